@@ -1,0 +1,18 @@
+#pragma once
+// The program's message and question boxes. Only Show_MessageBox and
+// Show_YES_NO_MessageBox may be called from a worker thread.
+#include <QString>
+
+void Show_MessageBox(const QString& text);
+bool Show_YES_NO_MessageBox(const QString& text);
+// 1000 "Yes", 1001 "No", 1002 "Cancel".
+int Show_YES_NO_Cancel_MessageBox(const QString& text);
+void Show_MessageBox_No_Thread(const QString& text);
+void Show_MessageBox_Alert_Box(const QString& text);
+int show_msg(const QString& text);
+void Try_Issue_Trace(int code, const QString& text);
+
+// The GUI-thread halves of the first two: the text is shown as given.
+void Main_Thread_Messgae(const QString& text);
+// Writes yes_no_msg_val and answers true when "Yes" was chosen.
+bool Main_Thread_Messgae_Yes_No(const QString& text);

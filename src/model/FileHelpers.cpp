@@ -1,0 +1,155 @@
+#include "model/FileHelpers.h"
+
+#include "model/Log.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+bool makeFolder(const QString& path) {
+    // mode 0700 still passes through the umask; every folder made is private to the user.
+    const QByteArray native = QFile::encodeName(path);
+    return ::mkdir(native.constData(), 0700) == 0 || errno == EEXIST;
+}
+
+QString withoutLastExtension(const QString& relative) {
+    const int slash = relative.lastIndexOf(QLatin1Char('/'));
+    const int dot = relative.lastIndexOf(QLatin1Char('.'));
+    // A leading dot is part of the name, not an extension.
+    if (dot > slash + 1)
+        return relative.left(dot);
+    return relative;
+}
+
+QStringList walk(const QString& path, QDir::Filters filters) {
+    QStringList out;
+    if (!QFileInfo(path).isDir())
+        return out;
+    const QDir root(path);
+    QDirIterator it(path, filters | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out.append(withoutLastExtension(root.relativeFilePath(it.next())));
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+bool Create_Folder(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isDir();
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    // Make each missing parent in turn, from the top.
+    QStringList missing;
+    QString current = clean;
+    while (!QFileInfo::exists(current)) {
+        missing.prepend(current);
+        const QString parent = QFileInfo(current).path();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+    if (!QFileInfo(current).isDir() && QFileInfo::exists(current))
+        return false;
+    for (const QString& folder : missing) {
+        if (!makeFolder(folder))
+            return false;
+    }
+    return QFileInfo(clean).isDir();
+}
+
+void Delete_Folder(const QString& path) {
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else if (info.exists() || info.isSymLink())
+        QFile::remove(path);
+}
+
+void Delete_File(const QString& path) {
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (!QFileInfo(info.path()).isWritable())
+        return;
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+QStringList Get_Folder_Array_At_Path(const QString& path) {
+    if (!QFileInfo(path).isDir())
+        return {};
+    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QStringList Get_Files_Array_At_Path(const QString& path, bool del_ext) {
+    if (!QFileInfo(path).isDir())
+        return {};
+    QStringList names =
+        QDir(path).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    if (del_ext) {
+        for (QString& name : names)
+            name = withoutLastExtension(name);
+    }
+    return names;
+}
+
+QStringList Get_Folders_And_Sub_Folder_Array_At_Path(const QString& path) { return walk(path, QDir::Dirs); }
+
+QStringList Get_Files_And_Folder_Array_At_Path(const QString& path) {
+    return walk(path, QDir::Dirs | QDir::Files | QDir::System);
+}
+
+QString Convert_Path_From_URL(const QString& url) {
+    const QUrl u(url);
+    if (u.isLocalFile())
+        return u.toLocalFile();
+    return u.scheme().isEmpty() ? url : QString();
+}
+
+QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return QString();
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(name)).isFile())
+        return dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return QString();
+}
+
+bool Write_File_Atomically(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}

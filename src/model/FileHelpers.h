@@ -1,0 +1,29 @@
+#pragma once
+// Folder and file helpers. Listings are sorted, so that every run sees the same order.
+#include <QString>
+#include <QStringList>
+
+// Creates the folder and its missing parents, private to the user. False when it could not be
+// made or a plain file occupies the path; true when it exists.
+bool Create_Folder(const QString& path);
+void Delete_Folder(const QString& path);
+void Delete_File(const QString& path);
+
+// Direct child folders, by name.
+QStringList Get_Folder_Array_At_Path(const QString& path);
+// Direct children that are not folders, by name, without the extension when asked.
+QStringList Get_Files_Array_At_Path(const QString& path, bool del_ext);
+// Every folder below `path`, as a relative path without its last extension.
+QStringList Get_Folders_And_Sub_Folder_Array_At_Path(const QString& path);
+// Every file and folder below `path`, as a relative path without its last extension.
+QStringList Get_Files_And_Folder_Array_At_Path(const QString& path);
+
+QString Convert_Path_From_URL(const QString& url);
+
+// A file in `folder` whose name equals `name` ignoring case (names on the original platform
+// were found that way); the exact name wins. Empty when there is none.
+QString Find_File_Ignoring_Case(const QString& folder, const QString& name);
+
+// Writes the data to a temporary file beside `path` and renames it over the target,
+// so that a failed write never leaves a half-written file behind.
+bool Write_File_Atomically(const QString& path, const QByteArray& data);

@@ -1,0 +1,38 @@
+#include "model/Globals.h"
+
+#include "platform/Places.h"
+
+std::atomic<int32_t> Barcode_Setting_Or_Designing_Mode{0};
+uint8_t ONLY_QR_MODE = 0;
+
+QString Resource_Path;
+QString Created_Resource_Path;
+QString Data_Folder_Path;
+QString Cropped_Img_Path;
+QString custom_label_path;
+QString print_profile_path;
+
+QString Text_Ctrl_Font = QStringLiteral("Arial");
+int32_t Text_Ctrl_Font_Size = 12;
+QString default_file_name = QStringLiteral("Untitled");
+
+int32_t BAR_CTRL = 0;
+std::atomic<uint8_t> Type_draw_2d_flag{0};
+std::atomic<int32_t> USED_DPI_VALUE{600};
+std::atomic<int32_t> qr_logo_divider{7};
+std::atomic<uint8_t> yes_no_msg_val{0};
+std::atomic<bool> Card_Value_In_Process{false};
+bool Not_Draw_Only_Prop_Change = false;
+
+double last_ctrl_X = 0;
+double last_ctrl_Y = 0;
+int32_t last_ctrl_X_Exeed_Count = 0;
+int32_t last_ctrl_Y_Exeed_Count = 0;
+
+MainWindowServices* Main_App_wnd = nullptr;
+
+void Initialise_Folder_Globals() {
+    Resource_Path = tw::resourceFolder();
+    Created_Resource_Path = tw::userDataFolder();
+    Data_Folder_Path = Created_Resource_Path + QStringLiteral("/DataSet");
+}

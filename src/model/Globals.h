@@ -1,0 +1,53 @@
+#pragma once
+// Process-wide state shared by the subsystems. Values a worker thread reads or
+// writes while the GUI thread may change them are atomics.
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+class MainWindowServices;
+
+// Main-window mode: 0 barcode setting, 1 label design, 2 advanced QR.
+extern std::atomic<int32_t> Barcode_Setting_Or_Designing_Mode;
+// The QR-only edition switch; read only after start.
+extern uint8_t ONLY_QR_MODE;
+
+extern QString Resource_Path;         // shipped resources (read only)
+extern QString Created_Resource_Path; // per-user data folder
+extern QString Data_Folder_Path;      // per-user folder of series files
+extern QString Cropped_Img_Path;
+extern QString custom_label_path;
+extern QString print_profile_path;
+
+extern QString Text_Ctrl_Font; // font name of default text
+extern int32_t Text_Ctrl_Font_Size;
+extern QString default_file_name;
+
+// Counter of barcode identifiers ("BAR_%d").
+extern int32_t BAR_CTRL;
+// 1 while the user edits: QR and PDF417 pictures then skip the resolution pass.
+extern std::atomic<uint8_t> Type_draw_2d_flag;
+// Output resolution of barcode pictures in dots per inch.
+extern std::atomic<int32_t> USED_DPI_VALUE;
+// Side of a QR Code's centre logo is the picture's width divided by this.
+extern std::atomic<int32_t> qr_logo_divider;
+// Answer of the last Yes/No alert: 1 "Yes", 0 anything else.
+extern std::atomic<uint8_t> yes_no_msg_val;
+// Set while a batch render of the label is under way: the canvas is not redrawn.
+extern std::atomic<bool> Card_Value_In_Process;
+// Set while panels are being filled, so that their change handlers write nothing back.
+extern bool Not_Draw_Only_Prop_Change;
+// Longer side in pixels of a picture object's preview.
+constexpr int Crop_Image_Size = 800;
+
+// Automatic placing of new and pasted objects.
+extern double last_ctrl_X;
+extern double last_ctrl_Y;
+extern int32_t last_ctrl_X_Exeed_Count;
+extern int32_t last_ctrl_Y_Exeed_Count;
+
+// The one main-window controller; null until it exists.
+extern MainWindowServices* Main_App_wnd;
+
+// Sets the three folder globals from this machine's places (resources, per-user data, series).
+void Initialise_Folder_Globals();

@@ -1,0 +1,91 @@
+#include "model/StringHelpers.h"
+
+#include <functional>
+
+const QString kReservedFileNameCharacters = QStringLiteral("/\\?%*|\"<>");
+
+namespace {
+
+bool isWhitespaceOrNewline(QChar c) {
+    const ushort u = c.unicode();
+    return (u >= 0x09 && u <= 0x0D) || u == 0x85 || c.category() == QChar::Separator_Space ||
+           c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+}
+
+bool isControl(QChar c) { return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format; }
+
+QString trimBy(const QString& s, const std::function<bool(QChar)>& inSet) {
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && inSet(s[begin]))
+        ++begin;
+    while (end > begin && inSet(s[end - 1]))
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+} // namespace
+
+QString Trim_Str(const QString& s) { return trimBy(trimBy(s, isWhitespaceOrNewline), isControl); }
+
+QString Replace_Char_For_Valid(const QString& s) { return Trim_Str(s); }
+QString Replace_Char_For_valid(const QString& s) { return Trim_Str(s); }
+
+QString Replace_char_in_string(const QString& s, const QString& find, const QString& repl) {
+    if (find.isEmpty())
+        return s;
+    QString out = s;
+    return out.replace(find, repl, Qt::CaseSensitive);
+}
+
+QString stringByReplaceCharacterSet(const QString& s, const QString& set, const QString& repl) {
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        if (set.contains(c))
+            out += repl;
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool Find_Str(const QString& s, const QString& sub) {
+    return !sub.isEmpty() && s.contains(sub, Qt::CaseSensitive);
+}
+
+bool Find_Str_Case_Insensitive(const QString& s, const QString& sub) {
+    if (s.isNull() || sub.isNull())
+        return false;
+    return !sub.isEmpty() && s.contains(sub, Qt::CaseInsensitive);
+}
+
+QString Left_Str_substringToIndex(const QString& s, int32_t n) {
+    const qsizetype count = n < 0 ? 0 : n;
+    return count < s.size() ? s.left(count) : s;
+}
+
+QString Right_Str_substringFromIndex(const QString& s, int32_t n) {
+    const qsizetype count = n < 0 ? 0 : n;
+    return count >= s.size() ? s : s.right(count);
+}
+
+QString Read_Str_FromIndex(const QString& s, int32_t i) {
+    // A negative index widens to a huge position and so counts as out of range.
+    if (i < 0 || i > s.size())
+        return QString();
+    return s.mid(i);
+}
+
+QString Read_Str_Upto_Index(const QString& s, int32_t i) {
+    if (i < 0 || i > s.size())
+        return QString();
+    return s.left(i);
+}
+
+QString Remove_Reserve_Char_In_File_Name(const QString& s) {
+    QString out = trimBy(s, [](QChar c) { return kReservedFileNameCharacters.contains(c); });
+    out.replace(QLatin1Char('.'), QLatin1Char('_'));
+    out.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return Trim_Str(out);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// String helpers. Lengths and indices are UTF-16 code units.
+#include <QString>
+#include <cstdint>
+
+// Whitespace and newlines trimmed from both ends, then control characters (one pass each).
+QString Trim_Str(const QString& s);
+QString Replace_Char_For_Valid(const QString& s);
+QString Replace_Char_For_valid(const QString& s);
+QString Replace_char_in_string(const QString& s, const QString& find, const QString& repl);
+// Every character of `set` replaced by `repl`, in one left-to-right pass.
+QString stringByReplaceCharacterSet(const QString& s, const QString& set, const QString& repl);
+bool Find_Str(const QString& s, const QString& sub);
+bool Find_Str_Case_Insensitive(const QString& s, const QString& sub);
+QString Left_Str_substringToIndex(const QString& s, int32_t n);
+QString Right_Str_substringFromIndex(const QString& s, int32_t n);
+QString Read_Str_FromIndex(const QString& s, int32_t i);
+QString Read_Str_Upto_Index(const QString& s, int32_t i);
+// A name safe to use as a file name: reserved characters trimmed from the ends, "." and "/" made "_".
+QString Remove_Reserve_Char_In_File_Name(const QString& s);
+
+// The characters a file name may not begin or end with.
+extern const QString kReservedFileNameCharacters;

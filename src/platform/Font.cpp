@@ -1,0 +1,206 @@
+#include "platform/Font.h"
+
+#include "platform/NumberFormat.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QStringList>
+#include <fontconfig/fontconfig.h>
+
+namespace tw {
+
+namespace {
+
+const char* const kFallbackFamily = "Liberation Sans";
+
+struct ResolvedName {
+    QString family;
+    int weight = QFont::Normal;
+    bool italic = false;
+};
+
+int weightFromFontconfig(int fcWeight) {
+    if (fcWeight >= FC_WEIGHT_BLACK)
+        return QFont::Black;
+    if (fcWeight >= FC_WEIGHT_EXTRABOLD)
+        return QFont::ExtraBold;
+    if (fcWeight >= FC_WEIGHT_BOLD)
+        return QFont::Bold;
+    if (fcWeight >= FC_WEIGHT_DEMIBOLD)
+        return QFont::DemiBold;
+    if (fcWeight >= FC_WEIGHT_MEDIUM)
+        return QFont::Medium;
+    if (fcWeight >= FC_WEIGHT_REGULAR)
+        return QFont::Normal;
+    if (fcWeight >= FC_WEIGHT_LIGHT)
+        return QFont::Light;
+    return QFont::Thin;
+}
+
+// Exact match on the PostScript name of an installed face.
+bool lookupPostScriptName(const QString& name, ResolvedName& out) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray utf8 = name.toUtf8();
+    FcPatternAddString(pattern, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    bool found = false;
+    if (set && set->nfont > 0) {
+        FcChar8* family = nullptr;
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        if (FcPatternGetString(set->fonts[0], FC_FAMILY, 0, &family) == FcResultMatch) {
+            FcPatternGetInteger(set->fonts[0], FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(set->fonts[0], FC_SLANT, 0, &slant);
+            out.family = QString::fromUtf8(reinterpret_cast<const char*>(family));
+            out.weight = weightFromFontconfig(weight);
+            out.italic = slant != FC_SLANT_ROMAN;
+            found = true;
+        }
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+// "Arial-BoldItalicMT" -> family "Arial", bold, italic: the naming the office typefaces use.
+ResolvedName splitPostScriptStyle(const QString& name) {
+    ResolvedName out;
+    QString family = name;
+    QString style;
+    const int dash = name.indexOf(QLatin1Char('-'));
+    if (dash > 0) {
+        family = name.left(dash);
+        style = name.mid(dash + 1);
+    }
+    if (family.endsWith(QLatin1String("MT")) || family.endsWith(QLatin1String("PS")))
+        family.chop(2);
+    const QString lower = style.toLower();
+    if (lower.contains(QLatin1String("bold")) || lower.contains(QLatin1String("black")) ||
+        lower.contains(QLatin1String("heavy")))
+        out.weight = QFont::Bold;
+    else if (lower.contains(QLatin1String("light")))
+        out.weight = QFont::Light;
+    out.italic = lower.contains(QLatin1String("italic")) || lower.contains(QLatin1String("oblique"));
+    out.family = family;
+    return out;
+}
+
+QString matchedFamily(const QString& family) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray utf8 = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    QString out;
+    FcChar8* got = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &got) == FcResultMatch)
+        out = QString::fromUtf8(reinterpret_cast<const char*>(got));
+    if (match)
+        FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+// True when fontconfig has the family or a configured stand-in for it (Arial -> Liberation Sans),
+// false when it would only fall back to its catch-all default.
+bool familyExists(const QString& family) {
+    static const QString catchAll = matchedFamily(QStringLiteral("tagwright-no-such-family"));
+    const QString got = matchedFamily(family);
+    if (got.isEmpty())
+        return false;
+    return got.compare(catchAll, Qt::CaseInsensitive) != 0 || got.compare(family, Qt::CaseInsensitive) == 0;
+}
+
+ResolvedName resolve(const QString& name) {
+    ResolvedName out;
+    if (name.isEmpty()) {
+        out.family = QString::fromLatin1(kFallbackFamily);
+        return out;
+    }
+    if (lookupPostScriptName(name, out))
+        return out;
+    if (familyExists(name)) {
+        out.family = name;
+        return out;
+    }
+    out = splitPostScriptStyle(name);
+    if (!familyExists(out.family))
+        out.family = QString::fromLatin1(kFallbackFamily);
+    return out;
+}
+
+} // namespace
+
+QFont resolveFontName(const QString& name) {
+    static QMutex mutex;
+    static QHash<QString, ResolvedName> cache;
+    ResolvedName r;
+    {
+        QMutexLocker lock(&mutex);
+        auto it = cache.constFind(name);
+        if (it != cache.constEnd()) {
+            r = *it;
+        } else {
+            r = resolve(name);
+            cache.insert(name, r);
+        }
+    }
+    QFont f(r.family);
+    f.setWeight(QFont::Weight(r.weight));
+    f.setItalic(r.italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    return f;
+}
+
+QPaintDevice* pointMeasuringDevice() {
+    thread_local QImage device = [] {
+        QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+        img.setDotsPerMeterX(2835); // 72 dpi
+        img.setDotsPerMeterY(2835);
+        return img;
+    }();
+    return &device;
+}
+
+QFont Font::toQFont() const {
+    QFont f = resolveFontName(name);
+    f.setPointSizeF(pointSize > 0 ? pointSize : 12.0);
+    return f;
+}
+
+double Font::capHeight() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).capHeight(); }
+double Font::ascender() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).ascent(); }
+double Font::descender() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).descent(); }
+double Font::lineHeight() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).height(); }
+double Font::widthOf(const QString& text) const {
+    return QFontMetricsF(toQFont(), pointMeasuringDevice()).horizontalAdvance(text);
+}
+
+QString fontToString(const Font& f) {
+    return f.name + QStringLiteral("::::") + cFormat("%0.2f", f.pointSize);
+}
+
+Font fontFromString(const QString& s) {
+    const int sep = s.indexOf(QStringLiteral("::::"));
+    Font f;
+    if (sep < 0) {
+        f.name = s.trimmed();
+        return f;
+    }
+    f.name = s.left(sep);
+    bool ok = false;
+    const double size = s.mid(sep + 4).trimmed().toDouble(&ok);
+    f.pointSize = ok && size > 0 && size < 10000 ? size : 12.0;
+    return f;
+}
+
+} // namespace tw

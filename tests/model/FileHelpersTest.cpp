@@ -1,0 +1,119 @@
+#include "model/FileHelpers.h"
+#include "model/FolderSetup.h"
+#include "model/Globals.h"
+#include "model/DateHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+void touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+} // namespace
+
+TEST(FileHelpers, CreateFolderIsPrivateAndRefusesAFile) {
+    QTemporaryDir tmp;
+    const QString deep = tmp.filePath(QStringLiteral("a/b/c"));
+    EXPECT_TRUE(Create_Folder(deep));
+    EXPECT_TRUE(QFileInfo(deep).isDir());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(deep).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+    EXPECT_TRUE(Create_Folder(deep)); // exists already
+
+    const QString file = tmp.filePath(QStringLiteral("plain"));
+    touch(file);
+    EXPECT_FALSE(Create_Folder(file));
+    EXPECT_FALSE(Create_Folder(file + QStringLiteral("/below")));
+    EXPECT_TRUE(QFileInfo(file).isFile());
+}
+
+TEST(FileHelpers, Listings) {
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    touch(root + QStringLiteral("/b.txt"));
+    touch(root + QStringLiteral("/a.tar.gz"));
+    touch(root + QStringLiteral("/Zeta/inner.png"));
+    QDir().mkpath(root + QStringLiteral("/alpha/deep.folder"));
+
+    EXPECT_EQ(Get_Folder_Array_At_Path(root), (QStringList{"Zeta", "alpha"}));
+    EXPECT_EQ(Get_Files_Array_At_Path(root, false), (QStringList{"a.tar.gz", "b.txt"}));
+    EXPECT_EQ(Get_Files_Array_At_Path(root, true), (QStringList{"a.tar", "b"}));
+    EXPECT_EQ(Get_Folders_And_Sub_Folder_Array_At_Path(root), (QStringList{"Zeta", "alpha", "alpha/deep"}));
+    EXPECT_EQ(Get_Files_And_Folder_Array_At_Path(root),
+              (QStringList{"Zeta", "Zeta/inner", "a.tar", "alpha", "alpha/deep", "b"}));
+    EXPECT_TRUE(Get_Folder_Array_At_Path(root + QStringLiteral("/b.txt")).isEmpty());
+    EXPECT_TRUE(Get_Files_Array_At_Path(root + QStringLiteral("/missing"), true).isEmpty());
+}
+
+TEST(FileHelpers, CaseInsensitiveLookupAndAtomicWrite) {
+    QTemporaryDir tmp;
+    touch(tmp.filePath(QStringLiteral("Fill.PNG")));
+    EXPECT_EQ(Find_File_Ignoring_Case(tmp.path(), QStringLiteral("fill.png")), tmp.filePath(QStringLiteral("Fill.PNG")));
+    EXPECT_TRUE(Find_File_Ignoring_Case(tmp.path(), QStringLiteral("../Fill.PNG")).isEmpty());
+
+    const QString target = tmp.filePath(QStringLiteral("out.plist"));
+    EXPECT_TRUE(Write_File_Atomically(target, "first"));
+    EXPECT_TRUE(Write_File_Atomically(target, "second"));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("second"));
+    EXPECT_FALSE(Write_File_Atomically(tmp.filePath(QStringLiteral("no/such/folder/x")), "x"));
+}
+
+TEST(FolderSetup, IdempotentSeedsCopiedResourcesUntouched) {
+    QTemporaryDir resources, user;
+    touch(resources.filePath(QStringLiteral("CustomProductLabel/Custom1.zlk")));
+    touch(resources.filePath(QStringLiteral("PrintProfile/Default.zlk")));
+    QDir().mkpath(resources.filePath(QStringLiteral("Templates/AllType/Shipping")));
+    Resource_Path = resources.path();
+    Created_Resource_Path = user.filePath(QStringLiteral("Tagwright"));
+    Data_Folder_Path = Created_Resource_Path + QStringLiteral("/DataSet");
+
+    const QStringList before = QDir(resources.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    Check_Path_And_Create_Files();
+    for (const char* sub : {"DataSet", "Cropped_Images", "CustomProductLabel", "PrintProfile", "Templates/User"})
+        EXPECT_TRUE(QFileInfo(Created_Resource_Path + QLatin1Char('/') + QLatin1String(sub)).isDir()) << sub;
+    EXPECT_TRUE(QFileInfo::exists(print_profile_path + QStringLiteral("/Default.zlk")));
+    EXPECT_TRUE(QFileInfo::exists(custom_label_path + QStringLiteral("/Custom1.zlk")));
+    EXPECT_EQ(Cropped_Img_Path, Created_Resource_Path + QStringLiteral("/Cropped_Images"));
+
+    // A profile the user changed is kept on the next run.
+    {
+        QFile f(print_profile_path + QStringLiteral("/Default.zlk"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
+    Check_Path_And_Create_Files();
+    QFile f(print_profile_path + QStringLiteral("/Default.zlk"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("mine"));
+
+    EXPECT_EQ(QDir(resources.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(QFileInfo(resources.filePath(QStringLiteral("Templates/AllType/Shipping"))).isDir());
+}
+
+TEST(DateHelpers, UnicodePatterns) {
+    const QDateTime moment(QDate(2026, 3, 7), QTime(15, 4, 9));
+    const QLocale c = QLocale::c();
+    struct Case {
+        const char* pattern;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"M-d-yyyy", "3-7-2026"}, {"MM-dd-yy", "03-07-26"},   {"dd-MMM-yy", "07-Mar-26"},
+        {"yyyy-MM-dd", "2026-03-07"}, {"h:mm:ss a", "3:04:09 PM"}, {"HH:mm:ss", "15:04:09"},
+        {"yyyyMMdd'T'HHmm00", "20260307T150400"}, {"'o''clock' h", "o'clock 3"},
+    };
+    for (const auto& cs : cases)
+        EXPECT_EQ(Format_Date_Pattern(moment, QString::fromLatin1(cs.pattern), c), QString::fromLatin1(cs.out))
+            << cs.pattern;
+}
