@@ -1,0 +1,76 @@
+#pragma once
+// A picture with a size in points kept apart from its pixels, as label objects and
+// barcodes need it: a 600 dpi barcode bitmap is still 100 points wide on the label.
+// It holds either a raster image or a recorded vector drawing (so that bars stay
+// sharp at any printer resolution). Copies share their data; a picture never changes
+// once made, apart from its size in points. Safe to use on any thread.
+#include "platform/Geometry.h"
+
+#include <QImage>
+#include <QPicture>
+#include <memory>
+
+class QPainter;
+class QRectF;
+
+namespace tw {
+
+class Picture {
+public:
+    Picture() = default;
+
+    // A raster picture; its size in points defaults to the image's own resolution
+    // (72 dpi when the image carries none).
+    static Picture fromImage(const QImage& image);
+    static Picture fromImage(const QImage& image, Size sizeInPoints);
+    // A recorded drawing, in points with the origin at the top-left of `sizeInPoints`.
+    static Picture fromDrawing(const QPicture& drawing, Size sizeInPoints);
+    // Reads a picture file (any format Qt reads); null when it cannot be read.
+    static Picture fromFile(const QString& path);
+    // Reads encoded picture bytes (PNG, TIFF, JPEG, ...); null when they cannot be read.
+    static Picture fromData(const QByteArray& data);
+
+    bool isNull() const { return !d_; }
+    // A picture that can be drawn: not null, with a positive size and, for a raster, pixels.
+    bool isValid() const;
+    bool isVector() const;
+
+    Size size() const;
+    // The same pixels or drawing shown at another size in points.
+    Picture withSize(Size sizeInPoints) const;
+
+    // The raster image itself; null for a vector picture.
+    QImage image() const;
+    // The recorded drawing; null for a raster picture.
+    QPicture drawing() const;
+    // Pixel extent: the raster's pixels, or for a drawing its size in points rounded up.
+    int pixelsWide() const;
+    int pixelsHigh() const;
+
+    // Renders into a new ARGB image of exactly that many pixels (transparent background).
+    QImage render(int pixelsWide, int pixelsHigh, bool smooth = true) const;
+    // Renders at a resolution in dots per inch.
+    QImage renderAtResolution(double dpi, bool smooth = true) const;
+
+    // Draws stretched into `target` (in the painter's units) with an opacity from 0 to 1.
+    // A smooth drawing interpolates; otherwise each pixel is a sharp square.
+    void draw(QPainter& painter, const QRectF& target, double opacity = 1.0, bool smooth = true) const;
+
+    // PNG bytes of the raster (a drawing is rendered at 72 dpi first); empty when null.
+    QByteArray toPNG() const;
+
+private:
+    struct Data;
+    std::shared_ptr<const Data> d_;
+    Size size_;
+};
+
+// The largest pixel count a picture made by resolution is allowed (about 1 GiB of ARGB).
+constexpr qint64 kMaxPicturePixels = 16384LL * 16384LL;
+
+// The picture at `dpi`: same size in points, ceil(dpi x size / 72) pixels each way, drawn with
+// nearest-neighbour sampling. An invalid picture, or one that would exceed kMaxPicturePixels,
+// writes a log line and gives a null picture.
+Picture Increase_DPI(const Picture& picture, double dpi);
+
+} // namespace tw
