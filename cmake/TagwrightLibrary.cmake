@@ -1,10 +1,20 @@
-# One library target per subsystem folder, with the common headers precompiled.
+# One library target per subsystem folder, made of every source in that folder,
+# with the common headers precompiled.
 function(tagwright_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   target_precompile_headers(${name} PRIVATE
     <QString> <QByteArray> <QImage> <QPainter> <QList> <QHash>
     <vector> <string> <memory> <optional> <functional> <algorithm> <cmath>)
 endfunction()
+
+# A test folder holds one list per topic (*.cmake), each adding its own test binary.
+macro(tagwright_include_test_lists)
+  file(GLOB test_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
+  foreach(list_file ${test_lists})
+    include(${list_file})
+  endforeach()
+endmacro()

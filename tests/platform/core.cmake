@@ -1,0 +1,7 @@
+tagwright_test(platform_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/GeometryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColorFontTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DecodeSanityTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PictureTest.cpp
+  LIBS tagwright_platform tagwright_test_decode)
