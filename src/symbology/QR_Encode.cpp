@@ -16,6 +16,9 @@ int64_t versionGroupOf(int64_t version) {
 constexpr int64_t kFirstVersionOfGroup[3] = {1, 10, 27};
 constexpr int64_t kLastVersionOfGroup[3] = {9, 26, 40};
 
+// Bits of a group of 0, 1, 2 or 3 digits.
+constexpr int64_t kDigitGroupBits[4] = {0, 4, 7, 10};
+
 } // namespace
 
 bool CQR_Encode::EncodeData(int64_t nLevel, int64_t nVersion, bool bAutoExtent, int64_t nMaskingNo,
@@ -208,6 +211,15 @@ void CQR_Encode::joinIntoByteSegments(int64_t nVerGroup) {
     }
 }
 
+bool CQR_Encode::writeSegmentHeader(uint32_t modeIndicator, int64_t count, int64_t indicatorLength) {
+    // A count too large for its indicator only occurs in a stream too long for the version group.
+    if (count >= (int64_t(1) << indicatorLength))
+        return false;
+    m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, modeIndicator, 4);
+    m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, uint32_t(count), indicatorLength);
+    return true;
+}
+
 bool CQR_Encode::writeSegments(const unsigned char* source, int64_t nVerGroup) {
     std::memset(m_byDataCodeWord, 0, sizeof m_byDataCodeWord);
     m_ncDataCodeWordBit = 0;
@@ -217,29 +229,20 @@ bool CQR_Encode::writeSegments(const unsigned char* source, int64_t nVerGroup) {
         const unsigned char* segment = source + nSrcIndex;
         switch (m_byBlockMode[size_t(i)]) {
         case QR_MODE_NUMERAL: {
-            if (count >= (int64_t(1) << nIndicatorLenNumeral[nVerGroup]))
+            if (!writeSegmentHeader(1, count, nIndicatorLenNumeral[nVerGroup]))
                 return false;
-            m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, 1, 4);
-            m_ncDataCodeWordBit =
-                SetBitStream(m_ncDataCodeWordBit, uint32_t(count), nIndicatorLenNumeral[nVerGroup]);
             for (int64_t j = 0; j < count; j += 3) {
                 const int64_t digits = min(3, count - j);
                 uint32_t value = 0;
                 for (int64_t d = 0; d < digits; ++d)
                     value = value * 10 + uint32_t(segment[j + d] - '0');
-                m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, value,
-                                                   digits == 3   ? 10
-                                                   : digits == 2 ? 7
-                                                                 : 4);
+                m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, value, kDigitGroupBits[digits]);
             }
             break;
         }
         case QR_MODE_ALPHABET: {
-            if (count >= (int64_t(1) << nIndicatorLenAlphabet[nVerGroup]))
+            if (!writeSegmentHeader(2, count, nIndicatorLenAlphabet[nVerGroup]))
                 return false;
-            m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, 2, 4);
-            m_ncDataCodeWordBit =
-                SetBitStream(m_ncDataCodeWordBit, uint32_t(count), nIndicatorLenAlphabet[nVerGroup]);
             for (int64_t j = 0; j < count; j += 2) {
                 if (count - j >= 2) {
                     const uint32_t value =
@@ -252,11 +255,8 @@ bool CQR_Encode::writeSegments(const unsigned char* source, int64_t nVerGroup) {
             break;
         }
         default: {
-            if (count >= (int64_t(1) << nIndicatorLen8Bit[nVerGroup]))
+            if (!writeSegmentHeader(4, count, nIndicatorLen8Bit[nVerGroup]))
                 return false;
-            m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, 4, 4);
-            m_ncDataCodeWordBit =
-                SetBitStream(m_ncDataCodeWordBit, uint32_t(count), nIndicatorLen8Bit[nVerGroup]);
             for (int64_t j = 0; j < count; ++j)
                 m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, segment[j], 8);
             break;
@@ -300,8 +300,7 @@ bool CQR_Encode::EncodeSourceData(const char* lpsSource, int64_t ncLength, int64
 int64_t CQR_Encode::GetBitLength(uint8_t nMode, int64_t ncData, int64_t nVerGroup) const {
     switch (nMode) {
     case QR_MODE_NUMERAL: {
-        static constexpr int64_t kTail[3] = {0, 4, 7};
-        return 4 + nIndicatorLenNumeral[nVerGroup] + 10 * (ncData / 3) + kTail[ncData % 3];
+        return 4 + nIndicatorLenNumeral[nVerGroup] + 10 * (ncData / 3) + kDigitGroupBits[ncData % 3];
     }
     case QR_MODE_ALPHABET:
         return 4 + nIndicatorLenAlphabet[nVerGroup] + 11 * (ncData / 2) + 6 * (ncData % 2);

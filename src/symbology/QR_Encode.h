@@ -113,5 +113,7 @@ class CQR_Encode {
     void appendNextSegment(int64_t index);
     void joinAlphanumericRuns(int64_t nVerGroup);
     void joinIntoByteSegments(int64_t nVerGroup);
+    // Mode indicator and character count; false when the count overflows its indicator.
+    bool writeSegmentHeader(uint32_t modeIndicator, int64_t count, int64_t indicatorLength);
     bool writeSegments(const unsigned char* source, int64_t nVerGroup);
 };
