@@ -68,36 +68,28 @@ void SKTGraphic::setBounds(const tw::Rect& bounds) {
         Main_App_wnd->Set_Control_Pos_And_Size(*this);
 }
 
-void SKTGraphic::setXPosition(double x) {
-    changeValueForKey(SKTGraphicXPositionKey, [&] {
+void SKTGraphic::replaceBoundsComponent(const QString& key, const std::function<void(tw::Rect&)>& edit) {
+    changeValueForKey(key, [&] {
         tw::Rect r = bounds();
-        r.origin.x = x;
+        edit(r);
         setBounds(r);
     });
+}
+
+void SKTGraphic::setXPosition(double x) {
+    replaceBoundsComponent(SKTGraphicXPositionKey, [x](tw::Rect& r) { r.origin.x = x; });
 }
 
 void SKTGraphic::setYPosition(double y) {
-    changeValueForKey(SKTGraphicYPositionKey, [&] {
-        tw::Rect r = bounds();
-        r.origin.y = y;
-        setBounds(r);
-    });
+    replaceBoundsComponent(SKTGraphicYPositionKey, [y](tw::Rect& r) { r.origin.y = y; });
 }
 
 void SKTGraphic::setWidth(double width) {
-    changeValueForKey(SKTGraphicWidthKey, [&] {
-        tw::Rect r = bounds();
-        r.size.width = width;
-        setBounds(r);
-    });
+    replaceBoundsComponent(SKTGraphicWidthKey, [width](tw::Rect& r) { r.size.width = width; });
 }
 
 void SKTGraphic::setHeight(double height) {
-    changeValueForKey(SKTGraphicHeightKey, [&] {
-        tw::Rect r = bounds();
-        r.size.height = height;
-        setBounds(r);
-    });
+    replaceBoundsComponent(SKTGraphicHeightKey, [height](tw::Rect& r) { r.size.height = height; });
 }
 
 tw::Rect SKTGraphic::drawingBounds() const {

@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -265,6 +266,8 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
 
   private:
     void applyNewGraphicDefaults();
+    // Reads the bounds, edits one component and sets them, announced under `key`.
+    void replaceBoundsComponent(const QString& key, const std::function<void(tw::Rect&)>& edit);
 
     GraphicKind kind_ = GraphicKind::Graphic;
 };

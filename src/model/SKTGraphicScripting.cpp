@@ -10,6 +10,54 @@ ScriptError scriptError(const char* text) {
     return ScriptError{SKTGraphicScriptErrorNumber, QCoreApplication::translate("SKTGraphic", text)};
 }
 
+// The fill or the outline, as a script sees it: a switch that may or may not be changed,
+// and one setting that only counts while the switch is on.
+struct ScriptedPart {
+    bool on;
+    bool canSet;
+    const QString& switchKey;
+    const char* cannotSet;
+    const char* cannotRemove;
+};
+
+// A value turns the part on (where allowed) and sets it; none turns the part off and
+// leaves the setting for when it is turned on again.
+std::optional<ScriptError> writeScriptedPart(SKTGraphic& g, const ScriptedPart& part, const QString& key,
+                                             const std::optional<QVariant>& value) {
+    if (value) {
+        if (!part.on) {
+            if (!part.canSet)
+                return scriptError(part.cannotSet);
+            g.setValueForKey(part.switchKey, true);
+        }
+        g.setValueForKey(key, *value);
+        return std::nullopt;
+    }
+    if (part.on) {
+        if (!part.canSet)
+            return scriptError(part.cannotRemove);
+        g.setValueForKey(part.switchKey, false);
+    }
+    return std::nullopt;
+}
+
+ScriptedPart fillPart(const SKTGraphic& g) {
+    return {g.isDrawingFill(), g.canSetDrawingFill(), SKTGraphicIsDrawingFillKey,
+            "You can't set the fill color of this kind of graphic.",
+            "You can't remove the fill from this kind of graphic."};
+}
+
+ScriptedPart strokePart(const SKTGraphic& g, const char* cannotSet) {
+    return {g.isDrawingStroke(), g.canSetDrawingStroke(), SKTGraphicIsDrawingStrokeKey, cannotSet,
+            "You can't remove the stroke from this kind of graphic."};
+}
+
+template <typename T> std::optional<QVariant> asValue(const std::optional<T>& value) {
+    if (!value)
+        return std::nullopt;
+    return QVariant::fromValue(*value);
+}
+
 } // namespace
 
 ScriptSpecifierResult SKTGraphic::objectSpecifier() const {
@@ -40,56 +88,17 @@ std::optional<double> SKTGraphic::scriptingStrokeWidth() const {
 }
 
 std::optional<ScriptError> SKTGraphic::setScriptingFillColor(const std::optional<tw::Color>& color) {
-    if (color) {
-        if (!isDrawingFill()) {
-            if (!canSetDrawingFill())
-                return scriptError("You can't set the fill color of this kind of graphic.");
-            setValueForKey(SKTGraphicIsDrawingFillKey, true);
-        }
-        setValueForKey(SKTGraphicFillColorKey, QVariant::fromValue(*color));
-        return std::nullopt;
-    }
-    if (isDrawingFill()) {
-        if (!canSetDrawingFill())
-            return scriptError("You can't remove the fill from this kind of graphic.");
-        // The colour stays for when the fill is turned on again.
-        setValueForKey(SKTGraphicIsDrawingFillKey, false);
-    }
-    return std::nullopt;
+    return writeScriptedPart(*this, fillPart(*this), SKTGraphicFillColorKey, asValue(color));
 }
 
 std::optional<ScriptError> SKTGraphic::setScriptingStrokeColor(const std::optional<tw::Color>& color) {
-    if (color) {
-        if (!isDrawingStroke()) {
-            if (!canSetDrawingStroke())
-                return scriptError("You can't set the stroke color of this kind of graphic.");
-            setValueForKey(SKTGraphicIsDrawingStrokeKey, true);
-        }
-        setValueForKey(SKTGraphicStrokeColorKey, QVariant::fromValue(*color));
-        return std::nullopt;
-    }
-    if (isDrawingStroke()) {
-        if (!canSetDrawingStroke())
-            return scriptError("You can't remove the stroke from this kind of graphic.");
-        setValueForKey(SKTGraphicIsDrawingStrokeKey, false);
-    }
-    return std::nullopt;
+    return writeScriptedPart(*this,
+                             strokePart(*this, "You can't set the stroke color of this kind of graphic."),
+                             SKTGraphicStrokeColorKey, asValue(color));
 }
 
 std::optional<ScriptError> SKTGraphic::setScriptingStrokeWidth(const std::optional<double>& width) {
-    if (width) {
-        if (!isDrawingStroke()) {
-            if (!canSetDrawingStroke())
-                return scriptError("You can't set the stroke thickness of this kind of graphic.");
-            setValueForKey(SKTGraphicIsDrawingStrokeKey, true);
-        }
-        setValueForKey(SKTGraphicStrokeWidthKey, *width);
-        return std::nullopt;
-    }
-    if (isDrawingStroke()) {
-        if (!canSetDrawingStroke())
-            return scriptError("You can't remove the stroke from this kind of graphic.");
-        setValueForKey(SKTGraphicIsDrawingStrokeKey, false);
-    }
-    return std::nullopt;
+    return writeScriptedPart(*this,
+                             strokePart(*this, "You can't set the stroke thickness of this kind of graphic."),
+                             SKTGraphicStrokeWidthKey, asValue(width));
 }
