@@ -26,6 +26,23 @@ bool isHandleCode(int h) {
     return h >= SKTGraphicTopLeftHandle && h <= SKTGraphicBottomRightHandle;
 }
 
+// One axis of a drag step: the near edge (left or top) follows `to` while the far edge
+// stays, or the far edge follows it. A drag past the opposite edge leaves a negative
+// extent, which is turned round; answers whether that happened.
+bool dragAxis(bool nearEdge, bool farEdge, double& origin, double& extent, double to) {
+    if (nearEdge) {
+        extent = origin + extent - to;
+        origin = to;
+    } else if (farEdge) {
+        extent = to - origin;
+    }
+    if (!(extent < 0))
+        return false;
+    extent = -extent;
+    origin -= extent;
+    return true;
+}
+
 } // namespace
 
 tw::Point SKTGraphic::handlePosition(const tw::Rect& r, int handle) {
@@ -86,32 +103,14 @@ int SKTGraphic::resizeByMovingHandle(int handle, tw::Point point) {
     if (kind_ == GraphicKind::Barcode)
         return SKTGraphicNoHandle;
     double x = _bounds.x(), y = _bounds.y(), w = _bounds.width(), h = _bounds.height();
-
-    if (isLeftEdge(handle)) {
-        w = x + w - point.x;
-        x = point.x;
-    } else if (isRightEdge(handle)) {
-        w = point.x - x;
-    }
-    if (w < 0) {
+    if (dragAxis(isLeftEdge(handle), isRightEdge(handle), x, w, point.x)) {
         if (isHandleCode(handle))
             handle = kHorizontalMirror[handle];
-        w = -w;
-        x = x - w;
         flipHorizontally();
     }
-
-    if (isTopEdge(handle)) {
-        h = y + h - point.y;
-        y = point.y;
-    } else if (isBottomEdge(handle)) {
-        h = point.y - y;
-    }
-    if (h < 0) {
+    if (dragAxis(isTopEdge(handle), isBottomEdge(handle), y, h, point.y)) {
         if (isHandleCode(handle))
             handle = kVerticalMirror[handle];
-        h = -h;
-        y = y - h;
         flipVertically();
     }
 
