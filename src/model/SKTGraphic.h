@@ -12,6 +12,7 @@
 #include "model/SKTGraphicKeys.h"
 #include "model/SKTGraphicSettings.h"
 #include "model/TextStorage.h"
+#include "platform/DrawingContext.h"
 #include "platform/Observable.h"
 
 #include <QPainterPath>
@@ -116,6 +117,15 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     virtual std::optional<QPainterPath> bezierPathForDrawing() const;
     // `path` rotated by `angle` degrees about `centre`; the path itself for an angle of 0.
     static QPainterPath rotatedPath(const QPainterPath& path, double angle, tw::Point centre);
+
+    // --- Drawing ----------------------------------------------------------------------
+    // Draws the object inside its bounds into `context` (the flipped label space of the
+    // canvas or the off-screen renderer). The flag is set while the canvas creates or edits
+    // the object. The base draws nothing; each kind brings its own drawing.
+    virtual void drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited);
+    // Draws the handles of a selected object, red when `lock_hai` (the object is locked).
+    virtual void drawHandlesInView(tw::DrawingContext& context, bool lock_hai) const;
+    static void drawHandleInView(tw::DrawingContext& context, tw::Point point, bool lock_hai);
 
     // --- Handles and hit-testing ----------------------------------------------------
     // Where a handle sits on `bounds`; the origin for SKTGraphicNoHandle or an unknown code.

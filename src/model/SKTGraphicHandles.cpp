@@ -2,6 +2,8 @@
 #include "model/CanvasServices.h"
 #include "model/SKTGraphic.h"
 
+#include "platform/Handles.h"
+
 namespace {
 
 // The handle that takes over when a drag crosses the opposite edge, by handle code.
@@ -119,4 +121,15 @@ int SKTGraphic::resizeByMovingHandle(int handle, tw::Point point) {
     if (label && tw::intersectsRect(resized, *label))
         setBounds(resized);
     return handle;
+}
+
+void SKTGraphic::drawContentsInView(tw::DrawingContext&, bool) {}
+
+void SKTGraphic::drawHandlesInView(tw::DrawingContext& context, bool lock_hai) const {
+    for (const tw::Point& p : handlePositionsForDrawing())
+        drawHandleInView(context, p, lock_hai);
+}
+
+void SKTGraphic::drawHandleInView(tw::DrawingContext& context, tw::Point point, bool lock_hai) {
+    tw::drawHandleSquare(context, handleRect(point), lock_hai);
 }
