@@ -60,13 +60,12 @@ void NKDModifiedPlesseyBarcode::generateChecksum() {
 }
 
 std::string NKDModifiedPlesseyBarcode::barcode() const {
+    std::string modules = NKDBarcode::barcode();
+    // The base writes no check character for NUL, which here is the check digit 0.
     std::string bytes;
-    if (!contentBytes(bytes))
-        return {};
-    std::string modules;
-    for (const char c : bytes)
-        modules += _encodeChar(c);
-    return modules + _encodeChar(checkDigit());
+    if (checkDigit() == 0 && contentBytes(bytes))
+        modules += _encodeChar(char(0));
+    return modules;
 }
 
 std::string NKDModifiedPlesseyHexBarcode::_encodeChar(char c) const {

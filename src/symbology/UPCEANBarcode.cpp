@@ -110,6 +110,21 @@ bool NKDAbstractUPCEANBarcode::contentIsDigits(int length) const {
     return contentBytes(bytes) && int(bytes.size()) == length && allDigits(bytes);
 }
 
+bool NKDAbstractUPCEANBarcode::isDigitsWithCheck(int length) const {
+    std::string bytes;
+    return contentIsDigits(length) && contentBytes(bytes) && mod10CheckDigit(bytes) == checkDigit();
+}
+
+std::string NKDAbstractUPCEANBarcode::leftAndRightHalves(int leftDigits, int rightDigits) const {
+    std::string modules;
+    for (int position = 1; position <= leftDigits; ++position)
+        modules += _encodeChar(charAt(position));
+    modules += kCentreGuard;
+    for (int position = leftDigits + 1; position <= leftDigits + rightDigits; ++position)
+        modules += swapHandedness(_encodeChar(charAt(position)));
+    return modules + swapHandedness(_encodeChar(checkDigit()));
+}
+
 // ---- EAN-13 ------------------------------------------------------------------------------
 
 bool NKDEAN13Barcode::initWithContent(const QString& value, bool printsCaption) {
@@ -130,11 +145,7 @@ void NKDEAN13Barcode::generateChecksum() {
 }
 
 bool NKDEAN13Barcode::isContentValid() const {
-    if (!contentIsDigits(12))
-        return false;
-    std::string bytes;
-    contentBytes(bytes);
-    return mod10CheckDigit(bytes) == checkDigit();
+    return isDigitsWithCheck(12);
 }
 
 bool NKDEAN13Barcode::_parityForSystemDigit(char systemDigit, int index) {
@@ -183,22 +194,11 @@ void NKDEAN8Barcode::generateChecksum() {
 }
 
 bool NKDEAN8Barcode::isContentValid() const {
-    if (!contentIsDigits(7))
-        return false;
-    std::string bytes;
-    contentBytes(bytes);
-    return mod10CheckDigit(bytes) == checkDigit();
+    return isDigitsWithCheck(7);
 }
 
 std::string NKDEAN8Barcode::barcode() const {
-    std::string modules;
-    for (int position = 1; position <= 4; ++position)
-        modules += _encodeChar(charAt(position));
-    modules += kCentreGuard;
-    for (int position = 5; position <= 7; ++position)
-        modules += swapHandedness(_encodeChar(charAt(position)));
-    modules += swapHandedness(_encodeChar(checkDigit()));
-    return modules;
+    return leftAndRightHalves(4, 3);
 }
 
 QString NKDEAN8Barcode::caption() const {
@@ -232,14 +232,7 @@ bool NKDUPCABarcode::isContentValid() const {
 }
 
 std::string NKDUPCABarcode::barcode() const {
-    std::string modules;
-    for (int position = 1; position <= 6; ++position)
-        modules += _encodeChar(charAt(position));
-    modules += kCentreGuard;
-    for (int position = 7; position <= 11; ++position)
-        modules += swapHandedness(_encodeChar(charAt(position)));
-    modules += swapHandedness(_encodeChar(checkDigit()));
-    return modules;
+    return leftAndRightHalves(6, 5);
 }
 
 QString NKDUPCABarcode::caption() const {

@@ -43,6 +43,11 @@ class NKDAbstractUPCEANBarcode : public NKDBarcode {
     static char mod10CheckDigit(const std::string& digits);
     // Whether the value is exactly `length` decimal digits.
     bool contentIsDigits(int length) const;
+    // Whether the value is exactly `length` decimal digits and the check digit is theirs.
+    bool isDigitsWithCheck(int length) const;
+    // The first digits in L patterns, the centre guard, the next digits and the check digit in
+    // R patterns.
+    std::string leftAndRightHalves(int leftDigits, int rightDigits) const;
 };
 
 class NKDEAN13Barcode : public NKDAbstractUPCEANBarcode {
