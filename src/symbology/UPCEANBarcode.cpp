@@ -73,9 +73,20 @@ bool NKDAbstractUPCEANBarcode::isGuardBar(int index, int length) const {
 }
 
 void NKDAbstractUPCEANBarcode::generateChecksum() {
+    computeCheckDigitOf(11);
+}
+
+void NKDAbstractUPCEANBarcode::computeCheckDigitOf(int length) {
     std::string bytes;
-    if (contentBytes(bytes) && bytes.size() == 11)
+    if (contentBytes(bytes) && int(bytes.size()) == length)
         setCheckDigit(mod10CheckDigit(bytes));
+}
+
+void NKDAbstractUPCEANBarcode::takeOrComputeCheckDigit(int position) {
+    if (content().size() < position)
+        generateChecksum();
+    else
+        setCheckDigit(charAt(position));
 }
 
 char NKDAbstractUPCEANBarcode::charAt(int position) const {
@@ -130,18 +141,13 @@ std::string NKDAbstractUPCEANBarcode::leftAndRightHalves(int leftDigits, int rig
 bool NKDEAN13Barcode::initWithContent(const QString& value, bool printsCaption) {
     if (!NKDBarcode::initWithContent(value, printsCaption))
         return false;
-    if (value.size() < 13)
-        generateChecksum();
-    else
-        setCheckDigit(charAt(13));
+    takeOrComputeCheckDigit(13);
     calculateWidth();
     return true;
 }
 
 void NKDEAN13Barcode::generateChecksum() {
-    std::string bytes;
-    if (contentBytes(bytes) && bytes.size() == 12)
-        setCheckDigit(mod10CheckDigit(bytes));
+    computeCheckDigitOf(12);
 }
 
 bool NKDEAN13Barcode::isContentValid() const {
@@ -188,9 +194,7 @@ bool NKDEAN8Barcode::initWithContent(const QString& value, bool printsCaption) {
 }
 
 void NKDEAN8Barcode::generateChecksum() {
-    std::string bytes;
-    if (contentBytes(bytes) && bytes.size() == 7)
-        setCheckDigit(mod10CheckDigit(bytes));
+    computeCheckDigitOf(7);
 }
 
 bool NKDEAN8Barcode::isContentValid() const {
@@ -214,10 +218,7 @@ bool NKDEAN8Barcode::isGuardBar(int index, int length) const {
 bool NKDUPCABarcode::initWithContent(const QString& value, bool printsCaption) {
     if (!NKDBarcode::initWithContent(value, printsCaption))
         return false;
-    if (value.size() < 12)
-        generateChecksum();
-    else
-        setCheckDigit(charAt(12));
+    takeOrComputeCheckDigit(12);
     calculateWidth();
     return true;
 }

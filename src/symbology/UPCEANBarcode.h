@@ -41,6 +41,11 @@ class NKDAbstractUPCEANBarcode : public NKDBarcode {
     // The mod 10 check character of a digit string, weight 3 on the rightmost digit; NUL when the
     // string holds anything but digits.
     static char mod10CheckDigit(const std::string& digits);
+    // Computes the check digit when the value has exactly `length` characters.
+    void computeCheckDigitOf(int length);
+    // A value that reaches this 1-based position brings its check digit there; a shorter
+    // one has it computed.
+    void takeOrComputeCheckDigit(int position);
     // Whether the value is exactly `length` decimal digits.
     bool contentIsDigits(int length) const;
     // Whether the value is exactly `length` decimal digits and the check digit is theirs.
