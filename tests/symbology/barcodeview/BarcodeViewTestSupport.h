@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "symbology/BarcodeRenderSettings.h"
 #include "symbology/NKDBarcode.h"
+#include "symbology/linear/LinearTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,17 +12,10 @@
 
 namespace viewtest {
 
-// Fonts and margins fixed, so that no window is consulted.
+// Fonts and margins fixed (those of the linear symbology tests), so that no window is consulted.
 inline BarcodeRenderSettings fixedSettings(int mode) {
-    BarcodeRenderSettings settings;
+    BarcodeRenderSettings settings = lineartest::fixedSettings();
     settings.mode = mode;
-    settings.value_font = tw::Font{QStringLiteral("Helvetica"), 10};
-    settings.header_font = tw::Font{QStringLiteral("Helvetica"), 14};
-    settings.footer_font = tw::Font{QStringLiteral("Helvetica"), 8};
-    settings.TB_margin = 2;
-    settings.value_margin = 3;
-    settings.header_margin = 4;
-    settings.footer_margin = 5;
     return settings;
 }
 
