@@ -146,26 +146,16 @@ void textCompaction(const uint8_t* text, const Segment& seg, std::vector<int>& h
         }
         switch (mode) {
         case Alpha:
-            if (cl.modes & Lower) {
+        case Lower:
+            if (mode == Alpha && (cl.modes & Lower)) {
                 halves.insert(halves.end(), {kLatchLower, valueIn(cl, c, Lower)});
                 mode = Lower;
-            } else if (cl.modes & Mixed) {
-                halves.insert(halves.end(), {kLatchMixed, valueIn(cl, c, Mixed)});
-                mode = Mixed;
-            } else if (nextTwoAre(k, Punctuation)) {
-                halves.insert(halves.end(), {kLatchMixed, kLatchPunct, valueIn(cl, c, Punctuation)});
-                mode = Punctuation;
-            } else {
-                halves.insert(halves.end(), {kShiftPunct, valueIn(cl, c, Punctuation)});
-            }
-            break;
-        case Lower:
-            if (cl.modes & Alpha) {
+            } else if (mode == Lower && (cl.modes & Alpha)) {
                 if (nextTwoAre(k, Alpha)) {
                     halves.insert(halves.end(), {kLatchMixed, kLatchAlpha, valueIn(cl, c, Alpha)});
                     mode = Alpha;
                 } else {
-                    halves.insert(halves.end(), {kLatchLower, valueIn(cl, c, Alpha)});
+                    halves.insert(halves.end(), {kLatchLower, valueIn(cl, c, Alpha)}); // an Alpha shift
                 }
             } else if (cl.modes & Mixed) {
                 halves.insert(halves.end(), {kLatchMixed, valueIn(cl, c, Mixed)});
