@@ -4,8 +4,6 @@
 #include "symbology/PalettePng.h"
 
 #include <QImage>
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -135,14 +133,9 @@ Grid encode(QByteArray bytes, DataMatrixSize size, char letter) {
     return Grid();
 }
 
-int componentByte(double component) {
-    return int(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
-}
-
 // A palette word 0xTTRRGGBB of the colour's red, green and blue with the given transparency.
 uint32_t paletteWord(const tw::Color& c, uint32_t transparency) {
-    return transparency << 24 | uint32_t(componentByte(c.red)) << 16 | uint32_t(componentByte(c.green)) << 8 |
-           uint32_t(componentByte(c.blue));
+    return transparency << 24 | (c.toQColor().rgb() & 0x00FFFFFFu);
 }
 
 } // namespace
