@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample pictures label objects start with: "sign_sample.png" (a signature),
 "fingerprints.png" (a fingerprint) and "no.png" (the picture of a picture object that has
-none yet), at 72 dpi with a clear background. Run it from anywhere; it writes into
+none yet), one point per pixel, with a clear background. Run it from anywhere; it writes into
 resources/ beside this source tree. The program only reads the PNGs."""
 import math
 import os
@@ -67,10 +67,8 @@ class Canvas:
             rows.append(0)
             for pixel in line:
                 rows += bytes(pixel)
-        dots_per_metre = round(72 / 0.0254)
         return (b"\x89PNG\r\n\x1a\n"
                 + chunk(b"IHDR", struct.pack(">IIBBBBB", self.wide, self.high, 8, 6, 0, 0, 0))
-                + chunk(b"pHYs", struct.pack(">IIB", dots_per_metre, dots_per_metre, 1))
                 + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
                 + chunk(b"IEND", b""))
 
