@@ -23,7 +23,7 @@ Qt::Alignment alignmentForCode(int code) {
     case TextAlignmentJustified:
         return Qt::AlignJustify;
     default:
-        return Qt::AlignLeading;
+        return Qt::Alignment(); // natural: by the writing direction
     }
 }
 

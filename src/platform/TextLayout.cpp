@@ -41,7 +41,7 @@ QString withLineSeparators(const QString& text) {
 
 Qt::Alignment horizontalAlignment(const QString& text, Qt::Alignment alignment) {
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    if (horizontal == Qt::AlignLeading || horizontal == 0)
+    if (horizontal == 0)
         return text.isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft;
     return horizontal;
 }

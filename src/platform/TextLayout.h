@@ -18,9 +18,10 @@ namespace tw {
 struct TextStyle {
     Font font;
     Color color = Color::black();
-    // Horizontal placement of each line within the width; Qt::AlignLeading follows the
-    // writing direction of the text. Qt::AlignJustify stretches every line but the last.
-    Qt::Alignment alignment = Qt::AlignLeading;
+    // Horizontal placement of each line within the width: Qt::AlignLeft, AlignRight,
+    // AlignHCenter, or AlignJustify (every line but the last stretched). No horizontal flag
+    // is the natural alignment, which follows the writing direction of the text.
+    Qt::Alignment alignment;
     double kerning = 0; // extra points after every character
     std::optional<Shadow> shadow;
 };

@@ -118,14 +118,6 @@ inline bool near(QRgb p, QColor colour, int tolerance = 8) {
            std::abs(qBlue(p) - colour.blue()) <= tolerance;
 }
 
-// The box of every pixel darker than `threshold` (grey level); empty for none.
-inline QRect inkBox(const QImage& image, int threshold = 128) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < threshold)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
+using tw::test::inkBox;
 
 } // namespace objects_test

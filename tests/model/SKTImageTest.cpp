@@ -205,3 +205,12 @@ TEST_F(SKTImageTest, ReloadIsObservedAndUndoable) {
     EXPECT_EQ(image->_contents_with_settings.size(), (tw::Size{400, 100}));
     EXPECT_FALSE(image->setValueForKey(SKTImageContentsKey, QStringLiteral("not a picture")));
 }
+
+TEST(SKTImageWithoutWindow, LoadsAndDrawsThroughTheDefaultServices) {
+    ASSERT_EQ(Main_App_wnd, nullptr);
+    QTemporaryDir folder;
+    const QString path = writePicture(folder, QStringLiteral("red.png"), bands(30, 20, {Qt::red}));
+    const auto image = SKTImage::initWithPath(tw::Point{15, 10}, path, false);
+    EXPECT_EQ(image->bounds(), tw::Rect(0, 0, 30, 20));
+    EXPECT_TRUE(near(render(*image, 40, 30).pixel(15, 10), Qt::red));
+}

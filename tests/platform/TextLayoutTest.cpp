@@ -3,10 +3,12 @@
 #include "platform/TextCase.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
 using namespace tw;
+using tw::test::inkBox;
 using tw::test::isInk;
 using tw::test::renderProbe;
 
@@ -16,16 +18,6 @@ TextStyle styleOf(double size, Qt::Alignment alignment = Qt::AlignLeft, double k
     style.alignment = alignment;
     style.kerning = kerning;
     return style;
-}
-
-// The box of every pixel darker than `threshold` (grey level), or an empty rect for none.
-QRect inkBox(const QImage& image, int threshold = 128) {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < threshold)
-                box |= QRect(x, y, 1, 1);
-    return box;
 }
 
 } // namespace
@@ -133,7 +125,7 @@ TEST(TextLayout, AlignsLinesWithinTheWidth) {
     };
     const Case cases[] = {
         {Qt::AlignLeft, 10},
-        {Qt::AlignLeading, 10},
+        {Qt::Alignment(), 10}, // natural, for text written left to right
         {Qt::AlignRight, 10 + 200 - wordWidth},
         {Qt::AlignHCenter, 10 + (200 - wordWidth) / 2},
     };
@@ -144,6 +136,19 @@ TEST(TextLayout, AlignsLinesWithinTheWidth) {
         });
         EXPECT_NEAR(inkBox(image).left(), c.expectedLeft, 3);
     }
+}
+
+TEST(TextLayout, NaturalAlignmentFollowsTheWritingDirection) {
+    const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd");
+    auto left = [&](Qt::Alignment alignment) {
+        return inkBox(renderProbe(220, 60, true,
+                                  [&](DrawingContext& ctx) {
+                                      drawText(ctx, hebrew, styleOf(20, alignment), Rect(10, 10, 200, 40));
+                                  }))
+            .left();
+    };
+    EXPECT_GT(left(Qt::Alignment()), 110); // right to left: at the right
+    EXPECT_LT(left(Qt::AlignLeft), 20);
 }
 
 TEST(TextLayout, LeavesOutLinesThatDoNotFitTheHeight) {
@@ -176,4 +181,20 @@ TEST(TextLayout, ShadowFallsRightAndUpTheLabel) {
         redRightUp |= image.pixel(x, ink.top() - 3) == qRgb(255, 0, 0);
     EXPECT_TRUE(redRightUp);
     EXPECT_EQ(image.pixel(ink.left() - 3, ink.bottom() + 3), qRgb(255, 255, 255));
+}
+
+TEST(TextLayout, DrawsTheSameOnAWorkerThread) {
+    TextStyle style = styleOf(18, Qt::AlignHCenter, 1.5);
+    style.shadow = Shadow{Color::rgb(0, 0, 1, 0.5), Point{2, -2}, 1};
+    auto draw = [&] {
+        return renderProbe(160, 80, true, [&](DrawingContext& ctx) {
+            drawText(ctx, QStringLiteral("Worker\nthread"), style, Rect(5, 5, 150, 70));
+        });
+    };
+    const QImage here = draw();
+    QImage there;
+    std::thread worker([&] { there = draw(); });
+    worker.join();
+    EXPECT_FALSE(inkBox(here).isEmpty());
+    EXPECT_EQ(there, here);
 }
