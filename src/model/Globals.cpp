@@ -23,6 +23,7 @@ std::atomic<int32_t> qr_logo_divider{7};
 std::atomic<uint8_t> yes_no_msg_val{0};
 std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
+QString Library_Selected_Image;
 
 double last_ctrl_X = 0;
 double last_ctrl_Y = 0;

@@ -37,6 +37,8 @@ extern std::atomic<uint8_t> yes_no_msg_val;
 extern std::atomic<bool> Card_Value_In_Process;
 // Set while panels are being filled, so that their change handlers write nothing back.
 extern bool Not_Draw_Only_Prop_Change;
+// Path of the picture last chosen in the picture library.
+extern QString Library_Selected_Image;
 // Longer side in pixels of a picture object's preview.
 constexpr int Crop_Image_Size = 800;
 

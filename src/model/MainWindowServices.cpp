@@ -3,6 +3,8 @@
 #include "model/CanvasServices.h"
 #include "model/ControlNewPoint.h"
 #include "model/Globals.h"
+#include "model/ImageProcesser.h"
+#include "model/PictureForPath.h"
 
 QString MainWindowServices::Check_Path_For_App_Resources(const QString& path) const {
     static const QString marker = QStringLiteral(".app/Contents/Resources/");
@@ -15,6 +17,19 @@ QString MainWindowServices::Check_Path_For_App_Resources(const QString& path) co
     if (Resource_Path.endsWith(QLatin1Char('/')))
         return Resource_Path + rest;
     return Resource_Path + QLatin1Char('/') + rest;
+}
+
+tw::Picture MainWindowServices::Get_Image_For_Path(const QString& path, bool asIcon, bool fullPicture) {
+    return Load_Image_For_Path(path, asIcon, fullPicture);
+}
+
+tw::Picture MainWindowServices::Get_Image_With_Update_Settings(SKTGraphic& picture) {
+    return Filtered_Image_Of(picture);
+}
+
+MainWindowServices& Main_Window_Or_Defaults() {
+    static MainWindowServices defaults;
+    return Main_App_wnd ? *Main_App_wnd : defaults;
 }
 
 tw::Point MainWindowServices::Control_New_Point(const QString& cardSide) {

@@ -25,16 +25,11 @@ class MainWindowServices {
     virtual void Refresh_Canvas() {}
 
     // A preview (or, with `fullPicture`, the whole picture) of the file at `path`; null
-    // when there is no such file.
-    virtual tw::Picture Get_Image_For_Path(const QString& path, bool asIcon, bool fullPicture) {
-        (void)path, (void)asIcon, (void)fullPicture;
-        return {};
-    }
-    // The picture object's loaded picture passed through its filter settings.
-    virtual tw::Picture Get_Image_With_Update_Settings(SKTGraphic& picture) {
-        (void)picture;
-        return {};
-    }
+    // when there is no such file. By default Load_Image_For_Path.
+    virtual tw::Picture Get_Image_For_Path(const QString& path, bool asIcon, bool fullPicture);
+    // The picture object's loaded picture passed through its filter settings. By default
+    // Filtered_Image_Of, without the window's error label.
+    virtual tw::Picture Get_Image_With_Update_Settings(SKTGraphic& picture);
     virtual void Reset_Image_Editing_Controls() {}
 
     // A path into an application bundle's resources, rewritten to this installation's
@@ -51,3 +46,6 @@ class MainWindowServices {
     virtual tw::Font All_Text_font() const { return {}; }
     virtual tw::Color All_Text_clr() const { return tw::Color::black(); }
 };
+
+// The main window, or a stand-in with the defaults above while there is none.
+MainWindowServices& Main_Window_Or_Defaults();

@@ -28,4 +28,14 @@ inline bool isInk(QRgb p) {
     return qGray(p) < 40;
 }
 
+// The box of every pixel darker than `threshold` (grey level); empty when there is none.
+inline QRect inkBox(const QImage& image, int threshold = 128) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < threshold)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 } // namespace tw::test

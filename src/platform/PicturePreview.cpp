@@ -1,0 +1,80 @@
+#include "platform/PicturePreview.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+// Beyond this a preview or an icon is no longer a preview.
+constexpr int kLargestPreview = 8192;
+
+int boundedSide(int size) {
+    return std::clamp(size, 1, kLargestPreview);
+}
+
+QImage readPreview(const QString& path, int side) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    // Scaled while decoding where the format allows, so a large photo never decodes whole.
+    if (stored.isValid() && std::max(stored.width(), stored.height()) > side) {
+        QSize scaled = stored.scaled(side, side, Qt::KeepAspectRatio);
+        reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    if (std::max(image.width(), image.height()) > side)
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+} // namespace
+
+Picture genericFileIcon(int size) {
+    const int side = boundedSide(size);
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(side / 100.0, side / 100.0);
+    const double fold = 22;
+    QPainterPath page;
+    page.moveTo(18, 6);
+    page.lineTo(82 - fold, 6);
+    page.lineTo(82, 6 + fold);
+    page.lineTo(82, 94);
+    page.lineTo(18, 94);
+    page.closeSubpath();
+    painter.setPen(QPen(QColor(128, 128, 128), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(QColor(250, 250, 250));
+    painter.drawPath(page);
+    QPainterPath corner;
+    corner.moveTo(82 - fold, 6);
+    corner.lineTo(82 - fold, 6 + fold);
+    corner.lineTo(82, 6 + fold);
+    corner.closeSubpath();
+    painter.setBrush(QColor(215, 215, 215));
+    painter.drawPath(corner);
+    painter.setPen(QPen(QColor(190, 190, 190), 3, Qt::SolidLine, Qt::RoundCap));
+    for (double y = 42; y <= 78; y += 12)
+        painter.drawLine(QPointF(30, y), QPointF(70, y));
+    painter.end();
+    return Picture::fromImage(icon, Size{double(side), double(side)});
+}
+
+Picture pictureWithPreviewOfFile(const QString& path, int size, bool asIcon) {
+    const int side = boundedSide(size);
+    if (!asIcon && !path.isEmpty()) {
+        const QImage preview = readPreview(path, side);
+        if (!preview.isNull())
+            return Picture::fromImage(preview, Size{double(preview.width()), double(preview.height())});
+    }
+    return genericFileIcon(side);
+}
+
+} // namespace tw

@@ -1,0 +1,19 @@
+#pragma once
+// Bounded previews of picture files, and the icon that stands for a file that holds none.
+// Safe on any thread.
+#include "platform/Picture.h"
+
+#include <QString>
+
+namespace tw {
+
+// A preview of the file at most `size` pixels on its longer side (a smaller picture keeps
+// its pixels), upright by the orientation the file records, one point per pixel. The
+// file's icon at `size` x `size` when `asIcon` is set or when the file yields no picture.
+Picture pictureWithPreviewOfFile(const QString& path, int size, bool asIcon);
+
+// A plain page with a folded corner, `size` x `size` pixels (one point per pixel), on a
+// clear background: the icon of any file.
+Picture genericFileIcon(int size);
+
+} // namespace tw
