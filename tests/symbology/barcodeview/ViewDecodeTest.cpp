@@ -1,13 +1,15 @@
-// End to end: barcode pictures with value line, header, footer and (for QR Code) a centre logo,
-// made by the image factory, rendered at 600 dpi both directly and from the PDF data through
-// pdftoppm, and read back by the independent decoder.
+// End to end: EAN-13, Code 128, Code 39, QR Code, PDF417 and DataMatrix pictures with header,
+// footer and (for QR Code) a centre logo, made by the image factory, rendered at 600 dpi both
+// directly and from the PDF data through pdftoppm, and read back by the independent decoder.
 #include "BarcodeViewTestSupport.h"
 #include "model/Globals.h"
 #include "support/Decode.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
 #include "symbology/Code39Barcode.h"
+#include "symbology/DataMatrixPicture.h"
 #include "symbology/NKDBarcodeOffscreenView.h"
+#include "symbology/Pdf417View.h"
 #include "symbology/QREncoder.h"
 #include "symbology/UPCEANBarcode.h"
 
@@ -123,38 +125,75 @@ TEST(ViewDecode, LinearBarcodesWithHeaderAndFooter) {
     }
 }
 
-TEST(ViewDecode, QrCodeWithLogoHeaderAndFooter) {
-    Type_draw_2d_flag = 0;
-    USED_DPI_VALUE = int32_t(kDpi);
-    const QString value = QStringLiteral("https://example.com/tagwright?item=4711&lot=A1B2");
-    const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(3, -1, value);
-    ASSERT_TRUE(matrix);
-    const tw::Picture symbol =
-        QREncoder::renderDataMatrix(*matrix, 100, tw::Color::black(), tw::Color::white(), false);
-    ASSERT_TRUE(symbol.isValid());
-
-    QImage logo(64, 64, QImage::Format_ARGB32);
-    logo.fill(QColor(200, 30, 30));
-    BarcodeRenderSettings settings = fixedSettings(0);
-    settings.barcodeTypeTitle = QStringLiteral("QR Code");
-    settings.use_qr_logo = true;
-    settings.qr_logo = tw::Picture::fromImage(logo);
+// Settings as the window sizes a two-dimensional picture: the symbol with both bands and the margins.
+BarcodeRenderSettings twoDSettings(int mode, tw::Size symbol) {
+    BarcodeRenderSettings settings = fixedSettings(mode);
     settings.printsHeader = true;
     settings.printsFooter = true;
     settings.header = QStringLiteral("Scan me");
-    settings.footer = QStringLiteral("Tagwright QR");
+    settings.footer = QStringLiteral("Tagwright 2D");
     settings.headerHeight = settings.header_font.capHeight() / 72 * 1.35;
     settings.footerHeight = settings.footer_font.capHeight() / 72 * 1.35;
-    // As the window sizes it: the symbol with both bands and the margins.
-    settings.width = 110;
+    settings.width = float(symbol.width + 10);
     settings.height = float(2 * settings.TB_margin + settings.headerHeight * 72 + settings.header_margin +
-                            100 + settings.footer_margin + settings.footerHeight * 72);
+                            symbol.height + settings.footer_margin + settings.footerHeight * 72);
+    return settings;
+}
 
-    const tw::Picture picture = imageFromBarcodeImage(symbol, settings);
-    ASSERT_TRUE(picture.isValid());
-    expectDecodes(viewtest::onWhiteAt(picture, kDpi), "QRCode", value, "QR Code picture");
+TEST(ViewDecode, TwoDimensionalPicturesWithHeaderAndFooter) {
+    Type_draw_2d_flag = 0;
+    USED_DPI_VALUE = int32_t(kDpi);
 
-    const NKDBarcodeOffscreenView view(symbol, settings);
-    EXPECT_EQ(view.logoDivider(), 7);
-    expectDecodes(pageOfPdf(view.dataWithPDFInsideRect(view.bounds()), kDpi), "QRCode", value, "QR Code PDF");
+    const QString qrValue = QStringLiteral("https://example.com/tagwright?item=4711&lot=A1B2");
+    const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(3, -1, qrValue);
+    ASSERT_TRUE(matrix);
+    const tw::Picture qr =
+        QREncoder::renderDataMatrix(*matrix, 100, tw::Color::black(), tw::Color::white(), false);
+
+    const QString pdf417Value = QStringLiteral("Tagwright PDF417 4711");
+    pdf417View pdf417(tw::Rect(0, 0, 200, 60));
+    ASSERT_EQ(pdf417.drawWithText(pdf417Value), pdf417View::ImageReady);
+
+    // Its light modules are clear: the view's background shows through them.
+    DataMatrixPictureRequest dataMatrix;
+    dataMatrix.value = QStringLiteral("Tagwright DataMatrix 42");
+    dataMatrix.moduleSize = 3;
+    dataMatrix.resolution = kDpi;
+
+    QImage logo(64, 64, QImage::Format_ARGB32);
+    logo.fill(QColor(200, 30, 30));
+
+    const struct {
+        const char* name;
+        tw::Picture symbol;
+        int mode;
+        const char* title;
+        const char* format;
+        QString expected;
+    } cases[] = {
+        {"QR Code", qr, 0, "QR Code", "QRCode", qrValue},
+        {"PDF417", pdf417.getImage(), 1, "PDF417", "PDF417", pdf417Value},
+        {"DataMatrix", Make_DataMatrix_Picture(dataMatrix), 1, "DataMatrix", "DataMatrix", dataMatrix.value},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.symbol.isValid()) << c.name;
+        BarcodeRenderSettings settings = twoDSettings(c.mode, c.symbol.size());
+        // The logo switch is on for every symbology; only a QR Code takes the logo.
+        settings.barcodeTypeTitle = QString::fromLatin1(c.title);
+        settings.use_qr_logo = true;
+        settings.qr_logo = tw::Picture::fromImage(logo);
+
+        const tw::Picture picture = imageFromBarcodeImage(c.symbol, settings);
+        ASSERT_TRUE(picture.isValid()) << c.name;
+        const QImage pixels = viewtest::onWhiteAt(picture, kDpi);
+        expectDecodes(pixels, c.format, c.expected, std::string(c.name) + " picture");
+        const bool logoDrawn = std::string(c.name) == "QR Code";
+        EXPECT_EQ(pixels.pixelColor(pixels.width() / 2, pixels.height() / 2) == QColor(200, 30, 30),
+                  logoDrawn)
+            << c.name;
+
+        const NKDBarcodeOffscreenView view(c.symbol, settings);
+        expectDecodes(pageOfPdf(view.dataWithPDFInsideRect(view.bounds()), kDpi), c.format, c.expected,
+                      std::string(c.name) + " PDF");
+    }
 }
