@@ -45,7 +45,7 @@ QStringList paragraphsOf(const QString& text) {
     return text.split(separators);
 }
 
-// Trailing blanks draw nothing and, as on the platform, do not push an aligned line aside.
+// Trailing blanks draw nothing and do not push an aligned line aside.
 QString withoutTrailingBlanks(QString line) {
     qsizetype end = line.size();
     while (end > 0 && (line[end - 1] == QLatin1Char(' ') || line[end - 1] == QLatin1Char('\t')))
