@@ -104,6 +104,16 @@ struct Reader {
     }
 
     std::optional<PlistValue> convertDict(plist_t node, int depth) {
+        // The XML form spells a keyed-archive reference as a dictionary of one "CF$UID" integer.
+        if (xml && plist_dict_get_size(node) == 1) {
+            plist_t ref = plist_dict_get_item(node, "CF$UID");
+            if (ref && plist_get_node_type(ref) == PLIST_UINT) {
+                uint64_t u = 0;
+                plist_get_uint_val(ref, &u);
+                if (qint64(u) >= 0)
+                    return PlistValue::uid(u);
+            }
+        }
         PlistDict dict;
         plist_dict_iter it = nullptr;
         plist_dict_new_iter(node, &it);
@@ -126,12 +136,6 @@ struct Reader {
         free(it);
         if (!ok)
             return std::nullopt;
-        // The XML form spells a keyed-archive reference as a dictionary of one "CF$UID" integer.
-        if (xml && dict.size() == 1) {
-            const PlistValue ref = dict.value(QStringLiteral("CF$UID"));
-            if (ref.isInteger() && ref.toInteger() >= 0)
-                return PlistValue::uid(quint64(ref.toInteger()));
-        }
         return PlistValue(dict);
     }
 };
@@ -229,10 +233,13 @@ std::optional<PlistValue> plistFromData(const QByteArray& data, QString* error) 
         return std::nullopt;
 
     plist_t raw = nullptr;
-    if (binary)
+    if (binary) {
         plist_from_bin(data.constData(), uint32_t(data.size()), &raw);
-    else
-        plist_from_xml(data.constData(), uint32_t(data.size()), &raw);
+    } else {
+        // Text editors may put a byte-order mark in front; the parser does not expect one.
+        const qsizetype skip = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        plist_from_xml(data.constData() + skip, uint32_t(data.size() - skip), &raw);
+    }
     PlistNode root(raw);
     if (!root) {
         fail(error, QStringLiteral("not a property list"));

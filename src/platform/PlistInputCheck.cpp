@@ -44,6 +44,7 @@ struct BinaryLayout {
 // What one object header says: the size of its value and the references that follow it.
 struct ObjectShape {
     quint64 payloadBytes = 0; // bytes of value data, for the expansion budget
+    quint64 payloadAt = 0;    // offset of the value data
     quint64 refsAt = 0;       // offset of the first reference
     quint64 refCount = 0;     // references (a dictionary has its keys first, then its values)
     quint64 keyCount = 0;     // the first keyCount references must be strings
@@ -139,6 +140,7 @@ bool readShape(const BinaryLayout& l, quint64 offset, ObjectShape* shape) {
     if (extent > l.objectsEnd - at)
         return false;
     shape->payloadBytes = shape->refCount ? 0 : extent;
+    shape->payloadAt = at;
     return true;
 }
 
@@ -146,12 +148,21 @@ quint64 referenceAt(const BinaryLayout& l, const ObjectShape& s, quint64 i) {
     return readBigEndian(l.bytes + s.refsAt + i * quint64(l.refSize), l.refSize);
 }
 
-bool isStringObject(const BinaryLayout& l, quint64 index) {
+// A dictionary key: a string without a NUL character (the parser cannot take one in a key).
+bool isUsableKey(const BinaryLayout& l, quint64 index) {
     quint64 offset = 0;
-    if (!objectOffset(l, index, &offset))
+    ObjectShape shape;
+    if (!objectOffset(l, index, &offset) || !readShape(l, offset, &shape))
         return false;
     const uint8_t type = l.bytes[offset] >> 4;
-    return type == 0x5 || type == 0x6;
+    if (type != 0x5 && type != 0x6)
+        return false;
+    const uchar* payload = l.bytes + shape.payloadAt;
+    for (quint64 i = 0; i < shape.payloadBytes; i += type == 0x6 ? 2 : 1) {
+        if (payload[i] == 0 && (type == 0x5 || payload[i + 1] == 0))
+            return false;
+    }
+    return true;
 }
 
 bool readLayout(const QByteArray& data, BinaryLayout* l, QString* error) {
@@ -235,6 +246,9 @@ bool checkBinaryPlistShape(const QByteArray& data, int maxDepth, QString* error)
     std::vector<uint8_t> state(l.objectCount, Unvisited);
     std::vector<int> depth(l.objectCount, 0);
     std::vector<quint64> cost(l.objectCount, 0);
+    // Keys are usually shared by many dictionaries; each is looked at once.
+    enum : uint8_t { KeyUnchecked, KeyUsable, KeyUnusable };
+    std::vector<uint8_t> keyState(l.objectCount, KeyUnchecked);
 
     struct Frame {
         quint64 index;
@@ -267,8 +281,10 @@ bool checkBinaryPlistShape(const QByteArray& data, int maxDepth, QString* error)
             const quint64 child = referenceAt(l, f.shape, i);
             if (child >= l.objectCount)
                 return fail(error, QStringLiteral("binary property list with a bad reference"));
-            if (i < f.shape.keyCount && !isStringObject(l, child))
-                return fail(error, QStringLiteral("binary property list with a key that is not a string"));
+            if (i < f.shape.keyCount && keyState[child] == KeyUnchecked)
+                keyState[child] = isUsableKey(l, child) ? KeyUsable : KeyUnusable;
+            if (i < f.shape.keyCount && keyState[child] == KeyUnusable)
+                return fail(error, QStringLiteral("binary property list with a key that is not a string free of NUL characters"));
             if (state[child] == OnPath)
                 return fail(error, QStringLiteral("binary property list that refers to itself"));
             if (state[child] == Done) {

@@ -112,6 +112,13 @@ TEST(Plist, EmptyStringsAndDataStayApartFromAbsentOnes) {
     EXPECT_FALSE(back->at(1).toData().isNull());
 }
 
+TEST(Plist, XmlWithAByteOrderMarkReads) {
+    const auto v = tw::plistFromData("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                     "<plist version=\"1.0\"><array><string>x</string></array></plist>\n");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->at(0).toString(), "x");
+}
+
 TEST(Plist, XmlHasTheStandardLayout) {
     const PlistValue v(PlistDict{
         {"b", PlistValue(PlistArray{str("x<y"), PlistValue::boolean(true), PlistValue(PlistArray{})})},
@@ -185,6 +192,12 @@ TEST(Plist, BadInputIsRefusedCleanly) {
     badRef.objects = {badRef.array({7})};
     BinaryPlist nonStringKey;
     nonStringKey.objects = {nonStringKey.dict({1}, {1}), BinaryPlist::integer(3)};
+    // The parser cannot take a key holding NUL, in either string form.
+    BinaryPlist nulKey;
+    nulKey.objects = {nulKey.dict({1}, {2}), BinaryPlist::ascii(QByteArray("a\0b", 3)), BinaryPlist::trueValue()};
+    BinaryPlist nulUtf16Key;
+    nulUtf16Key.objects = {nulUtf16Key.dict({1}, {2}), QByteArray("\x62\x00\x61\x00\x00", 5),
+                           BinaryPlist::trueValue()};
     // An array that claims 2^62 elements.
     QByteArray hugeArray = QByteArray(1, char(0xAF)) + char(0x13) + bigEndian(quint64(1) << 62, 8);
     BinaryPlist absurdCount;
@@ -219,6 +232,8 @@ TEST(Plist, BadInputIsRefusedCleanly) {
         {"cyclic binary", cycle.bytes()},
         {"reference out of range", badRef.bytes()},
         {"key that is not a string", nonStringKey.bytes()},
+        {"key holding NUL", nulKey.bytes()},
+        {"UTF-16 key holding NUL", nulUtf16Key.bytes()},
         {"absurd element count", absurdCount.bytes()},
         {"absurd data length", absurdData.bytes()},
         {"absurd object count", absurdObjects},
