@@ -9,12 +9,14 @@ tw::AlertRequest okAlert(const QString& text) {
 }
 } // namespace
 
-void Main_Thread_Messgae(const QString& text) { tw::runAlert(okAlert(text)); }
+void Main_Thread_Messgae(const QString& text) {
+    tw::runAlert(okAlert(text));
+}
 
 bool Main_Thread_Messgae_Yes_No(const QString& text) {
     yes_no_msg_val = 0;
-    const int result = tw::runAlert(
-        tw::AlertRequest{text, QString(), {QStringLiteral("Yes"), QStringLiteral("No")}, tw::AlertStyle::Informational});
+    const int result = tw::runAlert(tw::AlertRequest{
+        text, QString(), {QStringLiteral("Yes"), QStringLiteral("No")}, tw::AlertStyle::Informational});
     const bool yes = result == tw::kAlertFirstButton;
     if (yes)
         yes_no_msg_val = 1;
@@ -34,17 +36,24 @@ bool Show_YES_NO_MessageBox(const QString& text) {
 }
 
 int Show_YES_NO_Cancel_MessageBox(const QString& text) {
-    return tw::runAlert(tw::AlertRequest{text,
-                                         QString(),
-                                         {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")},
-                                         tw::AlertStyle::Warning});
+    return tw::runAlert(
+        tw::AlertRequest{text,
+                         QString(),
+                         {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")},
+                         tw::AlertStyle::Warning});
 }
 
-void Show_MessageBox_No_Thread(const QString& text) { tw::runAlert(okAlert(QStringLiteral("\n") + text)); }
+void Show_MessageBox_No_Thread(const QString& text) {
+    tw::runAlert(okAlert(QStringLiteral("\n") + text));
+}
 
-void Show_MessageBox_Alert_Box(const QString& text) { tw::runAlert(okAlert(QStringLiteral("\n") + text)); }
+void Show_MessageBox_Alert_Box(const QString& text) {
+    tw::runAlert(okAlert(QStringLiteral("\n") + text));
+}
 
-int show_msg(const QString& text) { return tw::runAlert(okAlert(text)); }
+int show_msg(const QString& text) {
+    return tw::runAlert(okAlert(text));
+}
 
 void Try_Issue_Trace(int code, const QString& text) {
     QString message = QString::asprintf("P_TRACE - %d", code);

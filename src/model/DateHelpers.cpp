@@ -2,7 +2,9 @@
 
 namespace {
 
-QString padded(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
+QString padded(int value, int width) {
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
 
 QString field(QChar letter, int count, const QDateTime& moment, const QLocale& locale) {
     const QDate date = moment.date();
@@ -88,7 +90,8 @@ QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern, con
             i = j + 1;
             continue;
         }
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
             qsizetype j = i;
             while (j < pattern.size() && pattern[j] == c)
                 ++j;
@@ -102,8 +105,14 @@ QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern, con
     return out;
 }
 
-QString Get_date_Value(const QString& format) { return Format_Date_Pattern(QDateTime::currentDateTime(), format); }
+QString Get_date_Value(const QString& format) {
+    return Format_Date_Pattern(QDateTime::currentDateTime(), format);
+}
 
-QString Get_time_Value(const QString& format) { return Format_Date_Pattern(QDateTime::currentDateTime(), format); }
+QString Get_time_Value(const QString& format) {
+    return Format_Date_Pattern(QDateTime::currentDateTime(), format);
+}
 
-int Get_OS_Version() { return 2487; }
+int Get_OS_Version() {
+    return 2487;
+}

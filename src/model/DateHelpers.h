@@ -5,7 +5,8 @@
 #include <QString>
 
 // Formats `moment` with a Unicode date pattern; text in single quotes is literal ('' is a quote).
-QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern, const QLocale& locale = QLocale());
+QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern,
+                            const QLocale& locale = QLocale());
 
 QString Get_date_Value(const QString& format);
 QString Get_time_Value(const QString& format);

@@ -109,7 +109,9 @@ QStringList Get_Files_Array_At_Path(const QString& path, bool del_ext) {
     return names;
 }
 
-QStringList Get_Folders_And_Sub_Folder_Array_At_Path(const QString& path) { return walk(path, QDir::Dirs); }
+QStringList Get_Folders_And_Sub_Folder_Array_At_Path(const QString& path) {
+    return walk(path, QDir::Dirs);
+}
 
 QStringList Get_Files_And_Folder_Array_At_Path(const QString& path) {
     return walk(path, QDir::Dirs | QDir::Files | QDir::System);

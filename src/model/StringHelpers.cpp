@@ -12,7 +12,9 @@ bool isWhitespaceOrNewline(QChar c) {
            c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
 }
 
-bool isControl(QChar c) { return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format; }
+bool isControl(QChar c) {
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+}
 
 QString trimBy(const QString& s, const std::function<bool(QChar)>& inSet) {
     qsizetype begin = 0;
@@ -26,10 +28,16 @@ QString trimBy(const QString& s, const std::function<bool(QChar)>& inSet) {
 
 } // namespace
 
-QString Trim_Str(const QString& s) { return trimBy(trimBy(s, isWhitespaceOrNewline), isControl); }
+QString Trim_Str(const QString& s) {
+    return trimBy(trimBy(s, isWhitespaceOrNewline), isControl);
+}
 
-QString Replace_Char_For_Valid(const QString& s) { return Trim_Str(s); }
-QString Replace_Char_For_valid(const QString& s) { return Trim_Str(s); }
+QString Replace_Char_For_Valid(const QString& s) {
+    return Trim_Str(s);
+}
+QString Replace_Char_For_valid(const QString& s) {
+    return Trim_Str(s);
+}
 
 QString Replace_char_in_string(const QString& s, const QString& find, const QString& repl) {
     if (find.isEmpty())

@@ -27,14 +27,15 @@ std::shared_ptr<AlertPresenter> presenter() {
 }
 
 class MessageBoxPresenter : public AlertPresenter {
-public:
+  public:
     int present(const AlertRequest& request) override {
         QMessageBox box(request.style == AlertStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                         QCoreApplication::applicationName(), request.message);
         box.setInformativeText(request.informativeText);
         box.setWindowModality(Qt::ApplicationModal);
         QList<QAbstractButton*> buttons;
-        const QStringList titles = request.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : request.buttons;
+        const QStringList titles =
+            request.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : request.buttons;
         for (int i = 0; i < titles.size(); ++i) {
             const auto role = i == 0 ? QMessageBox::AcceptRole
                                      : (i == 1 ? QMessageBox::RejectRole : QMessageBox::DestructiveRole);
@@ -81,6 +82,8 @@ int runAlertOnGuiThread(const AlertRequest& request) {
     return result;
 }
 
-std::shared_ptr<AlertPresenter> makeMessageBoxPresenter() { return std::make_shared<MessageBoxPresenter>(); }
+std::shared_ptr<AlertPresenter> makeMessageBoxPresenter() {
+    return std::make_shared<MessageBoxPresenter>();
+}
 
 } // namespace tw

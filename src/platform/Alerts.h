@@ -23,7 +23,7 @@ constexpr int kAlertSecondButton = 1001;
 constexpr int kAlertThirdButton = 1002;
 
 class AlertPresenter {
-public:
+  public:
     virtual ~AlertPresenter() = default;
     // Shows the alert modally on the GUI thread; answers the index of the button chosen.
     virtual int present(const AlertRequest& request) = 0;

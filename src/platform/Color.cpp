@@ -15,11 +15,14 @@ double clamp01(double v) {
         return 0; // NaN too
     return std::min(v, 1.0);
 }
-uint32_t byteOf(double v) { return static_cast<uint32_t>(std::lround(clamp01(v) * 255.0)); }
+uint32_t byteOf(double v) {
+    return static_cast<uint32_t>(std::lround(clamp01(v) * 255.0));
+}
 } // namespace
 
 QColor Color::toQColor() const {
-    return QColor::fromRgbF(float(clamp01(red)), float(clamp01(green)), float(clamp01(blue)), float(clamp01(alpha)));
+    return QColor::fromRgbF(float(clamp01(red)), float(clamp01(green)), float(clamp01(blue)),
+                            float(clamp01(alpha)));
 }
 
 Color Color::fromQColor(const QColor& c) {
@@ -27,7 +30,9 @@ Color Color::fromQColor(const QColor& c) {
     return Color{rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF()};
 }
 
-double drawnOpacity(double alpha) { return clamp01(alpha); }
+double drawnOpacity(double alpha) {
+    return clamp01(alpha);
+}
 
 uint32_t HEX_Of_NSColor_in_BGR(const Color& c) {
     return byteOf(c.alpha) << 24 | byteOf(c.blue) << 16 | byteOf(c.green) << 8 | byteOf(c.red);

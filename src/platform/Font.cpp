@@ -177,10 +177,18 @@ QFont Font::toQFont() const {
     return f;
 }
 
-double Font::capHeight() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).capHeight(); }
-double Font::ascender() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).ascent(); }
-double Font::descender() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).descent(); }
-double Font::lineHeight() const { return QFontMetricsF(toQFont(), pointMeasuringDevice()).height(); }
+double Font::capHeight() const {
+    return QFontMetricsF(toQFont(), pointMeasuringDevice()).capHeight();
+}
+double Font::ascender() const {
+    return QFontMetricsF(toQFont(), pointMeasuringDevice()).ascent();
+}
+double Font::descender() const {
+    return QFontMetricsF(toQFont(), pointMeasuringDevice()).descent();
+}
+double Font::lineHeight() const {
+    return QFontMetricsF(toQFont(), pointMeasuringDevice()).height();
+}
 double Font::widthOf(const QString& text) const {
     return QFontMetricsF(toQFont(), pointMeasuringDevice()).horizontalAdvance(text);
 }

@@ -125,10 +125,20 @@ Rect rectFromString(const QString& s) {
     return Rect(n[0], n[1], n[2], n[3]);
 }
 
-QPointF toQt(const Point& p) { return QPointF(p.x, p.y); }
-QSizeF toQt(const Size& s) { return QSizeF(s.width, s.height); }
-QRectF toQt(const Rect& r) { return QRectF(r.x(), r.y(), r.width(), r.height()); }
-Point fromQt(const QPointF& p) { return Point{p.x(), p.y()}; }
-Rect fromQt(const QRectF& r) { return Rect(r.x(), r.y(), r.width(), r.height()); }
+QPointF toQt(const Point& p) {
+    return QPointF(p.x, p.y);
+}
+QSizeF toQt(const Size& s) {
+    return QSizeF(s.width, s.height);
+}
+QRectF toQt(const Rect& r) {
+    return QRectF(r.x(), r.y(), r.width(), r.height());
+}
+Point fromQt(const QPointF& p) {
+    return Point{p.x(), p.y()};
+}
+Rect fromQt(const QRectF& r) {
+    return Rect(r.x(), r.y(), r.width(), r.height());
+}
 
 } // namespace tw

@@ -82,9 +82,13 @@ bool Picture::isValid() const {
     return d_->vector || !d_->image.isNull();
 }
 
-bool Picture::isVector() const { return d_ && d_->vector; }
+bool Picture::isVector() const {
+    return d_ && d_->vector;
+}
 
-Size Picture::size() const { return size_; }
+Size Picture::size() const {
+    return size_;
+}
 
 Picture Picture::withSize(Size sizeInPoints) const {
     Picture p = *this;
@@ -92,9 +96,13 @@ Picture Picture::withSize(Size sizeInPoints) const {
     return p;
 }
 
-QImage Picture::image() const { return d_ && !d_->vector ? d_->image : QImage(); }
+QImage Picture::image() const {
+    return d_ && !d_->vector ? d_->image : QImage();
+}
 
-QPicture Picture::drawing() const { return d_ && d_->vector ? d_->drawing : QPicture(); }
+QPicture Picture::drawing() const {
+    return d_ && d_->vector ? d_->drawing : QPicture();
+}
 
 int Picture::pixelsWide() const {
     if (!d_)

@@ -16,7 +16,7 @@ class QRectF;
 namespace tw {
 
 class Picture {
-public:
+  public:
     Picture() = default;
 
     // A raster picture; its size in points defaults to the image's own resolution
@@ -59,7 +59,7 @@ public:
     // PNG bytes of the raster (a drawing is rendered at 72 dpi first); empty when null.
     QByteArray toPNG() const;
 
-private:
+  private:
     struct Data;
     std::shared_ptr<const Data> d_;
     Size size_;

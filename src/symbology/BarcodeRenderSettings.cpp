@@ -10,15 +10,20 @@ std::atomic<const BarcodeSettingsSource*> mainWindowSource{nullptr};
 std::atomic<const BarcodeSettingsSource*> barcodeGenSource{nullptr};
 } // namespace
 
-void Set_Main_Window_Barcode_Settings_Source(const BarcodeSettingsSource* source) { mainWindowSource = source; }
+void Set_Main_Window_Barcode_Settings_Source(const BarcodeSettingsSource* source) {
+    mainWindowSource = source;
+}
 
-void Set_Barcode_Gen_Settings_Source(const BarcodeSettingsSource* source) { barcodeGenSource = source; }
+void Set_Barcode_Gen_Settings_Source(const BarcodeSettingsSource* source) {
+    barcodeGenSource = source;
+}
 
 BarcodeRenderSettings Capture_Barcode_Render_Settings() {
     BarcodeRenderSettings settings;
     tw::runOnGuiThreadAndWait([&] {
         const int mode = Barcode_Setting_Or_Designing_Mode;
-        const BarcodeSettingsSource* source = (mode == 0 || mode == 2) ? mainWindowSource.load() : barcodeGenSource.load();
+        const BarcodeSettingsSource* source =
+            (mode == 0 || mode == 2) ? mainWindowSource.load() : barcodeGenSource.load();
         if (source)
             settings = source->currentBarcodeSettings(mode);
     });

@@ -61,7 +61,7 @@ struct BarcodeRenderSettings {
 
 // A window that can supply barcode settings (the main window, the barcode window).
 class BarcodeSettingsSource {
-public:
+  public:
     virtual ~BarcodeSettingsSource() = default;
     // Called on the GUI thread.
     virtual BarcodeRenderSettings currentBarcodeSettings(int mode) const = 0;

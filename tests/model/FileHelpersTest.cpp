@@ -1,7 +1,7 @@
 #include "model/FileHelpers.h"
+#include "model/DateHelpers.h"
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
-#include "model/DateHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,8 @@ TEST(FileHelpers, Listings) {
 TEST(FileHelpers, CaseInsensitiveLookupAndAtomicWrite) {
     QTemporaryDir tmp;
     touch(tmp.filePath(QStringLiteral("Fill.PNG")));
-    EXPECT_EQ(Find_File_Ignoring_Case(tmp.path(), QStringLiteral("fill.png")), tmp.filePath(QStringLiteral("Fill.PNG")));
+    EXPECT_EQ(Find_File_Ignoring_Case(tmp.path(), QStringLiteral("fill.png")),
+              tmp.filePath(QStringLiteral("Fill.PNG")));
     EXPECT_TRUE(Find_File_Ignoring_Case(tmp.path(), QStringLiteral("../Fill.PNG")).isEmpty());
 
     const QString target = tmp.filePath(QStringLiteral("out.plist"));
@@ -80,7 +81,8 @@ TEST(FolderSetup, IdempotentSeedsCopiedResourcesUntouched) {
 
     const QStringList before = QDir(resources.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     Check_Path_And_Create_Files();
-    for (const char* sub : {"DataSet", "Cropped_Images", "CustomProductLabel", "PrintProfile", "Templates/User"})
+    for (const char* sub :
+         {"DataSet", "Cropped_Images", "CustomProductLabel", "PrintProfile", "Templates/User"})
         EXPECT_TRUE(QFileInfo(Created_Resource_Path + QLatin1Char('/') + QLatin1String(sub)).isDir()) << sub;
     EXPECT_TRUE(QFileInfo::exists(print_profile_path + QStringLiteral("/Default.zlk")));
     EXPECT_TRUE(QFileInfo::exists(custom_label_path + QStringLiteral("/Custom1.zlk")));
@@ -109,11 +111,17 @@ TEST(DateHelpers, UnicodePatterns) {
         const char* out;
     };
     const Case cases[] = {
-        {"M-d-yyyy", "3-7-2026"}, {"MM-dd-yy", "03-07-26"},   {"dd-MMM-yy", "07-Mar-26"},
-        {"yyyy-MM-dd", "2026-03-07"}, {"h:mm:ss a", "3:04:09 PM"}, {"HH:mm:ss", "15:04:09"},
-        {"yyyyMMdd'T'HHmm00", "20260307T150400"}, {"'o''clock' h", "o'clock 3"},
+        {"M-d-yyyy", "3-7-2026"},
+        {"MM-dd-yy", "03-07-26"},
+        {"dd-MMM-yy", "07-Mar-26"},
+        {"yyyy-MM-dd", "2026-03-07"},
+        {"h:mm:ss a", "3:04:09 PM"},
+        {"HH:mm:ss", "15:04:09"},
+        {"yyyyMMdd'T'HHmm00", "20260307T150400"},
+        {"'o''clock' h", "o'clock 3"},
     };
     for (const auto& cs : cases)
-        EXPECT_EQ(Format_Date_Pattern(moment, QString::fromLatin1(cs.pattern), c), QString::fromLatin1(cs.out))
+        EXPECT_EQ(Format_Date_Pattern(moment, QString::fromLatin1(cs.pattern), c),
+                  QString::fromLatin1(cs.out))
             << cs.pattern;
 }

@@ -72,6 +72,7 @@ TEST(StringHelpers, SearchAndReplace) {
     EXPECT_EQ(Replace_char_in_string(QStringLiteral("a-b-c"), QStringLiteral("-"), QStringLiteral("+")),
               QStringLiteral("a+b+c"));
     // A replacement holding a character of the set is written once, not replaced again.
-    EXPECT_EQ(stringByReplaceCharacterSet(QStringLiteral("a,b;c"), QStringLiteral(",;"), QStringLiteral(";;")),
-              QStringLiteral("a;;b;;c"));
+    EXPECT_EQ(
+        stringByReplaceCharacterSet(QStringLiteral("a,b;c"), QStringLiteral(",;"), QStringLiteral(";;")),
+        QStringLiteral("a;;b;;c"));
 }

@@ -7,7 +7,8 @@
 namespace testdecode {
 
 Decoded decode(const QImage& image, const Options& options) {
-    const QImage gray = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Grayscale8);
+    const QImage gray =
+        image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Grayscale8);
     ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                           int(gray.bytesPerLine()));
     ZXing::DecodeHints hints;
@@ -50,7 +51,8 @@ QImage linearModules(const std::string& modules, int moduleWidth, int height, in
 QImage gridModules(const std::vector<std::vector<bool>>& dark, int scale, int quietModules) {
     const int rows = int(dark.size());
     const int cols = rows ? int(dark[0].size()) : 0;
-    QImage img((cols + 2 * quietModules) * scale, (rows + 2 * quietModules) * scale, QImage::Format_Grayscale8);
+    QImage img((cols + 2 * quietModules) * scale, (rows + 2 * quietModules) * scale,
+               QImage::Format_Grayscale8);
     img.fill(255);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols && c < int(dark[size_t(r)].size()); ++c) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 class ScriptedAlerts : public tw::AlertPresenter {
-public:
+  public:
     struct Shown {
         tw::AlertRequest request;
         bool onGuiThread = false;
@@ -23,7 +23,8 @@ public:
 
     int present(const tw::AlertRequest& request) override {
         QMutexLocker lock(&mutex_);
-        shown_.push_back(Shown{request, (QThread::currentThread() == QCoreApplication::instance()->thread())});
+        shown_.push_back(
+            Shown{request, (QThread::currentThread() == QCoreApplication::instance()->thread())});
         if (answers_.empty())
             return 0;
         const int a = answers_.front();
@@ -36,7 +37,7 @@ public:
         return shown_;
     }
 
-private:
+  private:
     mutable QMutex mutex_;
     std::deque<int> answers_;
     std::vector<Shown> shown_;
@@ -44,13 +45,15 @@ private:
 
 // Installs a scripted presenter for the lifetime of a test.
 class ScopedScriptedAlerts {
-public:
-    ScopedScriptedAlerts() : alerts_(std::make_shared<ScriptedAlerts>()) { previous_ = tw::setAlertPresenter(alerts_); }
+  public:
+    ScopedScriptedAlerts() : alerts_(std::make_shared<ScriptedAlerts>()) {
+        previous_ = tw::setAlertPresenter(alerts_);
+    }
     ~ScopedScriptedAlerts() { tw::setAlertPresenter(previous_); }
     ScriptedAlerts& operator*() { return *alerts_; }
     ScriptedAlerts* operator->() { return alerts_.get(); }
 
-private:
+  private:
     std::shared_ptr<ScriptedAlerts> alerts_;
     std::shared_ptr<tw::AlertPresenter> previous_;
 };

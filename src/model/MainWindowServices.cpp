@@ -1,0 +1,33 @@
+#include "model/MainWindowServices.h"
+
+#include "model/CanvasServices.h"
+#include "model/ControlNewPoint.h"
+#include "model/Globals.h"
+
+QString MainWindowServices::Check_Path_For_App_Resources(const QString& path) const {
+    static const QString marker = QStringLiteral(".app/Contents/Resources/");
+    const qsizetype at = path.indexOf(marker);
+    if (at < 0)
+        return path;
+    const QString rest = path.mid(at + marker.size());
+    if (rest.isEmpty())
+        return path;
+    if (Resource_Path.endsWith(QLatin1Char('/')))
+        return Resource_Path + rest;
+    return Resource_Path + QLatin1Char('/') + rest;
+}
+
+tw::Point MainWindowServices::Control_New_Point(const QString& cardSide) {
+    const CanvasServices* canvas = _graphicView();
+    const tw::Size label = canvas ? canvas->bounds().size : tw::Size{};
+    return ::Control_New_Point(cardSide, frontSideGraphicCount(), label);
+}
+
+std::optional<tw::Rect> Current_Canvas_Bounds() {
+    if (!Main_App_wnd)
+        return std::nullopt;
+    const CanvasServices* canvas = Main_App_wnd->_graphicView();
+    if (!canvas)
+        return std::nullopt;
+    return canvas->bounds();
+}

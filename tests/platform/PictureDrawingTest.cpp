@@ -1,0 +1,110 @@
+#include "DrawingProbe.h"
+
+#include <QPicture>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using namespace tw;
+using tw::test::isWhite;
+using tw::test::renderProbe;
+
+// Red over blue: a top half and a bottom half.
+Picture redOverBlue(bool vector) {
+    if (vector) {
+        QPicture drawing;
+        QPainter p(&drawing);
+        p.fillRect(QRectF(0, 0, 4, 1), Qt::red);
+        p.fillRect(QRectF(0, 1, 4, 1), Qt::blue);
+        p.end();
+        return Picture::fromDrawing(drawing, Size{4, 2});
+    }
+    QImage image(4, 2, QImage::Format_ARGB32);
+    for (int x = 0; x < 4; ++x) {
+        image.setPixel(x, 0, qRgb(255, 0, 0));
+        image.setPixel(x, 1, qRgb(0, 0, 255));
+    }
+    return Picture::fromImage(image, Size{4, 2});
+}
+
+TEST(PictureDrawing, StandsUprightInBothSpaces) {
+    for (bool vector : {false, true})
+        for (bool flipped : {true, false}) {
+            // The target is 60 wide and 40 high, from y 10 to 50 in the space's own units.
+            const QImage image = renderProbe(100, 100, flipped, [&](DrawingContext& ctx) {
+                ctx.drawPicture(redOverBlue(vector), Rect(20, 10, 60, 40));
+            });
+            // Device rows: flipped 10..50; unflipped (y up from the bottom) 50..90.
+            const int top = flipped ? 10 : 50;
+            const std::string where =
+                std::string(vector ? "vector " : "raster ") + (flipped ? "flipped" : "unflipped");
+            EXPECT_EQ(image.pixel(50, top + 5), qRgb(255, 0, 0)) << where;
+            EXPECT_EQ(image.pixel(50, top + 35), qRgb(0, 0, 255)) << where;
+            EXPECT_TRUE(isWhite(image.pixel(50, top - 3))) << where;
+            EXPECT_TRUE(isWhite(image.pixel(50, top + 43))) << where;
+            EXPECT_TRUE(isWhite(image.pixel(15, top + 5))) << where; // stretched to the target only
+            EXPECT_EQ(image.pixel(78, top + 5), qRgb(255, 0, 0)) << where;
+        }
+}
+
+TEST(PictureDrawing, InterpolationOffKeepsEveryPixelOneOfTheSourceColours) {
+    QImage checker(2, 2, QImage::Format_ARGB32);
+    checker.setPixel(0, 0, qRgb(0, 0, 0));
+    checker.setPixel(1, 0, qRgb(255, 255, 255));
+    checker.setPixel(0, 1, qRgb(255, 255, 255));
+    checker.setPixel(1, 1, qRgb(0, 0, 0));
+    const Picture picture = Picture::fromImage(checker, Size{2, 2});
+    auto coloursInside = [&](bool flipped, bool interpolate) {
+        // A target of fractional size on a scaled painter: nothing lines up with pixels.
+        const QImage image = renderProbe(
+            120, 120, flipped,
+            [&](DrawingContext& ctx) {
+                ctx.drawPicture(picture, Rect(3.3, 4.7, 71.9, 63.1), PictureDrawing{1.0, interpolate});
+            },
+            1.5);
+        std::set<QRgb> colours;
+        for (int y = 10; y < 90; ++y)
+            for (int x = 10; x < 100; ++x)
+                colours.insert(image.pixel(x, flipped ? y : 119 - y));
+        return colours;
+    };
+    for (bool flipped : {true, false}) {
+        EXPECT_EQ(coloursInside(flipped, false), (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}))
+            << flipped;
+        EXPECT_GT(coloursInside(flipped, true).size(), 2u) << flipped;
+    }
+}
+
+TEST(PictureDrawing, OpacityAndCompositing) {
+    QImage half(2, 2, QImage::Format_ARGB32);
+    half.fill(qRgb(0, 0, 0));
+    half.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    half.setPixel(1, 1, qRgba(0, 0, 0, 0));
+    const Picture leftBlack = Picture::fromImage(half, Size{2, 2});
+    const QImage image = renderProbe(90, 30, true, [&](DrawingContext& ctx) {
+        ctx.fillRect(Rect(0, 0, 90, 30), Color::rgb(0, 1, 0));
+        ctx.drawPicture(leftBlack, Rect(0, 0, 30, 30), PictureDrawing{100.0});
+        ctx.drawPicture(leftBlack, Rect(30, 0, 30, 30), PictureDrawing{0.5});
+        ctx.drawPicture(leftBlack, Rect(60, 0, 30, 30), PictureDrawing{1.0, true, Compositing::Copy});
+    });
+    EXPECT_EQ(image.pixel(5, 15), qRgb(0, 0, 0));     // opacity 100 draws opaque
+    EXPECT_EQ(image.pixel(25, 15), qRgb(0, 255, 0));  // transparent pixels let the green through
+    EXPECT_NEAR(qGreen(image.pixel(35, 15)), 128, 2); // half opacity
+    EXPECT_EQ(image.pixel(55, 15), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(65, 15), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(image.pixel(85, 15)), 0); // copy: transparency replaces the green
+}
+
+TEST(PictureDrawing, NullOrEmptyTargetsDrawNothing) {
+    const QImage image = renderProbe(20, 20, true, [](DrawingContext& ctx) {
+        ctx.drawPicture(Picture(), Rect(0, 0, 20, 20));
+        ctx.drawPicture(redOverBlue(false), Rect(0, 0, 0, 20));
+        ctx.drawPicture(redOverBlue(false), Rect(20, 20, -20, -20));
+    });
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_TRUE(isWhite(image.pixel(x, y)));
+}
+
+} // namespace

@@ -1,0 +1,5 @@
+tagwright_test(qr_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/QREncodeTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QREncoderTest.cpp
+  LIBS tagwright_symbology tagwright_test_decode)
