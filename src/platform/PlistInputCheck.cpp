@@ -284,7 +284,10 @@ bool checkBinaryPlistShape(const QByteArray& data, int maxDepth, QString* error)
             if (i < f.shape.keyCount && keyState[child] == KeyUnchecked)
                 keyState[child] = isUsableKey(l, child) ? KeyUsable : KeyUnusable;
             if (i < f.shape.keyCount && keyState[child] == KeyUnusable)
-                return fail(error, QStringLiteral("binary property list with a key that is not a string free of NUL characters"));
+                return fail(
+                    error,
+                    QStringLiteral(
+                        "binary property list with a key that is not a string free of NUL characters"));
             if (state[child] == OnPath)
                 return fail(error, QStringLiteral("binary property list that refers to itself"));
             if (state[child] == Done) {

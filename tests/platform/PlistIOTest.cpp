@@ -194,7 +194,8 @@ TEST(Plist, BadInputIsRefusedCleanly) {
     nonStringKey.objects = {nonStringKey.dict({1}, {1}), BinaryPlist::integer(3)};
     // The parser cannot take a key holding NUL, in either string form.
     BinaryPlist nulKey;
-    nulKey.objects = {nulKey.dict({1}, {2}), BinaryPlist::ascii(QByteArray("a\0b", 3)), BinaryPlist::trueValue()};
+    nulKey.objects = {nulKey.dict({1}, {2}), BinaryPlist::ascii(QByteArray("a\0b", 3)),
+                      BinaryPlist::trueValue()};
     BinaryPlist nulUtf16Key;
     nulUtf16Key.objects = {nulUtf16Key.dict({1}, {2}), QByteArray("\x62\x00\x61\x00\x00", 5),
                            BinaryPlist::trueValue()};

@@ -24,7 +24,8 @@ void exerciseKeyed(const QByteArray& data, const tw::PlistValue& plist) {
     if (!u)
         return;
     // Every stored key, read as every type.
-    const tw::PlistDict values = plist.value(QStringLiteral("$top")).value(QStringLiteral("$values")).toDict();
+    const tw::PlistDict values =
+        plist.value(QStringLiteral("$top")).value(QStringLiteral("$values")).toDict();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         const QString& key = it.key();
         (void)u->decodeBool(key);
