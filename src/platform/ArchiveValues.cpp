@@ -1,5 +1,7 @@
 #include "platform/ArchiveValues.h"
 
+#include "platform/PlistIO.h"
+
 #include <QPicture>
 #include <cmath>
 
@@ -43,6 +45,39 @@ std::optional<QPicture> drawingFrom(const QByteArray& bytes) {
 }
 
 } // namespace
+
+PlistValue objectValue(const QString& type, const ArchivedObject& object) {
+    return tagged(type, {{QStringLiteral("$class"), PlistValue(object.className)},
+                         {QStringLiteral("$values"), object.values}});
+}
+
+std::optional<ArchivedObject> objectFrom(const PlistValue& v, const QString& type, PlistType valuesType) {
+    const PlistValue className = v.value(QStringLiteral("$class"));
+    const PlistValue values = v.value(QStringLiteral("$values"));
+    if (!hasType(v, type) || !className.isString() || values.type() != valuesType)
+        return std::nullopt;
+    return ArchivedObject{className.toString(), values};
+}
+
+QByteArray archiveData(const QString& archiver, const PlistValue& top, QString* error) {
+    const PlistValue root(PlistDict{{QStringLiteral("$archiver"), PlistValue(archiver)},
+                                    {QStringLiteral("$version"), PlistValue::integer(1)},
+                                    {QStringLiteral("$top"), top}});
+    return plistToData(root, PlistFormat::Binary, error);
+}
+
+std::optional<PlistValue> archiveTop(const QByteArray& data, const QString& archiver, QString* error) {
+    const auto root = plistFromData(data, error);
+    if (!root)
+        return std::nullopt;
+    if (root->value(QStringLiteral("$archiver")).toString() != archiver ||
+        !root->value(QStringLiteral("$version")).isInteger()) {
+        if (error)
+            *error = QStringLiteral("not an archive of this kind");
+        return std::nullopt;
+    }
+    return root->value(QStringLiteral("$top"));
+}
 
 PlistValue nullValue() {
     return tagged(QStringLiteral("null"), {});

@@ -14,6 +14,23 @@
 
 namespace tw::archive {
 
+// An archived object: its kind and its values (a dictionary for the keyed archive, an
+// array for the sequential one), stored as a "$type" dictionary of the archive's own type.
+struct ArchivedObject {
+    QString className;
+    PlistValue values;
+};
+PlistValue objectValue(const QString& type, const ArchivedObject& object);
+// Nothing unless `v` is an object of that type whose values are of `valuesType`.
+std::optional<ArchivedObject> objectFrom(const PlistValue& v, const QString& type, PlistType valuesType);
+
+// A whole archive: the name of the archiver that wrote it, its version and the top object,
+// as a binary property list. Empty if it cannot be written.
+QByteArray archiveData(const QString& archiver, const PlistValue& top, QString* error);
+// The top object of an archive written by `archiver`; nothing (and `error` says why) for
+// data that is not one.
+std::optional<PlistValue> archiveTop(const QByteArray& data, const QString& archiver, QString* error);
+
 // The placeholder a sequential archive stores for an absent object.
 PlistValue nullValue();
 bool isNullValue(const PlistValue& v);

@@ -1,7 +1,6 @@
 #include "platform/KeyedArchive.h"
 
 #include "platform/ArchiveValues.h"
-#include "platform/PlistIO.h"
 
 #include <limits>
 
@@ -9,14 +8,8 @@ namespace tw {
 
 namespace {
 
-const QString kArchiverKey = QStringLiteral("$archiver");
 const QString kArchiverName = QStringLiteral("TagwrightKeyedArchiver");
-const QString kVersionKey = QStringLiteral("$version");
-constexpr qint64 kVersion = 1;
-const QString kTopKey = QStringLiteral("$top");
-const QString kTypeKey = QStringLiteral("$type");
-const QString kClassKey = QStringLiteral("$class");
-const QString kValuesKey = QStringLiteral("$values");
+const QString kObjectType = QStringLiteral("object");
 
 } // namespace
 
@@ -90,42 +83,32 @@ void KeyedArchiver::encodeObject(const QString& key, const KeyedArchiver& object
 }
 
 PlistValue KeyedArchiver::toPlist() const {
-    return PlistValue(PlistDict{{kTypeKey, PlistValue(QStringLiteral("object"))},
-                                {kClassKey, PlistValue(className_)},
-                                {kValuesKey, PlistValue(values_)}});
+    return archive::objectValue(kObjectType, {className_, PlistValue(values_)});
 }
 
 QByteArray KeyedArchiver::archivedData(QString* error) const {
-    const PlistValue root(PlistDict{{kArchiverKey, PlistValue(kArchiverName)},
-                                    {kVersionKey, PlistValue::integer(kVersion)},
-                                    {kTopKey, toPlist()}});
-    return plistToData(root, PlistFormat::Binary, error);
+    return archive::archiveData(kArchiverName, toPlist(), error);
 }
 
 // ---- reading ----
 
 std::optional<KeyedUnarchiver> KeyedUnarchiver::fromData(const QByteArray& data, QString* error) {
-    const auto root = plistFromData(data, error);
-    if (!root)
+    const auto top = archive::archiveTop(data, kArchiverName, error);
+    if (!top)
         return std::nullopt;
-    if (root->value(kArchiverKey).toString() != kArchiverName || !root->value(kVersionKey).isInteger()) {
-        if (error)
-            *error = QStringLiteral("not a keyed archive");
-        return std::nullopt;
-    }
-    auto object = fromPlist(root->value(kTopKey));
+    auto object = fromPlist(*top);
     if (!object && error)
         *error = QStringLiteral("keyed archive without a root object");
     return object;
 }
 
 std::optional<KeyedUnarchiver> KeyedUnarchiver::fromPlist(const PlistValue& object) {
-    if (object.value(kTypeKey).toString() != QLatin1String("object") || !object.value(kClassKey).isString() ||
-        !object.value(kValuesKey).isDict())
+    const auto parts = archive::objectFrom(object, kObjectType, PlistType::Dictionary);
+    if (!parts)
         return std::nullopt;
     KeyedUnarchiver u;
-    u.className_ = object.value(kClassKey).toString();
-    u.values_ = object.value(kValuesKey).toDict();
+    u.className_ = parts->className;
+    u.values_ = parts->values.toDict();
     return u;
 }
 

@@ -188,29 +188,15 @@ bool readLayout(const QByteArray& data, BinaryLayout* l, QString* error) {
 
 // ---- XML form ----
 
-qsizetype findFrom(const QByteArray& data, const char* what, qsizetype from) {
-    return data.indexOf(what, from);
+// The last character of the first `terminator` at or after `from`; -1 when there is none.
+qsizetype endOf(const QByteArray& data, QByteArrayView terminator, qsizetype from) {
+    const qsizetype at = data.indexOf(terminator, from);
+    return at < 0 ? -1 : at + terminator.size() - 1;
 }
 
-// The end ('>') of a tag starting at `from`, skipping quoted attribute values; -1 when open.
-qsizetype tagEnd(const QByteArray& data, qsizetype from) {
-    char quote = 0;
-    for (qsizetype i = from; i < data.size(); ++i) {
-        const char c = data[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            return i;
-        }
-    }
-    return -1;
-}
-
-// The end of a declaration such as <!DOCTYPE ...>, whose internal subset in [...] may hold '>'.
-qsizetype declarationEnd(const QByteArray& data, qsizetype from) {
+// The '>' that closes markup starting at `from`, skipping quoted values and, in a
+// declaration such as <!DOCTYPE ...>, the internal subset in [...]; -1 when it is open.
+qsizetype markupEnd(const QByteArray& data, qsizetype from, bool declaration) {
     int brackets = 0;
     char quote = 0;
     for (qsizetype i = from; i < data.size(); ++i) {
@@ -220,9 +206,9 @@ qsizetype declarationEnd(const QByteArray& data, qsizetype from) {
                 quote = 0;
         } else if (c == '"' || c == '\'') {
             quote = c;
-        } else if (c == '[') {
+        } else if (declaration && c == '[') {
             ++brackets;
-        } else if (c == ']') {
+        } else if (declaration && c == ']') {
             --brackets;
         } else if (c == '>' && brackets <= 0) {
             return i;
@@ -324,26 +310,27 @@ bool checkXmlPlistShape(const QByteArray& data, int maxDepth, QString* error) {
         qsizetype end = -1;
         const QByteArrayView rest = QByteArrayView(data).sliced(i);
         if (rest.startsWith("<!--")) {
-            end = findFrom(data, "-->", i + 4);
-            end = end < 0 ? -1 : end + 2;
+            end = endOf(data, "-->", i + 4);
         } else if (rest.startsWith("<![CDATA[")) {
-            end = findFrom(data, "]]>", i + 9);
-            end = end < 0 ? -1 : end + 2;
+            end = endOf(data, "]]>", i + 9);
         } else if (rest.startsWith("<?")) {
-            end = findFrom(data, "?>", i + 2);
-            end = end < 0 ? -1 : end + 1;
+            end = endOf(data, "?>", i + 2);
         } else if (rest.startsWith("<!")) {
-            end = declarationEnd(data, i + 2);
+            end = markupEnd(data, i + 2, true);
         } else if (rest.startsWith("</")) {
-            end = tagEnd(data, i + 2);
+            end = markupEnd(data, i + 2, false);
             depth = std::max(0, depth - 1);
         } else {
-            end = tagEnd(data, i + 1);
+            end = markupEnd(data, i + 1, false);
             if (end >= 0 && data[end - 1] != '/' && ++depth > maxDepth)
                 return fail(error, QStringLiteral("property list nested too deeply"));
         }
         if (end < 0)
             return fail(error, QStringLiteral("XML property list ends inside a tag"));
+        // Every '<' must start markup, so that no reading of quotes, comments or sections
+        // can hide tags from this count.
+        if (QByteArrayView(data).sliced(i + 1, end - i).contains('<'))
+            return fail(error, QStringLiteral("XML property list with a '<' inside markup"));
         i = end + 1;
     }
     return true;

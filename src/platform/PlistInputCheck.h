@@ -14,7 +14,9 @@ namespace tw {
 bool checkBinaryPlistShape(const QByteArray& data, int maxDepth, QString* error);
 
 // An XML list whose elements nest no deeper than `maxDepth` and whose comments,
-// processing instructions, declarations and tags are all closed.
+// processing instructions, declarations and tags are all closed and hold no '<' (so that
+// the count cannot be misled by quotes or sections the parser reads differently; no
+// property-list writer puts a '<' there).
 bool checkXmlPlistShape(const QByteArray& data, int maxDepth, QString* error);
 
 } // namespace tw

@@ -1,7 +1,6 @@
 #include "platform/SequentialArchive.h"
 
 #include "platform/ArchiveValues.h"
-#include "platform/PlistIO.h"
 
 #include <limits>
 
@@ -9,14 +8,7 @@ namespace tw {
 
 namespace {
 
-const QString kArchiverKey = QStringLiteral("$archiver");
 const QString kArchiverName = QStringLiteral("TagwrightSequentialArchiver");
-const QString kVersionKey = QStringLiteral("$version");
-constexpr qint64 kVersion = 1;
-const QString kTopKey = QStringLiteral("$top");
-const QString kTypeKey = QStringLiteral("$type");
-const QString kClassKey = QStringLiteral("$class");
-const QString kValuesKey = QStringLiteral("$values");
 const QString kSequenceType = QStringLiteral("sequence");
 
 } // namespace
@@ -76,42 +68,32 @@ void SequentialArchiver::encodeObject(const SequentialArchiver& object) {
 }
 
 PlistValue SequentialArchiver::toPlist() const {
-    return PlistValue(PlistDict{{kTypeKey, PlistValue(kSequenceType)},
-                                {kClassKey, PlistValue(className_)},
-                                {kValuesKey, PlistValue(values_)}});
+    return archive::objectValue(kSequenceType, {className_, PlistValue(values_)});
 }
 
 QByteArray SequentialArchiver::archivedData(QString* error) const {
-    const PlistValue root(PlistDict{{kArchiverKey, PlistValue(kArchiverName)},
-                                    {kVersionKey, PlistValue::integer(kVersion)},
-                                    {kTopKey, toPlist()}});
-    return plistToData(root, PlistFormat::Binary, error);
+    return archive::archiveData(kArchiverName, toPlist(), error);
 }
 
 // ---- reading ----
 
 std::optional<SequentialUnarchiver> SequentialUnarchiver::fromData(const QByteArray& data, QString* error) {
-    const auto root = plistFromData(data, error);
-    if (!root)
+    const auto top = archive::archiveTop(data, kArchiverName, error);
+    if (!top)
         return std::nullopt;
-    if (root->value(kArchiverKey).toString() != kArchiverName || !root->value(kVersionKey).isInteger()) {
-        if (error)
-            *error = QStringLiteral("not a sequential archive");
-        return std::nullopt;
-    }
-    auto object = fromPlist(root->value(kTopKey));
+    auto object = fromPlist(*top);
     if (!object && error)
         *error = QStringLiteral("sequential archive without a root object");
     return object;
 }
 
 std::optional<SequentialUnarchiver> SequentialUnarchiver::fromPlist(const PlistValue& object) {
-    if (object.value(kTypeKey).toString() != kSequenceType || !object.value(kClassKey).isString() ||
-        !object.value(kValuesKey).isArray())
+    const auto parts = archive::objectFrom(object, kSequenceType, PlistType::Array);
+    if (!parts)
         return std::nullopt;
     SequentialUnarchiver u;
-    u.className_ = object.value(kClassKey).toString();
-    u.values_ = object.value(kValuesKey).toArray();
+    u.className_ = parts->className;
+    u.values_ = parts->values.toArray();
     return u;
 }
 

@@ -228,6 +228,9 @@ TEST(Plist, BadInputIsRefusedCleanly) {
         {"unclosed XML", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><string>x"},
         {"XML comment never closed", "<plist version=\"1.0\"><!-- <array>"},
         {"deep XML", deepXml},
+        // Tags the parser might see where the depth count sees a quoted value or a comment.
+        {"'<' inside a quoted value", "<plist version=\"1.0><array>\"><string>a</string></array></plist>"},
+        {"'<' inside a comment", "<plist version=\"1.0\"><array><!-- </array> --></array></plist>"},
         {"deep binary", deep.bytes()},
         {"shared binary", shared.bytes()},
         {"cyclic binary", cycle.bytes()},

@@ -84,6 +84,9 @@ void exerciseSequential(const QByteArray& data) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Damaged pictures make the image plugins warn on every run; the fuzzer's own report is
+    // what matters.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Pictures decode through the image plugins, which want an application object.
     static QGuiApplication app(*argc, *argv);
     return 0;

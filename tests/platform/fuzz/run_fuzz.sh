@@ -27,4 +27,4 @@ export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 exec "$build/archive_fuzz" "$corpus" \
   -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$build/artifacts/" -print_final_stats=1
+  -dict="$here/plist.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1
