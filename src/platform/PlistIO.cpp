@@ -39,7 +39,11 @@ struct Reader {
     QString* error = nullptr;
 
     std::optional<PlistValue> convert(plist_t node, int depth) {
-        if (!node || depth > kMaxPlistDepth) {
+        if (!node) {
+            fail(error, QStringLiteral("property list holds an empty value"));
+            return std::nullopt;
+        }
+        if (depth > kMaxPlistDepth) {
             fail(error, QStringLiteral("property list nested too deeply"));
             return std::nullopt;
         }
