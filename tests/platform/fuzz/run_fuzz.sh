@@ -20,10 +20,13 @@ corpus="$build/corpus"
 rm -rf "$corpus" "$build/artifacts"
 mkdir -p "$corpus" "$build/artifacts"
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="$build/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 "$build/archive_fuzz_seeds" "$corpus"
 
-# Images are small here; a larger one only costs time without reaching new code.
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+# A single allocation above the memory limit counts as a finding, as a leak does. Inputs
+# stay below 64 KiB: larger ones only cost time without reaching new code.
+export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 exec "$build/archive_fuzz" "$corpus" \
   -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
