@@ -13,7 +13,7 @@ target_compile_definitions(archive_tests PRIVATE ARCHIVE_TEST_DIR="${CMAKE_CURRE
 find_program(TAGWRIGHT_CLANGXX clang++)
 if(TAGWRIGHT_CLANGXX)
   add_test(NAME archive_fuzz
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/fuzz/run_fuzz.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/fuzz/archive 25)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/fuzz/run_fuzz.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/fuzz/archive 25)
   set_tests_properties(archive_fuzz PROPERTIES LABELS fuzz TIMEOUT 240 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 else()
   message(WARNING "clang++ not found: the archive fuzz run is not part of the tests")
