@@ -1,6 +1,7 @@
 #include "model/Card_Property.h"
 
 #include "model/Globals.h"
+#include "model/KeyedFieldCoding.h"
 
 // The archive's keys in their order, walked by the writer and the reader alike.
 struct Card_PropertyCoding {
@@ -42,47 +43,6 @@ struct Card_PropertyCoding {
         v.font(QStringLiteral("Watermark_Font"), r.Watermark_Font_);
     }
 };
-
-namespace {
-
-class Writer {
-  public:
-    explicit Writer(tw::KeyedArchiver& coder) : c(coder) {}
-    void boolean(const QString& key, bool value) { c.encodeBool(key, value); }
-    void int32(const QString& key, int32_t value) { c.encodeInt32(key, value); }
-    void real(const QString& key, float value) { c.encodeFloat(key, value); }
-    void color(const QString& key, const tw::Color& value) { c.encodeColor(key, value); }
-    void string(const QString& key, const QString& value) { c.encodeString(key, value); }
-    void picture(const QString& key, const tw::Picture& value) { c.encodePicture(key, value); }
-    void point(const QString& key, const tw::Point& value) { c.encodePoint(key, value); }
-    void size(const QString& key, const tw::Size& value) { c.encodeSize(key, value); }
-    void font(const QString& key, const tw::Font& value) { c.encodeFont(key, value); }
-
-  private:
-    tw::KeyedArchiver& c;
-};
-
-class Reader {
-  public:
-    explicit Reader(const tw::KeyedUnarchiver& coder) : c(coder) {}
-    void boolean(const QString& key, bool& field) { field = c.decodeBool(key); }
-    void int32(const QString& key, int32_t& field) { field = c.decodeInt32(key); }
-    void real(const QString& key, float& field) { field = c.decodeFloat(key); }
-    void color(const QString& key, tw::Color& field) {
-        if (const auto color = c.decodeColor(key))
-            field = *color;
-    }
-    void string(const QString& key, QString& field) { field = c.decodeString(key); }
-    void picture(const QString& key, tw::Picture& field) { field = c.decodePicture(key); }
-    void point(const QString& key, tw::Point& field) { field = c.decodePoint(key); }
-    void size(const QString& key, tw::Size& field) { field = c.decodeSize(key); }
-    void font(const QString& key, tw::Font& field) { field = c.decodeFont(key); }
-
-  private:
-    const tw::KeyedUnarchiver& c;
-};
-
-} // namespace
 
 Card_Property::Card_Property() {
     const tw::Color black = tw::Color::black();
@@ -126,7 +86,7 @@ Card_Property::Card_Property() {
 }
 
 void Card_Property::encodeWithCoder(tw::KeyedArchiver& coder) const {
-    Writer writer(coder);
+    KeyedFieldWriter writer(coder);
     Card_PropertyCoding::visit(*this, writer);
 }
 
@@ -134,7 +94,7 @@ std::optional<Card_Property> Card_Property::initWithCoder(const tw::KeyedUnarchi
     if (coder.className() != Card_PropertyClassName)
         return std::nullopt;
     Card_Property record{Empty{}};
-    Reader reader(coder);
+    KeyedFieldReader reader(coder);
     Card_PropertyCoding::visit(record, reader);
     return record;
 }

@@ -1,5 +1,6 @@
 // The keyed archive of a graphic: writing, reading, and whole archives of one graphic.
 #include "model/Globals.h"
+#include "model/KeyedFieldCoding.h"
 #include "model/Log.h"
 #include "model/MainWindowServices.h"
 #include "model/SKTGraphicCoding.h"
@@ -8,65 +9,26 @@
 
 namespace {
 
-// Writes each field under its key, counting the keys begun.
-class Writer {
+// The graphic's own addition to the visitors: its text storage, a nested object.
+class Writer : public KeyedFieldWriter {
   public:
-    explicit Writer(tw::KeyedArchiver& coder) : coder_(coder) {}
-
-    void boolean(const QString& key, bool value) { next().encodeBool(key, value); }
-    void int32(const QString& key, int value) { next().encodeInt32(key, value); }
-    void real(const QString& key, float value) { next().encodeFloat(key, value); }
-    void narrowed(const QString& key, double value) { next().encodeFloat(key, float(value)); }
-    void rect(const QString& key, const tw::Rect& value) { next().encodeRect(key, value); }
-    void string(const QString& key, const QString& value) { next().encodeString(key, value); }
-    void color(const QString& key, const tw::Color& value) { next().encodeColor(key, value); }
-    void font(const QString& key, const tw::Font& value) { next().encodeFont(key, value); }
-    void picture(const QString& key, const tw::Picture& value) { next().encodePicture(key, value); }
+    explicit Writer(tw::KeyedArchiver& coder) : KeyedFieldWriter(coder, &graphic_decode_count) {}
     void text(const QString& key, const std::unique_ptr<TextStorage>& value) {
         tw::KeyedArchiver& coder = next();
         if (value)
             coder.encodeObject(key, Keyed_Archive_Of_Text(*value));
     }
-
-  private:
-    tw::KeyedArchiver& next() {
-        ++graphic_decode_count;
-        return coder_;
-    }
-    tw::KeyedArchiver& coder_;
 };
 
-// Reads each field from its key into a graphic that starts from zero values. A missing key,
-// or one holding another type, leaves the zero value.
-class Reader {
+class Reader : public KeyedFieldReader {
   public:
-    explicit Reader(const tw::KeyedUnarchiver& coder) : coder_(coder) {}
-
-    void boolean(const QString& key, bool& field) { field = next().decodeBool(key); }
-    void int32(const QString& key, int& field) { field = next().decodeInt32(key); }
-    void real(const QString& key, float& field) { field = next().decodeFloat(key); }
-    void narrowed(const QString& key, double& field) { field = double(next().decodeFloat(key)); }
-    void rect(const QString& key, tw::Rect& field) { field = next().decodeRect(key); }
-    void string(const QString& key, QString& field) { field = next().decodeString(key); }
-    void color(const QString& key, tw::Color& field) {
-        if (const auto color = next().decodeColor(key))
-            field = *color;
-    }
-    void font(const QString& key, tw::Font& field) { field = next().decodeFont(key); }
-    void picture(const QString& key, tw::Picture& field) { field = next().decodePicture(key); }
+    explicit Reader(const tw::KeyedUnarchiver& coder) : KeyedFieldReader(coder, &graphic_decode_count) {}
     void text(const QString& key, std::unique_ptr<TextStorage>& field) {
         const auto object = next().decodeObject(key);
         const auto storage = object ? Text_From_Keyed_Archive(*object) : std::nullopt;
         if (storage)
             field = std::make_unique<TextStorage>(*storage);
     }
-
-  private:
-    const tw::KeyedUnarchiver& next() {
-        ++graphic_decode_count;
-        return coder_;
-    }
-    const tw::KeyedUnarchiver& coder_;
 };
 
 } // namespace
