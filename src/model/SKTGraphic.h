@@ -288,7 +288,8 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
 
     // --- Property dictionary (SKTGraphicProperties.cpp) ------------------------------
     // "bounds" (rectangle string), "drawingFill" and "drawingStroke" (yes/no),
-    // "fillColor" and "strokeColor" (sequential archive data), "strokeWidth" (number).
+    // "fillColor" and "strokeColor" (sequential archive data), "strokeWidth" (number). Not
+    // const: a text's dictionary carries its storage, which is made on first use.
     virtual tw::PlistDict properties();
     // For a new graphic: takes each of those keys whose value has the expected type.
     virtual void initWithProperties(const tw::PlistDict& properties);
