@@ -9,8 +9,15 @@
 
 tw::Picture Load_Image_For_Path(const QString& path, bool asIcon, bool fullPicture) {
     try {
-        if (path.isEmpty() || !QFileInfo::exists(path))
+        if (path.isEmpty())
             return {};
+        const QFileInfo info(path);
+        if (!info.exists())
+            return {};
+        // A folder, a pipe or a device is never read: reading a pipe would block the drawing
+        // that asked. It shows as a file with no picture would.
+        if (!info.isFile())
+            return fullPicture ? tw::Picture() : tw::genericFileIcon(Crop_Image_Size);
         if (fullPicture)
             return tw::Picture::fromFile(path);
         return tw::pictureWithPreviewOfFile(path, Crop_Image_Size, asIcon);

@@ -3,6 +3,7 @@
 #include "platform/PicturePreview.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 using namespace objects_test;
 
@@ -68,4 +69,14 @@ TEST_F(PictureFiles, NoFileGivesNoneAndAFileWithoutAPictureItsIcon) {
     const tw::Picture asIcon = Load_Image_For_Path(picture, true, false);
     EXPECT_EQ(asIcon.size(), (tw::Size{800, 800}));
     EXPECT_EQ(asIcon.image(), tw::genericFileIcon(800).image());
+}
+
+TEST_F(PictureFiles, APipeIsNeverRead) {
+    // Opening a pipe with no writer would block the drawing that asked for the picture.
+    const QString pipe = folder.filePath(QStringLiteral("signature.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const tw::Picture preview = Load_Image_For_Path(pipe, false, false);
+    EXPECT_EQ(preview.image(), tw::genericFileIcon(800).image());
+    EXPECT_TRUE(Load_Image_For_Path(pipe, false, true).isNull());
+    EXPECT_TRUE(Load_Image_For_Path(folder.path(), false, true).isNull());
 }
