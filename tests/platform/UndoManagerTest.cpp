@@ -19,6 +19,11 @@ struct Counter {
         if (journal)
             journal->append(QString::number(v));
     }
+    // A change made by one user event, followed by the end of that event.
+    void step(int v) {
+        set(v);
+        undo.endEventGroup();
+    }
 };
 
 } // namespace
@@ -66,16 +71,13 @@ TEST(UndoManager, UndoRunsTheNewestActionFirstAndEndsTheOpenStepBeforeIt) {
 TEST(UndoManager, ANewChangeForgetsWhatCouldBeRedoneButARedoDoesNot) {
     tw::UndoManager undo;
     Counter counter{undo};
-    counter.set(1);
-    undo.endEventGroup();
-    counter.set(2);
-    undo.endEventGroup();
+    counter.step(1);
+    counter.step(2);
     undo.undo();
     undo.undo();
     ASSERT_TRUE(undo.redo());
     EXPECT_TRUE(undo.canRedo()) << "redoing registers on the undo side without forgetting the rest";
-    counter.set(7);
-    undo.endEventGroup();
+    counter.step(7);
     EXPECT_FALSE(undo.canRedo());
     undo.undo();
     EXPECT_EQ(counter.value, 1);
@@ -117,8 +119,7 @@ TEST(UndoManager, RegistrationOffAndOnNests) {
     undo.disableUndoRegistration();
     EXPECT_FALSE(undo.isUndoRegistrationEnabled());
     undo.enableUndoRegistration();
-    counter.set(2);
-    undo.endEventGroup();
+    counter.step(2);
     undo.undo();
     EXPECT_EQ(counter.value, 1);
 }
@@ -127,10 +128,8 @@ TEST(UndoManager, RemovingATargetsActionsKeepsTheOthersAndDropsEmptiedSteps) {
     tw::UndoManager undo;
     Counter a{undo}, b{undo};
     a.set(1);
-    b.set(1);
-    undo.endEventGroup();
-    a.set(2);
-    undo.endEventGroup();
+    b.step(1);
+    a.step(2);
     b.set(2); // still open
     undo.removeAllActionsWithTarget(&a);
 
@@ -145,10 +144,8 @@ TEST(UndoManager, RemovingATargetsActionsKeepsTheOthersAndDropsEmptiedSteps) {
 TEST(UndoManager, RemovingAllActionsEmptiesBothSidesAndTheOpenStep) {
     tw::UndoManager undo;
     Counter counter{undo};
-    counter.set(1);
-    undo.endEventGroup();
-    counter.set(2);
-    undo.endEventGroup();
+    counter.step(1);
+    counter.step(2);
     undo.undo();
     counter.set(3);
     undo.removeAllActions();
@@ -206,10 +203,8 @@ TEST(UndoManager, CheckpointsComeAtGroupEndsNestedOpeningsAndBeforeUndoButNotAtT
 TEST(UndoManager, AnUndoStartedFromInsideAnUndoIsRefused) {
     tw::UndoManager undo;
     Counter counter{undo};
-    counter.set(1);
-    undo.endEventGroup();
-    counter.set(2);
-    undo.endEventGroup();
+    counter.step(1);
+    counter.step(2);
     bool nestedResult = true;
     undo.registerUndo(&nestedResult, [&] { nestedResult = undo.undo(); });
     undo.endEventGroup();
