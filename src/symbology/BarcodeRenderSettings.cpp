@@ -26,6 +26,7 @@ BarcodeRenderSettings Capture_Barcode_Render_Settings() {
             (mode == 0 || mode == 2) ? mainWindowSource.load() : barcodeGenSource.load();
         if (source)
             settings = source->currentBarcodeSettings(mode);
+        settings.mode = mode;
     });
     return settings;
 }

@@ -12,6 +12,9 @@
 #include <memory>
 
 struct BarcodeRenderSettings {
+    // The main-window mode the settings were captured for (Barcode_Setting_Or_Designing_Mode).
+    int mode = 0;
+
     // Fonts of the value line (and left and right captions), the header and the footer.
     tw::Font value_font{QStringLiteral("Arial"), 10};
     tw::Font header_font{QStringLiteral("Arial"), 10};

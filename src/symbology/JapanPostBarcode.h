@@ -29,6 +29,7 @@ class JapanPostBarcode : public NKDBarcode {
     int _barDescriptor(int index) const;
     float barTop(int index) const override;
     float barBottom(int index) const override;
+    bool barsHaveOwnBottoms() const override { return true; }
     bool printsCaption() const override { return true; }
     bool printsHeader() const override { return true; }
     bool printsFooter() const override { return true; }

@@ -100,6 +100,9 @@ class NKDBarcode {
     virtual float barTop(int index) const;
     // x position in points of the first module.
     virtual float firstBar() const { return 0; }
+    // True when `barBottom` is each bar's own bottom edge above the bar base (the 4-state codes),
+    // so that every bar is drawn from `barBottom` to `barTop`; otherwise bars stand on the base.
+    virtual bool barsHaveOwnBottoms() const { return false; }
 
     // The symbology's class name, for `description`.
     virtual const char* className() const { return "NKDBarcode"; }

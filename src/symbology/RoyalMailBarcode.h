@@ -21,6 +21,7 @@ class NKDRoyalMailBarcode : public NKDBarcode {
     int _barDescriptor(int index) const;
     float barTop(int index) const override;
     float barBottom(int index) const override;
+    bool barsHaveOwnBottoms() const override { return true; }
     void generateChecksum() override;
     const char* className() const override { return "NKDRoyalMailBarcode"; }
 

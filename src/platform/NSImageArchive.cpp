@@ -1,0 +1,112 @@
+#include "platform/NSImageArchive.h"
+
+#include "platform/NSKeyedArchive.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QQueue>
+#include <QSet>
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+// Values looked at while searching an archive for the picture, at most.
+constexpr int kMaxVisits = 20000;
+
+bool isTIFF(const QByteArray& d) {
+    return d.startsWith(QByteArrayView("II*\0", 4)) || d.startsWith(QByteArrayView("MM\0*", 4));
+}
+bool isPNG(const QByteArray& d) {
+    return d.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+Picture firstEmbeddedPicture(const NSKeyedArchive& archive) {
+    QQueue<PlistValue> pending;
+    QSet<quint64> seen;
+    pending.enqueue(archive.root());
+    int visits = 0;
+    while (!pending.isEmpty() && visits++ < kMaxVisits) {
+        PlistValue v = pending.dequeue();
+        if (v.isUid()) {
+            if (seen.contains(v.toUid()))
+                continue;
+            seen.insert(v.toUid());
+            v = archive.resolve(v);
+        }
+        if (v.isData()) {
+            const QByteArray bytes = v.toData();
+            if (isTIFF(bytes) || isPNG(bytes)) {
+                const Picture picture = Picture::fromData(bytes);
+                if (!picture.isNull())
+                    return picture;
+            }
+        } else if (v.isDict()) {
+            const PlistDict& d = v.toDict();
+            for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+                if (it.key() != QLatin1String("$class"))
+                    pending.enqueue(it.value());
+        } else if (v.isArray()) {
+            for (const PlistValue& item : v.toArray())
+                pending.enqueue(item);
+        }
+    }
+    return Picture();
+}
+
+QByteArray pngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+} // namespace
+
+Picture pictureFromNSImageArchive(const QByteArray& data) {
+    const auto archive = NSKeyedArchive::fromData(data);
+    if (!archive)
+        return Picture();
+    const Picture picture = firstEmbeddedPicture(*archive);
+    if (picture.isNull())
+        return Picture();
+    const Size size = sizeFromString(archive->member(archive->root(), QStringLiteral("NSSize")).toString());
+    if (size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height))
+        return picture.withSize(size);
+    return picture;
+}
+
+QByteArray nsImageArchive(const Picture& picture, double drawingDpi) {
+    if (!picture.isValid())
+        return QByteArray();
+    const QImage image = picture.isVector() ? picture.renderAtResolution(drawingDpi) : picture.image();
+    const QByteArray png = pngOf(image);
+    if (png.isEmpty())
+        return QByteArray();
+
+    // An image holds an array of representations, each an array of its kind (0: bitmap
+    // data) and its data.
+    NSKeyedArchiveBuilder builder;
+    const PlistValue arrayClass = builder.classReference(
+        {QStringLiteral("NSMutableArray"), QStringLiteral("NSArray"), QStringLiteral("NSObject")});
+    const PlistValue representation = builder.add(PlistValue(PlistDict{
+        {QStringLiteral("$class"), arrayClass},
+        {QStringLiteral("NS.objects"),
+         PlistValue(PlistArray{builder.add(PlistValue::integer(0)), builder.add(PlistValue(png))})},
+    }));
+    const PlistValue representations = builder.add(PlistValue(PlistDict{
+        {QStringLiteral("$class"), arrayClass},
+        {QStringLiteral("NS.objects"), PlistValue(PlistArray{representation})},
+    }));
+    const PlistValue root = builder.add(PlistValue(PlistDict{
+        {QStringLiteral("$class"),
+         builder.classReference({QStringLiteral("NSImage"), QStringLiteral("NSObject")})},
+        {QStringLiteral("NSSize"), PlistValue(toString(picture.size()))},
+        {QStringLiteral("NSReps"), representations},
+    }));
+    return builder.finish(root);
+}
+
+} // namespace tw

@@ -1,0 +1,301 @@
+#include "platform/PlistIO.h"
+
+#include "platform/PlistInputCheck.h"
+
+#include <QFile>
+#include <QTimeZone>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <plist/plist.h>
+
+namespace tw {
+
+namespace {
+
+struct PlistFree {
+    void operator()(void* node) const {
+        if (node)
+            plist_free(node);
+    }
+};
+using PlistNode = std::unique_ptr<void, PlistFree>;
+
+bool fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Dates count seconds from the first instant of 2001 (UTC).
+QDateTime referenceDate() {
+    return QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+}
+
+// ---- libplist tree to ours ----
+
+struct Reader {
+    bool xml = false;
+    QString* error = nullptr;
+
+    std::optional<PlistValue> convert(plist_t node, int depth) {
+        if (!node) {
+            fail(error, QStringLiteral("property list holds an empty value"));
+            return std::nullopt;
+        }
+        if (depth > kMaxPlistDepth) {
+            fail(error, QStringLiteral("property list nested too deeply"));
+            return std::nullopt;
+        }
+        switch (plist_get_node_type(node)) {
+        case PLIST_BOOLEAN: {
+            uint8_t b = 0;
+            plist_get_bool_val(node, &b);
+            return PlistValue::boolean(b != 0);
+        }
+        case PLIST_UINT: {
+            // The library keeps every integer as 64 unsigned bits; negative ones wrap.
+            uint64_t u = 0;
+            plist_get_uint_val(node, &u);
+            return PlistValue::integer(qint64(u));
+        }
+        case PLIST_REAL: {
+            double d = 0;
+            plist_get_real_val(node, &d);
+            return PlistValue::real(d);
+        }
+        case PLIST_STRING: {
+            uint64_t length = 0;
+            const char* s = plist_get_string_ptr(node, &length);
+            return PlistValue(QString::fromUtf8(s, s ? qsizetype(length) : 0));
+        }
+        case PLIST_DATA: {
+            uint64_t length = 0;
+            const char* d = plist_get_data_ptr(node, &length);
+            return PlistValue(QByteArray(d, d ? qsizetype(length) : 0));
+        }
+        case PLIST_DATE: {
+            int32_t sec = 0, usec = 0;
+            plist_get_date_val(node, &sec, &usec);
+            // Only whole seconds are kept: the library answers the fraction of a date before
+            // 2001 without its sign.
+            (void)usec;
+            return PlistValue::date(referenceDate().addSecs(sec));
+        }
+        case PLIST_UID: {
+            uint64_t u = 0;
+            plist_get_uid_val(node, &u);
+            return PlistValue::uid(u);
+        }
+        case PLIST_ARRAY: {
+            PlistArray array;
+            const uint32_t n = plist_array_get_size(node);
+            array.reserve(n);
+            for (uint32_t i = 0; i < n; ++i) {
+                auto item = convert(plist_array_get_item(node, i), depth + 1);
+                if (!item)
+                    return std::nullopt;
+                array.append(*item);
+            }
+            return PlistValue(array);
+        }
+        case PLIST_DICT:
+            return convertDict(node, depth);
+        default:
+            fail(error, QStringLiteral("property list holds a value of an unknown kind"));
+            return std::nullopt;
+        }
+    }
+
+    std::optional<PlistValue> convertDict(plist_t node, int depth) {
+        // The XML form spells a keyed-archive reference as a dictionary of one "CF$UID" integer.
+        if (xml && plist_dict_get_size(node) == 1) {
+            plist_t ref = plist_dict_get_item(node, "CF$UID");
+            if (ref && plist_get_node_type(ref) == PLIST_UINT) {
+                uint64_t u = 0;
+                plist_get_uint_val(ref, &u);
+                if (qint64(u) >= 0)
+                    return PlistValue::uid(u);
+            }
+        }
+        PlistDict dict;
+        plist_dict_iter it = nullptr;
+        plist_dict_new_iter(node, &it);
+        bool ok = it != nullptr;
+        while (ok) {
+            char* key = nullptr;
+            plist_t item = nullptr;
+            plist_dict_next_item(node, it, &key, &item);
+            if (!item) {
+                free(key);
+                break;
+            }
+            auto value = convert(item, depth + 1);
+            if (value)
+                dict.insert(QString::fromUtf8(key), *value);
+            else
+                ok = false;
+            free(key);
+        }
+        free(it);
+        if (!ok)
+            return std::nullopt;
+        return PlistValue(dict);
+    }
+};
+
+// ---- our tree to libplist's ----
+
+struct Writer {
+    QString* error = nullptr;
+    quint64 bytes = 0; // rough size of the output so far
+
+    plist_t build(const PlistValue& v, int depth) {
+        if (depth > kMaxPlistDepth) {
+            fail(error, QStringLiteral("property list nested too deeply"));
+            return nullptr;
+        }
+        bytes += 16;
+        switch (v.type()) {
+        case PlistType::None:
+            fail(error, QStringLiteral("property list holds an empty value"));
+            return nullptr;
+        case PlistType::String: {
+            const QString s = v.toString();
+            if (s.contains(QChar(0))) {
+                fail(error, QStringLiteral("property list string holds a NUL character"));
+                return nullptr;
+            }
+            const QByteArray utf8 = s.toUtf8();
+            bytes += quint64(utf8.size()) * 2; // escapes in the XML form
+            return plist_new_string(utf8.constData());
+        }
+        case PlistType::Integer:
+            return plist_new_uint(uint64_t(v.toInteger()));
+        case PlistType::Real:
+            return plist_new_real(v.toReal());
+        case PlistType::Boolean:
+            return plist_new_bool(v.toBool() ? 1 : 0);
+        case PlistType::Data: {
+            const QByteArray d = v.toData();
+            bytes += quint64(d.size()) * 4 / 3 + 8;
+            return plist_new_data(d.constData(), uint64_t(d.size()));
+        }
+        case PlistType::Date: {
+            const qint64 sec = referenceDate().secsTo(v.toDate());
+            if (!v.toDate().isValid() || sec < std::numeric_limits<int32_t>::min() ||
+                sec > std::numeric_limits<int32_t>::max()) {
+                fail(error, QStringLiteral("property list date out of range"));
+                return nullptr;
+            }
+            return plist_new_date(int32_t(sec), 0);
+        }
+        case PlistType::Uid:
+            return plist_new_uid(v.toUid());
+        case PlistType::Array: {
+            PlistNode array(plist_new_array());
+            for (const PlistValue& item : v.toArray()) {
+                plist_t child = build(item, depth + 1);
+                if (!child)
+                    return nullptr;
+                plist_array_append_item(array.get(), child);
+            }
+            return array.release();
+        }
+        case PlistType::Dictionary: {
+            PlistNode dict(plist_new_dict());
+            const PlistDict& d = v.toDict();
+            for (auto it = d.constBegin(); it != d.constEnd(); ++it) {
+                if (it.key().contains(QChar(0))) {
+                    fail(error, QStringLiteral("property list key holds a NUL character"));
+                    return nullptr;
+                }
+                plist_t child = build(it.value(), depth + 1);
+                if (!child)
+                    return nullptr;
+                const QByteArray key = it.key().toUtf8();
+                bytes += quint64(key.size()) * 2;
+                plist_dict_set_item(dict.get(), key.constData(), child);
+            }
+            return dict.release();
+        }
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+std::optional<PlistValue> plistFromData(const QByteArray& data, QString* error) {
+    if (data.size() > kMaxPlistBytes) {
+        fail(error, QStringLiteral("property list too large"));
+        return std::nullopt;
+    }
+    const bool binary = data.startsWith("bplist");
+    if (binary ? !checkBinaryPlistShape(data, kMaxPlistDepth, error)
+               : !checkXmlPlistShape(data, kMaxPlistDepth + 2, error)) // the plist element and a leaf
+        return std::nullopt;
+
+    plist_t raw = nullptr;
+    if (binary) {
+        plist_from_bin(data.constData(), uint32_t(data.size()), &raw);
+    } else {
+        // Text editors may put a byte-order mark in front; the parser does not expect one.
+        const qsizetype skip = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        plist_from_xml(data.constData() + skip, uint32_t(data.size() - skip), &raw);
+    }
+    PlistNode root(raw);
+    if (!root) {
+        fail(error, QStringLiteral("not a property list"));
+        return std::nullopt;
+    }
+    Reader reader{!binary, error};
+    return reader.convert(root.get(), 1);
+}
+
+std::optional<PlistValue> plistFromFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > kMaxPlistBytes) {
+        fail(error, QStringLiteral("property list too large"));
+        return std::nullopt;
+    }
+    // read() rather than readAll(): a file that grows while being read is still bounded.
+    const QByteArray data = file.read(kMaxPlistBytes + 1);
+    return plistFromData(data, error);
+}
+
+QByteArray plistToData(const PlistValue& value, PlistFormat format, QString* error) {
+    Writer writer{error};
+    PlistNode root(writer.build(value, 1));
+    if (!root)
+        return QByteArray();
+    if (writer.bytes > quint64(kMaxPlistBytes)) {
+        fail(error, QStringLiteral("property list too large"));
+        return QByteArray();
+    }
+    char* out = nullptr;
+    uint32_t length = 0;
+    QByteArray result;
+    if (format == PlistFormat::Xml) {
+        plist_to_xml(root.get(), &out, &length);
+        if (out)
+            result = QByteArray(out, qsizetype(length));
+        plist_to_xml_free(out);
+    } else {
+        plist_to_bin(root.get(), &out, &length);
+        if (out)
+            result = QByteArray(out, qsizetype(length));
+        plist_to_bin_free(out);
+    }
+    if (result.isEmpty() || result.size() > kMaxPlistBytes) {
+        fail(error, QStringLiteral("property list could not be written"));
+        return QByteArray();
+    }
+    return result;
+}
+
+} // namespace tw

@@ -1,0 +1,53 @@
+#include "symbology/BarcodeImageFactory.h"
+
+#include "model/Log.h"
+#include "symbology/NKDBarcodeOffscreenView.h"
+
+#include <exception>
+
+namespace {
+
+tw::Picture pictureOfView(const NKDBarcodeOffscreenView& view) {
+    if (view.bounds().isEmpty()) {
+        Show_NSLog_Message(QStringLiteral("Barcode picture of %1 x %2 points not drawn")
+                               .arg(view.bounds().width())
+                               .arg(view.bounds().height()));
+        return tw::Picture();
+    }
+    return view.pictureInsideRect(view.bounds());
+}
+
+} // namespace
+
+tw::Picture imageFromBarcode(NKDBarcode& barcode) {
+    try {
+        const NKDBarcodeOffscreenView view(barcode);
+        return pictureOfView(view);
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+        return tw::Picture();
+    }
+}
+
+tw::Picture imageFromBarcodeImage(const tw::Picture& picture) {
+    if (picture.isNull())
+        return tw::Picture();
+    return imageFromBarcodeImage(picture, Capture_Barcode_Render_Settings());
+}
+
+tw::Picture imageFromBarcodeImage(const tw::Picture& picture, const BarcodeRenderSettings& settings) {
+    if (picture.isNull())
+        return tw::Picture();
+    try {
+        const NKDBarcodeOffscreenView view(picture, settings);
+        return pictureOfView(view);
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+        return tw::Picture();
+    }
+}
+
+QByteArray pdfFromBarcode(NKDBarcode& barcode) {
+    const NKDBarcodeOffscreenView view(barcode);
+    return view.dataWithPDFInsideRect(view.bounds());
+}

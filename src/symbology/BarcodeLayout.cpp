@@ -1,0 +1,83 @@
+#include "symbology/BarcodeLayout.h"
+
+#include "symbology/BarcodeLayoutBands.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+// Measurements are taken to 1/64 point; a text this close to its box fits it.
+constexpr double kFitTolerance = 0.02;
+
+void paintText(tw::DrawingContext& context, const std::optional<BarcodeLayoutText>& item) {
+    if (!item)
+        return;
+    if (item->atPoint)
+        Draw_Barcode_Text_At_Point(context, item->text, item->rect.origin, item->attributes);
+    else
+        Draw_Barcode_Text_In_Rect(context, item->text, item->rect, item->attributes);
+}
+
+} // namespace
+
+QString Localized_QR_Code_Title() {
+    return QCoreApplication::translate("Barcode", "QR Code");
+}
+
+bool Barcode_Logo_Wanted(const BarcodeRenderSettings& settings) {
+    if (!settings.use_qr_logo || settings.qr_logo.isNull())
+        return false;
+    return settings.mode == 2 || settings.barcodeTypeTitle == Localized_QR_Code_Title();
+}
+
+double Barcode_Kerning_That_Fits(const QString& text, const tw::Font& font, double kerning, double boxWidth) {
+    if (!(kerning > 0))
+        return kerning;
+    const double kerned = Measure_Barcode_Text(text, font, kerning).width;
+    if (kerned <= boxWidth + kFitTolerance)
+        return kerning;
+    const double plain = Measure_Barcode_Text(text, font, 0).width;
+    // The kerned width grows with the kerning by the character count of the widest line.
+    const double growth = (kerned - plain) / kerning;
+    double fitting = growth > 0 ? std::clamp((boxWidth - plain) / growth, 0.0, kerning) : 0.0;
+    // Tab stops make the growth uneven; what still does not fit goes without kerning.
+    if (fitting > 0 && Measure_Barcode_Text(text, font, fitting).width > boxWidth + kFitTolerance)
+        fitting = 0;
+    return fitting;
+}
+
+BarcodeLayoutText Barcode_Text_Band(const QString& text, const tw::Font& font, const tw::Color& color,
+                                    const QString& alignment, double x, double y, double width) {
+    BarcodeLayoutText band;
+    band.text = text;
+    band.rect = tw::Rect(x, y, width, Measure_Barcode_Text(text, font).height);
+    band.attributes.font = font;
+    band.attributes.color = color;
+    band.attributes.alignment = Barcode_Text_Alignment(alignment);
+    band.attributes.kerning = Barcode_Kerning_That_Fits(text, font, kBarcodeTextKerning, width);
+    return band;
+}
+
+void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout) {
+    if (layout.background.alpha > 0)
+        context.fillRect(layout.bounds, layout.background);
+    if (layout.picture.isNull()) {
+        for (const tw::Rect& bar : layout.bars)
+            context.fillRect(bar, layout.barColor);
+        paintText(context, layout.leftCaption);
+        paintText(context, layout.centreText);
+        paintText(context, layout.rightCaption);
+        paintText(context, layout.header);
+        paintText(context, layout.footer);
+        return;
+    }
+    paintText(context, layout.header);
+    // Modules stay sharp blocks however the picture is scaled on its way to the device.
+    tw::PictureDrawing symbol;
+    symbol.interpolate = false;
+    context.drawPicture(layout.picture, layout.pictureRect, symbol);
+    if (!layout.logo.isNull())
+        context.drawPicture(layout.logo, layout.logoRect);
+    paintText(context, layout.footer);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Where everything of a barcode picture goes, in the barcode view's unflipped space (points,
+// origin at the bottom left, y growing upwards): a linear or postal barcode with its bars,
+// value line, left and right captions, header and footer, or a ready two-dimensional symbol
+// with header, footer and centre logo. The layout is worked out as plain geometry from one
+// settings value and then painted, so nothing is read from a window while painting.
+#include "platform/Color.h"
+#include "platform/DrawingContext.h"
+#include "platform/Geometry.h"
+#include "platform/Picture.h"
+#include "symbology/BarcodeRenderSettings.h"
+#include "symbology/BarcodeText.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class NKDBarcode;
+
+struct BarcodeLayoutText {
+    QString text;
+    // Drawn in this rectangle from its top edge, aligned within its width; or, for a text drawn
+    // at a point, from the rectangle's bottom-left corner (its size is the text's own).
+    tw::Rect rect;
+    bool atPoint = false;
+    BarcodeTextAttributes attributes;
+};
+
+struct BarcodeLayout {
+    tw::Rect bounds;
+    tw::Color background = tw::Color::clear();
+
+    // Linear path.
+    tw::Color barColor = tw::Color::black();
+    std::vector<tw::Rect> bars;
+    std::optional<BarcodeLayoutText> leftCaption;
+    std::optional<BarcodeLayoutText> centreText;
+    std::optional<BarcodeLayoutText> rightCaption;
+
+    // Both paths.
+    std::optional<BarcodeLayoutText> header;
+    std::optional<BarcodeLayoutText> footer;
+
+    // Two-dimensional path: the symbol at its own size, and the centre logo (null when none).
+    tw::Picture picture;
+    tw::Rect pictureRect;
+    tw::Picture logo;
+    tw::Rect logoRect;
+};
+
+// Modes 0 (barcode setting) and 2 (advanced QR) take the main window's rules; every other
+// mode is label design, with the barcode window's.
+inline bool Is_Setting_Mode(int mode) {
+    return mode == 0 || mode == 2;
+}
+
+// The symbology popup's title of a QR Code, as the windows show it.
+QString Localized_QR_Code_Title();
+
+// Whether a two-dimensional picture gets the centre logo under these settings: a logo picture
+// and its switch, and (outside advanced-QR mode) QR Code chosen in the symbology popup.
+bool Barcode_Logo_Wanted(const BarcodeRenderSettings& settings);
+
+BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRenderSettings& settings,
+                                    const tw::Rect& bounds);
+
+// `logoDivider`: the logo's side is the picture's width divided by it.
+BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
+                                int32_t logoDivider, const tw::Rect& bounds);
+
+// Paints in the order that decides what covers what: background, bars from left to right,
+// left caption, value text, right caption, header, footer; or background, header, symbol,
+// logo, footer.
+void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout);

@@ -1,0 +1,39 @@
+#pragma once
+// The texts of a barcode picture (value line, captions, header, footer): measured and drawn
+// with a font, a colour, an alignment word and a kerning (extra space after each character,
+// points). Texts are laid out one line per paragraph, tabs at the platform's default stops
+// every 28 points, and drawn as glyph outlines, so that a picture looks the same in PDF data,
+// in a recorded vector picture and in a bitmap, whatever the resolution of the device.
+// Safe on any thread.
+#include "platform/Color.h"
+#include "platform/DrawingContext.h"
+#include "platform/Font.h"
+#include "platform/Geometry.h"
+
+#include <QString>
+
+enum class BarcodeTextAlignment { Natural, Left, Center, Right };
+
+// "Center", "Left" or "Right"; any other word gives the paragraph style's default (natural).
+BarcodeTextAlignment Barcode_Text_Alignment(const QString& word);
+
+struct BarcodeTextAttributes {
+    tw::Font font;
+    tw::Color color = tw::Color::black();
+    BarcodeTextAlignment alignment = BarcodeTextAlignment::Natural;
+    double kerning = 0; // points after each character
+};
+
+// Size of the text laid out with the font and the given kerning: the widest line (trailing
+// blanks do not count) by the height of all lines. An empty text measures 0 by 0.
+tw::Size Measure_Barcode_Text(const QString& text, const tw::Font& font, double kerning = 0);
+
+// The text laid out from the top of `rect`, each line aligned within its width. Nothing is
+// clipped to the rectangle.
+void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text, const tw::Rect& rect,
+                               const BarcodeTextAttributes& attributes);
+
+// The text with the bottom-left corner of its box at `point` (the view's unflipped space),
+// left to right from there whatever the alignment.
+void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text, tw::Point point,
+                                const BarcodeTextAttributes& attributes);

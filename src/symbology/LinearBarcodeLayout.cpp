@@ -1,0 +1,135 @@
+// The linear path: bars centred in the view, the value line under (or over) them with the
+// left and right captions of UPC/EAN, the header band at the top and the footer at the bottom.
+#include "symbology/BarcodeLayout.h"
+#include "symbology/BarcodeLayoutBands.h"
+#include "symbology/NKDBarcode.h"
+
+#include <QStringList>
+
+namespace {
+
+// The left and right captions sit this far above the value line.
+constexpr float kSideCaptionRise = 3.0f;
+
+BarcodeLayoutText sideCaption(const QString& text, const BarcodeTextAttributes& valueLine, double x,
+                              double y) {
+    BarcodeLayoutText caption;
+    caption.text = text;
+    caption.atPoint = true;
+    caption.rect = tw::Rect(tw::Point{x, y}, Measure_Barcode_Text(text, valueLine.font));
+    caption.attributes = valueLine;
+    caption.attributes.kerning = 0;
+    return caption;
+}
+
+} // namespace
+
+BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRenderSettings& settings,
+                                    const tw::Rect& bounds) {
+    BarcodeLayout layout;
+    layout.bounds = bounds;
+
+    const QString left = barcode.leftCaption();
+    const QString right = barcode.rightCaption();
+    const QString centre = barcode.caption();
+    const QStringList parts = centre.split(QLatin1Char('\t'));
+    const bool splitValueLine = !left.isEmpty() || parts.size() > 1;
+
+    const bool transparent =
+        Is_Setting_Mode(settings.mode) ? settings.transparent_bkgnd == 1 : settings.fill_transparent;
+    layout.background = transparent ? tw::Color::clear() : settings.bar_back_clr;
+    layout.barColor = settings.barcode_clr;
+
+    const std::string modules = barcode.completeBarcode();
+    const float barWidth = barcode.barWidth();
+    const float totalBarWidth = float(modules.size()) * barWidth;
+    const float startX = (float(bounds.width()) - totalBarWidth) / 2.0f;
+    const float captionHeight = barcode.printsCaption() ? barcode.captionHeight() * 72 : 0;
+    const float headerHeight = barcode.printsHeader() ? barcode.headerHeight() * 72 : 0;
+    const float footerHeight = barcode.printsFooter() ? barcode.footerHeight() * 72 : 0;
+    const bool valueOnTop = settings.showinTopCheckbox != 0;
+    const float aboveFooter = settings.TB_margin + settings.footer_margin + footerHeight;
+    const float barBase = aboveFooter + (valueOnTop ? 0 : captionHeight + settings.value_margin);
+    // UPC/EAN guard bars on a split value line reach lower than the others; the 4-state codes
+    // carry data in how low each bar reaches.
+    const bool barsHaveBottoms = splitValueLine || barcode.barsHaveOwnBottoms();
+
+    // How far the last bar drawn reaches above the bar base.
+    std::optional<float> lastBarTop;
+    float x = startX;
+    int run = 0;
+    bool inRun = false;
+    int lastOne = -1;
+    const auto drawBar = [&] {
+        float bottom = barBase;
+        float height = barcode.barTop(lastOne);
+        if (barsHaveBottoms) {
+            const float barBottom = barcode.barBottom(lastOne);
+            height -= barBottom;
+            bottom += barBottom;
+        }
+        // A bar left without height (a barcode too low for its texts) is not drawn.
+        if (!(height > 0))
+            return;
+        layout.bars.emplace_back(x, bottom, barWidth * float(run), height);
+        lastBarTop = bottom - barBase + height;
+    };
+    for (size_t i = 0; i < modules.size(); ++i) {
+        if (modules[i] == '1') {
+            inRun = true;
+            ++run;
+            lastOne = int(i);
+            if (i + 1 == modules.size())
+                drawBar();
+        } else {
+            if (inRun)
+                drawBar();
+            x += barWidth * float(run + 1);
+            run = 0;
+            inRun = false;
+        }
+    }
+
+    if (barcode.printsCaption()) {
+        // On top, the value line stands value_margin above the top of the last bar drawn.
+        const float valueLineY =
+            aboveFooter + (valueOnTop ? lastBarTop.value_or(0.0f) + settings.value_margin : 0.0f);
+        BarcodeTextAttributes valueLine;
+        valueLine.font = settings.value_font;
+        valueLine.color = settings.bar_val_clr;
+        valueLine.alignment = BarcodeTextAlignment::Center;
+
+        if (!left.isEmpty())
+            layout.leftCaption = sideCaption(left, valueLine, startX, valueLineY + kSideCaptionRise);
+        if (!centre.isEmpty()) {
+            QString text;
+            if (left.isEmpty() && parts.size() <= 1) {
+                text = parts.front();
+            } else {
+                for (const QString& part : parts)
+                    text += part + QLatin1Char('\t');
+            }
+            BarcodeLayoutText item;
+            item.text = text;
+            item.rect = tw::Rect(bounds.x(), valueLineY, bounds.width(),
+                                 Measure_Barcode_Text(text, valueLine.font).height);
+            item.attributes = valueLine;
+            const double kerning = settings.kerning_value_Checkbox == 1 ? 0.0 : kBarcodeTextKerning;
+            item.attributes.kerning =
+                Barcode_Kerning_That_Fits(text, valueLine.font, kerning, bounds.width());
+            layout.centreText = item;
+        }
+        if (!right.isEmpty())
+            layout.rightCaption =
+                sideCaption(right, valueLine, startX + totalBarWidth, valueLineY + kSideCaptionRise);
+    }
+
+    if (barcode.printsHeader())
+        layout.header = Barcode_Text_Band(
+            barcode.header(), settings.header_font, settings.bar_hdr_clr, settings.align_hdr, bounds.x(),
+            bounds.y() + bounds.height() - headerHeight - settings.TB_margin, bounds.width());
+    if (barcode.printsFooter())
+        layout.footer = Barcode_Text_Band(barcode.footer(), settings.footer_font, settings.bar_ftr_clr,
+                                          settings.align_ftr, bounds.x(), settings.TB_margin, bounds.width());
+    return layout;
+}

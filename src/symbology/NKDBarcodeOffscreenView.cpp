@@ -1,0 +1,155 @@
+#include "symbology/NKDBarcodeOffscreenView.h"
+
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "symbology/BarcodeLayout.h"
+#include "symbology/NKDBarcode.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// A symbol narrower than this gets a relatively larger centre logo.
+constexpr double kNarrowSymbolWidth = 50.0;
+
+} // namespace
+
+NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(NKDBarcode& barcode) : settings_(barcode.renderSettings()) {
+    // Every bar edge the drawing asks for is measured with this rendering's settings.
+    barcode.setRenderSettings(settings_);
+    fromImageOrBarcode_ = false;
+    const float header = barcode.printsHeader() ? barcode.headerWidth() : 0;
+    const float footer = barcode.printsFooter() ? barcode.footerWidth() : 0;
+    float width = header > footer ? header : footer;
+    if (!(width > barcode.width()))
+        width = barcode.width();
+    frame_ = tw::Rect(0, 0, width, barcode.height());
+    setBarcode(&barcode);
+}
+
+NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(const tw::Picture& image)
+    : NKDBarcodeOffscreenView(image, Capture_Barcode_Render_Settings()) {}
+
+NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(const tw::Picture& image,
+                                                 const BarcodeRenderSettings& settings)
+    : settings_(settings) {
+    // In advanced-QR mode every view sets the divider, whatever the logo switch says.
+    if (settings_.mode == 2 || Barcode_Logo_Wanted(settings_)) {
+        logoDivider_ = image.size().width < kNarrowSymbolWidth ? 8 : 7;
+        qr_logo_divider = logoDivider_;
+    } else {
+        logoDivider_ = qr_logo_divider.load();
+    }
+    if (Is_Setting_Mode(settings_.mode))
+        Init_for_setting_mode(image);
+    else
+        Init_for_designing_mode(image);
+}
+
+void NKDBarcodeOffscreenView::Init_for_setting_mode(const tw::Picture& image) {
+    fromImageOrBarcode_ = true;
+    frame_ = tw::Rect(0, 0, settings_.width, settings_.height);
+    setBarcode_Image_2D(image);
+}
+
+void NKDBarcodeOffscreenView::Init_for_designing_mode(const tw::Picture& image) {
+    fromImageOrBarcode_ = true;
+    const double width = settings_.width == 0 ? image.size().width : settings_.width;
+    const double height = settings_.height == 0 ? image.size().height : settings_.height;
+    frame_ = tw::Rect(0, 0, width, height);
+    setBarcode_Image_2D(image);
+}
+
+void NKDBarcodeOffscreenView::drawRect(tw::DrawingContext& context) const {
+    if (Is_Setting_Mode(settings_.mode))
+        Draw_rect_for_setting_mode(context);
+    else
+        Draw_rect_for_designing_mode(context);
+}
+
+void NKDBarcodeOffscreenView::Draw_rect_for_setting_mode(tw::DrawingContext& context) const {
+    drawWithSettings(context, false);
+}
+
+void NKDBarcodeOffscreenView::Draw_rect_for_designing_mode(tw::DrawingContext& context) const {
+    drawWithSettings(context, true);
+}
+
+void NKDBarcodeOffscreenView::drawWithSettings(tw::DrawingContext& context, bool logFailures) const {
+    if (!fromImageOrBarcode_) {
+        if (barcode_)
+            Paint_Barcode_Layout(context, Layout_Linear_Barcode(*barcode_, settings_, bounds()));
+        return;
+    }
+    // A failure ends the drawing of a two-dimensional picture; what was painted stays.
+    try {
+        Paint_Barcode_Layout(context, Layout_2D_Barcode(image_2d_, settings_, logoDivider_, bounds()));
+    } catch (const std::exception& e) {
+        if (logFailures)
+            Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+}
+
+bool NKDBarcodeOffscreenView::knowsPageRange(int& firstPage, int& pageCount) const {
+    firstPage = 1;
+    pageCount = 1;
+    return true;
+}
+
+tw::Rect NKDBarcodeOffscreenView::rectForPage(int) const {
+    if (!barcode_)
+        return tw::Rect();
+    return tw::Rect(0, 0, barcode_->width(), barcode_->height());
+}
+
+void NKDBarcodeOffscreenView::renderInside(QPainter& painter, const tw::Rect& rect) const {
+    painter.setClipRect(QRectF(0, 0, rect.width(), rect.height()));
+    // The page's top-left corner is the rectangle's top-left corner in the view.
+    painter.translate(-rect.minX(), 0);
+    tw::DrawingContext context = tw::DrawingContext::unflipped(painter, rect.maxY());
+    drawRect(context);
+}
+
+QByteArray NKDBarcodeOffscreenView::dataWithPDFInsideRect(const tw::Rect& rect) const {
+    if (rect.isEmpty() || !std::isfinite(rect.maxX()) || !std::isfinite(rect.maxY()))
+        return QByteArray();
+    const QSizeF page(std::ceil(rect.width()), std::ceil(rect.height()));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Tagwright"));
+        const QPageSize size(page, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        if (!writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF())))
+            return QByteArray();
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QByteArray();
+        renderInside(painter, rect);
+        if (!painter.end())
+            return QByteArray();
+    }
+    buffer.close();
+    return data;
+}
+
+tw::Picture NKDBarcodeOffscreenView::pictureInsideRect(const tw::Rect& rect) const {
+    if (rect.isEmpty() || !std::isfinite(rect.maxX()) || !std::isfinite(rect.maxY()))
+        return tw::Picture();
+    QPicture recording;
+    QPainter painter;
+    if (!painter.begin(&recording))
+        return tw::Picture();
+    renderInside(painter, rect);
+    painter.end();
+    return tw::Picture::fromDrawing(recording, rect.size);
+}

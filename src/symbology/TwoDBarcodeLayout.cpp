@@ -1,0 +1,45 @@
+// The two-dimensional path: header band, the ready symbol picture at its own size centred on
+// the picture width the window sized for, the centre logo, and the footer band.
+#include "symbology/BarcodeLayout.h"
+#include "symbology/BarcodeLayoutBands.h"
+
+BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
+                                int32_t logoDivider, const tw::Rect& bounds) {
+    BarcodeLayout layout;
+    layout.bounds = bounds;
+    layout.background = settings.fill_transparent ? tw::Color::clear() : settings.bar_back_clr;
+    layout.picture = picture;
+
+    const float pictureWidth = float(picture.size().width);
+    const float pictureHeight = float(picture.size().height);
+    const float headerHeight = settings.printsHeader ? float(settings.headerHeight * 72) : 0;
+    const float boundsTop = float(bounds.y() + bounds.height());
+
+    float headerTop = boundsTop - settings.TB_margin;
+    if (settings.printsHeader) {
+        headerTop = boundsTop - headerHeight - settings.TB_margin;
+        layout.header = Barcode_Text_Band(settings.header, settings.header_font, settings.bar_hdr_clr,
+                                          settings.align_hdr, bounds.x(), headerTop, bounds.width());
+    }
+
+    // The window's width is that of the whole picture the view was made for. In label design a
+    // width of 0 makes the view as wide as the symbol, so the symbol is centred on its own width.
+    float centringWidth = settings.width;
+    if (!Is_Setting_Mode(settings.mode) && settings.width == 0)
+        centringWidth = pictureWidth;
+    layout.pictureRect =
+        tw::Rect((centringWidth - pictureWidth) / 2.0f, headerTop - pictureHeight - settings.header_margin,
+                 pictureWidth, pictureHeight);
+
+    if (logoDivider > 0 && Barcode_Logo_Wanted(settings)) {
+        const float side = pictureWidth / float(logoDivider);
+        layout.logo = settings.qr_logo;
+        layout.logoRect = tw::Rect(layout.pictureRect.x() + (pictureWidth - side) / 2.0f,
+                                   layout.pictureRect.y() + (pictureHeight - side) / 2.0f, side, side);
+    }
+
+    if (settings.printsFooter)
+        layout.footer = Barcode_Text_Band(settings.footer, settings.footer_font, settings.bar_ftr_clr,
+                                          settings.align_ftr, bounds.x(), settings.TB_margin, bounds.width());
+    return layout;
+}

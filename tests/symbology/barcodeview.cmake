@@ -1,0 +1,7 @@
+tagwright_test(barcodeview_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeview/LinearLayoutTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeview/TwoDLayoutTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeview/OffscreenViewTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeview/ViewDecodeTest.cpp
+  LIBS tagwright_symbology tagwright_test_decode)

@@ -1,0 +1,232 @@
+// The barcode view's frame, logo divider, PDF data and the image factory.
+#include "BarcodeViewTestSupport.h"
+#include "model/Globals.h"
+#include "platform/Log.h"
+#include "symbology/BarcodeImageFactory.h"
+#include "symbology/Code128Barcode.h"
+#include "symbology/NKDBarcodeOffscreenView.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <future>
+#include <gtest/gtest.h>
+
+using viewtest::fixedSettings;
+using viewtest::FixtureBarcode;
+
+namespace {
+
+tw::Picture blank(double width, double height) {
+    QImage image(std::max(1, int(width)), std::max(1, int(height)), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    return tw::Picture::fromImage(image, tw::Size{width, height});
+}
+
+// Settings whose centre logo is drawn in mode 0 and 1.
+BarcodeRenderSettings withLogo(int mode) {
+    BarcodeRenderSettings settings = fixedSettings(mode);
+    settings.barcodeTypeTitle = QStringLiteral("QR Code");
+    settings.use_qr_logo = true;
+    settings.qr_logo = blank(8, 8);
+    settings.width = 100;
+    settings.height = 100;
+    return settings;
+}
+
+// Runs qpdf --check on PDF data; empty when it passes, else its report.
+QString qpdfProblems(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("barcode.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return QStringLiteral("cannot write the PDF");
+    file.close();
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    if (!qpdf.waitForFinished(20000))
+        return QStringLiteral("qpdf did not finish");
+    const QString report = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
+    return qpdf.exitCode() == 0 ? QString() : report;
+}
+
+// Collects log lines while it lives.
+class LogLines {
+  public:
+    LogLines() {
+        previous_ = tw::setLogSink([this](const QString& line) { lines.append(line); });
+    }
+    ~LogLines() { tw::setLogSink(previous_); }
+    QStringList lines;
+
+  private:
+    tw::LogSink previous_;
+};
+
+} // namespace
+
+TEST(OffscreenView, FrameIsTheWidestOfBarsHeaderAndFooter) {
+    const struct {
+        bool printsHeader;
+        float headerWidth;
+        bool printsFooter;
+        float footerWidth;
+        double expected;
+    } cases[] = {
+        {false, 0, false, 0, 150},
+        {true, 200, false, 0, 200},
+        {true, 200, true, 220, 220},
+        {true, 100, true, 120, 150},
+        // Measured but not printed: no wider.
+        {false, 200, false, 220, 150},
+    };
+    for (const auto& c : cases) {
+        FixtureBarcode barcode;
+        viewtest::prepare(barcode, QStringLiteral("AB"), std::string(150, '1'), 1, 64, fixedSettings(1));
+        barcode.setPrintsHeader(c.printsHeader);
+        barcode.setPrintsFooter(c.printsFooter);
+        barcode.setHeaderWidth(c.headerWidth);
+        barcode.setFooterWidth(c.footerWidth);
+        const NKDBarcodeOffscreenView view(barcode);
+        EXPECT_EQ(view.frame(), tw::Rect(0, 0, c.expected, 64)) << c.headerWidth << " " << c.footerWidth;
+        EXPECT_FALSE(view.fromImageOrBarcode());
+        EXPECT_EQ(view.barcode(), &barcode);
+        EXPECT_EQ(view.rectForPage(3), tw::Rect(0, 0, 150, 64));
+    }
+}
+
+TEST(OffscreenView, TwoDFrameByMode) {
+    const struct {
+        int mode;
+        float width, height;
+        tw::Rect expected;
+    } cases[] = {
+        {1, 0, 120, tw::Rect(0, 0, 60, 120)},
+        {1, 90, 0, tw::Rect(0, 0, 90, 50)},
+        {3, 90, 110, tw::Rect(0, 0, 90, 110)},
+        // The main window's size is taken as it is, 0 included.
+        {0, 0, 120, tw::Rect(0, 0, 0, 120)},
+        {2, 0, 0, tw::Rect(0, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        BarcodeRenderSettings settings = fixedSettings(c.mode);
+        settings.width = c.width;
+        settings.height = c.height;
+        const NKDBarcodeOffscreenView view(blank(60, 50), settings);
+        EXPECT_EQ(view.frame(), c.expected) << c.mode << " " << c.width << " " << c.height;
+        EXPECT_TRUE(view.fromImageOrBarcode());
+        EXPECT_EQ(view.rectForPage(1), tw::Rect());
+        int first = 0, count = 0;
+        EXPECT_TRUE(view.knowsPageRange(first, count));
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(count, 1);
+    }
+}
+
+TEST(OffscreenView, LogoDivider) {
+    qr_logo_divider = 7;
+    const struct {
+        int mode;
+        bool logoSwitch;
+        double pictureWidth;
+        int expected;
+    } cases[] = {
+        {0, true, 49.5, 8},
+        {0, true, 50, 7},
+        {1, true, 40, 8},
+        // No logo: the divider of the previous view stays.
+        {0, false, 100, 8},
+        {1, false, 30, 8},
+        {0, true, 60, 7},
+        // Advanced QR sets it for every view.
+        {2, false, 30, 8},
+        {2, false, 51, 7},
+    };
+    for (const auto& c : cases) {
+        BarcodeRenderSettings settings = withLogo(c.mode);
+        settings.use_qr_logo = c.logoSwitch;
+        const NKDBarcodeOffscreenView view(blank(c.pictureWidth, c.pictureWidth), settings);
+        EXPECT_EQ(view.logoDivider(), c.expected) << c.mode << " " << c.logoSwitch << " " << c.pictureWidth;
+        EXPECT_EQ(qr_logo_divider.load(), c.expected);
+    }
+
+    // A view keeps the divider it was made with, whatever later views write.
+    const NKDBarcodeOffscreenView narrow(blank(40, 40), withLogo(0));
+    const NKDBarcodeOffscreenView wide(blank(80, 80), withLogo(0));
+    EXPECT_EQ(narrow.logoDivider(), 8);
+    EXPECT_EQ(wide.logoDivider(), 7);
+    qr_logo_divider = 7;
+}
+
+TEST(OffscreenView, PdfDataPassQpdfCheck) {
+    BarcodeRenderSettings settings = fixedSettings(1);
+    auto code128 = Make_Barcode<NKDCode128Barcode>(QStringLiteral("Tagwright 128"));
+    ASSERT_NE(code128, nullptr);
+    code128->setRenderSettings(settings);
+    code128->setHeader(QStringLiteral("Header"));
+    code128->setFooter(QStringLiteral("Footer"));
+    code128->setPrintsHeader(true);
+    code128->setPrintsFooter(true);
+    code128->setCaptionFontSize(10);
+    code128->setHeaderFontSize(14);
+    code128->setFooterFontSize(8);
+    code128->setHeight(90.5f);
+    const QByteArray linear = pdfFromBarcode(*code128);
+    ASSERT_TRUE(linear.startsWith("%PDF-"));
+    EXPECT_EQ(qpdfProblems(linear), QString());
+
+    settings = withLogo(0);
+    settings.printsHeader = true;
+    settings.header = QStringLiteral("Header");
+    settings.headerHeight = 0.2;
+    const NKDBarcodeOffscreenView view(blank(60, 60), settings);
+    const QByteArray twoD = view.dataWithPDFInsideRect(view.bounds());
+    ASSERT_TRUE(twoD.startsWith("%PDF-"));
+    EXPECT_EQ(qpdfProblems(twoD), QString());
+
+    // A view without area gives no data.
+    settings.width = 0;
+    const NKDBarcodeOffscreenView empty(blank(60, 60), settings);
+    EXPECT_TRUE(empty.dataWithPDFInsideRect(empty.bounds()).isEmpty());
+}
+
+TEST(OffscreenView, FactoryPicturesAreVectorAndSizedInPoints) {
+    FixtureBarcode barcode;
+    viewtest::prepare(barcode, QStringLiteral("AB"), "0110", 2.5f, 40, fixedSettings(1));
+    const tw::Picture linear = imageFromBarcode(barcode);
+    ASSERT_TRUE(linear.isValid());
+    EXPECT_TRUE(linear.isVector());
+    EXPECT_EQ(linear.size(), (tw::Size{10, 40}));
+
+    const tw::Picture twoD = imageFromBarcodeImage(blank(30, 30), withLogo(1));
+    ASSERT_TRUE(twoD.isValid());
+    EXPECT_TRUE(twoD.isVector());
+    EXPECT_EQ(twoD.size(), (tw::Size{100, 100}));
+
+    LogLines log;
+    EXPECT_TRUE(imageFromBarcodeImage(tw::Picture()).isNull());
+    EXPECT_TRUE(imageFromBarcodeImage(tw::Picture(), withLogo(0)).isNull());
+    EXPECT_TRUE(log.lines.isEmpty());
+
+    // A view without area gives no picture; the reason is logged.
+    BarcodeRenderSettings zeroWidth = withLogo(0);
+    zeroWidth.width = 0;
+    EXPECT_TRUE(imageFromBarcodeImage(blank(30, 30), zeroWidth).isNull());
+    EXPECT_EQ(log.lines.size(), 1);
+}
+
+TEST(OffscreenView, DrawsOnAWorkerWithoutTheGuiThread) {
+    // The GUI thread waits here without serving events: anything that hopped to it would hang.
+    const BarcodeRenderSettings settings = withLogo(1);
+    auto work = std::async(std::launch::async, [&] {
+        auto code128 = Make_Barcode<NKDCode128Barcode>(QStringLiteral("worker"));
+        if (!code128)
+            return false;
+        code128->setRenderSettings(settings);
+        code128->setCaptionFontSize(10);
+        const tw::Picture linear = tw::Increase_DPI(imageFromBarcode(*code128), 300);
+        const tw::Picture twoD = tw::Increase_DPI(imageFromBarcodeImage(blank(40, 40), settings), 300);
+        return linear.isValid() && twoD.isValid() && !pdfFromBarcode(*code128).isEmpty();
+    });
+    ASSERT_EQ(work.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(work.get());
+}
