@@ -44,6 +44,9 @@ inline const QString SKTDocumentPDFPasteboardTypeName = QStringLiteral("applicat
 inline const QString SKTDocumentTIFFTypeName = QStringLiteral("public.tiff");
 inline const QString SKTDocumentTIFFPasteboardTypeName = QStringLiteral("image/tiff");
 
+// The domain of the errors the document reports itself.
+inline const QString SKTDocumentErrorDomain = QStringLiteral("SKTDocumentErrorDomain");
+
 // What dataOfType answers: the data, or empty data and (usually) the error.
 struct DocumentData {
     QByteArray data;

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString SKTDocumentErrorDomain = QStringLiteral("SKTDocumentErrorDomain");
-
 ErrorRecord documentError(long code, const QString& description, const QString& failureReason) {
     return {SKTDocumentErrorDomain, code, description, failureReason};
 }
