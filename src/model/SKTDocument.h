@@ -44,7 +44,8 @@ inline const QString SKTDocumentPDFPasteboardTypeName = QStringLiteral("applicat
 inline const QString SKTDocumentTIFFTypeName = QStringLiteral("public.tiff");
 inline const QString SKTDocumentTIFFPasteboardTypeName = QStringLiteral("image/tiff");
 
-// The domain of the errors the document reports itself.
+// The domain of the errors the document reports itself. Codes: 1 a type the document has
+// no form of, 2 no renderer to draw the label with, 3 the document form could not be written.
 inline const QString SKTDocumentErrorDomain = QStringLiteral("SKTDocumentErrorDomain");
 
 // What dataOfType answers: the data, or empty data and (usually) the error.
