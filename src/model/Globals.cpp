@@ -17,6 +17,8 @@ int32_t Text_Ctrl_Font_Size = 12;
 QString default_file_name = QStringLiteral("Untitled");
 
 int32_t BAR_CTRL = 0;
+thread_local QString graphic_decode_class;
+thread_local int32_t graphic_decode_count = 0;
 std::atomic<uint8_t> Type_draw_2d_flag{0};
 std::atomic<int32_t> USED_DPI_VALUE{600};
 std::atomic<int32_t> qr_logo_divider{7};

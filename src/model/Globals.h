@@ -25,6 +25,10 @@ extern QString default_file_name;
 
 // Counter of barcode identifiers ("BAR_%d").
 extern int32_t BAR_CTRL;
+// How far the last keyed-archive write or read of a graphic on this thread got: the kind
+// being coded and the number of keys begun. The writer's failure message quotes them.
+extern thread_local QString graphic_decode_class;
+extern thread_local int32_t graphic_decode_count;
 // 1 while the user edits: QR and PDF417 pictures then skip the resolution pass.
 extern std::atomic<uint8_t> Type_draw_2d_flag;
 // Output resolution of barcode pictures in dots per inch.

@@ -13,7 +13,9 @@
 #include "model/SKTGraphicSettings.h"
 #include "model/TextStorage.h"
 #include "platform/DrawingContext.h"
+#include "platform/KeyedArchive.h"
 #include "platform/Observable.h"
+#include "platform/PlistValue.h"
 
 #include <QPainterPath>
 #include <QSet>
@@ -22,6 +24,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
+
+struct SKTError;
 
 enum class GraphicKind {
     Graphic, // the base itself, or a subclass that is none of the six kinds
@@ -257,6 +262,55 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     std::optional<ScriptError> setScriptingStrokeColor(const std::optional<tw::Color>& color);
     std::optional<ScriptError> setScriptingStrokeWidth(const std::optional<double>& width);
 
+    // --- Keyed archive (SKTGraphicArchive.cpp) ---------------------------------------
+    // The kind as archives record it: "SKTLine", "SKTText", "Shape_Control", "SKTImage",
+    // "SKTSignature", "SKTBarcode", or "SKTGraphic" for anything else.
+    QString className() const;
+    // Writes the common group, the binding group (text, picture and barcode only) and the
+    // group of the exact kind, each under the field's own name.
+    void encodeWithCoder(tw::KeyedArchiver& coder) const;
+    // A graphic of the recorded kind, started from zero values and filled from the keys it
+    // finds: a missing key, or one of another type, leaves zero, no or empty. Null when the
+    // recorded class is no graphic. A picture's filtered picture is made again.
+    static std::unique_ptr<SKTGraphic> initWithCoder(const tw::KeyedUnarchiver& coder);
+    // The keyed archive with this graphic at its root; empty, with a log line, when it cannot
+    // be written.
+    QByteArray archivedData() const;
+    // The graphic of archivedData(); null when the data is no graphic archive.
+    static std::unique_ptr<SKTGraphic> graphicWithArchivedData(const QByteArray& data);
+
+    // --- Copy (SKTGraphicCopy.cpp) ---------------------------------------------------
+    // A new graphic of the same kind carrying every setting of this one: geometry, fill and
+    // outline, text and its attributes, fonts, shadow, barcode and picture settings and
+    // pictures. Observers, the scripting container and what a kind loads for itself are
+    // not carried.
+    virtual std::unique_ptr<SKTGraphic> copyWithZone() const;
+
+    // --- Property dictionary (SKTGraphicProperties.cpp) ------------------------------
+    // "bounds" (rectangle string), "drawingFill" and "drawingStroke" (yes/no),
+    // "fillColor" and "strokeColor" (sequential archive data), "strokeWidth" (number). Not
+    // const: a text's dictionary carries its storage, which is made on first use.
+    virtual tw::PlistDict properties();
+    // For a new graphic: takes each of those keys whose value has the expected type.
+    virtual void initWithProperties(const tw::PlistDict& properties);
+    // The property dictionary as text.
+    QString description();
+
+    // --- Archives of graphics and the pasteboard form (SKTGraphicPasteboard.cpp) -----
+    // One keyed archive per graphic, in order (a graphic that cannot be written is left out).
+    static QList<QByteArray> propertiesWithGraphics(std::span<SKTGraphic* const> graphics);
+    // A binary property list whose root is the array of propertiesWithGraphics.
+    static QByteArray pasteboardDataWithGraphics(std::span<SKTGraphic* const> graphics);
+    // The graphics of pasteboard data, made ready to paste; nothing, with error 2, when the
+    // data is no property list whose root is an array of a bounded size.
+    static std::optional<std::vector<std::unique_ptr<SKTGraphic>>>
+    graphicsWithPasteboardData(const QByteArray& data, SKTError* error = nullptr);
+    // The graphics of an array of archives that may come from another program: an element
+    // that is no archive of one of the six kinds with the value types and bounds they write
+    // is skipped. Each graphic read gets an empty identifier (a barcode the next "BAR_%d")
+    // and is unlocked; a picture whose file exists is loaded again from it.
+    static std::vector<std::unique_ptr<SKTGraphic>> graphicsWithProperties(const tw::PlistArray& archives);
+
   protected:
     // Kinds pass their own kind, so that exact-kind rules apply from the first moment.
     explicit SKTGraphic(GraphicKind kind);
@@ -275,6 +329,9 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     std::unique_ptr<TextStorage> _Text_contents;
 
   private:
+    // The one list of archive keys, read by the writer, the reader and the check.
+    friend struct SKTGraphicCoding;
+
     void applyNewGraphicDefaults();
     // Reads the bounds, edits one component and sets them, announced under `key`.
     void replaceBoundsComponent(const QString& key, const std::function<void(tw::Rect&)>& edit);

@@ -43,6 +43,13 @@ class SKTLine : public SKTGraphic {
     // The colour panel's colour is the line's colour.
     void setColor(const tw::Color& color) override;
 
+    // The base copy and the two end flags.
+    std::unique_ptr<SKTGraphic> copyWithZone() const override;
+    // The base dictionary with "beginPoint" and "endPoint" (point strings) in place of "bounds".
+    tw::PlistDict properties() override;
+    // The ends from "beginPoint" and "endPoint"; a missing or non-string entry gives (0, 0).
+    void initWithProperties(const tw::PlistDict& properties) override;
+
     // Begin point to end point; the stroke settings are applied when it is drawn.
     std::optional<QPainterPath> bezierPathForDrawing() const override;
     void drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited) override;

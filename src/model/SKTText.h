@@ -34,6 +34,11 @@ class SKTText : public SKTGraphic, private TextStorageDelegate {
     // object's own storage, and follows its edits from now on.
     void adoptContents(const TextStorage& storage);
 
+    // The base dictionary with "contents", the sequential archive data of the text storage.
+    tw::PlistDict properties() override;
+    // The base keys, then "contents" when it is data holding a text storage.
+    void initWithProperties(const tw::PlistDict& properties) override;
+
     // --- Drawing and measuring ------------------------------------------------------
     // The string as drawn: white space, line ends and control characters trimmed from both
     // ends, then the case change applied.

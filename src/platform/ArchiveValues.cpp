@@ -2,6 +2,8 @@
 
 #include "platform/PlistIO.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPicture>
 #include <cmath>
 
@@ -228,6 +230,25 @@ std::optional<Picture> pictureFrom(const PlistValue& v) {
     if (picture.isNull())
         return std::nullopt;
     return picture.withSize(Size{*w, *h});
+}
+
+std::optional<qint64> picturePixelCount(const PlistValue& v) {
+    if (isNullValue(v))
+        return 0;
+    if (!hasType(v, QStringLiteral("picture")) || !v.value(QStringLiteral("bytes")).isData())
+        return std::nullopt;
+    const QString format = v.value(QStringLiteral("format")).toString();
+    if (format == QLatin1String("drawing"))
+        return 0;
+    if (format != QLatin1String("image"))
+        return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(v.value(QStringLiteral("bytes")).toData());
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    if (!size.isValid())
+        return std::nullopt;
+    return qint64(size.width()) * qint64(size.height());
 }
 
 } // namespace tw::archive

@@ -57,5 +57,9 @@ std::optional<Font> fontFrom(const PlistValue& v);
 // read as nothing.
 PlistValue pictureValue(const Picture& p);
 std::optional<Picture> pictureFrom(const PlistValue& v);
+// The pixels a stored raster picture decodes to, read from its header alone, so that a
+// caller can refuse a picture too large before decoding it; 0 for a drawing or the null
+// picture; nothing for a value that is no stored picture or whose header cannot be read.
+std::optional<qint64> picturePixelCount(const PlistValue& v);
 
 } // namespace tw::archive

@@ -14,6 +14,7 @@
 #include "platform/PlistValue.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tw {
@@ -62,6 +63,10 @@ class KeyedUnarchiver {
 
     const QString& className() const { return className_; }
     bool containsKey(const QString& key) const { return values_.contains(key); }
+    // The stored keys, and a stored value as it is: for checking an archive that came from
+    // elsewhere before trusting it.
+    QStringList keys() const { return values_.keys(); }
+    PlistValue value(const QString& key) const { return values_.value(key); }
 
     bool decodeBool(const QString& key) const;
     qint32 decodeInt32(const QString& key) const;
