@@ -2,7 +2,7 @@
 // What the document asks of the off-screen label renderer: a view that draws the label's
 // graphics when printed, and the label drawn into PDF and TIFF data. The canvas subsystem
 // implements it; until it exists, and in tests, a stand-in does.
-#include "model/ErrorRecord.h"
+#include "model/SKTError.h"
 #include "platform/Geometry.h"
 
 #include <QByteArray>
@@ -31,7 +31,7 @@ class RenderingViewServices {
     // PDF data of the graphics drawn as on the label.
     virtual QByteArray pdfDataWithGraphics_data(const std::vector<std::shared_ptr<SKTGraphic>>& graphics) = 0;
     // TIFF data of the graphics, exactly as large as the union of their drawing bounds;
-    // empty data and, when `error` is given, the error of code 3 when that union is empty.
+    // empty data and, when `error` is given, SKTErrorNothingToRender when that union is empty.
     virtual QByteArray tiffDataWithGraphics(const std::vector<std::shared_ptr<SKTGraphic>>& graphics,
-                                            std::optional<ErrorRecord>* error) = 0;
+                                            std::optional<SKTError>* error) = 0;
 };

@@ -8,9 +8,9 @@
 // Observers of "graphics" (the canvas) hear each insertion and removal with its indexes.
 // GUI thread only.
 #include "model/DocumentPrintOperation.h"
-#include "model/ErrorRecord.h"
 #include "model/GraphicScripting.h"
 #include "model/RenderingViewServices.h"
+#include "model/SKTError.h"
 #include "model/SKTGraphic.h"
 #include "model/SKTMapTableOwner.h"
 #include "model/ScriptSpecifiers.h"
@@ -51,7 +51,7 @@ inline const QString SKTDocumentErrorDomain = QStringLiteral("SKTDocumentErrorDo
 // What dataOfType answers: the data, or empty data and (usually) the error.
 struct DocumentData {
     QByteArray data;
-    std::optional<ErrorRecord> error;
+    std::optional<SKTError> error;
 };
 
 class SKTDocument : public tw::Observable, private tw::KeyValueObserver, public GraphicScriptingContainer {

@@ -6,12 +6,19 @@
 
 namespace {
 
-// The keyed archive of each graphic, in document order; none while graphics cannot be
-// archived, since a form without them would lose the label.
+// The keyed archive of each graphic, in document order; none when any graphic cannot be
+// written, since a form without it would lose part of the label.
 std::optional<tw::PlistArray> graphicArchives(const SKTDocument::GraphicList& graphics) {
-    if (graphics.empty())
-        return tw::PlistArray{};
-    return std::nullopt;
+    std::vector<SKTGraphic*> pointers;
+    for (const auto& graphic : graphics)
+        pointers.push_back(graphic.get());
+    const QList<QByteArray> archives = SKTGraphic::propertiesWithGraphics(pointers);
+    if (archives.size() != qsizetype(graphics.size()))
+        return std::nullopt;
+    tw::PlistArray result;
+    for (const QByteArray& archive : archives)
+        result.append(tw::PlistValue(archive));
+    return result;
 }
 
 // The page setup in the sequential archive: paper name, paper size and margins in points,
@@ -31,7 +38,7 @@ QByteArray printInfoData(const QPageLayout& layout) {
     return archiver.archivedData();
 }
 
-ErrorRecord notWritten(const QString& reason) {
+SKTError notWritten(const QString& reason) {
     return {SKTDocumentErrorDomain, 3, QStringLiteral("The document could not be written."), reason};
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-ErrorRecord documentError(long code, const QString& description, const QString& failureReason) {
+SKTError documentError(int code, const QString& description, const QString& failureReason) {
     return {SKTDocumentErrorDomain, code, description, failureReason};
 }
 
@@ -64,7 +64,12 @@ SKTDocument::printOperationWithSettings(const QVariantMap& settings) const {
     const QString title = fileName_.isEmpty() ? displayName() : QFileInfo(fileName_).completeBaseName();
     const tw::Size size = canvasSize(true, {});
     DocumentPrintOperation operation;
-    operation.view = renderer_->initWithFrame(tw::Rect{{0, 0}, size}, _graphics, title);
+    // The job may draw on a thread of its own while the user goes on editing: it prints
+    // copies, never the graphics the canvas changes meanwhile.
+    GraphicList copies;
+    for (const auto& graphic : _graphics)
+        copies.push_back(std::shared_ptr<SKTGraphic>(graphic->copyWithZone()));
+    operation.view = renderer_->initWithFrame(tw::Rect{{0, 0}, size}, std::move(copies), title);
     operation.jobTitle = title;
     operation.printInfo = printInfo_;
     operation.canSpawnSeparateThread = true;

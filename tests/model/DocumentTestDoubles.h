@@ -19,7 +19,7 @@ class FakeRenderingView : public RenderingView {
 class FakeRenderer : public RenderingViewServices {
   public:
     SKTDocument::GraphicList lastGraphics;
-    std::optional<ErrorRecord> tiffError; // reported, with no data, when set
+    std::optional<SKTError> tiffError; // reported, with no data, when set
 
     std::unique_ptr<RenderingView> initWithFrame(const tw::Rect& frame, SKTDocument::GraphicList graphics,
                                                  const QString& jobTitle) override {
@@ -34,7 +34,7 @@ class FakeRenderer : public RenderingViewServices {
         return QByteArrayLiteral("%PDF-fake");
     }
     QByteArray tiffDataWithGraphics(const SKTDocument::GraphicList& graphics,
-                                    std::optional<ErrorRecord>* error) override {
+                                    std::optional<SKTError>* error) override {
         lastGraphics = graphics;
         if (tiffError) {
             if (error)

@@ -1,5 +1,7 @@
 #include "GraphicTestDoubles.h"
 #include "model/SKTDocument.h"
+#include "model/SKTLine.h"
+#include "model/SKTText.h"
 #include "model/Shape_Control.h"
 #include "platform/PlistIO.h"
 #include "platform/SequentialArchive.h"
@@ -32,7 +34,7 @@ print("binary" if data.startswith(b"bplist00") else "xml", form["version"], len(
 
 } // namespace
 
-TEST(DocumentForm, AnEmptyDocumentIsWrittenWithVersionTwoUnderBothTypeNames) {
+TEST(DocumentForm, AnEmptyDocumentIsWrittenWithVersionTwoAndItsPrintSettingsUnderBothTypeNames) {
     ScopedMainWindow window;
     SKTDocument document;
     document.setPrintInfo(
@@ -41,14 +43,8 @@ TEST(DocumentForm, AnEmptyDocumentIsWrittenWithVersionTwoUnderBothTypeNames) {
     ASSERT_FALSE(form.error) << form.error->localizedFailureReason.toStdString();
     EXPECT_EQ(readWithPlistlib(form.data), QStringLiteral("binary 2 0 - bytes"));
     EXPECT_EQ(document.dataOfType(SKTDocumentOldTypeName).data, form.data);
-}
 
-TEST(DocumentForm, ThePrintSettingsAreArchivedSequentially) {
-    ScopedMainWindow window;
-    SKTDocument document;
-    document.setPrintInfo(
-        QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 20, 30, 40)));
-    const DocumentData form = document.dataOfType(SKTDocumentNewTypeName);
+    // The print settings, archived in sequence.
     const std::optional<tw::PlistValue> root = tw::plistFromData(form.data);
     ASSERT_TRUE(root);
     std::optional<tw::SequentialUnarchiver> printInfo =
@@ -65,12 +61,26 @@ TEST(DocumentForm, ThePrintSettingsAreArchivedSequentially) {
     EXPECT_FALSE(printInfo->failed());
 }
 
-TEST(DocumentForm, GraphicsThatCannotBeArchivedGiveAnErrorRatherThanAFormWithoutThem) {
+TEST(DocumentForm, EachGraphicIsItsKeyedArchiveInDocumentOrder) {
     ScopedMainWindow window;
     SKTDocument document;
-    document.addInGraphics(std::make_shared<Shape_Control>());
+    auto shape = std::make_shared<Shape_Control>();
+    shape->setBounds(tw::Rect(1, 2, 30, 40));
+    auto line = std::make_shared<SKTLine>();
+    auto text = std::make_shared<SKTText>();
+    ASSERT_TRUE(document.insertGraphics({shape, line, text}, {0, 1, 2}));
+
     const DocumentData form = document.dataOfType(SKTDocumentNewTypeName);
-    EXPECT_TRUE(form.data.isEmpty());
-    ASSERT_TRUE(form.error);
-    EXPECT_EQ(form.error->domain, SKTDocumentErrorDomain);
+    ASSERT_FALSE(form.error) << form.error->localizedFailureReason.toStdString();
+    EXPECT_EQ(readWithPlistlib(form.data), QStringLiteral("binary 2 3 bytes bytes"));
+
+    const std::optional<tw::PlistValue> root = tw::plistFromData(form.data);
+    ASSERT_TRUE(root);
+    const std::vector<std::unique_ptr<SKTGraphic>> read =
+        SKTGraphic::graphicsWithProperties(root->value(SKTDocumentGraphicsKey).toArray());
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0]->kind(), GraphicKind::Shape);
+    EXPECT_EQ(read[0]->bounds(), tw::Rect(1, 2, 30, 40));
+    EXPECT_EQ(read[1]->kind(), GraphicKind::Line);
+    EXPECT_EQ(read[2]->kind(), GraphicKind::Text);
 }

@@ -404,7 +404,12 @@ TEST(Document, TheTitleIsTheApplicationsNameAndThePrintJobIsNamedAfterTheFile) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->jobTitle, QStringLiteral("Shelf tags.v2"));
     EXPECT_EQ(view->frame, tw::Rect(0, 0, 284, 284));
-    EXPECT_EQ(view->graphics, document.graphics());
+    // The job may run on another thread: it prints copies, untouched by later edits.
+    ASSERT_EQ(view->graphics.size(), 1u);
+    EXPECT_NE(view->graphics[0], shape);
+    shape->setBounds(tw::Rect(50, 50, 5, 5));
+    EXPECT_EQ(view->graphics[0]->kind(), GraphicKind::Shape);
+    EXPECT_EQ(view->graphics[0]->bounds(), tw::Rect(0, 0, 20, 10));
     EXPECT_EQ(job->printSettings.value("copies").toInt(), 3);
     EXPECT_TRUE(job->canSpawnSeparateThread);
     Main_App_wnd = previous;
@@ -436,10 +441,12 @@ TEST(Document, PictureFormsComeFromTheRendererAndOtherTypesAnswerAnError) {
         EXPECT_EQ(renderer->lastGraphics, document.graphics());
     }
 
-    renderer->tiffError = ErrorRecord{QStringLiteral("SketchErrorDomain"), 3, {}, {}};
+    renderer->tiffError = SKTErrorWithCode(SKTErrorNothingToRender);
     const DocumentData nothingToDraw = document.dataOfType(SKTDocumentTIFFTypeName);
     EXPECT_TRUE(nothingToDraw.data.isEmpty());
-    EXPECT_EQ(nothingToDraw.error, renderer->tiffError);
+    ASSERT_TRUE(nothingToDraw.error);
+    EXPECT_EQ(nothingToDraw.error->domain, SKTErrorDomain);
+    EXPECT_EQ(nothingToDraw.error->code, SKTErrorNothingToRender);
 
     for (const QString& type : {QStringLiteral("public.png"), QString()}) {
         const DocumentData unknown = document.dataOfType(type);
