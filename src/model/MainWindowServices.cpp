@@ -6,6 +6,8 @@
 #include "model/ImageProcesser.h"
 #include "model/PictureForPath.h"
 
+#include <QCoreApplication>
+
 QString MainWindowServices::Check_Path_For_App_Resources(const QString& path) const {
     static const QString marker = QStringLiteral(".app/Contents/Resources/");
     const qsizetype at = path.indexOf(marker);
@@ -45,4 +47,8 @@ std::optional<tw::Rect> Current_Canvas_Bounds() {
     if (!canvas)
         return std::nullopt;
     return canvas->bounds();
+}
+
+QString MainWindowServices::App_Name() const {
+    return QCoreApplication::applicationName();
 }

@@ -45,6 +45,10 @@ class MainWindowServices {
     // The text font and colour now chosen in the text panel; a new graphic takes them.
     virtual tw::Font All_Text_font() const { return {}; }
     virtual tw::Color All_Text_clr() const { return tw::Color::black(); }
+
+    // The application's name, the title every document window shows. By default the
+    // name the application was started with.
+    virtual QString App_Name() const;
 };
 
 // The main window, or a stand-in with the defaults above while there is none.

@@ -84,9 +84,17 @@ QStringList Observable::dependencyClosure(const QString& key) const {
 }
 
 void Observable::willChangeValueForKey(const QString& key) {
+    willChange(KeyValueChangeKind::Setting, {}, key);
+}
+
+void Observable::didChangeValueForKey(const QString& key) {
+    didChange(KeyValueChangeKind::Setting, {}, key);
+}
+
+void Observable::willChange(KeyValueChangeKind kind, const std::vector<int>& indexes, const QString& key) {
     if (registrations_.empty())
         return;
-    PendingChange pending{key, {}};
+    PendingChange pending{key, {}, kind, indexes};
     for (const Registration& r : registrations_) {
         if (r.key != key && !r.affectedBy.contains(key))
             continue;
@@ -98,7 +106,7 @@ void Observable::willChangeValueForKey(const QString& key) {
     pending_.push_back(std::move(pending));
 }
 
-void Observable::didChangeValueForKey(const QString& key) {
+void Observable::didChange(KeyValueChangeKind, const std::vector<int>&, const QString& key) {
     const auto found = std::find_if(pending_.rbegin(), pending_.rend(),
                                     [&key](const PendingChange& p) { return p.key == key; });
     if (found == pending_.rend())
@@ -125,7 +133,12 @@ void Observable::didChangeValueForKey(const QString& key) {
                                         [&v](const auto& n) { return n.first == v.key; });
         KeyValueObserver* observer = r->observer;
         const void* context = r->context;
-        observer->observeValueForKey(v.key, *this, KeyValueChange{v.oldValue, value->second}, context);
+        KeyValueChange change{v.oldValue, value->second, KeyValueChangeKind::Setting, {}};
+        if (v.key == pending.key) {
+            change.kind = pending.kind;
+            change.indexes = pending.indexes;
+        }
+        observer->observeValueForKey(v.key, *this, change, context);
     }
 }
 

@@ -32,9 +32,17 @@ std::optional<double> numberValue(const QVariant& value);
 // A bool, or a number read as yes when not zero.
 std::optional<bool> boolValue(const QVariant& value);
 
+// What happened to a value: replaced as a whole, or elements of an ordered list
+// inserted or removed.
+enum class KeyValueChangeKind { Setting, Insertion, Removal };
+
 struct KeyValueChange {
     QVariant oldValue;
     QVariant newValue;
+    KeyValueChangeKind kind = KeyValueChangeKind::Setting;
+    // For an insertion or a removal: the positions, ascending (after the insertion,
+    // before the removal).
+    std::vector<int> indexes;
 };
 
 class KeyValueObserver {
@@ -69,6 +77,11 @@ class Observable {
 
     void willChangeValueForKey(const QString& key);
     void didChangeValueForKey(const QString& key);
+    // Bracket an insertion into, or a removal from, the ordered list published under
+    // `key`. Observers of `key` hear the kind and the positions along with the whole list
+    // before and after; observers of keys that depend on it hear a setting.
+    void willChange(KeyValueChangeKind kind, const std::vector<int>& indexes, const QString& key);
+    void didChange(KeyValueChangeKind kind, const std::vector<int>& indexes, const QString& key);
 
     // The value published under a key; a null value for an unknown key.
     virtual QVariant valueForKey(const QString& key) const;
@@ -110,6 +123,8 @@ class Observable {
     struct PendingChange {
         QString key;
         std::vector<PendingValue> values;
+        KeyValueChangeKind kind = KeyValueChangeKind::Setting;
+        std::vector<int> indexes;
     };
 
     QStringList dependencyClosure(const QString& key) const;
