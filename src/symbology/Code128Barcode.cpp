@@ -172,7 +172,7 @@ void NKDCode128Barcode::generateChecksum() {
     int64_t weight = 1;
     for (const int value : dataSymbols())
         total = (total + weight++ % 103 * value) % 103;
-    setCheckDigit(int(total));
+    setCheckDigit(int(total % 103));
 }
 
 std::string NKDCode128Barcode::barcode() const {
