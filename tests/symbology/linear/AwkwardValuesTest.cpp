@@ -125,6 +125,10 @@ TEST(AwkwardValues, NoCrashAndValidValuesReadAsShown) {
             const std::string modules = barcode->completeBarcode();
             EXPECT_TRUE(
                 std::all_of(modules.begin(), modules.end(), [](char c) { return c == '0' || c == '1'; }));
+            // A copy draws the same symbol.
+            const std::unique_ptr<NKDBarcode> copy = barcode->copy();
+            EXPECT_EQ(copy->completeBarcode(), modules);
+            EXPECT_EQ(copy->isContentValid(), valid);
             // The decoder reads no 2 of 5 symbol of fewer than six digits.
             if (!valid || !*symbology.format || modules.size() > 4000 || barcode->caption().size() < 6)
                 continue;
