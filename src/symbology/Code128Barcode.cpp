@@ -167,11 +167,12 @@ std::vector<int> NKDCode128Barcode::dataSymbols() const {
 void NKDCode128Barcode::generateChecksum() {
     if (codeSet_ < kSetA || codeSet_ > kSetC)
         return;
-    int total = kStartA + codeSet_;
-    int weight = 1;
+    // Reduced at every step: the weighted sum of a long value would overflow.
+    int64_t total = kStartA + codeSet_;
+    int64_t weight = 1;
     for (const int value : dataSymbols())
-        total += weight++ * value;
-    setCheckDigit(total % 103);
+        total = (total + weight++ % 103 * value) % 103;
+    setCheckDigit(int(total % 103));
 }
 
 std::string NKDCode128Barcode::barcode() const {

@@ -6,4 +6,5 @@ tagwright_test(symbology_linear_tests
     ${CMAKE_CURRENT_LIST_DIR}/linear/Code39Test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linear/NumericSymbologiesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linear/PostalTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/linear/AwkwardValuesTest.cpp
   LIBS tagwright_symbology tagwright_test_decode)
