@@ -5,7 +5,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QMutex>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
@@ -161,15 +160,23 @@ QFont resolveFontName(const QString& name) {
     return f;
 }
 
-QPaintDevice* pointMeasuringDevice() {
-    thread_local QImage device = [] {
-        QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
-        img.setDotsPerMeterX(2835); // 72 dpi
-        img.setDotsPerMeterY(2835);
-        return img;
-    }();
-    return &device;
+namespace {
+
+// Metrics are taken from the font set this many pixels per point and scaled back. At label
+// sizes of a few pixels per point the font engine rounds advances and heights to whole
+// pixels, by rules that differ with the machine's font configuration; at this size the
+// rounding is below 1/64 point and every machine measures alike.
+constexpr double kMeasuringScale = 64.0;
+constexpr double kLargestMeasuredSize = 2000.0;
+
+QFontMetricsF scaledMetrics(const Font& font) {
+    QFont f = font.toQFont();
+    const double points = std::clamp(font.pointSize > 0 ? font.pointSize : 12.0, 0.01, kLargestMeasuredSize);
+    f.setPixelSize(std::max(1, int(std::lround(points * kMeasuringScale))));
+    return QFontMetricsF(f);
 }
+
+} // namespace
 
 QFont Font::toQFont() const {
     QFont f = resolveFontName(name);
@@ -178,19 +185,19 @@ QFont Font::toQFont() const {
 }
 
 double Font::capHeight() const {
-    return QFontMetricsF(toQFont(), pointMeasuringDevice()).capHeight();
+    return scaledMetrics(*this).capHeight() / kMeasuringScale;
 }
 double Font::ascender() const {
-    return QFontMetricsF(toQFont(), pointMeasuringDevice()).ascent();
+    return scaledMetrics(*this).ascent() / kMeasuringScale;
 }
 double Font::descender() const {
-    return QFontMetricsF(toQFont(), pointMeasuringDevice()).descent();
+    return scaledMetrics(*this).descent() / kMeasuringScale;
 }
 double Font::lineHeight() const {
-    return QFontMetricsF(toQFont(), pointMeasuringDevice()).height();
+    return scaledMetrics(*this).height() / kMeasuringScale;
 }
 double Font::widthOf(const QString& text) const {
-    return QFontMetricsF(toQFont(), pointMeasuringDevice()).horizontalAdvance(text);
+    return scaledMetrics(*this).horizontalAdvance(text) / kMeasuringScale;
 }
 
 QString fontToString(const Font& f) {

@@ -5,8 +5,6 @@
 #include <QFont>
 #include <QString>
 
-class QPaintDevice;
-
 namespace tw {
 
 struct Font {
@@ -35,8 +33,5 @@ Font fontFromString(const QString& s);
 // The family, weight and slant that a PostScript or family name stands for on this system.
 // Unknown names fall back to the default sans-serif family.
 QFont resolveFontName(const QString& name);
-
-// A paint device of 72 dpi for measuring text in points (one per thread).
-QPaintDevice* pointMeasuringDevice();
 
 } // namespace tw
