@@ -1,6 +1,7 @@
 #include "model/DateHelpers.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -65,15 +66,17 @@ QString field(QChar letter, int count, const QDateTime& moment, const QLocale& l
     }
 }
 
-} // namespace
-
-QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern, const QLocale& locale) {
-    QString out;
+// Walks a Unicode date pattern in order: each literal character (quoted text unquoted, ''
+// a quote) and each run of one pattern letter with its length. Stops at the first callback
+// that answers false, and answers whether the walk reached the end.
+bool walkDatePattern(const QString& pattern, const std::function<bool(QChar)>& literal,
+                     const std::function<bool(QChar, int)>& field) {
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
         if (c == QLatin1Char('\'')) {
             if (i + 1 < pattern.size() && pattern[i + 1] == QLatin1Char('\'')) {
-                out += QLatin1Char('\'');
+                if (!literal(c))
+                    return false;
                 i += 2;
                 continue;
             }
@@ -81,13 +84,15 @@ QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern, con
             while (j < pattern.size()) {
                 if (pattern[j] == QLatin1Char('\'')) {
                     if (j + 1 < pattern.size() && pattern[j + 1] == QLatin1Char('\'')) {
-                        out += QLatin1Char('\'');
+                        if (!literal(pattern[j]))
+                            return false;
                         j += 2;
                         continue;
                     }
                     break;
                 }
-                out += pattern[j++];
+                if (!literal(pattern[j++]))
+                    return false;
             }
             i = j + 1;
             continue;
@@ -97,13 +102,32 @@ QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern, con
             qsizetype j = i;
             while (j < pattern.size() && pattern[j] == c)
                 ++j;
-            out += field(c, int(j - i), moment, locale);
+            if (!field(c, int(j - i)))
+                return false;
             i = j;
             continue;
         }
-        out += c;
+        if (!literal(c))
+            return false;
         ++i;
     }
+    return true;
+}
+
+} // namespace
+
+QString Format_Date_Pattern(const QDateTime& moment, const QString& pattern, const QLocale& locale) {
+    QString out;
+    walkDatePattern(
+        pattern,
+        [&](QChar c) {
+            out += c;
+            return true;
+        },
+        [&](QChar letter, int count) {
+            out += field(letter, count, moment, locale);
+            return true;
+        });
     return out;
 }
 
@@ -221,46 +245,11 @@ std::optional<QDateTime> Read_Date_Pattern(const QString& text, const QString& p
         }
         return false;
     };
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        if (c == QLatin1Char('\'')) {
-            if (i + 1 < pattern.size() && pattern[i + 1] == QLatin1Char('\'')) {
-                if (!matchLiteral(c))
-                    return std::nullopt;
-                i += 2;
-                continue;
-            }
-            qsizetype j = i + 1;
-            while (j < pattern.size()) {
-                if (pattern[j] == QLatin1Char('\'')) {
-                    if (j + 1 < pattern.size() && pattern[j + 1] == QLatin1Char('\'')) {
-                        if (!matchLiteral(pattern[j]))
-                            return std::nullopt;
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                if (!matchLiteral(pattern[j++]))
-                    return std::nullopt;
-            }
-            i = j + 1;
-            continue;
-        }
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
-            qsizetype j = i;
-            while (j < pattern.size() && pattern[j] == c)
-                ++j;
-            if (!readField(c, int(j - i), text, pos, locale, f))
-                return std::nullopt;
-            i = j;
-            continue;
-        }
-        if (!matchLiteral(c))
-            return std::nullopt;
-        ++i;
-    }
+    const bool fits = walkDatePattern(pattern, matchLiteral, [&](QChar letter, int count) {
+        return readField(letter, count, text, pos, locale, f);
+    });
+    if (!fits)
+        return std::nullopt;
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
     if (pos != text.size())

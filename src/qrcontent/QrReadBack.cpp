@@ -48,38 +48,47 @@ void readEmail(const QString& payload, QrEmailPanel& form) {
     form.Message_Field = decodeParameterValue(unescapeRule(Trim_Str(rest.after)));
 }
 
-// The link form when the display text says so or the payload is no link of the fixed prefix;
-// otherwise the two values the link was built from.
-void readMeeting(const QString& payload, const QString& display, QrMeetingPanel& form) {
-    const QString urlLabel = QStringLiteral("Zoom Meeting URL : ");
-    const QString prefix = meetingLinkPrefix();
-    form.Zoom_URL_radio = Trim_Str(display).startsWith(Trim_Str(urlLabel)) || !payload.contains(prefix);
-    if (form.Zoom_URL_radio) {
-        form.URL_Path_Field = Trim_Str(removeEvery(display, urlLabel));
-        form.ID_Field.clear();
-        form.Pwd_Field.clear();
-        return;
+// A form that holds either a link or the two values a link of a fixed prefix is built from.
+struct LinkOrPair {
+    bool linkForm = true;
+    QString link;
+    QString first;
+    QString second;
+};
+
+// The link form when the display text begins with the link form's label, or when the payload
+// holds no link of the prefix; otherwise the two values around the separator.
+LinkOrPair readLinkOrPair(const QString& payload, const QString& display, const QString& linkLabel,
+                          const QString& prefix, const QString& separator) {
+    LinkOrPair out;
+    out.linkForm = Trim_Str(display).startsWith(Trim_Str(linkLabel)) || !payload.contains(prefix);
+    if (out.linkForm) {
+        out.link = Trim_Str(removeEvery(display, linkLabel));
+        return out;
     }
-    const SplitParts split = splitAt(Trim_Str(removeEvery(payload, prefix)), QStringLiteral("?pwd="));
-    form.URL_Path_Field.clear();
-    form.ID_Field = Trim_Str(split.before);
-    form.Pwd_Field = Trim_Str(split.after);
+    const SplitParts split = splitAt(Trim_Str(removeEvery(payload, prefix)), separator);
+    out.first = split.before;
+    out.second = split.after;
+    return out;
 }
 
+void readMeeting(const QString& payload, const QString& display, QrMeetingPanel& form) {
+    const LinkOrPair read = readLinkOrPair(payload, display, QStringLiteral("Zoom Meeting URL : "),
+                                           meetingLinkPrefix(), QStringLiteral("?pwd="));
+    form.Zoom_URL_radio = read.linkForm;
+    form.URL_Path_Field = read.link;
+    form.ID_Field = Trim_Str(read.first);
+    form.Pwd_Field = Trim_Str(read.second);
+}
+
+// Coordinates come back untrimmed, as the link holds them.
 void readLocation(const QString& payload, const QString& display, QrLocationPanel& form) {
-    const QString urlLabel = QStringLiteral("Location URL : ");
-    const QString prefix = mapDirectionsPrefix();
-    form.Loc_URL_radio = Trim_Str(display).startsWith(Trim_Str(urlLabel)) || !payload.contains(prefix);
-    if (form.Loc_URL_radio) {
-        form.URL_Path_Field = Trim_Str(removeEvery(display, urlLabel));
-        form.Latitude_Field.clear();
-        form.Longitude_Field.clear();
-        return;
-    }
-    const SplitParts split = splitAt(Trim_Str(removeEvery(payload, prefix)), QStringLiteral(","));
-    form.URL_Path_Field.clear();
-    form.Latitude_Field = split.before;
-    form.Longitude_Field = split.after;
+    const LinkOrPair read = readLinkOrPair(payload, display, QStringLiteral("Location URL : "),
+                                           mapDirectionsPrefix(), QStringLiteral(","));
+    form.Loc_URL_radio = read.linkForm;
+    form.URL_Path_Field = read.link;
+    form.Latitude_Field = read.first;
+    form.Longitude_Field = read.second;
 }
 
 void readUpi(const QString& display, QrUpiPanel& form) {
