@@ -5,3 +5,11 @@ tagwright_test(mainwindow_catalogue_tests
     ${CMAKE_CURRENT_LIST_DIR}/StockVendorsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShippedCataloguesTest.cpp
   LIBS tagwright_formats)
+
+# The reader under libFuzzer for a bounded time, built with clang in a folder of its own.
+find_program(TAGWRIGHT_CLANGXX clang++)
+if(TAGWRIGHT_CLANGXX)
+  add_test(NAME catalogue_fuzz
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/catalogue_fuzz/run_fuzz.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/fuzz/catalogue 20)
+  set_tests_properties(catalogue_fuzz PROPERTIES LABELS fuzz TIMEOUT 240)
+endif()
