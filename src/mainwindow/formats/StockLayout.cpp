@@ -33,8 +33,7 @@ Stock_Sheet_Layout Read_Stock_Sheet_Layout(const Product_Details& p) {
     const bool oneLabelPerSheet = paperWidth == labelWidth && paperHeight == labelHeight;
 
     Stock_Sheet_Layout layout;
-    const float factor = Stock_Unit_Factor(p.Unit());
-    const auto mm = [factor](const QString& text) { return tw::textFloatValue(text) / factor; };
+    const auto mm = [&p](const QString& text) { return Stock_Length_MM(text, p.Unit()); };
     layout.paper_width = mm(paperWidth);
     layout.paper_height = mm(paperHeight);
     layout.label_width = mm(labelWidth);
