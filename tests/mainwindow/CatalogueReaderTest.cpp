@@ -163,4 +163,10 @@ TEST(CatalogueReader, HostileMarkupReadsSafely) {
         "<c><product productID=\"a\"><product productID=\"b\"><prodname><locName>B</locName></prodname>"
         "</product></product></c>");
     EXPECT_EQ(inner.display_items, (QStringList{" - a", "B"}));
+
+    // A description without its group leaves nothing in place of the group in the name.
+    const Stock_Catalogue groupless = Read_XML_Data("<c><product productID=\"g\"><desc/></product></c>");
+    ASSERT_EQ(groupless.prod_list.size(), 1);
+    EXPECT_EQ(groupless.prod_list[0].paper_number(), text(" - g"));
+    EXPECT_EQ(groupless.prod_list[0].desc_name_group(), kUnset);
 }
