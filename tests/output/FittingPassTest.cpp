@@ -68,7 +68,9 @@ TEST(FittingPass, ColumnsOfThePrintWindow) {
         {"label width NaN", columns("3", nan), false, 1, 1, 0},
         {"negative label width", columns("3", -5), false, 1, 1, 0},
         {"huge count", columns("99999999999", 60), false, 3, 3, 0},
+        {"gap NaN", columns("3", 60), false, 3, 0, 0},
     };
+    cases[std::size(cases) - 1].in.horz_mar_Text = nan;
     for (Case& k : cases) {
         SCOPED_TRACE(k.what);
         k.in.Auto_Center_chk_bx = k.autoCentre;
