@@ -23,7 +23,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.QR_Input_sclview = new QScrollArea;
     q.QR_Input_sclview->setObjectName(QStringLiteral("QR_Input_sclview"));
     q.QR_Input_sclview->setWidgetResizable(true);
-    q.Qr_Text = new QPlainTextEdit;
+    q.Qr_Text = new QPlainTextEdit(q.QR_Input_sclview);
     q.Qr_Text->setObjectName(QStringLiteral("Qr_Text"));
     q.QR_Input_sclview->setFixedHeight(140);
     form->addRow(QStringLiteral("Content:"), q.QR_Input_sclview);
@@ -51,7 +51,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
 
     q.QR_image_scroll = new QScrollArea;
     q.QR_image_scroll->setObjectName(QStringLiteral("QR_image_scroll"));
-    q.QR_barcodeImage = new tw::ImageView;
+    q.QR_barcodeImage = new tw::ImageView(q.QR_image_scroll);
     q.QR_barcodeImage->setObjectName(QStringLiteral("QR_barcodeImage"));
     q.QR_image_scroll->setWidgetResizable(true);
     columns->addWidget(q.QR_image_scroll, 1);

@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -120,10 +121,11 @@ void SKTWindowController::runConstruction() {
     step(11);
     Get_Email_Details(); // 12
     step(12);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{barcode.export_combined_image_chk,
-                                                           barcode.combined_image_H_or_V_chk, label.txt_ctrl_id_val,
-                                                           label.img_ctrl_id_val, barcode.val_list_name_txt,
-                                                           barcode.hdr_list_name_txt, barcode.ftr_list_name_txt})
+    const QList<QWidget*> hiddenAtStart{barcode.export_combined_image_chk, barcode.combined_image_H_or_V_chk,
+                                        label.txt_ctrl_id_val,           label.img_ctrl_id_val,
+                                        barcode.val_list_name_txt,       barcode.hdr_list_name_txt,
+                                        barcode.ftr_list_name_txt};
+    for (QWidget* hidden : hiddenAtStart)
         hidden->hide(); // 13
     step(13);
     if (!resourceFolderAccessible()) { // 14

@@ -55,6 +55,7 @@ QPushButton* button(QFormLayout* form, const QString& caption, const char* name)
 tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const char* fieldName,
                               const char* stepperName, QLineEdit** field) {
     auto* row = new QWidget;
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     *field = named(new QLineEdit, fieldName);
@@ -74,7 +75,7 @@ QGroupBox* box(QWidget* parent, const QString& title, const char* name, QFormLay
 }
 
 QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QFormLayout** form) {
-    QGroupBox* b = box(nullptr, title, name, form);
+    QGroupBox* b = box(static_cast<QWidget*>(nullptr), title, name, form);
     outer->addRow(b);
     return b;
 }

@@ -3,7 +3,7 @@
 #include "mainwindow/WindowControls.h"
 
 class QMainWindow;
-class QStringList;
+#include <QStringList>
 
 QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, const QStringList& symbologies);
 QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems& kept);

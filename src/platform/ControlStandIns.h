@@ -12,6 +12,8 @@ namespace tw {
 
 // A stepper that keeps its paired text field showing its value.
 class Stepper : public QSpinBox {
+    Q_OBJECT
+
   public:
     explicit Stepper(QWidget* parent = nullptr);
     void pairWith(QLineEdit* field);
@@ -23,6 +25,8 @@ class Stepper : public QSpinBox {
 
 // A column of radio buttons chosen by row, whose rows are enabled one by one.
 class RadioMatrix : public QWidget {
+    Q_OBJECT
+
   public:
     RadioMatrix(const QStringList& titles, QWidget* parent = nullptr);
     int selectedRow() const;
@@ -37,6 +41,8 @@ class RadioMatrix : public QWidget {
 
 // A button drawn as a link: bold 11-point title, blue, underlined, on light grey, open hand.
 class LinkButton : public QPushButton {
+    Q_OBJECT
+
   public:
     explicit LinkButton(const QString& title, QWidget* parent = nullptr);
     void applyLinkStyle();
@@ -45,6 +51,8 @@ class LinkButton : public QPushButton {
 // A picture view placing its picture by one of nine alignment codes: 0 centre, 1 top,
 // 2 top left, 3 top right, 4 left, 5 bottom, 6 bottom left, 7 bottom right, 8 right.
 class ImageView : public QLabel {
+    Q_OBJECT
+
   public:
     explicit ImageView(QWidget* parent = nullptr);
     void setImageAlignment(int code);

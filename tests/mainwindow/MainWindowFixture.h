@@ -7,6 +7,7 @@
 #include "model/SKTDocument.h"
 #include "platform/Places.h"
 
+#include <QMainWindow>
 #include <QWidget>
 #include <memory>
 

@@ -148,6 +148,8 @@ int main(int argc, char* argv[]) {
     if (!controller || controller->constructionStepsRun() != 39)
         return 1;
     controller->applicationDidFinishLaunching();
+    // The offscreen screen is small; the pictures show the window at a common desktop size.
+    controller->window()->resize(1440, 900);
     scenario->run(*controller);
     QCoreApplication::processEvents();
     if (!controller->window()->grab().save(out.front())) {
