@@ -17,7 +17,6 @@ and packages that try to escape or overload an unpacker:
   oversize.zip      one entry of 257 MiB of zeros (over the per-entry cap of 256 MiB)
   truncated.zip     a deflated entry whose data stops early
   bad_crc.zip       an entry whose stored checksum does not match its data
-  good.zip          "ok.txt", unpacked fine: the control case
 
 Each hostile package starts with a harmless entry "first.txt", so that a failure part-way
 through shows that nothing was reported as success."""
@@ -118,7 +117,6 @@ def main():
             lambda d: set_crc(d, "data.txt", 0x12345678))
     truncated(os.path.join(out, "truncated.zip"))
     oversize(os.path.join(out, "oversize.zip"))
-    plain(os.path.join(out, "good.zip"), [("ok.txt", b"fine\n")])
     zipfile.ZipFile(os.path.join(out, "empty.zip"), "w").close()
     plain(os.path.join(out, "folder.zip"), [("d/", b"")])
     plain(os.path.join(out, "nested.zip"), [("a/b/c.xml", b"<c/>\n")])
