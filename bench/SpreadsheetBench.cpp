@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -72,6 +73,8 @@ void BM_ReadWorkbook100k(benchmark::State& state) {
         state.PauseTiming();
         spreadsheet = &SpreadsheetWriter::instance();
         spreadsheet->data = SpreadsheetTable();
+        // Freed memory of the last round goes back to the system, so this round's peak is its own.
+        malloc_trim(0);
         before = currentKiB();
         resetPeak();
         state.ResumeTiming();
