@@ -1,6 +1,7 @@
 #include "LabelPageTestSupport.h"
 
 #include "platform/DrawingProbe.h"
+#include "support/ResourcePathOverride.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,16 +21,6 @@ struct Probe {
     double x, y;
     QRgb expected;
     int tolerance = 12;
-};
-
-// Points the resource folder at a fixture for its lifetime.
-class ResourceFolder {
-  public:
-    explicit ResourceFolder(const QString& path) : previous_(Resource_Path) { Resource_Path = path; }
-    ~ResourceFolder() { Resource_Path = previous_; }
-
-  private:
-    QString previous_;
 };
 
 Card_Property filled(const char* style, double alpha = 1) {
@@ -99,7 +90,7 @@ class LabelPageFills : public ::testing::Test {
 };
 
 TEST_F(LabelPageFills, FillsAndOutlines) {
-    const ResourceFolder resources(folder_.path());
+    const tw::test::ResourcePathOverride resources(folder_.path());
     struct Case {
         const char* name;
         Card_Property page;
@@ -158,7 +149,7 @@ TEST_F(LabelPageFills, FillsAndOutlines) {
 }
 
 TEST_F(LabelPageFills, NoFillIsWhiteForEveryStyle) {
-    const ResourceFolder resources(folder_.path());
+    const tw::test::ResourcePathOverride resources(folder_.path());
     for (Card_Property page : {filled("S"), filled("H"), gradient(0, 1, tw::Color::black(), tw::Color::black()),
                                picture(quadrants(), "Tile", 1)}) {
         SCOPED_TRACE(page.Card_fill_style().toStdString());

@@ -3,6 +3,7 @@
 #include "LabelPageTestSupport.h"
 
 #include "platform/Places.h"
+#include "support/ResourcePathOverride.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,8 +85,7 @@ std::vector<Column> columns() {
 }
 
 TEST(LabelPageSheet, WritesEveryFillAndWatermarkOnEachOutline) {
-    const QString previous = Resource_Path;
-    Resource_Path = tw::resourceFolder();
+    const tw::test::ResourcePathOverride resources(tw::resourceFolder());
     const std::vector<Column> list = columns();
     const double cellW = 90, cellH = 60, gap = 14, scale = 2;
     const int perRow = 6;
@@ -125,7 +125,6 @@ TEST(LabelPageSheet, WritesEveryFillAndWatermarkOnEachOutline) {
         }
     }
     painter.end();
-    Resource_Path = previous;
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/labelpage-sheet.png");
     ASSERT_TRUE(sheet.save(file));
 }
