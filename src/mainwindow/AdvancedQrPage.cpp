@@ -34,16 +34,8 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     const QStringList alignments = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};
     q.ADV_QR_align_hdr_combo = make::combo(form, QStringLiteral("Header alignment:"), "ADV_QR_align_hdr_combo", alignments);
     q.ADV_QR_align_ftr_combo = make::combo(form, QStringLiteral("Footer alignment:"), "ADV_QR_align_ftr_combo", alignments);
-    q.ADV_QR_enc_mode_ComboBox = make::combo(form, QStringLiteral("Encoding:"), "ADV_QR_enc_mode_ComboBox",
-                                             {QStringLiteral("Byte"), QStringLiteral("Numeric"),
-                                              QStringLiteral("Alphanumeric"), QStringLiteral("Kanji")});
-    q.ADV_QR_version_ComboBox = make::combo(form, QStringLiteral("Version:"), "ADV_QR_version_ComboBox");
-    q.ADV_QR_version_ComboBox->addItem(QStringLiteral("Auto"));
-    for (int v = 1; v <= 40; ++v)
-        q.ADV_QR_version_ComboBox->addItem(QString::number(v));
-    q.ADV_QR_ec_lvl_ComboBox = make::combo(form, QStringLiteral("Error correction:"), "ADV_QR_ec_lvl_ComboBox",
-                                           {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"),
-                                            QStringLiteral("H")});
+    make::qrSettingRows(form, {"ADV_QR_enc_mode_ComboBox", "ADV_QR_version_ComboBox", "ADV_QR_ec_lvl_ComboBox"},
+                        {&q.ADV_QR_enc_mode_ComboBox, &q.ADV_QR_version_ComboBox, &q.ADV_QR_ec_lvl_ComboBox});
     QFormLayout* logoForm = nullptr;
     q.ADV_QR_Use_logo_box = make::box(form, QStringLiteral("Logo"), "ADV_QR_Use_logo_box", &logoForm);
     q.ADV_QR_Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "ADV_QR_Use_logo_path");

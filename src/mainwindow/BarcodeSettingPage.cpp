@@ -65,16 +65,8 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
                                  {QStringLiteral("600"), QStringLiteral("300"), QStringLiteral("150"),
                                   QStringLiteral("72")});
     keptPage(c.sett_tab_barcode, kept.qr_logo_tab_item_sett, "qr_logo_tab_item_sett", QStringLiteral("QR"), &form);
-    c.qr_enc_mode_ComboBox = make::combo(form, QStringLiteral("Encoding:"), "qr_enc_mode_ComboBox",
-                                         {QStringLiteral("Byte"), QStringLiteral("Numeric"),
-                                          QStringLiteral("Alphanumeric"), QStringLiteral("Kanji")});
-    c.qr_version_ComboBox = make::combo(form, QStringLiteral("Version:"), "qr_version_ComboBox");
-    c.qr_version_ComboBox->addItem(QStringLiteral("Auto"));
-    for (int v = 1; v <= 40; ++v)
-        c.qr_version_ComboBox->addItem(QString::number(v));
-    c.qr_ec_lvl_ComboBox = make::combo(form, QStringLiteral("Error correction:"), "qr_ec_lvl_ComboBox",
-                                       {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"),
-                                        QStringLiteral("H")});
+    make::qrSettingRows(form, {"qr_enc_mode_ComboBox", "qr_version_ComboBox", "qr_ec_lvl_ComboBox"},
+                        {&c.qr_enc_mode_ComboBox, &c.qr_version_ComboBox, &c.qr_ec_lvl_ComboBox});
     QFormLayout* logoForm = nullptr;
     c.Use_logo_box = make::box(form, QStringLiteral("Logo"), "Use_logo_box", &logoForm);
     c.Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "Use_logo_path");

@@ -80,6 +80,17 @@ QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QForm
     return b;
 }
 
+void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::array<QComboBox**, 3> combos) {
+    *combos[0] = combo(form, QStringLiteral("Encoding:"), names[0],
+                       {QStringLiteral("Byte"), QStringLiteral("Numeric"), QStringLiteral("Alphanumeric"),
+                        QStringLiteral("Kanji")});
+    *combos[1] = combo(form, QStringLiteral("Version:"), names[1], {QStringLiteral("Auto")});
+    for (int v = 1; v <= 40; ++v)
+        (*combos[1])->addItem(QString::number(v));
+    *combos[2] = combo(form, QStringLiteral("Error correction:"), names[2],
+                       {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")});
+}
+
 QWidget* page(const char* name, QFormLayout** form) {
     auto* p = named(new QWidget, name);
     *form = new QFormLayout(p);

@@ -2,6 +2,7 @@
 // Small makers of named controls, so the pages read as lists of their controls.
 #include <QString>
 #include <QStringList>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -29,6 +30,9 @@ tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const c
 // A titled box with a form inside; `form` receives it.
 QGroupBox* box(QWidget* parent, const QString& title, const char* name, QFormLayout** form);
 QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QFormLayout** form);
+// The QR settings rows (encoding, version "Auto" then 1 to 40, error correction level), named
+// in that order, as both the barcode setting and the advanced QR pages hold them.
+void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::array<QComboBox**, 3> combos);
 // A page of a tab view with a form inside.
 QWidget* page(const char* name, QFormLayout** form);
 } // namespace make
