@@ -63,6 +63,20 @@ TEST_P(DesignFileGolden, WriterMatchesTheHandMadeFileAndReadsItBack) {
 INSTANTIATE_TEST_SUITE_P(Files, DesignFileGolden,
                          ::testing::Values(GoldenCase{"golden.plist", false}, GoldenCase{"golden_template.plist", true}));
 
+TEST(DesignFileGolden, DataItemsAreLaidOutAsTheStandardWriterDoes) {
+    QByteArray bytes;
+    for (int i = 0; i < 512; ++i)
+        bytes.append(char(i % 256));
+    const tw::PlistArray items = {tw::PlistValue(kDesignFileMagic), tw::PlistValue(kLabelDesignKind),
+                                  tw::PlistValue(bytes),
+                                  tw::PlistValue(tw::PlistArray{tw::PlistValue(QByteArray("\x89PNG")),
+                                                                tw::PlistValue(QByteArray())})};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.zbs"));
+    ASSERT_EQ(Write_Design_File(path, items).status, DesignWriteStatus::Written);
+    EXPECT_EQ(QString::fromUtf8(readAll(path)), QString::fromUtf8(readAll(fixture(QStringLiteral("golden_data.plist")))));
+}
+
 TEST(DesignFileGolden, TemplateLeavesTheDesignBound) {
     ScopedDesignGlobals globals;
     const auto graphics = goldenGraphics();

@@ -194,6 +194,8 @@ def main(folder):
             f.write(plistlib.dumps(value, fmt=plistlib.FMT_XML, sort_keys=True))
     write("golden", golden())
     write("golden_template", golden(template=True))
+    # How data items are laid out: base64 lines at the item's indentation.
+    write("golden_data", [MAGIC, "<DES>", bytes(range(256)) * 2, [b"\x89PNG", b""]])
     for name, value in fixtures().items():
         write(name, value)
     with open(f"{folder}/not_a_plist.plist", "w") as f:

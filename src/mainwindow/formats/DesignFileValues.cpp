@@ -31,7 +31,10 @@ std::optional<tw::Font> Convert_String_to_Font(const QString& text, QString* why
     const double size = tw::leadingDouble(text.mid(sep + 4));
     if (!std::isfinite(size) || std::abs(size) > kMaxArchivedFontSize)
         return fail(QStringLiteral("the font size is out of bounds"));
-    return tw::fontFromString(text, DEFAULT_FONT());
+    // The stand-in is asked for only when it is needed.
+    if (!tw::fontNameResolves(text.left(sep)))
+        return DEFAULT_FONT();
+    return tw::fontFromString(text, tw::Font{});
 }
 
 QString Convert_Color_to_String(const tw::Color& color) {
