@@ -1,6 +1,7 @@
 #include "platform/Color.h"
 
 #include "platform/NumberFormat.h"
+#include "platform/TextNumbers.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -44,7 +45,7 @@ QString colorToString(const Color& c) {
 
 Color colorFromString(const QString& s) {
     const QStringList parts = (s + QLatin1Char(':')).split(QLatin1Char(':'));
-    auto at = [&](int i) { return i < parts.size() ? leadingDouble(parts[i]) : 0.0; };
+    auto at = [&](int i) { return i < parts.size() ? textDoubleValue(parts[i]) : 0.0; };
     return Color{at(0), at(1), at(2), at(3)};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Font.h"
 
 #include "platform/NumberFormat.h"
+#include "platform/TextNumbers.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -220,7 +221,7 @@ std::optional<Font> fontFromString(const QString& s, const Font& fallback) {
     const QString name = s.left(sep);
     if (!fontNameResolves(name))
         return fallback;
-    const double size = leadingDouble(s.mid(sep + 4));
+    const double size = textDoubleValue(s.mid(sep + 4));
     return Font{name, std::isfinite(size) && size > 0 ? size : 12.0};
 }
 

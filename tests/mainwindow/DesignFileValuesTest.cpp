@@ -3,12 +3,10 @@
 #include "mainwindow/formats/DesignFileValues.h"
 #include "mainwindow/formats/DesignWindowTitle.h"
 #include "model/SKTGraphicArchiveCheck.h"
-#include "platform/NumberFormat.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
-#include <limits>
 
 using namespace designfile;
 using namespace designfile_test;
@@ -35,9 +33,6 @@ TEST(DesignFileValues, NumbersAreTheLeadingNumberOfTheString) {
         EXPECT_DOUBLE_EQ(readFloat(item(c.text), why).value_or(-999), c.asFloat) << c.text;
         EXPECT_EQ(readInt(item(c.text), why).value_or(-999), c.asInt) << c.text;
     }
-    EXPECT_EQ(tw::leadingDouble(QStringLiteral("1e999")), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(tw::leadingDouble(QStringLiteral("1e-999")), 0.0);
-    EXPECT_EQ(tw::leadingInteger(QStringLiteral("99999999999999999999")), std::numeric_limits<qint64>::max());
 }
 
 TEST(DesignFileValues, UntrustedItemsFailTheirItem) {

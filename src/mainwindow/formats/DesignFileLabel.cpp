@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/SKTImage.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextNumbers.h"
 
 #include <functional>
 
@@ -264,7 +265,7 @@ LabelDesignRead Read_Label_Design(const tw::PlistArray& items, DesignFileService
     const auto countText = readString(items.value(41), why);
     if (!countText)
         return failed(41, QStringLiteral("the number of objects: %1").arg(why));
-    const qint64 count = std::max<qint64>(0, tw::leadingInteger(*countText));
+    const qint64 count = std::max<qint64>(0, tw::textIntValue(*countText));
     const qint64 available = items.size() - 42;
     if (count > available)
         return failed(int(42 + std::max<qint64>(available, 0)),

@@ -3,6 +3,7 @@
 #include "model/MainWindowServices.h"
 #include "model/SKTGraphicArchiveCheck.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextNumbers.h"
 
 #include <QFontDatabase>
 #include <cmath>
@@ -28,7 +29,7 @@ std::optional<tw::Font> Convert_String_to_Font(const QString& text, QString* why
         return fail(QStringLiteral("\"%1\" is not a font (no \"::::\")").arg(text.left(80)));
     if (sep > kMaxArchivedFontNameLength)
         return fail(QStringLiteral("the font name is longer than %1 characters").arg(kMaxArchivedFontNameLength));
-    const double size = tw::leadingDouble(text.mid(sep + 4));
+    const double size = tw::textDoubleValue(text.mid(sep + 4));
     if (!std::isfinite(size) || std::abs(size) > kMaxArchivedFontSize)
         return fail(QStringLiteral("the font size is out of bounds"));
     // The stand-in is asked for only when it is needed.
@@ -97,7 +98,7 @@ std::optional<int> readInt(const tw::PlistValue& item, QString& why) {
     const auto s = readString(item, why);
     if (!s)
         return std::nullopt;
-    const qint64 v = tw::leadingInteger(*s);
+    const qint64 v = tw::textIntValue(*s);
     if (!boundedNumber(double(v))) {
         why = QStringLiteral("the number \"%1\" is out of bounds").arg(s->left(40));
         return std::nullopt;
@@ -109,7 +110,7 @@ std::optional<double> readFloat(const tw::PlistValue& item, QString& why) {
     const auto s = readString(item, why);
     if (!s)
         return std::nullopt;
-    const double v = tw::leadingDouble(*s);
+    const double v = tw::textDoubleValue(*s);
     if (!boundedNumber(v)) {
         why = QStringLiteral("the number \"%1\" is out of bounds").arg(s->left(40));
         return std::nullopt;
