@@ -2,6 +2,7 @@
 // 100 x 50 mm label holding a text and a Code 128 barcode (its picture made once by the
 // symbology's image factory, as a placed barcode carries it), (a) as the vector label image
 // rasterised at 300 dpi, (b) as PDF data. Reports labels per second and peak resident memory.
+#include "BenchSupport.h"
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/CardOutline.h"
 #include "canvas/SKTRenderingView.h"
@@ -13,10 +14,8 @@
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -46,16 +45,6 @@ class PlainWindow : public CanvasWindowServices {
     void Check_Series_Or_Excel_Use_or_not() override {}
 };
 
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "labelrender_benchmark";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 struct Label {
     PlainWindow window;
@@ -82,13 +71,11 @@ struct Label {
 void reportCounters(benchmark::State& state) {
     state.counters["labels_per_second"] =
         benchmark::Counter(double(state.iterations()) * kLabels, benchmark::Counter::kIsRate);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 
 void BM_LabelImagesAt300Dpi(benchmark::State& state) {
-    ensureGuiApplication();
+    ensureGuiApplication("labelrender_benchmark");
     Label label;
     const double scale = 300.0 / 72.0;
     for (auto _ : state) {
@@ -113,7 +100,7 @@ void BM_LabelImagesAt300Dpi(benchmark::State& state) {
 BENCHMARK(BM_LabelImagesAt300Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LabelPdfData(benchmark::State& state) {
-    ensureGuiApplication();
+    ensureGuiApplication("labelrender_benchmark");
     Label label;
     for (auto _ : state) {
         for (int i = 0; i < kLabels; ++i) {

@@ -30,6 +30,20 @@ template <typename Result> Result onGuiThread(const std::function<Result()>& wor
 
 } // namespace
 
+// The label recorded as a vector drawing of the render frame; none without a canvas.
+std::optional<tw::Picture> SKTRenderingView::recordedLabel(const GraphicList& graphics, const QString& title) {
+    const tw::Rect frame = renderFrame();
+    if (frame.isEmpty())
+        return std::nullopt;
+    SKTRenderingView view(frame, graphics, title);
+    QPicture drawing;
+    QPainter painter(&drawing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view.drawPage(painter);
+    painter.end();
+    return tw::Picture::fromDrawing(drawing, frame.size);
+}
+
 SKTRenderingView::SKTRenderingView(const tw::Rect& frame, GraphicList graphics, QString printJobTitle)
     : frame_(frame), _graphics(std::move(graphics)), _printJobTitle(std::move(printJobTitle)) {}
 
@@ -82,16 +96,7 @@ std::optional<tw::Picture> SKTRenderingView::image_From_Card_Graphics(const Grap
     (void)print_box; // every caller passes NO
     return onGuiThread<std::optional<tw::Picture>>([&]() -> std::optional<tw::Picture> {
         try {
-            const tw::Rect frame = renderFrame();
-            if (frame.isEmpty())
-                return std::nullopt;
-            SKTRenderingView view(frame, graphics, QString());
-            QPicture drawing;
-            QPainter painter(&drawing);
-            painter.setRenderHint(QPainter::Antialiasing);
-            view.drawPage(painter);
-            painter.end();
-            return tw::Picture::fromDrawing(drawing, frame.size);
+            return recordedLabel(graphics, QString());
         } catch (const std::exception& failure) {
             tw::logLine(QString::fromUtf8(failure.what()));
             return std::nullopt;
@@ -102,18 +107,8 @@ std::optional<tw::Picture> SKTRenderingView::image_From_Card_Graphics(const Grap
 std::optional<tw::Picture> SKTRenderingView::image_From_Card_Graphics(const GraphicList* graphics) {
     if (!graphics)
         return std::nullopt;
-    return onGuiThread<std::optional<tw::Picture>>([&]() -> std::optional<tw::Picture> {
-        const tw::Rect frame = renderFrame();
-        if (frame.isEmpty())
-            return std::nullopt;
-        SKTRenderingView view(frame, *graphics, QStringLiteral("Print"));
-        QPicture drawing;
-        QPainter painter(&drawing);
-        painter.setRenderHint(QPainter::Antialiasing);
-        view.drawPage(painter);
-        painter.end();
-        return tw::Picture::fromDrawing(drawing, frame.size);
-    });
+    return onGuiThread<std::optional<tw::Picture>>(
+        [&]() -> std::optional<tw::Picture> { return recordedLabel(*graphics, QStringLiteral("Print")); });
 }
 
 QByteArray SKTRenderingView::tiffDataWithGraphics(const GraphicList& graphics, std::optional<SKTError>* error) {

@@ -46,6 +46,8 @@ class SKTRenderingView : public RenderingView {
     static QByteArray tiffDataWithGraphics(const GraphicList& graphics, std::optional<SKTError>* error);
 
   private:
+    static std::optional<tw::Picture> recordedLabel(const GraphicList& graphics, const QString& title);
+
     tw::Rect frame_;
     GraphicList _graphics;
     QString _printJobTitle;

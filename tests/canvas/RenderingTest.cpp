@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,20 @@ TEST(Rendering, LabelImageIsAVectorPictureOfTheCanvasSize) {
     EXPECT_FALSE(SKTRenderingView::image_From_Card_Graphics(nullptr));
     const SKTRenderingView::GraphicList all = f.view->graphics();
     EXPECT_TRUE(SKTRenderingView::image_From_Card_Graphics(&all));
+}
+
+TEST(Rendering, AWorkerGetsItsLabelImageFromTheGuiThread) {
+    RenderFixture f;
+    f.addThree();
+    const SKTRenderingView::GraphicList graphics = f.view->graphics();
+    std::optional<tw::Picture> picture;
+    QThread* worker = QThread::create([&] { picture = SKTRenderingView::image_From_Card_Graphics(graphics, false); });
+    worker->start();
+    while (!worker->wait(10))
+        QCoreApplication::processEvents(); // the GUI thread serves the request meanwhile
+    delete worker;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), (tw::Size{200, 100}));
 }
 
 // A kind whose drawing fails.

@@ -8,6 +8,7 @@
 #include "canvas/Grid_Wizard.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
+#include "canvas/SKTRenderingView.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/Units.h"
 #include "model/Globals.h"
@@ -23,10 +24,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSlider>
 #include <cstdio>
 
@@ -215,6 +218,40 @@ void gridOptions(const QString& folder) {
     tw::setModalRunner(previous);
 }
 
+// The label's PDF rasterised beside a grab of the canvas showing the same label, which holds
+// an object marked not to print; and the TIFF form of three objects.
+void renderedLabel(const QString& folder) {
+    Host host({240, 150}, {420, 300});
+    host.add(shape({20, 20, 80, 60}, "C", QColor(120, 200, 140)));
+    auto hidden = shape({120, 30, 70, 50}, "R", QColor(230, 80, 60));
+    hidden->print_object = 1;
+    host.add(hidden);
+    host.add(shape({60, 90, 120, 40}, "RR", QColor(120, 160, 230)));
+    host.grid.setAlwaysShown(true);
+    host.view->changeSelectionIndexes({0});
+    host.shoot(folder, QStringLiteral("render-canvas.png"));
+
+    const QString pdfPath = QDir(folder).filePath(QStringLiteral("render-label.pdf"));
+    QFile pdf(pdfPath);
+    if (pdf.open(QIODevice::WriteOnly)) {
+        pdf.write(SKTRenderingView::pdfDataWithGraphics_data(host.view->graphics()));
+        pdf.close();
+        QProcess::execute(QStringLiteral("pdftocairo"),
+                          {QStringLiteral("-png"), QStringLiteral("-transp"), QStringLiteral("-singlefile"),
+                           QStringLiteral("-r"), QStringLiteral("144"), pdfPath,
+                           QDir(folder).filePath(QStringLiteral("render-pdf"))});
+        std::printf("%s\n", qPrintable(QDir(folder).filePath(QStringLiteral("render-pdf.png"))));
+    }
+    const QString tiffPath = QDir(folder).filePath(QStringLiteral("render-objects.tiff"));
+    QFile tiff(tiffPath);
+    if (tiff.open(QIODevice::WriteOnly)) {
+        tiff.write(SKTRenderingView::tiffDataWithGraphics(host.view->graphics(), nullptr));
+        tiff.close();
+        QImage(tiffPath).save(QDir(folder).filePath(QStringLiteral("render-objects-tiff.png")));
+        std::printf("%s\n", qPrintable(QDir(folder).filePath(QStringLiteral("render-objects-tiff.png"))));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -227,5 +264,6 @@ int main(int argc, char** argv) {
     selectionAndMarquee(folder);
     stars(folder);
     gridOptions(folder);
+    renderedLabel(folder);
     return 0;
 }
