@@ -27,10 +27,19 @@ std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
 QString Library_Selected_Image;
 
-double last_ctrl_X = 0;
-double last_ctrl_Y = 0;
-int32_t last_ctrl_X_Exeed_Count = 0;
-int32_t last_ctrl_Y_Exeed_Count = 0;
+float last_ctrl_X = 10.0f;
+float last_ctrl_Y = 10.0f;
+float last_ctrl_X_Exeed_Count = 2.0f;
+float last_ctrl_Y_Exeed_Count = 2.0f;
+
+int32_t Measument_Unit_Is = 2;
+int32_t last_unit_val = 2;
+int32_t Measument_Unit_Is_Barcode = 1;
+int32_t last_unit_val_Barcode = 1;
+int32_t Measument_Unit_Is_Adv_QR = 1;
+int32_t last_unit_val_Adv_QR = 1;
+
+int32_t Card_Shape = 0;
 
 std::atomic<int32_t> Card_Shape{0};
 

@@ -46,11 +46,24 @@ extern QString Library_Selected_Image;
 // Longer side in pixels of a picture object's preview.
 constexpr int Crop_Image_Size = 800;
 
-// Automatic placing of new and pasted objects.
-extern double last_ctrl_X;
-extern double last_ctrl_Y;
-extern int32_t last_ctrl_X_Exeed_Count;
-extern int32_t last_ctrl_Y_Exeed_Count;
+// Automatic placing of new and pasted objects, in points: the last point handed out and
+// the offsets each axis restarts from when it wraps (Reset_Control_Placement).
+extern float last_ctrl_X;
+extern float last_ctrl_Y;
+extern float last_ctrl_X_Exeed_Count;
+extern float last_ctrl_Y_Exeed_Count;
+
+// Length units per main-window mode (0 inch, 1 centimetre, 2 millimetre) and the unit
+// each mode's length fields were last expressed in.
+extern int32_t Measument_Unit_Is;         // label design
+extern int32_t last_unit_val;
+extern int32_t Measument_Unit_Is_Barcode; // barcode setting
+extern int32_t last_unit_val_Barcode;
+extern int32_t Measument_Unit_Is_Adv_QR;  // advanced QR
+extern int32_t last_unit_val_Adv_QR;
+
+// The label's outline: 1 rounded rectangle (corner radius 10), 2 oval, anything else a rectangle.
+extern int32_t Card_Shape;
 
 // The label's outline: 1 rounded rectangle (corner radius 10 points), 2 oval, any other
 // value the rectangle. The label page record stores it as a string of its own.
