@@ -4,7 +4,7 @@
 // rasterised at 300 dpi, (b) as PDF data. Reports labels per second and peak resident memory.
 #include "BenchSupport.h"
 #include "canvas/CanvasWindowServices.h"
-#include "canvas/CardOutline.h"
+#include "model/CardOutline.h"
 #include "canvas/SKTRenderingView.h"
 #include "canvas/Units.h"
 #include "model/CanvasServices.h"

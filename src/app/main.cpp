@@ -1,5 +1,7 @@
+#include "imagetools/FilterChain.h"
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
+#include "model/ImageProcesser.h"
 #include "platform/Alerts.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tagwright"));
     QApplication::setOrganizationName(QString());
     tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    static FilterChainProcesser filterChain;
+    Set_Image_Processer(&filterChain);
 
     Initialise_Folder_Globals();
     Check_Path_And_Create_Files();

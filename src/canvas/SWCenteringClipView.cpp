@@ -1,6 +1,6 @@
 #include "canvas/SWCenteringClipView.h"
 
-#include "canvas/CardOutline.h"
+#include "model/CardOutline.h"
 #include "canvas/Centring.h"
 #include "canvas/SKTGraphicView.h"
 #include "model/Globals.h"

@@ -3,7 +3,7 @@
 // an optional two-colour gradient fill, an optional dashed border) in the outline of
 // Card_Shape, and records what the canvas asks of it.
 #include "canvas/CanvasWindowServices.h"
-#include "canvas/CardOutline.h"
+#include "model/CardOutline.h"
 #include "canvas/SKTGraphicView.h"
 #include "model/Globals.h"
 
