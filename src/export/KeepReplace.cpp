@@ -6,14 +6,21 @@
 #include "model/Log.h"
 
 #include <QFileInfo>
-#include <QMutex>
+#include <QCoreApplication>
+#include <QThread>
 #include <exception>
+#include <mutex>
 
 QString Check_And_Show_Keep_Replace_File_Msg(const QString& path, bool show_apply_all) {
     try {
-        // Workers of two jobs may meet existing files at once; the box and its fields are shared.
-        static QMutex askOneAtATime;
-        QMutexLocker lock(&askOneAtATime);
+        // Workers of two jobs may meet existing files at once, and the box and its fields are
+        // shared: workers ask one at a time. The GUI thread never waits for a worker's lock (the
+        // holder may be waiting for the GUI thread); its questions are serial anyway.
+        static std::mutex askOneAtATime;
+        std::unique_lock<std::mutex> lock(askOneAtATime, std::defer_lock);
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() != app->thread())
+            lock.lock();
         const QString existing = Existing_Entry_Ignoring_Case(path);
         if (existing.isEmpty())
             return path;

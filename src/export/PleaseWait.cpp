@@ -32,6 +32,7 @@ void Show_Create_Modeless(QWidget* window) {
         auto* label = new QLabel(QStringLiteral("It may take a while, Please wait.."), panel);
         label->setObjectName(QStringLiteral("modeless_msg_lbl"));
         label->setAlignment(Qt::AlignCenter);
+        panel->setMinimumWidth(320);
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(24, 18, 24, 18);
         layout->addWidget(label);

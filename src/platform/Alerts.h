@@ -24,7 +24,7 @@ struct AlertRequest {
     QString informativeText;
     QStringList buttons; // in the order they were added; the first is the default
     AlertStyle style = AlertStyle::Informational;
-    AlertCheckBox checkBox;
+    AlertCheckBox checkBox = {};
 };
 
 // The button index chosen and the check box's state at that moment.

@@ -92,8 +92,9 @@ TEST(ExportNames, NulIsDroppedFromTheMiddle) {
 TEST(ExportNames, LongNamesAreCutOnACharacterBoundaryToLeaveRoomForACounter) {
     QTemporaryDir dir;
     ScopedExtension ext(QStringLiteral("jpg"));
-    // 200 three-byte characters and an emoji of four bytes (two UTF-16 units) across the cut.
-    const QString name = QString(80, QChar(0x20AC)) + QStringLiteral("\U0001F600") + QString(120, QChar(0x20AC));
+    // Three-byte characters and an emoji of four bytes (two UTF-16 units) across the cut: 79 of
+    // them fill 237 of the 238 bytes left beside " (n)" and ".jpg".
+    const QString name = QString(79, QChar(0x20AC)) + QStringLiteral("\U0001F600") + QString(120, QChar(0x20AC));
     const QString path = Create_And_Check_File_Name(dir.path(), name, true, 1);
     ASSERT_FALSE(path.isEmpty());
     const QString file = QFileInfo(path).fileName();

@@ -89,16 +89,18 @@ TEST_P(BitmapFormats, WrittenAt600DpiAndReadBackByIndependentReaders) {
 
     EXPECT_TRUE(runTool("file", {"-b", path}).out.contains(QLatin1String(c.fileSays))) << c.extension;
     EXPECT_EQ(runTool("identify", {"-format", "%w %h\n", path}).out.trimmed(), "834 417");
-    if (c.recordsResolution)
+    if (c.recordsResolution) {
         EXPECT_EQ(runTool("identify", {"-units", "PixelsPerInch", "-format", "%x %y\n", path}).out.trimmed(),
                   "600 600");
+    }
     if (QLatin1String(c.extension) == QLatin1String("png")) {
         const ToolResult check = runTool("pngcheck", {"-v", path});
         EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
         EXPECT_TRUE(check.out.contains("23622x23622 pixels/meter (600 dpi)")) << check.out.toStdString();
     }
-    if (QLatin1String(c.extension) == QLatin1String("gif"))
+    if (QLatin1String(c.extension) == QLatin1String("gif")) {
         EXPECT_LE(runTool("identify", {"-format", "%k", path}).out.toInt(), 256);
+    }
 
     const QImage source = tw::Increase_DPI(testPicture(), 600).image().convertToFormat(QImage::Format_ARGB32);
     const QImage expected = c.keepsAlpha ? source : flattenedOnWhite(source);
@@ -154,9 +156,9 @@ TEST(ImageFormats, RecordedResolutionIsTheOneThePictureWasMadeAt) {
                                                     tw::Size{c.points, c.points});
         EXPECT_DOUBLE_EQ(tw::pictureResolution(picture).x, c.dpi) << c.points << " pt at " << c.dpi;
     }
-    // A picture with no such round value keeps its own ratio.
-    const auto odd = tw::Picture::fromImage(QImage(1000, 3, QImage::Format_ARGB32), tw::Size{999.7, 3});
-    EXPECT_NEAR(tw::pictureResolution(odd).x, 1000 * 72 / 999.7, 1e-9);
+    // Where no whole value gives that many pixels, the picture keeps its own ratio.
+    const auto odd = tw::Picture::fromImage(QImage(1001, 3, QImage::Format_ARGB32), tw::Size{500, 3});
+    EXPECT_NEAR(tw::pictureResolution(odd).x, 1001 * 72 / 500.0, 1e-9);
 }
 
 TEST(ImageFormats, PdfIsOnePageOfThePictureSizeAndAVectorPictureStaysVector) {
@@ -173,7 +175,8 @@ TEST(ImageFormats, PdfIsOnePageOfThePictureSizeAndAVectorPictureStaysVector) {
     const QString raster = dir.filePath(QStringLiteral("raster.pdf"));
     ASSERT_TRUE(Export_File_Function(raster, testPicture(), false, true, true));
     EXPECT_TRUE(runTool("pdfinfo", {raster}).out.contains(QRegularExpression("Page size:\\s+100 x 50 pts")));
-    EXPECT_EQ(runTool("pdfimages", {"-list", raster}).out.trimmed().split('\n').size(), 3);
+    const QString rasterImages = runTool("pdfimages", {"-list", raster}).out;
+    EXPECT_TRUE(rasterImages.contains(QRegularExpression("\\bimage\\s+834\\s+417\\b"))) << rasterImages.toStdString();
 }
 
 QImage ghostscript(const QString& eps, int dpi, const QString& out) {
