@@ -19,7 +19,7 @@ bool Save_gen_image(const tw::Picture& picture, const QString& path) {
             Show_NSLog_Message(QStringLiteral("Cannot encode the picture for %1").arg(path));
             return false;
         }
-        return Write_File_Atomically(path, data);
+        return Write_File_Atomically_Unsynced(path, data);
     } catch (const std::exception& e) {
         Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromUtf8(e.what())));
         return false;

@@ -68,6 +68,56 @@ QByteArray withQtWriter(QImage image, const char* format, PictureResolution reso
     return bytes;
 }
 
+// A picture of at most 256 colours (barcodes have two) as a palette image, so that the PNG
+// encoder filters and compresses one byte, or one bit, per pixel instead of four. The colours
+// stay exact. Others are answered as they are.
+QImage withPaletteWhenFew(const QImage& argb) {
+    QList<QRgb> table;
+    const int w = argb.width();
+    const int h = argb.height();
+    QImage indices(w, h, QImage::Format_Indexed8);
+    if (indices.isNull())
+        return argb;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* out = indices.scanLine(y);
+        QRgb last = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < w; ++x) {
+            if (lastIndex < 0 || row[x] != last) {
+                last = row[x];
+                lastIndex = int(table.indexOf(last));
+                if (lastIndex < 0) {
+                    if (table.size() == 256)
+                        return argb;
+                    lastIndex = int(table.size());
+                    table.append(last);
+                }
+            }
+            out[x] = uchar(lastIndex);
+        }
+    }
+    indices.setColorTable(table);
+    if (table.size() > 2)
+        return indices;
+    QImage bits(w, h, QImage::Format_Mono);
+    if (bits.isNull())
+        return indices;
+    bits.fill(0);
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = indices.constScanLine(y);
+        uchar* out = bits.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            if (in[x])
+                out[x >> 3] |= uchar(0x80 >> (x & 7));
+        }
+    }
+    while (table.size() < 2)
+        table.append(table.isEmpty() ? qRgba(0, 0, 0, 0) : table.front());
+    bits.setColorTable(table);
+    return bits;
+}
+
 QByteArray pdfData(const Picture& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -157,7 +207,7 @@ QByteArray encodePicture(const Picture& picture, PictureFormat format) {
         case PictureFormat::GIF:
             return gifData(pixels);
         default:
-            return withQtWriter(pixels, "png", resolution, -1, -1);
+            return withQtWriter(withPaletteWhenFew(pixels), "png", resolution, -1, -1);
         }
     } catch (const std::bad_alloc&) {
         logLine(QStringLiteral("Not enough memory to encode a picture of %1 x %2 pixels")

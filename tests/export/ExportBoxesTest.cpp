@@ -22,9 +22,8 @@ using namespace exporttest;
 namespace {
 
 void keepGrab(QWidget& widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("TAGWRIGHT_GRAB_DIR");
-    if (!folder.isEmpty())
-        widget.grab().save(folder + QLatin1Char('/') + name);
+    if (!grabFolder().isEmpty())
+        widget.grab().save(grabFolder() + QLatin1Char('/') + name);
 }
 
 struct Seen {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
@@ -66,6 +67,18 @@ inline void writeAll(const QString& path, const QByteArray& data) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
         f.write(data);
+}
+
+// Where pictures are kept for a look when TAGWRIGHT_GRAB_DIR is set; empty otherwise.
+inline QString grabFolder() {
+    return qEnvironmentVariable("TAGWRIGHT_GRAB_DIR");
+}
+
+inline void keepForLooking(const QString& path, const QString& name) {
+    if (!grabFolder().isEmpty()) {
+        QFile::remove(grabFolder() + QLatin1Char('/') + name);
+        QFile::copy(path, grabFolder() + QLatin1Char('/') + name);
+    }
 }
 
 } // namespace exporttest

@@ -86,6 +86,7 @@ TEST_P(BitmapFormats, WrittenAt600DpiAndReadBackByIndependentReaders) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("label.") + QLatin1String(c.extension));
     ASSERT_TRUE(Export_File_Function(path, testPicture(), false, true, true));
+    keepForLooking(path, QFileInfo(path).fileName());
 
     EXPECT_TRUE(runTool("file", {"-b", path}).out.contains(QLatin1String(c.fileSays))) << c.extension;
     EXPECT_EQ(runTool("identify", {"-format", "%w %h\n", path}).out.trimmed(), "834 417");
@@ -183,6 +184,7 @@ QImage ghostscript(const QString& eps, int dpi, const QString& out) {
     const ToolResult r = runTool("gs", {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pngalpha",
                                         QStringLiteral("-r%1").arg(dpi), "-o", out, eps});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    keepForLooking(out, QStringLiteral("eps-") + QFileInfo(out).fileName());
     return QImage(out).convertToFormat(QImage::Format_ARGB32);
 }
 
