@@ -39,6 +39,13 @@ extern std::atomic<int32_t> qr_logo_divider;
 extern std::atomic<uint8_t> yes_no_msg_val;
 // Set while a batch render of the label is under way: the canvas is not redrawn.
 extern std::atomic<bool> Card_Value_In_Process;
+// The Keep/Replace answer shared by every writer of output files: 0 replace, 1 keep under a new
+// name, 2 replace all, 3 keep all, 4 skip, 5 skip and stop the job.
+extern std::atomic<int32_t> replace_keep_file_flag;
+// 1 when the last Keep/Replace answer was given for all files; the prompt's check box opens so.
+extern std::atomic<uint8_t> Msg_Apply_All_Chk;
+// The running job's cancel flag, read between records.
+extern std::atomic<uint8_t> Stop_Processing_Now;
 // Set while panels are being filled, so that their change handlers write nothing back.
 extern bool Not_Draw_Only_Prop_Change;
 // Path of the picture last chosen in the picture library.

@@ -1,27 +1,12 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "support/OnWorker.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
-
-namespace {
-// Runs `work` on a worker thread while the GUI thread keeps its event loop turning.
-void onWorker(const std::function<void()>& work) {
-    std::atomic<bool> done{false};
-    QThread* worker = QThread::create([&] {
-        work();
-        done = true;
-    });
-    worker->start();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    worker->wait();
-    delete worker;
-}
-} // namespace
 
 TEST(Alerts, WorkerQuestionsAreShownOnTheGuiThread) {
     ScopedScriptedAlerts alerts;
