@@ -153,6 +153,10 @@ TEST(NSColorArchive, NamedColourUsesItsFallback) {
             PlistDict{{"$class", uid(2)}, {"NSColorSpace", integer(3)}, {"NSWhite", components("0.9")}}),
     });
     expectColor(tw::colorFromNSColorArchive(named), {0.9, 0.9, 0.9, 1}, "named");
+
+    // The clear colour is known by its name alone.
+    const QByteArray clear = colorArchive(6, {{"NSCatalogName", str("System")}, {"NSColorName", str("clearColor")}});
+    expectColor(tw::colorFromNSColorArchive(clear), {0, 0, 0, 0}, "named clear");
 }
 
 TEST(NSColorArchive, ArchivesWithoutAUsableColourGiveNone) {
