@@ -32,6 +32,8 @@ double last_ctrl_Y = 0;
 int32_t last_ctrl_X_Exeed_Count = 0;
 int32_t last_ctrl_Y_Exeed_Count = 0;
 
+std::atomic<int32_t> Card_Shape{0};
+
 MainWindowServices* Main_App_wnd = nullptr;
 
 void Initialise_Folder_Globals() {

@@ -52,6 +52,10 @@ extern double last_ctrl_Y;
 extern int32_t last_ctrl_X_Exeed_Count;
 extern int32_t last_ctrl_Y_Exeed_Count;
 
+// The label's outline: 1 rounded rectangle (corner radius 10 points), 2 oval, any other
+// value the rectangle. The label page record stores it as a string of its own.
+extern std::atomic<int32_t> Card_Shape;
+
 // The one main-window controller; null until it exists.
 extern MainWindowServices* Main_App_wnd;
 
