@@ -4,6 +4,7 @@
 #include "mainwindow/formats/BarcodeSettingRecord.h"
 #include "platform/NSColorArchive.h"
 #include "platform/PlistIO.h"
+#include "support/KeyedArchiveBuilders.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -187,7 +188,7 @@ TEST(BarcodeSettingRecord, Fixtures) {
         const BarcodeSettingRead read = readFixture("setting_lowercase_flags");
         EXPECT_FALSE(recordOf(read).data_source_chkbox);
         EXPECT_FALSE(recordOf(read).hideHeaderCheckbox);
-        EXPECT_EQ(recordOf(read).transparentBackground, std::optional<bool>(false));
+        EXPECT_EQ(recordOf(read).transparentBackground, std::optional<bool>(false)); // "y"
     }
     {
         const BarcodeSettingRead read = readFixture("setting_label_design");
@@ -227,34 +228,23 @@ TEST(BarcodeSettingRecord, RefusedFiles) {
     }
 }
 
-TEST(BarcodeSettingRecord, ColourArchivesOfEverySpace) {
+TEST(BarcodeSettingRecord, ColourArchivesOfEverySpaceAndTheNamedClearColour) {
     ScopedDesignGlobals globals;
     const auto items = Load_Design_File_Array(fixture(QStringLiteral("setting_56.plist")));
     ASSERT_TRUE(items);
+    using namespace tw::test::archives;
     auto archive = [](qint64 space, const char* key, const char* text) {
-        const tw::PlistValue plist(tw::PlistDict{
-            {QStringLiteral("$archiver"), tw::PlistValue(QStringLiteral("NSKeyedArchiver"))},
-            {QStringLiteral("$version"), tw::PlistValue::integer(100000)},
-            {QStringLiteral("$top"), tw::PlistValue(tw::PlistDict{{QStringLiteral("root"), tw::PlistValue::uid(1)}})},
-            {QStringLiteral("$objects"),
-             tw::PlistValue(tw::PlistArray{
-                 tw::PlistValue(QStringLiteral("$null")),
-                 tw::PlistValue(tw::PlistDict{{QStringLiteral("$class"), tw::PlistValue::uid(2)},
-                                              {QStringLiteral("NSColorSpace"), tw::PlistValue::integer(space)},
-                                              {QString::fromLatin1(key), tw::PlistValue(QByteArray(text) + '\0')}}),
-                 tw::PlistValue(tw::PlistDict{
-                     {QStringLiteral("$classname"), tw::PlistValue(QStringLiteral("NSColor"))},
-                     {QStringLiteral("$classes"), tw::PlistValue(tw::PlistArray{tw::PlistValue(QStringLiteral("NSColor")),
-                                                                               tw::PlistValue(QStringLiteral("NSObject"))})}})})},
-        });
-        return tw::PlistValue(tw::plistToData(plist, tw::PlistFormat::Binary));
+        return tw::PlistValue(colorArchive(space, {{QString::fromLatin1(key), components(text)}}));
     };
     tw::PlistArray a = *items;
     a[40] = archive(1, "NSRGB", "1 0.5 0.25");
     a[41] = archive(2, "NSRGB", "0 0 1 0.5");
     a[42] = archive(3, "NSWhite", "0.5");
     a[43] = archive(4, "NSWhite", "0 0");
+    const BarcodeSettingRead white = Read_Barcode_Setting(a, kCounts);
+    EXPECT_EQ(recordOf(white).backgroundColour, tw::Color::clear()); // device white, clear
     a[44] = archive(5, "NSCMYK", "0 1 1 0");
+    a[43] = tw::PlistValue(colorArchive(6, {{"NSColorName", str("clearColor")}}));
     const BarcodeSettingRead read = Read_Barcode_Setting(a, kCounts);
     const BarcodeSettingRecord& r = recordOf(read);
     EXPECT_EQ(r.headerColour, tw::Color::rgb(1, 0.5, 0.25, 1));
