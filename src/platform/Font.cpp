@@ -1,4 +1,5 @@
 #include "platform/Font.h"
+#include "platform/FontNames.h"
 
 #include "platform/NumberFormat.h"
 #include "platform/TextNumbers.h"
@@ -158,6 +159,50 @@ ResolvedName cachedResolve(const QString& name) {
 
 bool fontNameResolves(const QString& name) {
     return !cachedResolve(name).fallback;
+}
+
+namespace {
+
+// One property of the first installed face whose `key` property is `value`.
+QString faceProperty(const char* key, const QString& value, const char* wanted) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray utf8 = value.toUtf8();
+    FcPatternAddString(pattern, key, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(wanted, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    QString out;
+    FcChar8* got = nullptr;
+    if (set && set->nfont > 0 && FcPatternGetString(set->fonts[0], wanted, 0, &got) == FcResultMatch)
+        out = QString::fromUtf8(reinterpret_cast<const char*>(got));
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+} // namespace
+
+QString fontDisplayName(const QString& name) {
+    if (name.isEmpty())
+        return name;
+    const QString full = faceProperty(FC_POSTSCRIPT_NAME, name, FC_FULLNAME);
+    return full.isEmpty() ? name : full;
+}
+
+std::optional<QString> fontNameForDisplayName(const QString& displayName) {
+    if (displayName.isEmpty())
+        return std::nullopt;
+    // fontconfig matches these names ignoring case and blanks: hold the face's own spelling.
+    const QString exact = faceProperty(FC_POSTSCRIPT_NAME, displayName, FC_POSTSCRIPT_NAME);
+    if (!exact.isEmpty())
+        return exact;
+    const QString postScript = faceProperty(FC_FULLNAME, displayName, FC_POSTSCRIPT_NAME);
+    if (!postScript.isEmpty())
+        return postScript;
+    if (familyExists(displayName))
+        return displayName;
+    return std::nullopt;
 }
 
 QFont resolveFontName(const QString& name) {

@@ -10,14 +10,12 @@
 namespace designfile_test {
 
 ScopedDesignGlobals::ScopedDesignGlobals()
-    : resources_(Resource_Path), barCounter_(BAR_CTRL), qrOnly_(ONLY_QR_MODE), window_(Main_App_wnd) {
-    Resource_Path = kTestResources;
+    : barCounter_(BAR_CTRL), qrOnly_(ONLY_QR_MODE), window_(Main_App_wnd) {
     Main_App_wnd = nullptr;
     ONLY_QR_MODE = 0;
 }
 
 ScopedDesignGlobals::~ScopedDesignGlobals() {
-    Resource_Path = resources_;
     BAR_CTRL = barCounter_;
     ONLY_QR_MODE = qrOnly_;
     Main_App_wnd = window_;

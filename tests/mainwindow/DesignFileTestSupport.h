@@ -7,6 +7,7 @@
 #include "mainwindow/formats/DesignFileServices.h"
 #include "mainwindow/formats/DesignSpreadsheet.h"
 #include "model/Globals.h"
+#include "support/ResourcePathOverride.h"
 
 #include <QMap>
 #include <QStringList>
@@ -54,7 +55,7 @@ class ScopedDesignGlobals {
     ~ScopedDesignGlobals();
 
   private:
-    QString resources_;
+    tw::test::ResourcePathOverride resources_{kTestResources};
     int32_t barCounter_;
     uint8_t qrOnly_;
     MainWindowServices* window_;

@@ -188,6 +188,67 @@ def fixtures():
     return out
 
 
+# --- Barcode setting records -------------------------------------------------------------
+
+def colour_archive(space, **members):
+    colour = {"$class": plistlib.UID(2), "NSColorSpace": space}
+    colour.update(members)
+    archive = {
+        "$archiver": "NSKeyedArchiver",
+        "$version": 100000,
+        "$top": {"root": plistlib.UID(1)},
+        "$objects": ["$null", colour, {"$classname": "NSColor", "$classes": ["NSColor", "NSObject"]}],
+    }
+    return plistlib.dumps(archive, fmt=plistlib.FMT_BINARY)
+
+
+def rgb(text):
+    return colour_archive(1, NSRGB=text.encode() + b"\0")
+
+
+BLACK = rgb("0 0 0 1")
+WHITE = rgb("1 1 1 1")
+SETTING_ROWS = [
+    {"Value": "12345678", "Header": "Head 1", "Footer": "Foot 1", "PQ": "2"},
+    {"Value": "87654321", "Header": "Head 2", "Footer": "Foot 2", "PQ": "1"},
+]
+
+
+def setting(count=59, older=False, **changes):
+    items = [MAGIC, "<BAR>", "Code 128", "M", "M", "M", "M", "12345678", "QR text", "Head", "Foot",
+             "S", "S", "H", "S", "1", "1", "0", "2.5", "1.2", "100", "0", "1", "20", "100", "2", "4",
+             "5", "0", "1.00", "1.00", "0.50", "0.20", "0.30",
+             "DejaVu Sans Bold", "12.00", "DejaVu Sans", "10.00", "Liberation Serif", "9.00",
+             BLACK, BLACK, BLACK, WHITE, BLACK, "0", "300", "1", SETTING_ROWS, "C",
+             "", "", "", "", "", "", "H", "", "N"]
+    for key, value in changes.items():
+        items[int(key[1:])] = value
+    items = items[:count]
+    if older:
+        items = ["ZARARIZIVUDOZU"] + items[2:49]
+    return items
+
+
+def setting_fixtures():
+    return {
+        "setting_older": setting(older=True),
+        "setting_56": setting(56),
+        "setting_57": setting(57),
+        "setting_58": setting(58, i56="S", i57="/logos/qr.png"),
+        "setting_zero_background_58N": setting(i43=rgb("0 0 0 0")),
+        "setting_named_clear_background": setting(58, i43=colour_archive(6, NSColorName="clearColor")),
+        "setting_font_not_installed": setting(i34="No Such Typeface Display Name"),
+        "setting_lowercase_flags": setting(i3="b", i11="h", i58="y"),
+        "setting_label_design": [MAGIC, "<DES>", "L"],
+        "setting_colour_not_data": setting(i43="1.0:1.0:1.0:1.0"),
+        "setting_colour_random": setting(i41=bytes(range(7, 250, 3))),
+        "setting_row_not_dictionary": setting(i48=[SETTING_ROWS[0], "row"]),
+        "setting_row_without_pq": setting(i48=[{"Value": "1", "Header": "H", "Footer": "F"}]),
+        "setting_datamatrix_format_31": setting(i27="31"),
+        "setting_numbers": setting(i18="12.5abc", i20="3.9"),
+    }
+
+
 def main(folder):
     def write(name, value):
         with open(f"{folder}/{name}.plist", "wb") as f:
@@ -196,7 +257,7 @@ def main(folder):
     write("golden_template", golden(template=True))
     # How data items are laid out: base64 lines at the item's indentation.
     write("golden_data", [MAGIC, "<DES>", bytes(range(256)) * 2, [b"\x89PNG", b""]])
-    for name, value in fixtures().items():
+    for name, value in list(fixtures().items()) + list(setting_fixtures().items()):
         write(name, value)
     with open(f"{folder}/not_a_plist.plist", "w") as f:
         f.write("This is a text file, not a property list.\n")

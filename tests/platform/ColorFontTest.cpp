@@ -1,5 +1,6 @@
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "platform/FontNames.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -56,6 +57,26 @@ TEST(Font, NamesResolveWithoutTheCatchAll) {
         EXPECT_TRUE(tw::fontNameResolves(QString::fromLatin1(name))) << name;
     for (const char* name : {"No Such Typeface 123", "NoSuchFace-Bold", ""})
         EXPECT_FALSE(tw::fontNameResolves(QString::fromLatin1(name))) << name;
+}
+
+TEST(Font, DisplayNames) {
+    EXPECT_EQ(tw::fontDisplayName(QStringLiteral("DejaVuSans-Bold")), QStringLiteral("DejaVu Sans Bold"));
+    EXPECT_EQ(tw::fontDisplayName(QStringLiteral("Arial")), QStringLiteral("Arial"));
+    struct Case {
+        const char* display;
+        const char* held; // empty: nothing resolves it
+    };
+    const Case cases[] = {
+        {"DejaVu Sans Bold", "DejaVuSans-Bold"}, // full name
+        {"DejaVuSans-Bold", "DejaVuSans-Bold"},  // PostScript name
+        {"Arial", "Arial"},                      // configured stand-in
+        {"DejaVu Sans", "DejaVuSans"},           // full name of the regular face
+        {"No Such Typeface Display Name", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tw::fontNameForDisplayName(QString::fromLatin1(c.display)).value_or(QString()),
+                  QString::fromLatin1(c.held))
+            << c.display;
 }
 
 TEST(Font, MeasuresInPointsAndScalesLinearly) {

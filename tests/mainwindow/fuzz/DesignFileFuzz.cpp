@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the design-file reader, as a file opened by the user would reach
-// it: the reader must answer one of its cases and never crash, leak or run away with memory.
+// Feeds arbitrary bytes to the design-file readers (label design and barcode settings), as a
+// file opened by the user would reach them: the reader must answer one of its cases and never crash, leak or run away with memory.
 // A design it reads is written again, as saving it next would.
+#include "mainwindow/formats/BarcodeSettingRecord.h"
 #include "mainwindow/formats/DesignFileContainer.h"
 #include "mainwindow/formats/DesignFileServices.h"
 #include "model/Globals.h"
@@ -59,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const auto root = tw::plistFromData(data);
     if (!root || !root->isArray())
         return 0;
+    // The barcode setting reader sees every array, as the barcode mode's open command would.
+    const BarcodeSettingRead setting = Read_Barcode_Setting(root->toArray(), BarcodeSettingComboCounts{});
+    if (setting.record)
+        (void)tw::plistToData(tw::PlistValue(Barcode_Setting_To_Array(*setting.record)), tw::PlistFormat::Xml);
+
     BAR_CTRL = 0;
     FuzzServices services;
     for (bool readSpreadsheet : {true, false}) {
