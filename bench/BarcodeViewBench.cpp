@@ -1,7 +1,6 @@
 // Barcode pictures with value line, header and footer through the image factory, rendered to
 // 300 dpi images: 1,000 EAN-13 and 1,000 QR Code pictures per iteration. Reports pictures per
 // second and the process's peak resident memory.
-#include "model/Globals.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/QREncoder.h"
 #include "symbology/UPCEANBarcode.h"
@@ -88,8 +87,6 @@ BENCHMARK(BM_Ean13Pictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_QrPictures(benchmark::State& state) {
     ensureGuiApplication();
-    Type_draw_2d_flag = 0;
-    USED_DPI_VALUE = int32_t(kDpi);
     BarcodeRenderSettings s = settings();
     constexpr int kSymbolSide = 100;
     s.header = QStringLiteral("Scan for details");
@@ -105,8 +102,9 @@ void BM_QrPictures(benchmark::State& state) {
                 state.SkipWithError("no QR Code");
                 return;
             }
-            const tw::Picture symbol = QREncoder::renderDataMatrix(*matrix, kSymbolSide, tw::Color::black(),
-                                                                   tw::Color::white(), false);
+            const tw::Picture symbol =
+                QREncoder::renderDataMatrix(*matrix, {kSymbolSide, tw::Color::black(), tw::Color::white(), false, kDpi})
+                    .picture;
             const tw::Picture pixels = tw::Increase_DPI(imageFromBarcodeImage(symbol, s), kDpi);
             if (!pixels.isValid()) {
                 state.SkipWithError("no picture");

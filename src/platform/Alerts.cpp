@@ -42,9 +42,11 @@ class MessageBoxPresenter : public AlertPresenter {
             buttons.append(box.addButton(titles[i], role));
         }
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        // Escape, and closing the box, answer the last button: "No" of a yes-no question, but
+        // "Cancel" of a three-button one, never the "No" that would go on without saving.
+        box.setEscapeButton(buttons.last());
         box.exec();
         const int index = buttons.indexOf(box.clickedButton());
-        // Closing the box without a button answers the last one, as Escape would.
         return index >= 0 ? index : int(buttons.size()) - 1;
     }
 };
