@@ -202,7 +202,9 @@ QImage Picture::renderAtResolution(double dpi, bool smooth) const {
 }
 
 QByteArray Picture::toPNG() const {
-    if (!isValid())
+    // A raster's pixels are written whatever its size in points: an archive read with a size of
+    // no area must write its pixels again, or the next reader refuses what this one accepted.
+    if (!d_ || (d_->vector ? !isValid() : d_->image.isNull()))
         return QByteArray();
     const QImage img = d_->vector ? renderAtResolution(72.0) : d_->image;
     QByteArray bytes;

@@ -24,8 +24,11 @@ struct Seed {
 inline void initialise(int* argc, char*** argv, const std::function<std::vector<Seed>()>& seeds) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Damaged input makes Qt warn on every run; the fuzzer's own report is what matters.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    tw::setLogSink([](const QString&) {});
+    // TAGWRIGHT_FUZZ_LOG keeps both, to see what a finding went through.
+    if (qEnvironmentVariableIsEmpty("TAGWRIGHT_FUZZ_LOG")) {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        tw::setLogSink([](const QString&) {});
+    }
     static QGuiApplication app(*argc, *argv);
     const QByteArray folder = qgetenv("TAGWRIGHT_FUZZ_SEEDS");
     if (folder.isEmpty())
