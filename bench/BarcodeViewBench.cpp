@@ -1,6 +1,7 @@
 // Barcode pictures with value line, header and footer through the image factory, rendered to
 // 300 dpi images: 1,000 EAN-13 and 1,000 QR Code pictures per iteration. Reports pictures per
 // second and the process's peak resident memory.
+#include "BenchSupport.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/QREncoder.h"
 #include "symbology/UPCEANBarcode.h"
@@ -31,19 +32,6 @@ BarcodeRenderSettings settings() {
     return s;
 }
 
-// Fonts need a GUI application; the benchmark runner brings its own main, so one is made on first
-// use, headless unless a platform is chosen, and lives until the process ends.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "barcodeview_benchmark";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 void reportCounters(benchmark::State& state) {
     state.counters["pictures_per_second"] =
         benchmark::Counter(double(state.iterations()) * kPictures, benchmark::Counter::kIsRate);
@@ -53,7 +41,7 @@ void reportCounters(benchmark::State& state) {
 }
 
 void BM_Ean13Pictures(benchmark::State& state) {
-    ensureGuiApplication();
+    bench::ensureGuiApplication();
     const BarcodeRenderSettings s = settings();
     for (auto _ : state) {
         for (int i = 0; i < kPictures; ++i) {
@@ -86,7 +74,7 @@ void BM_Ean13Pictures(benchmark::State& state) {
 BENCHMARK(BM_Ean13Pictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_QrPictures(benchmark::State& state) {
-    ensureGuiApplication();
+    bench::ensureGuiApplication();
     BarcodeRenderSettings s = settings();
     constexpr int kSymbolSide = 100;
     s.header = QStringLiteral("Scan for details");

@@ -2,6 +2,7 @@
 // pixel bound allows at 600 dpi (peak resident memory, against the 256 MiB of pixels the bound
 // promises), and the longest Code 128 value the barcode view draws, with its value line, at
 // 600 dpi.
+#include "BenchSupport.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
 #include "symbology/QREncoder.h"
@@ -13,17 +14,6 @@
 namespace {
 
 constexpr double kDpi = 600;
-
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "picture_bounds_benchmark";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 // Peak resident memory since the last reset, in MiB (Linux: VmHWM, reset through clear_refs).
 double peakResidentMiB() {
@@ -43,7 +33,7 @@ void resetPeakResident() {
 }
 
 void BM_LargestQrPictureAt600Dpi(benchmark::State& state) {
-    ensureGuiApplication();
+    bench::ensureGuiApplication();
     const auto matrix = QREncoder::encodeWithECLevel(1, -1, QStringLiteral("https://example.com/item/4711"));
     // ceil(600 x 983 / 72) = 8192 pixels a side: exactly the bound.
     const QRPictureRequest request{983, tw::Color::black(), tw::Color::white(), false, kDpi};
@@ -63,7 +53,7 @@ void BM_LargestQrPictureAt600Dpi(benchmark::State& state) {
 BENCHMARK(BM_LargestQrPictureAt600Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LongestCode128At600Dpi(benchmark::State& state) {
-    ensureGuiApplication();
+    bench::ensureGuiApplication();
     BarcodeRenderSettings settings;
     settings.mode = 1;
     settings.value_font = tw::Font{QStringLiteral("Helvetica"), 10};

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Picture.h"
 #include "platform/PicturePreview.h"
+#include "support/LogLines.h"
 #include "support/PngFixtures.h"
 
 #include <QFile>
@@ -11,18 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class LogLines {
-  public:
-    LogLines() {
-        previous_ = tw::setLogSink([this](const QString& line) { lines.append(line); });
-    }
-    ~LogLines() { tw::setLogSink(previous_); }
-    QStringList lines;
-
-  private:
-    tw::LogSink previous_;
-};
 
 QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
     const QString path = folder.filePath(name);

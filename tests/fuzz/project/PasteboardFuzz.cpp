@@ -3,7 +3,6 @@
 #include "FuzzSupport.h"
 #include "ModelSeeds.h"
 #include "model/SKTGraphicArchiveCheck.h"
-#include "platform/PlistIO.h"
 
 #include <cstdio>
 
@@ -33,21 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         graphics.push_back(g.get());
     }
     const QByteArray again = SKTGraphic::pasteboardDataWithGraphics(graphics);
-    if (!qEnvironmentVariableIsEmpty("TAGWRIGHT_FUZZ_LOG")) {
-        const auto first = tw::plistFromData(fuzz::bytes(data, size));
-        const auto second = tw::plistFromData(again);
-        if (first && second && first->isArray() && second->isArray() && !second->toArray().isEmpty()) {
-            const auto a = tw::KeyedUnarchiver::fromData(first->toArray().first().toData());
-            const auto b = tw::KeyedUnarchiver::fromData(second->toArray().first().toData());
-            if (a && b)
-                for (const QString& key : b->keys())
-                    if (!(a->value(key) == b->value(key)))
-                        std::fprintf(stderr, "  key %s differs: %s -> %s\n", qPrintable(key),
-                                     tw::plistToData(a->value(key), tw::PlistFormat::Xml).right(300).constData(), tw::plistToData(b->value(key), tw::PlistFormat::Xml).right(300).constData());
-        }
-    }
     const auto back = SKTGraphic::graphicsWithPasteboardData(again);
     if (!back || back->size() != pasted->size()) {
+        // Which graphic wrote what its own reader refuses.
         std::fprintf(stderr, "pasted %zu graphics, read back %zu\n", pasted->size(), back ? back->size() : 0);
         for (const auto& g : *pasted) {
             const QByteArray archive = g->archivedData();
@@ -56,12 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          qlonglong(archive.size()),
                          coder ? (Check_Graphic_Archive(*coder).sound ? "sound" : "refused by the check")
                                : "unreadable");
-            if (g->kind() == GraphicKind::Image)
-                std::fprintf(stderr, "  contents %dx%d, with settings %dx%d (%s), rotation %g, bounds %g %g\n",
-                             g->_contents.pixelsWide(), g->_contents.pixelsHigh(),
-                             g->_contents_with_settings.pixelsWide(), g->_contents_with_settings.pixelsHigh(),
-                             g->_contents_with_settings.isVector() ? "drawing" : "bitmap", double(g->rotate_image),
-                             g->bounds().width(), g->bounds().height());
         }
         __builtin_trap();
     }

@@ -4,6 +4,7 @@
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
 #include "symbology/NKDBarcodeOffscreenView.h"
+#include "support/LogLines.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,19 +48,6 @@ QString qpdfProblems(const QByteArray& pdf) {
     const QString report = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
     return qpdf.exitCode() == 0 ? QString() : report;
 }
-
-// Collects log lines while it lives.
-class LogLines {
-  public:
-    LogLines() {
-        previous_ = tw::setLogSink([this](const QString& line) { lines.append(line); });
-    }
-    ~LogLines() { tw::setLogSink(previous_); }
-    QStringList lines;
-
-  private:
-    tw::LogSink previous_;
-};
 
 } // namespace
 
