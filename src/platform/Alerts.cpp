@@ -53,6 +53,9 @@ class MessageBoxPresenter : public AlertPresenter {
             box.setCheckBox(check);
             check->setVisible(request.checkBox.shown);
         }
+        // Escape, and closing the box, answer the last button: "No" of a yes-no question, but
+        // "Cancel" of a three-button one, never the "No" that would go on without saving.
+        box.setEscapeButton(buttons.last());
         box.exec();
         const int index = buttons.indexOf(box.clickedButton());
         // Closing the box without a button answers the last one, as Escape would.
