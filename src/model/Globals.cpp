@@ -1,5 +1,6 @@
 #include "model/Globals.h"
 
+#include "platform/Picture.h"
 #include "platform/Places.h"
 
 std::atomic<int32_t> Barcode_Setting_Or_Designing_Mode{0};
@@ -25,6 +26,7 @@ std::atomic<int32_t> qr_logo_divider{7};
 std::atomic<uint8_t> yes_no_msg_val{0};
 std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
+tw::Picture Barcode_output_image;
 QString Library_Selected_Image;
 
 double last_ctrl_X = 0;
