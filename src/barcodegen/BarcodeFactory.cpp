@@ -1,6 +1,7 @@
 #include "barcodegen/BarcodeFactory.h"
 
 #include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/PanelCheck.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/TwoDSymbols.h"
 #include "model/DateHelpers.h"
@@ -71,19 +72,14 @@ void buildTwoD(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag, c
     Type_draw_2d_flag = 0;
 }
 
-// The window's check of Get_Image_From_Barcode: an empty or non-ASCII value shows nothing.
-bool previewValueValid(const QString& value) {
-    std::string bytes;
-    return !value.isEmpty() && Barcode_ASCII_Bytes(value, bytes);
-}
-
 void buildLinear(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag, const QString& value,
                  const QString& header, const QString& footer, bool caption, bool from_batch,
                  BarcodeGenWindow* window) {
     std::unique_ptr<NKDBarcode> barcode = New_Linear_Barcode_For_Title(s.title);
-    if (!barcode || !barcode->initWithContent(value, caption))
+    if (!barcode)
         return;
-    if (!barcode->isContentValid()) {
+    // A value the symbology cannot take is treated as an invalid one.
+    if (!barcode->initWithContent(value, caption) || !barcode->isContentValid()) {
         blank(window, drawFlag);
         return;
     }
@@ -109,8 +105,9 @@ void buildLinear(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag,
     build.barcode = std::move(barcode);
 
     if (drawFlag == 1 && window) {
+        // The window's value check without message; the twin skips it for batch records.
         const bool check = s.barcodeWindow || !from_batch;
-        if (!check || previewValueValid(value))
+        if (!check || Check_And_Validat_Barcode(s, false, false, window))
             window->Set_Barcode_On_Panel(Linear_Picture_Of_Build(build));
         if (!s.barcodeWindow)
             window->Set_Barcode_Mode_Save_Flag_TRUE();

@@ -87,3 +87,7 @@ struct BarcodeGenSettings {
 // The resolution a rendering uses: a value of 0 or less (a "Custom" resolution left at "0")
 // would give a picture of no pixels and drop the barcode from the output, so it renders at 600.
 int Barcode_Resolution(const BarcodeGenSettings& settings);
+
+// The value field the path reads: the two-dimensional field on the two-dimensional path, else
+// `dataText`.
+QString Barcode_Panel_Value(const BarcodeGenSettings& settings);

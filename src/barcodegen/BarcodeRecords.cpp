@@ -1,20 +1,12 @@
 #include "barcodegen/BarcodeRecords.h"
 
 #include "barcodegen/BarcodeFactory.h"
-#include "barcodegen/BarcodeGenWindow.h"
-#include "model/Alerts.h"
 #include "model/StringHelpers.h"
 #include "symbology/NKDBarcode.h"
 
 #include <exception>
 
 namespace {
-
-const QString invalid_barcode_msg = QStringLiteral("Invalid barcode value or value is too long.");
-
-QString panelValue(const BarcodeGenSettings& s) {
-    return s.liner_or_2D_font != 0 ? s.value2D : s.value;
-}
 
 QString seriesItem(const QStringList& items, int index) {
     return index >= 0 && index < items.size() ? items.at(index) : QString();
@@ -30,11 +22,11 @@ tw::Picture recordPicture(const BarcodeRecordJob& job, int index, int total, con
         QString footer;
         if (job.valueListSource) {
             const BarcodeValueRow row = index >= 0 && index < rows.size() ? rows.at(index) : BarcodeValueRow{};
-            value = job.barcode_value_chk ? row.Value : panelValue(s);
+            value = job.barcode_value_chk ? row.Value : Barcode_Panel_Value(s);
             header = job.barcode_header_chk ? row.Header : s.header;
             footer = job.barcode_footer_chk ? row.Footer : s.footer;
         } else {
-            value = job.barcode_value_chk ? seriesItem(job.val_combo_value, index) : panelValue(s);
+            value = job.barcode_value_chk ? seriesItem(job.val_combo_value, index) : Barcode_Panel_Value(s);
             header = job.barcode_header_chk ? seriesItem(job.hdr_combo_value, index) : s.header;
             footer = job.barcode_footer_chk ? seriesItem(job.ftr_combo_value, index) : s.footer;
         }
@@ -73,28 +65,4 @@ int Get_Total_Count_With_PQ(int batchCount, bool seriesSource, const QList<Barco
             total += pq;
     }
     return total;
-}
-
-bool Check_And_Validat_Barcode(const BarcodeGenSettings& s, bool showMessage, bool chk_image,
-                               BarcodeGenWindow* window) {
-    if (window)
-        window->hideErrorNotice();
-    const QString value = panelValue(s);
-    bool pass = !value.isEmpty();
-    if (pass && s.liner_or_2D_font == 0) {
-        std::string bytes;
-        pass = Barcode_ASCII_Bytes(value, bytes);
-    }
-    if (pass && chk_image) {
-        const std::shared_ptr<NKDBarcode> current = window ? window->testBarcode() : nullptr;
-        if ((current && !current->isContentValid()) || !(window && window->previewHasImage()))
-            pass = false;
-    }
-    if (!pass) {
-        if (window)
-            window->Set_Blank_Image();
-        if (showMessage)
-            Show_MessageBox(invalid_barcode_msg);
-    }
-    return pass;
 }

@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class BarcodeGenWindow;
-
 // A value-list row: "Value", "Header", "Footer", "PQ".
 struct BarcodeValueRow {
     QString Value;
@@ -48,9 +46,3 @@ tw::Picture Get_Image_From_List_Val(const BarcodeRecordJob& job, int index);
 // The labels with print quantities: with the series source `batchCount` itself, otherwise the
 // sum of the trimmed "PQ" of rows 0 to batchCount-1 (not a number, or no such row, counts 0).
 int Get_Total_Count_With_PQ(int batchCount, bool seriesSource, const QList<BarcodeValueRow>& rows);
-
-// `Check_And_Validat_Barcode:chk_image:` of the main window's panel. Every failure blanks the
-// preview (when there is a window) and, when asked, shows "Invalid barcode value or value is too
-// long.".
-bool Check_And_Validat_Barcode(const BarcodeGenSettings& settings, bool showMessage, bool chk_image,
-                               BarcodeGenWindow* window);

@@ -17,7 +17,7 @@ tw::Picture imageFromVal(const BarcodeGenSettings& settings, const QString& valu
                          const QString& footer, BarcodeGenWindow* window) {
     try {
         const BarcodeBuild build = Generate_Barcode_Variable(settings, 0, value, header, footer, false, window);
-        if (settings.liner_or_2D_font != 0 && !build.guarded)
+        if (settings.liner_or_2D_font != 0)
             return Two_D_Picture_Of_Build(build);
         return Linear_Picture_Of_Build(build);
     } catch (const std::exception&) {

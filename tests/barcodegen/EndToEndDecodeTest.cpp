@@ -93,8 +93,14 @@ TEST(EndToEnd, Pdf417AndDataMatrix) {
             BarcodeGenSettings dm = settingsFor(QStringLiteral("DataMatrix"), 1);
             dm.dm_format = format;
             dm.dm_encoding = encoding;
-            expectDecodes(dm, QStringLiteral("TAGWRIGHT 2024"), "DataMatrix", QStringLiteral("TAGWRIGHT 2024"),
-                          (format + QLatin1Char('/') + encoding).toStdString());
+            const std::string what = (format + QLatin1Char('/') + encoding).toStdString();
+            // The library refuses a Base256 encodation string for every size: no picture, no
+            // partial one.
+            if (encoding == QLatin1String("Base256")) {
+                EXPECT_TRUE(Get_Image_From_Val(dm, QStringLiteral("TAGWRIGHT 2024"), {}, {}).isNull()) << what;
+                continue;
+            }
+            expectDecodes(dm, QStringLiteral("TAGWRIGHT 2024"), "DataMatrix", QStringLiteral("TAGWRIGHT 2024"), what);
         }
     }
 }

@@ -73,8 +73,9 @@ TEST(Factory, RefusedValuesAndUnknownTitlesGiveNoPicture) {
                         .isNull());
         RecordingBarcodeGenWindow window;
         Generate_Barcode_Variable(s, 1, QString::fromUtf8(c.value), {}, {}, false, &window);
-        if (QLatin1String(c.title) != QLatin1String("Code 93"))
+        if (QLatin1String(c.title) != QLatin1String("Code 93")) {
             EXPECT_GE(window.blankCount, 1);
+        }
         EXPECT_EQ(window.shownCount, 0);
     }
 }

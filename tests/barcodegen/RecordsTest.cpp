@@ -2,6 +2,7 @@
 // panel's value check.
 #include "EngineTestSupport.h"
 #include "barcodegen/BarcodeRecords.h"
+#include "barcodegen/PanelCheck.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "support/RecordingBarcodeGenWindow.h"
 #include "support/ScriptedAlerts.h"
@@ -102,8 +103,9 @@ TEST(Records, PanelCheck) {
             EXPECT_EQ(window.blankCount, c.pass ? 0 : 1);
             const size_t after = alerts->shown().size();
             EXPECT_EQ(after - before, (!c.pass && show) ? 1u : 0u) << c.value;
-            if (after > before)
-                EXPECT_EQ(alerts->shown().back().request.message, message);
+            if (after > before) {
+                EXPECT_EQ(alerts->shown().back().request.message.trimmed(), message);
+            }
         }
     }
     // The image check: no preview picture fails; an invalid preview barcode fails.

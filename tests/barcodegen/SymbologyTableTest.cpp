@@ -36,8 +36,9 @@ TEST(SymbologyTable, TitlesGiveTheirClassAndCodeSet) {
         const std::unique_ptr<NKDBarcode> barcode = New_Linear_Barcode_For_Title(QString::fromUtf8(c.title));
         ASSERT_NE(barcode, nullptr);
         EXPECT_STREQ(barcode->className(), c.className);
-        if (c.codeSet >= 0)
+        if (c.codeSet >= 0) {
             EXPECT_EQ(static_cast<NKDCode128Barcode&>(*barcode).codeSet(), c.codeSet);
+        }
     }
     for (const char* unknown : {"Code 93", "", "code 39", "QR Code"})
         EXPECT_EQ(New_Linear_Barcode_For_Title(QString::fromUtf8(unknown)), nullptr) << unknown;
@@ -51,10 +52,11 @@ TEST(SymbologyTable, MenuOrder) {
     // Every item draws: a linear title is in the table, a two-dimensional one among the titles
     // that draw.
     for (const QString& title : menu) {
-        if (Barcode_Symbology_Is_2D(title))
+        if (Barcode_Symbology_Is_2D(title)) {
             EXPECT_TRUE(Two_D_Barcode_Titles().contains(title)) << title.toStdString();
-        else
+        } else {
             EXPECT_NE(New_Linear_Barcode_For_Title(title), nullptr) << title.toStdString();
+        }
     }
     // A new graphic's value is valid on item 0.
     std::unique_ptr<NKDBarcode> first = New_Linear_Barcode_For_Title(Barcode_Symbology_Title(0));
