@@ -125,3 +125,49 @@ TEST(DateHelpers, UnicodePatterns) {
                   QString::fromLatin1(cs.out))
             << cs.pattern;
 }
+
+TEST(DateHelpers, ReadsBackWhatTheyWrite) {
+    const QTimeZone zone(QByteArrayLiteral("UTC+05:30"));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* moment; // "yyyy-MM-dd HH:mm:ss", empty when the text does not read
+    };
+    const Case cases[] = {
+        {"05-03-2025", "dd-MM-yyyy", "2025-03-05 00:00:00"},
+        {"5-3-2025", "d-M-yyyy", "2025-03-05 00:00:00"},
+        {"09:30 AM", "hh:mm a", "2000-01-01 09:30:00"},
+        {"05:00 pm", "hh:mm a", "2000-01-01 17:00:00"},
+        {"12:05 AM", "hh:mm a", "2000-01-01 00:05:00"},
+        {"12:00 PM", "hh:mm a", "2000-01-01 12:00:00"},
+        {"09:30   AM ", "hh:mm a", "2000-01-01 09:30:00"},
+        {"20250305T093000", "yyyyMMdd'T'HHmmss", "2025-03-05 09:30:00"},
+        {"31-02-2025", "dd-MM-yyyy", ""},
+        {"13:00 PM", "hh:mm a", ""},
+        {"09:30", "hh:mm a", ""},
+        {"09:30 AM x", "hh:mm a", ""},
+        {"09:30 上午", "hh:mm a", ""},
+        {"05-Mar-2025", "dd-MMM-yyyy", ""},
+        {"", "dd-MM-yyyy", ""},
+    };
+    for (const Case& c : cases) {
+        const auto read = Read_Date_Pattern(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), english, zone);
+        if (*c.moment == 0) {
+            EXPECT_FALSE(read) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(read) << c.text;
+        EXPECT_EQ(read->timeZone(), zone) << c.text;
+        EXPECT_EQ(read->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), QString::fromLatin1(c.moment)) << c.text;
+    }
+    // Every locale reads its own day halves.
+    const QDateTime evening(QDate(2025, 3, 5), QTime(17, 45), zone);
+    for (const QLocale& locale : {english, QLocale(QLocale::Chinese, QLocale::China), QLocale(QLocale::German),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        const QString written = Format_Date_Pattern(evening, QStringLiteral("hh:mm a"), locale);
+        const auto read = Read_Date_Pattern(written, QStringLiteral("hh:mm a"), locale, zone);
+        ASSERT_TRUE(read) << written.toStdString();
+        EXPECT_EQ(read->time(), QTime(17, 45)) << written.toStdString();
+    }
+}

@@ -1,0 +1,161 @@
+#include "qrcontent/QrComposer.h"
+
+#include "model/StringHelpers.h"
+#include "qrcontent/QrKinds.h"
+#include "qrcontent/QrLinkHosts.h"
+#include "qrcontent/QrPayloadRules.h"
+#include "qrcontent/QrRecordPayloads.h"
+
+namespace qrcontent {
+
+namespace {
+
+// The prefix a profile link is built with: empty when the value already names the host.
+QString profilePrefix(const QString& kind, const QString& value) {
+    const QString host = linkHost(kind);
+    if (value.contains(host))
+        return QString();
+    if (kind == QLatin1String("YouTube")) {
+        const QString firstLabel = host.section(QLatin1Char('.'), 0, 0);
+        if (Trim_Str(removeEvery(value, QStringLiteral("."))).contains(firstLabel))
+            return QString();
+    }
+    if (kind == QLatin1String("Snapchat") && !value.contains(QStringLiteral("add/")))
+        return host + QStringLiteral("/add/");
+    if (kind == QLatin1String("Quora") && !value.contains(QStringLiteral("profile/")))
+        return host + QStringLiteral("/profile/");
+    return host + QLatin1Char('/');
+}
+
+QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
+    const QString number = Trim_Str(form.Number_Field);
+    const QString& message = form.Message_field;
+    if (kind == QLatin1String("Send SMS")) {
+        return {QStringLiteral("SMSTO:") + number + QLatin1Char(':') + message,
+                QStringLiteral("Number : ") + number + QStringLiteral("\n\nMessage : ") + message};
+    }
+    if (kind == QLatin1String("WhatsApp")) {
+        const QString host = linkHost(kind);
+        const QString prefix = number.contains(host) ? QString() : host + QLatin1Char('/');
+        return {profileLinkRule(number, prefix) + QStringLiteral("/?text=") +
+                    escapeRule(encodeParameterValue(message)),
+                QStringLiteral("WhatsApp Number : ") + number + QStringLiteral("\n\nWhatsApp Message : ") +
+                    message};
+    }
+    return {QStringLiteral("COUPON\r\n") + number + QStringLiteral("\r\n") + message,
+            QStringLiteral("Coupon Code : ") + number + QStringLiteral("\n\nOffer Details : ") + message};
+}
+
+QrComposition composeEmail(const QrEmailPanel& form) {
+    const QString& address = form.Email_ID_field;
+    const QString& subject = form.Subject_field;
+    const QString& body = form.Message_Field;
+    return {escapeRule(QStringLiteral("mailto:") + address + QStringLiteral("?&subject=") +
+                       encodeParameterValue(subject) + QStringLiteral("&body=") +
+                       encodeParameterValue(body)),
+            QStringLiteral("Email : ") + address + QStringLiteral("\nSubject : ") + subject +
+                QStringLiteral("\nMessage : ") + body};
+}
+
+QrComposition composeMeeting(const QrMeetingPanel& form) {
+    if (form.Zoom_URL_radio) {
+        return {alternativeUrlRule(form.URL_Path_Field),
+                QStringLiteral("Zoom Meeting URL : \n") + form.URL_Path_Field};
+    }
+    const QString link =
+        meetingLinkPrefix() + form.ID_Field + QStringLiteral("?pwd=") + form.Pwd_Field;
+    return {Trim_Str(removeEvery(link, QStringLiteral(" "))),
+            QStringLiteral("Meeting ID : ") + form.ID_Field + QStringLiteral("\n\nPassword : ") +
+                form.Pwd_Field};
+}
+
+QrComposition composeLocation(const QrLocationPanel& form) {
+    if (form.Loc_URL_radio) {
+        return {alternativeUrlRule(form.URL_Path_Field),
+                QStringLiteral("Location URL : \n\n") + form.URL_Path_Field};
+    }
+    const QString link = mapDirectionsPrefix() + form.Latitude_Field + QLatin1Char(',') +
+                         form.Longitude_Field;
+    return {Trim_Str(removeEvery(link, QStringLiteral(" "))),
+            QStringLiteral("Latitude : ") + form.Latitude_Field + QStringLiteral("\n\nLongitude : ") +
+                form.Longitude_Field};
+}
+
+QrComposition composeUpi(const QrUpiPanel& form) {
+    const QString id = Trim_Str(form.upi_id_field);
+    const QString name = Trim_Str(form.name_field);
+    const QString amount = Trim_Str(form.amount_field);
+    const QString note = Trim_Str(form.note_field);
+    return {QStringLiteral("upi://pay?pa=") + id + QStringLiteral("&pn=") + encodeParameterValue(name) +
+                QStringLiteral("&am=") + amount + QStringLiteral("&tn=") + encodeParameterValue(note),
+            QStringLiteral("UPI ID : ") + id + QStringLiteral("\nName : ") + name +
+                QStringLiteral("\nAmount : ") + amount + QStringLiteral("\nNote : ") + note};
+}
+
+QrComposition composeCoin(const QString& kind, const QrCoinPanel& form) {
+    const QString address = Trim_Str(form.wallet_address);
+    const QString recipient = Trim_Str(form.recipient_field);
+    const QString amount = Trim_Str(form.amount_field);
+    const QString message = Trim_Str(form.message_field);
+    QString scheme = QStringLiteral("bitcoin");
+    QString display;
+    if (kind == QLatin1String("Crypto")) {
+        scheme = coinScheme(form.crypto_type_matrix);
+        display = QStringLiteral("Crypto Payment type : ") + scheme.toUpper() + QLatin1Char('\n');
+    }
+    display += QStringLiteral("Wallet Address : ") + address + QStringLiteral("\nAmount : ") + amount +
+               QStringLiteral("\nRecipient : ") + recipient + QStringLiteral("\nMessage : ") + message;
+    return {scheme + QLatin1Char(':') + address + QStringLiteral("?amount=") + amount +
+                QStringLiteral("&label=") + encodeParameterValue(recipient) +
+                QStringLiteral("&message=") + encodeParameterValue(message),
+            display};
+}
+
+} // namespace
+
+QString Set_Adv_Qr_Final_value(const QString& payload, QrPayloadHost host) {
+    const QString trimmed = Trim_Str(payload);
+    if (trimmed.isEmpty() && host == QrPayloadHost::ContentEditor)
+        return QStringLiteral(" ");
+    return trimmed;
+}
+
+QrComposition Assign_QR_Value_Text_Acc_Type(const QString& kind, const QrFormValues& form,
+                                            const QString& currentPayload, QrPayloadHost host,
+                                            const QrDateContext& dates) {
+    QrComposition c{currentPayload, QString()};
+    if (kind == QLatin1String("Text")) {
+        c = {form.text.Text_Field, form.text.Text_Field};
+    } else if (kind == QLatin1String("Call")) {
+        c = {phoneRule(form.text.Call_Value_field),
+             QStringLiteral("Phone Number : \n\n") + form.text.Call_Value_field};
+    } else if (isWebLinkKind(kind)) {
+        c = {webLinkRule(form.text.URL_Value_field), QStringLiteral("URL : \n\n") + form.text.URL_Value_field};
+    } else if (isMessageKind(kind)) {
+        c = composeMessage(kind, form.sms);
+    } else if (kind == QLatin1String("Contact")) {
+        c = composeContact(form.contact);
+    } else if (isProfileKind(kind)) {
+        const QString canonical = canonicalKind(kind);
+        const QString& value = form.social.URL_label;
+        c = {profileLinkRule(value, profilePrefix(canonical, value)), value};
+    } else if (isEmailKind(kind)) {
+        c = composeEmail(form.email);
+    } else if (kind == QLatin1String("Zoom")) {
+        c = composeMeeting(form.zoom);
+    } else if (kind == QLatin1String("WIFI")) {
+        c = composeWifi(form.wifi);
+    } else if (kind == QLatin1String("Location")) {
+        c = composeLocation(form.location);
+    } else if (kind == QLatin1String("Event")) {
+        c = composeEvent(form.event, dates);
+    } else if (kind == QLatin1String("UPI")) {
+        c = composeUpi(form.upi);
+    } else if (isCoinKind(kind)) {
+        c = composeCoin(kind, form.coin);
+    }
+    c.payload = Set_Adv_Qr_Final_value(c.payload, host);
+    return c;
+}
+
+} // namespace qrcontent

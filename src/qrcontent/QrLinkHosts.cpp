@@ -1,0 +1,36 @@
+#include "qrcontent/QrLinkHosts.h"
+
+#include "qrcontent/QrKinds.h"
+
+namespace qrcontent {
+
+const QrLinkHost kQrLinkHosts[12] = {
+    {"WhatsApp", "wa.me"},          {"Facebook", "facebook.com"},  {"Snapchat", "snapchat.com"},
+    {"Threads", "threads.net"},     {"Instagram", "instagram.com"}, {"LinkedIn", "linkedin.com"},
+    {"Quora", "quora.com"},         {"X(Twitter)", "x.com"},        {"YouTube", "youtube.com"},
+    {"Telegram", "t.me"},           {"Zoom", "zoom.us"},            {"Location", "www.google.com"},
+};
+
+QString linkHost(const QString& kind) {
+    const QString canonical = canonicalKind(kind);
+    for (const QrLinkHost& entry : kQrLinkHosts) {
+        if (canonical == QLatin1String(entry.kind))
+            return QString::fromLatin1(entry.host);
+    }
+    return QString();
+}
+
+QString meetingLinkPrefix() {
+    return QStringLiteral("https://") + linkHost(QStringLiteral("Zoom")) + QStringLiteral("/j/");
+}
+
+QString mapDirectionsPrefix() {
+    return QStringLiteral("https://") + linkHost(QStringLiteral("Location")) +
+           QStringLiteral("/maps/dir/");
+}
+
+QString messagingLinkPrefix() {
+    return QStringLiteral("https://") + linkHost(QStringLiteral("WhatsApp")) + QStringLiteral("/");
+}
+
+} // namespace qrcontent

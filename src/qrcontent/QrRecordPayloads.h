@@ -1,0 +1,18 @@
+#pragma once
+// The kinds whose payload is a record of a published format: a vCard 3.0 contact, an iCalendar
+// event and a Wi-Fi login. Values are escaped as their format asks.
+#include "qrcontent/QrComposer.h"
+
+namespace qrcontent {
+
+QrComposition composeContact(const QrContactPanel& form);
+QrComposition composeEvent(const QrEventPanel& form, const QrDateContext& dates);
+QrComposition composeWifi(const QrWifiPanel& form);
+
+// The event's payload patterns and display patterns.
+inline const QString kEventPayloadDate = QStringLiteral("yyyyMMdd");
+inline const QString kEventPayloadTime = QStringLiteral("HHmm00");
+inline const QString kEventDisplayDate = QStringLiteral("dd-MM-yyyy");
+inline const QString kEventDisplayTime = QStringLiteral("hh:mm a");
+
+} // namespace qrcontent

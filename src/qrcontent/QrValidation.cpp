@@ -1,0 +1,71 @@
+#include "qrcontent/QrValidation.h"
+
+#include "model/StringHelpers.h"
+#include "qrcontent/QrKinds.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace qrcontent {
+
+namespace {
+
+using Check = std::pair<const QString*, const char*>;
+
+std::optional<QString> firstEmpty(std::initializer_list<Check> checks) {
+    for (const auto& [value, message] : checks) {
+        if (Trim_Str(*value).isEmpty())
+            return QString::fromLatin1(message);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& f) {
+    if (kind == QLatin1String("Text"))
+        return firstEmpty({{&f.text.Text_Field, "Please enter text."}});
+    if (kind == QLatin1String("Call"))
+        return firstEmpty({{&f.text.Call_Value_field, "Please enter valid Phone number."}});
+    if (isWebLinkKind(kind))
+        return firstEmpty({{&f.text.URL_Value_field, "Please enter valid URL."}});
+    if (isMessageKind(kind))
+        return firstEmpty({{&f.sms.Number_Field, "Please enter valid details."}});
+    if (kind == QLatin1String("Contact"))
+        return firstEmpty({{&f.contact.First_Name, "Please enter contact details."}});
+    if (isProfileKind(kind))
+        return firstEmpty({{&f.social.URL_label, "Please enter valid URL."}});
+    if (isEmailKind(kind))
+        return firstEmpty({{&f.email.Email_ID_field, "Please enter valid Email."}});
+    if (kind == QLatin1String("Zoom")) {
+        if (f.zoom.Zoom_URL_radio)
+            return firstEmpty({{&f.zoom.URL_Path_Field, "Please enter valid URL."}});
+        return firstEmpty({{&f.zoom.ID_Field, "Please enter meeting details."},
+                           {&f.zoom.Pwd_Field, "Please enter meeting details."}});
+    }
+    if (kind == QLatin1String("WIFI")) {
+        if (auto message = firstEmpty({{&f.wifi.Wifi_Name, "Please enter Network name."}}))
+            return message;
+        if (f.wifi.encryption == 1)
+            return firstEmpty({{&f.wifi.wifi_Password, "Please enter Network password."}});
+        return std::nullopt;
+    }
+    if (kind == QLatin1String("Location")) {
+        if (f.location.Loc_URL_radio)
+            return firstEmpty({{&f.location.URL_Path_Field, "Please enter valid URL."}});
+        return firstEmpty({{&f.location.Latitude_Field, "Please enter location Co-ordinates."},
+                           {&f.location.Longitude_Field, "Please enter location Co-ordinates."}});
+    }
+    if (kind == QLatin1String("Event"))
+        return firstEmpty({{&f.event.event_name, "Please enter event name."},
+                           {&f.event.event_location, "Please enter event location."}});
+    if (kind == QLatin1String("UPI"))
+        return firstEmpty({{&f.upi.upi_id_field, "Please enter UPI ID."},
+                           {&f.upi.amount_field, "Please enter Amount."}});
+    if (isCoinKind(kind))
+        return firstEmpty({{&f.coin.wallet_address, "Please enter Wallet Address."},
+                           {&f.coin.amount_field, "Please enter Amount."}});
+    return std::nullopt;
+}
+
+} // namespace qrcontent

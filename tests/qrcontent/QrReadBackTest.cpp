@@ -1,0 +1,277 @@
+#include "QrSampleForms.h"
+#include "qrcontent/QrComposer.h"
+#include "qrcontent/QrReadBack.h"
+
+#include <gtest/gtest.h>
+
+using namespace qrcontent;
+
+namespace {
+
+// The forms as the editor's opening leaves them: reset, pickers at a fixed "now".
+QrFormValues startForm() {
+    QrFormValues f;
+    const QDateTime now = sampleMoment(2024, 12, 31, 23, 15);
+    f.event.Date_From_Ctrl = f.event.Time_From_Ctrl = f.event.Date_To_Ctrl = f.event.Time_To_Ctrl = now;
+    return f;
+}
+
+QrFormValues readBack(const char* kind, const QString& payload, const QString& display) {
+    return Set_Text_On_Controls(QString::fromUtf8(kind), payload, display, startForm(), sampleDateContext()).form;
+}
+
+QString wallClock(const QDateTime& moment, const char* format) {
+    return moment.toTimeZone(sampleDateContext().zone).toString(QString::fromLatin1(format));
+}
+
+} // namespace
+
+TEST(QrReadBack, HeadingNamesTheKind) {
+    for (const char* kind : {"Text", "X(Twitter)", "Something else", "50%"}) {
+        EXPECT_EQ(Set_Text_On_Controls(QString::fromUtf8(kind), QString(), QString(), startForm()).heading,
+                  QStringLiteral("Generate QR Code for ") + QString::fromUtf8(kind));
+    }
+}
+
+TEST(QrReadBack, LinksAndTexts) {
+    EXPECT_EQ(readBack("Text", QStringLiteral("a\nb"), QStringLiteral("ignored")).text.Text_Field, QStringLiteral("a\nb"));
+    EXPECT_EQ(readBack("Call", QStringLiteral("tel:555 1234"), QString()).text.Call_Value_field, QStringLiteral("555 1234"));
+    EXPECT_EQ(readBack("Call", QStringLiteral("tel:tel:"), QString()).text.Call_Value_field, QStringLiteral("tel:"));
+    EXPECT_EQ(readBack("Spotify", QStringLiteral("https://shop"), QStringLiteral("URL : \n\nshop")).text.URL_Value_field,
+              QStringLiteral("shop"));
+    EXPECT_EQ(readBack("Quora", QStringLiteral("https://quora.com/profile/x"), QStringLiteral(" x ")).social.URL_label,
+              QStringLiteral(" x "));
+}
+
+TEST(QrReadBack, Messages) {
+    struct Case {
+        const char* kind;
+        const char* payload;
+        const char* number;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Send SMS", "SMSTO:12345:See you", "12345", "See you"},
+        {"Send SMS", "SMSTO:hello", "", "hello"},
+        {"Send SMS", "SMSTO: 1 : a:b SMSTO:c ", "1", "a:b SMSTO:c"},
+        {"WhatsApp", "https://wa.me/4412/?text=Hi%0A%22there%22%20%26%2050%25%20%231",
+         "4412", "Hi\n\"there\" & 50% #1"},
+        {"WhatsApp", "https://wa.me/4412/?text=see%20https://wa.me/1", "4412", "see https://wa.me/1"},
+        {"WhatsApp", "https://wa.me/4412", "", ""},
+        {"Coupon", "COUPON\r\nSAVE\r\nShow this COUPON\r\ntoday", "SAVE", "Show this COUPON\r\ntoday"},
+        {"Coupon", "COUPON\r\nSAVE", "", ""},
+    };
+    for (const Case& c : cases) {
+        const QrSmsPanel sms = readBack(c.kind, QString::fromUtf8(c.payload), QString()).sms;
+        EXPECT_EQ(sms.Number_Field, QString::fromUtf8(c.number)) << c.payload;
+        EXPECT_EQ(sms.Message_field, QString::fromUtf8(c.message)) << c.payload;
+    }
+}
+
+TEST(QrReadBack, Email) {
+    struct Case {
+        const char* payload;
+        const char* address;
+        const char* subject;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"mailto:a%20b@x.com?&subject=Hi%20there&body=Line%201%0ALine%202", "a b@x.com", "Hi there", "Line 1\nLine 2"},
+        {"mailto:x@y?&subject=R%26D%20%232%20%2520&body=100%25%20mailto:z@y", "x@y", "R&D #2 %20", "100% mailto:z@y"},
+        {"mailto:x@y?&subject=&body=", "x@y", "", ""},
+        {"mailto:x@y", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const QrEmailPanel email = readBack("Feedback", QString::fromUtf8(c.payload), QString()).email;
+        EXPECT_EQ(email.Email_ID_field, QString::fromUtf8(c.address)) << c.payload;
+        EXPECT_EQ(email.Subject_field, QString::fromUtf8(c.subject)) << c.payload;
+        EXPECT_EQ(email.Message_Field, QString::fromUtf8(c.body)) << c.payload;
+    }
+}
+
+TEST(QrReadBack, Contact) {
+    const QrContactPanel doe = readBack("Contact",
+                                        QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:Doe;John\nFN:John Doe\n"
+                                                       "TEL;HOME;VOICE:55\nADR:;;Main St;Town\nEND:VCARD"),
+                                        QString())
+                                   .contact;
+    EXPECT_EQ(doe.Last_Name, QStringLiteral("Doe"));
+    EXPECT_EQ(doe.First_Name, QStringLiteral("John"));
+    EXPECT_EQ(doe.Mobile, QString());
+    EXPECT_EQ(doe.Phone, QStringLiteral("55"));
+    EXPECT_EQ(doe.Street, QStringLiteral("Main St"));
+    EXPECT_EQ(doe.City, QStringLiteral("Town"));
+    EXPECT_EQ(doe.Country, QString());
+
+    // Keys count at the start of a line only, and escaped separators stay inside their value.
+    const QrContactPanel awkward = readBack(
+        "Contact",
+        QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:O\\;Neil\\, Jr.;Ann\\nMarie\nFN:x\n"
+                       "ORG:Unit N:4 URL:x\nTITLE:ORG:none\nTEL;WORK;FAX:9\nADR:;;a\\;b;c\\,d;e\\\\;f;g;h\n"
+                       "EMAIL;WORK;INTERNET:w@x\nEND:VCARD"),
+        QString())
+                                       .contact;
+    EXPECT_EQ(awkward.Last_Name, QStringLiteral("O;Neil, Jr."));
+    EXPECT_EQ(awkward.First_Name, QStringLiteral("Ann\nMarie"));
+    EXPECT_EQ(awkward.Company, QStringLiteral("Unit N:4 URL:x"));
+    EXPECT_EQ(awkward.Position, QStringLiteral("ORG:none"));
+    EXPECT_EQ(awkward.Fax, QStringLiteral("9"));
+    EXPECT_EQ(awkward.Website, QString());
+    EXPECT_EQ(awkward.Email_Work, QStringLiteral("w@x"));
+    EXPECT_EQ((QStringList{awkward.Street, awkward.City, awkward.State, awkward.Zip, awkward.Country}),
+              (QStringList{QStringLiteral("a;b"), QStringLiteral("c,d"), QStringLiteral("e\\"), QStringLiteral("f"),
+                           QStringLiteral("g")}));
+
+    const QrContactPanel firstOnly =
+        readBack("Contact", QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:Ann\nADR:;;x\nEND:VCARD"), QString()).contact;
+    EXPECT_EQ(firstOnly.First_Name, QStringLiteral("Ann"));
+    EXPECT_EQ(firstOnly.Last_Name, QString());
+    EXPECT_EQ(firstOnly.Street, QStringLiteral("x"));
+    EXPECT_EQ(firstOnly.City, QString());
+}
+
+TEST(QrReadBack, Wifi) {
+    struct Case {
+        const char* title;
+        const char* visibility;
+        int index;
+        bool hidden;
+    };
+    const Case cases[] = {{"WPA2-Personal", "Yes", 2, false}, {"WEP", "No", 1, true}, {"wep", "Yes", 0, false},
+                          {"None", "yes", 0, true},          {"", "", 0, true}};
+    for (const Case& c : cases) {
+        const QString display = QStringLiteral("Network Name : Home\nNetwork Password : secret\nEncryption Mode : ") +
+                                QString::fromUtf8(c.title) + QStringLiteral("\nNetwork Visibility : ") +
+                                QString::fromUtf8(c.visibility);
+        const QrWifiPanel wifi = readBack("WIFI", QString(), display).wifi;
+        EXPECT_EQ(wifi.Wifi_Name, QStringLiteral("Home")) << c.title;
+        EXPECT_EQ(wifi.wifi_Password, QStringLiteral("secret")) << c.title;
+        EXPECT_EQ(wifi.encryption, c.index) << c.title;
+        EXPECT_EQ(wifi.encryption_title, wifiEncryptionTitle(c.index)) << c.title;
+        EXPECT_EQ(wifi.hidden_radio, c.hidden) << c.title;
+    }
+    // The password as typed, blanks at its ends included, comes from the payload.
+    const QrWifiPanel typed =
+        readBack("WIFI", QStringLiteral("WIFI:S:Home;T:WPA;P: se\\;cr\\\\et ;H:false;;"),
+                 QStringLiteral("Network Name : Home\nNetwork Password :  se;cr\\et \nEncryption Mode : WPA\n"
+                                "Network Visibility : Yes"))
+            .wifi;
+    EXPECT_EQ(typed.wifi_Password, QStringLiteral(" se;cr\\et "));
+}
+
+TEST(QrReadBack, MeetingAndLocationForms) {
+    const QrMeetingPanel id = readBack("Zoom", QStringLiteral("https://zoom.us/j/123?pwd=abc"),
+                                       QStringLiteral("Meeting ID : 123\n\nPassword : abc"))
+                                  .zoom;
+    EXPECT_FALSE(id.Zoom_URL_radio);
+    EXPECT_EQ(id.ID_Field, QStringLiteral("123"));
+    EXPECT_EQ(id.Pwd_Field, QStringLiteral("abc"));
+    EXPECT_EQ(id.URL_Path_Field, QString());
+
+    const QrMeetingPanel link = readBack("Zoom", QStringLiteral("https://us02web.zoom.us/j/1"),
+                                         QStringLiteral("Zoom Meeting URL : \nus02web.zoom.us/j/1"))
+                                    .zoom;
+    EXPECT_TRUE(link.Zoom_URL_radio);
+    EXPECT_EQ(link.URL_Path_Field, QStringLiteral("us02web.zoom.us/j/1"));
+    EXPECT_EQ(link.ID_Field, QString());
+
+    // A meeting link typed into the link form stays a link, password or not.
+    const QrMeetingPanel typedLink = readBack("Zoom", QStringLiteral("https://zoom.us/j/555"),
+                                              QStringLiteral("Zoom Meeting URL : \nhttps://zoom.us/j/555"))
+                                         .zoom;
+    EXPECT_TRUE(typedLink.Zoom_URL_radio);
+    EXPECT_EQ(typedLink.URL_Path_Field, QStringLiteral("https://zoom.us/j/555"));
+
+    const QrLocationPanel cord = readBack("Location", QStringLiteral("https://www.google.com/maps/dir/-33.8,151.2"),
+                                          QStringLiteral("Latitude : -33.8\n\nLongitude : 151.2"))
+                                     .location;
+    EXPECT_FALSE(cord.Loc_URL_radio);
+    EXPECT_EQ(cord.Latitude_Field, QStringLiteral("-33.8"));
+    EXPECT_EQ(cord.Longitude_Field, QStringLiteral("151.2"));
+
+    const QrLocationPanel typed =
+        readBack("Location", QStringLiteral("https://www.google.com/maps/dir/Paris/London"),
+                 QStringLiteral("Location URL : \n\nhttps://www.google.com/maps/dir/Paris/London"))
+            .location;
+    EXPECT_TRUE(typed.Loc_URL_radio);
+    EXPECT_EQ(typed.URL_Path_Field, QStringLiteral("https://www.google.com/maps/dir/Paris/London"));
+    EXPECT_EQ(typed.Latitude_Field, QString());
+}
+
+TEST(QrReadBack, Event) {
+    const QString payload = QStringLiteral("BEGIN:VEVENT\nSUMMARY:Party\nLOCATION:Hall\nDTSTART:20250305T093000\n"
+                                           "DTEND:20250305T170000\nDESCRIPTION:Bring food\nEND:VEVENT");
+    const QString display = QStringLiteral("Event Name : Party\nLocation : Hall\nFrom : 05-03-2025 at 09:30 AM\n"
+                                           "To : 05-03-2025 at 05:00 PM\nDescription : Bring food");
+    const QrEventPanel e = readBack("Event", payload, display).event;
+    EXPECT_EQ(e.event_name, QStringLiteral("Party"));
+    EXPECT_EQ(e.event_location, QStringLiteral("Hall"));
+    EXPECT_EQ(e.event_description, QStringLiteral("Bring food"));
+    EXPECT_EQ(wallClock(e.Date_From_Ctrl, "yyyy-MM-dd"), QStringLiteral("2025-03-05"));
+    EXPECT_EQ(wallClock(e.Time_From_Ctrl, "HH:mm"), QStringLiteral("09:30"));
+    EXPECT_EQ(wallClock(e.Date_To_Ctrl, "yyyy-MM-dd"), QStringLiteral("2025-03-05"));
+    EXPECT_EQ(wallClock(e.Time_To_Ctrl, "HH:mm"), QStringLiteral("17:00"));
+
+    // Written where the day halves have other names: the payload's times are read instead.
+    QString foreign = display;
+    foreign.replace(QStringLiteral("AM"), QStringLiteral("上午")).replace(QStringLiteral("PM"), QStringLiteral("下午"));
+    const QrEventPanel moved = readBack("Event", payload, foreign).event;
+    EXPECT_EQ(moved.event_name, QStringLiteral("Party"));
+    EXPECT_EQ(wallClock(moved.Time_From_Ctrl, "yyyy-MM-dd HH:mm"), QStringLiteral("2025-03-05 09:30"));
+    EXPECT_EQ(wallClock(moved.Date_To_Ctrl, "yyyy-MM-dd HH:mm"), QStringLiteral("2025-03-05 17:00"));
+
+    // Neither readable: the pickers keep what they held, the texts are still taken.
+    const QrEventPanel kept = readBack("Event", QStringLiteral("BEGIN:VEVENT\nDTSTART:garbage\nEND:VEVENT"), foreign).event;
+    EXPECT_EQ(kept.event_description, QStringLiteral("Bring food"));
+    EXPECT_EQ(kept.Time_From_Ctrl, startForm().event.Time_From_Ctrl);
+    EXPECT_EQ(wallClock(kept.Date_From_Ctrl, "yyyy-MM-dd"), QStringLiteral("2025-03-05"));
+    EXPECT_EQ(kept.Time_To_Ctrl, startForm().event.Time_To_Ctrl);
+}
+
+TEST(QrReadBack, PaymentsAndMissingLabels) {
+    const QrUpiPanel upi = readBack("UPI", QString(),
+                                    QStringLiteral("UPI ID : shop@upi\nName : A & B\nAmount : 10\nNote : n"))
+                               .upi;
+    EXPECT_EQ((QStringList{upi.upi_id_field, upi.name_field, upi.amount_field, upi.note_field}),
+              (QStringList{QStringLiteral("shop@upi"), QStringLiteral("A & B"), QStringLiteral("10"), QStringLiteral("n")}));
+    // A missing label empties the part before it and all that follow.
+    const QrUpiPanel cut = readBack("UPI", QString(), QStringLiteral("UPI ID : shop@upi\nName : A\nNote : n")).upi;
+    EXPECT_EQ((QStringList{cut.upi_id_field, cut.name_field, cut.amount_field, cut.note_field}),
+              (QStringList{QStringLiteral("shop@upi"), QString(), QString(), QString()}));
+
+    struct Case {
+        const char* kind;
+        const char* display;
+        int column;
+    };
+    const Case coins[] = {
+        {"Crypto", "Crypto Payment type : DOGECOIN\nWallet Address : D1\nAmount : 2\nRecipient : R\nMessage : M", 5},
+        {"Crypto", "Crypto Payment type : Ethereum\nWallet Address : D1\nAmount : 2\nRecipient : R\nMessage : M", 1},
+        {"Crypto", "Crypto Payment type : SHIBA\nWallet Address : D1\nAmount : 2\nRecipient : R\nMessage : M", 0},
+        {"Bitcoin", "Wallet Address : D1\nAmount : 2\nRecipient : R\nMessage : M", 0},
+    };
+    for (const Case& c : coins) {
+        QrFormValues start = startForm();
+        start.coin.crypto_type_matrix = 3;
+        const QrCoinPanel coin =
+            Set_Text_On_Controls(QString::fromUtf8(c.kind), QString(), QString::fromUtf8(c.display), start).form.coin;
+        EXPECT_EQ(coin.crypto_type_matrix, c.column) << c.display;
+        EXPECT_EQ((QStringList{coin.wallet_address, coin.amount_field, coin.recipient_field, coin.message_field}),
+                  (QStringList{QStringLiteral("D1"), QStringLiteral("2"), QStringLiteral("R"), QStringLiteral("M")}))
+            << c.display;
+    }
+}
+
+TEST(QrReadBack, OtherKindsAndFormsAreLeftAlone) {
+    QrFormValues start = startForm();
+    start.sms.Number_Field = QStringLiteral("kept");
+    start.text.Text_Field = QStringLiteral("kept too");
+    const QrFormValues unknown =
+        Set_Text_On_Controls(QStringLiteral("Fax"), QStringLiteral("x"), QStringLiteral("y"), start).form;
+    EXPECT_EQ(unknown.sms.Number_Field, QStringLiteral("kept"));
+    EXPECT_EQ(unknown.text.Text_Field, QStringLiteral("kept too"));
+    const QrFormValues call =
+        Set_Text_On_Controls(QStringLiteral("Call"), QStringLiteral("tel:1"), QString(), start).form;
+    EXPECT_EQ(call.sms.Number_Field, QStringLiteral("kept"));
+    EXPECT_EQ(call.text.Text_Field, QStringLiteral("kept too"));
+}

@@ -1,0 +1,173 @@
+#include "QrSampleForms.h"
+
+#include <functional>
+
+using namespace qrcontent;
+
+namespace {
+
+// Every character some payload format escapes, in one run.
+const QString kAwkward = QStringLiteral("a\\b;c,d:e\"f\"%g&h#i");
+
+QrSample sample(const char* name, const char* kind, const std::function<void(QrFormValues&)>& fill) {
+    QrSample s{QString::fromUtf8(name), QString::fromUtf8(kind), QrFormValues{}};
+    // The pickers as a host leaves them after a reset, at a fixed moment.
+    const QDateTime now = sampleMoment(2024, 12, 31, 23, 15);
+    s.form.event.Date_From_Ctrl = s.form.event.Time_From_Ctrl = now;
+    s.form.event.Date_To_Ctrl = s.form.event.Time_To_Ctrl = now;
+    fill(s.form);
+    return s;
+}
+
+} // namespace
+
+QrDateContext sampleDateContext() {
+    return QrDateContext{QLocale(QLocale::English, QLocale::UnitedStates),
+                         QTimeZone(QByteArrayLiteral("UTC+05:30"))};
+}
+
+QDateTime sampleMoment(int year, int month, int day, int hour, int minute) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), sampleDateContext().zone);
+}
+
+std::vector<QrSample> qrSampleForms() {
+    std::vector<QrSample> s;
+    s.push_back(sample("text", "Text", [](QrFormValues& f) {
+        f.text.Text_Field = QStringLiteral("Grüße aus 東京 🎉\n") + kAwkward;
+    }));
+    s.push_back(sample("call", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("+49 30 1234 567"); }));
+    const char* const webKinds[] = {"URL", "Review", "Meeting", "Mobile App", "File", "Spotify"};
+    const char* const webValues[] = {"example.com/straße?q=東京&r=1#top", "HTTP://Example.com/Review",
+                                     "meet.example.org/abc-defg-hij", "apps.example.com/app/id123",
+                                     "http://files.example.com/a,b;c.pdf", "open.spotify.com/track/4uLU6hMC"};
+    for (int i = 0; i < 6; ++i) {
+        s.push_back(sample(webKinds[i], webKinds[i],
+                           [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(webValues[i]); }));
+    }
+    s.push_back(sample("sms", "Send SMS", [](QrFormValues& f) {
+        f.sms.Number_Field = QStringLiteral("+44 20 7946 0000");
+        f.sms.Message_field = QStringLiteral("Hi: see you at 8 ") + kAwkward + QStringLiteral("\nÇa va? 🎉");
+    }));
+    s.push_back(sample("sms empty message", "Send SMS", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("12345"); }));
+    s.push_back(sample("whatsapp", "WhatsApp", [](QrFormValues& f) {
+        f.sms.Number_Field = QStringLiteral("441234567890");
+        f.sms.Message_field = QStringLiteral("Tom & Jerry: 50% off #1 \"now\"\n東京 🎉 https://wa.me/123 %20");
+    }));
+    s.push_back(sample("coupon", "Coupon", [](QrFormValues& f) {
+        f.sms.Number_Field = QStringLiteral("SAVE-20");
+        f.sms.Message_field = QStringLiteral("Show this COUPON: 20% off ") + kAwkward + QStringLiteral("\n東京 🎉");
+    }));
+    s.push_back(sample("contact", "Contact", [](QrFormValues& f) {
+        auto& c = f.contact;
+        c.First_Name = QStringLiteral("Zoë");
+        c.Last_Name = QStringLiteral("O'Brien; Jr., \\III");
+        c.Mobile = QStringLiteral("+1 555 0100");
+        c.Phone = QStringLiteral("+1 555 0101");
+        c.Company = QStringLiteral("A; B, C\\D: Unit N:4 東京");
+        c.Position = QStringLiteral("Head of R&D 🎉");
+        c.Phone_Work = QStringLiteral("+1 555 0102");
+        c.Fax = QStringLiteral("+1 555 0199");
+        c.Email = QStringLiteral("zoe@example.com");
+        c.Website = QStringLiteral("https://example.com/a,b;c");
+        c.Email_Work = QStringLiteral("zoe@work.example.com");
+        c.Street = QStringLiteral("1 Main St\nApt 2; rear");
+        c.City = QStringLiteral("Zürich");
+        c.State = QStringLiteral("ZH, CH");
+        c.Zip = QStringLiteral("8001");
+        c.Country = QStringLiteral("日本");
+    }));
+    s.push_back(sample("contact first name only", "Contact", [](QrFormValues& f) { f.contact.First_Name = QStringLiteral("Ann"); }));
+    s.push_back(sample("contact sparse", "Contact", [](QrFormValues& f) {
+        f.contact.First_Name = QStringLiteral("Li");
+        f.contact.Last_Name = QStringLiteral("王");
+        f.contact.Company = QStringLiteral("TEL;CELL;VOICE: not a phone");
+        f.contact.City = QStringLiteral("Shanghai");
+    }));
+    const char* const profileKinds[] = {"Facebook", "Snapchat", "Threads", "Instagram", "LinkedIn",
+                                        "Quora", "X(Twitter)", "Twitter", "YouTube", "Telegram"};
+    const char* const profileValues[] = {"some.page", "add/someone", "https://www.threads.net/@someone",
+                                         "zoë_東京", "in/someone", "Some-One", "someone", "https://x.com/someone",
+                                         "youtu.be/dQw4w9WgXcQ", "some_channel"};
+    for (int i = 0; i < 10; ++i) {
+        s.push_back(sample(profileKinds[i], profileKinds[i],
+                           [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profileValues[i]); }));
+    }
+    s.push_back(sample("email", "Email", [](QrFormValues& f) {
+        f.email.Email_ID_field = QStringLiteral("zoë@example.com");
+        f.email.Subject_field = QStringLiteral("Hello you &body= ") + kAwkward;
+        f.email.Message_Field = QStringLiteral("Line 1\nLine 2: 東京 🎉 mailto:x@example.com %20");
+    }));
+    s.push_back(sample("feedback empty", "Feedback", [](QrFormValues& f) {
+        f.email.Email_ID_field = QStringLiteral("feedback@example.com");
+    }));
+    s.push_back(sample("zoom id", "Zoom", [](QrFormValues& f) {
+        f.zoom.Zoom_URL_radio = false;
+        f.zoom.ID_Field = QStringLiteral("8561234567");
+        f.zoom.Pwd_Field = QStringLiteral("Ab12xY");
+    }));
+    s.push_back(sample("zoom link", "Zoom", [](QrFormValues& f) {
+        f.zoom.URL_Path_Field = QStringLiteral("https://zoom.us/j/8561234567");
+    }));
+    s.push_back(sample("wifi wpa hidden", "WIFI", [](QrFormValues& f) {
+        f.wifi.Wifi_Name = QStringLiteral("Café ") + kAwkward + QStringLiteral(" 東京");
+        f.wifi.wifi_Password = QStringLiteral("  p;a,s:s\"w\\ord 🎉 ");
+        f.wifi.encryption = 2;
+        f.wifi.encryption_title = wifiEncryptionTitle(2);
+        f.wifi.hidden_radio = true;
+    }));
+    s.push_back(sample("wifi wep", "WIFI", [](QrFormValues& f) {
+        f.wifi.Wifi_Name = QStringLiteral("Home");
+        f.wifi.wifi_Password = QStringLiteral("12345");
+        f.wifi.encryption = 1;
+        f.wifi.encryption_title = wifiEncryptionTitle(1);
+    }));
+    s.push_back(sample("wifi open", "WIFI", [](QrFormValues& f) { f.wifi.Wifi_Name = QStringLiteral("Guest"); }));
+    s.push_back(sample("location coordinates", "Location", [](QrFormValues& f) {
+        f.location.Loc_URL_radio = false;
+        f.location.Latitude_Field = QStringLiteral("-33.8568");
+        f.location.Longitude_Field = QStringLiteral("151.2153");
+    }));
+    s.push_back(sample("location link", "Location", [](QrFormValues& f) {
+        f.location.URL_Path_Field = QStringLiteral("https://www.google.com/maps/dir/Paris/London");
+    }));
+    s.push_back(sample("event", "Event", [](QrFormValues& f) {
+        f.event.event_name = QStringLiteral("Launch ") + kAwkward + QStringLiteral(" 東京 🎉");
+        f.event.event_location = QStringLiteral("Hall 3, Zürich; floor 2");
+        f.event.event_description = QStringLiteral("Bring food;\nand drinks, please \\o/");
+        f.event.Date_From_Ctrl = f.event.Time_From_Ctrl = sampleMoment(2025, 3, 5, 9, 30);
+        f.event.Date_To_Ctrl = f.event.Time_To_Ctrl = sampleMoment(2025, 3, 6, 17, 0);
+    }));
+    s.push_back(sample("event plain", "Event", [](QrFormValues& f) {
+        f.event.event_name = QStringLiteral("Party");
+        f.event.event_location = QStringLiteral("Hall");
+        f.event.Date_From_Ctrl = f.event.Time_From_Ctrl = sampleMoment(2025, 12, 31, 0, 5);
+        f.event.Date_To_Ctrl = f.event.Time_To_Ctrl = sampleMoment(2026, 1, 1, 12, 45);
+    }));
+    s.push_back(sample("upi", "UPI", [](QrFormValues& f) {
+        f.upi.upi_id_field = QStringLiteral("shop@upi");
+        f.upi.name_field = QStringLiteral("Café & Co #1; 東京");
+        f.upi.amount_field = QStringLiteral("250.00");
+        f.upi.note_field = QStringLiteral("Order 42: 10% off 🎉");
+    }));
+    s.push_back(sample("upi empty optional", "UPI", [](QrFormValues& f) {
+        f.upi.upi_id_field = QStringLiteral("shop@upi");
+        f.upi.amount_field = QStringLiteral("1");
+    }));
+    s.push_back(sample("bitcoin", "Bitcoin", [](QrFormValues& f) {
+        f.coin.wallet_address = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
+        f.coin.amount_field = QStringLiteral("0.01");
+        f.coin.recipient_field = QStringLiteral("Zoë & Co");
+        f.coin.message_field = QStringLiteral("Thanks #1: 100% ") + kAwkward + QStringLiteral(" 🎉");
+    }));
+    for (int column = 0; column < 8; ++column) {
+        s.push_back(sample("crypto", "Crypto", [&](QrFormValues& f) {
+            f.coin.crypto_type_matrix = column;
+            f.coin.wallet_address = QStringLiteral("0xAbC%1").arg(column);
+            f.coin.amount_field = QStringLiteral("1.5");
+            if (column == 1)
+                f.coin.message_field = QStringLiteral("東京 & more");
+        }));
+        s.back().name += QString::number(column);
+    }
+    return s;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Filled forms of every content kind, with the characters that payload formats must escape,
+// accents, CJK, emoji and empty optional fields. The round-trip, symbol and published-format
+// checks all run over these.
+#include "qrcontent/QrFormValues.h"
+
+#include <QString>
+#include <vector>
+
+struct QrSample {
+    QString name; // unique, for messages
+    QString kind;
+    qrcontent::QrFormValues form;
+};
+
+// English (United States) and a fixed zone five and a half hours east of UTC, so that
+// event dates depend on neither the machine's locale nor its zone.
+qrcontent::QrDateContext sampleDateContext();
+
+// A moment given as wall-clock time of the sample zone.
+QDateTime sampleMoment(int year, int month, int day, int hour, int minute);
+
+std::vector<QrSample> qrSampleForms();

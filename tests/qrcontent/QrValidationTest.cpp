@@ -1,0 +1,127 @@
+#include "qrcontent/QrKinds.h"
+#include "qrcontent/QrValidation.h"
+
+#include <gtest/gtest.h>
+
+using namespace qrcontent;
+
+namespace {
+
+// A form in which every field that any check reads holds a value.
+QrFormValues filledForm() {
+    QrFormValues f;
+    const QString v = QStringLiteral("x");
+    f.text = {v, v, v};
+    f.sms = {v, QString()};
+    f.contact.First_Name = v;
+    f.social.URL_label = v;
+    f.email.Email_ID_field = v;
+    f.zoom = {true, v, v, v};
+    f.wifi.Wifi_Name = v;
+    f.wifi.wifi_Password = v;
+    f.location = {true, v, v, v};
+    f.event.event_name = f.event.event_location = v;
+    f.upi.upi_id_field = f.upi.amount_field = v;
+    f.coin.wallet_address = f.coin.amount_field = v;
+    return f;
+}
+
+struct Step {
+    std::function<void(QrFormValues&)> empty; // blanks one required field
+    const char* message;
+};
+
+} // namespace
+
+// For each kind the checks run in order: blanking the required fields one after another
+// from the last shows each message in turn, the first check's message winning.
+TEST(QrValidation, MessagesInOrder) {
+    const QString blank = QStringLiteral(" \n\t");
+    struct Case {
+        std::vector<const char*> kinds;
+        std::function<void(QrFormValues&)> setup;
+        std::vector<Step> steps;
+    };
+    const auto none = [](QrFormValues&) {};
+    const std::vector<Case> cases = {
+        {{"Text"}, none, {{[&](QrFormValues& f) { f.text.Text_Field = blank; }, "Please enter text."}}},
+        {{"Call"}, none, {{[&](QrFormValues& f) { f.text.Call_Value_field = blank; }, "Please enter valid Phone number."}}},
+        {{"URL", "Review", "Meeting", "Mobile App", "File", "Spotify"},
+         none,
+         {{[&](QrFormValues& f) { f.text.URL_Value_field = blank; }, "Please enter valid URL."}}},
+        {{"Send SMS", "WhatsApp", "Coupon"},
+         none,
+         {{[&](QrFormValues& f) { f.sms.Number_Field = blank; }, "Please enter valid details."}}},
+        {{"Contact"}, none, {{[&](QrFormValues& f) { f.contact.First_Name = blank; }, "Please enter contact details."}}},
+        {{"Facebook", "Snapchat", "Threads", "Instagram", "LinkedIn", "Quora", "X(Twitter)", "Twitter", "YouTube",
+          "Telegram"},
+         none,
+         {{[&](QrFormValues& f) { f.social.URL_label = blank; }, "Please enter valid URL."}}},
+        {{"Email", "Feedback"}, none, {{[&](QrFormValues& f) { f.email.Email_ID_field = blank; }, "Please enter valid Email."}}},
+        {{"Zoom"}, none, {{[&](QrFormValues& f) { f.zoom.URL_Path_Field = blank; }, "Please enter valid URL."}}},
+        {{"Zoom"},
+         [](QrFormValues& f) { f.zoom.Zoom_URL_radio = false; },
+         {{[&](QrFormValues& f) { f.zoom.ID_Field = blank; }, "Please enter meeting details."},
+          {[&](QrFormValues& f) { f.zoom.Pwd_Field = blank; }, "Please enter meeting details."}}},
+        {{"WIFI"},
+         [](QrFormValues& f) { f.wifi.encryption = 1; },
+         {{[&](QrFormValues& f) { f.wifi.Wifi_Name = blank; }, "Please enter Network name."},
+          {[&](QrFormValues& f) { f.wifi.wifi_Password = blank; }, "Please enter Network password."}}},
+        {{"Location"}, none, {{[&](QrFormValues& f) { f.location.URL_Path_Field = blank; }, "Please enter valid URL."}}},
+        {{"Location"},
+         [](QrFormValues& f) { f.location.Loc_URL_radio = false; },
+         {{[&](QrFormValues& f) { f.location.Latitude_Field = blank; }, "Please enter location Co-ordinates."},
+          {[&](QrFormValues& f) { f.location.Longitude_Field = blank; }, "Please enter location Co-ordinates."}}},
+        {{"Event"},
+         none,
+         {{[&](QrFormValues& f) { f.event.event_name = blank; }, "Please enter event name."},
+          {[&](QrFormValues& f) { f.event.event_location = blank; }, "Please enter event location."}}},
+        {{"UPI"},
+         none,
+         {{[&](QrFormValues& f) { f.upi.upi_id_field = blank; }, "Please enter UPI ID."},
+          {[&](QrFormValues& f) { f.upi.amount_field = blank; }, "Please enter Amount."}}},
+        {{"Bitcoin", "Crypto"},
+         none,
+         {{[&](QrFormValues& f) { f.coin.wallet_address = blank; }, "Please enter Wallet Address."},
+          {[&](QrFormValues& f) { f.coin.amount_field = blank; }, "Please enter Amount."}}},
+    };
+    QStringList covered;
+    for (const Case& c : cases) {
+        for (const char* kindName : c.kinds) {
+            const QString kind = QString::fromUtf8(kindName);
+            covered += kind;
+            QrFormValues form = filledForm();
+            c.setup(form);
+            EXPECT_EQ(OK_Clicked(kind, form), std::nullopt) << kindName;
+            for (auto step = c.steps.rbegin(); step != c.steps.rend(); ++step) {
+                step->empty(form);
+                EXPECT_EQ(OK_Clicked(kind, form), QString::fromUtf8(step->message)) << kindName;
+            }
+        }
+    }
+    for (const QString& kind : qrContentKinds())
+        EXPECT_TRUE(covered.contains(kind)) << kind.toStdString();
+}
+
+TEST(QrValidation, OnlyTheChosenFormAndRequiredFieldsCount) {
+    QrFormValues form; // every field empty except the text form's sample text
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Text"), form), std::nullopt);
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Unknown"), form), std::nullopt);
+
+    // Wi-Fi: a password is required by WEP only.
+    form.wifi.Wifi_Name = QStringLiteral("Net");
+    for (const int index : {0, 2, -1}) {
+        form.wifi.encryption = index;
+        EXPECT_EQ(OK_Clicked(QStringLiteral("WIFI"), form), std::nullopt) << index;
+    }
+    form.wifi.encryption = 1;
+    EXPECT_EQ(OK_Clicked(QStringLiteral("WIFI"), form), QStringLiteral("Please enter Network password."));
+
+    // The link form's field is not needed by the ID form, and the other way round.
+    form.zoom.Zoom_URL_radio = false;
+    form.zoom.ID_Field = form.zoom.Pwd_Field = QStringLiteral("1");
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Zoom"), form), std::nullopt);
+    form.location.Loc_URL_radio = false;
+    form.location.Latitude_Field = form.location.Longitude_Field = QStringLiteral("not a number");
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Location"), form), std::nullopt);
+}

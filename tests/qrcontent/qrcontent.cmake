@@ -1,0 +1,25 @@
+add_library(tagwright_qrcontent_samples STATIC ${CMAKE_CURRENT_LIST_DIR}/QrSampleForms.cpp)
+target_link_libraries(tagwright_qrcontent_samples PUBLIC tagwright_qrcontent)
+
+tagwright_test(qrcontent_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/QrPayloadRulesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrComposeTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrValidationTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrReadBackTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrRoundTripTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrSymbolTest.cpp
+  LIBS tagwright_qrcontent_samples tagwright_symbology tagwright_test_decode)
+
+# The sample payloads, written as JSON for the checker of their published formats.
+add_executable(qrcontent_sample_payloads ${CMAKE_CURRENT_LIST_DIR}/QrSamplePayloads.cpp)
+target_link_libraries(qrcontent_sample_payloads PRIVATE tagwright_qrcontent_samples)
+
+# The Debian interpreter, whose packages hold the independent vCard and iCalendar readers.
+find_program(TAGWRIGHT_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(TAGWRIGHT_SYSTEM_PYTHON3 python3)
+add_test(NAME qrcontent_payload_formats
+  COMMAND ${TAGWRIGHT_SYSTEM_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/check_payload_formats.py
+          $<TARGET_FILE:qrcontent_sample_payloads>)
+set_tests_properties(qrcontent_payload_formats PROPERTIES
+  ENVIRONMENT "${TAGWRIGHT_TEST_ENVIRONMENT}" TIMEOUT 120)
