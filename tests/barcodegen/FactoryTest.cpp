@@ -140,6 +140,11 @@ TEST(TwoDSymbols, QrRoadsLevelsAndPacking) {
     EXPECT_EQ(one.pixel(kQRQuietZoneModules, kQRQuietZoneModules), qRgb(0, 0, 0));
     EXPECT_TRUE(Create_QR_By_CI_Filter(QString(), QStringLiteral("L"), {}, {}, 60, 300, false).isNull());
     EXPECT_TRUE(Create_QR_By_CI_Filter(QStringLiteral("x"), QStringLiteral("Z"), {}, {}, 60, 300, false).isNull());
+    // A "Custom" resolution left at 0 (or below) renders at 600 dpi.
+    for (int dpi : {0, -5}) {
+        s.USED_DPI_VALUE = dpi;
+        EXPECT_EQ(Draw_QR_Barcode(QStringLiteral("road"), s, 100000).pixelsWide(), 500) << dpi;
+    }
     // The encoder road below 1265.
     EXPECT_TRUE(Draw_QR_Barcode(QStringLiteral("road"), s, 1264).isValid());
 
