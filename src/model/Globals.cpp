@@ -1,5 +1,6 @@
 #include "model/Globals.h"
 
+#include "platform/Picture.h"
 #include "platform/Places.h"
 
 std::atomic<int32_t> Barcode_Setting_Or_Designing_Mode{0};
@@ -28,6 +29,7 @@ std::atomic<uint8_t> Msg_Apply_All_Chk{0};
 std::atomic<uint8_t> Stop_Processing_Now{0};
 std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
+tw::Picture Barcode_output_image;
 QString Library_Selected_Image;
 
 float last_ctrl_X = 10.0f;

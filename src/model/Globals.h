@@ -6,6 +6,9 @@
 #include <cstdint>
 
 class MainWindowServices;
+namespace tw {
+class Picture;
+}
 
 // Main-window mode: 0 barcode setting, 1 label design, 2 advanced QR.
 extern std::atomic<int32_t> Barcode_Setting_Or_Designing_Mode;
@@ -48,6 +51,9 @@ extern std::atomic<uint8_t> Msg_Apply_All_Chk;
 extern std::atomic<uint8_t> Stop_Processing_Now;
 // Set while panels are being filled, so that their change handlers write nothing back.
 extern bool Not_Draw_Only_Prop_Change;
+// The barcode picture the barcode window hands back, and where the canvas and the design
+// reader keep the picture they took from the render engine (GUI thread).
+extern tw::Picture Barcode_output_image;
 // Path of the picture last chosen in the picture library.
 extern QString Library_Selected_Image;
 // Longer side in pixels of a picture object's preview.
