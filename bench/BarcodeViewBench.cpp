@@ -72,8 +72,6 @@ BENCHMARK(BM_Ean13Pictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_QrPictures(benchmark::State& state) {
     ensureGuiApplication("barcodeview_benchmark");
-    Type_draw_2d_flag = 0;
-    USED_DPI_VALUE = int32_t(kDpi);
     BarcodeRenderSettings s = settings();
     constexpr int kSymbolSide = 100;
     s.header = QStringLiteral("Scan for details");
@@ -89,8 +87,8 @@ void BM_QrPictures(benchmark::State& state) {
                 state.SkipWithError("no QR Code");
                 return;
             }
-            const tw::Picture symbol = QREncoder::renderDataMatrix(*matrix, kSymbolSide, tw::Color::black(),
-                                                                   tw::Color::white(), false);
+            const QRPictureRequest request{kSymbolSide, tw::Color::black(), tw::Color::white(), false, kDpi};
+            const tw::Picture symbol = QREncoder::renderDataMatrix(*matrix, request).picture;
             const tw::Picture pixels = tw::Increase_DPI(imageFromBarcodeImage(symbol, s), kDpi);
             if (!pixels.isValid()) {
                 state.SkipWithError("no picture");

@@ -44,7 +44,6 @@ double peakMegabytes() {
 }
 
 void BM_Tagwright_QR_PNG_Files(benchmark::State& state) {
-    Type_draw_2d_flag = 1; // the picture as drawn, without the printer-resolution pass
     std::unique_ptr<QTemporaryDir> scratch;
     const QString folder = outputFolder("tagwright", scratch);
     double writeSeconds = 0;
@@ -55,8 +54,9 @@ void BM_Tagwright_QR_PNG_Files(benchmark::State& state) {
                 state.SkipWithError("encoding failed");
                 return;
             }
-            const tw::Picture picture = QREncoder::renderDataMatrix(*matrix, kSide, tw::Color::black(),
-                                                                    tw::Color::white(), false);
+            // The picture as drawn, without the printer-resolution pass.
+            const QRPictureRequest request{kSide, tw::Color::black(), tw::Color::white(), false, 0};
+            const tw::Picture picture = QREncoder::renderDataMatrix(*matrix, request).picture;
             const auto start = std::chrono::steady_clock::now();
             if (!Save_gen_image(picture, folder + QStringLiteral("/%1.png").arg(i, 5, 10, QLatin1Char('0')))) {
                 state.SkipWithError("writing failed");
