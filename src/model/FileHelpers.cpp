@@ -138,20 +138,23 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
     return QString();
 }
 
-bool Write_File_Atomically(const QString& path, const QByteArray& data) {
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    auto fail = [&] {
+        const QString reason = file.errorString();
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+        if (error)
+            *error = reason;
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
     if (file.write(data) != data.size()) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        const bool failed = fail();
         file.cancelWriting();
-        return false;
+        return failed;
     }
-    if (!file.commit()) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
+    if (!file.commit())
+        return fail();
     return true;
 }

@@ -25,5 +25,6 @@ QString Convert_Path_From_URL(const QString& url);
 QString Find_File_Ignoring_Case(const QString& folder, const QString& name);
 
 // Writes the data to a temporary file beside `path` and renames it over the target,
-// so that a failed write never leaves a half-written file behind.
-bool Write_File_Atomically(const QString& path, const QByteArray& data);
+// so that a failed write never leaves a half-written file behind. On failure `error` (when
+// given) receives the system's reason.
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error = nullptr);

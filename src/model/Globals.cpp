@@ -41,6 +41,8 @@ int32_t last_unit_val_Adv_QR = 1;
 
 int32_t Card_Shape = 0;
 
+std::atomic<int32_t> Card_Shape{0};
+
 MainWindowServices* Main_App_wnd = nullptr;
 
 void Initialise_Folder_Globals() {

@@ -99,6 +99,11 @@ QTransform DrawingContext::deviceTransform() const {
     return painter_->worldTransform();
 }
 
+void DrawingContext::clip(const Path& path) {
+    // With no clip yet, Qt takes an intersecting clip as the whole new clip.
+    painter_->setClipPath(path.qt(), Qt::IntersectClip);
+}
+
 void DrawingContext::fill(const Path& path, const Color& color) {
     if (path.isEmpty())
         return;

@@ -83,6 +83,10 @@ class DrawingContext {
     // Current units to device pixels.
     QTransform deviceTransform() const;
 
+    // Narrows the clip to the inside of `path` (non-zero winding); it stays in force until a
+    // restore() of a state saved before it, or until the context ends.
+    void clip(const Path& path);
+
     // Non-zero winding fill with a colour; its alpha is the opacity (above 1 draws opaque).
     void fill(const Path& path, const Color& color);
     void fillRect(const Rect& rect, const Color& color);

@@ -1,12 +1,14 @@
 #include "platform/Font.h"
 
 #include "platform/NumberFormat.h"
+#include "platform/TextNumbers.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
+#include <cmath>
 #include <fontconfig/fontconfig.h>
 
 namespace tw {
@@ -19,6 +21,7 @@ struct ResolvedName {
     QString family;
     int weight = QFont::Normal;
     bool italic = false;
+    bool fallback = false; // only fontconfig's catch-all stands for the name
 };
 
 int weightFromFontconfig(int fcWeight) {
@@ -122,6 +125,7 @@ ResolvedName resolve(const QString& name) {
     ResolvedName out;
     if (name.isEmpty()) {
         out.family = QString::fromLatin1(kFallbackFamily);
+        out.fallback = true;
         return out;
     }
     if (lookupPostScriptName(name, out))
@@ -131,27 +135,33 @@ ResolvedName resolve(const QString& name) {
         return out;
     }
     out = splitPostScriptStyle(name);
-    if (!familyExists(out.family))
+    if (!familyExists(out.family)) {
         out.family = QString::fromLatin1(kFallbackFamily);
+        out.fallback = true;
+    }
     return out;
+}
+
+ResolvedName cachedResolve(const QString& name) {
+    static QMutex mutex;
+    static QHash<QString, ResolvedName> cache;
+    QMutexLocker lock(&mutex);
+    auto it = cache.constFind(name);
+    if (it != cache.constEnd())
+        return *it;
+    const ResolvedName r = resolve(name);
+    cache.insert(name, r);
+    return r;
 }
 
 } // namespace
 
+bool fontNameResolves(const QString& name) {
+    return !cachedResolve(name).fallback;
+}
+
 QFont resolveFontName(const QString& name) {
-    static QMutex mutex;
-    static QHash<QString, ResolvedName> cache;
-    ResolvedName r;
-    {
-        QMutexLocker lock(&mutex);
-        auto it = cache.constFind(name);
-        if (it != cache.constEnd()) {
-            r = *it;
-        } else {
-            r = resolve(name);
-            cache.insert(name, r);
-        }
-    }
+    const ResolvedName r = cachedResolve(name);
     QFont f(r.family);
     f.setWeight(QFont::Weight(r.weight));
     f.setItalic(r.italic);
@@ -204,18 +214,15 @@ QString fontToString(const Font& f) {
     return f.name + QStringLiteral("::::") + cFormat("%0.2f", f.pointSize);
 }
 
-Font fontFromString(const QString& s) {
-    const int sep = s.indexOf(QStringLiteral("::::"));
-    Font f;
-    if (sep < 0) {
-        f.name = s.trimmed();
-        return f;
-    }
-    f.name = s.left(sep);
-    bool ok = false;
-    const double size = s.mid(sep + 4).trimmed().toDouble(&ok);
-    f.pointSize = ok && size > 0 && size < 10000 ? size : 12.0;
-    return f;
+std::optional<Font> fontFromString(const QString& s, const Font& fallback) {
+    const qsizetype sep = s.indexOf(QStringLiteral("::::"));
+    if (sep < 0)
+        return std::nullopt;
+    const QString name = s.left(sep);
+    if (!fontNameResolves(name))
+        return fallback;
+    const double size = textDoubleValue(s.mid(sep + 4));
+    return Font{name, std::isfinite(size) && size > 0 ? size : 12.0};
 }
 
 } // namespace tw

@@ -67,7 +67,9 @@ TEST(FileHelpers, CaseInsensitiveLookupAndAtomicWrite) {
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("second"));
-    EXPECT_FALSE(Write_File_Atomically(tmp.filePath(QStringLiteral("no/such/folder/x")), "x"));
+    QString reason;
+    EXPECT_FALSE(Write_File_Atomically(tmp.filePath(QStringLiteral("no/such/folder/x")), "x", &reason));
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 TEST(FolderSetup, IdempotentSeedsCopiedResourcesUntouched) {

@@ -4,6 +4,7 @@
 #include "platform/DrawingProbe.h"
 #include "platform/Handles.h"
 #include "platform/Places.h"
+#include "support/ResourcePathOverride.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,15 +35,7 @@ class InstalledWindow {
     MainWindowServices* previous_;
 };
 
-// Points the resource folder somewhere else for its lifetime.
-class ResourceFolder {
-  public:
-    explicit ResourceFolder(const QString& path) : previous_(Resource_Path) { Resource_Path = path; }
-    ~ResourceFolder() { Resource_Path = previous_; }
-
-  private:
-    QString previous_;
-};
+using ResourceFolder = tw::test::ResourcePathOverride;
 
 QImage draw(SKTGraphic& graphic, int wide, int high, double scale = 1.0) {
     return renderProbe(

@@ -1,0 +1,60 @@
+#pragma once
+// Access to zip packages: unpacking a whole package into a folder, and packing files and
+// folders into a new package. The zip format itself is minizip's.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// What went wrong, when a caller asks: domain "SSZipArchiveErrorDomain", a code and a text.
+struct SSZipError {
+    QString domain;
+    int code = 0;
+    QString description;
+};
+
+// Bounds on what one unpack may inflate. A package over them fails before anything more is
+// written; the defaults are far above any workbook the program reads.
+struct SSZipLimits {
+    int64_t maxEntryBytes = int64_t(256) << 20; // 256 MiB per entry
+    int64_t maxTotalBytes = int64_t(1) << 30;   // 1 GiB per unpack
+    int64_t maxEntries = 65536;
+};
+
+class SSZipArchive {
+public:
+    enum ErrorCode {
+        OpenFailed = -1,        // "failed to open zip file"
+        NoFirstFile = -2,       // "failed to open first file in zip file"
+        EntryFailed = -3,       // an entry could not be opened or its information read
+        UnsafeName = -4,        // an entry would land outside the destination folder
+        OverLimit = -5,         // the package inflates to more than the limits allow
+        DamagedEntry = -6,      // read error, truncated data or checksum mismatch
+        WriteFailed = -7,       // a folder or file of the destination could not be made
+    };
+
+    // Unpacks every entry into `destination` (made when missing). Fails on the first entry
+    // that cannot be unpacked whole; a file is only ever replaced by a complete copy.
+    static bool unzipFileAtPath(const QString& path, const QString& destination, bool overwrite,
+                                const QString& password = QString(), SSZipError* error = nullptr,
+                                const SSZipLimits& limits = SSZipLimits());
+
+    // Creates (or truncates) the archive and adds each listed file or folder under its last
+    // path component. True only when the archive was made and every item went into it.
+    static bool createZipFileAtPath(const QString& path, const QStringList& paths);
+
+    ~SSZipArchive();
+    SSZipArchive(const SSZipArchive&) = delete;
+    SSZipArchive& operator=(const SSZipArchive&) = delete;
+
+private:
+    SSZipArchive() = default;
+    void initWithPath(const QString& path);
+    bool open();
+    bool writeFile(const QString& relativeName, const QString& basePath);
+    bool close();
+    bool addFolderEntry(const QString& name);
+    bool addFileEntry(const QString& name, const QString& fullPath);
+
+    QString _path;
+    void* _zip = nullptr;
+};

@@ -1,0 +1,235 @@
+// Worksheet parts, streamed row by row: only the table being built is held, never the part.
+#include "datasources/SpreadsheetWriter.h"
+
+#include "datasources/SpreadsheetDates.h"
+#include "datasources/SpreadsheetText.h"
+#include "datasources/SpreadsheetXml.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Bounds of one table, whatever the part claims: the rows a sheet can have, and the cells
+// (empty ones included) that rows made whole may hold.
+constexpr qsizetype kMaxRows = 1048576;
+constexpr qsizetype kMaxCells = qsizetype(1) << 24;
+
+struct Cell {
+    int column = -1;
+    QString type;
+    QString style;
+    QString value;   // the "v" text
+    QString inlined; // the text runs of an inline string
+};
+
+// Reads one "c" element; the column follows the previous cell's when there is no "r".
+bool readCell(SpreadsheetPart& part, int previous, Cell& cell, QString& failure) {
+    const QXmlStreamAttributes a = part.xml().attributes();
+    const QStringView reference = a.value(QLatin1String("r"));
+    if (reference.isNull()) {
+        cell.column = previous + 1;
+    } else {
+        cell.column = Get_Col_index(Get_Column_Char_Str(reference.toString()), 65);
+        if (cell.column < 0) {
+            failure = QStringLiteral("The cell reference %1 is not valid.").arg(reference.toString());
+            return false;
+        }
+    }
+    if (cell.column >= kMaxSpreadsheetColumns) {
+        failure = QStringLiteral("A cell lies beyond the last column of a sheet.");
+        return false;
+    }
+    cell.type = a.value(QLatin1String("t")).toString();
+    cell.style = a.value(QLatin1String("s")).toString();
+    while (part.nextChild()) {
+        const QStringView name = part.xml().name();
+        if (name == QLatin1String("v"))
+            cell.value += part.allText();
+        else if (name == QLatin1String("is"))
+            cell.inlined += part.textRuns();
+        else
+            part.skip(); // the formula, and anything else a cell may carry
+    }
+    return true;
+}
+
+// An ISO 8601 date, or date and time, as written: any zone suffix is dropped, since the
+// cell shows the wall-clock reading it holds.
+bool parseIsoMoment(const QString& text, QDate& day, QTime& time) {
+    const qsizetype t = text.indexOf(QLatin1Char('T'));
+    day = QDate::fromString(t < 0 ? text : text.left(t), Qt::ISODate);
+    time = QTime(0, 0);
+    if (!day.isValid())
+        return false;
+    if (t < 0)
+        return true;
+    QString clock = text.mid(t + 1);
+    const qsizetype zone = clock.indexOf(QRegularExpression(QStringLiteral("[Z+-]")));
+    if (zone >= 0)
+        clock.truncate(zone);
+    time = QTime::fromString(clock, Qt::ISODateWithMs);
+    return time.isValid();
+}
+
+bool isStringType(const QString& type) {
+    return type == QLatin1String("str") || type == QLatin1String("inlineStr");
+}
+
+} // namespace
+
+SpreadsheetRead SpreadsheetWriter::readSheet(const QString& path, bool headingOnly) {
+    data = SpreadsheetTable();
+    SpreadsheetPart part;
+    QString failure;
+    if (!part.open(path, failure)) {
+        Show_NSLog_Message(QStringLiteral("Error: %1").arg(failure));
+        return {data, failure};
+    }
+
+    SpreadsheetTable table;
+    QStringList heading;
+    bool haveHeading = false;
+    int widest = 0;       // columns of the widest row
+    int declared = -1;    // columns the dimension declares; -1 without one
+    qsizetype cells = 0;  // cells of the rows made whole so far
+    bool sawDimension = false;
+    bool sawSheetData = false;
+
+    auto fail = [&](const QString& why) -> SpreadsheetRead {
+        Show_NSLog_Message(QStringLiteral("Error: %1").arg(why));
+        data = SpreadsheetTable();
+        return {data, why};
+    };
+
+    const bool worksheet = part.root() && part.xml().name() == QLatin1String("worksheet");
+    while (worksheet && failure.isEmpty() && part.nextChild()) {
+        const QStringView name = part.xml().name();
+        if (name == QLatin1String("dimension") && !sawDimension) {
+            sawDimension = true;
+            const QString ref = part.xml().attributes().value(QLatin1String("ref")).toString();
+            const qsizetype colon = ref.indexOf(QLatin1Char(':'));
+            const QString end = Trim_Str(colon < 0 ? ref : ref.mid(colon + 1));
+            declared = end.isEmpty() ? 0 : Get_Col_index(Get_Column_Char_Str(end), 64);
+            part.skip();
+        } else if (name == QLatin1String("sheetData") && !sawSheetData) {
+            sawSheetData = true;
+            while (failure.isEmpty() && part.nextChild()) {
+                if (part.xml().name() != QLatin1String("row")) {
+                    part.skip();
+                    continue;
+                }
+                if (table.size() >= kMaxRows) {
+                    failure = QStringLiteral("The sheet has more rows than a sheet can have.");
+                    break;
+                }
+                const bool first = !haveHeading;
+                QStringList row;
+                int previous = -1;
+                while (failure.isEmpty() && part.nextChild()) {
+                    if (part.xml().name() != QLatin1String("c")) {
+                        part.skip();
+                        continue;
+                    }
+                    Cell cell;
+                    if (!readCell(part, previous, cell, failure))
+                        break;
+                    previous = cell.column;
+                    widest = qMax(widest, cell.column + 1);
+                    if (headingOnly && !first)
+                        continue;
+                    // The row is made whole up to this cell, within the table's bound.
+                    if (cell.column >= row.size()) {
+                        cells += cell.column + 1 - row.size();
+                        if (cells > kMaxCells) {
+                            failure = QStringLiteral("The sheet has more cells than can be read.");
+                            break;
+                        }
+                        row.resize(cell.column + 1);
+                    }
+                    QString value;
+                    if (cell.type == QLatin1String("s")) {
+                        if (sharedStrings.isEmpty()) {
+                            failure = QStringLiteral("A cell refers to the shared strings, but the workbook has none.");
+                            break;
+                        }
+                        const long long n = Spreadsheet_Integer_Value(cell.value);
+                        if (n >= 0 && n < sharedStrings.size())
+                            value = sharedStrings[qsizetype(n)];
+                        else if (n == sharedStrings.size())
+                            value = sharedStrings.last();
+                    } else if (headingOnly) {
+                        value = cell.value + cell.inlined;
+                        if (isStringType(cell.type))
+                            value = Unescape_Spreadsheet_Text(value);
+                    } else if (cell.type == QLatin1String("b")) {
+                        value = Spreadsheet_Integer_Value(cell.value) == 1 ? QStringLiteral("true")
+                                                                            : QStringLiteral("false");
+                    } else if (cell.type == QLatin1String("d")) {
+                        value = cell.value;
+                        QDate day;
+                        QTime time;
+                        if (parseIsoMoment(Trim_Str(cell.value), day, time))
+                            value = Spreadsheet_Moment_To_String(day, time, datePatternOfStyle(cell.style).value_or(QString()));
+                    } else if (isStringType(cell.type)) {
+                        value = Unescape_Spreadsheet_Text(cell.value + cell.inlined);
+                    } else if (cell.type.isEmpty() || cell.type == QLatin1String("n")) {
+                        value = cell.value + cell.inlined;
+                        if (!value.isEmpty()) {
+                            if (const std::optional<QString> pattern = datePatternOfStyle(cell.style)) {
+                                const QString converted = Spreadsheet_Serial_To_String(value, *pattern);
+                                if (!converted.isEmpty())
+                                    value = converted;
+                            }
+                        }
+                    } else {
+                        value = cell.value + cell.inlined; // an error value such as #N/A
+                    }
+                    if (!value.isEmpty())
+                        row[cell.column] = value;
+                }
+                if (first) {
+                    heading = row;
+                    haveHeading = true;
+                }
+                if (!headingOnly)
+                    table.append(row);
+            }
+        } else {
+            part.skip();
+        }
+    }
+    if (failure.isEmpty())
+        failure = part.failure();
+    if (!failure.isEmpty())
+        return fail(failure);
+
+    if (!headingOnly) {
+        data = table;
+        return {data, QString()};
+    }
+
+    // A sheet without a dimension is as wide as its widest row.
+    Excel_Sheet_Columns = declared >= 0 ? declared : widest;
+    if (Excel_Sheet_Columns <= 0 || !haveHeading)
+        return {data, QString()};
+    // The heading names every column present in the sheet, the empty ones by number.
+    QStringList names;
+    names.reserve(widest);
+    for (int k = 0; k < widest; ++k) {
+        const QString text = k < heading.size() ? heading[k] : QString();
+        names.append(text.isEmpty() ? QStringLiteral("Untitled Column %1").arg(k + 1) : text);
+    }
+    data = SpreadsheetTable{names};
+    return {data, QString()};
+}
+
+SpreadsheetRead SpreadsheetWriter::ReadData(const QString& path) {
+    return readSheet(path, false);
+}
+
+SpreadsheetRead SpreadsheetWriter::ReadData_only_column() {
+    SpreadsheetWriter& self = instance();
+    return self.readSheet(self.tmpDir + QStringLiteral("xl/worksheets/sheet%1.xml").arg(Excel_Sheet_Number), true);
+}

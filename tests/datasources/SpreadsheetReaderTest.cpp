@@ -1,0 +1,327 @@
+#include "DatasourcesTestSupport.h"
+#include "datasources/SpreadsheetWriter.h"
+#include "platform/Log.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ctime>
+
+namespace {
+
+const QByteArray kNs = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+
+QByteArray sheet(const QByteArray& dimension, const QByteArray& rows) {
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet " + kNs + ">";
+    if (!dimension.isNull())
+        xml += "<dimension ref=\"" + dimension + "\"/>";
+    return xml + "<sheetData>" + rows + "</sheetData></worksheet>";
+}
+
+QByteArray strings(const QList<QByteArray>& items) {
+    QByteArray xml = "<sst " + kNs + ">";
+    for (const QByteArray& item : items)
+        xml += "<si>" + item + "</si>";
+    return xml + "</sst>";
+}
+
+// Cell formats by style index: the number format ids, and the workbook's own codes.
+const QByteArray kStyles =
+    "<styleSheet " + kNs + "><numFmts count=\"9\">"
+    "<numFmt numFmtId=\"164\" formatCode=\"[$-409]d-mmm-yy;@\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"h:mm:ss\"/>"
+    "<numFmt numFmtId=\"168\" formatCode=\"yyyy-mm-dd hh:mm\"/>"
+    "<numFmt numFmtId=\"170\" formatCode=\"0.00%\"/>"
+    "<numFmt numFmtId=\"171\" formatCode=\"ddd d mmm\"/>"
+    "<numFmt numFmtId=\"172\" formatCode=\"&quot;Day &quot;d;@\"/>"
+    "<numFmt numFmtId=\"173\" formatCode=\"mm:ss\"/>"
+    "<numFmt numFmtId=\"174\" formatCode=\"h:mm AM/PM\"/>"
+    "<numFmt numFmtId=\"175\" formatCode=\"dd\\-mm\\-yyyy\\ hh\\:mm\"/>"
+    "</numFmts><cellStyleXfs count=\"1\"><xf numFmtId=\"49\"/></cellStyleXfs><cellXfs>"
+    "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"20\"/><xf numFmtId=\"18\"/>"
+    "<xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"168\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/>"
+    "<xf numFmtId=\"172\"/><xf numFmtId=\"173\"/><xf numFmtId=\"174\"/><xf numFmtId=\"175\"/><xf fontId=\"0\"/>"
+    "</cellXfs></styleSheet>";
+enum Style { General, F14, F22, F20, F18, C164, C165, C168, Percent, C171, C172, C173, C174, C175, NoNumFmt };
+
+QByteArray workbookXml(const QList<QByteArray>& sheetElements) {
+    QByteArray xml = "<workbook " + kNs + "><sheets>";
+    for (const QByteArray& s : sheetElements)
+        xml += s;
+    return xml + "</sheets></workbook>";
+}
+
+class SpreadsheetReaderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // A zone with a daylight-saving gap, and an English locale.
+        qputenv("TZ", "America/New_York");
+        tzset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // Packs the parts as a workbook, unpacks it and answers its first sheet's heading and rows.
+    void open(const QMap<QString, QByteArray>& parts) {
+        QMap<QString, QByteArray> all = parts;
+        if (!all.contains(QStringLiteral("xl/workbook.xml")))
+            all[QStringLiteral("xl/workbook.xml")] = workbookXml({"<sheet name=\"First\" sheetId=\"1\"/>"});
+        const QString path = scratch_.path() + QStringLiteral("/book%1.xlsx").arg(++count_);
+        ASSERT_TRUE(dstest::makePackage(scratch_.path(), path, all));
+        const SpreadsheetRead unpacked = SpreadsheetWriter::ReadWorkbook(path, true);
+        ASSERT_TRUE(unpacked.ok()) << unpacked.failure.toStdString();
+        path_ = path;
+        Excel_Sheet_Number = 1;
+    }
+    SpreadsheetRead heading() { return SpreadsheetWriter::ReadData_only_column(); }
+    SpreadsheetRead rows() { return SpreadsheetWriter::ReadWorkbook(path_, false); }
+    SpreadsheetTable rowsOf(const QByteArray& sheetXml, const QByteArray& styles = kStyles,
+                            const QList<QByteArray>& shared = {"<t>zero</t>"}) {
+        QMap<QString, QByteArray> parts{{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml},
+                                        {QStringLiteral("xl/sharedStrings.xml"), strings(shared)}};
+        if (!styles.isNull())
+            parts[QStringLiteral("xl/styles.xml")] = styles;
+        open(parts);
+        const SpreadsheetRead read = rows();
+        EXPECT_TRUE(read.ok()) << read.failure.toStdString();
+        return read.table;
+    }
+
+    QTemporaryDir scratch_;
+    QString path_;
+    int count_ = 0;
+};
+
+TEST_F(SpreadsheetReaderTest, TheHeadingRowFollowsTheDimensionAndTheCellsPresent) {
+    const struct {
+        QByteArray dimension; // null: none
+        QByteArray rows;
+        int columns;
+        QStringList heading; // empty: no heading row
+    } cases[] = {
+        {"A1:C5", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c></row>", 3,
+         {"Name", "Untitled Column 2", "City"}},
+        {"B2:D4", "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"D2\" t=\"s\"><v>1</v></c></row>", 4,
+         {"Untitled Column 1", "Name", "Untitled Column 3", "City"}},
+        {"A10:C20", "<row r=\"10\"><c r=\"C10\"><v>5</v></c></row>", 3, {"Untitled Column 1", "Untitled Column 2", "5"}},
+        {"A1", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", 1, {"Name"}},
+        {"A1", "", 1, {}},
+        {"A1:", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", 0, {}},
+        // Without a dimension the sheet is as wide as its widest row.
+        {QByteArray(), "<row><c t=\"s\"><v>0</v></c></row><row><c/><c/><c r=\"C2\"><v>1</v></c></row>", 3,
+         {"Name", "Untitled Column 2", "Untitled Column 3"}},
+        // A dimension claiming the whole grid costs nothing: the heading stops at the last cell.
+        {"A1:XFD1048576", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>", 16384,
+         {"Name", "City"}},
+    };
+    for (const auto& c : cases) {
+        open({{QStringLiteral("xl/worksheets/sheet1.xml"), sheet(c.dimension, c.rows)},
+              {QStringLiteral("xl/sharedStrings.xml"), strings({"<t>Name</t>", "<t>City</t>"})},
+              {QStringLiteral("xl/styles.xml"), kStyles}});
+        EXPECT_EQ(Excel_Sheet_Columns, 1) << "an unpack starts from one column";
+        const SpreadsheetRead read = heading();
+        ASSERT_TRUE(read.ok()) << read.failure.toStdString();
+        EXPECT_EQ(Excel_Sheet_Columns, c.columns) << c.dimension.constData();
+        EXPECT_EQ(read.table, c.heading.isEmpty() ? SpreadsheetTable() : SpreadsheetTable{c.heading})
+            << c.dimension.constData();
+    }
+}
+
+TEST_F(SpreadsheetReaderTest, RowsAreTakenAsTheyStandInTheFile) {
+    // Rows 1, 2 and 5 only give three rows; a row holding only B3 has B's value in place.
+    EXPECT_EQ(rowsOf(sheet("A1:D5", "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"D1\"><v>4</v></c></row>"
+                                    "<row r=\"3\"><c r=\"B3\"><v>2</v></c></row>"
+                                    "<row r=\"5\"></row>")),
+              SpreadsheetTable({{"1", "", "", "4"}, {"", "2"}, {}}));
+    // Cells and rows without "r" take the next place.
+    EXPECT_EQ(rowsOf(sheet("A1:C2", "<row><c><v>1</v></c><c><v>2</v></c><c r=\"E1\"><v>5</v></c><c><v>6</v></c></row>"
+                                    "<row><c r=\"B2\"><v>b</v></c><c><v>c</v></c></row>")),
+              SpreadsheetTable({{"1", "2", "", "", "5", "6"}, {"", "b", "c"}}));
+}
+
+TEST_F(SpreadsheetReaderTest, SharedStringsJoinTheirRunsAndKeepTheirCharacters) {
+    const QList<QByteArray> shared = {
+        "<t>plain</t>",
+        "<r><rPr><b/></rPr><t>Hel</t></r>\n  <r><t>lo</t></r>",
+        "<t>漢字</t><rPh sb=\"0\" eb=\"2\"><t>かんじ</t></rPh>",
+        "<t xml:space=\"preserve\">  two blanks </t>",
+        "<t>a_x000D__x0007_b_x005F_x0041_</t>",
+        "<t>last</t>",
+    };
+    const SpreadsheetTable table = rowsOf(sheet("A1:H1", "<row r=\"1\">"
+                                                         "<c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                                                         "<c r=\"C1\" t=\"s\"><v>2</v></c><c r=\"D1\" t=\"s\"><v>3</v></c>"
+                                                         "<c r=\"E1\" t=\"s\"><v>4</v></c><c r=\"F1\" t=\"s\"><v>6</v></c>"
+                                                         "<c r=\"G1\" t=\"s\"><v>7</v></c><c r=\"H1\" t=\"s\"><v>-1</v></c>"
+                                                         "</row>"),
+                                          kStyles, shared);
+    // Index 6 equals the count and reads as the last string; 7 and -1 read as nothing.
+    EXPECT_EQ(table, SpreadsheetTable({{"plain", "Hello", "漢字かんじ", "  two blanks ", "a\r\ab_x0041_", "last", "", ""}}));
+}
+
+TEST_F(SpreadsheetReaderTest, CellsReadAsTheUserSeesThem) {
+    const struct {
+        QByteArray cell; // inside <c r="A1" ...>
+        QString expected;
+    } cases[] = {
+        {"t=\"b\"><v>1</v>", "true"},
+        {"t=\"b\"><v>0</v>", "false"},
+        {"t=\"b\"><f>1=1</f><v>1</v>", "true"},
+        {"><f>1+2</f><v>3</v>", "3"},
+        {"t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v>", "ab"},
+        {"t=\"inlineStr\"><is><r><t>in</t></r><r><t>line</t></r></is>", "inline"},
+        {"t=\"e\"><f>1/0</f><v>#DIV/0!</v>", "#DIV/0!"},
+        {"s=\"1\"><v>45000</v>", "15-03-2023"},
+        {"s=\"2\"><v>45000.5</v>", "15-03-2023 12:00:00 PM"},
+        {"s=\"3\"><v>0.75</v>", "06:00:00 PM"},
+        {"s=\"4\"><v>0.5</v>", "0.5"},
+        {"s=\"5\"><v>45000</v>", "15-Mar-23"},
+        {"s=\"1\"><v>1</v>", "31-12-1899"},
+        {"s=\"1\"><v>2</v>", "01-01-1900"},
+        {"s=\"1\"><v>61</v>", "01-03-1900"},
+        // A text that is no number keeps its text, whatever the format says.
+        {"s=\"1\"><v>abc</v>", "abc"},
+        {"s=\"1\" t=\"str\"><v>45000</v>", "45000"},
+        // Serials beyond the calendar, and below it, are shown as the numbers they are.
+        {"s=\"1\"><v>99999999999</v>", "99999999999"},
+        {"s=\"1\"><v>1e308</v>", "1e308"},
+        {"s=\"1\"><v>-1</v>", "-1"},
+        // Seconds that round to 60 carry into the minute, and a whole day into the date.
+        {"s=\"3\"><v>0.000689814814814815</v>", "12:01:00 AM"},
+        {"s=\"2\"><v>44999.99999999</v>", "15-03-2023"},
+        // The workbook's own formats, whatever their number.
+        {"s=\"6\"><v>0.75</v>", "18:00:00"},
+        {"s=\"7\"><v>45000.25</v>", "2023-03-15 06:00"},
+        {"s=\"8\"><v>0.5</v>", "0.5"},
+        {"s=\"9\"><v>45000</v>", "Wed 15 Mar"},
+        {"s=\"10\"><v>45000</v>", "Day 15"},
+        {"s=\"11\"><v>0.000694444444444444</v>", "01:00"},
+        {"s=\"12\"><v>0.75</v>", "6:00 PM"},
+        {"s=\"13\"><v>45000.75</v>", "15-03-2023 18:00"},
+        // A wall-clock time in the zone's daylight-saving gap stays as it was written.
+        {"s=\"7\"><v>44997.1041666667</v>", "2023-03-12 02:30"},
+        // ISO date cells.
+        {"t=\"d\"><v>2023-03-15</v>", "15-03-2023"},
+        {"t=\"d\"><v>2023-03-15T06:30:00</v>", "15-03-2023 06:30:00 AM"},
+        {"t=\"d\" s=\"7\"><v>2023-03-15T06:30:00</v>", "2023-03-15 06:30"},
+        // A cell format without a number format, and a style the workbook lacks, are general.
+        {"s=\"14\"><v>45000</v>", "45000"},
+        {"s=\"99\"><v>45000</v>", "45000"},
+    };
+    for (const auto& c : cases) {
+        const SpreadsheetTable table = rowsOf(sheet("A1", "<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>"));
+        EXPECT_EQ(table, SpreadsheetTable({{c.expected}})) << c.cell.constData();
+    }
+}
+
+TEST_F(SpreadsheetReaderTest, AWorkbookWithoutStylesShowsGeneralNumbers) {
+    EXPECT_EQ(rowsOf(sheet("A1:B1", "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45000</v></c><c r=\"B1\"><v>2</v></c></row>"),
+                     QByteArray()),
+              SpreadsheetTable({{"45000", "2"}}));
+}
+
+TEST_F(SpreadsheetReaderTest, SheetNamesComeInWorkbookOrder) {
+    open({{QStringLiteral("xl/workbook.xml"),
+           workbookXml({"<sheet name=\"One\" sheetId=\"1\"/>", "<sheet sheetId=\"2\"/>", "<sheet name=\"Three &amp; 3\"/>"})},
+          {QStringLiteral("xl/worksheets/sheet1.xml"), sheet("A1", "")}});
+    EXPECT_EQ(SpreadsheetWriter::Read_Sheet_Name(), QStringList({"One", "", "Three & 3"}));
+}
+
+TEST_F(SpreadsheetReaderTest, TheChosenSheetPartIsRead) {
+    open({{QStringLiteral("xl/worksheets/sheet1.xml"), sheet("A1", "<row><c><v>1</v></c></row>")},
+          {QStringLiteral("xl/worksheets/sheet2.xml"), sheet("A1", "<row><c><v>2</v></c></row>")}});
+    Excel_Sheet_Number = 2;
+    EXPECT_EQ(rows().table, SpreadsheetTable({{"2"}}));
+}
+
+TEST_F(SpreadsheetReaderTest, FailuresCarryTheirReason) {
+    QStringList logged;
+    const tw::LogSink previous = tw::setLogSink([&](const QString& line) { logged.append(line); });
+
+    // A missing worksheet part: a log line and an empty table.
+    open({{QStringLiteral("xl/worksheets/sheet1.xml"), sheet("A1", "<row><c><v>1</v></c></row>")}});
+    Excel_Sheet_Number = 3;
+    SpreadsheetRead read = rows();
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.table.isEmpty());
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].startsWith(QStringLiteral("Error: "))) << logged[0].toStdString();
+    read = heading();
+    EXPECT_FALSE(read.ok());
+    EXPECT_TRUE(read.table.isEmpty());
+
+    const struct {
+        QByteArray sheetXml;
+        QList<QByteArray> shared;
+    } broken[] = {
+        {sheet("A1", "<row><c r=\"XFE1\"><v>1</v></c></row>"), {"<t>a</t>"}},
+        {sheet("A1", "<row><c r=\"1\"><v>1</v></c></row>"), {"<t>a</t>"}},
+        {sheet("A1", "<row><c t=\"s\"><v>0</v></c></row>"), {}},
+        {sheet("A1", "<row><c><v>1</v></row>"), {"<t>a</t>"}},
+        // No document type is read, so no entity can be declared to expand.
+        {"<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+         "<worksheet " + kNs + "><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>",
+         {"<t>a</t>"}},
+        {"<?xml version=\"1.0\"?><!DOCTYPE worksheet SYSTEM \"file:///etc/passwd\"><worksheet " + kNs + "/>", {"<t>a</t>"}},
+    };
+    for (const auto& b : broken) {
+        open({{QStringLiteral("xl/worksheets/sheet1.xml"), b.sheetXml},
+              {QStringLiteral("xl/sharedStrings.xml"), strings(b.shared)}});
+        read = rows();
+        EXPECT_FALSE(read.ok()) << b.sheetXml.constData();
+        EXPECT_TRUE(read.table.isEmpty());
+    }
+
+    // Rows mode after a write, before the next unpack, has no workbook to read.
+    ASSERT_TRUE(SpreadsheetWriter::WriteWorkbook(scratch_.path() + QStringLiteral("/w.xlsx"), {{"a"}}, false));
+    EXPECT_EQ(rows().failure, QStringLiteral("No workbook has been unpacked."));
+
+    // A file that is no package unpacks nothing, and nothing of the last workbook stays.
+    const QString notZip = scratch_.path() + QStringLiteral("/plain.xlsx");
+    QFile file(notZip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a workbook");
+    file.close();
+    EXPECT_FALSE(SpreadsheetWriter::ReadWorkbook(notZip, true).ok());
+    EXPECT_TRUE(SpreadsheetWriter::Read_Sheet_Name().isEmpty());
+    EXPECT_FALSE(heading().ok());
+    tw::setLogSink(previous);
+}
+
+TEST_F(SpreadsheetReaderTest, AReadNeverChangesATableHandedOutBefore) {
+    const SpreadsheetTable first = rowsOf(sheet("A1", "<row><c><v>1</v></c></row>"));
+    const SpreadsheetTable kept = first;
+    rowsOf(sheet("A1", "<row><c><v>2</v></c></row>"));
+    EXPECT_EQ(first, kept);
+    EXPECT_EQ(spreadsheet->data, SpreadsheetTable({{"2"}}));
+}
+
+TEST(SpreadsheetFormats, CodesBecomeDatePatterns) {
+    const struct {
+        const char* code;
+        const char* pattern;
+    } cases[] = {
+        {"[$-409]d-mmm-yy;@", "d-MMM-yy"},
+        {"h:mm AM/PM", "h:mm a"},
+        {"h:mm", "H:mm"},
+        {"hh:mm:ss", "HH:mm:ss"},
+        {"mm:ss", "mm:ss"},
+        {"m/d/yy h:mm", "M/d/yy H:mm"},
+        {"yyyy-mm-dd hh:mm", "yyyy-MM-dd HH:mm"},
+        {"dddd, mmmm dd, yyyy", "EEEE, MMMM dd, yyyy"},
+        {"ddd", "EEE"},
+        {"\"Day \"d", "'Day 'd"},
+        {"dd\\-mm\\-yyyy", "dd-MM-yyyy"},
+        {"[h]:mm:ss", "H:mm:ss"},
+        {"mm:ss.0", "mm:ss.S"},
+        {"[Red]dd/mm/yyyy;[Blue]General", "dd/MM/yyyy"},
+        {"h \"o'clock\"", "H' o''clock'"},
+    };
+    SpreadsheetWriter& s = SpreadsheetWriter::instance();
+    for (const auto& c : cases) {
+        s.Styles_Fmt_Code = {{QStringLiteral("164"), QString::fromUtf8(c.code)}};
+        EXPECT_EQ(s.Get_Date_Time_Format_String(164), QString::fromUtf8(c.pattern)) << c.code;
+    }
+    EXPECT_EQ(s.Get_Date_Time_Format_String(14), QString()) << "a built-in format the workbook does not list";
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Reads workbooks with openpyxl (cached values of formulas, not the formulas) and prints, as JSON, what each sheet holds in the texts the
+program shows: {file: {"sheets": [names], "rows": [[[text, kind], ...] per row] per sheet}}.
+
+Kinds: "s" text, "n" number, "b" boolean, "d" date or time. Texts: numbers as Python writes
+them, booleans "true"/"false", dates "dd-MM-yyyy", with " hh:mm:ss a" when they have a time
+and the time alone when their day is the first serial day; the built-in format 18 shows the
+serial number; the custom formats the fixtures use are spelled out below.
+
+    dump_workbook.py FILE...
+"""
+import datetime
+import json
+import sys
+import warnings
+
+import openpyxl
+from openpyxl.styles.numbers import BUILTIN_FORMATS
+from openpyxl.utils.datetime import to_excel
+
+# The custom formats of the fixtures, as strftime formats.
+CUSTOM = {
+    "dd/mm/yyyy hh:mm": "%d/%m/%Y %H:%M",
+    "hh:mm:ss": "%H:%M:%S",
+}
+BUILTIN_IDS = {code: number for number, code in BUILTIN_FORMATS.items()}
+EPOCH = datetime.datetime(1899, 12, 30)
+
+
+def number_text(value):
+    if isinstance(value, float) and value.is_integer() and abs(value) < 1e15:
+        return str(int(value))
+    return str(value)
+
+
+def as_datetime(value):
+    if isinstance(value, datetime.datetime):
+        return value
+    if isinstance(value, datetime.date):
+        return datetime.datetime(value.year, value.month, value.day)
+    if isinstance(value, datetime.time):
+        return datetime.datetime.combine(EPOCH.date(), value)
+    return EPOCH + value  # a timedelta
+
+
+def date_text(value, code):
+    moment = as_datetime(value)
+    if code in CUSTOM:
+        return moment.strftime(CUSTOM[code])
+    if BUILTIN_IDS.get(code) == 18:
+        return number_text(to_excel(value))
+    if moment.date() == EPOCH.date():
+        return moment.strftime("%I:%M:%S %p")
+    if moment.time() != datetime.time(0, 0):
+        return moment.strftime("%d-%m-%Y %I:%M:%S %p")
+    return moment.strftime("%d-%m-%Y")
+
+
+def cell_text(cell):
+    value = cell.value
+    if value is None:
+        return ["", "s"]
+    if isinstance(value, bool):
+        return ["true" if value else "false", "b"]
+    if isinstance(value, (int, float)):
+        return [number_text(value), "n"]
+    if isinstance(value, (datetime.datetime, datetime.date, datetime.time, datetime.timedelta)):
+        return [date_text(value, cell.number_format), "d"]
+    return [str(value), "s"]
+
+
+def main():
+    # openpyxl warns about extensions it drops; only the JSON goes to the output.
+    warnings.simplefilter("ignore")
+    out = {}
+    for path in sys.argv[1:]:
+        wb = openpyxl.load_workbook(path, data_only=True)
+        sheets = []
+        for ws in wb.worksheets:
+            rows = [[cell_text(c) for c in row] for row in ws.iter_rows()]
+            sheets.append(rows)
+        out[path] = {"sheets": wb.sheetnames, "rows": sheets}
+    json.dump(out, sys.stdout, ensure_ascii=False)
+
+
+if __name__ == "__main__":
+    main()

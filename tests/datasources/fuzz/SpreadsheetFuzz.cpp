@@ -1,0 +1,77 @@
+// Feeds arbitrary bytes to the readers of workbook parts and to the number-format and date
+// conversions. The first byte picks the reader; the rest is the part. Each must answer a
+// table, a list or a failure; a crash, a sanitizer report, a leak or a runaway allocation
+// is a fault.
+#include "datasources/SpreadsheetDates.h"
+#include "datasources/SpreadsheetText.h"
+#include "datasources/SpreadsheetWriter.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void writePart(const QString& path, const QByteArray& data) {
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(data);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication app(*argc, *argv);
+    tw::setLogSink([](const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    if (size == 0)
+        return 0;
+    const QByteArray data(reinterpret_cast<const char*>(bytes) + 1, qsizetype(size - 1));
+    SpreadsheetWriter& s = SpreadsheetWriter::instance();
+    const QString part = s.tmpDir + QStringLiteral("fuzz.xml");
+    switch (bytes[0] % 6) {
+    case 0:
+        writePart(part, data);
+        s.sharedStrings = {QStringLiteral("a"), QStringLiteral("b")};
+        s.Styles = {QStringLiteral("0"), QStringLiteral("14"), QStringLiteral("164")};
+        s.Styles_Fmt_Code = {{QStringLiteral("164"), QStringLiteral("[$-409]d-mmm-yy h:mm AM/PM;@")}};
+        (void)s.ReadData(part);
+        break;
+    case 1:
+        Excel_Sheet_Number = 1;
+        writePart(s.tmpDir + QStringLiteral("xl/worksheets/sheet1.xml"), data);
+        (void)SpreadsheetWriter::ReadData_only_column();
+        break;
+    case 2:
+        writePart(part, data);
+        (void)s.ReadSharedStrings(part);
+        break;
+    case 3:
+        writePart(part, data);
+        (void)s.Read_All_Styles(part);
+        break;
+    case 4: {
+        const QString text = QString::fromUtf8(data);
+        const SpreadsheetDateFormat format = Translate_Spreadsheet_Format_Code(text);
+        (void)Spreadsheet_Serial_To_String(QStringLiteral("45000.75"), format.pattern);
+        (void)Unescape_Spreadsheet_Text(Escape_Spreadsheet_Text(text));
+        (void)Is_Spreadsheet_Number(text);
+        break;
+    }
+    default: {
+        const QString text = QString::fromUtf8(data);
+        (void)Spreadsheet_Serial_To_String(text, QString());
+        (void)Spreadsheet_Serial_To_String(text, QStringLiteral("EEEE d MMMM yyyy HH:mm:ss.SSS a"));
+        (void)Get_Col_index(Get_Column_Char_Str(text), 65);
+        break;
+    }
+    }
+    return 0;
+}

@@ -1,0 +1,5 @@
+tagwright_test(panels_labelpage_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LabelPageDrawingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LabelPageSheetTest.cpp
+  LIBS tagwright_panels)

@@ -1,0 +1,7 @@
+add_executable(process_temp_folder_probe ${CMAKE_CURRENT_LIST_DIR}/ProcessTempFolderProbe.cpp)
+target_link_libraries(process_temp_folder_probe PRIVATE tagwright_platform)
+tagwright_test(temp_folder_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ProcessTempFolderTest.cpp
+  LIBS tagwright_platform)
+target_compile_definitions(temp_folder_tests PRIVATE PROBE_PATH="$<TARGET_FILE:process_temp_folder_probe>")
+add_dependencies(temp_folder_tests process_temp_folder_probe)
