@@ -4,10 +4,10 @@
 // rasterised at 300 dpi, (b) as PDF data. Reports labels per second and peak resident memory.
 #include "BenchSupport.h"
 #include "canvas/CanvasWindowServices.h"
-#include "model/CardOutline.h"
 #include "canvas/SKTRenderingView.h"
 #include "canvas/Units.h"
 #include "model/CanvasServices.h"
+#include "model/CardOutline.h"
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
 #include "model/SKTText.h"
@@ -32,7 +32,7 @@ class PlainWindow : public CanvasWindowServices {
     LabelCanvas canvas;
     CanvasServices* _graphicView() const override { return const_cast<LabelCanvas*>(&canvas); }
     void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect&, const tw::Rect& label) override {
-        const tw::Path outline = Card_Outline_Path(label, Card_Shape);
+        const tw::Path outline = Card_Outline_Path(label, Card_Shape.load());
         context.fill(outline, tw::Color::white());
         context.painter().setClipPath(outline.qt(), Qt::IntersectClip);
     }

@@ -1,8 +1,8 @@
 #include "canvas/SWCenteringClipView.h"
 
-#include "model/CardOutline.h"
 #include "canvas/Centring.h"
 #include "canvas/SKTGraphicView.h"
+#include "model/CardOutline.h"
 #include "model/Globals.h"
 #include "platform/DrawingContext.h"
 
@@ -102,7 +102,7 @@ void SWCenteringClipView::paintEvent(QPaintEvent*) {
     QTransform toClip;
     toClip.translate(under.x(), under.y());
     toClip.scale(factor_, factor_);
-    const tw::Path card = Card_Outline_Path(documentView_->bounds(), Card_Shape).transformed(toClip);
+    const tw::Path card = Card_Outline_Path(documentView_->bounds(), Card_Shape.load()).transformed(toClip);
     tw::DrawingContext context = tw::DrawingContext::flipped(painter);
     tw::Shadow shadow;
     shadow.color = tw::Color::black();

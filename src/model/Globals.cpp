@@ -44,8 +44,7 @@ int32_t last_unit_val_Barcode = 1;
 int32_t Measument_Unit_Is_Adv_QR = 1;
 int32_t last_unit_val_Adv_QR = 1;
 
-int32_t Card_Shape = 0;
-
+std::atomic<int32_t> Card_Shape{0};
 
 MainWindowServices* Main_App_wnd = nullptr;
 

@@ -75,9 +75,9 @@ extern int32_t last_unit_val_Barcode;
 extern int32_t Measument_Unit_Is_Adv_QR;  // advanced QR
 extern int32_t last_unit_val_Adv_QR;
 
-// The label's outline: 1 rounded rectangle (corner radius 10), 2 oval, anything else a rectangle.
-extern int32_t Card_Shape;
-
+// The label's outline: 1 rounded rectangle (corner radius 10 points), 2 oval, any other
+// value the rectangle. The label page record stores it as a string of its own.
+extern std::atomic<int32_t> Card_Shape;
 
 // The one main-window controller; null until it exists.
 extern MainWindowServices* Main_App_wnd;

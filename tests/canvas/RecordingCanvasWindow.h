@@ -1,26 +1,19 @@
 #pragma once
-// A stand-in for the main window as the canvas sees it: paints a plain label page (white,
-// an optional two-colour gradient fill, an optional dashed border) in the outline of
-// Card_Shape, and records what the canvas asks of it.
+// A stand-in for the main window as the canvas sees it: paints the label page through the
+// label page drawing unit, as the main window does, from a page record the test sets, and
+// records what the canvas asks of it.
 #include "canvas/CanvasWindowServices.h"
-#include "model/CardOutline.h"
 #include "canvas/SKTGraphicView.h"
+#include "model/Card_Property.h"
 #include "model/Globals.h"
+#include "panels/LabelPageDrawing.h"
 
-#include <QPainter>
-#include <optional>
 #include <vector>
 
 class RecordingCanvasWindow : public CanvasWindowServices {
   public:
-    struct Gradient {
-        tw::Color from, to;
-    };
     SKTGraphicView* view = nullptr;
-    std::optional<Gradient> fill;
-    double borderWidth = 0; // none
-    tw::Color borderColor = tw::Color::black();
-    std::vector<double> borderDashes;
+    Card_Property page; // white fill, no border
 
     int baseDrawings = 0;
     int borderDrawings = 0;
@@ -32,6 +25,14 @@ class RecordingCanvasWindow : public CanvasWindowServices {
     int designChangedMarks = 0;
     int recounts = 0;
 
+    // A border of `width` points in `color` with the dash style `style` ("S", "DA", ...).
+    void setBorder(int width, const tw::Color& color, const QString& style = QStringLiteral("S")) {
+        page.setCard_border_chk(true);
+        page.setCard_bor_Stepper(width);
+        page.setCard_bordr_clr(color);
+        page.setCard_border_style(style);
+    }
+
     CanvasServices* _graphicView() const override { return view; }
     int frontSideGraphicCount() const override { return view ? int(view->graphics().size()) : 0; }
     void Refresh_Canvas() override {
@@ -42,20 +43,11 @@ class RecordingCanvasWindow : public CanvasWindowServices {
 
     void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect&, const tw::Rect& label) override {
         ++baseDrawings;
-        const tw::Path outline = Card_Outline_Path(label, Card_Shape);
-        context.fill(outline, tw::Color::white());
-        if (fill)
-            context.fillLinearGradient(outline, fill->from, fill->to, 0);
-        context.painter().setClipPath(outline.qt(), Qt::IntersectClip);
+        drawLabelPageBase(context, page, Card_Shape, label);
     }
     void Card_Border_Drawing(tw::DrawingContext& context, const tw::Rect&, const tw::Rect& label) override {
         ++borderDrawings;
-        if (borderWidth <= 0)
-            return;
-        tw::StrokeStyle style;
-        style.width = borderWidth;
-        style.dashes = borderDashes;
-        context.stroke(Card_Outline_Path(label, Card_Shape), borderColor, style);
+        drawLabelPageWatermarkAndBorder(context, page, Card_Shape, label);
     }
     void Show_RHS_Properties(SKTGraphic* graphic) override { propertiesShown.push_back(graphic); }
     void Enable_Make_Same_Size_Buttons(bool enabled) override { sameSizeButtons.push_back(enabled); }

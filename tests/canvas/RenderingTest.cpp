@@ -91,8 +91,7 @@ TEST(Rendering, PdfLeavesOutUnprintedAndHiddenObjectsAndTheOvalCorners) {
     EXPECT_EQ(page.pixelColor(1, 1).alpha(), 0) << "outside the oval";
 
     // An empty array: a page with the base and the border.
-    f.window->borderWidth = 4;
-    f.window->borderColor = tw::Color::rgb(0, 0, 1);
+    f.window->setBorder(4, tw::Color::rgb(0, 0, 1));
     Card_Shape = 0;
     const QImage empty = rasterisePdf(SKTRenderingView::pdfDataWithGraphics_data({}), 72);
     EXPECT_EQ(empty.pixelColor(100, 50), QColor(Qt::white));
@@ -172,7 +171,7 @@ TEST(Rendering, TiffHoldsTheObjectsAloneAtOnePixelPerPoint) {
     RenderFixture f;
     auto blue = f.addShape({100, 100, 48, 48}, Qt::blue);
     blue->print_object = 1; // not printed, still in the TIFF
-    f.window->borderWidth = 4;
+    f.window->setBorder(4, tw::Color::rgb(0, 0, 0));
     std::optional<SKTError> error;
     const QByteArray tiff = SKTRenderingView::tiffDataWithGraphics(f.view->graphics(), &error);
     EXPECT_FALSE(error);

@@ -3,4 +3,4 @@ tagwright_test(canvas_view_tests
     ${CMAKE_CURRENT_LIST_DIR}/CanvasDrawingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasRedisplayTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridOptionsTest.cpp
-  LIBS tagwright_canvas)
+  LIBS tagwright_canvas tagwright_panels)

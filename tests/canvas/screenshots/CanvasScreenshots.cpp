@@ -149,10 +149,10 @@ void outlines(const QString& folder) {
     for (int shapeCode = 0; shapeCode < 3; ++shapeCode) {
         Card_Shape = shapeCode;
         Host host({240, 150}, {420, 300});
-        host.window.fill = RecordingCanvasWindow::Gradient{tw::Color::rgb(1, 0.9, 0.6), tw::Color::rgb(0.6, 0.8, 1)};
-        host.window.borderWidth = 4;
-        host.window.borderDashes = {6, 3};
-        host.window.borderColor = tw::Color::rgb(0.6, 0.1, 0.2);
+        host.window.page.setCard_fill_style(QStringLiteral("G"));
+        host.window.page.setCard_fill_Grd_1_clr(tw::Color::rgb(1, 0.9, 0.6));
+        host.window.page.setCard_fill_Grd_2_clr(tw::Color::rgb(0.6, 0.8, 1));
+        host.window.setBorder(4, tw::Color::rgb(0.6, 0.1, 0.2), QStringLiteral("DA"));
         host.add(shape({20, 20, 80, 60}, "C", QColor(120, 200, 140)));
         host.shoot(folder, QString::fromLatin1(names[shapeCode]));
     }
