@@ -1,14 +1,13 @@
 // Barcode pictures with value line, header and footer through the image factory, rendered to
 // 300 dpi images: 1,000 EAN-13 and 1,000 QR Code pictures per iteration. Reports pictures per
 // second and the process's peak resident memory.
+#include "BenchSupport.h"
 #include "model/Globals.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/QREncoder.h"
 #include "symbology/UPCEANBarcode.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -32,29 +31,14 @@ BarcodeRenderSettings settings() {
     return s;
 }
 
-// Fonts need a GUI application; the benchmark runner brings its own main, so one is made on first
-// use, headless unless a platform is chosen, and lives until the process ends.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "barcodeview_benchmark";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 void reportCounters(benchmark::State& state) {
     state.counters["pictures_per_second"] =
         benchmark::Counter(double(state.iterations()) * kPictures, benchmark::Counter::kIsRate);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 
 void BM_Ean13Pictures(benchmark::State& state) {
-    ensureGuiApplication();
+    ensureGuiApplication("barcodeview_benchmark");
     const BarcodeRenderSettings s = settings();
     for (auto _ : state) {
         for (int i = 0; i < kPictures; ++i) {
@@ -87,9 +71,7 @@ void BM_Ean13Pictures(benchmark::State& state) {
 BENCHMARK(BM_Ean13Pictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_QrPictures(benchmark::State& state) {
-    ensureGuiApplication();
-    Type_draw_2d_flag = 0;
-    USED_DPI_VALUE = int32_t(kDpi);
+    ensureGuiApplication("barcodeview_benchmark");
     BarcodeRenderSettings s = settings();
     constexpr int kSymbolSide = 100;
     s.header = QStringLiteral("Scan for details");
@@ -105,8 +87,8 @@ void BM_QrPictures(benchmark::State& state) {
                 state.SkipWithError("no QR Code");
                 return;
             }
-            const tw::Picture symbol = QREncoder::renderDataMatrix(*matrix, kSymbolSide, tw::Color::black(),
-                                                                   tw::Color::white(), false);
+            const QRPictureRequest request{kSymbolSide, tw::Color::black(), tw::Color::white(), false, kDpi};
+            const tw::Picture symbol = QREncoder::renderDataMatrix(*matrix, request).picture;
             const tw::Picture pixels = tw::Increase_DPI(imageFromBarcodeImage(symbol, s), kDpi);
             if (!pixels.isValid()) {
                 state.SkipWithError("no picture");

@@ -1,6 +1,9 @@
+#include "imagetools/FilterChain.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
+#include "model/FolderSetup.h"
 #include "model/Globals.h"
+#include "model/ImageProcesser.h"
 #include "model/SKTDocument.h"
 #include "platform/Alerts.h"
 #include "platform/FileChooser.h"
@@ -13,8 +16,11 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QString());
     tw::setAlertPresenter(tw::makeMessageBoxPresenter());
     tw::setFileChooser(tw::makeFileDialogChooser());
+    static FilterChainProcesser filterChain;
+    Set_Image_Processer(&filterChain);
 
     Initialise_Folder_Globals();
+    Check_Path_And_Create_Files();
 
     // The one document; its first window controller is the main window's.
     SKTDocument document;

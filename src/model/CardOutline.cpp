@@ -1,6 +1,6 @@
 #include "model/CardOutline.h"
 
-tw::Path Card_Outline_Path(int cardShape, const tw::Rect& label) {
+tw::Path Card_Outline_Path(const tw::Rect& label, int cardShape) {
     switch (cardShape) {
     case 1:
         return tw::Path::roundedRect(label, kCardCornerRadius, kCardCornerRadius);

@@ -9,4 +9,4 @@ inline constexpr double kCardCornerRadius = 10.0;
 
 // 1: rounded rectangle over `label` (the radius held to half the sides, so a small square
 // label becomes a circle); 2: the oval inscribed in `label`; anything else: `label` itself.
-tw::Path Card_Outline_Path(int cardShape, const tw::Rect& label);
+tw::Path Card_Outline_Path(const tw::Rect& label, int cardShape);

@@ -2,33 +2,41 @@
 
 #include "model/Globals.h"
 
-#include <algorithm>
-
 namespace {
 
-// Objects are at least this far from the far edge when placed.
-constexpr double kRoomBeforeEdge = 50;
-constexpr double kRestart = 10;
-constexpr int32_t kWrapStagger = 5;
+constexpr float kMinimumStep = 20.0f;
+// An object is placed only where this much of it fits before the far edge.
+constexpr float kRoomBeforeEdge = 50.0f;
+constexpr float kRestartInset = 10.0f;
+constexpr float kRestartStagger = 5.0f;
+constexpr float kFirstRestartOffset = 2.0f;
 
-double advanceAxis(double last, double step, double extent, int32_t& wraps) {
-    const double next = last + step;
-    if (next + kRoomBeforeEdge < extent)
-        return next;
-    // Each wrap restarts a little further in, so that wrapped objects do not cover the
-    // earlier ones exactly. Once that stagger would itself run past the edge, the stagger
-    // starts over: otherwise every later object would land beyond the label.
-    wraps += kWrapStagger;
-    if (kRestart + wraps + kRoomBeforeEdge >= extent)
-        wraps = 0;
-    return kRestart + wraps;
+float advanceAxis(float last, float step, float extent, float& restartOffset) {
+    float next = last + step;
+    if (extent <= next + kRoomBeforeEdge || extent <= restartOffset + kRestartInset) {
+        // Once the restart point itself reaches the edge, the restarts begin again.
+        if (extent <= restartOffset + kRestartInset)
+            restartOffset = kFirstRestartOffset;
+        next = restartOffset + kRestartInset;
+        restartOffset += kRestartStagger;
+    }
+    return next;
 }
 
 } // namespace
 
 tw::Point Control_New_Point(const QString& cardSide, int frontSideObjectCount, tw::Size labelSize) {
-    const double step = cardSide == QLatin1String("F") ? std::max(frontSideObjectCount, 20) : 20;
-    last_ctrl_X = advanceAxis(last_ctrl_X, step, labelSize.width, last_ctrl_X_Exeed_Count);
-    last_ctrl_Y = advanceAxis(last_ctrl_Y, step, labelSize.height, last_ctrl_Y_Exeed_Count);
+    float step = kMinimumStep;
+    if (cardSide == QLatin1String("F") && float(frontSideObjectCount) >= kMinimumStep)
+        step = float(frontSideObjectCount);
+    last_ctrl_X = advanceAxis(last_ctrl_X, step, float(labelSize.width), last_ctrl_X_Exeed_Count);
+    last_ctrl_Y = advanceAxis(last_ctrl_Y, step, float(labelSize.height), last_ctrl_Y_Exeed_Count);
     return {last_ctrl_X, last_ctrl_Y};
+}
+
+void Reset_Control_Placement() {
+    last_ctrl_X = 10.0f;
+    last_ctrl_Y = 10.0f;
+    last_ctrl_X_Exeed_Count = kFirstRestartOffset;
+    last_ctrl_Y_Exeed_Count = kFirstRestartOffset;
 }

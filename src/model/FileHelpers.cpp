@@ -7,8 +7,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,20 +143,66 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
     return QString();
 }
 
-bool Write_File_Atomically(const QString& path, const QByteArray& data) {
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    auto fail = [&] {
+        const QString reason = file.errorString();
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+        if (error)
+            *error = reason;
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
     if (file.write(data) != data.size()) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        const bool failed = fail();
         file.cancelWriting();
-        return false;
+        return failed;
     }
-    if (!file.commit()) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
+    if (!file.commit())
+        return fail();
     return true;
+}
+
+bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data) {
+    const QFileInfo target(path);
+    if (target.fileName().isEmpty() || target.isDir()) {
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: not a file name").arg(path));
+        return false;
+    }
+    // A hidden name beside the target, created new with the umask's permissions.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(target.path() + QStringLiteral("/.") + target.fileName() +
+                                      QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                    QLatin1Char('0')));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    const char* bytes = data.constData();
+    qsizetype left = data.size();
+    bool ok = true;
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, bytes, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        bytes += n > 0 ? n : 0;
+        left -= n > 0 ? n : 0;
+    }
+    const int writeErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) {
+        const int reason = left > 0 ? writeErrno : errno;
+        ::unlink(temporary.constData());
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+    }
+    return ok;
 }

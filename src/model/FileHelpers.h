@@ -25,5 +25,10 @@ QString Convert_Path_From_URL(const QString& url);
 QString Find_File_Ignoring_Case(const QString& folder, const QString& name);
 
 // Writes the data to a temporary file beside `path` and renames it over the target,
-// so that a failed write never leaves a half-written file behind.
-bool Write_File_Atomically(const QString& path, const QByteArray& data);
+// so that a failed write never leaves a half-written file behind. On failure `error` (when
+// given) receives the system's reason.
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+// The same without forcing the data to disk before the rename: for batches of output files
+// (thousands of exported images), where a sync per file would cost more than the writing itself.
+// A failed write still leaves the old file; only a system crash may lose the newest files.
+bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data);

@@ -1,5 +1,6 @@
 #include "model/Globals.h"
 
+#include "platform/Picture.h"
 #include "platform/Places.h"
 
 std::atomic<int32_t> Barcode_Setting_Or_Designing_Mode{0};
@@ -23,14 +24,25 @@ std::atomic<uint8_t> Type_draw_2d_flag{0};
 std::atomic<int32_t> USED_DPI_VALUE{600};
 std::atomic<int32_t> qr_logo_divider{7};
 std::atomic<uint8_t> yes_no_msg_val{0};
+std::atomic<int32_t> replace_keep_file_flag{0};
+std::atomic<uint8_t> Msg_Apply_All_Chk{0};
+std::atomic<uint8_t> Stop_Processing_Now{0};
 std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
+tw::Picture Barcode_output_image;
 QString Library_Selected_Image;
 
-double last_ctrl_X = 0;
-double last_ctrl_Y = 0;
-int32_t last_ctrl_X_Exeed_Count = 0;
-int32_t last_ctrl_Y_Exeed_Count = 0;
+float last_ctrl_X = 10.0f;
+float last_ctrl_Y = 10.0f;
+float last_ctrl_X_Exeed_Count = 2.0f;
+float last_ctrl_Y_Exeed_Count = 2.0f;
+
+int32_t Measument_Unit_Is = 2;
+int32_t last_unit_val = 2;
+int32_t Measument_Unit_Is_Barcode = 1;
+int32_t last_unit_val_Barcode = 1;
+int32_t Measument_Unit_Is_Adv_QR = 1;
+int32_t last_unit_val_Adv_QR = 1;
 
 std::atomic<int32_t> Card_Shape{0};
 

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 class MainWindowServices;
+namespace tw {
+class Picture;
+}
 
 // Main-window mode: 0 barcode setting, 1 label design, 2 advanced QR.
 extern std::atomic<int32_t> Barcode_Setting_Or_Designing_Mode;
@@ -39,18 +42,38 @@ extern std::atomic<int32_t> qr_logo_divider;
 extern std::atomic<uint8_t> yes_no_msg_val;
 // Set while a batch render of the label is under way: the canvas is not redrawn.
 extern std::atomic<bool> Card_Value_In_Process;
+// The Keep/Replace answer shared by every writer of output files: 0 replace, 1 keep under a new
+// name, 2 replace all, 3 keep all, 4 skip, 5 skip and stop the job.
+extern std::atomic<int32_t> replace_keep_file_flag;
+// 1 when the last Keep/Replace answer was given for all files; the prompt's check box opens so.
+extern std::atomic<uint8_t> Msg_Apply_All_Chk;
+// The running job's cancel flag, read between records.
+extern std::atomic<uint8_t> Stop_Processing_Now;
 // Set while panels are being filled, so that their change handlers write nothing back.
 extern bool Not_Draw_Only_Prop_Change;
+// The barcode picture the barcode window hands back, and where the canvas and the design
+// reader keep the picture they took from the render engine (GUI thread).
+extern tw::Picture Barcode_output_image;
 // Path of the picture last chosen in the picture library.
 extern QString Library_Selected_Image;
 // Longer side in pixels of a picture object's preview.
 constexpr int Crop_Image_Size = 800;
 
-// Automatic placing of new and pasted objects.
-extern double last_ctrl_X;
-extern double last_ctrl_Y;
-extern int32_t last_ctrl_X_Exeed_Count;
-extern int32_t last_ctrl_Y_Exeed_Count;
+// Automatic placing of new and pasted objects, in points: the last point handed out and
+// the offsets each axis restarts from when it wraps (Reset_Control_Placement).
+extern float last_ctrl_X;
+extern float last_ctrl_Y;
+extern float last_ctrl_X_Exeed_Count;
+extern float last_ctrl_Y_Exeed_Count;
+
+// Length units per main-window mode (0 inch, 1 centimetre, 2 millimetre) and the unit
+// each mode's length fields were last expressed in.
+extern int32_t Measument_Unit_Is;         // label design
+extern int32_t last_unit_val;
+extern int32_t Measument_Unit_Is_Barcode; // barcode setting
+extern int32_t last_unit_val_Barcode;
+extern int32_t Measument_Unit_Is_Adv_QR;  // advanced QR
+extern int32_t last_unit_val_Adv_QR;
 
 // The label's outline: 1 rounded rectangle (corner radius 10 points), 2 oval, any other
 // value the rectangle. The label page record stores it as a string of its own.

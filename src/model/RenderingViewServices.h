@@ -13,10 +13,16 @@
 
 class SKTGraphic;
 
+class QPainter;
+
 // An off-screen view holding its own copy of the graphics array and of the job title.
 class RenderingView {
   public:
     virtual ~RenderingView() = default;
+    // Draws the page (the label in points, origin at its top-left) into `painter`, whose
+    // units are points.
+    virtual void drawPage(QPainter& painter) = 0;
+    virtual QString printJobTitle() const = 0;
 };
 
 class RenderingViewServices {

@@ -4,6 +4,9 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/MainWindowServices.h"
+#include "platform/MiterLimit.h"
+
+#include <QPainterPathStroker>
 
 SKTGraphic::SKTGraphic() : SKTGraphic(GraphicKind::Graphic) {}
 
@@ -110,6 +113,22 @@ tw::Rect SKTGraphic::drawingBounds() const {
     r = tw::insetRect(r, -margin, -margin);
     r.size.width += 1.0;
     r.size.height += 1.0;
+    // Mitred corners of a shape's outline reach past half the line width (a star's tips by
+    // several widths); the canvas clips each object to these bounds, so they take in the
+    // whole stroked outline.
+    if (kind_ == GraphicKind::Shape && isDrawingStroke() && strokeWidth() > 0) {
+        if (const auto path = bezierPathForDrawing()) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(strokeWidth());
+            stroker.setJoinStyle(Qt::MiterJoin);
+            stroker.setMiterLimit(tw::kQtMiterLimit);
+            stroker.setCapStyle(Qt::FlatCap);
+            tw::Rect painted = tw::fromQt(stroker.createStroke(*path).boundingRect());
+            painted.size.width += 1.0; // the same one point as above
+            painted.size.height += 1.0;
+            r = tw::unionRect(r, painted);
+        }
+    }
     return r;
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/MainWindowServices.h"
 #include "model/SKTError.h"
 #include "model/SKTGraphicArchiveCheck.h"
 #include "model/SKTImage.h"
@@ -30,6 +31,16 @@ std::unique_ptr<SKTGraphic> pastedGraphic(const tw::PlistValue& element, qint64&
     }
     pixelsSoFar += check.picturePixels;
     return SKTGraphic::initWithCoder(*coder);
+}
+
+// A pasted picture object names its file, but the paste may come from anywhere: the file is read
+// again only when it is a regular file (a device or a pipe would never finish loading) whose
+// header states a picture within the program's bound, both as named and as it will be read.
+// Otherwise the picture carried in the paste stays.
+bool reloadablePictureFile(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    return tw::pictureFileWithinBound(Main_Window_Or_Defaults().Check_Path_For_App_Resources(path));
 }
 
 QString nextBarcodeIdentifier() {
@@ -86,9 +97,8 @@ std::vector<std::unique_ptr<SKTGraphic>> SKTGraphic::graphicsWithProperties(cons
         graphic->ctrl_is_locked = false;
         if (graphic->kind() == GraphicKind::Barcode)
             graphic->control_ID = nextBarcodeIdentifier();
-        // A regular file only: a device or a pipe at that path would never finish loading.
         if (auto* image = dynamic_cast<SKTImage*>(graphic.get());
-            image && image->kind() == GraphicKind::Image && QFileInfo(image->FilePath()).isFile())
+            image && image->kind() == GraphicKind::Image && reloadablePictureFile(image->FilePath()))
             image->setFilePath(image->FilePath());
         graphics.push_back(std::move(graphic));
     }

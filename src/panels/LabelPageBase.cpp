@@ -53,7 +53,7 @@ void fillPicture(tw::DrawingContext& context, const Card_Property& page, const t
 void drawLabelPageBase(tw::DrawingContext& context, const Card_Property& page, int cardShape,
                        const tw::Rect& label) {
     try {
-        const tw::Path outline = Card_Outline_Path(cardShape, label);
+        const tw::Path outline = Card_Outline_Path(label, cardShape);
         context.fill(outline, tw::Color::white());
         context.clip(outline);
         if (!page.Card_fill_chk())

@@ -65,7 +65,7 @@ void drawBorder(tw::DrawingContext& context, const Card_Property& page, const tw
 void drawLabelPageWatermarkAndBorder(tw::DrawingContext& context, const Card_Property& page, int cardShape,
                                      const tw::Rect& label) {
     try {
-        const tw::Path outline = Card_Outline_Path(cardShape, label);
+        const tw::Path outline = Card_Outline_Path(label, cardShape);
         if (page.Watermark_Used())
             drawWatermark(context, page, label);
         if (page.Card_border_chk())

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMutex>
@@ -28,7 +29,9 @@ std::shared_ptr<AlertPresenter> presenter() {
 
 class MessageBoxPresenter : public AlertPresenter {
   public:
-    int present(const AlertRequest& request) override {
+    int present(const AlertRequest& request) override { return presentWithCheckBox(request).button; }
+
+    AlertAnswer presentWithCheckBox(const AlertRequest& request) override {
         QMessageBox box(request.style == AlertStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                         QCoreApplication::applicationName(), request.message);
         box.setInformativeText(request.informativeText);
@@ -42,10 +45,22 @@ class MessageBoxPresenter : public AlertPresenter {
             buttons.append(box.addButton(titles[i], role));
         }
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        QCheckBox* check = nullptr;
+        if (!request.checkBox.caption.isEmpty()) {
+            // The box owns it; a hidden one keeps its opening state, as the caller reads it.
+            check = new QCheckBox(request.checkBox.caption);
+            check->setChecked(request.checkBox.checked);
+            box.setCheckBox(check);
+            check->setVisible(request.checkBox.shown);
+        }
+        // Escape, and closing the box, answer the last button: "No" of a yes-no question, but
+        // "Cancel" of a three-button one, never the "No" that would go on without saving.
+        box.setEscapeButton(buttons.last());
         box.exec();
         const int index = buttons.indexOf(box.clickedButton());
         // Closing the box without a button answers the last one, as Escape would.
-        return index >= 0 ? index : int(buttons.size()) - 1;
+        return AlertAnswer{index >= 0 ? index : int(buttons.size()) - 1,
+                           check ? check->isChecked() : request.checkBox.checked};
     }
 };
 
@@ -65,6 +80,15 @@ int runAlert(const AlertRequest& request) {
         return kAlertFirstButton;
     }
     return kAlertFirstButton + p->present(request);
+}
+
+AlertAnswer runAlertWithCheckBox(const AlertRequest& request) {
+    auto p = presenter();
+    if (!p) {
+        logLine(request.message);
+        return AlertAnswer{0, request.checkBox.checked};
+    }
+    return p->presentWithCheckBox(request);
 }
 
 void runOnGuiThreadAndWait(const std::function<void()>& work) {

@@ -1,6 +1,7 @@
 #include "platform/Color.h"
 
 #include "platform/NumberFormat.h"
+#include "platform/TextNumbers.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -43,15 +44,9 @@ QString colorToString(const Color& c) {
 }
 
 Color colorFromString(const QString& s) {
-    const QStringList parts = s.split(QLatin1Char(':'));
-    auto at = [&](int i, double fallback) {
-        if (i >= parts.size())
-            return fallback;
-        bool ok = false;
-        const double v = parts[i].trimmed().toDouble(&ok);
-        return ok && std::isfinite(v) ? v : fallback;
-    };
-    return Color{at(0, 0), at(1, 0), at(2, 0), at(3, 1)};
+    const QStringList parts = (s + QLatin1Char(':')).split(QLatin1Char(':'));
+    auto at = [&](int i) { return i < parts.size() ? textDoubleValue(parts[i]) : 0.0; };
+    return Color{at(0), at(1), at(2), at(3)};
 }
 
 QByteArray scriptingRGBColorDescriptor(const Color& c) {

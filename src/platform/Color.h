@@ -35,7 +35,9 @@ uint32_t HEX_Of_NSColor_in_BGR(const Color& c);
 
 // "%0.1f:%0.1f:%0.1f:%0.1f" (red, green, blue, alpha), the form saved designs carry.
 QString colorToString(const Color& c);
-// Lenient reader of that form; missing components read as 0, a missing alpha as 1.
+// Lenient reader of that form: up to four parts separated by ":", each the number it starts
+// with; a missing or non-numeric part (alpha too) is 0 and a fifth part is ignored, so "0.5"
+// reads as (0.5, 0, 0, 0). Components are not clamped: a caller reading a file bounds them.
 Color colorFromString(const QString& s);
 
 // The scripting colour record: three unsigned 16-bit components in machine byte order.

@@ -1,5 +1,7 @@
 #include "platform/DrawingContext.h"
 
+#include "platform/MiterLimit.h"
+
 #include <QBrush>
 #include <QLinearGradient>
 #include <QPainter>
@@ -27,10 +29,6 @@ Qt::PenCapStyle qtCap(LineCap cap) {
     }
     return Qt::FlatCap;
 }
-
-// Mitre limit 10 as a ratio of mitre length to line width; Qt measures the tip from the
-// join point in line widths, which is half that ratio.
-constexpr double kQtMiterLimit = 10.0 / 2.0;
 
 constexpr double kMaxTilePixels = 2048.0 * 2048.0;
 

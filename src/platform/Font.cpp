@@ -1,12 +1,15 @@
 #include "platform/Font.h"
+#include "platform/FontNames.h"
 
 #include "platform/NumberFormat.h"
+#include "platform/TextNumbers.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
+#include <cmath>
 #include <fontconfig/fontconfig.h>
 
 namespace tw {
@@ -19,6 +22,7 @@ struct ResolvedName {
     QString family;
     int weight = QFont::Normal;
     bool italic = false;
+    bool fallback = false; // only fontconfig's catch-all stands for the name
 };
 
 int weightFromFontconfig(int fcWeight) {
@@ -122,6 +126,7 @@ ResolvedName resolve(const QString& name) {
     ResolvedName out;
     if (name.isEmpty()) {
         out.family = QString::fromLatin1(kFallbackFamily);
+        out.fallback = true;
         return out;
     }
     if (lookupPostScriptName(name, out))
@@ -131,27 +136,77 @@ ResolvedName resolve(const QString& name) {
         return out;
     }
     out = splitPostScriptStyle(name);
-    if (!familyExists(out.family))
+    if (!familyExists(out.family)) {
         out.family = QString::fromLatin1(kFallbackFamily);
+        out.fallback = true;
+    }
+    return out;
+}
+
+ResolvedName cachedResolve(const QString& name) {
+    static QMutex mutex;
+    static QHash<QString, ResolvedName> cache;
+    QMutexLocker lock(&mutex);
+    auto it = cache.constFind(name);
+    if (it != cache.constEnd())
+        return *it;
+    const ResolvedName r = resolve(name);
+    cache.insert(name, r);
+    return r;
+}
+
+} // namespace
+
+bool fontNameResolves(const QString& name) {
+    return !cachedResolve(name).fallback;
+}
+
+namespace {
+
+// One property of the first installed face whose `key` property is `value`.
+QString faceProperty(const char* key, const QString& value, const char* wanted) {
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray utf8 = value.toUtf8();
+    FcPatternAddString(pattern, key, reinterpret_cast<const FcChar8*>(utf8.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(wanted, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    QString out;
+    FcChar8* got = nullptr;
+    if (set && set->nfont > 0 && FcPatternGetString(set->fonts[0], wanted, 0, &got) == FcResultMatch)
+        out = QString::fromUtf8(reinterpret_cast<const char*>(got));
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
     return out;
 }
 
 } // namespace
 
+QString fontDisplayName(const QString& name) {
+    if (name.isEmpty())
+        return name;
+    const QString full = faceProperty(FC_POSTSCRIPT_NAME, name, FC_FULLNAME);
+    return full.isEmpty() ? name : full;
+}
+
+std::optional<QString> fontNameForDisplayName(const QString& displayName) {
+    if (displayName.isEmpty())
+        return std::nullopt;
+    // fontconfig matches these names ignoring case and blanks: hold the face's own spelling.
+    const QString exact = faceProperty(FC_POSTSCRIPT_NAME, displayName, FC_POSTSCRIPT_NAME);
+    if (!exact.isEmpty())
+        return exact;
+    const QString postScript = faceProperty(FC_FULLNAME, displayName, FC_POSTSCRIPT_NAME);
+    if (!postScript.isEmpty())
+        return postScript;
+    if (familyExists(displayName))
+        return displayName;
+    return std::nullopt;
+}
+
 QFont resolveFontName(const QString& name) {
-    static QMutex mutex;
-    static QHash<QString, ResolvedName> cache;
-    ResolvedName r;
-    {
-        QMutexLocker lock(&mutex);
-        auto it = cache.constFind(name);
-        if (it != cache.constEnd()) {
-            r = *it;
-        } else {
-            r = resolve(name);
-            cache.insert(name, r);
-        }
-    }
+    const ResolvedName r = cachedResolve(name);
     QFont f(r.family);
     f.setWeight(QFont::Weight(r.weight));
     f.setItalic(r.italic);
@@ -204,18 +259,15 @@ QString fontToString(const Font& f) {
     return f.name + QStringLiteral("::::") + cFormat("%0.2f", f.pointSize);
 }
 
-Font fontFromString(const QString& s) {
-    const int sep = s.indexOf(QStringLiteral("::::"));
-    Font f;
-    if (sep < 0) {
-        f.name = s.trimmed();
-        return f;
-    }
-    f.name = s.left(sep);
-    bool ok = false;
-    const double size = s.mid(sep + 4).trimmed().toDouble(&ok);
-    f.pointSize = ok && size > 0 && size < 10000 ? size : 12.0;
-    return f;
+std::optional<Font> fontFromString(const QString& s, const Font& fallback) {
+    const qsizetype sep = s.indexOf(QStringLiteral("::::"));
+    if (sep < 0)
+        return std::nullopt;
+    const QString name = s.left(sep);
+    if (!fontNameResolves(name))
+        return fallback;
+    const double size = textDoubleValue(s.mid(sep + 4));
+    return Font{name, std::isfinite(size) && size > 0 ? size : 12.0};
 }
 
 } // namespace tw

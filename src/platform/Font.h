@@ -4,6 +4,7 @@
 // taken at 72 points per inch, so one point is one unit of label geometry.
 #include <QFont>
 #include <QString>
+#include <optional>
 
 namespace tw {
 
@@ -27,11 +28,16 @@ struct Font {
 
 // "%@::::%0.2f" (name, size), the form saved designs carry.
 QString fontToString(const Font& f);
-// Lenient reader of that form; an unreadable size gives 12 (an empty name resolves to the default family).
-Font fontFromString(const QString& s);
+// Reader of that form: the name before the first "::::" and the number the rest starts with
+// as the size (0, negative or unreadable gives 12). A name this system cannot resolve
+// (fontNameResolves) gives `fallback` instead. Nothing when the text holds no "::::".
+std::optional<Font> fontFromString(const QString& s, const Font& fallback);
 
 // The family, weight and slant that a PostScript or family name stands for on this system.
 // Unknown names fall back to the default sans-serif family.
 QFont resolveFontName(const QString& name);
+// True when fontconfig resolves the name to an installed face, a family or a configured
+// stand-in (Arial -> Liberation Sans); false when it has only its catch-all default for it.
+bool fontNameResolves(const QString& name);
 
 } // namespace tw

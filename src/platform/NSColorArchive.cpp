@@ -95,6 +95,9 @@ std::optional<Color> colorFromObject(const NSKeyedArchive& archive, const PlistV
             if (auto color = colorFromObject(archive, fallback, fallbacks + 1))
                 return color;
         }
+        // The clear colour needs no fallback to be known.
+        if (archive.member(object, QStringLiteral("NSColorName")).toString() == QLatin1String("clearColor"))
+            return Color::clear();
         break;
     case Pattern:
         return std::nullopt;

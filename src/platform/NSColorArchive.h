@@ -10,8 +10,9 @@ namespace tw {
 
 // Reads an archived colour of any of the forms such files hold: calibrated and device
 // RGB ("NSRGB"), calibrated and device white ("NSWhite"), device CMYK ("NSCMYK"), and a
-// named colour through the fallback colour archived with it. Nothing when the data is
-// not an archived colour, or the colour has no such form (a pattern colour).
+// named colour through the fallback colour archived with it (the named clear colour also
+// without one). Nothing when the data is not an archived colour, or the colour has no such
+// form (a pattern colour).
 std::optional<Color> colorFromNSColorArchive(const QByteArray& data);
 
 // Archives a colour in the calibrated RGB form.

@@ -3,6 +3,7 @@
 #include "platform/NSKeyedArchive.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QQueue>
 #include <QSet>
@@ -22,7 +23,15 @@ bool isPNG(const QByteArray& d) {
     return d.startsWith("\x89PNG\r\n\x1a\n");
 }
 
-Picture firstEmbeddedPicture(const NSKeyedArchive& archive) {
+qint64 declaredPixels(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? qint64(size.width()) * qint64(size.height()) : -1;
+}
+
+Picture firstEmbeddedPicture(const NSKeyedArchive& archive, qint64 maxPixels) {
     QQueue<PlistValue> pending;
     QSet<quint64> seen;
     pending.enqueue(archive.root());
@@ -37,7 +46,7 @@ Picture firstEmbeddedPicture(const NSKeyedArchive& archive) {
         }
         if (v.isData()) {
             const QByteArray bytes = v.toData();
-            if (isTIFF(bytes) || isPNG(bytes)) {
+            if ((isTIFF(bytes) || isPNG(bytes)) && declaredPixels(bytes) <= maxPixels) {
                 const Picture picture = Picture::fromData(bytes);
                 if (!picture.isNull())
                     return picture;
@@ -65,11 +74,11 @@ QByteArray pngOf(const QImage& image) {
 
 } // namespace
 
-Picture pictureFromNSImageArchive(const QByteArray& data) {
+Picture pictureFromNSImageArchive(const QByteArray& data, qint64 maxPixels) {
     const auto archive = NSKeyedArchive::fromData(data);
     if (!archive)
         return Picture();
-    const Picture picture = firstEmbeddedPicture(*archive);
+    const Picture picture = firstEmbeddedPicture(*archive, maxPixels);
     if (picture.isNull())
         return Picture();
     const Size size = sizeFromString(archive->member(archive->root(), QStringLiteral("NSSize")).toString());

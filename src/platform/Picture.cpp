@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
@@ -55,10 +56,51 @@ Picture Picture::fromDrawing(const QPicture& drawing, Size sizeInPoints) {
     return p;
 }
 
+bool admitPicture(QImageReader& reader, const QString& source) {
+    // Set once for the process; every reader of the program passes here first.
+    static const bool limitSet = [] {
+        QImageReader::setAllocationLimit(kPictureAllocationLimitMiB);
+        return true;
+    }();
+    (void)limitSet;
+    reader.setAutoTransform(true);
+    const QSize stated = reader.size();
+    if (stated.isValid() && qint64(stated.width()) * qint64(stated.height()) > kMaxPicturePixels) {
+        logLine(QStringLiteral("Picture %1 of %2 x %3 pixels not read: more than %4 pixels")
+                    .arg(source)
+                    .arg(stated.width())
+                    .arg(stated.height())
+                    .arg(kMaxPicturePixels));
+        return false;
+    }
+    return true;
+}
+
+bool pictureFileWithinBound(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    QImageReader reader(path);
+    return admitPicture(reader, path);
+}
+
+namespace {
+
+// Decodes what the reader holds when the bound admits it; a failure is logged with the reader's
+// reason (the allocation limit among them).
+QImage readAdmitted(QImageReader& reader, const QString& source) {
+    if (!admitPicture(reader, source))
+        return QImage();
+    QImage image = reader.read();
+    if (image.isNull())
+        logLine(QStringLiteral("Picture %1 not read: %2").arg(source, reader.errorString()));
+    return image;
+}
+
+} // namespace
+
 Picture Picture::fromFile(const QString& path) {
     QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = readAdmitted(reader, path);
     if (image.isNull())
         return Picture();
     return fromImage(image);
@@ -69,8 +111,7 @@ Picture Picture::fromData(const QByteArray& data) {
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = readAdmitted(reader, QStringLiteral("data of %1 bytes").arg(data.size()));
     if (image.isNull())
         return Picture();
     return fromImage(image);
@@ -133,9 +174,13 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
 }
 
 QImage Picture::render(int wide, int high, bool smooth) const {
+    return renderInto(wide, high, smooth, QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Picture::renderInto(int wide, int high, bool smooth, QImage::Format format) const {
     if (!isValid() || wide <= 0 || high <= 0 || qint64(wide) * high > kMaxPicturePixels)
         return QImage();
-    QImage out(wide, high, QImage::Format_ARGB32_Premultiplied);
+    QImage out(wide, high, format);
     if (out.isNull())
         return QImage();
     out.fill(Qt::transparent);
@@ -157,7 +202,9 @@ QImage Picture::renderAtResolution(double dpi, bool smooth) const {
 }
 
 QByteArray Picture::toPNG() const {
-    if (!isValid())
+    // A raster's pixels are written whatever its size in points: an archive read with a size of
+    // no area must write its pixels again, or the next reader refuses what this one accepted.
+    if (!d_ || (d_->vector ? !isValid() : d_->image.isNull()))
         return QByteArray();
     const QImage img = d_->vector ? renderAtResolution(72.0) : d_->image;
     QByteArray bytes;
@@ -178,12 +225,13 @@ Picture Increase_DPI(const Picture& picture, double dpi) {
         logLine(QStringLiteral("Picture of %1 x %2 pixels refused at %3 dpi").arg(w).arg(h).arg(dpi));
         return Picture();
     }
-    const QImage pixels = picture.render(int(w), int(h), false);
+    // Drawn straight into the final format: one buffer of the full size, never two.
+    const QImage pixels = picture.renderInto(int(w), int(h), false, QImage::Format_ARGB32);
     if (pixels.isNull()) {
         logLine(QStringLiteral("Invalid image"));
         return Picture();
     }
-    return Picture::fromImage(pixels.convertToFormat(QImage::Format_ARGB32), picture.size());
+    return Picture::fromImage(pixels, picture.size());
 }
 
 } // namespace tw

@@ -10,6 +10,7 @@
 #include <QPicture>
 #include <memory>
 
+class QImageReader;
 class QPainter;
 class QRectF;
 
@@ -25,9 +26,11 @@ class Picture {
     static Picture fromImage(const QImage& image, Size sizeInPoints);
     // A recorded drawing, in points with the origin at the top-left of `sizeInPoints`.
     static Picture fromDrawing(const QPicture& drawing, Size sizeInPoints);
-    // Reads a picture file (any format Qt reads); null when it cannot be read.
+    // Reads a picture file (any format Qt reads); null, with a log line, when it cannot be read
+    // or holds more than kMaxPicturePixels.
     static Picture fromFile(const QString& path);
-    // Reads encoded picture bytes (PNG, TIFF, JPEG, ...); null when they cannot be read.
+    // Reads encoded picture bytes (PNG, TIFF, JPEG, ...); null, with a log line, when they cannot
+    // be read or hold more than kMaxPicturePixels.
     static Picture fromData(const QByteArray& data);
 
     bool isNull() const { return !d_; }
@@ -56,6 +59,10 @@ class Picture {
     // A smooth drawing interpolates; otherwise each pixel is a sharp square.
     void draw(QPainter& painter, const QRectF& target, double opacity = 1.0, bool smooth = true) const;
 
+    // Renders into a new image of that many pixels in the given 32-bit format (transparent
+    // background).
+    QImage renderInto(int pixelsWide, int pixelsHigh, bool smooth, QImage::Format format) const;
+
     // PNG bytes of the raster (a drawing is rendered at 72 dpi first); empty when null.
     QByteArray toPNG() const;
 
@@ -65,12 +72,26 @@ class Picture {
     Size size_;
 };
 
-// The largest pixel count a picture made by resolution is allowed (about 1 GiB of ARGB).
-constexpr qint64 kMaxPicturePixels = 16384LL * 16384LL;
+// The most pixels a picture may have, read from a file or data or made by resolution: 256 MiB
+// of 32-bit pixels, which a desktop decodes or draws in about a second. Anything larger is
+// refused before any pixel is decoded or allocated.
+constexpr qint64 kMaxPicturePixels = 8192LL * 8192LL;
+// Qt's own limit on what an image reader allocates, in MiB: the same bound.
+constexpr int kPictureAllocationLimitMiB = int(kMaxPicturePixels * 4 / (1024 * 1024));
+
+// Readies a reader for decoding: Qt's allocation limit set to the bound, the file's orientation
+// applied. False, with a log line naming `source`, when the size the picture's header states
+// exceeds kMaxPicturePixels: the caller must then not read it. A header that states no size
+// passes, and the allocation limit stops a picture whose data lie about it.
+bool admitPicture(QImageReader& reader, const QString& source);
+// The header's verdict alone, for a file that may be read later: a regular file whose stated
+// size is within the bound (or states none). Logs a refusal as admitPicture does.
+bool pictureFileWithinBound(const QString& path);
 
 // The picture at `dpi`: same size in points, ceil(dpi x size / 72) pixels each way, drawn with
-// nearest-neighbour sampling. An invalid picture, or one that would exceed kMaxPicturePixels,
-// writes a log line and gives a null picture.
+// nearest-neighbour sampling into one buffer of 32-bit pixels (alpha not premultiplied). An
+// invalid picture, or one that would exceed kMaxPicturePixels, writes a log line and gives a
+// null picture.
 Picture Increase_DPI(const Picture& picture, double dpi);
 
 } // namespace tw

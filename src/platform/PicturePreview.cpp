@@ -1,5 +1,7 @@
 #include "platform/PicturePreview.h"
 
+#include "platform/Log.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +20,8 @@ int boundedSide(int size) {
 
 QImage readPreview(const QString& path, int side) {
     QImageReader reader(path);
-    reader.setAutoTransform(true);
+    if (!admitPicture(reader, path))
+        return QImage();
     const QSize stored = reader.size();
     // Scaled while decoding where the format allows, so a large photo never decodes whole.
     if (stored.isValid() && std::max(stored.width(), stored.height()) > side) {
@@ -26,8 +29,13 @@ QImage readPreview(const QString& path, int side) {
         reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
     }
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        // A file that is no picture at all is simply shown by its icon; a picture that fails
+        // (damaged, or larger than its header said) is worth a line.
+        if (reader.error() != QImageReader::UnsupportedFormatError)
+            logLine(QStringLiteral("Picture %1 not read: %2").arg(path, reader.errorString()));
         return image;
+    }
     if (std::max(image.width(), image.height()) > side)
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;

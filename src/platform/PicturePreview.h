@@ -9,7 +9,8 @@ namespace tw {
 
 // A preview of the file at most `size` pixels on its longer side (a smaller picture keeps
 // its pixels), upright by the orientation the file records, one point per pixel. The
-// file's icon at `size` x `size` when `asIcon` is set or when the file yields no picture.
+// file's icon at `size` x `size` when `asIcon` is set or when the file yields no picture (a
+// picture larger than kMaxPicturePixels is refused unread, with a log line).
 Picture pictureWithPreviewOfFile(const QString& path, int size, bool asIcon);
 
 // A plain page with a folded corner, `size` x `size` pixels (one point per pixel), on a

@@ -3,6 +3,7 @@
 #include "platform/PlistInputCheck.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTimeZone>
 #include <cstdlib>
 #include <limits>
@@ -263,8 +264,15 @@ std::optional<PlistValue> plistFromFile(const QString& path, QString* error) {
         fail(error, QStringLiteral("property list too large"));
         return std::nullopt;
     }
-    // read() rather than readAll(): a file that grows while being read is still bounded.
-    const QByteArray data = file.read(kMaxPlistBytes + 1);
+    // Read in pieces up to one byte past the limit: a file that grows while being read is
+    // still bounded, and a small file costs no buffer of the largest size.
+    QByteArray data;
+    while (data.size() <= kMaxPlistBytes) {
+        const QByteArray piece = file.read(std::min<qint64>(qint64(1) << 20, kMaxPlistBytes + 1 - data.size()));
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
     return plistFromData(data, error);
 }
 

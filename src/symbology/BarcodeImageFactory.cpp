@@ -1,6 +1,6 @@
 #include "symbology/BarcodeImageFactory.h"
 
-#include "model/Log.h"
+#include "platform/Log.h"
 #include "symbology/NKDBarcodeOffscreenView.h"
 
 #include <exception>
@@ -9,7 +9,7 @@ namespace {
 
 tw::Picture pictureOfView(const NKDBarcodeOffscreenView& view) {
     if (view.bounds().isEmpty()) {
-        Show_NSLog_Message(QStringLiteral("Barcode picture of %1 x %2 points not drawn")
+        tw::logLine(QStringLiteral("Barcode picture of %1 x %2 points not drawn")
                                .arg(view.bounds().width())
                                .arg(view.bounds().height()));
         return tw::Picture();
@@ -24,15 +24,9 @@ tw::Picture imageFromBarcode(NKDBarcode& barcode) {
         const NKDBarcodeOffscreenView view(barcode);
         return pictureOfView(view);
     } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
+        tw::logLine(QString::fromUtf8(e.what()));
         return tw::Picture();
     }
-}
-
-tw::Picture imageFromBarcodeImage(const tw::Picture& picture) {
-    if (picture.isNull())
-        return tw::Picture();
-    return imageFromBarcodeImage(picture, Capture_Barcode_Render_Settings());
 }
 
 tw::Picture imageFromBarcodeImage(const tw::Picture& picture, const BarcodeRenderSettings& settings) {
@@ -42,7 +36,7 @@ tw::Picture imageFromBarcodeImage(const tw::Picture& picture, const BarcodeRende
         const NKDBarcodeOffscreenView view(picture, settings);
         return pictureOfView(view);
     } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
+        tw::logLine(QString::fromUtf8(e.what()));
         return tw::Picture();
     }
 }

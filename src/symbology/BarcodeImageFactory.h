@@ -13,9 +13,7 @@ class NKDBarcode;
 // Null when the view has no area or drawing fails (the reason is logged).
 tw::Picture imageFromBarcode(NKDBarcode& barcode);
 
-// Null at once, without a view, for a null picture; otherwise as imageFromBarcode. Without
-// settings given, those of the current mode's window are captured now.
-tw::Picture imageFromBarcodeImage(const tw::Picture& picture);
+// Null at once, without a view, for a null picture; otherwise as imageFromBarcode.
 tw::Picture imageFromBarcodeImage(const tw::Picture& picture, const BarcodeRenderSettings& settings);
 
 // PDF data of the barcode's view; empty when the view has no area.

@@ -1,6 +1,5 @@
 #include "symbology/BarcodeRenderSettings.h"
 
-#include "model/Globals.h"
 #include "platform/Alerts.h"
 
 #include <atomic>
@@ -18,10 +17,9 @@ void Set_Barcode_Gen_Settings_Source(const BarcodeSettingsSource* source) {
     barcodeGenSource = source;
 }
 
-BarcodeRenderSettings Capture_Barcode_Render_Settings() {
+BarcodeRenderSettings Capture_Barcode_Render_Settings(int mode) {
     BarcodeRenderSettings settings;
     tw::runOnGuiThreadAndWait([&] {
-        const int mode = Barcode_Setting_Or_Designing_Mode;
         const BarcodeSettingsSource* source =
             (mode == 0 || mode == 2) ? mainWindowSource.load() : barcodeGenSource.load();
         if (source)

@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 struct BarcodeRenderSettings {
@@ -45,6 +46,9 @@ struct BarcodeRenderSettings {
     // Centre logo of a QR Code.
     bool use_qr_logo = false;
     tw::Picture qr_logo;
+    // The logo divider a two-dimensional view keeps when it does not set its own (the caller's
+    // global `qr_logo_divider`).
+    int32_t qr_logo_divider = 7;
 
     // Title of the selected item of the symbology popup.
     QString barcodeTypeTitle;
@@ -74,6 +78,6 @@ class BarcodeSettingsSource {
 void Set_Main_Window_Barcode_Settings_Source(const BarcodeSettingsSource* source);
 void Set_Barcode_Gen_Settings_Source(const BarcodeSettingsSource* source);
 
-// The settings of the window that the current mode selects, read on the GUI thread
-// (the calling thread waits when it is a worker).
-BarcodeRenderSettings Capture_Barcode_Render_Settings();
+// The settings of the window that the main-window mode (Barcode_Setting_Or_Designing_Mode, read
+// by the caller) selects, read on the GUI thread (the calling thread waits when it is a worker).
+BarcodeRenderSettings Capture_Barcode_Render_Settings(int mode);

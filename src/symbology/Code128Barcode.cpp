@@ -19,6 +19,8 @@ constexpr std::array<const char*, 107> kWidths = {
     "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
 
 constexpr int kShift = 98;
+constexpr int kCodeB = 100; // in set A: the rest of the symbol in set B
+constexpr int kCodeA = 101; // in set B: the rest of the symbol in set A
 constexpr int kStartA = 103;
 constexpr int kStop = 106;
 
@@ -41,8 +43,10 @@ bool isDigit(char c) {
 bool NKDCode128Barcode::initWithContent(const QString& value, bool printsCaption) {
     if (!NKDBarcode::initWithContent(value, printsCaption))
         return false;
-    if (codeSet_ == kAutomatic)
+    if (codeSet_ == kAutomatic) {
+        automatic_ = true;
         codeSet_ = _bestCodeSetForContent();
+    }
     generateChecksum();
     calculateWidth();
     return true;
@@ -72,6 +76,9 @@ bool NKDCode128Barcode::isContentValid() const {
     std::string bytes;
     if (!contentBytes(bytes))
         return false;
+    // Sets A and B together carry every ASCII character, and the automatic symbol changes between them.
+    if (automatic_)
+        return codeSet_ >= kSetA && codeSet_ <= kSetC;
     switch (codeSet_) {
     case kSetA:
         return std::none_of(bytes.begin(), bytes.end(), [](char c) { return c >= 'a' && c <= '{'; });
@@ -148,6 +155,8 @@ std::vector<int> NKDCode128Barcode::dataSymbols() const {
     }
     if (codeSet_ != kSetA && codeSet_ != kSetB)
         return symbols;
+    if (automatic_)
+        return changingSymbols(bytes);
     const int otherSet = codeSet_ == kSetA ? kSetB : kSetA;
     for (const char c : bytes) {
         const int value = _valueForChar(c, codeSet_);
@@ -160,6 +169,34 @@ std::vector<int> NKDCode128Barcode::dataSymbols() const {
             symbols.push_back(kShift);
             symbols.push_back(shifted);
         }
+    }
+    return symbols;
+}
+
+std::vector<int> NKDCode128Barcode::changingSymbols(const std::string& bytes) const {
+    std::vector<int> symbols;
+    int set = codeSet_;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const int value = _valueForChar(bytes[i], set);
+        if (value >= 0) {
+            symbols.push_back(value);
+            continue;
+        }
+        // Every character below 128 is in set A or in set B.
+        const int other = set == kSetA ? kSetB : kSetA;
+        const int shifted = _valueForChar(bytes[i], other);
+        if (shifted < 0)
+            continue;
+        // One character the set lacks goes by SHIFT; a run of them changes the set.
+        const bool run = i + 1 < bytes.size() && _valueForChar(bytes[i + 1], set) < 0 &&
+                         _valueForChar(bytes[i + 1], other) >= 0;
+        if (run) {
+            symbols.push_back(other == kSetA ? kCodeA : kCodeB);
+            set = other;
+        } else {
+            symbols.push_back(kShift);
+        }
+        symbols.push_back(shifted);
     }
     return symbols;
 }
@@ -187,5 +224,7 @@ QString NKDCode128Barcode::caption() const {
 }
 
 void NKDCode128Barcode::prepareCopy(NKDBarcode& copy) const {
-    static_cast<NKDCode128Barcode&>(copy).setCodeSet(codeSet_);
+    auto& other = static_cast<NKDCode128Barcode&>(copy);
+    other.codeSet_ = codeSet_;
+    other.automatic_ = automatic_;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Code 128 with one code set for the whole symbol: A, B or C chosen by the user, or one set
-// chosen from the value. A character that a fixed set A or B lacks is carried by SHIFT and
-// the character in the other of the two sets.
+// Code 128 in the code set A, B or C chosen by the user, or in automatic mode starting in the
+// set chosen from the value. A character that a fixed set A or B lacks is carried by SHIFT and
+// the character in the other of the two sets. In automatic mode the symbol changes between sets
+// A and B where the value needs it (SHIFT for a single character, a change of set for a run), so
+// that every ASCII value can be written.
 #include "symbology/NKDBarcode.h"
 
 #include <vector>
@@ -51,8 +53,11 @@ class NKDCode128Barcode : public NKDBarcode {
   private:
     // The symbol values between the start symbol and the check symbol.
     std::vector<int> dataSymbols() const;
+    // Those of an automatic symbol in set A or B, changing sets where the value needs it.
+    std::vector<int> changingSymbols(const std::string& bytes) const;
     // The value in set C form: digits, with a leading "0" when their count is odd.
     QString setCDigits() const;
 
     int codeSet_ = kSetA;
+    bool automatic_ = false;
 };

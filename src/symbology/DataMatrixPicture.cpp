@@ -1,6 +1,6 @@
 #include "symbology/DataMatrixPicture.h"
 
-#include "model/Log.h"
+#include "platform/Log.h"
 #include "symbology/PalettePng.h"
 
 #include <QImage>
@@ -122,14 +122,14 @@ Grid encode(QByteArray bytes, DataMatrixSize size, char letter) {
         if (ascii.grid.modules)
             return std::move(ascii.grid);
     }
-    Show_NSLog_Message(QStringLiteral("No barcode produced"));
-    Show_NSLog_Message(QStringLiteral("Size    : %1x%2").arg(first.columns).arg(first.rows));
-    Show_NSLog_Message(QStringLiteral("Encoded : %1 of %2 bytes with %3 bytes of ecc")
+    tw::logLine(QStringLiteral("No barcode produced"));
+    tw::logLine(QStringLiteral("Size    : %1x%2").arg(first.columns).arg(first.rows));
+    tw::logLine(QStringLiteral("Encoded : %1 of %2 bytes with %3 bytes of ecc")
                            .arg(first.used)
                            .arg(first.capacity)
                            .arg(first.ecc));
-    Show_NSLog_Message(QStringLiteral("Barcode : %1").arg(QString::fromUtf8(bytes)));
-    Show_NSLog_Message(QStringLiteral("Encoding: %1").arg(first.encoding));
+    tw::logLine(QStringLiteral("Barcode : %1").arg(QString::fromUtf8(bytes)));
+    tw::logLine(QStringLiteral("Encoding: %1").arg(first.encoding));
     return Grid();
 }
 
@@ -152,7 +152,7 @@ DataMatrixSize DataMatrix_Size_From_Format(const QString& formatItem) {
 
 tw::Picture Make_DataMatrix_Picture(const DataMatrixPictureRequest& request) {
     if (request.moduleSize < 1) {
-        Show_NSLog_Message(
+        tw::logLine(
             QStringLiteral("DataMatrix module size %1 is not usable.").arg(request.moduleSize));
         return tw::Picture();
     }

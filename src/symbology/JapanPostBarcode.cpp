@@ -93,6 +93,11 @@ void JapanPostBarcode::setContent(const QString& value) {
     }
     if (symbol.size() > kSymbolCharacters) {
         symbol.truncate(kSymbolCharacters);
+        // A letter is a shift character and a digit; a shift character whose digit was cut off
+        // would make the symbol carry a letter the value never held.
+        const QChar last = symbol.back();
+        if (last == u':' || last == u';' || last == u'<')
+            symbol.back() = QLatin1Char(kPadding);
         // Every display character ends in exactly one digit or hyphen of the symbol text.
         const int kept = int(std::count_if(symbol.begin(), symbol.end(),
                                            [](QChar c) { return c == u'-' || (c >= u'0' && c <= u'9'); }));

@@ -155,7 +155,7 @@ float NKDBarcode::barBottom(int) const {
 }
 
 float NKDBarcode::barTop(int) const {
-    const BarcodeRenderSettings settings = renderSettings();
+    const BarcodeRenderSettings& settings = renderSettings();
     float top = height_;
     if (printsCaption())
         top -= captionHeight_ * 72 + settings.value_margin;
@@ -179,6 +179,7 @@ std::unique_ptr<NKDBarcode> NKDBarcode::copy() const {
     prepareCopy(*other);
     other->initWithContent(content_, printsCaption_, barWidth_, height_, captionFontSize_,
                            checkDigit_ == 0 ? -1 : checkDigit_);
+    other->setRenderSettings(renderSettings_);
     other->calculateWidth();
     return other;
 }
@@ -213,8 +214,3 @@ bool NKDBarcode::initWithCoder(QDataStream& in) {
     return true;
 }
 
-BarcodeRenderSettings NKDBarcode::renderSettings() const {
-    if (renderSettings_)
-        return *renderSettings_;
-    return Capture_Barcode_Render_Settings();
-}

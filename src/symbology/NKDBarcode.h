@@ -7,10 +7,10 @@
 // (Code 128 takes its code set first): construct, then `initWithContent`, which answers
 // false when the value cannot be taken (the object must then be discarded).
 //
-// Fonts and margins are not held here: they come from the window the main-window mode
-// selects, as one settings value. A caller that renders passes the value it captured for
-// this rendering through `setRenderSettings`; without one each measurement captures
-// the settings afresh, so nothing is ever cached between renderings.
+// Fonts and margins are not the barcode's own: they come from the window the main-window mode
+// selects, as one settings value that the caller captures for each rendering
+// (Capture_Barcode_Render_Settings) and passes through `setRenderSettings` before measuring;
+// until then the defaults of BarcodeRenderSettings apply.
 #include "symbology/BarcodeRenderSettings.h"
 
 #include <QDataStream>
@@ -117,10 +117,9 @@ class NKDBarcode {
     void encodeWithCoder(QDataStream& out) const;
     bool initWithCoder(QDataStream& in);
 
-    // The settings this object measures with: the value given for this rendering, or
-    // (when none was given) the settings captured now from the window the mode selects.
+    // The settings this object measures and is drawn with.
     void setRenderSettings(const BarcodeRenderSettings& settings) { renderSettings_ = settings; }
-    BarcodeRenderSettings renderSettings() const;
+    const BarcodeRenderSettings& renderSettings() const { return renderSettings_; }
 
   protected:
     // A fresh object of the same class, not yet initialised.
@@ -152,8 +151,14 @@ class NKDBarcode {
     float footerHeight_ = 0;
     float headerWidth_ = 0;
     float footerWidth_ = 0;
-    std::optional<BarcodeRenderSettings> renderSettings_;
+    BarcodeRenderSettings renderSettings_;
 };
+
+// The most modules a linear or postal symbol is drawn with: even at the finest module any
+// scanner resolves (0.1 mm) such a symbol is 40 cm wide, beyond what any scanner reads in one
+// pass. A longer value is refused by the barcode view (no picture, a log line) rather than
+// drawn for nothing at a cost that grows with its length.
+constexpr size_t kMaxBarcodeModules = 4000;
 
 // The ASCII bytes of a text; false when a character lies outside ASCII.
 bool Barcode_ASCII_Bytes(const QString& text, std::string& bytes);

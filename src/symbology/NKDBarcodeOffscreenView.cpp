@@ -1,7 +1,6 @@
 #include "symbology/NKDBarcodeOffscreenView.h"
 
-#include "model/Globals.h"
-#include "model/Log.h"
+#include "platform/Log.h"
 #include "symbology/BarcodeLayout.h"
 #include "symbology/NKDBarcode.h"
 
@@ -22,8 +21,6 @@ constexpr double kNarrowSymbolWidth = 50.0;
 } // namespace
 
 NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(NKDBarcode& barcode) : settings_(barcode.renderSettings()) {
-    // Every bar edge the drawing asks for is measured with this rendering's settings.
-    barcode.setRenderSettings(settings_);
     fromImageOrBarcode_ = false;
     const float header = barcode.printsHeader() ? barcode.headerWidth() : 0;
     const float footer = barcode.printsFooter() ? barcode.footerWidth() : 0;
@@ -31,11 +28,15 @@ NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(NKDBarcode& barcode) : settings
     if (!(width > barcode.width()))
         width = barcode.width();
     frame_ = tw::Rect(0, 0, width, barcode.height());
+    const size_t modules = barcode.completeBarcode().size();
+    if (modules > kMaxBarcodeModules) {
+        tw::logLine(QStringLiteral("Barcode of %1 modules not drawn: no scanner reads more than %2")
+                        .arg(modules)
+                        .arg(kMaxBarcodeModules));
+        frame_ = tw::Rect();
+    }
     setBarcode(&barcode);
 }
-
-NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(const tw::Picture& image)
-    : NKDBarcodeOffscreenView(image, Capture_Barcode_Render_Settings()) {}
 
 NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(const tw::Picture& image,
                                                  const BarcodeRenderSettings& settings)
@@ -43,9 +44,8 @@ NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(const tw::Picture& image,
     // In advanced-QR mode every view sets the divider, whatever the logo switch says.
     if (settings_.mode == 2 || Barcode_Logo_Wanted(settings_)) {
         logoDivider_ = image.size().width < kNarrowSymbolWidth ? 8 : 7;
-        qr_logo_divider = logoDivider_;
     } else {
-        logoDivider_ = qr_logo_divider.load();
+        logoDivider_ = settings_.qr_logo_divider;
     }
     if (Is_Setting_Mode(settings_.mode))
         Init_for_setting_mode(image);
@@ -93,7 +93,7 @@ void NKDBarcodeOffscreenView::drawWithSettings(tw::DrawingContext& context, bool
         Paint_Barcode_Layout(context, Layout_2D_Barcode(image_2d_, settings_, logoDivider_, bounds()));
     } catch (const std::exception& e) {
         if (logFailures)
-            Show_NSLog_Message(QString::fromUtf8(e.what()));
+            tw::logLine(QString::fromUtf8(e.what()));
     }
 }
 

@@ -22,18 +22,17 @@ class NKDBarcodeOffscreenView {
   public:
     // `initWithBarcode`: a frame as wide as the widest of the bars, the printed header and the
     // printed footer, and as high as the barcode; the view adds no margin. The barcode is not
-    // owned and must outlive the view. It is drawn with its own render settings when it has
-    // been given some, else with settings captured now, which it is then given as well.
+    // owned and must outlive the view. It is drawn with the render settings it was given. A
+    // barcode of more than kMaxBarcodeModules modules gets an empty frame: nothing is drawn.
     explicit NKDBarcodeOffscreenView(NKDBarcode& barcode);
 
     // `initWithBarcodeImage`: the frame is the whole picture the window sized (symbol, header
     // and footer bands, margins), taken from the settings' `width` and `height`; in label
     // design a size of 0 is replaced by the symbol's own. When the centre logo will be drawn
     // (and always in advanced-QR mode), the logo divider becomes 8 for a symbol narrower than
-    // 50 points, else 7; it is kept in this view, so that views made on other threads cannot
-    // change it, and the global `qr_logo_divider` is written too. Without settings given, the
-    // settings of the current mode's window are captured now.
-    explicit NKDBarcodeOffscreenView(const tw::Picture& image);
+    // 50 points, else 7; otherwise the view keeps the divider the settings carry. The view keeps
+    // its own, so that views made on other threads cannot change it; a caller that keeps the
+    // global `qr_logo_divider` writes `logoDivider()` back to it.
     NKDBarcodeOffscreenView(const tw::Picture& image, const BarcodeRenderSettings& settings);
 
     NKDBarcodeOffscreenView(const NKDBarcodeOffscreenView&) = delete;

@@ -1,5 +1,6 @@
 #include "symbology/Pdf417ReedSolomon.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace pdf417detail {

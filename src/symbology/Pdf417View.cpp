@@ -1,8 +1,7 @@
 #include "symbology/Pdf417View.h"
 
-#include "model/Globals.h"
-#include "model/Log.h"
 #include "platform/Font.h"
+#include "platform/Log.h"
 
 #include <QImage>
 #include <QPainter>
@@ -43,7 +42,7 @@ void pdf417View::setFrameSize(tw::Size size) {
 
 void pdf417View::setErrorLevel(int level) {
     errorLevel = level;
-    Show_NSLog_Message(QStringLiteral("ErrorLevel set to %1").arg(level));
+    tw::logLine(QStringLiteral("ErrorLevel set to %1").arg(level));
 }
 
 void pdf417View::_drawEmptyString() {
@@ -62,7 +61,7 @@ int pdf417View::fail() {
     return imageState;
 }
 
-int pdf417View::drawWithText(const QString& text) {
+int pdf417View::drawWithText(const QString& text, double resolution) {
     if (text.isEmpty()) {
         _drawEmptyString();
         return NothingToShow;
@@ -71,7 +70,7 @@ int pdf417View::drawWithText(const QString& text) {
     // character set cannot be drawn, which is a failure of this value, not of the program.
     for (const QChar ch : text) {
         if (ch.unicode() > 0xFF) {
-            Show_NSLog_Message(QStringLiteral(
+            tw::logLine(QStringLiteral(
                 "The value cannot be drawn as PDF417: it holds characters outside ISO 8859-1."));
             return fail();
         }
@@ -88,7 +87,7 @@ int pdf417View::drawWithText(const QString& text) {
     paintCode(p);
     p.text = "";
     if (p.error != pdf417error::None) {
-        Show_NSLog_Message(QStringLiteral("Error encountered while drawing barcode, error %1.").arg(p.error));
+        tw::logLine(QStringLiteral("Error encountered while drawing barcode, error %1.").arg(p.error));
         pdf417free(p);
         return fail();
     }
@@ -96,11 +95,11 @@ int pdf417View::drawWithText(const QString& text) {
     const tw::Size size{double(float(frame_.width())), double(float(frame_.height()))};
     tw::Picture picture = matrixPicture(p, size);
     pdf417free(p);
-    if (!Type_draw_2d_flag)
-        picture = tw::Increase_DPI(picture, double(USED_DPI_VALUE.load()));
+    if (resolution > 0)
+        picture = tw::Increase_DPI(picture, resolution);
     // A frame without area (or a refused resolution) gives no picture: not a success.
     if (!picture.isValid()) {
-        Show_NSLog_Message(QStringLiteral("The PDF417 picture of %1 x %2 points could not be made.")
+        tw::logLine(QStringLiteral("The PDF417 picture of %1 x %2 points could not be made.")
                                .arg(size.width)
                                .arg(size.height));
         return fail();

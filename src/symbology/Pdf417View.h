@@ -29,10 +29,11 @@ class pdf417View {
     // The view's own coordinates: the frame's size at the origin.
     tw::Rect bounds() const { return tw::Rect(tw::Point{}, frame_.size); }
 
-    // Encodes the value (as ISO 8859-1) and builds the picture; returns the new state: 0 with a
-    // new picture, 1 for an empty value, 2 when the value cannot be encoded (the last good
-    // picture stays).
-    int drawWithText(const QString& text);
+    // Encodes the value (as ISO 8859-1) and builds the picture, passed through the resolution
+    // pass at `resolution` dots per inch (the caller's USED_DPI_VALUE; 0 skips the pass, as the
+    // live preview wants while the user types); returns the new state: 0 with a new picture, 1
+    // for an empty value, 2 when the value cannot be encoded (the last good picture stays).
+    int drawWithText(const QString& text, double resolution);
     // The last good picture (pictures share their pixels, so this is a cheap copy).
     tw::Picture getImage() const { return pdf417Image; }
     int getImageState() const { return imageState; }

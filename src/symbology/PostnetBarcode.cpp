@@ -34,10 +34,19 @@ void NKDPostnetBarcode::generateChecksum() {
 }
 
 bool NKDPostnetBarcode::isContentValid() const {
+    return hasDigitsOfLength({5, 9, 11});
+}
+
+bool NKDPlanetBarcode::isContentValid() const {
+    // The published PLANET codes have 11 or 13 digits before the check digit.
+    return hasDigitsOfLength({5, 9, 11, 13});
+}
+
+bool NKDPostnetBarcode::hasDigitsOfLength(std::initializer_list<size_t> lengths) const {
     std::string bytes;
     if (!contentBytes(bytes))
         return false;
-    if (bytes.size() != 5 && bytes.size() != 9 && bytes.size() != 11)
+    if (std::find(lengths.begin(), lengths.end(), bytes.size()) == lengths.end())
         return false;
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

@@ -3,6 +3,8 @@
 // by a tall bar at each end, with a mod 10 check digit. PLANET swaps tall and short.
 #include "symbology/NKDBarcode.h"
 
+#include <initializer_list>
+
 class NKDPostnetBarcode : public NKDBarcode {
   public:
     using NKDBarcode::initWithContent;
@@ -27,10 +29,14 @@ class NKDPostnetBarcode : public NKDBarcode {
     }
     // Whether bar 1..5 of the digit at this position is tall; nothing for a non-digit.
     std::optional<bool> isTallBar(int digit, int bar) const;
+    // Decimal digits only, as many as one of the lengths.
+    bool hasDigitsOfLength(std::initializer_list<size_t> lengths) const;
 };
 
 class NKDPlanetBarcode : public NKDPostnetBarcode {
   public:
+    // Decimal digits only, 5, 9, 11 or 13 of them.
+    bool isContentValid() const override;
     float _heightForDigit(int digit, int bar) const override;
     const char* className() const override { return "NKDPlanetBarcode"; }
 

@@ -1,21 +1,30 @@
 #include "symbology/QREncoder.h"
 
-#include "model/Alerts.h"
-#include "model/Globals.h"
-#include "model/Log.h"
+#include "platform/Log.h"
 #include "symbology/QR_Encode.h"
 
+#include <QByteArrayView>
 #include <QImage>
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
 
 namespace {
 
+// ECI 26 for text beyond ASCII: readers otherwise take byte data as Latin-1 (the standard's
+// default) or guess a character set. ASCII text needs none and is encoded as it always was.
+int64_t utf8Designator(const char* bytes, int64_t length) {
+    const QByteArrayView view(bytes, length > 0 ? length : qsizetype(std::strlen(bytes)));
+    const bool beyondAscii = std::any_of(view.begin(), view.end(), [](char c) { return uchar(c) >= 0x80; });
+    return beyondAscii && view.isValidUtf8() ? 26 : 0;
+}
+
 std::optional<DataMatrix> encodeBytes(int32_t level, int32_t version, const char* bytes, int64_t length) {
     try {
         // The encoder's fixed buffers are large; keep them off the caller's stack.
         auto encoder = std::make_unique<CQR_Encode>();
+        encoder->m_nEciDesignator = utf8Designator(bytes, length);
         if (!encoder->EncodeData(level, version, true, -1, bytes, length))
             return std::nullopt;
         const int64_t size = encoder->m_nSymbleSize;
@@ -25,7 +34,7 @@ std::optional<DataMatrix> encodeBytes(int32_t level, int32_t version, const char
                 matrix.set(encoder->m_byModuleData[x][y] == 1 ? 1 : 0, x, y);
         return matrix;
     } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
+        tw::logLine(QString::fromUtf8(e.what()));
         return std::nullopt;
     }
 }
@@ -62,25 +71,24 @@ std::optional<DataMatrix> QREncoder::encodeCStringWithECLevel(int32_t level, int
     return encodeBytes(level, version, cstring, 0);
 }
 
-tw::Picture QREncoder::renderDataMatrix(const DataMatrix& matrix, int32_t imageDimension,
-                                        const tw::Color& barcode_clr, const tw::Color& bar_bg_clr,
-                                        bool transp_bg) {
+QRPicture QREncoder::renderDataMatrix(const DataMatrix& matrix, const QRPictureRequest& request) {
     try {
         const int64_t n = matrix.dimension();
-        const int64_t side = imageDimension;
+        const int64_t side = request.imageDimension;
         // A side below the grid would leave modules of no pixels: a blank picture is no symbol.
         if (n == 0 || side < n || side * side > tw::kMaxPicturePixels)
-            return tw::Picture();
+            return {};
 
         const int64_t module = side / n;
         const int64_t nearMargin = (side - module * n) / 2;
         const int64_t farMargin = side - module * n - nearMargin;
-        const uint32_t barWord = tw::HEX_Of_NSColor_in_BGR(barcode_clr);
-        const uint32_t backWord = transp_bg ? kMarginWord : tw::HEX_Of_NSColor_in_BGR(bar_bg_clr);
+        const uint32_t barWord = tw::HEX_Of_NSColor_in_BGR(request.barcode_clr);
+        const uint32_t backWord =
+            request.transp_bg ? kMarginWord : tw::HEX_Of_NSColor_in_BGR(request.bar_bg_clr);
 
         QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_RGBA8888);
         if (image.isNull())
-            return tw::Picture();
+            return {};
 
         int64_t row = 0;
         for (; row < nearMargin; ++row)
@@ -103,11 +111,10 @@ tw::Picture QREncoder::renderDataMatrix(const DataMatrix& matrix, int32_t imageD
             fillWords(image.scanLine(int(row)), side, kMarginWord);
 
         tw::Picture picture = tw::Picture::fromImage(image, tw::Size{double(side), double(side)});
-        if (Type_draw_2d_flag.load() == 0)
-            picture = tw::Increase_DPI(picture, double(USED_DPI_VALUE.load()));
-        return picture;
+        if (request.resolution > 0)
+            picture = tw::Increase_DPI(picture, request.resolution);
+        return {picture, QString()};
     } catch (const std::exception& e) {
-        Show_MessageBox(QString::fromUtf8(e.what()));
-        return tw::Picture();
+        return {tw::Picture(), QString::fromUtf8(e.what())};
     }
 }

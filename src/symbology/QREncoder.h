@@ -9,6 +9,22 @@
 #include <cstdint>
 #include <optional>
 
+// How a module grid becomes a picture.
+struct QRPictureRequest {
+    int32_t imageDimension = 0; // D: side of the picture in points, one pixel per point
+    tw::Color barcode_clr = tw::Color::black();
+    tw::Color bar_bg_clr = tw::Color::white();
+    bool transp_bg = false;
+    // Dots per inch of the resolution pass (the caller's USED_DPI_VALUE); 0 skips it, as the live
+    // preview wants while the user types (Type_draw_2d_flag).
+    double resolution = 0;
+};
+
+struct QRPicture {
+    tw::Picture picture; // null when none was made
+    QString failure;     // the message to show the user, when the failure calls for one
+};
+
 class QREncoder {
   public:
     // Level 0 L, 1 M, 2 Q, 3 H; version -1 (or 0) automatic, else 1 to 40 and raised when the text
@@ -21,10 +37,8 @@ class QREncoder {
 
     // A picture of imageDimension x imageDimension points: modules of floor(D / N) pixels, the rest
     // split into transparent margins (the extra pixel right and bottom). Light modules take the
-    // background colour, or are transparent when transp_bg is set. Unless Type_draw_2d_flag is set
-    // the picture is then redrawn at USED_DPI_VALUE. Nothing for an empty grid, for a side smaller
-    // than the grid or too large to hold.
-    static tw::Picture renderDataMatrix(const DataMatrix& matrix, int32_t imageDimension,
-                                        const tw::Color& barcode_clr, const tw::Color& bar_bg_clr,
-                                        bool transp_bg);
+    // background colour, or are transparent when transp_bg is set; then the resolution pass the
+    // request asks for. No picture for an empty grid, for a side smaller than the grid or too large
+    // to hold; a failure the user must hear of comes back as its message, for the caller to show.
+    static QRPicture renderDataMatrix(const DataMatrix& matrix, const QRPictureRequest& request);
 };

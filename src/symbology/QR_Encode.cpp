@@ -223,6 +223,12 @@ bool CQR_Encode::writeSegmentHeader(uint32_t modeIndicator, int64_t count, int64
 bool CQR_Encode::writeSegments(const unsigned char* source, int64_t nVerGroup) {
     std::memset(m_byDataCodeWord, 0, sizeof m_byDataCodeWord);
     m_ncDataCodeWordBit = 0;
+    // An ECI designator below 128 is one byte after its mode indicator; it is part of the stream,
+    // so the choice of version counts it.
+    if (m_nEciDesignator > 0 && m_nEciDesignator < 128) {
+        m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, 7, 4);
+        m_ncDataCodeWordBit = SetBitStream(m_ncDataCodeWordBit, uint32_t(m_nEciDesignator), 8);
+    }
     int64_t nSrcIndex = 0;
     for (int64_t i = 0; i < m_ncDataBlock && m_ncDataCodeWordBit != -1; ++i) {
         const int64_t count = m_nBlockLength[size_t(i)];

@@ -91,6 +91,10 @@ class CQR_Encode {
 
     static int64_t min(int64_t a, int64_t b) { return a < b ? a : b; }
 
+    // The ECI designator written at the start of the data (26: the bytes are UTF-8); 0 writes
+    // none, leaving byte data to the standard's default interpretation. Set before EncodeData.
+    int64_t m_nEciDesignator = 0;
+
     // Working state, sized for version 40 apart from the segment table, which grows with the text.
     int64_t m_nLevel = 0;
     int64_t m_nMaskingNo = -1;

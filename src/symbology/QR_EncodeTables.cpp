@@ -1,5 +1,7 @@
 #include "symbology/QR_Encode.h"
 
+#include <cstddef>
+
 // Codeword counts, block structure and alignment-pattern centres of every version, as the
 // standard lists them. Each record: version, total codewords, data codewords for L, M, Q, H,
 // number of alignment coordinates beyond 6, those coordinates, then the first and the second

@@ -142,6 +142,10 @@ bool NKDEAN13Barcode::initWithContent(const QString& value, bool printsCaption) 
     if (!NKDBarcode::initWithContent(value, printsCaption))
         return false;
     takeOrComputeCheckDigit(13);
+    // The thirteen digits printed under every product's bars: the last is the check digit, which
+    // validation then verifies, and the value is the twelve before it.
+    if (value.size() == 13)
+        setContent(value.left(12));
     calculateWidth();
     return true;
 }
@@ -245,8 +249,13 @@ QString NKDUPCABarcode::caption() const {
 bool NKDUPCEBarcode::initWithContent(const QString& value, bool printsCaption) {
     if (!NKDUPCABarcode::initWithContent(value, printsCaption))
         return false;
-    if (value.size() == 7)
+    if (value.size() == 7) {
         generateChecksum();
+    } else if (value.size() == 8) {
+        // The eight digits as printed: the last is the check digit, which validation verifies.
+        setCheckDigit(charAt(8));
+        setContent(value.left(7));
+    }
     calculateWidth();
     return true;
 }

@@ -6,11 +6,10 @@ tagwright_test(mainwindow_catalogue_tests
     ${CMAKE_CURRENT_LIST_DIR}/ShippedCataloguesTest.cpp
   LIBS tagwright_formats)
 
-# The reader under libFuzzer for a bounded time, built with clang in a folder of its own.
-find_program(TAGWRIGHT_CLANGXX clang++)
-if(TAGWRIGHT_CLANGXX)
-  add_test(NAME catalogue_fuzz
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/catalogue_fuzz/run_fuzz.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/fuzz/catalogue 20)
-  # Most of the time goes into the first clang build; the run itself is bounded above.
-  set_tests_properties(catalogue_fuzz PROPERTIES LABELS fuzz TIMEOUT 480)
-endif()
+# The reader under libFuzzer for a bounded time, seeded by the fixtures and the shipped catalogues.
+tagwright_fuzz_target(catalogue_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/CatalogueFuzz.cpp
+  LIBS tagwright_formats
+  SEEDS_FROM ${PROJECT_SOURCE_DIR}/tests/data/catalogue/*.xml ${PROJECT_SOURCE_DIR}/resources/Formats/pages/*.xml
+  DICT ${CMAKE_CURRENT_LIST_DIR}/fuzz/catalogue.dict
+  SECONDS 20)

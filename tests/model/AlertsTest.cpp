@@ -1,27 +1,17 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "support/OnWorker.h"
 #include "support/ScriptedAlerts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
-
-namespace {
-// Runs `work` on a worker thread while the GUI thread keeps its event loop turning.
-void onWorker(const std::function<void()>& work) {
-    std::atomic<bool> done{false};
-    QThread* worker = QThread::create([&] {
-        work();
-        done = true;
-    });
-    worker->start();
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    worker->wait();
-    delete worker;
-}
-} // namespace
 
 TEST(Alerts, WorkerQuestionsAreShownOnTheGuiThread) {
     ScopedScriptedAlerts alerts;
@@ -59,4 +49,31 @@ TEST(Alerts, YesNoCancelCodesAndTrace) {
     EXPECT_EQ(shown[0].request.buttons, (QStringList{"Yes", "No", "Cancel"}));
     EXPECT_EQ(shown[3].request.message, QStringLiteral("\nP_TRACE - 12\nreason"));
     EXPECT_EQ(shown[4].request.message, QStringLiteral("\nP_TRACE - 7"));
+}
+
+TEST(Alerts, EscapeOrClosingTheThreeButtonQuestionAnswersCancel) {
+    // The real message box, offscreen: Escape and the window's close each end the question.
+    const auto previous = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    const std::function<void(QWidget*)> endings[] = {
+        [](QWidget* box) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &press);
+        },
+        [](QWidget* box) { box->close(); },
+    };
+    for (const auto& end : endings) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            end(box);
+        });
+        EXPECT_EQ(Show_YES_NO_Cancel_MessageBox(QStringLiteral("Save the changes?")), 1002);
+    }
+    // The yes-no question still answers No.
+    QTimer::singleShot(0, [] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::activeModalWidget(), &press);
+    });
+    EXPECT_FALSE(Show_YES_NO_MessageBox(QStringLiteral("Go on?")));
+    tw::setAlertPresenter(previous);
 }

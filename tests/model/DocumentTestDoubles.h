@@ -14,6 +14,8 @@ class FakeRenderingView : public RenderingView {
     tw::Rect frame;
     SKTDocument::GraphicList graphics;
     QString jobTitle;
+    void drawPage(QPainter&) override {}
+    QString printJobTitle() const override { return jobTitle; }
 };
 
 class FakeRenderer : public RenderingViewServices {

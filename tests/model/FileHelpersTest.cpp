@@ -67,7 +67,27 @@ TEST(FileHelpers, CaseInsensitiveLookupAndAtomicWrite) {
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("second"));
-    EXPECT_FALSE(Write_File_Atomically(tmp.filePath(QStringLiteral("no/such/folder/x")), "x"));
+    QString reason;
+    EXPECT_FALSE(Write_File_Atomically(tmp.filePath(QStringLiteral("no/such/folder/x")), "x", &reason));
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+TEST(FileHelpers, UnsyncedAtomicWriteReplacesAndLeavesNothingBehind) {
+    QTemporaryDir tmp;
+    const QString target = tmp.filePath(QStringLiteral("out.png"));
+    EXPECT_TRUE(Write_File_Atomically_Unsynced(target, "first"));
+    EXPECT_TRUE(Write_File_Atomically_Unsynced(target, "second"));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("second"));
+    // A folder in the way, or no folder at all: nothing written, nothing left over.
+    QDir(tmp.path()).mkdir(QStringLiteral("taken.png"));
+    EXPECT_FALSE(Write_File_Atomically_Unsynced(tmp.filePath(QStringLiteral("taken.png")), "x"));
+    EXPECT_FALSE(Write_File_Atomically_Unsynced(tmp.filePath(QStringLiteral("no/such/folder/x")), "x"));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"out.png", "taken.png"}));
+    // Permissions come from the umask, as for any new file.
+    EXPECT_TRUE(QFileInfo(target).permissions() & QFile::ReadOwner);
 }
 
 TEST(FolderSetup, IdempotentSeedsCopiedResourcesUntouched) {

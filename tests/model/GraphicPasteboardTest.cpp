@@ -2,7 +2,9 @@
 #include "model/SKTError.h"
 #include "model/SKTGraphicArchiveCheck.h"
 #include "model/SKTGraphicPasteboard.h"
+#include "platform/Log.h"
 #include "platform/PlistIO.h"
+#include "support/PngFixtures.h"
 
 #include <QFile>
 
@@ -125,6 +127,29 @@ TEST_F(GraphicPasteboardTest, APicturePathThatIsNoRegularFileIsNotRead) {
         EXPECT_TRUE(window->loadedPaths.isEmpty()) << path.toStdString();
         EXPECT_EQ(pasted[0]->_contents.size(), (tw::Size{8, 8}));
     }
+}
+
+TEST_F(GraphicPasteboardTest, APictureFileBeyondThePixelBoundIsNotRead) {
+    // A small paste naming a picture bomb: its header claims 65,000 x 65,000 pixels.
+    QFile bomb(folder.filePath(QStringLiteral("bomb.png")));
+    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+    bomb.write(testpng::bilevelPng(65000, 65000));
+    bomb.close();
+    auto image = std::make_unique<SKTImage>();
+    image->_contents = bandsPicture(8, 8, {Qt::green});
+    image->Set_Control_File_path(bomb.fileName());
+
+    QStringList log;
+    const tw::LogSink previous = tw::setLogSink([&](const QString& line) { log.append(line); });
+    window->loadedPaths.clear();
+    const Graphics pasted = paste(pasteboardOf({image.get()}));
+    tw::setLogSink(previous);
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_TRUE(window->loadedPaths.isEmpty());
+    EXPECT_EQ(pasted[0]->_contents.size(), (tw::Size{8, 8}));
+    EXPECT_EQ(pasted[0]->FilePath(), bomb.fileName());
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("65000 x 65000"))) << log[0].toStdString();
 }
 
 TEST_F(GraphicPasteboardTest, DataWhoseRootIsNoArrayGivesErrorTwo) {

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the canvas and the main window, and an observer that records what it hears.
 #include "model/CanvasServices.h"
+#include "model/ControlNewPoint.h"
 #include "model/Globals.h"
 #include "model/MainWindowServices.h"
 #include "model/SKTGraphic.h"
@@ -49,10 +50,7 @@ class ScopedMainWindow {
         resetPlacing();
     }
     FakeMainWindow* operator->() { return &window; }
-    static void resetPlacing() {
-        last_ctrl_X = last_ctrl_Y = 0;
-        last_ctrl_X_Exeed_Count = last_ctrl_Y_Exeed_Count = 0;
-    }
+    static void resetPlacing() { Reset_Control_Placement(); }
 
   private:
     MainWindowServices* previous_;

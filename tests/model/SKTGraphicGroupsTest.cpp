@@ -85,61 +85,76 @@ TEST(SKTGraphicGroups, PastePlacesTheFirstAtThePointAndTheRestAutomatically) {
 
     SKTGraphic::Paste_Location_Of_Graphics(g.list, 100, 50, QStringLiteral("F"));
     EXPECT_EQ(first->bounds(), tw::Rect(100, 50, 30, 40));
-    // The locked graphic stays but still takes its placing step (20, 20).
+    // The locked graphic stays but still uses up its placing point (30, 30).
     EXPECT_EQ(locked->bounds(), tw::Rect(3, 4, 5, 6));
-    EXPECT_EQ(barcode->bounds(), tw::Rect(40, 40, 50, 20));
+    // (50, 50): y + 50 reaches the label's height 100, so y restarts at 2 + 10.
+    EXPECT_EQ(barcode->bounds(), tw::Rect(50, 12, 50, 20));
     EXPECT_EQ(barcode->bar_image_ctrl_bounds, barcode->bounds());
-    EXPECT_EQ(last_ctrl_X, 40);
+    EXPECT_EQ(last_ctrl_X, 50.0f);
 }
 
-TEST(ControlNewPoint, StepsWrapAndStagger) {
-    ScopedMainWindow::resetPlacing();
-    const tw::Size label{200, 100};
-    std::vector<tw::Point> front;
-    for (int i = 0; i < 8; ++i)
-        front.push_back(Control_New_Point(QStringLiteral("F"), 0, label));
-    // y wraps at the third step (60 + 50 reaches 100) to 10 + 5; x wraps at the eighth.
-    const std::vector<tw::Point> expected = {{20, 20},  {40, 40},  {60, 15},  {80, 35},
-                                             {100, 20}, {120, 40}, {140, 25}, {15, 45}};
-    EXPECT_EQ(front, expected);
-    EXPECT_EQ(last_ctrl_X_Exeed_Count, 5);
-    EXPECT_EQ(last_ctrl_Y_Exeed_Count, 15);
+std::vector<tw::Point> placements(int count, tw::Size label, const char* side = "F", int objects = 0) {
+    std::vector<tw::Point> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back(Control_New_Point(QString::fromLatin1(side), objects, label));
+    return points;
+}
 
+TEST(ControlNewPoint, StepsDiagonallyAndRestartsFurtherInAtEachWrap) {
+    Reset_Control_Placement();
+    const std::vector<tw::Point> points = placements(40, {284, 284});
+    EXPECT_EQ(points[0], (tw::Point{30, 30}));
+    EXPECT_EQ(points[1], (tw::Point{50, 50}));
+    EXPECT_EQ(points[10], (tw::Point{230, 230})); // 230 + 50 still short of 284
+    // 250 + 50 would reach the edge: restarts at 2 + 10, then 7 + 10, then 12 + 10.
+    std::vector<float> restarts;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].x < points[i - 1].x)
+            restarts.push_back(float(points[i].x));
+    ASSERT_GE(restarts.size(), 3u);
+    EXPECT_EQ(restarts[0], 12.0f);
+    EXPECT_EQ(restarts[1], 17.0f);
+    EXPECT_EQ(restarts[2], 22.0f);
+    EXPECT_EQ(points[11], (tw::Point{12, 12}));
+    Reset_Control_Placement();
+}
+
+TEST(ControlNewPoint, StepGrowsWithTheFrontSideObjects) {
     struct Case {
         const char* side;
-        int count;
-        double step;
+        int objects;
+        float step;
     };
-    const Case steps[] = {{"F", 35, 35}, {"F", 3, 20}, {"B", 35, 20}, {"", 35, 20}};
-    for (const Case& c : steps) {
-        ScopedMainWindow::resetPlacing();
-        EXPECT_EQ(Control_New_Point(QString::fromLatin1(c.side), c.count, {1000, 1000}),
-                  (tw::Point{c.step, c.step}))
-            << c.side << c.count;
+    const Case cases[] = {{"F", 25, 25}, {"F", 19, 20}, {"F", 0, 20}, {"B", 25, 20}, {"", 40, 20}};
+    for (const Case& c : cases) {
+        Reset_Control_Placement();
+        EXPECT_EQ(placements(1, {1000, 1000}, c.side, c.objects)[0], (tw::Point{10 + c.step, 10 + c.step}))
+            << c.side << " " << c.objects;
     }
-    ScopedMainWindow::resetPlacing();
+    Reset_Control_Placement();
 }
 
-TEST(ControlNewPoint, PlacingNeverRunsOffTheLabel) {
-    // The stagger grows with every wrap; it starts over before it would reach the edge.
-    ScopedMainWindow::resetPlacing();
-    for (int i = 0; i < 2000; ++i) {
-        const tw::Point p = Control_New_Point(QStringLiteral("F"), 0, {200, 100});
-        ASSERT_LT(p.x + 50, 200) << i;
-        ASSERT_LT(p.y + 50, 100) << i;
-    }
-    // A label too small for the rule keeps restarting at 10.
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Control_New_Point(QStringLiteral("F"), 0, {40, 40}), (tw::Point{10, 10}));
-    ScopedMainWindow::resetPlacing();
+TEST(ControlNewPoint, RestartOffsetStartsOverWhenTheRestartPointReachesTheEdge) {
+    Reset_Control_Placement();
+    // On a 100-point label every step wraps; the restart offset grows by 5 until the
+    // restart point 10 + offset reaches the edge, then it is 2 again.
+    last_ctrl_X_Exeed_Count = 90.0f; // 90 + 10 reaches 100
+    const tw::Point p = Control_New_Point(QStringLiteral("F"), 0, {100, 1000});
+    EXPECT_EQ(p.x, 12.0);
+    EXPECT_EQ(last_ctrl_X_Exeed_Count, 7.0f);
+    // Without a canvas both axes count as 0 wide: every point is the first restart.
+    Reset_Control_Placement();
+    for (const tw::Point& q : placements(3, {0, 0}))
+        EXPECT_EQ(q, (tw::Point{12, 12}));
+    Reset_Control_Placement();
 }
 
 TEST(ControlNewPoint, MainWindowUsesItsCanvasAndObjectCount) {
     ScopedMainWindow window;
     window->frontCount = 30;
-    EXPECT_EQ(window->Control_New_Point(QStringLiteral("F")), (tw::Point{30, 30}));
+    EXPECT_EQ(window->Control_New_Point(QStringLiteral("F")), (tw::Point{40, 40}));
     window->hasCanvas = false; // no extent: every axis restarts
-    EXPECT_EQ(window->Control_New_Point(QStringLiteral("F")), (tw::Point{10, 10}));
+    EXPECT_EQ(window->Control_New_Point(QStringLiteral("F")), (tw::Point{12, 12}));
 }
 
 TEST(SKTGraphicGroups, RandomPointStaysInWholeStepsInsideTheRect) {

@@ -1,5 +1,6 @@
 #include "platform/Color.h"
 #include "platform/Font.h"
+#include "platform/FontNames.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@ TEST(Color, BgrPackingRoundsEachComponent) {
 
 TEST(Color, StringFormAndScriptingRecord) {
     EXPECT_EQ(tw::colorToString(tw::Color::rgb(1, 0.5, 0.25, 1)), QStringLiteral("1.0:0.5:0.2:1.0"));
-    EXPECT_EQ(tw::colorFromString(QStringLiteral("0.2:0.4:0.6")), tw::Color::rgb(0.2, 0.4, 0.6, 1));
+    // A missing component, alpha included, is 0; a fifth is ignored; each is the number it starts with.
+    EXPECT_EQ(tw::colorFromString(QStringLiteral("0.2:0.4:0.6")), tw::Color::rgb(0.2, 0.4, 0.6, 0));
+    EXPECT_EQ(tw::colorFromString(QStringLiteral("1:0.5x:0:1:7")), tw::Color::rgb(1, 0.5, 0, 1));
 
     const QByteArray record = tw::scriptingRGBColorDescriptor(tw::Color::rgb(1, 0.5, 0, 0.3));
     ASSERT_EQ(record.size(), 6);
@@ -48,6 +51,34 @@ TEST(Font, NamesResolveToInstalledStandIns) {
     }
 }
 
+TEST(Font, NamesResolveWithoutTheCatchAll) {
+    // Installed face, family, configured stand-in; then names fontconfig only has its default for.
+    for (const char* name : {"DejaVuSans-Bold", "DejaVu Sans", "Arial", "Helvetica"})
+        EXPECT_TRUE(tw::fontNameResolves(QString::fromLatin1(name))) << name;
+    for (const char* name : {"No Such Typeface 123", "NoSuchFace-Bold", ""})
+        EXPECT_FALSE(tw::fontNameResolves(QString::fromLatin1(name))) << name;
+}
+
+TEST(Font, DisplayNames) {
+    EXPECT_EQ(tw::fontDisplayName(QStringLiteral("DejaVuSans-Bold")), QStringLiteral("DejaVu Sans Bold"));
+    EXPECT_EQ(tw::fontDisplayName(QStringLiteral("Arial")), QStringLiteral("Arial"));
+    struct Case {
+        const char* display;
+        const char* held; // empty: nothing resolves it
+    };
+    const Case cases[] = {
+        {"DejaVu Sans Bold", "DejaVuSans-Bold"}, // full name
+        {"DejaVuSans-Bold", "DejaVuSans-Bold"},  // PostScript name
+        {"Arial", "Arial"},                      // configured stand-in
+        {"DejaVu Sans", "DejaVuSans"},           // full name of the regular face
+        {"No Such Typeface Display Name", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tw::fontNameForDisplayName(QString::fromLatin1(c.display)).value_or(QString()),
+                  QString::fromLatin1(c.held))
+            << c.display;
+}
+
 TEST(Font, MeasuresInPointsAndScalesLinearly) {
     const tw::Font small{QStringLiteral("Arial"), 10};
     const tw::Font large{QStringLiteral("Arial"), 40};
@@ -55,7 +86,10 @@ TEST(Font, MeasuresInPointsAndScalesLinearly) {
     EXPECT_NEAR(small.capHeight(), 10 * 1409.0 / 2048.0, 0.2);
     EXPECT_NEAR(large.widthOf(QStringLiteral("HELLO")), 4 * small.widthOf(QStringLiteral("HELLO")), 0.5);
     EXPECT_EQ(tw::fontToString(small), QStringLiteral("Arial::::10.00"));
-    EXPECT_EQ(tw::fontFromString(QStringLiteral("Helvetica-Bold::::14.50")),
+    const tw::Font fallback{QStringLiteral("Fallback"), 13};
+    EXPECT_EQ(tw::fontFromString(QStringLiteral("Helvetica-Bold::::14.50"), fallback),
               (tw::Font{QStringLiteral("Helvetica-Bold"), 14.5}));
-    EXPECT_EQ(tw::fontFromString(QStringLiteral("Arial::::junk")).pointSize, 12.0);
+    EXPECT_EQ(tw::fontFromString(QStringLiteral("Arial::::junk"), fallback)->pointSize, 12.0);
+    EXPECT_EQ(tw::fontFromString(QStringLiteral("No Such Typeface 123::::9"), fallback), fallback);
+    EXPECT_FALSE(tw::fontFromString(QStringLiteral("Arial 12"), fallback).has_value());
 }

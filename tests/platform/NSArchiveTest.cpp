@@ -5,6 +5,7 @@
 #include "platform/NSImageArchive.h"
 #include "platform/NSKeyedArchive.h"
 #include "platform/PlistIO.h"
+#include "support/KeyedArchiveBuilders.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -20,46 +21,7 @@ using tw::PlistValue;
 
 namespace {
 
-PlistValue uid(quint64 n) {
-    return PlistValue::uid(n);
-}
-PlistValue str(const char* s) {
-    return PlistValue(QString::fromLatin1(s));
-}
-PlistValue integer(qint64 n) {
-    return PlistValue::integer(n);
-}
-// Component strings are stored as bytes with a closing NUL.
-PlistValue components(const char* text) {
-    return PlistValue(QByteArray(text) + '\0');
-}
-
-PlistValue classEntry(const QStringList& chain) {
-    PlistArray classes;
-    for (const QString& c : chain)
-        classes.append(PlistValue(c));
-    return PlistValue(
-        PlistDict{{"$classname", PlistValue(chain.first())}, {"$classes", PlistValue(classes)}});
-}
-
-// An archive whose "$objects" are "$null" followed by `objects`; the root is object 1.
-QByteArray archiveOf(const PlistArray& objects, PlistValue root = PlistValue::uid(1),
-                     const char* archiver = "NSKeyedArchiver") {
-    const PlistValue plist(PlistDict{
-        {"$archiver", str(archiver)},
-        {"$version", integer(100000)},
-        {"$top", PlistValue(PlistDict{{"root", root}})},
-        {"$objects", PlistValue(PlistArray{str("$null")} + objects)},
-    });
-    return tw::plistToData(plist, tw::PlistFormat::Binary);
-}
-
-// A colour object (index 1) of the given space, with its class at index 2.
-QByteArray colorArchive(qint64 space, PlistDict members) {
-    members.insert("$class", uid(2));
-    members.insert("NSColorSpace", integer(space));
-    return archiveOf({PlistValue(members), classEntry({"NSColor", "NSObject"})});
-}
+using namespace tw::test::archives;
 
 void expectColor(const std::optional<Color>& got, const Color& want, const char* name) {
     ASSERT_TRUE(got) << name;
@@ -153,6 +115,10 @@ TEST(NSColorArchive, NamedColourUsesItsFallback) {
             PlistDict{{"$class", uid(2)}, {"NSColorSpace", integer(3)}, {"NSWhite", components("0.9")}}),
     });
     expectColor(tw::colorFromNSColorArchive(named), {0.9, 0.9, 0.9, 1}, "named");
+
+    // The clear colour is known by its name alone.
+    const QByteArray clear = colorArchive(6, {{"NSCatalogName", str("System")}, {"NSColorName", str("clearColor")}});
+    expectColor(tw::colorFromNSColorArchive(clear), {0, 0, 0, 0}, "named clear");
 }
 
 TEST(NSColorArchive, ArchivesWithoutAUsableColourGiveNone) {

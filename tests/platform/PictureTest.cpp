@@ -44,3 +44,15 @@ TEST(Picture, VectorDrawingStaysSharpAtAnyResolution) {
     EXPECT_EQ(qAlpha(img.pixel(49, 50)), 255);
     EXPECT_EQ(qAlpha(img.pixel(50, 50)), 0);
 }
+
+TEST(Picture, PixelsAreWrittenWhateverTheSizeInPoints) {
+    // A stored picture may come back with a size of no area; writing it again must keep its
+    // pixels, or the next reader refuses the archive this one accepted.
+    QImage pixels(3, 2, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    for (const tw::Size size : {tw::Size{-1.8e-35, 16}, tw::Size{0, 0}, tw::Size{6, 4}}) {
+        const QByteArray png = tw::Picture::fromImage(pixels, size).toPNG();
+        EXPECT_EQ(QImage::fromData(png, "PNG").size(), QSize(3, 2)) << size.width;
+    }
+    EXPECT_TRUE(tw::Picture().toPNG().isEmpty());
+}

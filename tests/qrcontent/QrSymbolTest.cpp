@@ -11,8 +11,6 @@ using namespace qrcontent;
 // Every kind's payload, drawn as a QR Code symbol, reads back byte for byte with an
 // independent decoder.
 TEST(QrSymbol, EveryPayloadDecodesExactly) {
-    const uint8_t savedFlag = Type_draw_2d_flag.load();
-    Type_draw_2d_flag = 1; // no resolution pass: modules stay whole pixels
     for (const QrSample& s : qrSampleForms()) {
         SCOPED_TRACE(s.name.toStdString());
         const QString payload =
@@ -21,8 +19,9 @@ TEST(QrSymbol, EveryPayloadDecodesExactly) {
         const auto matrix = QREncoder::encodeWithECLevel(1, -1, payload);
         ASSERT_TRUE(matrix);
         const int side = int(matrix->dimension()) * 4;
-        const tw::Picture picture =
-            QREncoder::renderDataMatrix(*matrix, side, tw::Color::black(), tw::Color::white(), false);
+        // No resolution pass: modules stay whole pixels.
+        const QRPictureRequest request{side, tw::Color::black(), tw::Color::white(), false, 0};
+        const tw::Picture picture = QREncoder::renderDataMatrix(*matrix, request).picture;
         ASSERT_TRUE(picture.isValid());
         testdecode::Options options;
         options.formats = "QRCode";
@@ -31,5 +30,4 @@ TEST(QrSymbol, EveryPayloadDecodesExactly) {
         EXPECT_EQ(decoded.bytes, payload.toUtf8());
         EXPECT_EQ(decoded.text, payload);
     }
-    Type_draw_2d_flag = savedFlag;
 }

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QThread>
 #include <deque>
+#include <optional>
 #include <vector>
 
 class ScriptedAlerts : public tw::AlertPresenter {
@@ -18,18 +19,30 @@ class ScriptedAlerts : public tw::AlertPresenter {
     // Queues the index of the button to press for the next alert; unscripted alerts press the first.
     void answer(int buttonIndex) {
         QMutexLocker lock(&mutex_);
-        answers_.push_back(buttonIndex);
+        answers_.push_back(Scripted{buttonIndex, std::nullopt});
+    }
+    // The same, setting the alert's check box first; a hidden check box cannot be clicked, so it
+    // keeps the state it opened with.
+    void answer(int buttonIndex, bool tickCheckBox) {
+        QMutexLocker lock(&mutex_);
+        answers_.push_back(Scripted{buttonIndex, tickCheckBox});
     }
 
-    int present(const tw::AlertRequest& request) override {
+    int present(const tw::AlertRequest& request) override { return presentWithCheckBox(request).button; }
+
+    tw::AlertAnswer presentWithCheckBox(const tw::AlertRequest& request) override {
         QMutexLocker lock(&mutex_);
         shown_.push_back(
             Shown{request, (QThread::currentThread() == QCoreApplication::instance()->thread())});
+        tw::AlertAnswer result{0, request.checkBox.checked};
         if (answers_.empty())
-            return 0;
-        const int a = answers_.front();
+            return result;
+        const Scripted a = answers_.front();
         answers_.pop_front();
-        return a;
+        result.button = a.button;
+        if (a.tick && request.checkBox.shown && !request.checkBox.caption.isEmpty())
+            result.checked = *a.tick;
+        return result;
     }
 
     std::vector<Shown> shown() const {
@@ -38,8 +51,12 @@ class ScriptedAlerts : public tw::AlertPresenter {
     }
 
   private:
+    struct Scripted {
+        int button = 0;
+        std::optional<bool> tick;
+    };
     mutable QMutex mutex_;
-    std::deque<int> answers_;
+    std::deque<Scripted> answers_;
     std::vector<Shown> shown_;
 };
 

@@ -1,30 +1,12 @@
 #include "symbology/Pdf417View.h"
 
 #include "Pdf417TestHelpers.h"
-#include "model/Globals.h"
 #include "support/Decode.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Sets the live-preview flag and the resolution for one test and restores them after.
-class ViewSettings {
-  public:
-    ViewSettings(bool typing, int dpi) : typing_(Type_draw_2d_flag), dpi_(USED_DPI_VALUE) {
-        Type_draw_2d_flag = typing ? 1 : 0;
-        USED_DPI_VALUE = dpi;
-    }
-    ~ViewSettings() {
-        Type_draw_2d_flag = typing_;
-        USED_DPI_VALUE = dpi_;
-    }
-
-  private:
-    uint8_t typing_;
-    int32_t dpi_;
-};
 
 QImage paintView(const pdf417View& view) {
     QImage out(int(view.bounds().width()), int(view.bounds().height()), QImage::Format_ARGB32);
@@ -48,17 +30,16 @@ TEST(Pdf417View, EmptyValueShowsLightGrey) {
     EXPECT_EQ(view.getErrorLevel(), 2);
     int redraws = 0;
     view.setRedrawRequest([&] { ++redraws; });
-    EXPECT_EQ(view.drawWithText(QString()), 1);
+    EXPECT_EQ(view.drawWithText(QString(), 0), 1);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(paintView(view).pixelColor(50, 10), QColor(170, 170, 170));
 }
 
 TEST(Pdf417View, MatrixIsStretchedToTheFrame) {
-    ViewSettings settings(true, 600);
     pdf417View view(tw::Rect(0, 0, 100, 20));
     int redraws = 0;
     view.setRedrawRequest([&] { ++redraws; });
-    ASSERT_EQ(view.drawWithText(QStringLiteral("abc")), 0);
+    ASSERT_EQ(view.drawWithText(QStringLiteral("abc"), 0), 0);
     EXPECT_EQ(redraws, 1);
     const tw::Picture picture = view.getImage();
     EXPECT_EQ(picture.size(), (tw::Size{100, 20}));
@@ -78,10 +59,9 @@ TEST(Pdf417View, MatrixIsStretchedToTheFrame) {
 }
 
 TEST(Pdf417View, FinishedPictureTakesTheOutputResolution) {
-    ViewSettings settings(false, 144);
     pdf417View view(tw::Rect(0, 0, 300, 60));
     const QString value = QStringLiteral("Grüße, 1234567890123 ¿Qué?");
-    ASSERT_EQ(view.drawWithText(value), 0);
+    ASSERT_EQ(view.drawWithText(value, 144), 0);
     const tw::Picture picture = view.getImage();
     EXPECT_EQ(picture.size(), (tw::Size{300, 60}));
     EXPECT_EQ(picture.pixelsWide(), 600);
@@ -90,22 +70,20 @@ TEST(Pdf417View, FinishedPictureTakesTheOutputResolution) {
 }
 
 TEST(Pdf417View, ErrorLevelIsLoggedAndUsed) {
-    ViewSettings settings(true, 600);
     CapturedLog log;
     pdf417View view(tw::Rect(0, 0, 100, 20));
-    ASSERT_EQ(view.drawWithText(QStringLiteral("abc")), 0);
+    ASSERT_EQ(view.drawWithText(QStringLiteral("abc"), 0), 0);
     const int rowsAtLevel2 = view.getImage().pixelsHigh();
     view.setErrorLevel(5);
     EXPECT_TRUE(log.contains(QStringLiteral("ErrorLevel set to 5")));
     EXPECT_EQ(view.getErrorLevel(), 5);
-    ASSERT_EQ(view.drawWithText(QStringLiteral("abc")), 0);
+    ASSERT_EQ(view.drawWithText(QStringLiteral("abc"), 0), 0);
     EXPECT_GT(view.getImage().pixelsHigh(), rowsAtLevel2);
 }
 
 TEST(Pdf417View, FailuresKeepTheLastPictureAndSaySo) {
-    ViewSettings settings(true, 600);
     pdf417View view(tw::Rect(0, 0, 300, 40));
-    ASSERT_EQ(view.drawWithText(QStringLiteral("abc")), 0);
+    ASSERT_EQ(view.drawWithText(QStringLiteral("abc"), 0), 0);
     const tw::Picture good = view.getImage();
 
     struct Case {
@@ -122,7 +100,7 @@ TEST(Pdf417View, FailuresKeepTheLastPictureAndSaySo) {
     };
     for (const Case& c : cases) {
         CapturedLog log;
-        EXPECT_EQ(view.drawWithText(c.value), 2);
+        EXPECT_EQ(view.drawWithText(c.value, 0), 2);
         EXPECT_EQ(view.getImageState(), 2);
         EXPECT_TRUE(log.contains(c.logged)) << log.lines().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(view.getImage().image(), good.image());
@@ -139,11 +117,10 @@ TEST(Pdf417View, FailuresKeepTheLastPictureAndSaySo) {
 }
 
 TEST(Pdf417View, AFrameWithoutAreaGivesNoPicture) {
-    for (const bool typing : {true, false}) {
-        ViewSettings settings(typing, 600);
+    for (const double resolution : {0.0, 600.0}) {
         CapturedLog log;
         pdf417View view(tw::Rect(0, 0, 0, 20));
-        EXPECT_EQ(view.drawWithText(QStringLiteral("abc")), 2);
+        EXPECT_EQ(view.drawWithText(QStringLiteral("abc"), resolution), 2);
         EXPECT_TRUE(view.getImage().isNull());
     }
 }

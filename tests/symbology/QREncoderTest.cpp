@@ -1,28 +1,14 @@
 #include "symbology/QREncoder.h"
-#include "model/Globals.h"
 #include "support/Decode.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Each test chooses the resolution pass itself and leaves the globals as it found them.
-class QREncoderTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        savedFlag_ = Type_draw_2d_flag.load();
-        savedDpi_ = USED_DPI_VALUE.load();
-        Type_draw_2d_flag = 1;
-    }
-    void TearDown() override {
-        Type_draw_2d_flag = savedFlag_;
-        USED_DPI_VALUE = savedDpi_;
-    }
-
-  private:
-    uint8_t savedFlag_ = 0;
-    int32_t savedDpi_ = 600;
-};
+using QREncoderTest = testing::Test;
 
 struct Rgba {
     int r, g, b, a;
@@ -48,6 +34,13 @@ QString decodeText(const QImage& image, int quietPixels) {
 const tw::Color kBlack = tw::Color::black();
 const tw::Color kWhite = tw::Color::white();
 
+// The picture of a grid without the resolution pass unless one is asked for.
+tw::Picture render(const DataMatrix& matrix, int side, const tw::Color& bar, const tw::Color& background,
+                   bool transparent, double resolution = 0) {
+    return QREncoder::renderDataMatrix(matrix, QRPictureRequest{side, bar, background, transparent, resolution})
+        .picture;
+}
+
 } // namespace
 
 TEST_F(QREncoderTest, ModuleSizeAndMarginsFollowTheImageSide) {
@@ -62,7 +55,7 @@ TEST_F(QREncoderTest, ModuleSizeAndMarginsFollowTheImageSide) {
     };
     for (const Case c : {Case{100, 4, 8, 8}, Case{105, 5, 0, 0}, Case{110, 5, 2, 3}}) {
         SCOPED_TRACE(c.side);
-        const tw::Picture picture = QREncoder::renderDataMatrix(*matrix, c.side, kBlack, kWhite, true);
+        const tw::Picture picture = render(*matrix, c.side, kBlack, kWhite, true);
         ASSERT_TRUE(picture.isValid());
         EXPECT_EQ(picture.size(), (tw::Size{double(c.side), double(c.side)}));
         const QImage image = picture.image();
@@ -106,7 +99,7 @@ TEST_F(QREncoderTest, ColoursAndTransparency) {
     for (const Case& c : cases) {
         // 21 modules in 110 pixels: 5-pixel modules and a margin of 2 before the symbol.
         const QImage image =
-            QREncoder::renderDataMatrix(*matrix, 110, c.bar, c.background, c.transparent).image();
+            render(*matrix, 110, c.bar, c.background, c.transparent).image();
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(pixelAt(image, 2, 2), c.dark);          // finder corner
         EXPECT_EQ(pixelAt(image, 2 + 5, 2 + 5), c.light); // inside the finder's ring
@@ -115,29 +108,26 @@ TEST_F(QREncoderTest, ColoursAndTransparency) {
     }
 }
 
-TEST_F(QREncoderTest, ResolutionPassUnlessTheUserIsTyping) {
+TEST_F(QREncoderTest, ResolutionPassWhenAskedFor) {
     const auto matrix = QREncoder::encodeWithECLevel(0, -1, QStringLiteral("https://example.com"));
     ASSERT_TRUE(matrix);
-    Type_draw_2d_flag = 0;
-    USED_DPI_VALUE = 600;
-    const tw::Picture picture = QREncoder::renderDataMatrix(*matrix, 100, kBlack, kWhite, true);
+    const tw::Picture picture = render(*matrix, 100, kBlack, kWhite, true, 600);
     ASSERT_TRUE(picture.isValid());
     EXPECT_EQ(picture.size(), (tw::Size{100, 100}));
     EXPECT_EQ(picture.pixelsWide(), 834);
     EXPECT_EQ(picture.pixelsHigh(), 834);
     EXPECT_EQ(decodeText(picture.image(), 40), QStringLiteral("https://example.com"));
 
-    Type_draw_2d_flag = 1;
-    EXPECT_EQ(QREncoder::renderDataMatrix(*matrix, 100, kBlack, kWhite, true).pixelsWide(), 100);
+    EXPECT_EQ(render(*matrix, 100, kBlack, kWhite, true).pixelsWide(), 100);
 }
 
 TEST_F(QREncoderTest, RenderingRefusesWhatCannotHoldTheSymbol) {
     const auto matrix = QREncoder::encodeWithECLevel(0, -1, QStringLiteral("A"));
     ASSERT_TRUE(matrix);
     for (int side : {20, 1, 0, -5, 30000})
-        EXPECT_TRUE(QREncoder::renderDataMatrix(*matrix, side, kBlack, kWhite, false).isNull()) << side;
-    EXPECT_FALSE(QREncoder::renderDataMatrix(*matrix, 21, kBlack, kWhite, false).isNull());
-    EXPECT_TRUE(QREncoder::renderDataMatrix(DataMatrix(0), 100, kBlack, kWhite, false).isNull());
+        EXPECT_TRUE(render(*matrix, side, kBlack, kWhite, false).isNull()) << side;
+    EXPECT_FALSE(render(*matrix, 21, kBlack, kWhite, false).isNull());
+    EXPECT_TRUE(render(DataMatrix(0), 100, kBlack, kWhite, false).isNull());
 }
 
 TEST_F(QREncoderTest, TextsDecodeToExactlyTheirText) {
@@ -153,7 +143,7 @@ TEST_F(QREncoderTest, TextsDecodeToExactlyTheirText) {
             const auto matrix = QREncoder::encodeWithECLevel(level, -1, text);
             ASSERT_TRUE(matrix) << text.toStdString();
             const QImage image =
-                QREncoder::renderDataMatrix(*matrix, int(matrix->dimension()) * 3, kBlack, kWhite, false)
+                render(*matrix, int(matrix->dimension()) * 3, kBlack, kWhite, false)
                     .image();
             testdecode::Options options;
             options.formats = "QRCode";
@@ -194,4 +184,86 @@ TEST(QRDataMatrix, ValuesAreAddressedByColumnAndRow) {
     EXPECT_EQ(matrix.description(), QStringLiteral("01\n00\n"));
     EXPECT_EQ(DataMatrix(178).dimension(), 0);
     EXPECT_EQ(DataMatrix(-1).dimension(), 0);
+}
+
+namespace {
+
+// What zbarimg reads in the picture (written as a PNG file), as UTF-8 text.
+QString zbarText(const QImage& image) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("qr.png"));
+    if (!image.save(path, "PNG"))
+        return QStringLiteral("<not written>");
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+    if (!zbar.waitForFinished(30000))
+        return QStringLiteral("<no answer>");
+    QByteArray out = zbar.readAllStandardOutput();
+    if (out.endsWith('\n'))
+        out.chop(1);
+    return QString::fromUtf8(out);
+}
+
+} // namespace
+
+TEST_F(QREncoderTest, TextBeyondAsciiCarriesTheUtf8Designator) {
+    const QString texts[] = {
+        QStringLiteral("Crème brûlée à Noël"),
+        QStringLiteral("東京都千代田区 1-1"),
+        QStringLiteral("안녕하세요 세계"),
+        QStringLiteral("Party 🎉 time 😀"),
+        QStringLiteral("Ünïcödé and ASCII 12345"),
+    };
+    for (const QString& text : texts) {
+        for (int level : {0, 3}) {
+            const auto matrix = QREncoder::encodeWithECLevel(level, -1, text);
+            ASSERT_TRUE(matrix) << text.toStdString();
+            const QImage image = testdecode::onWhite(
+                render(*matrix, int(matrix->dimension()) * 4, kBlack, kWhite, false).image(), 16);
+            testdecode::Options options;
+            options.formats = "QRCode";
+            EXPECT_EQ(testdecode::decode(image, options).text, text) << level;
+            EXPECT_EQ(zbarText(image), text) << level;
+        }
+    }
+}
+
+TEST_F(QREncoderTest, TheDesignatorCountsInTheVersionChoice) {
+    // Version 1 at level L holds 17 bytes; with the designator's 12 bits only 16 of them.
+    EXPECT_EQ(QREncoder::encodeWithECLevel(0, -1, QString(17, QLatin1Char('a')))->dimension(), 21);
+    EXPECT_EQ(QREncoder::encodeWithECLevel(0, -1, QString(8, QChar(0xE9)))->dimension(), 21);
+    EXPECT_EQ(QREncoder::encodeWithECLevel(0, -1, QString(8, QChar(0xE9)) + QLatin1Char('a'))->dimension(), 25);
+    // Bytes that are not UTF-8 get no designator.
+    EXPECT_EQ(QREncoder::encodeCStringWithECLevel(0, -1, "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9")
+                  ->dimension(),
+              21);
+}
+
+TEST_F(QREncoderTest, AsciiTextIsEncodedAsBefore) {
+    const auto matrix = QREncoder::encodeWithECLevel(1, -1, QStringLiteral("Tagwright 4711"));
+    ASSERT_TRUE(matrix);
+    // The modules this text had before texts beyond ASCII gained their designator.
+    const std::string pinned =
+                                   "111111101110101111111\n"
+                                   "100000100001101000001\n"
+                                   "101110101100001011101\n"
+                                   "101110100011001011101\n"
+                                   "101110100101101011101\n"
+                                   "100000101110001000001\n"
+                                   "111111101010101111111\n"
+                                   "000000000110000000000\n"
+                                   "101000110011100100101\n"
+                                   "101001000011001010001\n"
+                                   "011001111111111010101\n"
+                                   "110010000101110111000\n"
+                                   "010011110110100011001\n"
+                                   "000000001101010011010\n"
+                                   "111111101110011010001\n"
+                                   "100000100101000101001\n"
+                                   "101110100011110100010\n"
+                                   "101110100101000011000\n"
+                                   "101110101011111010011\n"
+                                   "100000100000000011000\n"
+                                   "111111101011101110001\n";
+    EXPECT_EQ(matrix->description().toStdString(), pinned);
 }

@@ -1,10 +1,10 @@
 // The barcode view's frame, logo divider, PDF data and the image factory.
 #include "BarcodeViewTestSupport.h"
-#include "model/Globals.h"
 #include "platform/Log.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
 #include "symbology/NKDBarcodeOffscreenView.h"
+#include "support/LogLines.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,19 +48,6 @@ QString qpdfProblems(const QByteArray& pdf) {
     const QString report = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
     return qpdf.exitCode() == 0 ? QString() : report;
 }
-
-// Collects log lines while it lives.
-class LogLines {
-  public:
-    LogLines() {
-        previous_ = tw::setLogSink([this](const QString& line) { lines.append(line); });
-    }
-    ~LogLines() { tw::setLogSink(previous_); }
-    QStringList lines;
-
-  private:
-    tw::LogSink previous_;
-};
 
 } // namespace
 
@@ -123,7 +110,8 @@ TEST(OffscreenView, TwoDFrameByMode) {
 }
 
 TEST(OffscreenView, LogoDivider) {
-    qr_logo_divider = 7;
+    // The divider the settings carry is the one the previous view left (the caller's global).
+    int carried = 7;
     const struct {
         int mode;
         bool logoSwitch;
@@ -144,17 +132,17 @@ TEST(OffscreenView, LogoDivider) {
     for (const auto& c : cases) {
         BarcodeRenderSettings settings = withLogo(c.mode);
         settings.use_qr_logo = c.logoSwitch;
+        settings.qr_logo_divider = carried;
         const NKDBarcodeOffscreenView view(blank(c.pictureWidth, c.pictureWidth), settings);
         EXPECT_EQ(view.logoDivider(), c.expected) << c.mode << " " << c.logoSwitch << " " << c.pictureWidth;
-        EXPECT_EQ(qr_logo_divider.load(), c.expected);
+        carried = view.logoDivider();
     }
 
-    // A view keeps the divider it was made with, whatever later views write.
+    // A view keeps the divider it was made with, whatever later views set.
     const NKDBarcodeOffscreenView narrow(blank(40, 40), withLogo(0));
     const NKDBarcodeOffscreenView wide(blank(80, 80), withLogo(0));
     EXPECT_EQ(narrow.logoDivider(), 8);
     EXPECT_EQ(wide.logoDivider(), 7);
-    qr_logo_divider = 7;
 }
 
 TEST(OffscreenView, PdfDataPassQpdfCheck) {
@@ -203,7 +191,6 @@ TEST(OffscreenView, FactoryPicturesAreVectorAndSizedInPoints) {
     EXPECT_EQ(twoD.size(), (tw::Size{100, 100}));
 
     LogLines log;
-    EXPECT_TRUE(imageFromBarcodeImage(tw::Picture()).isNull());
     EXPECT_TRUE(imageFromBarcodeImage(tw::Picture(), withLogo(0)).isNull());
     EXPECT_TRUE(log.lines.isEmpty());
 
@@ -229,4 +216,28 @@ TEST(OffscreenView, DrawsOnAWorkerWithoutTheGuiThread) {
     });
     ASSERT_EQ(work.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_TRUE(work.get());
+}
+
+TEST(OffscreenView, AValueNoScannerReadsIsNotDrawn) {
+    // Code 128 set B: 11 modules a character, 35 for start, check and stop symbols.
+    const struct {
+        int characters;
+        bool drawn;
+    } cases[] = {{360, true}, {361, false}, {3000, false}};
+    for (const auto& c : cases) {
+        auto code128 = std::make_unique<NKDCode128Barcode>();
+        code128->setCodeSet(NKDCode128Barcode::kSetB);
+        ASSERT_TRUE(code128->initWithContent(QString(c.characters, QLatin1Char('x'))));
+        code128->setRenderSettings(fixedSettings(1));
+        code128->setCaptionFontSize(10);
+        code128->setHeight(72);
+        code128->calculateWidth();
+        EXPECT_EQ(code128->completeBarcode().size() <= kMaxBarcodeModules, c.drawn) << c.characters;
+
+        LogLines log;
+        EXPECT_EQ(imageFromBarcode(*code128).isValid(), c.drawn) << c.characters;
+        EXPECT_EQ(pdfFromBarcode(*code128).isEmpty(), !c.drawn) << c.characters;
+        // Refused with one line each time it was asked for, and drawn without a word otherwise.
+        EXPECT_EQ(log.lines.size(), c.drawn ? 0 : 3) << log.lines.join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -2,7 +2,6 @@
 // footer and (for QR Code) a centre logo, made by the image factory, rendered at 600 dpi both
 // directly and from the PDF data through pdftoppm, and read back by the independent decoder.
 #include "BarcodeViewTestSupport.h"
-#include "model/Globals.h"
 #include "support/Decode.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
@@ -141,18 +140,15 @@ BarcodeRenderSettings twoDSettings(int mode, tw::Size symbol) {
 }
 
 TEST(ViewDecode, TwoDimensionalPicturesWithHeaderAndFooter) {
-    Type_draw_2d_flag = 0;
-    USED_DPI_VALUE = int32_t(kDpi);
-
     const QString qrValue = QStringLiteral("https://example.com/tagwright?item=4711&lot=A1B2");
     const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(3, -1, qrValue);
     ASSERT_TRUE(matrix);
     const tw::Picture qr =
-        QREncoder::renderDataMatrix(*matrix, 100, tw::Color::black(), tw::Color::white(), false);
+        QREncoder::renderDataMatrix(*matrix, {100, tw::Color::black(), tw::Color::white(), false, kDpi}).picture;
 
     const QString pdf417Value = QStringLiteral("Tagwright PDF417 4711");
     pdf417View pdf417(tw::Rect(0, 0, 200, 60));
-    ASSERT_EQ(pdf417.drawWithText(pdf417Value), pdf417View::ImageReady);
+    ASSERT_EQ(pdf417.drawWithText(pdf417Value, kDpi), pdf417View::ImageReady);
 
     // Its light modules are clear: the view's background shows through them.
     DataMatrixPictureRequest dataMatrix;

@@ -49,7 +49,9 @@ TEST(Code128, CodeSetChoiceCheckAndCaption) {
         {C, QStringLiteral("12A4"), C, -1, 0, QString(), false},
         // A tie between control characters and lower-case letters goes to set B.
         {Auto, QStringLiteral("AB\tc"), B, -1, 6, QStringLiteral("AB\tc"), true},
-        {Auto, QStringLiteral("A\t\tc"), A, -1, 0, QString(), false},
+        // More control characters than lower-case letters start in set A, which SHIFTs to B for the "c".
+        {Auto, QStringLiteral("A\t\tc"), A, (103 + 33 + 2 * 73 + 3 * 73 + 4 * 98 + 5 * 67) % 103, 6,
+         QStringLiteral("A\t\tc"), true},
         // A space counts value 0 in the check.
         {B, QStringLiteral("A B"), B, (104 + 1 * 33 + 2 * 0 + 3 * 34) % 103, 4, QStringLiteral("A B"), true},
         {A, QStringLiteral("abc"), A, -1, 0, QString(), false},
@@ -124,15 +126,47 @@ TEST(Code128, RandomValuesDecode) {
             const std::string value = randomText(rng, family.alphabet, family.minLength, 16);
             auto barcode = make(family.codeSet, qs(value));
             ASSERT_NE(barcode, nullptr);
-            if (!barcode->isContentValid()) {
-                // Only an automatic choice of set A meets lower-case letters.
-                EXPECT_EQ(family.codeSet, Auto);
-                EXPECT_EQ(barcode->codeSet(), A);
-                continue;
-            }
+            ASSERT_TRUE(barcode->isContentValid()) << family.codeSet << " " << value;
             const testdecode::Decoded read = decodeSymbol(*barcode, {"Code128"});
             ASSERT_TRUE(read.ok) << family.codeSet << " " << barcode->caption().toStdString();
             EXPECT_EQ(read.bytes, barcode->caption().toLatin1()) << family.codeSet;
         }
+    }
+}
+
+TEST(Code128, AutomaticModeCarriesEveryAsciiValue) {
+    const int kShift = 98, kCodeA = 101, kCodeB = 100;
+    const struct {
+        QString value;
+        std::vector<int> symbols; // data symbols, check excluded
+    } cases[] = {
+        // Set A start, one lower-case letter by SHIFT.
+        {QStringLiteral("\t\ta"), {73, 73, kShift, 65}},
+        // A run of lower-case letters changes to set B, and a run of controls back to set A.
+        {QStringLiteral("\t\tab\r\n"), {73, 73, kCodeB, 65, 66, kCodeA, 77, 74}},
+        // Set B start, a run of controls changes to set A, a single one is shifted.
+        {QStringLiteral("ab\x01\x02" "cd\x03" "e"), {65, 66, kCodeA, 65, 66, kCodeB, 67, 68, kShift, 67, 69}},
+        {QStringLiteral("\x1b[0m\x7f\x00x9"), {}},
+        {QStringLiteral("\x00\x01\x02\x03\x04\x05" "abc123~\x7f"), {}},
+    };
+    for (const auto& c : cases) {
+        const auto barcode = make(Auto, c.value);
+        ASSERT_NE(barcode, nullptr);
+        ASSERT_TRUE(barcode->isContentValid());
+        if (!c.symbols.empty()) {
+            std::string expected;
+            int check = barcode->codeSet() == A ? 103 : 104;
+            int weight = 1;
+            for (const int s : c.symbols) {
+                expected += symbol(s);
+                check += weight++ * s;
+            }
+            EXPECT_EQ(barcode->barcode(), expected + symbol(check % 103));
+        }
+        const testdecode::Decoded read = decodeSymbol(*barcode, {"Code128"});
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.bytes, c.value.toLatin1());
+        // A copy writes the same symbol.
+        EXPECT_EQ(barcode->copy()->completeBarcode(), barcode->completeBarcode());
     }
 }

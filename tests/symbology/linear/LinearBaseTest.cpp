@@ -1,7 +1,6 @@
 // The linear barcode base: value handling, text metrics read from the settings of the
 // window the mode selects, bar edges, copying and coding.
 #include "LinearTestSupport.h"
-#include "model/Globals.h"
 #include "symbology/Code128Barcode.h"
 #include "symbology/Code39Barcode.h"
 #include "symbology/TwoOfFiveBarcode.h"
@@ -88,24 +87,33 @@ TEST(LinearBase, TextMetricsUseTheGivenSettings) {
     EXPECT_LT(barcode->captionHeight(), 0.2f);
 }
 
-TEST(LinearBase, WithoutGivenSettingsEachMeasurementCapturesAfresh) {
-    FakeSettingsWindow window;
-    Set_Barcode_Gen_Settings_Source(&window);
-    Barcode_Setting_Or_Designing_Mode = 1;
+TEST(LinearBase, EachCaptureReadsTheWindowTheModeSelects) {
+    FakeSettingsWindow mainWindow;
+    FakeSettingsWindow generator;
+    mainWindow.settings.value_font.pointSize = 30;
+    Set_Main_Window_Barcode_Settings_Source(&mainWindow);
+    Set_Barcode_Gen_Settings_Source(&generator);
 
     auto barcode = Make_Barcode<NKDCode39Barcode>(QStringLiteral("A1"));
-    barcode->setCaptionFontSize(6);
-    const float small = barcode->captionHeight();
-    EXPECT_FLOAT_EQ(small, bandHeight(window.settings.value_font));
+    const struct {
+        int mode;
+        const FakeSettingsWindow& window;
+    } cases[] = {{0, mainWindow}, {1, generator}, {2, mainWindow}, {7, generator}};
+    for (const auto& c : cases) {
+        const BarcodeRenderSettings captured = Capture_Barcode_Render_Settings(c.mode);
+        EXPECT_EQ(captured.mode, c.mode);
+        barcode->setRenderSettings(captured);
+        barcode->setCaptionFontSize(6);
+        EXPECT_FLOAT_EQ(barcode->captionHeight(), bandHeight(c.window.settings.value_font)) << c.mode;
+    }
+    // Nothing is kept between captures: a change in the window shows in the next one.
+    generator.settings.value_font.pointSize = 40;
+    EXPECT_EQ(Capture_Barcode_Render_Settings(1).value_font.pointSize, 40);
+    EXPECT_EQ(mainWindow.captures, 2);
+    EXPECT_EQ(generator.captures, 3);
 
-    window.settings.value_font.pointSize = 30;
-    barcode->setCaptionFontSize(6);
-    EXPECT_FLOAT_EQ(barcode->captionHeight(), bandHeight(window.settings.value_font));
-    EXPECT_GT(barcode->captionHeight(), small * 2);
-    EXPECT_EQ(window.captures, 2);
-
+    Set_Main_Window_Barcode_Settings_Source(nullptr);
     Set_Barcode_Gen_Settings_Source(nullptr);
-    Barcode_Setting_Or_Designing_Mode = 0;
 }
 
 TEST(LinearBase, BarEdgesCountOnlyThePrintedBands) {

@@ -150,6 +150,63 @@ TEST(JapanPost, SymbolTextCheckAndBars) {
     EXPECT_EQ(Make_Barcode<JapanPostBarcode>(QStringLiteral("12345\u00e967")), nullptr);
 }
 
+TEST(Planet, PublishedLengthsWithTheirCheckDigits) {
+    const struct {
+        const char* value;
+        bool planet;  // valid as PLANET
+        bool postnet; // valid as POSTNET
+    } cases[] = {
+        {"00123456789", true, true},   {"4012345678901", true, false}, {"12345", true, true},
+        {"123456789", true, true},     {"123456789012", false, false}, {"12345678901234", false, false},
+        {"401234567890A", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString value = QString::fromLatin1(c.value);
+        auto planet = Make_Barcode<NKDPlanetBarcode>(value);
+        EXPECT_EQ(planet->isContentValid(), c.planet) << c.value;
+        EXPECT_EQ(Make_Barcode<NKDPostnetBarcode>(value)->isContentValid(), c.postnet) << c.value;
+        if (!c.planet)
+            continue;
+        // The check digit makes the digit sum a multiple of ten, and is written after the value.
+        int sum = planet->checkDigit() - '0';
+        for (const QChar d : value)
+            sum += d.digitValue();
+        EXPECT_EQ(sum % 10, 0) << c.value;
+        EXPECT_EQ(planet->completeBarcode().size(), size_t(3 + 15 * (value.size() + 1) + 1)) << c.value;
+    }
+}
+
+TEST(JapanPost, TheCutNeverSplitsALetter) {
+    const struct {
+        const char* value;
+        const char* symbol;
+        const char* shown;
+    } cases[] = {
+        // The 20th symbol character would be the shift of a letter without its digit: padding instead.
+        {"12345678901ABCDEFG", "12345678901:0:1:2:3=", "12345678901ABCD"},
+        {"12345678901KLMNOP", "12345678901;0;1;2;3=", "12345678901KLMN"},
+        {"1234567890123UVWXYZ", "1234567890123<0<1<2=", "1234567890123UVW"},
+        // A cut after a whole letter, digit or hyphen keeps it.
+        {"1234567890ABCDEFG", "1234567890:0:1:2:3:4", "1234567890ABCDE"},
+        {"123456789012KLMNOP", "123456789012;0;1;2;3", "123456789012KLMN"},
+        {"1234567890123456789-1", "1234567890123456789-", "1234567890123456789-"},
+    };
+    for (const auto& c : cases) {
+        auto japan = Make_Barcode<JapanPostBarcode>(QString::fromLatin1(c.value));
+        EXPECT_EQ(japan->japanpostContents(), QString::fromLatin1(c.symbol)) << c.value;
+        EXPECT_EQ(japan->content(), QString::fromLatin1(c.shown)) << c.value;
+        EXPECT_TRUE(japan->isContentValid()) << c.value;
+        // The check character counts the padding that replaced the lone shift.
+        int sum = 0;
+        for (const QChar ch : japan->japanpostContents()) {
+            const char x = char(ch.unicode());
+            sum += x >= '0' && x <= '9' ? x - '0' : x == '-' ? 10 : x == ':' ? 11 : x == ';' ? 12 : x == '<' ? 13 : 14;
+        }
+        const int v = 19 - sum % 19;
+        EXPECT_EQ(japan->checkDigit(), "0123456789-:;<=>?./0"[v]) << c.value;
+    }
+}
+
 TEST(JapanPost, SizeClamps) {
     JapanPostBarcode japan;
     ASSERT_TRUE(japan.initWithContent(QStringLiteral("1234567"), true, 1, 9.5f, 6, -1));

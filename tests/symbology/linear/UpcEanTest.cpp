@@ -55,8 +55,10 @@ TEST(UpcEan, ExamplesAndValidity) {
     };
     const Case cases[] = {
         {Kind::EAN13, "590123412345", "590123412345", '7', true, "5", "  901234\t123457", ""},
-        // Twelve digits are the data; a thirteenth is refused.
-        {Kind::EAN13, "5901234123457", "5901234123457", '7', false, "5", nullptr, ""},
+        // Thirteen digits as printed: the last is the check digit, verified.
+        {Kind::EAN13, "5901234123457", "590123412345", '7', true, "5", "  901234\t123457", ""},
+        {Kind::EAN13, "5901234123458", "590123412345", '8', false, "5", nullptr, ""},
+        {Kind::EAN13, "59012341234577", "59012341234577", '7', false, "5", nullptr, ""},
         {Kind::EAN13, "59012341234A", "59012341234A", 0, false, "5", nullptr, ""},
         {Kind::UPCA, "03600029145", "03600029145", '2', true, "0", "36000\t29145", "2"},
         {Kind::UPCA, "036000291452", "036000291452", '2', true, "0", "36000\t29145", "2"},
@@ -73,7 +75,10 @@ TEST(UpcEan, ExamplesAndValidity) {
         {Kind::UPCE, "1123450", "1123450", '2', true, "1", "123450", "2"},
         {Kind::UPCE, "01234A0", "01234A0", 0, false, "0", nullptr, ""},
         {Kind::UPCE, "2123450", "2123450", '9', false, "2", nullptr, "9"},
-        {Kind::UPCE, "01234505", "01234505", 0, false, "0", nullptr, ""},
+        // Eight digits as printed: the last is the check digit, verified.
+        {Kind::UPCE, "01234505", "0123450", '5', true, "0", "123450", "5"},
+        {Kind::UPCE, "01234504", "0123450", '4', false, "0", nullptr, "4"},
+        {Kind::UPCE, "012345050", "012345050", 0, false, "0", nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -173,4 +178,39 @@ TEST(UpcEan, RandomValuesDecodeAsValuePlusCheck) {
     // A twelve-digit UPC-A value with its own correct check digit reads back unchanged.
     auto upca = make(Kind::UPCA, QStringLiteral("036000291452"));
     EXPECT_EQ(decodeSymbol(*upca, {"UPC-A"}).text, QStringLiteral("036000291452"));
+}
+
+TEST(UpcEan, ValuesWithTheirCheckDigitAsPrinted) {
+    struct Case {
+        Kind kind;
+        const char* format;
+        QString data; // without the check digit
+    };
+    std::vector<Case> cases = {{Kind::EAN13, "EAN-13", QStringLiteral("590123412345")},
+                               {Kind::EAN13, "EAN-13", QStringLiteral("400638133393")},
+                               {Kind::EAN13, "EAN-13", QStringLiteral("000000000000")}};
+    // UPC-E: every last data digit (each a zero-suppression rule), in both number systems.
+    for (const char* system : {"0", "1"})
+        for (int last = 0; last <= 9; ++last)
+            cases.push_back({Kind::UPCE, "UPC-E", QStringLiteral("%1%2%3").arg(system).arg(12345).arg(last)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.toStdString());
+        const auto plain = make(c.kind, c.data);
+        ASSERT_TRUE(plain->isContentValid());
+        const char check = plain->checkDigit();
+        const auto printed = make(c.kind, c.data + QLatin1Char(check));
+        ASSERT_TRUE(printed->isContentValid());
+        // The same symbol and caption as the value without its check digit.
+        EXPECT_EQ(printed->completeBarcode(), plain->completeBarcode());
+        EXPECT_EQ(printed->content(), plain->content());
+        EXPECT_EQ(printed->caption(), plain->caption());
+        EXPECT_EQ(printed->rightCaption(), plain->rightCaption());
+        const testdecode::Decoded read = decodeSymbol(*printed, {c.format});
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.text, c.data + QLatin1Char(check));
+        // Every other last digit is a wrong check digit.
+        for (char wrong = '0'; wrong <= '9'; ++wrong)
+            if (wrong != check)
+                EXPECT_FALSE(make(c.kind, c.data + QLatin1Char(wrong))->isContentValid()) << wrong;
+    }
 }

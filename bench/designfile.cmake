@@ -1,0 +1,3 @@
+tagwright_benchmark(designfile_benchmark
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/DesignFileBench.cpp
+  LIBS tagwright_formats)

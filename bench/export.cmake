@@ -1,0 +1,3 @@
+tagwright_benchmark(export_benchmark
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ExportBench.cpp
+  LIBS tagwright_export tagwright_symbology)

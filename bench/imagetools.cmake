@@ -1,0 +1,3 @@
+tagwright_benchmark(filterchain_benchmark
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FilterChainBench.cpp
+  LIBS tagwright_imagetools)

@@ -1,0 +1,48 @@
+#pragma once
+// The symbology factory (`Generate_Barcode_Variable:...`) and its image steps, for the barcode
+// window's engine and the main window's twin alike: the twin's differences are the `from_batch`
+// argument and `settings.barcodeWindow` false. The build state of a call (`testBarcode_EXP`,
+// `image_2d`, the two-dimensional texts and metrics, `Barcode_module_size`) is its result, so
+// builds on different threads share nothing.
+#include "barcodegen/BarcodeGenSettings.h"
+#include "barcodegen/BarcodeMetrics.h"
+#include "platform/Picture.h"
+#include "symbology/BarcodeRenderSettings.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class BarcodeGenWindow;
+class NKDBarcode;
+
+struct BarcodeBuild {
+    // The linear barcode object (`testBarcode_EXP`); null on the two-dimensional path or when
+    // nothing could be built. Under the panel-filling guard it is the window's preview barcode.
+    std::shared_ptr<NKDBarcode> barcode;
+    // True when the guard stopped the build.
+    bool guarded = false;
+    // The bare two-dimensional symbol (`image_2d`), null when none.
+    tw::Picture image_2d;
+    // Two-dimensional path with a symbol: the sized metrics and what the drawing reads.
+    std::optional<BarcodeMetrics> metrics;
+    BarcodeRenderSettings renderSettings;
+    int Barcode_module_size = 1;
+};
+
+// `Get_Print_State`: no caption when the value check box is disabled; otherwise caption on
+// exactly when the box (which hides the value line) is off.
+bool Get_Print_State(const BarcodeGenSettings& settings);
+
+// The factory. `drawFlag` 1 also shows the result in the window's preview; without a window
+// nothing is shown and there is no guard. Never throws: an exception is logged and gives the
+// build made so far without a picture.
+BarcodeBuild Generate_Barcode_Variable(const BarcodeGenSettings& settings, int drawFlag, const QString& value,
+                                       const QString& header, const QString& footer, bool from_batch = false,
+                                       BarcodeGenWindow* window = nullptr);
+
+// `Get_Image_From_barcode_image:` of a build's symbol with header, footer and logo; null when
+// the build has none.
+tw::Picture Two_D_Picture_Of_Build(const BarcodeBuild& build);
+// `imageFromBarcode:` of a build's linear barcode object; null when it has none.
+tw::Picture Linear_Picture_Of_Build(const BarcodeBuild& build);

@@ -1,0 +1,33 @@
+#include "barcodegen/PanelCheck.h"
+
+#include "barcodegen/BarcodeGenWindow.h"
+#include "model/Alerts.h"
+#include "symbology/NKDBarcode.h"
+
+namespace {
+const QString invalid_barcode_msg = QStringLiteral("Invalid barcode value or value is too long.");
+} // namespace
+
+bool Check_And_Validat_Barcode(const BarcodeGenSettings& s, bool showMessage, bool chk_image,
+                               BarcodeGenWindow* window) {
+    if (window)
+        window->hideErrorNotice();
+    const QString value = Barcode_Panel_Value(s);
+    bool pass = !value.isEmpty();
+    if (pass && s.liner_or_2D_font == 0) {
+        std::string bytes;
+        pass = Barcode_ASCII_Bytes(value, bytes);
+    }
+    if (pass && chk_image) {
+        const std::shared_ptr<NKDBarcode> current = window ? window->testBarcode() : nullptr;
+        if ((current && !current->isContentValid()) || !(window && window->previewHasImage()))
+            pass = false;
+    }
+    if (!pass) {
+        if (window)
+            window->Set_Blank_Image();
+        if (showMessage)
+            Show_MessageBox(invalid_barcode_msg);
+    }
+    return pass;
+}

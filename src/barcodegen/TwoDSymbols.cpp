@@ -1,0 +1,97 @@
+#include "barcodegen/TwoDSymbols.h"
+
+#include "barcodegen/SymbologyCalls.h"
+#include "symbology/DataMatrixPicture.h"
+#include "symbology/QREncoder.h"
+
+#include <QImage>
+#include <cmath>
+
+namespace {
+
+int componentByte(double component) {
+    return int(std::lround(std::clamp(component, 0.0, 1.0) * 255));
+}
+
+QRgb argb(const tw::Color& colour) {
+    return qRgba(componentByte(colour.red), componentByte(colour.green), componentByte(colour.blue),
+                 componentByte(tw::drawnOpacity(colour.alpha)));
+}
+
+} // namespace
+
+QString QR_EC_Level_Letter(int qr_ec_index) {
+    static const char* const letters[] = {"L", "M", "Q", "H"};
+    if (qr_ec_index < 0 || qr_ec_index > 3)
+        return QStringLiteral("L");
+    return QString::fromLatin1(letters[qr_ec_index]);
+}
+
+tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, const tw::Color& barColour,
+                                   const tw::Color& backgroundColour, double size, int dpi, bool typing) {
+    if (value.isEmpty())
+        return tw::Picture();
+    static const QString letters = QStringLiteral("LMQH");
+    const int levelIndex = level.size() == 1 ? int(letters.indexOf(level)) : -1;
+    if (levelIndex < 0)
+        return tw::Picture();
+    const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(levelIndex, -1, value);
+    if (!matrix || matrix->dimension() == 0 || !(size > 0))
+        return tw::Picture();
+
+    const int n = int(matrix->dimension());
+    const int side = n + 2 * kQRQuietZoneModules;
+    QImage image(side, side, QImage::Format_ARGB32);
+    const QRgb light = argb(backgroundColour);
+    const QRgb dark = argb(barColour);
+    image.fill(light);
+    for (int y = 0; y < n; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + kQRQuietZoneModules));
+        for (int x = 0; x < n; ++x)
+            if (matrix->valueAt(x, y) != 0)
+                line[x + kQRQuietZoneModules] = dark;
+    }
+    tw::Picture picture = tw::Picture::fromImage(image, tw::Size{size, size});
+    if (!typing)
+        picture = tw::Increase_DPI(picture, double(dpi));
+    return picture;
+}
+
+tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, int toolkitVersion) {
+    const bool transparent = s.transparent_bkgnd == 1;
+    if (toolkitVersion >= kQRGeneratorToolkitVersion) {
+        const tw::Color background = transparent ? tw::Color::clear() : s.bar_back_clr;
+        return Create_QR_By_CI_Filter(value, QR_EC_Level_Letter(s.qr_ec_index), s.barcode_clr, background,
+                                      double(s.HeightText_2D), Barcode_Resolution(s), s.Type_draw_2d_flag);
+    }
+    const int version = s.qr_version_index == 0 ? -1 : s.qr_version_index;
+    const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(s.qr_ec_index, version, value);
+    if (!matrix)
+        return tw::Picture();
+    return Symbology_QR_Encoder_Picture(*matrix, s.HeightText_2D, s.barcode_clr, s.bar_back_clr, transparent,
+                                        Barcode_Resolution(s), s.Type_draw_2d_flag);
+}
+
+tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s) {
+    return Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D, s.pdf_ec_level,
+                                    Barcode_Resolution(s), s.Type_draw_2d_flag);
+}
+
+tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettings& s, int moduleSize) {
+    DataMatrixPictureRequest request;
+    request.value = value;
+    request.format = s.dm_format;
+    request.encoding = s.dm_encoding;
+    request.barColour = s.barcode_clr;
+    request.backgroundColour = s.bar_back_clr;
+    request.moduleSize = moduleSize;
+    // Only the barcode window skips the resolution step while the user types.
+    const bool skip = s.barcodeWindow && s.Type_draw_2d_flag;
+    request.resolution = skip ? 0 : double(Barcode_Resolution(s));
+    return Make_DataMatrix_Picture(request);
+}
+
+uint32_t HEX_Of_NSColor_in_RGB(const tw::Color& colour) {
+    return uint32_t(componentByte(colour.red)) << 16 | uint32_t(componentByte(colour.green)) << 8 |
+           uint32_t(componentByte(colour.blue));
+}

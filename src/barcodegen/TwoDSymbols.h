@@ -1,0 +1,41 @@
+#pragma once
+// The bare two-dimensional symbols (QR Code, PDF417, DataMatrix ECC200) of one captured settings
+// value, each a picture or null. Every call works on the calling thread.
+#include "barcodegen/BarcodeGenSettings.h"
+#include "platform/Color.h"
+#include "platform/Picture.h"
+
+#include <QString>
+#include <cstdint>
+
+// The toolkit version below which QR Codes take the encoder road.
+constexpr int kQRGeneratorToolkitVersion = 1265;
+// Light modules around a symbol of the generator road, as the QR standard asks.
+constexpr int kQRQuietZoneModules = 4;
+
+// The letter of an error-correction item, in the level order of the QR encoder (L, M, Q, H);
+// an index outside them gives "L".
+QString QR_EC_Level_Letter(int qr_ec_index);
+
+// `Draw_QR_Barcode:`: the generator road when the toolkit version is at least 1265 (this build
+// answers a number above every threshold), else the encoder road with the window's level and
+// version (version item 0 asks for version -1, automatic).
+tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& settings, int toolkitVersion);
+
+// The generator road: automatic version, the level by its letter, dark modules in the bar colour
+// and light ones in the background (clear when transparent), a quiet zone of four modules, one
+// pixel per module sized size x size points, then raised to `dpi` unless `typing`. Null for an
+// empty value, an unknown level letter or a value too long for any version.
+tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, const tw::Color& barColour,
+                                   const tw::Color& backgroundColour, double size, int dpi, bool typing);
+
+// `Draw_PDF_417_Barcode:` through the PDF417 view, framed width x height points.
+tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& settings);
+
+// `Draw_DataMatrix_Barcode:` with `moduleSize` points per module (Barcode_module_size); the
+// barcode window skips the resolution step while the user types. Null, with the encoder's
+// diagnostics in the log, when the value cannot be encoded.
+tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettings& settings, int moduleSize);
+
+// 0, red, green, blue (most significant byte first), each component x 255 rounded.
+uint32_t HEX_Of_NSColor_in_RGB(const tw::Color& colour);

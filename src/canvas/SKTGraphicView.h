@@ -1,0 +1,139 @@
+#pragma once
+// The canvas: the view that shows the current label and through which every edit of its
+// objects passes. Its coordinates are the label's, in points, flipped (origin at the top
+// left, y downwards), whatever the zoom: the zooming scroll view sets the factor and the
+// view paints the label at that many pixels per point.
+//
+// It is bound to the document's ordered graphics ("graphics"), to the selection
+// ("selectionIndexes") and to the grid ("grid"), and turns each change it hears into the
+// redisplay of exactly the area concerned.
+#include "model/CanvasServices.h"
+#include "model/SKTGraphic.h"
+#include "platform/DrawingContext.h"
+#include "platform/IndexSet.h"
+#include "platform/Observable.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class CanvasWindowServices;
+class SKTDocument;
+class SKTGrid;
+
+inline const QString SKTGraphicViewGraphicsBindingName = QStringLiteral("graphics");
+inline const QString SKTGraphicViewSelectionIndexesBindingName = QStringLiteral("selectionIndexes");
+inline const QString SKTGraphicViewGridBindingName = QStringLiteral("grid");
+constexpr double SKTGraphicViewDefaultPasteCascadeDelta = 10.0;
+
+class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyValueObserver {
+    Q_OBJECT
+
+  public:
+    using GraphicList = std::vector<std::shared_ptr<SKTGraphic>>;
+
+    explicit SKTGraphicView(CanvasWindowServices& window, QWidget* parent = nullptr);
+    ~SKTGraphicView() override;
+
+    // --- Geometry -------------------------------------------------------------------
+    // The label in points, origin at its top-left corner, at any zoom.
+    tw::Rect bounds() const override { return {{0, 0}, labelSize_}; }
+    bool isFlipped() const override { return true; }
+    bool isOpaque() const { return false; }
+    // The frame in label points: the label's size (SetDocumentCanvasSize).
+    void setFrameSize(tw::Size labelSize);
+    // Pixels per label point; set by the zooming scroll view.
+    void setZoomFactor(double factor);
+    double zoomFactor() const { return factor_; }
+    // A position in the widget's pixels as a label point, and a label rectangle as the
+    // widget pixels it covers.
+    tw::Point labelPointFromWidget(const QPointF& widgetPoint) const;
+    QRect widgetRectForLabelRect(const tw::Rect& labelRect) const;
+
+    // --- Bindings -------------------------------------------------------------------
+    // "graphics": the document (key path "graphics"); "selectionIndexes": an observable
+    // publishing a tw::IndexSet under the key path; "grid": an SKTGrid. No options are
+    // supported: bindings with options are refused (false, nothing changed).
+    bool bind(const QString& name, tw::Observable* container, const QString& keyPath, const QVariantMap& options = {});
+    void unbind(const QString& name);
+
+    GraphicList graphics() const;
+    SKTDocument* graphicsContainer() const { return _graphicsContainer; }
+    // The bound array changed through the document's own insertion and removal, so that its
+    // undo records them; false (nothing changed) while unbound or for bad indexes.
+    bool insertGraphics(const GraphicList& graphics, const std::vector<int>& indexes);
+    bool removeGraphicsAtIndexes(const std::vector<int>& indexes);
+    // Removes every object from the bound graphics.
+    void delete_all_control();
+    // Puts `graphic` behind all others.
+    bool appendGraphic(const std::shared_ptr<SKTGraphic>& graphic);
+    // A barcode records its bounds as its picture's bounds; any other kind nothing.
+    static void check_barcode_and_set_control_bounds(SKTGraphic* graphic);
+    tw::IndexSet selectionIndexes() const;
+    // Writes the selection through its binding and enables the same-size buttons exactly
+    // when two or more objects are selected; false while unbound.
+    bool changeSelectionIndexes(const tw::IndexSet& indexes);
+    GraphicList selectedGraphics() const;
+    void setGrid(SKTGrid* grid);
+    SKTGrid* grid() const { return _grid; }
+    void startObservingGraphics(const GraphicList& graphics);
+    void stopObservingGraphics(const GraphicList& graphics);
+
+    // --- Drawing --------------------------------------------------------------------
+    // The drawing pass for the dirty rectangle (label points) into `context`, which draws in
+    // label points.
+    void drawRect(tw::DrawingContext& context, const tw::Rect& dirty);
+    // Marks an area of the label, or the whole view, for redisplay.
+    void setNeedsDisplayInRect(const tw::Rect& labelRect);
+    void setNeedsDisplay();
+    // A redraw asked for by the window (Refresh_Canvas): ignored while the view paints, since
+    // every object's drawing asks for one and would otherwise start the next pass.
+    void refreshCanvas();
+    bool isPainting() const { return painting_; }
+
+    // --- In-place editing (no kind supplies an editor, so this stays inert) ---------------
+    void startEditingGraphic(SKTGraphic* graphic);
+    void stopEditing();
+    void setNeedsDisplayForEditingViewFrameChange();
+
+    // --- State the canvas Parts share -----------------------------------------------------
+    tw::Rect _rulerEchoedBounds;
+    SKTGraphic* _creatingGraphic = nullptr;
+    std::shared_ptr<SKTGraphic> _editingGraphic;
+    SKTGraphic* _Selected_Graphic = nullptr;
+    QWidget* _editingView = nullptr;
+    tw::Rect _editingViewFrame;
+    double _oldReservedThicknessForRulerAccessoryView = 0;
+    tw::Rect _marqueeSelectionBounds;
+    bool _isHidingHandles = false;
+    int64_t _pasteboardChangeCount = -1;
+    int64_t _pasteCascadeNumber = 0;
+    tw::Point _pasteCascadeDelta{SKTGraphicViewDefaultPasteCascadeDelta, SKTGraphicViewDefaultPasteCascadeDelta};
+
+    CanvasWindowServices& window() const { return window_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Every redisplay goes through here, in widget pixels.
+    virtual void markForRedisplay(const QRect& widgetRect);
+
+  private:
+    void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
+                            const void* context) override;
+    void graphicsChanged(const tw::KeyValueChange& change);
+    void selectionChanged(const tw::KeyValueChange& change);
+    void updateWidgetSize();
+
+    CanvasWindowServices& window_;
+    SKTDocument* _graphicsContainer = nullptr;
+    QString _graphicsKeyPath;
+    tw::Observable* _selectionIndexesContainer = nullptr;
+    QString _selectionIndexesKeyPath;
+    SKTGrid* _grid = nullptr;
+    // The graphics observed one by one: the bound array as last heard.
+    GraphicList observed_;
+
+    tw::Size labelSize_;
+    double factor_ = 1.0;
+    bool painting_ = false;
+};

@@ -1,0 +1,112 @@
+#include "canvas/SWCenteringClipView.h"
+
+#include "canvas/Centring.h"
+#include "canvas/SKTGraphicView.h"
+#include "model/CardOutline.h"
+#include "model/Globals.h"
+#include "platform/DrawingContext.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <cmath>
+
+SWCenteringClipView::SWCenteringClipView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("clipView"));
+    setAutoFillBackground(false);
+}
+
+void SWCenteringClipView::setDocumentView(SKTGraphicView* view) {
+    if (documentView_)
+        documentView_->removeEventFilter(this);
+    documentView_ = view;
+    if (documentView_) {
+        documentView_->setParent(this);
+        documentView_->installEventFilter(this);
+        documentView_->setZoomFactor(factor_);
+        documentView_->show();
+    }
+    centerDocument();
+}
+
+void SWCenteringClipView::setFactor(double factor) {
+    if (!(factor > 0) || !std::isfinite(factor))
+        return;
+    // The origin stays where it is, as far as the new visible extent allows.
+    factor_ = factor;
+    if (documentView_)
+        documentView_->setZoomFactor(factor_);
+    centerDocument();
+    update();
+}
+
+tw::Size SWCenteringClipView::visibleExtent() const { return {width() / factor_, height() / factor_}; }
+
+bool SWCenteringClipView::scrollToPoint(tw::Point proposed) {
+    const tw::Size document = documentView_ ? documentView_->bounds().size : tw::Size{};
+    const tw::Point constrained = constrainScrollPoint(document, visibleExtent(), proposed);
+    if (constrained == origin_)
+        return false;
+    origin_ = constrained;
+    placeDocumentView();
+    return true;
+}
+
+void SWCenteringClipView::centerDocument() {
+    // Constraining is idempotent on whole points: the second round finds nothing to change.
+    for (int round = 0; round < 3 && scrollToPoint(origin_); ++round) {
+    }
+    placeDocumentView();
+}
+
+void SWCenteringClipView::placeDocumentView() {
+    if (documentView_) {
+        const QPoint at(int(std::lround(-origin_.x * factor_)), int(std::lround(-origin_.y * factor_)));
+        if (documentView_->pos() != at) {
+            documentView_->move(at);
+            update();
+        }
+    }
+    emit geometryChanged();
+}
+
+void SWCenteringClipView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centerDocument();
+}
+
+bool SWCenteringClipView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == documentView_ && event->type() == QEvent::Resize) {
+        centerDocument();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SWCenteringClipView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!backgroundGradient_) {
+        // Light grey at the top to a darker grey at the bottom.
+        backgroundGradient_.emplace(0, 0, 0, 1);
+        backgroundGradient_->setCoordinateMode(QGradient::ObjectMode);
+        backgroundGradient_->setColorAt(0, QColor::fromRgbF(0.88f, 0.88f, 0.88f));
+        backgroundGradient_->setColorAt(1, QColor::fromRgbF(0.78f, 0.78f, 0.78f));
+    }
+    painter.fillRect(rect(), *backgroundGradient_);
+    if (!documentView_)
+        return;
+
+    // The white card under the canvas, in the label's outline, casting the shadow: 3 to the
+    // right and 3 down on the screen, whatever the zoom.
+    const QRect under = documentView_->geometry();
+    QTransform toClip;
+    toClip.translate(under.x(), under.y());
+    toClip.scale(factor_, factor_);
+    const tw::Path card = Card_Outline_Path(documentView_->bounds(), Card_Shape.load()).transformed(toClip);
+    tw::DrawingContext context = tw::DrawingContext::flipped(painter);
+    tw::Shadow shadow;
+    shadow.color = tw::Color::black();
+    shadow.offset = {3.0, -3.0};
+    shadow.blurRadius = 15.0;
+    context.drawWithShadow(shadow, card.bounds(), [&](tw::DrawingContext& c) { c.fill(card, tw::Color::white()); });
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The viewport of the zooming scroll view: keeps the label centred along every axis where
+// it is smaller than the visible area, limits scrolling to the label's edges elsewhere,
+// and paints around it a grey gradient and a white label-shaped card with a soft shadow.
+#include "platform/Geometry.h"
+
+#include <QLinearGradient>
+#include <QWidget>
+#include <optional>
+
+class SKTGraphicView;
+
+class SWCenteringClipView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit SWCenteringClipView(QWidget* parent = nullptr);
+
+    void setDocumentView(SKTGraphicView* view);
+    SKTGraphicView* documentView() const { return documentView_; }
+
+    // Pixels per label point.
+    void setFactor(double factor);
+    double factor() const { return factor_; }
+    // The visible area in label points: the viewport's size divided by the zoom.
+    tw::Size visibleExtent() const;
+    // The label point at the viewport's top-left corner (negative where the label is centred).
+    tw::Point origin() const { return origin_; }
+
+    // Scrolls to `proposed` as far as the label allows (constrainScrollPoint); answers
+    // whether the origin changed.
+    bool scrollToPoint(tw::Point proposed);
+    // Re-centres after a change of geometry; stops once the origin no longer changes.
+    void centerDocument();
+
+  signals:
+    // The origin or the document's placement changed: scroll bars and rulers follow.
+    void geometryChanged();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void placeDocumentView();
+
+    SKTGraphicView* documentView_ = nullptr;
+    double factor_ = 1.0;
+    tw::Point origin_;
+    std::optional<QLinearGradient> backgroundGradient_; // made on first drawing
+};

@@ -1,0 +1,170 @@
+#include "canvas/SnapshotUndo.h"
+
+#include "canvas/CanvasWindowServices.h"
+#include "canvas/SKTGraphicView.h"
+#include "model/SKTGraphic.h"
+#include "platform/Log.h"
+
+#include <exception>
+
+SnapshotUndo::SnapshotUndo(CanvasWindowServices& window, SKTGraphicView* canvas) : window_(window), canvas_(canvas) {}
+
+SnapshotUndo::GraphicList SnapshotUndo::Get_Front_Controls_Array() const {
+    return canvas_ ? canvas_->graphics() : GraphicList{};
+}
+
+Snapshot SnapshotUndo::snapshotOf(const GraphicList& graphics) {
+    Snapshot snapshot;
+    for (const auto& graphic : graphics) {
+        if (!graphic)
+            continue;
+        try {
+            QByteArray archive = graphic->archivedData();
+            // An empty archive is a failure the archiver has logged already.
+            if (!archive.isEmpty())
+                snapshot.push_back(std::move(archive));
+        } catch (const std::exception& failure) {
+            tw::logLine(QString::fromUtf8(failure.what()));
+        }
+    }
+    return snapshot;
+}
+
+void SnapshotUndo::Insert_In_Undo_Redo() {
+    Redo_Stack();
+    Undo_Stack();
+    Check_Undo_Redo_Btn_Enability();
+}
+
+void SnapshotUndo::Undo_Stack() { Insert_In_Undo_Stack(Get_Front_Controls_Array()); }
+
+void SnapshotUndo::Insert_In_Undo_Stack(const GraphicList& graphics) {
+    Ucontrol.push_back(snapshotOf(graphics));
+    window_.Set_Des_Mode_Save_Flag_TRUE();
+}
+
+void SnapshotUndo::Insert_In_Redo_Stack(const GraphicList& graphics) { Rcontrol.push_back(snapshotOf(graphics)); }
+
+void SnapshotUndo::Insert_In_Undo_Stack_For_Log(const GraphicList& graphics) {
+    Ucontrol_Log.push_back(snapshotOf(graphics));
+}
+
+void SnapshotUndo::Last_Stack(const QString& which) {
+    const GraphicList shown = Get_Front_Controls_Array();
+    if (which == QLatin1String("U"))
+        Insert_In_Redo_Stack(shown);
+    else
+        Insert_In_Undo_Stack(shown);
+}
+
+void SnapshotUndo::Fill_Undo_Redo_Control(const Snapshot& snapshot) {
+    if (!canvas_)
+        return;
+    canvas_->delete_all_control();
+    for (const QByteArray& archive : snapshot) {
+        try {
+            std::shared_ptr<SKTGraphic> graphic = SKTGraphic::graphicWithArchivedData(archive);
+            if (!graphic)
+                continue;
+            canvas_->appendGraphic(graphic);
+            SKTGraphicView::check_barcode_and_set_control_bounds(graphic.get());
+        } catch (const std::exception&) {
+            // An archive that does not read back is left out.
+        }
+    }
+}
+
+void SnapshotUndo::perform(std::vector<Snapshot>& from, const QString& lastStack, bool& restored) {
+    restored = false;
+    if (from.empty()) {
+        Check_Undo_Redo_Btn_Enability();
+        return;
+    }
+    const Snapshot shown = snapshotOf(Get_Front_Controls_Array());
+    Last_Stack(lastStack);
+    // Most changes are recorded after they happen: a newest snapshot that is the canvas as
+    // shown would make the command change nothing, so it is passed over.
+    if (from.back() == shown)
+        from.pop_back();
+    if (from.empty())
+        return;
+    const Snapshot target = std::move(from.back());
+    from.pop_back();
+    Fill_Undo_Redo_Control(target);
+    restored = true;
+}
+
+void SnapshotUndo::afterRestore() {
+    Check_Undo_Redo_Btn_Enability();
+    window_.Refresh_Canvas();
+    window_.Show_RHS_Properties(nullptr);
+}
+
+void SnapshotUndo::Undo_Action_Perform() {
+    if (Ucontrol.empty()) {
+        Check_Undo_Redo_Btn_Enability();
+        return;
+    }
+    bool restored = false;
+    perform(Ucontrol, QStringLiteral("U"), restored);
+    if (restored)
+        afterRestore();
+    // Undone to the start of a loaded design: the design as loaded.
+    if (Ucontrol.empty() && !Ucontrol_Log.empty()) {
+        Fill_Undo_Redo_Control(Ucontrol_Log.front());
+        afterRestore();
+    } else if (!restored) {
+        Check_Undo_Redo_Btn_Enability();
+    }
+}
+
+void SnapshotUndo::Redo_Action_Perform() {
+    if (Rcontrol.empty()) {
+        Check_Undo_Redo_Btn_Enability();
+        return;
+    }
+    bool restored = false;
+    perform(Rcontrol, QStringLiteral("R"), restored);
+    if (restored)
+        afterRestore();
+    else
+        Check_Undo_Redo_Btn_Enability();
+}
+
+void SnapshotUndo::Undo_Clicked() {
+    Undo_Action_Perform();
+    window_.Check_Series_Or_Excel_Use_or_not();
+}
+
+void SnapshotUndo::Redo_Clicked() {
+    Redo_Action_Perform();
+    window_.Check_Series_Or_Excel_Use_or_not();
+}
+
+void SnapshotUndo::Undo_Redo_Clear() {
+    Ucontrol.clear();
+    Rcontrol.clear();
+    Enable_Disable_Undo(false);
+    Enable_Disable_Redo(false);
+}
+
+void SnapshotUndo::Redo_Stack() {
+    Rcontrol.clear();
+    Enable_Disable_Redo(false);
+}
+
+void SnapshotUndo::Check_Undo_Redo_Btn_Enability() {
+    Enable_Disable_Undo(!Ucontrol.empty());
+    Enable_Disable_Redo(!Rcontrol.empty());
+}
+
+void SnapshotUndo::Enable_Disable_Undo(bool enabled) { window_.Set_Undo_Controls_Enabled(enabled); }
+
+void SnapshotUndo::Enable_Disable_Redo(bool enabled) { window_.Set_Redo_Controls_Enabled(enabled); }
+
+void SnapshotUndo::Insert_Blank_Value_in_Undo_Redo() {
+    if (Ucontrol.empty())
+        Ucontrol.push_back({});
+    if (Rcontrol.empty())
+        Rcontrol.push_back({});
+}

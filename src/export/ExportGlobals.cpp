@@ -1,0 +1,6 @@
+#include "export/ExportGlobals.h"
+
+SharedText Export_File_Path;
+SharedText Export_File_Message;
+std::atomic<uint8_t> Export_Any_File{0};
+SharedText file_path_ext;

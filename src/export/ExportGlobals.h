@@ -1,0 +1,33 @@
+#pragma once
+// Process-wide state of the file exports. A batch's worker writes these while the GUI thread
+// shows them, so the flag is atomic and each text sits behind its own lock.
+#include <QMutex>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+class SharedText {
+  public:
+    QString get() const {
+        QMutexLocker lock(&mutex_);
+        return value_;
+    }
+    void set(const QString& value) {
+        QMutexLocker lock(&mutex_);
+        value_ = value;
+    }
+    void clear() { set(QString()); }
+
+  private:
+    mutable QMutex mutex_;
+    QString value_;
+};
+
+// The path last written, or the folder of a batch; shown and opened by the post-export box.
+extern SharedText Export_File_Path;
+// The message the post-export box shows.
+extern SharedText Export_File_Message;
+// 1 once any file of the running job was written.
+extern std::atomic<uint8_t> Export_Any_File;
+// Extension of the running export's files ("png", "jpg", ..., "PDF" during PDF export).
+extern SharedText file_path_ext;

@@ -1,0 +1,177 @@
+#include "export/ExportNames.h"
+
+#include "export/ExportGlobals.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTextBoundaryFinder>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Room a name must leave for " (n)" with the largest counter.
+constexpr int kCounterBytes = 13;
+constexpr int kMaxFileNameBytes = 255;
+
+struct SplitPath {
+    QString folder; // with its trailing slash, or empty for the current folder
+    QString file;
+};
+
+SplitPath splitPath(const QString& path) {
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    return SplitPath{path.left(slash + 1), path.mid(slash + 1)};
+}
+
+bool isAscii(const QByteArray& bytes) {
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool existsExactly(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// Calls `visit` with each entry name of the folder until it answers true.
+template <typename Visit>
+void forEachEntry(const QString& folder, Visit visit) {
+    DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (visit(entry->d_name))
+            break;
+    }
+    ::closedir(dir);
+}
+
+// The entry equal to `name` ignoring case. Plain ASCII names, the usual case, are compared as
+// bytes without decoding each entry; others by Unicode case folding.
+QString findIgnoringCase(const QString& folder, const QString& name) {
+    const QByteArray wanted = QFile::encodeName(name);
+    const bool asciiName = isAscii(wanted);
+    const QString folded = name.toCaseFolded();
+    QString found;
+    forEachEntry(folder, [&](const char* entry) {
+        const size_t length = std::strlen(entry);
+        const bool asciiEntry = isAscii(QByteArray::fromRawData(entry, qsizetype(length)));
+        if (asciiName && asciiEntry) {
+            if (length != size_t(wanted.size()) || ::strcasecmp(entry, wanted.constData()) != 0)
+                return false;
+        } else if (QFile::decodeName(entry).toCaseFolded() != folded) {
+            return false;
+        }
+        found = QFile::decodeName(entry);
+        return true;
+    });
+    return found;
+}
+
+QSet<QString> foldedEntries(const QString& folder) {
+    QSet<QString> names;
+    forEachEntry(folder, [&](const char* entry) {
+        names.insert(QFile::decodeName(entry).toCaseFolded());
+        return false;
+    });
+    return names;
+}
+
+// Drops NUL, which no file name can hold, and makes other control characters visible as "_".
+QString withoutControlCharacters(const QString& name) {
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        if (c.unicode() == 0)
+            continue;
+        out += c.category() == QChar::Other_Control ? QLatin1Char('_') : c;
+    }
+    return out;
+}
+
+// The longest start of `name` that ends on a character boundary and takes at most `bytes` in
+// the file system's encoding.
+QString cutToBytes(const QString& name, int bytes) {
+    if (QFile::encodeName(name).size() <= bytes)
+        return name;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
+    qsizetype end = 0;
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+        if (QFile::encodeName(name.left(next)).size() > bytes)
+            break;
+        end = next;
+    }
+    return name.left(end);
+}
+
+} // namespace
+
+QString Existing_Entry_Ignoring_Case(const QString& path) {
+    if (path.isEmpty())
+        return QString();
+    if (existsExactly(path))
+        return path;
+    const SplitPath split = splitPath(path);
+    const QString entry = findIgnoringCase(split.folder, split.file);
+    return entry.isEmpty() ? QString() : split.folder + entry;
+}
+
+QString Check_Exist_Path_and_Create_New(const QString& path, int counter) {
+    if (path.isEmpty())
+        return path;
+    if (counter <= 0)
+        counter = 1;
+    const SplitPath split = splitPath(path);
+    const int dot = int(split.file.lastIndexOf(QLatin1Char('.')));
+    // A leading dot is part of the name, and a trailing one has no extension after it.
+    const bool hasExtension = dot > 0 && dot < split.file.size() - 1;
+    const QString base = hasExtension ? split.file.left(dot) : split.file;
+    const QString extension = hasExtension ? QLatin1Char('.') + split.file.mid(dot + 1).toUpper() : QString();
+
+    const QString first = split.folder + base + extension;
+    if (Existing_Entry_Ignoring_Case(first).isEmpty())
+        return first;
+    // Taken: read the folder once and number from there.
+    const QSet<QString> taken = foldedEntries(split.folder);
+    QString candidate = first;
+    for (int n = counter; n > 0 && n < INT_MAX; ++n) {
+        const QString name = QStringLiteral("%1 (%2)").arg(base).arg(n) + extension;
+        candidate = split.folder + name;
+        if (!taken.contains(name.toCaseFolded()) && !existsExactly(candidate))
+            return candidate;
+    }
+    Show_NSLog_Message(QStringLiteral("No free file name for %1").arg(path));
+    return candidate;
+}
+
+QString Create_And_Check_File_Name(const QString& folder, const QString& name, bool use_counter,
+                                   int current_counter) {
+    const QString extension = file_path_ext.get();
+    QString clean = withoutControlCharacters(Remove_Reserve_Char_In_File_Name(name));
+    if (extension.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0 && !isAscii(clean.toUtf8()))
+        clean = QStringLiteral("Zelk_PDF_Label");
+    const QString dottedExtension = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
+    clean = cutToBytes(clean, kMaxFileNameBytes - kCounterBytes - int(QFile::encodeName(dottedExtension).size()));
+    if (clean.isEmpty()) {
+        Show_NSLog_Message(QStringLiteral("No usable file name in \"%1\"").arg(name));
+        return QString();
+    }
+    const QString prefix = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    QString path = prefix + clean + dottedExtension;
+    if (!use_counter)
+        return path;
+    if (current_counter > 0)
+        path = prefix + QStringLiteral("%1 (%2)").arg(clean).arg(current_counter) + dottedExtension;
+    return Check_Exist_Path_and_Create_New(path, current_counter);
+}

@@ -1,0 +1,23 @@
+#include "mainwindow/formats/DesignWindowTitle.h"
+
+#include <QFileInfo>
+
+QString Design_Window_Title(const DesignTitleState& s) {
+    const QString& base = s.appName;
+    switch (s.mode) {
+    case 0:
+        if (s.barcodeFileExists)
+            return QStringLiteral("%1 ( %2 )").arg(base, QFileInfo(s.barcodePath).fileName());
+        return base;
+    case 1:
+        if (s.designFileExists) {
+            const QString file = QFileInfo(s.designPath).fileName();
+            if (!s.cardName.isEmpty())
+                return QStringLiteral("%1 ( %2 - %3 )").arg(base, s.cardName, file);
+            return QStringLiteral("%1 ( %2 )").arg(base, file);
+        }
+        return QStringLiteral("%1 ( %2 )").arg(base, s.cardName);
+    default:
+        return base;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Fonts by the name a user sees, as the barcode setting record of design files stores them.
+#include <QString>
+#include <optional>
+
+namespace tw {
+
+// The name a user sees for a font: fontconfig's full name of the installed face a PostScript
+// name names ("DejaVu Sans Bold"); a family name, or a name nothing installed carries, as held.
+QString fontDisplayName(const QString& name);
+// The name to hold for a display name: the PostScript name of the installed face with that
+// PostScript or full name, or the name itself when it is a family (or has a configured
+// stand-in); nothing when nothing resolves it.
+std::optional<QString> fontNameForDisplayName(const QString& displayName);
+
+} // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+// Every modal window of the program runs through one replaceable runner: the dialog's own
+// event loop in the program, a scripted runner in tests that fills and clicks the dialog's
+// controls and answers a code, so that nothing waits on a user. GUI thread only.
+#include <memory>
+
+class QDialog;
+
+namespace tw {
+
+class ModalRunner {
+  public:
+    virtual ~ModalRunner() = default;
+    // Runs the dialog modally; answers the code it ended with.
+    virtual int run(QDialog& dialog) = 0;
+};
+
+// Installs the runner; returns the previous one. With none installed the program's runner is used.
+std::shared_ptr<ModalRunner> setModalRunner(std::shared_ptr<ModalRunner> runner);
+
+// Runs `dialog` through the installed runner.
+int runModal(QDialog& dialog);
+
+// The program's runner: QDialog::exec.
+std::shared_ptr<ModalRunner> makeExecModalRunner();
+
+} // namespace tw

@@ -1,0 +1,8 @@
+tagwright_test(barcodegen_engine_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SymbologyTableTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MetricsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FactoryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RecordsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LogoCacheTest.cpp
+  LIBS tagwright_barcodegen)

@@ -1,0 +1,114 @@
+// Names of exported files: numbering, upper-case extensions, case-insensitive clashes, cleaning.
+#include "ExportTestSupport.h"
+#include "export/ExportGlobals.h"
+#include "export/ExportNames.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace exporttest;
+
+namespace {
+
+void touch(const QString& path) {
+    writeAll(path, "x");
+}
+
+struct ScopedExtension {
+    explicit ScopedExtension(const QString& ext) : previous(file_path_ext.get()) { file_path_ext.set(ext); }
+    ~ScopedExtension() { file_path_ext.set(previous); }
+    QString previous;
+};
+
+TEST(ExportNames, FreeNameTable) {
+    struct Case {
+        const char* existing; // names in the folder, separated by "|"
+        const char* asked;
+        int counter;
+        const char* expected;
+    } cases[] = {
+        {"", "Name.png", 1, "Name.PNG"},                                  // free: only the extension changes
+        {"Name.png", "Name.png", 0, "Name (1).PNG"},                      // counter 0 counts as 1
+        {"Name.png", "Name.PNG", 1, "Name (1).PNG"},                      // a clash ignoring case
+        {"NAME.PNG|name (1).png", "Name.png", 1, "Name (2).PNG"},         // every candidate ignoring case
+        {"Name.png|Name (5).PNG", "Name.png", 5, "Name (6).PNG"},         // numbering starts at the counter
+        {"Name.PNG", "Name.png", 3, "Name (3).PNG"},
+        {"Notes", "Notes", 1, "Notes (1)"},                               // no extension (a folder counts too)
+        {"", ".hidden", 1, ".hidden"},                                    // a leading dot is no extension
+        {"Já.pdf", "JÁ.pdf", 1, "JÁ (1).PDF"},                            // case folding beyond ASCII
+        {"Label (3).png", "Label (3).png", 3, "Label (3) (3).PNG"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        for (const QString& name : QString::fromUtf8(c.existing).split('|', Qt::SkipEmptyParts)) {
+            if (name == QLatin1String("Notes"))
+                QDir(dir.path()).mkdir(name);
+            else
+                touch(dir.filePath(name));
+        }
+        EXPECT_EQ(Check_Exist_Path_and_Create_New(dir.filePath(QString::fromUtf8(c.asked)), c.counter),
+                  dir.filePath(QString::fromUtf8(c.expected)))
+            << c.existing << " / " << c.asked;
+    }
+}
+
+TEST(ExportNames, ExportFileNameTable) {
+    QTemporaryDir dir;
+    touch(dir.filePath("Label (3).png"));
+    touch(dir.filePath("Taken.png"));
+    struct Case {
+        const char* extension;
+        const char* name;
+        bool useCounter;
+        int counter;
+        const char* expected; // relative to the folder; "" for no path
+    } cases[] = {
+        {"png", "Taken", false, 0, "Taken.png"},             // no counter: the disk is not looked at
+        {"png", "Taken", true, 0, "Taken (1).PNG"},
+        {"png", "Label", true, 3, "Label (3) (3).PNG"},      // next free counter from 3 up
+        {"png", "Label", true, 4, "Label (4).PNG"},
+        {"png", "a/b.c?", false, 0, "a_b_c.png"},            // reserved characters at the ends; "." and "/" made "_"
+        {"PDF", "Этикетка", false, 0, "Zelk_PDF_Label.PDF"}, // not ASCII during PDF export
+        {"png", "Этикетка", false, 0, "Этикетка.png"},       // kept during image export
+        {"png", "Tab\there", false, 0, "Tab_here.png"},      // control characters made visible
+        {"png", "  ", false, 0, ""},                          // nothing left: no path
+        {"png", "???", true, 1, ""},
+    };
+    for (const Case& c : cases) {
+        ScopedExtension ext(QString::fromLatin1(c.extension));
+        const QString got = Create_And_Check_File_Name(dir.path(), QString::fromUtf8(c.name), c.useCounter, c.counter);
+        const QString expected = *c.expected ? dir.filePath(QString::fromUtf8(c.expected)) : QString();
+        EXPECT_EQ(got, expected) << c.name;
+    }
+}
+
+TEST(ExportNames, NulIsDroppedFromTheMiddle) {
+    ScopedExtension ext(QStringLiteral("png"));
+    const QString name = QStringLiteral("Nul") + QChar(0) + QStringLiteral("in");
+    EXPECT_EQ(Create_And_Check_File_Name(QStringLiteral("/out"), name, false, 0), QStringLiteral("/out/Nulin.png"));
+}
+
+TEST(ExportNames, LongNamesAreCutOnACharacterBoundaryToLeaveRoomForACounter) {
+    QTemporaryDir dir;
+    ScopedExtension ext(QStringLiteral("jpg"));
+    // Three-byte characters and an emoji of four bytes (two UTF-16 units) across the cut: 79 of
+    // them fill 237 of the 238 bytes left beside " (n)" and ".jpg".
+    const QString name = QString(79, QChar(0x20AC)) + QStringLiteral("\U0001F600") + QString(120, QChar(0x20AC));
+    const QString path = Create_And_Check_File_Name(dir.path(), name, true, 1);
+    ASSERT_FALSE(path.isEmpty());
+    const QString file = QFileInfo(path).fileName();
+    EXPECT_LE(QFile::encodeName(file).size(), 255 - 13 + int(QByteArrayLiteral(" (1)").size()));
+    EXPECT_TRUE(file.endsWith(QLatin1String(" (1).JPG")));
+    EXPECT_FALSE(file.contains(QChar(QChar::ReplacementCharacter)));
+    const QString base = file.left(file.size() - 8);
+    EXPECT_TRUE(name.startsWith(base));
+    EXPECT_FALSE(base.back().isHighSurrogate());
+    // Even the largest counter fits.
+    const QString largest = base + QStringLiteral(" (2147483647).JPG");
+    EXPECT_LE(QFile::encodeName(largest).size(), 255);
+    touch(path);
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+} // namespace
