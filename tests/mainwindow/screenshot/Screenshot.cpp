@@ -58,11 +58,12 @@ class PrintingAlerts : public tw::AlertPresenter {
 
 // The QR illustration from our own encoder, a tileable banner and a tileable pattern.
 int makePictures(const QString& folder) {
-    Type_draw_2d_flag = 1;
     const auto matrix = QREncoder::encodeWithECLevel(1, -1, QStringLiteral("Tagwright"));
     if (!matrix)
         return 1;
-    const QImage qr = QREncoder::renderDataMatrix(*matrix, 128, tw::Color::black(), tw::Color::white(), false).image();
+    // One pixel per point: no resolution pass.
+    const QRPictureRequest request{128, tw::Color::black(), tw::Color::white(), false, 0};
+    const QImage qr = QREncoder::renderDataMatrix(*matrix, request).picture.image();
     QImage banner(64, 48, QImage::Format_RGB32);
     QPainter p(&banner);
     QLinearGradient g(0, 0, 0, 48);
