@@ -1,26 +1,34 @@
 #include "imagetools/FilterChain.h"
+#include "mainwindow/Edition.h"
+#include "mainwindow/SKTWindowController.h"
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/ImageProcesser.h"
+#include "model/SKTDocument.h"
 #include "platform/Alerts.h"
+#include "platform/FileChooser.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tagwright"));
     QApplication::setOrganizationName(QString());
     tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    tw::setFileChooser(tw::makeFileDialogChooser());
     static FilterChainProcesser filterChain;
     Set_Image_Processer(&filterChain);
 
     Initialise_Folder_Globals();
     Check_Path_And_Create_Files();
 
-    QMainWindow window;
-    window.setWindowTitle(QApplication::applicationName());
-    window.resize(1024, 700);
-    window.show();
+    // The one document; its first window controller is the main window's.
+    SKTDocument document;
+    MainWindowControllerFactory factory(buildEdition());
+    document.makeWindowControllers(factory);
+    SKTWindowController* controller = factory.made();
+    if (!controller || controller->constructionStepsRun() != 39)
+        return 1;
+    controller->applicationDidFinishLaunching();
     return app.exec();
 }

@@ -48,6 +48,11 @@ std::atomic<int32_t> Card_Shape{0};
 
 MainWindowServices* Main_App_wnd = nullptr;
 
+uint8_t ONLY_STD_MODE = 0;
+QString design_file_EXT = QStringLiteral("zbs");
+QString batch_file_EXT = QStringLiteral("txt");
+bool form_is_loading = false;
+
 void Initialise_Folder_Globals() {
     Resource_Path = tw::resourceFolder();
     Created_Resource_Path = tw::userDataFolder();

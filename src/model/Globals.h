@@ -82,5 +82,13 @@ extern std::atomic<int32_t> Card_Shape;
 // The one main-window controller; null until it exists.
 extern MainWindowServices* Main_App_wnd;
 
+// The standard edition without the advanced QR mode (read only when ONLY_QR_MODE is clear).
+extern uint8_t ONLY_STD_MODE;
+// Extensions of design files ("zbs"; "zqr" in the QR-only edition) and of series files.
+extern QString design_file_EXT;
+extern QString batch_file_EXT;
+// Set while the window is built or a design loads: mode and panel code then marks nothing changed.
+extern bool form_is_loading;
+
 // Sets the three folder globals from this machine's places (resources, per-user data, series).
 void Initialise_Folder_Globals();

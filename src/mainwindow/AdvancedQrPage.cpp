@@ -1,0 +1,51 @@
+// The advanced QR page: the content form host, the QR settings and the preview.
+#include "mainwindow/WidgetMaker.h"
+#include "mainwindow/WindowPages.h"
+#include "platform/ControlStandIns.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("advanced_qr_page"));
+    auto* columns = new QHBoxLayout(page);
+
+    auto* left = new QWidget;
+    left->setMaximumWidth(440);
+    auto* form = new QFormLayout(left);
+    q.QR_Input_sclview = new QScrollArea;
+    q.QR_Input_sclview->setObjectName(QStringLiteral("QR_Input_sclview"));
+    q.QR_Input_sclview->setWidgetResizable(true);
+    q.Qr_Text = new QPlainTextEdit(q.QR_Input_sclview);
+    q.Qr_Text->setObjectName(QStringLiteral("Qr_Text"));
+    q.QR_Input_sclview->setFixedHeight(140);
+    form->addRow(QStringLiteral("Content:"), q.QR_Input_sclview);
+    q.adv_qr_final_value = make::textView(form, QStringLiteral("Encoded:"), "adv_qr_final_value", 3);
+    q.ADV_QR_HeaderText = make::field(form, QStringLiteral("Header:"), "ADV_QR_HeaderText");
+    q.ADV_QR_HeightStepper_2D = make::fieldWithStepper(form, QStringLiteral("Height:"), "ADV_QR_HeightText_2D",
+                                                       "ADV_QR_HeightStepper_2D", &q.ADV_QR_HeightText_2D);
+    const QStringList alignments = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};
+    q.ADV_QR_align_hdr_combo = make::combo(form, QStringLiteral("Header alignment:"), "ADV_QR_align_hdr_combo", alignments);
+    q.ADV_QR_align_ftr_combo = make::combo(form, QStringLiteral("Footer alignment:"), "ADV_QR_align_ftr_combo", alignments);
+    make::qrSettingRows(form, {"ADV_QR_enc_mode_ComboBox", "ADV_QR_version_ComboBox", "ADV_QR_ec_lvl_ComboBox"},
+                        {&q.ADV_QR_enc_mode_ComboBox, &q.ADV_QR_version_ComboBox, &q.ADV_QR_ec_lvl_ComboBox});
+    QFormLayout* logoForm = nullptr;
+    q.ADV_QR_Use_logo_box = make::box(form, QStringLiteral("Logo"), "ADV_QR_Use_logo_box", &logoForm);
+    q.ADV_QR_Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "ADV_QR_Use_logo_path");
+    columns->addWidget(left);
+
+    q.QR_image_scroll = new QScrollArea;
+    q.QR_image_scroll->setObjectName(QStringLiteral("QR_image_scroll"));
+    q.QR_barcodeImage = new tw::ImageView(q.QR_image_scroll);
+    q.QR_barcodeImage->setObjectName(QStringLiteral("QR_barcodeImage"));
+    q.QR_image_scroll->setWidgetResizable(true);
+    columns->addWidget(q.QR_image_scroll, 1);
+    return page;
+}

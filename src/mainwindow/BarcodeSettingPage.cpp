@@ -1,0 +1,118 @@
+// The barcode setting page: symbology and value, its settings tabs, the value list and the preview.
+#include "mainwindow/WidgetMaker.h"
+#include "mainwindow/WindowPages.h"
+#include "platform/ControlStandIns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList kAlignments = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};
+
+QWidget* keptPage(QTabWidget* tabs, TabItem& item, const char* name, const QString& title, QFormLayout** form) {
+    item.page = make::page(name, form);
+    item.label = title;
+    tabs->addTab(item.page, title);
+    return item.page;
+}
+} // namespace
+
+QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, const QStringList& symbologies) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("barcode_setting_page"));
+    auto* columns = new QHBoxLayout(page);
+
+    // Left: the settings tabs.
+    c.sett_tab_barcode = new QTabWidget;
+    c.sett_tab_barcode->setObjectName(QStringLiteral("sett_tab_barcode"));
+    c.sett_tab_barcode->setMaximumWidth(420);
+    QFormLayout* form = nullptr;
+    c.sett_tab_barcode->addTab(make::page("barcode_value_tab_item", &form), QStringLiteral("Barcode"));
+    c.barcodeTypePopup = make::combo(form, QStringLiteral("Type:"), "barcodeTypePopup", symbologies);
+    c.ValueText = make::field(form, QStringLiteral("Value:"), "ValueText");
+    c.dataText_2D = make::textView(form, QStringLiteral("2-D value:"), "dataText_2D", 3);
+    c.HeaderText = make::field(form, QStringLiteral("Header:"), "HeaderText");
+    c.FooterText = make::field(form, QStringLiteral("Footer:"), "FooterText");
+    c.HeightStepper_2D =
+        make::fieldWithStepper(form, QStringLiteral("2-D height:"), "HeightText_2D", "HeightStepper_2D", &c.HeightText_2D);
+    c.bar_align_combo = make::combo(form, QStringLiteral("Alignment:"), "bar_align_combo", kAlignments);
+    c.bar_orient_combo = make::combo(form, QStringLiteral("Orientation:"), "bar_orient_combo",
+                                     {QStringLiteral("0°"), QStringLiteral("90°"), QStringLiteral("180°"),
+                                      QStringLiteral("270°")});
+    c.dm_format_ComboBox = make::combo(form, QStringLiteral("DataMatrix size:"), "dm_format_ComboBox");
+    c.dm_encoding_ComboBox = make::combo(form, QStringLiteral("DataMatrix encoding:"), "dm_encoding_ComboBox");
+
+    keptPage(c.sett_tab_barcode, kept.Font_tab_item_bar, "Font_tab_item_bar", QStringLiteral("Font"), &form);
+    c.value_font_value = make::field(form, QStringLiteral("Value font:"), "value_font_value");
+    c.header_font_value = make::field(form, QStringLiteral("Header font:"), "header_font_value");
+    c.footer_font_value = make::field(form, QStringLiteral("Footer font:"), "footer_font_value");
+    c.align_hdr_combo = make::combo(form, QStringLiteral("Header alignment:"), "align_hdr_combo", kAlignments);
+    c.align_ftr_combo = make::combo(form, QStringLiteral("Footer alignment:"), "align_ftr_combo", kAlignments);
+    keptPage(c.sett_tab_barcode, kept.Color_tab_item_bar, "Color_tab_item_bar", QStringLiteral("Colour"), &form);
+    keptPage(c.sett_tab_barcode, kept.dpi_tab_item, "dpi_tab_item", QStringLiteral("Resolution"), &form);
+    c.DPI_ComboBox = make::combo(form, QStringLiteral("DPI:"), "DPI_ComboBox",
+                                 {QStringLiteral("600"), QStringLiteral("300"), QStringLiteral("150"),
+                                  QStringLiteral("72")});
+    keptPage(c.sett_tab_barcode, kept.qr_logo_tab_item_sett, "qr_logo_tab_item_sett", QStringLiteral("QR"), &form);
+    make::qrSettingRows(form, {"qr_enc_mode_ComboBox", "qr_version_ComboBox", "qr_ec_lvl_ComboBox"},
+                        {&c.qr_enc_mode_ComboBox, &c.qr_version_ComboBox, &c.qr_ec_lvl_ComboBox});
+    QFormLayout* logoForm = nullptr;
+    c.Use_logo_box = make::box(form, QStringLiteral("Logo"), "Use_logo_box", &logoForm);
+    c.Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "Use_logo_path");
+
+    c.sett_tab_barcode->addTab(make::page("export_tab_item_bar", &form), QStringLiteral("Export"));
+    c.export_range_box = make::box(form, QStringLiteral("Range"), "export_range_box", &logoForm);
+    c.Total_Text = make::field(logoForm, QStringLiteral("Total:"), "Total_Text");
+    c.from_Text = make::field(logoForm, QStringLiteral("From:"), "from_Text");
+    c.To_Text = make::field(logoForm, QStringLiteral("To:"), "To_Text");
+    c.series_radio_box = make::box(form, QStringLiteral("Series"), "series_radio_box", &logoForm);
+    c.val_list_name_txt = make::field(logoForm, QStringLiteral("Value list:"), "val_list_name_txt");
+    c.hdr_list_name_txt = make::field(logoForm, QStringLiteral("Header list:"), "hdr_list_name_txt");
+    c.ftr_list_name_txt = make::field(logoForm, QStringLiteral("Footer list:"), "ftr_list_name_txt");
+    c.batch_chk_Gp_Bx = make::box(form, QStringLiteral("Batch"), "batch_chk_Gp_Bx", &logoForm);
+    c.data_Sheet_Gp_Bx = make::box(form, QStringLiteral("Data sheet"), "data_Sheet_Gp_Bx", &logoForm);
+    c.lower_path_btn_box = make::box(form, QStringLiteral("Destination"), "lower_path_btn_box", &logoForm);
+    c.Export_Dest_Path = make::textView(logoForm, QStringLiteral("Folder:"), "Export_Dest_Path");
+    c.export_combined_image_chk = make::check(logoForm, QStringLiteral("One combined picture"), "export_combined_image_chk");
+    c.combined_image_H_or_V_chk = make::check(logoForm, QStringLiteral("Side by side"), "combined_image_H_or_V_chk");
+    c.Gen_Temp_Img_btn = make::button(form, QStringLiteral("Generate"), "Gen_Temp_Img_btn");
+    columns->addWidget(c.sett_tab_barcode);
+
+    // Right: preview, value list and links.
+    auto* right = new QVBoxLayout;
+    c.image_scroll = new QScrollArea;
+    c.image_scroll->setObjectName(QStringLiteral("image_scroll"));
+    c.barcodeImage = new tw::ImageView;
+    c.barcodeImage->setObjectName(QStringLiteral("barcodeImage"));
+    c.image_scroll->setWidget(c.barcodeImage);
+    c.image_scroll->setWidgetResizable(true);
+    c.image_scroll->setMinimumHeight(220);
+    right->addWidget(c.image_scroll, 2);
+    c.List = new QTableWidget(0, 3);
+    c.List->setObjectName(QStringLiteral("List"));
+    c.List->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Header"), QStringLiteral("Footer")});
+    c.List->horizontalHeader()->setStretchLastSection(true);
+    right->addWidget(c.List, 1);
+    auto* links = new QHBoxLayout;
+    c.website_1 = new tw::LinkButton(QStringLiteral("Website"));
+    c.website_1->setObjectName(QStringLiteral("website_1"));
+    c.support_id = new tw::LinkButton(QStringLiteral("Support"));
+    c.support_id->setObjectName(QStringLiteral("support_id"));
+    links->addStretch();
+    links->addWidget(c.website_1);
+    links->addWidget(c.support_id);
+    right->addLayout(links);
+    columns->addLayout(right, 1);
+    return page;
+}

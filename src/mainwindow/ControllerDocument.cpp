@@ -1,0 +1,63 @@
+// The controller's document: the one window controller, the canvas size observation and
+// what the label objects ask of the main window.
+#include "mainwindow/SKTWindowController.h"
+
+#include "model/ControlNewPoint.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/SKTDocument.h"
+#include "platform/Alerts.h"
+
+#include <QMainWindow>
+
+namespace {
+// Tells the controller's own canvas-size observation from any other.
+const char kCanvasSizeContext[] = "com.rovuzideradi.SKTWindowController.canvasSize";
+} // namespace
+
+void SKTWindowController::setDocument(SKTDocument* document) {
+    try {
+        // Unbinding the canvas's zoom, grid and graphics comes first once the canvas view is here.
+        if (observedDocument_)
+            observedDocument_->removeObserver(this, SKTDocumentCanvasSizeKey, kCanvasSizeContext);
+        observedDocument_ = nullptr;
+        document_ = document;
+        if (document_) {
+            document_->addObserver(this, SKTDocumentCanvasSizeKey, kCanvasSizeContext);
+            observedDocument_ = document_;
+        }
+    } catch (const std::exception& e) {
+        tw::runAlert({QString::fromUtf8(e.what()), {}, {QStringLiteral("OK")}, tw::AlertStyle::Warning});
+    }
+}
+
+void SKTWindowController::observeValueForKey(const QString& key, tw::Observable&, const tw::KeyValueChange&,
+                                             const void* context) {
+    // The label size follows the document once the canvas's size operations are here.
+    if (context != kCanvasSizeContext || key != SKTDocumentCanvasSizeKey)
+        return;
+    Refresh_Canvas();
+}
+
+void SKTWindowController::Refresh_Canvas() {
+    if (Card_Value_In_Process.load())
+        return;
+    if (design.myTargetView)
+        design.myTargetView->update();
+}
+
+tw::Point SKTWindowController::Control_New_Point(const QString& cardSide) {
+    return MainWindowServices::Control_New_Point(cardSide);
+}
+
+int SKTWindowController::frontSideGraphicCount() const {
+    return document_ ? static_cast<int>(document_->graphics().size()) : 0;
+}
+
+std::unique_ptr<DocumentWindowController> MainWindowControllerFactory::makeWindowController(SKTDocument& document) {
+    auto controller = std::make_unique<SKTWindowController>(edition_);
+    controller->setDocument(&document);
+    controller->loadWindow();
+    made_ = controller.get();
+    return controller;
+}

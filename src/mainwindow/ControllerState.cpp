@@ -1,0 +1,108 @@
+// The controller's creation: its starting state, in the order the window relies on.
+#include "mainwindow/SKTWindowController.h"
+
+#include "model/FileHelpers.h"
+#include "model/Globals.h"
+#include "platform/Places.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QMainWindow>
+#include <QStandardPaths>
+
+
+namespace {
+SKTWindowController* app_DefaultInstance = nullptr;
+
+// Every field of every QR content kind, in form order; all but the text start empty.
+const char* const kQrFormFields[] = {
+    "AQR_TEXT_STR", "AQR_CALL_STR", "AQR_URL_STR", "AQR_REVIEW_STR", "AQR_MEETING_STR", "AQR_MOBILE_APP_STR",
+    "AQR_FILE_STR", "AQR_SPOTIFY_STR", "AQR_SMS_NUM_STR", "AQR_SMS_MSG_STR", "AQR_WAPP_NUM_STR",
+    "AQR_WAPP_MSG_STR", "AQR_COUPON_NUM_STR", "AQR_COUPON_MSG_STR", "AQR_FACEBOOK_STR", "AQR_SNAPCHAT_STR",
+    "AQR_THREADS_STR", "AQR_INSTAGRAM_STR", "AQR_LINKEDIN_STR", "AQR_QUORA_STR", "AQR_YOUTUBE_STR",
+    "AQR_TELEGRAM_STR", "AQR_TWITTER_STR", "AQR_EMAIL_ID_STR", "AQR_EMAIL_SUB_STR", "AQR_EMAIL_MSG_STR",
+    "AQR_FEEDBACK_ID_STR", "AQR_FEEDBACK_SUB_STR", "AQR_FEEDBACK_MSG_STR", "AQR_ZOOM_URL_STR",
+    "AQR_ZOOM_MEETING_ID_STR", "AQR_ZOOM_MEETING_PWD_STR", "AQR_WIFI_NAME_STR", "AQR_WIFI_PWD_STR",
+    "AQR_LOCATION_URL_STR", "AQR_LOCATION_CORD_1_STR", "AQR_LOCATION_CORD_2_STR", "AQR_EVENT_NAME_STR",
+    "AQR_EVENT_LOCATION_STR", "AQR_EVENT_DESCRIPTION_STR", "AQR_UPI_ID_STR", "AQR_UPI_NAME_STR",
+    "AQR_UPI_AMOUNT_STR", "AQR_UPI_NOTE_STR", "AQR_BITCOIN_ADD_STR", "AQR_BITCOIN_AMOUNT_STR",
+    "AQR_BITCOIN_RECP_STR", "AQR_BITCOIN_MSG_STR", "AQR_CRYPTO_ADD_STR", "AQR_CRYPTO_AMOUNT_STR",
+    "AQR_CRYPTO_RECP_STR", "AQR_CRYPTO_MSG_STR"};
+
+tw::Picture resourcePicture(const QString& file) {
+    return tw::Picture::fromFile(Resource_Path + QLatin1Char('/') + file);
+}
+} // namespace
+
+QString Created_Resource_Path_For(const QString& appName) {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QLatin1Char('/') + appName.trimmed();
+}
+
+SKTWindowController::SKTWindowController(Edition edition) : edition_(edition) {
+    applyEditionFlags(edition);
+    // 1. Lists and the advanced QR form.
+    for (const char* name : kQrFormFields)
+        advancedQrForm.insert(QLatin1String(name), QString());
+    advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), QStringLiteral("Sample Text"));
+    // 3. The system's general font at its standard size names the default text font.
+    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    Text_Ctrl_Font = general.family();
+    // 4. Names and folders.
+    appName_ = QApplication::applicationName();
+    Resource_Path = tw::resourceFolder();
+    Created_Resource_Path = Created_Resource_Path_For(appName_);
+    QDir().mkpath(Created_Resource_Path);
+    // 5.
+    Allowd_Image_fileTypes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"),
+                              QStringLiteral("jfif"), QStringLiteral("gif"), QStringLiteral("bmp"),
+                              QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    // 6. Grid, zoom and tool start values are the members' own.
+    // 7.
+    app_DefaultInstance = this;
+    Main_App_wnd = this;
+    // 9. Fonts.
+    const tw::Font textFont{Text_Ctrl_Font, static_cast<double>(Text_Ctrl_Font_Size)};
+    Text_font = All_Text_font_ = WM_Text_font = textFont;
+    // 11. Pictures of the window.
+    qr_code_image = resourcePicture(QStringLiteral("QR_1.png"));
+    banner_image = resourcePicture(QStringLiteral("banner.png"));
+    promotion_pattern_image = resourcePicture(QStringLiteral("pattern_1.jpg"));
+    // 12.
+    value_font = header_font = footer_font = tw::Font{Text_Ctrl_Font, 10.0};
+    ADV_QR_header_font = ADV_QR_footer_font = tw::Font{Text_Ctrl_Font, 20.0};
+}
+
+SKTWindowController::~SKTWindowController() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+    window_.reset();
+    setDocument(nullptr);
+    if (app_DefaultInstance == this)
+        app_DefaultInstance = nullptr;
+    if (Main_App_wnd == this)
+        Main_App_wnd = nullptr;
+}
+
+SKTWindowController* SKTWindowController::defaultInstance() {
+    return app_DefaultInstance;
+}
+
+namespace {
+std::function<void()>& quitHook() {
+    static std::function<void()> hook = [] { QApplication::quit(); };
+    return hook;
+}
+} // namespace
+
+void SKTWindowController::setQuitHook(std::function<void()> hook) {
+    quitHook() = std::move(hook);
+}
+
+void SKTWindowController::requestQuit() {
+    if (quitHook())
+        quitHook()();
+}

@@ -1,0 +1,161 @@
+// The design page: tool buttons, the canvas host, the label property tabs, the record list
+// and the templates pane.
+#include "mainwindow/WidgetMaker.h"
+#include "mainwindow/WindowPages.h"
+#include "platform/ControlStandIns.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+const char* const kLabelTabNames[15] = {"card_setting_tab", "card_info_tab",   "card_size_tab", "card_bkgd_tab",
+                                        "card_brdr_tab",    "line_tab",        "shape_tab",     "text_edtng_tab",
+                                        "text_prop_tab",    "image_tab",       "sign_tab",      "datasource_tab",
+                                        "aligmnt_tab",      "barcode_tab",     "Lock_tab"};
+
+namespace {
+const char* const kLabelTabTitles[15] = {"Settings", "Label", "Size", "Background", "Border",
+                                         "Line", "Shape", "Text", "Text style", "Picture",
+                                         "Signature", "Data source", "Alignment", "Barcode", "Lock"};
+const QStringList kBorderStyles = {QStringLiteral("Solid"), QStringLiteral("Dashed"), QStringLiteral("Dotted")};
+
+QPushButton* toolButton(QVBoxLayout* column, const QString& title, const char* name, const QString& theme) {
+    auto* b = new QPushButton(QIcon::fromTheme(theme), title);
+    b->setObjectName(QLatin1String(name));
+    b->setCheckable(true);
+    column->addWidget(b);
+    return b;
+}
+
+void buildTools(DesignControls& d) {
+    d.tool_box = new QWidget;
+    d.tool_box->setObjectName(QStringLiteral("tool_box"));
+    auto* column = new QVBoxLayout(d.tool_box);
+    d.Arrow_Tool_btn = toolButton(column, QStringLiteral("Select"), "Arrow_Tool_btn", QStringLiteral("edit-select"));
+    d.Line_Tool_btn = toolButton(column, QStringLiteral("Line"), "Line_Tool_btn", QStringLiteral("draw-line"));
+    d.Text_Tool_btn = toolButton(column, QStringLiteral("Text"), "Text_Tool_btn", QStringLiteral("draw-text"));
+    d.Rect_Tool_btn = toolButton(column, QStringLiteral("Shape"), "Rect_Tool_btn", QStringLiteral("draw-rectangle"));
+    d.Image_Tool_btn = toolButton(column, QStringLiteral("Picture"), "Image_Tool_btn", QStringLiteral("insert-image"));
+    d.Barcode_Tool_btn = toolButton(column, QStringLiteral("Barcode"), "Barcode_Tool_btn", QStringLiteral("view-barcode"));
+    d.Arrow_Tool_btn->setChecked(true);
+    column->addStretch();
+}
+
+void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) {
+    QFormLayout* forms[15] = {};
+    for (int i = 0; i < 15; ++i) {
+        kept.labelTabs[i].page = make::page(kLabelTabNames[i], &forms[i]);
+        kept.labelTabs[i].label = QLatin1String(kLabelTabTitles[i]);
+        tabs->addTab(kept.labelTabs[i].page, kept.labelTabs[i].label);
+    }
+    l.Label_ComboBox = make::combo(forms[1], QStringLiteral("Vendor:"), "Label_ComboBox");
+    l.Product_num_ComboBox = make::combo(forms[1], QStringLiteral("Product:"), "Product_num_ComboBox");
+    l.Card_image_layout = make::combo(forms[3], QStringLiteral("Picture layout:"), "Card_image_layout",
+                                      {QStringLiteral("Original"), QStringLiteral("Stretch"), QStringLiteral("Tile")});
+    l.Card_Image_path = make::textView(forms[3], QStringLiteral("Front picture:"), "Card_Image_path");
+    l.Card_Image_path_BACK = make::textView(forms[3], QStringLiteral("Back picture:"), "Card_Image_path_BACK");
+    l.Card_hatch_style = make::combo(forms[3], QStringLiteral("Hatch:"), "Card_hatch_style");
+    l.Card_bor_Stepper = make::fieldWithStepper(forms[4], QStringLiteral("Width:"), "Card_bor_Text", "Card_bor_Stepper",
+                                                &l.Card_bor_Text);
+    l.Card_border_style = make::combo(forms[4], QStringLiteral("Style:"), "Card_border_style", kBorderStyles);
+    l.shape_border_style = make::combo(forms[6], QStringLiteral("Border:"), "shape_border_style", kBorderStyles);
+    l.Shape_Type_Combo = make::combo(forms[6], QStringLiteral("Shape:"), "Shape_Type_Combo",
+                                     {QStringLiteral("Rectangle"), QStringLiteral("Rounded rectangle"),
+                                      QStringLiteral("Oval")});
+    l.shape_hatch_style = make::combo(forms[6], QStringLiteral("Hatch:"), "shape_hatch_style");
+    l.Text_value_Edit = make::textView(forms[7], QStringLiteral("Text:"), "Text_value_Edit", 4);
+    l.Text_Date_style = make::combo(forms[7], QStringLiteral("Date:"), "Text_Date_style");
+    l.Text_Time_style = make::combo(forms[7], QStringLiteral("Time:"), "Text_Time_style");
+    l.txt_ctrl_id_val = make::field(forms[7], QStringLiteral("Identifier:"), "txt_ctrl_id_val");
+    l.Text_vert_align_combo = make::combo(forms[8], QStringLiteral("Vertical:"), "Text_vert_align_combo",
+                                          {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")});
+    l.Text_align_combo = make::combo(forms[8], QStringLiteral("Horizontal:"), "Text_align_combo",
+                                     {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
+    l.Text_case_combo = make::combo(forms[8], QStringLiteral("Case:"), "Text_case_combo",
+                                    {QStringLiteral("As typed"), QStringLiteral("UPPER"), QStringLiteral("lower")});
+    l.img_ctrl_id_val = make::field(forms[9], QStringLiteral("Identifier:"), "img_ctrl_id_val");
+    l.Sign_image_path = make::textView(forms[10], QStringLiteral("Picture:"), "Sign_image_path");
+    QFormLayout* sourceForm = nullptr;
+    l.Data_source_box_DES = make::box(forms[11], QStringLiteral("Source"), "Data_source_box_DES", &sourceForm);
+    l.data_source_label = new QLabel(QStringLiteral("Data Source"));
+    l.data_source_label->setObjectName(QStringLiteral("data_source_label"));
+    sourceForm->addRow(l.data_source_label);
+    QFormLayout* inner = nullptr;
+    l.design_browse_excel_box = make::box(sourceForm, QStringLiteral("Spreadsheet"), "design_browse_excel_box", &inner);
+    l.manual_brws_box = make::box(forms[11], QStringLiteral("Picture"), "manual_brws_box", &inner);
+    l.Manual_image_path = make::textView(inner, QStringLiteral("Path:"), "Manual_image_path");
+}
+} // namespace
+
+QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems& kept) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("design_page"));
+    auto* row = new QHBoxLayout(page);
+    buildTools(d);
+    row->addWidget(d.tool_box);
+
+    d.verticalSplitView = new QSplitter(Qt::Vertical);
+    d.verticalSplitView->setObjectName(QStringLiteral("verticalSplitView"));
+    d.drawing_canvas_box = new QFrame;
+    d.drawing_canvas_box->setObjectName(QStringLiteral("drawing_canvas_box"));
+    d.drawing_canvas_box->setFrameShape(QFrame::StyledPanel);
+    auto* canvasLayout = new QVBoxLayout(d.drawing_canvas_box);
+    canvasLayout->setContentsMargins(0, 0, 0, 0);
+    // The zooming scroll view and the canvas view go into this host.
+    d.myTargetView = new QWidget;
+    d.myTargetView->setObjectName(QStringLiteral("myTargetView"));
+    d.myTargetView->setAutoFillBackground(true);
+    d.myTargetView->setBackgroundRole(QPalette::Mid);
+    canvasLayout->addWidget(d.myTargetView);
+    d.verticalSplitView->addWidget(d.drawing_canvas_box);
+    d.templates_pane = new QWidget;
+    d.templates_pane->setObjectName(QStringLiteral("templates_pane"));
+    auto* templates = new QHBoxLayout(d.templates_pane);
+    d.Show_Template_Btn = new QPushButton(QStringLiteral("Templates"));
+    d.Show_Template_Btn->setObjectName(QStringLiteral("Show_Template_Btn"));
+    d.Export_Template_Btn = new QPushButton(QStringLiteral("Export Template"));
+    d.Export_Template_Btn->setObjectName(QStringLiteral("Export_Template_Btn"));
+    d.Edit_Qr_Code_Val_BTN = new QPushButton(QStringLiteral("Edit QR Code"));
+    d.Edit_Qr_Code_Val_BTN->setObjectName(QStringLiteral("Edit_Qr_Code_Val_BTN"));
+    templates->addWidget(d.Show_Template_Btn);
+    templates->addWidget(d.Export_Template_Btn);
+    templates->addWidget(d.Edit_Qr_Code_Val_BTN);
+    templates->addStretch();
+    d.verticalSplitView->addWidget(d.templates_pane);
+    d.verticalSplitView->setStretchFactor(0, 1);
+    row->addWidget(d.verticalSplitView, 1);
+
+    d.Right_Prop_Box = new QGroupBox;
+    d.Right_Prop_Box->setObjectName(QStringLiteral("Right_Prop_Box"));
+    d.Right_Prop_Box->setFixedWidth(360);
+    auto* propLayout = new QVBoxLayout(d.Right_Prop_Box);
+    d.sett_tab = new QTabWidget;
+    d.sett_tab->setObjectName(QStringLiteral("sett_tab"));
+    d.sett_tab->setUsesScrollButtons(true);
+    fillLabelTabs(d.sett_tab, l, kept);
+    propLayout->addWidget(d.sett_tab);
+    row->addWidget(d.Right_Prop_Box);
+
+    d.Fill_List_box = new QGroupBox(QStringLiteral("Labels"));
+    d.Fill_List_box->setObjectName(QStringLiteral("Fill_List_box"));
+    d.Fill_List_box->setFixedWidth(150);
+    auto* listLayout = new QVBoxLayout(d.Fill_List_box);
+    d.Fill_List_RHS = new QTableWidget(0, 1);
+    d.Fill_List_RHS->setObjectName(QStringLiteral("Fill_List_RHS"));
+    d.Fill_List_RHS->setHorizontalHeaderLabels({QStringLiteral("Value")});
+    d.Fill_List_RHS->horizontalHeader()->setStretchLastSection(true);
+    listLayout->addWidget(d.Fill_List_RHS);
+    row->addWidget(d.Fill_List_box);
+    return page;
+}

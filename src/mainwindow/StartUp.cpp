@@ -1,0 +1,138 @@
+// After the window is built: the launch, the text observers and the window hooks.
+#include "mainwindow/SKTWindowController.h"
+
+#include "model/FolderSetup.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+void SKTWindowController::windowDidLoad() {
+    if (ONLY_QR_MODE)
+        Advance_QR_Mode_Select();
+    refresh_loading_template_in_qr_mode();
+}
+
+void SKTWindowController::refresh_loading_template_in_qr_mode() {
+    // Acts only in the QR-only edition once the template browser holds pictures; there is
+    // no template browser yet, so there is nothing to show.
+}
+
+void SKTWindowController::applicationDidFinishLaunching() {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    Set_Text_Change_Notification();
+}
+
+void SKTWindowController::Set_Text_Change_Notification() {
+    if (textObserversRegistered_)
+        return;
+    textObserversRegistered_ = true;
+    // A combo box's selection counts also when code changes it; a field's or a text view's
+    // text counts only when the user edits it.
+    for (QComboBox* combo : window_->findChildren<QComboBox*>()) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { comboBoxSelectionDidChange(combo); });
+        if (combo->isEditable() && combo->lineEdit()) {
+            QLineEdit* edit = combo->lineEdit();
+            connect(edit, &QLineEdit::textEdited, this, [this, combo] { controlTextDidChange(combo); });
+            connect(edit, &QLineEdit::editingFinished, this, [this, combo] { controlTextDidEndEditing(combo); });
+        }
+    }
+    for (QLineEdit* field : window_->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(field->parent()) || qobject_cast<QAbstractSpinBox*>(field->parent()))
+            continue;
+        connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
+    }
+    for (QPlainTextEdit* view : window_->findChildren<QPlainTextEdit*>()) {
+        // textChanged also fires for code's changes; only a change made with the focus counts.
+        connect(view, &QPlainTextEdit::textChanged, this, [this, view] {
+            if (view->hasFocus() && !form_is_loading)
+                textDidChange(view);
+        });
+        view->installEventFilter(this);
+    }
+}
+
+void SKTWindowController::comboBoxSelectionDidChange(QObject* sender) {
+    textNotifications.append({QStringLiteral("comboBoxSelectionDidChange"), sender});
+}
+
+void SKTWindowController::controlTextDidChange(QObject* sender) {
+    textNotifications.append({QStringLiteral("controlTextDidChange"), sender});
+}
+
+void SKTWindowController::controlTextDidEndEditing(QObject* sender) {
+    textNotifications.append({QStringLiteral("controlTextDidEndEditing"), sender});
+}
+
+void SKTWindowController::textDidChange(QObject* sender) {
+    textNotifications.append({QStringLiteral("textDidChange"), sender});
+}
+
+void SKTWindowController::textDidEndEditing(QObject* sender) {
+    textNotifications.append({QStringLiteral("textDidEndEditing"), sender});
+}
+
+bool SKTWindowController::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Resize && widget && widget->isWindow()) {
+        screenResize();
+    } else if (event->type() == QEvent::Close && widget == window_.get()) {
+        windowWillClose(window_.get());
+        // The Exit command (with its save prompts) takes this over once the file commands are here.
+        requestQuit();
+    } else if (event->type() == QEvent::FocusOut && qobject_cast<QPlainTextEdit*>(watched)) {
+        textDidEndEditing(watched);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SKTWindowController::screenResize() {
+    auto frame = [this](QWidget* view) {
+        return view ? QRect(view->mapTo(window_.get(), QPoint(0, 0)), view->size()) : QRect();
+    };
+    drawing_canvas_rect = frame(design.drawing_canvas_box);
+    rhs_prop_box_rect = frame(design.Right_Prop_Box);
+    fill_list_box_rect = frame(design.Fill_List_box);
+}
+
+void SKTWindowController::windowWillClose(QMainWindow* closing) {
+    (void)(closing == window_.get());
+}
+
+void SKTWindowController::newDocumentWindow() {
+    Open_Start_Window();
+}
+
+void SKTWindowController::Open_Start_Window() {
+    // Until the start wizard is here this acts as a cancelled wizard: a fresh design, shown.
+    New_Project_Setting_Reset(1);
+    Show_Hide_Main_Window(true);
+}
+
+void SKTWindowController::New_Project_Setting_Reset(int) {
+    Check_Path_And_Create_Files();
+    Fill_List_Data_RHS = {QVariantMap{{QStringLiteral("Value"), QStringLiteral("Label 1")}}};
+    if (design.Fill_List_RHS) {
+        design.Fill_List_RHS->setRowCount(1);
+        design.Fill_List_RHS->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Label 1")));
+    }
+}
+
+void SKTWindowController::Show_Hide_Main_Window(bool show) {
+    design.drawing_canvas_box->setVisible(show);
+    design.Right_Prop_Box->setVisible(show);
+}
+
+void SKTWindowController::Show_Canvas_And_Right_Prop() {
+    Show_Hide_Main_Window(true);
+}

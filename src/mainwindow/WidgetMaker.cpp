@@ -1,0 +1,100 @@
+#include "mainwindow/WidgetMaker.h"
+
+#include "platform/ControlStandIns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace make {
+
+namespace {
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+} // namespace
+
+QComboBox* combo(QFormLayout* form, const QString& caption, const char* name, const QStringList& items) {
+    auto* c = named(new QComboBox, name);
+    c->addItems(items);
+    form->addRow(caption, c);
+    return c;
+}
+
+QLineEdit* field(QFormLayout* form, const QString& caption, const char* name) {
+    auto* f = named(new QLineEdit, name);
+    form->addRow(caption, f);
+    return f;
+}
+
+QPlainTextEdit* textView(QFormLayout* form, const QString& caption, const char* name, int lines) {
+    auto* t = named(new QPlainTextEdit, name);
+    t->setFixedHeight(8 + lines * t->fontMetrics().lineSpacing());
+    form->addRow(caption, t);
+    return t;
+}
+
+QCheckBox* check(QFormLayout* form, const QString& caption, const char* name) {
+    auto* c = named(new QCheckBox(caption), name);
+    form->addRow(c);
+    return c;
+}
+
+QPushButton* button(QFormLayout* form, const QString& caption, const char* name) {
+    auto* b = named(new QPushButton(caption), name);
+    form->addRow(b);
+    return b;
+}
+
+tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const char* fieldName,
+                              const char* stepperName, QLineEdit** field) {
+    auto* row = new QWidget;
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    *field = named(new QLineEdit, fieldName);
+    auto* stepper = named(new tw::Stepper, stepperName);
+    stepper->setFixedWidth(60);
+    stepper->pairWith(*field);
+    layout->addWidget(*field);
+    layout->addWidget(stepper);
+    form->addRow(caption, row);
+    return stepper;
+}
+
+QGroupBox* box(QWidget* parent, const QString& title, const char* name, QFormLayout** form) {
+    auto* b = named(new QGroupBox(title, parent), name);
+    *form = new QFormLayout(b);
+    return b;
+}
+
+QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QFormLayout** form) {
+    QGroupBox* b = box(static_cast<QWidget*>(nullptr), title, name, form);
+    outer->addRow(b);
+    return b;
+}
+
+void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::array<QComboBox**, 3> combos) {
+    *combos[0] = combo(form, QStringLiteral("Encoding:"), names[0],
+                       {QStringLiteral("Byte"), QStringLiteral("Numeric"), QStringLiteral("Alphanumeric"),
+                        QStringLiteral("Kanji")});
+    *combos[1] = combo(form, QStringLiteral("Version:"), names[1], {QStringLiteral("Auto")});
+    for (int v = 1; v <= 40; ++v)
+        (*combos[1])->addItem(QString::number(v));
+    *combos[2] = combo(form, QStringLiteral("Error correction:"), names[2],
+                       {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")});
+}
+
+QWidget* page(const char* name, QFormLayout** form) {
+    auto* p = named(new QWidget, name);
+    *form = new QFormLayout(p);
+    return p;
+}
+
+} // namespace make

@@ -1,0 +1,38 @@
+#pragma once
+// Small makers of named controls, so the pages read as lists of their controls.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace tw {
+class Stepper;
+}
+
+namespace make {
+QComboBox* combo(QFormLayout* form, const QString& caption, const char* name, const QStringList& items = {});
+QLineEdit* field(QFormLayout* form, const QString& caption, const char* name);
+QPlainTextEdit* textView(QFormLayout* form, const QString& caption, const char* name, int lines = 2);
+QCheckBox* check(QFormLayout* form, const QString& caption, const char* name);
+QPushButton* button(QFormLayout* form, const QString& caption, const char* name);
+// A field and its stepper on one row.
+tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const char* fieldName,
+                              const char* stepperName, QLineEdit** field);
+// A titled box with a form inside; `form` receives it.
+QGroupBox* box(QWidget* parent, const QString& title, const char* name, QFormLayout** form);
+QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QFormLayout** form);
+// The QR settings rows (encoding, version "Auto" then 1 to 40, error correction level), named
+// in that order, as both the barcode setting and the advanced QR pages hold them.
+void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::array<QComboBox**, 3> combos);
+// A page of a tab view with a form inside.
+QWidget* page(const char* name, QFormLayout** form);
+} // namespace make

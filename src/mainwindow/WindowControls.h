@@ -1,0 +1,192 @@
+#pragma once
+// The main window's controls, grouped by the area of the window that holds them. Each
+// widget's objectName is its field name here.
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QPlainTextEdit;
+class QPushButton;
+class QCheckBox;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QWidget;
+class QFrame;
+
+namespace tw {
+class ImageView;
+class LinkButton;
+class Stepper;
+} // namespace tw
+
+// A tab item kept by the controller: its page stays alive while it is out of its tab view.
+struct TabItem {
+    QWidget* page = nullptr;
+    QString label;
+};
+
+struct ToolbarAndMenus {
+    QToolBar* Main_Toolbar = nullptr;
+    QAction* new_toolbar_item = nullptr;
+    QAction* mail_menu_item = nullptr;
+    QAction* manage_series_menu_item = nullptr;
+    QAction* import_wizard_menu_item = nullptr;
+    QAction* create_series_menu_item = nullptr;
+    QAction* Backup_menu_item = nullptr;
+    QAction* new_window_menu_item = nullptr;
+    QAction* FILE_MAIN_menu_item = nullptr;
+    QAction* EDIT_MAIN_menu_item = nullptr;
+    QAction* New_menu_item = nullptr;
+    QAction* Open_menu_item = nullptr;
+    QAction* Save_menu_item = nullptr;
+    QAction* Save_As_menu_item = nullptr;
+    QAction* undo_menu = nullptr;
+    QAction* redo_menu = nullptr;
+    QAction* Cut_menu_item = nullptr;
+    QAction* Copy_menu_item = nullptr;
+    QAction* Paste_menu_item = nullptr;
+    QAction* Delete_menu_item = nullptr;
+    QAction* Exit_menu_item = nullptr;
+};
+
+struct ModeTabs {
+    QTabWidget* Barcode_mode_tab = nullptr;
+    QWidget* panel = nullptr; // the content area of the window
+    QWidget* banner = nullptr;
+};
+
+// Barcode setting page.
+struct BarcodeSettingControls {
+    QTabWidget* sett_tab_barcode = nullptr;
+    QComboBox* barcodeTypePopup = nullptr;
+    QLineEdit* ValueText = nullptr;
+    QPlainTextEdit* dataText_2D = nullptr;
+    QLineEdit* HeaderText = nullptr;
+    QLineEdit* FooterText = nullptr;
+    QLineEdit* HeightText_2D = nullptr;
+    tw::Stepper* HeightStepper_2D = nullptr;
+    QLineEdit* value_font_value = nullptr;
+    QLineEdit* header_font_value = nullptr;
+    QLineEdit* footer_font_value = nullptr;
+    QComboBox* align_hdr_combo = nullptr;
+    QComboBox* align_ftr_combo = nullptr;
+    QComboBox* qr_enc_mode_ComboBox = nullptr;
+    QComboBox* qr_version_ComboBox = nullptr;
+    QComboBox* qr_ec_lvl_ComboBox = nullptr;
+    QComboBox* bar_align_combo = nullptr;
+    QComboBox* bar_orient_combo = nullptr;
+    QComboBox* DPI_ComboBox = nullptr;
+    QComboBox* dm_format_ComboBox = nullptr;
+    QComboBox* dm_encoding_ComboBox = nullptr;
+    QGroupBox* Use_logo_box = nullptr;
+    QPlainTextEdit* Use_logo_path = nullptr;
+    QTableWidget* List = nullptr;
+    QScrollArea* image_scroll = nullptr;
+    tw::ImageView* barcodeImage = nullptr;
+    QGroupBox* export_range_box = nullptr;
+    QLineEdit* Total_Text = nullptr;
+    QLineEdit* from_Text = nullptr;
+    QLineEdit* To_Text = nullptr;
+    QGroupBox* lower_path_btn_box = nullptr;
+    QGroupBox* series_radio_box = nullptr;
+    QPlainTextEdit* Export_Dest_Path = nullptr;
+    QCheckBox* export_combined_image_chk = nullptr;
+    QCheckBox* combined_image_H_or_V_chk = nullptr;
+    QLineEdit* val_list_name_txt = nullptr;
+    QLineEdit* hdr_list_name_txt = nullptr;
+    QLineEdit* ftr_list_name_txt = nullptr;
+    QGroupBox* batch_chk_Gp_Bx = nullptr;
+    QGroupBox* data_Sheet_Gp_Bx = nullptr;
+    QPushButton* Gen_Temp_Img_btn = nullptr;
+    tw::LinkButton* website_1 = nullptr;
+    tw::LinkButton* support_id = nullptr;
+};
+
+// Design page: tools, canvas host, property tabs, record list and templates.
+struct DesignControls {
+    QWidget* tool_box = nullptr;
+    QPushButton* Arrow_Tool_btn = nullptr;
+    QPushButton* Line_Tool_btn = nullptr;
+    QPushButton* Text_Tool_btn = nullptr;
+    QPushButton* Rect_Tool_btn = nullptr;
+    QPushButton* Image_Tool_btn = nullptr;
+    QPushButton* Barcode_Tool_btn = nullptr;
+    QSplitter* verticalSplitView = nullptr;
+    QFrame* drawing_canvas_box = nullptr;
+    QWidget* myTargetView = nullptr;
+    QGroupBox* Right_Prop_Box = nullptr;
+    QTabWidget* sett_tab = nullptr;
+    QGroupBox* Fill_List_box = nullptr;
+    QTableWidget* Fill_List_RHS = nullptr;
+    QWidget* templates_pane = nullptr;
+    QPushButton* Show_Template_Btn = nullptr;
+    QPushButton* Export_Template_Btn = nullptr;
+    QPushButton* Edit_Qr_Code_Val_BTN = nullptr;
+};
+
+// Label property panels (the tabs of sett_tab).
+struct LabelPanelControls {
+    QComboBox* Label_ComboBox = nullptr;
+    QComboBox* Product_num_ComboBox = nullptr;
+    QComboBox* Card_image_layout = nullptr;
+    QPlainTextEdit* Card_Image_path = nullptr;
+    QPlainTextEdit* Card_Image_path_BACK = nullptr;
+    QComboBox* Card_hatch_style = nullptr;
+    QLineEdit* Card_bor_Text = nullptr;
+    tw::Stepper* Card_bor_Stepper = nullptr;
+    QComboBox* Card_border_style = nullptr;
+    QComboBox* shape_border_style = nullptr;
+    QComboBox* Shape_Type_Combo = nullptr;
+    QComboBox* shape_hatch_style = nullptr;
+    QPlainTextEdit* Text_value_Edit = nullptr;
+    QComboBox* Text_Date_style = nullptr;
+    QComboBox* Text_Time_style = nullptr;
+    QComboBox* Text_vert_align_combo = nullptr;
+    QComboBox* Text_align_combo = nullptr;
+    QComboBox* Text_case_combo = nullptr;
+    QLineEdit* txt_ctrl_id_val = nullptr;
+    QLineEdit* img_ctrl_id_val = nullptr;
+    QPlainTextEdit* Sign_image_path = nullptr;
+    QPlainTextEdit* Manual_image_path = nullptr;
+    QGroupBox* Data_source_box_DES = nullptr;
+    QGroupBox* design_browse_excel_box = nullptr;
+    QGroupBox* manual_brws_box = nullptr;
+    QLabel* data_source_label = nullptr;
+};
+
+// Advanced QR page.
+struct AdvancedQrControls {
+    QScrollArea* QR_Input_sclview = nullptr;
+    QPlainTextEdit* Qr_Text = nullptr;
+    QPlainTextEdit* adv_qr_final_value = nullptr;
+    QLineEdit* ADV_QR_HeaderText = nullptr;
+    QLineEdit* ADV_QR_HeightText_2D = nullptr;
+    tw::Stepper* ADV_QR_HeightStepper_2D = nullptr;
+    QComboBox* ADV_QR_align_hdr_combo = nullptr;
+    QComboBox* ADV_QR_align_ftr_combo = nullptr;
+    QComboBox* ADV_QR_enc_mode_ComboBox = nullptr;
+    QComboBox* ADV_QR_version_ComboBox = nullptr;
+    QComboBox* ADV_QR_ec_lvl_ComboBox = nullptr;
+    QGroupBox* ADV_QR_Use_logo_box = nullptr;
+    QPlainTextEdit* ADV_QR_Use_logo_path = nullptr;
+    QScrollArea* QR_image_scroll = nullptr;
+    tw::ImageView* QR_barcodeImage = nullptr;
+};
+
+// The tab items the controller keeps to remove and reinsert.
+struct KeptTabItems {
+    TabItem Barcode_setting_tab, Barcode_Design_tab, Barcode_ADV_QR_tab;
+    TabItem Font_tab_item_bar, Color_tab_item_bar, dpi_tab_item, qr_logo_tab_item_sett;
+    // The fifteen label property tabs, in layout order.
+    TabItem labelTabs[15];
+};
+
+// Names of the fifteen label property tab items in layout order.
+extern const char* const kLabelTabNames[15];

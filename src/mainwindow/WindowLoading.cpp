@@ -1,0 +1,37 @@
+// Loading the window "DrawWindow": its areas are built, then construction runs on them.
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/WindowPages.h"
+
+#include "model/Globals.h"
+
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+void SKTWindowController::loadWindow() {
+    window_ = std::make_unique<QMainWindow>();
+    window_->setObjectName(QStringLiteral("DrawWindow"));
+    window_->setWindowTitle(App_Name());
+    buildToolbarAndMenus(*window_, toolbar);
+
+    modes.panel = new QWidget;
+    modes.panel->setObjectName(QStringLiteral("panel"));
+    auto* layout = new QVBoxLayout(modes.panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    modes.Barcode_mode_tab = new QTabWidget;
+    modes.Barcode_mode_tab->setObjectName(QStringLiteral("Barcode_mode_tab"));
+    // The symbology menu is the render engine's; it fills barcodeTypePopup once that engine is here.
+    kept.Barcode_setting_tab = {buildBarcodeSettingPage(barcode, kept, {}), QStringLiteral("Barcode Setting")};
+    kept.Barcode_Design_tab = {buildDesignPage(design, label, kept), QStringLiteral("Designing Mode")};
+    kept.Barcode_ADV_QR_tab = {buildAdvancedQrPage(advQr), QStringLiteral("Quick Mode")};
+    for (const TabItem* item : {&kept.Barcode_setting_tab, &kept.Barcode_Design_tab, &kept.Barcode_ADV_QR_tab})
+        modes.Barcode_mode_tab->addTab(item->page, item->label);
+    // Our layout opens on the barcode setting tab, agreeing with the starting mode 0.
+    modes.Barcode_mode_tab->setCurrentIndex(0);
+    layout->addWidget(modes.Barcode_mode_tab);
+    window_->setCentralWidget(modes.panel);
+
+    awakeFromNib();
+    if (constructionStepsRun() == 39)
+        windowDidLoad();
+}

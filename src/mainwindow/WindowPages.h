@@ -1,0 +1,11 @@
+#pragma once
+// Builders of the main window's areas; each fills its group of controls.
+#include "mainwindow/WindowControls.h"
+
+class QMainWindow;
+#include <QStringList>
+
+QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, const QStringList& symbologies);
+QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems& kept);
+QWidget* buildAdvancedQrPage(AdvancedQrControls& q);
+void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t);

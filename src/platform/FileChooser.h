@@ -1,0 +1,37 @@
+#pragma once
+// Open, save and folder panels behind one replaceable chooser: non-native file dialogs in
+// the program, scripted paths or a cancel in tests.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tw {
+
+enum class FileChooserKind { Open, Save, Folder };
+
+struct FileChooserRequest {
+    FileChooserKind kind = FileChooserKind::Open;
+    QString title;
+    QString directory;
+    QString suggestedName;      // save panels
+    QStringList extensions;     // without dots; empty allows every file
+};
+
+class FileChooser {
+  public:
+    virtual ~FileChooser() = default;
+    // The chosen path, or the empty string when cancelled.
+    virtual QString choose(const FileChooserRequest& request) = 0;
+};
+
+// Installs the chooser; returns the previous one. With none installed every panel cancels.
+std::shared_ptr<FileChooser> setFileChooser(std::shared_ptr<FileChooser> chooser);
+QString runFileChooser(const FileChooserRequest& request);
+
+// The name filter of a request: each extension in both letter cases ("*.png *.PNG").
+QString fileChooserFilter(const QStringList& extensions);
+
+// The program's chooser: QFileDialog, not native, files only for open and save panels.
+std::shared_ptr<FileChooser> makeFileDialogChooser();
+
+} // namespace tw

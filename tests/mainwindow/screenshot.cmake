@@ -1,0 +1,4 @@
+# The screenshot tool: built with the tests, never installed.
+add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screenshot.cpp)
+target_link_libraries(tagwright_screenshot PRIVATE tagwright_mainwindow)
+target_compile_definitions(tagwright_screenshot PRIVATE TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")

@@ -1,0 +1,161 @@
+// Development tool: builds the main window offscreen in a private temporary home with the
+// source tree's resources, runs a named scenario and writes the window to a PNG.
+//   tagwright_screenshot [--edition full|standard|qr] [--scenario NAME] [--open DESIGN] OUT.png
+//   tagwright_screenshot --list
+//   tagwright_screenshot --make-pictures DIR   (the window's own pictures, written once into resources/)
+#include "mainwindow/Edition.h"
+#include "mainwindow/SKTWindowController.h"
+#include "model/Globals.h"
+#include "model/SKTDocument.h"
+#include "platform/Alerts.h"
+#include "platform/Places.h"
+#include "symbology/QREncoder.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLinearGradient>
+#include <QMainWindow>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+struct Scenario {
+    const char* name;
+    const char* description;
+    std::function<void(SKTWindowController&)> run;
+};
+
+void selectModeTab(SKTWindowController& c, QWidget* page) {
+    if (c.modes.Barcode_mode_tab->indexOf(page) >= 0)
+        c.modes.Barcode_mode_tab->setCurrentWidget(page);
+}
+
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> list = {
+        {"start", "the window as it starts", [](SKTWindowController&) {}},
+        {"design-tab", "the design tab shown",
+         [](SKTWindowController& c) { selectModeTab(c, c.kept.Barcode_Design_tab.page); }},
+        {"quick-tab", "the advanced QR tab shown",
+         [](SKTWindowController& c) { selectModeTab(c, c.kept.Barcode_ADV_QR_tab.page); }},
+    };
+    return list;
+}
+
+// The alerts a scenario raises are answered with their first button and printed.
+class PrintingAlerts : public tw::AlertPresenter {
+  public:
+    int present(const tw::AlertRequest& request) override {
+        std::fprintf(stderr, "alert: %s\n", qPrintable(request.message));
+        return 0;
+    }
+};
+
+// The QR illustration from our own encoder, a tileable banner and a tileable pattern.
+int makePictures(const QString& folder) {
+    const auto matrix = QREncoder::encodeWithECLevel(1, -1, QStringLiteral("Tagwright"));
+    if (!matrix)
+        return 1;
+    // One pixel per point: no resolution pass.
+    const QRPictureRequest request{128, tw::Color::black(), tw::Color::white(), false, 0};
+    const QImage qr = QREncoder::renderDataMatrix(*matrix, request).picture.image();
+    QImage banner(64, 48, QImage::Format_RGB32);
+    QPainter p(&banner);
+    QLinearGradient g(0, 0, 0, 48);
+    g.setColorAt(0, QColor(38, 84, 140));
+    g.setColorAt(1, QColor(22, 52, 96));
+    p.fillRect(banner.rect(), g);
+    p.setPen(QColor(255, 255, 255, 40));
+    for (int x = 0; x < 64; x += 8)
+        p.drawLine(x, 0, x, 48);
+    p.end();
+    QImage pattern(32, 32, QImage::Format_RGB32);
+    pattern.fill(QColor(240, 242, 246));
+    QPainter q(&pattern);
+    q.setPen(QColor(214, 220, 230));
+    q.drawLine(0, 32, 32, 0);
+    q.drawLine(-16, 16, 16, -16);
+    q.drawLine(16, 48, 48, 16);
+    q.end();
+    const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
+                    pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
+    return ok ? 0 : 1;
+}
+
+void usePrivateHome(const QTemporaryDir& home) {
+    for (const char* var : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const QString path = home.path() + QLatin1Char('/') + QLatin1String(var);
+        QDir().mkpath(path);
+        setenv(var, QFile::encodeName(path).constData(), 1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir home;
+    usePrivateHome(home);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tagwright"));
+    tw::setResourceFolderOverride(QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES));
+    tw::setAlertPresenter(std::make_shared<PrintingAlerts>());
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("edition"), QStringLiteral("full, standard or qr"), QStringLiteral("edition"),
+                      QStringLiteral("full")});
+    parser.addOption({QStringLiteral("scenario"), QStringLiteral("scenario to run"), QStringLiteral("name"),
+                      QStringLiteral("start")});
+    parser.addOption({QStringLiteral("open"), QStringLiteral("design file to open first"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("list"), QStringLiteral("list the scenarios")});
+    parser.addOption({QStringLiteral("make-pictures"), QStringLiteral("write the window's pictures"), QStringLiteral("dir")});
+    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG to write"));
+    parser.process(app);
+
+    if (parser.isSet(QStringLiteral("list"))) {
+        for (const Scenario& s : scenarios())
+            std::printf("%-12s %s\n", s.name, s.description);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("make-pictures")))
+        return makePictures(parser.value(QStringLiteral("make-pictures")));
+    if (parser.isSet(QStringLiteral("open"))) {
+        std::fprintf(stderr, "Opening a design is not available yet: the Open command is not built.\n");
+        return 2;
+    }
+    const QStringList out = parser.positionalArguments();
+    const QString scenarioName = parser.value(QStringLiteral("scenario"));
+    const Scenario* scenario = nullptr;
+    for (const Scenario& s : scenarios())
+        if (scenarioName == QLatin1String(s.name))
+            scenario = &s;
+    if (out.size() != 1 || !scenario) {
+        std::fprintf(stderr, "usage: tagwright_screenshot [--edition E] [--scenario S] OUT.png (--list for scenarios)\n");
+        return 2;
+    }
+
+    Initialise_Folder_Globals();
+    SKTDocument document;
+    MainWindowControllerFactory factory(editionFromName(parser.value(QStringLiteral("edition"))));
+    document.makeWindowControllers(factory);
+    SKTWindowController* controller = factory.made();
+    if (!controller || controller->constructionStepsRun() != 39)
+        return 1;
+    controller->applicationDidFinishLaunching();
+    // The offscreen screen is small; the pictures show the window at a common desktop size.
+    controller->window()->resize(1440, 900);
+    scenario->run(*controller);
+    QCoreApplication::processEvents();
+    if (!controller->window()->grab().save(out.front())) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out.front()));
+        return 1;
+    }
+    return 0;
+}
