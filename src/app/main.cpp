@@ -1,3 +1,4 @@
+#include "canvas/SKTRenderingView.h"
 #include "imagetools/FilterChain.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
@@ -22,8 +23,9 @@ int main(int argc, char* argv[]) {
     Initialise_Folder_Globals();
     Check_Path_And_Create_Files();
 
-    // The one document; its first window controller is the main window's.
-    SKTDocument document;
+    // The one document, drawn off screen by the canvas's renderer; its first window
+    // controller is the main window's.
+    SKTDocument document(std::make_shared<SKTRenderingServices>());
     MainWindowControllerFactory factory(buildEdition());
     document.makeWindowControllers(factory);
     SKTWindowController* controller = factory.made();

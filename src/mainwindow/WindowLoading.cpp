@@ -1,6 +1,7 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/WindowPages.h"
+#include "barcodegen/SymbologyMenu.h"
 
 #include "model/Globals.h"
 
@@ -20,8 +21,9 @@ void SKTWindowController::loadWindow() {
     layout->setContentsMargins(4, 4, 4, 4);
     modes.Barcode_mode_tab = new QTabWidget;
     modes.Barcode_mode_tab->setObjectName(QStringLiteral("Barcode_mode_tab"));
-    // The symbology menu is the render engine's; it fills barcodeTypePopup once that engine is here.
-    kept.Barcode_setting_tab = {buildBarcodeSettingPage(barcode, kept, {}), QStringLiteral("Barcode Setting")};
+    // The symbology menu is the render engine's: design files store its indices.
+    kept.Barcode_setting_tab = {buildBarcodeSettingPage(barcode, kept, Barcode_Symbology_Menu()),
+                                QStringLiteral("Barcode Setting")};
     kept.Barcode_Design_tab = {buildDesignPage(design, label, kept), QStringLiteral("Designing Mode")};
     kept.Barcode_ADV_QR_tab = {buildAdvancedQrPage(advQr), QStringLiteral("Quick Mode")};
     for (const TabItem* item : {&kept.Barcode_setting_tab, &kept.Barcode_Design_tab, &kept.Barcode_ADV_QR_tab})

@@ -1,4 +1,5 @@
 // The main window built offscreen, its controls found by name.
+#include "barcodegen/SymbologyMenu.h"
 #include "MainWindowFixture.h"
 #include "support/ScriptedAlerts.h"
 
@@ -258,6 +259,10 @@ TEST(MainWindow, AfterConstruction) {
     EXPECT_TRUE(w->find<QLineEdit>("txt_ctrl_id_val")->isHidden());
     EXPECT_EQ(items(w->find<QComboBox>("Label_ComboBox")), Label_Stock_Vendors());
     EXPECT_EQ(w->find<QComboBox>("Label_ComboBox")->currentIndex(), 0);
+    // Design files store indices into the render engine's symbology menu.
+    const QStringList symbologies = items(w->find<QComboBox>("barcodeTypePopup"));
+    EXPECT_EQ(symbologies, Barcode_Symbology_Menu());
+    EXPECT_EQ(symbologies.value(16), QStringLiteral("QR Code"));
     EXPECT_FALSE(Not_Draw_Only_Prop_Change);
 }
 
