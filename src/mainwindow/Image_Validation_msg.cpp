@@ -7,7 +7,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 Image_Validation_msg* image_msg_DefaultInstance = nullptr;
@@ -25,12 +24,7 @@ Image_Validation_msg::Image_Validation_msg(QWidget* parent) {
     column->addWidget(path_control);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    QObject::connect(addDialogButton(row, QStringLiteral("Cancel"), "cancel_button"), &QPushButton::clicked,
-                     window, [this] { CancelPressed(); });
-    QObject::connect(addDialogButton(row, QStringLiteral("No"), "no_button"), &QPushButton::clicked, window,
-                     [this] { NOPressed(); });
-    QObject::connect(addDialogButton(row, QStringLiteral("Yes"), "yes_button"), &QPushButton::clicked, window,
-                     [this] { YESPressed(); });
+    addAnswerButtons(row);
     column->addLayout(row);
     image_msg_DefaultInstance = this;
 }
@@ -38,7 +32,6 @@ Image_Validation_msg::Image_Validation_msg(QWidget* parent) {
 Image_Validation_msg::~Image_Validation_msg() {
     if (image_msg_DefaultInstance == this)
         image_msg_DefaultInstance = nullptr;
-    delete window.data();
 }
 
 Image_Validation_msg* Image_Validation_msg::defaultInstance() {
@@ -55,16 +48,4 @@ int Image_Validation_msg::Open_Image_Msg_Dialog() {
     window->raise();
     window->activateWindow();
     return runAndOrderOut(*window);
-}
-
-void Image_Validation_msg::YESPressed() {
-    window->done(1);
-}
-
-void Image_Validation_msg::NOPressed() {
-    window->done(0);
-}
-
-void Image_Validation_msg::CancelPressed() {
-    window->done(kDialogCancelled);
 }

@@ -28,6 +28,31 @@ QPushButton* addDialogButton(QBoxLayout* row, const QString& title, const char* 
     return button;
 }
 
+YesNoCancelWindow::~YesNoCancelWindow() {
+    delete window.data();
+}
+
+void YesNoCancelWindow::YESPressed() {
+    window->done(1);
+}
+
+void YesNoCancelWindow::NOPressed() {
+    window->done(0);
+}
+
+void YesNoCancelWindow::CancelPressed() {
+    window->done(kDialogCancelled);
+}
+
+void YesNoCancelWindow::addAnswerButtons(QBoxLayout* row) {
+    QObject::connect(addDialogButton(row, QStringLiteral("Cancel"), "cancel_button"), &QPushButton::clicked, window,
+                     [this] { CancelPressed(); });
+    QObject::connect(addDialogButton(row, QStringLiteral("No"), "no_button"), &QPushButton::clicked, window,
+                     [this] { NOPressed(); });
+    QObject::connect(addDialogButton(row, QStringLiteral("Yes"), "yes_button"), &QPushButton::clicked, window,
+                     [this] { YESPressed(); });
+}
+
 MessageParts addMessageParts(QBoxLayout* column, int minimumWidth, int minimumHeight) {
     auto* title = new VerticallyCenteredTextFieldCell;
     title->setObjectName(QStringLiteral("_Msg_Title"));

@@ -3,6 +3,7 @@
 // (Escape, the title bar or its cancel action) ends the run with a code of its own, so that a
 // caller never takes it for a yes (1) or a no (0).
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 class QBoxLayout;
@@ -20,6 +21,24 @@ class ModalDialog : public QDialog {
     // What closing the window does; unset, it ends the run with kDialogCancelled.
     std::function<void()> onClose;
     void reject() override;
+};
+
+// A window controller whose window answers yes with 1 and no with 0; its cancel action ends the
+// run with kDialogCancelled. It owns its window.
+class YesNoCancelWindow {
+  public:
+    QPointer<ModalDialog> window;
+    void YESPressed();
+    void NOPressed();
+    void CancelPressed();
+
+  protected:
+    YesNoCancelWindow() = default;
+    ~YesNoCancelWindow();
+    YesNoCancelWindow(const YesNoCancelWindow&) = delete;
+    YesNoCancelWindow& operator=(const YesNoCancelWindow&) = delete;
+    // Adds "Cancel", "No" and "Yes" to the row, wired to the three actions.
+    void addAnswerButtons(QBoxLayout* row);
 };
 
 // A push button named for tests, added to a row of the window.

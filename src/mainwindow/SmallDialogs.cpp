@@ -33,25 +33,7 @@ Load_Num_Info::Load_Num_Info(QWidget* parent) {
     QHBoxLayout* row = nullptr;
     window = textWindow(parent, "Load_Num_Info", QStringLiteral("Load Values"),
                         QStringLiteral("Do you want to load the values of the series into the list?"), &row);
-    wire(addDialogButton(row, QStringLiteral("Cancel"), "cancel_button"), window, [this] { CancelPressed(); });
-    wire(addDialogButton(row, QStringLiteral("No"), "no_button"), window, [this] { NOPressed(); });
-    wire(addDialogButton(row, QStringLiteral("Yes"), "yes_button"), window, [this] { YESPressed(); });
-}
-
-Load_Num_Info::~Load_Num_Info() {
-    delete window.data();
-}
-
-void Load_Num_Info::YESPressed() {
-    window->done(1);
-}
-
-void Load_Num_Info::NOPressed() {
-    window->done(0);
-}
-
-void Load_Num_Info::CancelPressed() {
-    window->done(kDialogCancelled);
+    addAnswerButtons(row);
 }
 
 Share_It_Dlg::Share_It_Dlg(QWidget* parent) {

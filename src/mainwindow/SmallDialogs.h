@@ -7,15 +7,9 @@
 
 #include <QPointer>
 
-class Load_Num_Info {
+class Load_Num_Info : public YesNoCancelWindow {
   public:
     explicit Load_Num_Info(QWidget* parent = nullptr);
-    ~Load_Num_Info();
-    QPointer<ModalDialog> window;
-
-    void YESPressed();
-    void NOPressed();
-    void CancelPressed();
 };
 
 class Share_It_Dlg {
