@@ -2,6 +2,7 @@
 // The one controller of the main window: it owns the window and its controls, holds the
 // window's starting state and answers the label objects' questions to the main window.
 // Construction, start-up and each window area live in files of their own.
+#include "barcodegen/BarcodeGenWindow.h"
 #include "canvas/CanvasWindowServices.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/WindowControls.h"
@@ -33,6 +34,7 @@ class ZoomFactorBinding;
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
                             public DocumentWindowController,
+                            public BarcodeGenWindow,
                             private tw::KeyValueObserver {
   public:
     // `init`: sets the starting state for the edition; the window is not built yet.
@@ -79,7 +81,6 @@ class SKTWindowController : public QObject,
     // The least of the new-design reset: the per-user folders and the one record row "Label 1".
     void New_Project_Setting_Reset(int flag);
     void Get_Email_Details() {}
-    void goButtonActionPerformed() {}
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
     void changeViewController(int) {}
 
@@ -123,6 +124,21 @@ class SKTWindowController : public QObject,
     void Set_Redo_Controls_Enabled(bool enabled) override;
     void Set_Des_Mode_Save_Flag_TRUE() override;
     void Check_Series_Or_Excel_Use_or_not() override;
+
+    // Previews (barcode preview file): the barcode setting mode's through the render engine,
+    // the advanced QR mode's through the QR content's payload.
+    void goButtonActionPerformed();
+    void Draw_Advanced_QR_Preview();
+    QString Selected_Qr_Category = QStringLiteral("Text");
+    // BarcodeGenWindow: the engine's view of the barcode setting preview.
+    bool panelFillingGuard() const override;
+    std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
+    void clearPreview() override;
+    void hideErrorNotice() override {}
+    void Set_Blank_Image() override;
+    void Set_Barcode_On_Panel(const tw::Picture& picture) override;
+    bool previewHasImage() const override;
+    void Set_Barcode_Mode_Save_Flag_TRUE() override;
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();
@@ -200,6 +216,7 @@ class SKTWindowController : public QObject,
     std::unique_ptr<SnapshotUndo> undo_;
     std::unique_ptr<ZoomFactorBinding> zoomBinding_;
     bool canvasBound_ = false;
+    std::shared_ptr<NKDBarcode> testBarcode_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

@@ -175,6 +175,7 @@ struct AdvancedQrControls {
     QPlainTextEdit* Qr_Text = nullptr;
     QPlainTextEdit* adv_qr_final_value = nullptr;
     QLineEdit* ADV_QR_HeaderText = nullptr;
+    QLineEdit* ADV_QR_FooterText = nullptr;
     QLineEdit* ADV_QR_HeightText_2D = nullptr;
     tw::Stepper* ADV_QR_HeightStepper_2D = nullptr;
     QComboBox* ADV_QR_align_hdr_combo = nullptr;

@@ -2,6 +2,7 @@
 // page it paints through the controller, snapshot undo's controls and the seams the
 // controller hands work to.
 #include "MainWindowFixture.h"
+#include "support/Decode.h"
 #include "support/RecordingWindowSeams.h"
 
 #include "canvas/CanvasRuler.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include "platform/ControlStandIns.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +228,51 @@ TEST(CanvasArea, FrontBackgroundPictureAndUpdate) {
     Use_Org_image_Or_Shred_it = 3;
     EXPECT_FALSE(c.Image_Is_Over_Size(QStringLiteral("/any.png"), true, true));
     EXPECT_EQ(Use_Org_image_Or_Shred_it, 0);
+}
+
+} // namespace
+
+namespace {
+
+QImage readable(const QImage& image) {
+    return testdecode::onWhite(image, 20);
+}
+
+TEST(Previews, BarcodeSettingPreviewThroughTheEngine) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    // Construction's step 31 drew the starting value, without marking the settings changed.
+    ASSERT_TRUE(c.previewHasImage());
+    EXPECT_FALSE(save_flag_barcode_mode);
+    const auto linear = testdecode::decode(readable(c.barcode.barcodeImage->image()));
+    EXPECT_TRUE(linear.ok);
+    EXPECT_EQ(linear.text, QStringLiteral("123456789012"));
+    // A QR Code of the 2-D value; now the settings count as changed.
+    c.barcode.barcodeTypePopup->setCurrentIndex(16);
+    c.barcode.dataText_2D->setPlainText(QStringLiteral("Hello 2-D"));
+    c.goButtonActionPerformed();
+    EXPECT_EQ(c.liner_or_2D_font, 1);
+    const auto qr = testdecode::decode(readable(c.barcode.barcodeImage->image()));
+    EXPECT_EQ(qr.text, QStringLiteral("Hello 2-D"));
+    EXPECT_TRUE(save_flag_barcode_mode);
+    // An empty value blanks nothing new and another mode draws nothing.
+    Barcode_Setting_Or_Designing_Mode = 1;
+    c.barcode.dataText_2D->setPlainText(QStringLiteral("Other"));
+    c.goButtonActionPerformed();
+    EXPECT_EQ(testdecode::decode(readable(c.barcode.barcodeImage->image())).text, QStringLiteral("Hello 2-D"));
+    Barcode_Setting_Or_Designing_Mode = 0;
+    save_flag_barcode_mode = false;
+}
+
+TEST(Previews, AdvancedQrDrawsTheTextKind) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("  Quick text ");
+    c.Draw_Advanced_QR_Preview();
+    EXPECT_EQ(c.advQr.adv_qr_final_value->toPlainText(), QStringLiteral("Quick text"));
+    const QImage shown = c.advQr.QR_barcodeImage->image();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(testdecode::decode(readable(shown)).text, QStringLiteral("Quick text"));
 }
 
 } // namespace
