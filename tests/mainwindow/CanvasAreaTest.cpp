@@ -8,6 +8,7 @@
 #include "canvas/CanvasRuler.h"
 #include "canvas/GraphicsSelectionController.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SKTRenderingView.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/Shape_Control.h"
@@ -273,6 +274,19 @@ TEST(Previews, AdvancedQrDrawsTheTextKind) {
     const QImage shown = c.advQr.QR_barcodeImage->image();
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(testdecode::decode(readable(shown)).text, QStringLiteral("Quick text"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CanvasArea, EpsOfARectangleOfTheLabel) {
+    auto w = buildWindow(Edition::Full);
+    w->document->addInGraphics(square({10, 10, 40, 40}));
+    const QByteArray eps = SKTRenderingView::dataWithEPSInsideRect(w->document->graphics(), {{5, 5}, {100, 50}});
+    EXPECT_TRUE(eps.startsWith("%!PS-Adobe-3.0 EPSF-3.0"));
+    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 100 50"));
+    EXPECT_TRUE(SKTRenderingView::dataWithEPSInsideRect(w->document->graphics(), {{5, 5}, {0, 50}}).isEmpty());
 }
 
 } // namespace
