@@ -8,6 +8,7 @@ class PresentDataSourceWindows final : public DataSourceWindows {
     void Open_Import_Wizard() override {}
     void Open_Generate_List() override {}
     void Open_Backup_Restore_Wnd() override {}
+    void doubleClick_Fil_List_RHS(int) override {}
 };
 
 std::shared_ptr<DataSourceWindows>& installed() {

@@ -22,6 +22,8 @@ class DataSourceWindows {
     virtual void Open_Import_Wizard() = 0;
     virtual void Open_Generate_List() = 0;
     virtual void Open_Backup_Restore_Wnd() = 0;
+    // The table of the data the design uses (the record list's double click).
+    virtual void doubleClick_Fil_List_RHS(int row) = 0;
 };
 
 DataSourceWindows& dataSourceWindows();

@@ -5,7 +5,10 @@
 
 #include "canvas/UnitCaptions.h"
 #include "canvas/Units.h"
+#include "datasources/DataSourceWindows.h"
+#include "export/ExportJobs.h"
 #include "imagetools/InvalidDataImage.h"
+#include "output/OutputWindows.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/PrintInfo.h"
@@ -71,6 +74,10 @@ bool resourceFolderAccessible() {
     return !Resource_Path.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
 }
 } // namespace
+
+void SKTWindowController::Get_Email_Details() {
+    outputWindows().Get_Email_Details();
+}
 
 void SKTWindowController::awakeFromNib() {
     stepsRun_ = 0;
@@ -268,7 +275,11 @@ void SKTWindowController::runConstruction() {
     step(27);
     // 28: the current tool is applied once the creation tools are here.
     step(28);
-    step(29); // 29: the double clicks of the two lists go with the value lists and series work.
+    QObject::connect(barcode.List, &QTableWidget::cellDoubleClicked, this, // 29
+                     [](int row, int) { exportJobs().doubleClickInTable(row); });
+    QObject::connect(design.Fill_List_RHS, &QTableWidget::cellDoubleClicked, this,
+                     [](int row, int) { dataSourceWindows().doubleClick_Fil_List_RHS(row); });
+    step(29);
     selectIndex(barcode.qr_version_ComboBox, 0); // 30
     barcode.dm_format_ComboBox->addItems(dataMatrixSizes());
     barcode.dm_encoding_ComboBox->addItems(dataMatrixEncodings());

@@ -80,7 +80,7 @@ class SKTWindowController : public QObject,
     }
     // The least of the new-design reset: the per-user folders and the one record row "Label 1".
     void New_Project_Setting_Reset(int flag);
-    void Get_Email_Details() {}
+    void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
     void changeViewController(int) {}
 

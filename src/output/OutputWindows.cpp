@@ -8,6 +8,7 @@ class PresentOutputWindows final : public OutputWindows {
     void Open_Mail_Wnd() override {}
     void Show_Send_Modeless(const QString&) override {}
     void Hide_Send_Modeless() override {}
+    void Get_Email_Details() override {}
 };
 
 std::shared_ptr<OutputWindows>& installed() {

@@ -14,6 +14,8 @@ class OutputWindows {
     // The progress panel (Send_Modeless) with its message, and its hiding.
     virtual void Show_Send_Modeless(const QString& message) = 0;
     virtual void Hide_Send_Modeless() = 0;
+    // Reads the sender's mail settings into the mail globals.
+    virtual void Get_Email_Details() = 0;
 };
 
 OutputWindows& outputWindows();

@@ -199,6 +199,8 @@ TEST(CanvasArea, RecountFillsTheRecordList) {
     EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 2);
     EXPECT_EQ(c.design.Fill_List_RHS->item(1, 0)->text(), QStringLiteral("B"));
     EXPECT_FALSE(c.design.Fill_List_box->isHidden());
+    emit c.design.Fill_List_RHS->cellDoubleClicked(1, 0);
+    EXPECT_EQ(sources->opened, QStringList{QStringLiteral("records 1")});
     sources->answer = {};
     sources->answer.rows = {QStringLiteral("Label 1")};
     c.Check_Series_Or_Excel_Use_or_not();

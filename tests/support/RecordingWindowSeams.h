@@ -25,6 +25,7 @@ class RecordingDataSourceWindows : public DataSourceWindows {
     void Open_Import_Wizard() override { opened << QStringLiteral("import"); }
     void Open_Generate_List() override { opened << QStringLiteral("generate"); }
     void Open_Backup_Restore_Wnd() override { opened << QStringLiteral("backup"); }
+    void doubleClick_Fil_List_RHS(int row) override { opened << QStringLiteral("records %1").arg(row); }
 };
 
 // Installs a double for the guard's lifetime; the present implementation comes back after.
