@@ -1,5 +1,7 @@
 #include "datasources/DataSourceWindows.h"
 
+#include "platform/ReplaceableService.h"
+
 namespace {
 class PresentDataSourceWindows final : public DataSourceWindows {
   public:
@@ -11,19 +13,16 @@ class PresentDataSourceWindows final : public DataSourceWindows {
     void doubleClick_Fil_List_RHS(int) override {}
 };
 
-std::shared_ptr<DataSourceWindows>& installed() {
-    static std::shared_ptr<DataSourceWindows> windows = std::make_shared<PresentDataSourceWindows>();
-    return windows;
+tw::ReplaceableService<DataSourceWindows, PresentDataSourceWindows>& service() {
+    static tw::ReplaceableService<DataSourceWindows, PresentDataSourceWindows> installed;
+    return installed;
 }
 } // namespace
 
 DataSourceWindows& dataSourceWindows() {
-    return *installed();
+    return service().get();
 }
 
 std::shared_ptr<DataSourceWindows> setDataSourceWindows(std::shared_ptr<DataSourceWindows> windows) {
-    if (!windows)
-        windows = std::make_shared<PresentDataSourceWindows>();
-    std::swap(installed(), windows);
-    return windows;
+    return service().set(std::move(windows));
 }

@@ -1,5 +1,7 @@
 #include "export/ExportJobs.h"
 
+#include "platform/ReplaceableService.h"
+
 namespace {
 class PresentExportJobs final : public ExportJobs {
   public:
@@ -9,19 +11,16 @@ class PresentExportJobs final : public ExportJobs {
     void Export_Batch_File_Barcode(const QString&) override {}
 };
 
-std::shared_ptr<ExportJobs>& installed() {
-    static std::shared_ptr<ExportJobs> jobs = std::make_shared<PresentExportJobs>();
-    return jobs;
+tw::ReplaceableService<ExportJobs, PresentExportJobs>& service() {
+    static tw::ReplaceableService<ExportJobs, PresentExportJobs> installed;
+    return installed;
 }
 } // namespace
 
 ExportJobs& exportJobs() {
-    return *installed();
+    return service().get();
 }
 
 std::shared_ptr<ExportJobs> setExportJobs(std::shared_ptr<ExportJobs> jobs) {
-    if (!jobs)
-        jobs = std::make_shared<PresentExportJobs>();
-    std::swap(installed(), jobs);
-    return jobs;
+    return service().set(std::move(jobs));
 }

@@ -1,5 +1,7 @@
 #include "imagetools/ImageToolWindows.h"
 
+#include "platform/ReplaceableService.h"
+
 namespace {
 class PresentImageToolWindows final : public ImageToolWindows {
   public:
@@ -7,19 +9,16 @@ class PresentImageToolWindows final : public ImageToolWindows {
     QString Open_Image_Library_Window(const QString&) override { return {}; }
 };
 
-std::shared_ptr<ImageToolWindows>& installed() {
-    static std::shared_ptr<ImageToolWindows> windows = std::make_shared<PresentImageToolWindows>();
-    return windows;
+tw::ReplaceableService<ImageToolWindows, PresentImageToolWindows>& service() {
+    static tw::ReplaceableService<ImageToolWindows, PresentImageToolWindows> installed;
+    return installed;
 }
 } // namespace
 
 ImageToolWindows& imageToolWindows() {
-    return *installed();
+    return service().get();
 }
 
 std::shared_ptr<ImageToolWindows> setImageToolWindows(std::shared_ptr<ImageToolWindows> windows) {
-    if (!windows)
-        windows = std::make_shared<PresentImageToolWindows>();
-    std::swap(installed(), windows);
-    return windows;
+    return service().set(std::move(windows));
 }

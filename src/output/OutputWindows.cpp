@@ -1,5 +1,7 @@
 #include "output/OutputWindows.h"
 
+#include "platform/ReplaceableService.h"
+
 namespace {
 class PresentOutputWindows final : public OutputWindows {
   public:
@@ -11,19 +13,16 @@ class PresentOutputWindows final : public OutputWindows {
     void Get_Email_Details() override {}
 };
 
-std::shared_ptr<OutputWindows>& installed() {
-    static std::shared_ptr<OutputWindows> windows = std::make_shared<PresentOutputWindows>();
-    return windows;
+tw::ReplaceableService<OutputWindows, PresentOutputWindows>& service() {
+    static tw::ReplaceableService<OutputWindows, PresentOutputWindows> installed;
+    return installed;
 }
 } // namespace
 
 OutputWindows& outputWindows() {
-    return *installed();
+    return service().get();
 }
 
 std::shared_ptr<OutputWindows> setOutputWindows(std::shared_ptr<OutputWindows> windows) {
-    if (!windows)
-        windows = std::make_shared<PresentOutputWindows>();
-    std::swap(installed(), windows);
-    return windows;
+    return service().set(std::move(windows));
 }

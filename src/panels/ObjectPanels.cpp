@@ -1,24 +1,23 @@
 #include "panels/ObjectPanels.h"
 
+#include "platform/ReplaceableService.h"
+
 namespace {
 class PresentObjectPanels final : public ObjectPanels {
   public:
     void Show_Object_Properties(SKTGraphic&) override {}
 };
 
-std::shared_ptr<ObjectPanels>& installed() {
-    static std::shared_ptr<ObjectPanels> panels = std::make_shared<PresentObjectPanels>();
-    return panels;
+tw::ReplaceableService<ObjectPanels, PresentObjectPanels>& service() {
+    static tw::ReplaceableService<ObjectPanels, PresentObjectPanels> installed;
+    return installed;
 }
 } // namespace
 
 ObjectPanels& objectPanels() {
-    return *installed();
+    return service().get();
 }
 
 std::shared_ptr<ObjectPanels> setObjectPanels(std::shared_ptr<ObjectPanels> panels) {
-    if (!panels)
-        panels = std::make_shared<PresentObjectPanels>();
-    std::swap(installed(), panels);
-    return panels;
+    return service().set(std::move(panels));
 }

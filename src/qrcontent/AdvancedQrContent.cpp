@@ -1,5 +1,7 @@
 #include "qrcontent/AdvancedQrContent.h"
 
+#include "platform/ReplaceableService.h"
+
 namespace {
 class PresentAdvancedQrContent final : public AdvancedQrContent {
   public:
@@ -8,19 +10,16 @@ class PresentAdvancedQrContent final : public AdvancedQrContent {
     }
 };
 
-std::shared_ptr<AdvancedQrContent>& installed() {
-    static std::shared_ptr<AdvancedQrContent> content = std::make_shared<PresentAdvancedQrContent>();
-    return content;
+tw::ReplaceableService<AdvancedQrContent, PresentAdvancedQrContent>& service() {
+    static tw::ReplaceableService<AdvancedQrContent, PresentAdvancedQrContent> installed;
+    return installed;
 }
 } // namespace
 
 AdvancedQrContent& advancedQrContent() {
-    return *installed();
+    return service().get();
 }
 
 std::shared_ptr<AdvancedQrContent> setAdvancedQrContent(std::shared_ptr<AdvancedQrContent> content) {
-    if (!content)
-        content = std::make_shared<PresentAdvancedQrContent>();
-    std::swap(installed(), content);
-    return content;
+    return service().set(std::move(content));
 }
