@@ -175,8 +175,8 @@ void Card_Wizard::buildLookPage() {
     Card_bor_Stepper = pairedStepper("Card_bor_Text", "Card_bor_Stepper", 1, 50, &Card_bor_Text, Card_Border_Box, border);
     border->addWidget(caption(QStringLiteral("Style:"), Card_Border_Box));
     Card_border_style = named(new QComboBox(Card_Border_Box), "Card_border_style");
-    Card_border_style->addItems({QStringLiteral("Solid"), QStringLiteral("Dash"), QStringLiteral("Dot"),
-                                 QStringLiteral("Dash Dot"), QStringLiteral("Dash Dot Dot")});
+    // The label panel's border styles, so the index the wizard leaves means the same there.
+    Card_border_style->addItems({QStringLiteral("Solid"), QStringLiteral("Dashed"), QStringLiteral("Dotted")});
     border->addWidget(Card_border_style);
     border->addStretch();
     page->addWidget(Card_Border_Box);
