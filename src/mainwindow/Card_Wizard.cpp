@@ -113,6 +113,8 @@ void Card_Wizard::Show_Wizard_Mode_Control() {
     Select_Template_OK_Btn->hide();
     Back_btn->hide();
     Back_btn->setEnabled(false);
+    // The QR-only edition's blank label has one page, so its first page already finishes.
+    Next_btn->setText(ONLY_QR_MODE ? QStringLiteral("Finish") : QStringLiteral("Next >"));
     Next_btn->show();
     Size_Box->show();
     Color_Box->hide();
@@ -155,6 +157,7 @@ void Card_Wizard::OK_Click() {
         Color_Box->show();
         Size_Box->hide();
         Back_btn->setEnabled(true);
+        Next_btn->setText(QStringLiteral("Finish"));
         next_count = 1;
         if (!ONLY_QR_MODE)
             return;
@@ -197,6 +200,7 @@ void Card_Wizard::Back_Click() {
     Color_Box->hide();
     Size_Box->show();
     Back_btn->setEnabled(false);
+    Next_btn->setText(QStringLiteral("Next >"));
     next_count = 0;
 }
 

@@ -46,6 +46,16 @@ class WizardDialog : public QDialog {
     std::function<void()> onCancel_;
 };
 
+// A stepper shows only its arrows: the field beside it shows the value.
+void arrowsOnly(QAbstractSpinBox* stepper) {
+    QPalette palette = stepper->palette();
+    palette.setColor(QPalette::Text, Qt::transparent);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    stepper->setPalette(palette);
+    stepper->setFrame(false);
+    stepper->setFixedWidth(18);
+}
+
 template <typename W>
 W* named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
@@ -69,7 +79,7 @@ QDoubleSpinBox* lengthStepper(const char* name, QWidget* parent) {
     stepper->setRange(0.1, 999999.99);
     stepper->setSingleStep(1.0);
     stepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    stepper->setMaximumWidth(24);
+    arrowsOnly(stepper);
     return stepper;
 }
 
@@ -79,7 +89,7 @@ tw::Stepper* pairedStepper(const char* fieldName, const char* stepperName, int m
     (*field)->setMaximumWidth(60);
     auto* stepper = named(new tw::Stepper(parent), stepperName);
     stepper->setRange(minimum, maximum);
-    stepper->setMaximumWidth(24);
+    arrowsOnly(stepper);
     stepper->pairWith(*field);
     row->addWidget(*field);
     row->addWidget(stepper);
@@ -312,6 +322,11 @@ void Card_Wizard::placeByEdition() {
         Product_num_lbl->hide();
         Label_num_lbl->setText(
             QStringLiteral("Note: You can also select label shape and size according to your requirement."));
+        // The note takes the vendor's whole row.
+        if (auto* grid = qobject_cast<QGridLayout*>(Size_Box->layout())) {
+            grid->removeWidget(Label_num_lbl);
+            grid->addWidget(Label_num_lbl, 0, 0, 1, 4);
+        }
         radio_opt_box->show();
         Select_Template_OK_Btn->show();
         return;

@@ -131,6 +131,24 @@ TEST_F(StartWindowTest, FinishingABlankGradientLabelWithABorder) {
     EXPECT_NE(top, bottom);
 }
 
+TEST_F(StartWindowTest, TransparencyReachesTheLabelPageAsAPercent) {
+    const struct {
+        const char* typed;
+        float opacity;
+    } cases[] = {{"100", 1.0f}, {"0.5", 0.5f}, {"10", 0.1f}, {"150", 1.0f}};
+    for (const auto& c : cases) {
+        runner->script = [&](QDialog& dialog) {
+            click(dialog, "Next_btn");
+            control<QLineEdit>(dialog, "Card_alpha_Text")->setText(QLatin1String(c.typed));
+            click(dialog, "Next_btn");
+            return dialog.result();
+        };
+        this->c->newDocumentWindow();
+        EXPECT_FLOAT_EQ(this->c->Front_card_Prop.Card_alpha_Stepper(), c.opacity) << c.typed;
+        EXPECT_EQ(this->c->Front_card_Prop.Card_fill_style(), QStringLiteral("S"));
+    }
+}
+
 TEST_F(StartWindowTest, BackOnTheFirstPageAndCancelResetTheDesign) {
     for (const char* button : {"Back_btn", "Cancel_btn"}) {
         c->Show_Hide_Main_Window(false);

@@ -1,12 +1,17 @@
 #include "WizardScenarios.h"
 
 #include "mainwindow/Card_Wizard.h"
+#include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
 #include "platform/ColorWell.h"
+#include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
 
 #include <QRadioButton>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <functional>
 
 namespace {
@@ -52,4 +57,29 @@ void runWizardLookPage() {
 void runWizardQrOnlyPage() {
     ONLY_QR_MODE = 1;
     runWizard([](Card_Wizard& wizard) { wizard.blank_radio_btn->click(); });
+}
+
+void newGradientLabel(SKTWindowController& controller) {
+    controller.modes.Barcode_mode_tab->setCurrentWidget(controller.kept.Barcode_Design_tab.page);
+    Barcode_Setting_Or_Designing_Mode = 1;
+    auto previous = tw::setModalRunner(nullptr);
+    tw::setModalRunner(std::make_shared<ActingRunner>(previous, [&](QDialog&) {
+        Card_Wizard& wizard = controller.startWizard();
+        wizard.width_Text->setText(QStringLiteral("90"));
+        emit wizard.width_Text->editingFinished();
+        wizard.height_Text->setText(QStringLiteral("60"));
+        emit wizard.height_Text->editingFinished();
+        wizard.card_name->setText(QStringLiteral("Shelf label"));
+        wizard.OK_Click();
+        wizard.Card_gradient_fill_rd->click();
+        wizard.Card_fill_Grd_1_clr->chooseColor(QColor(0xff, 0xd8, 0x4d));
+        wizard.Card_fill_Grd_2_clr->chooseColor(QColor(0x2e, 0x86, 0xde));
+        wizard.Card_grad_Stepper->setValue(90);
+        wizard.Card_bordr_clr->chooseColor(QColor(0x80, 0x10, 0x10));
+        wizard.Card_bor_Stepper->setValue(4);
+        wizard.OK_Click();
+    }));
+    // The wizard's window was written by the runner; it ends with its own answer, 1.
+    controller.newDocumentWindow();
+    tw::setModalRunner(previous);
 }

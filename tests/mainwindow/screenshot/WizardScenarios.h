@@ -4,3 +4,7 @@
 void runWizardSizePage();
 void runWizardLookPage();
 void runWizardQrOnlyPage();
+
+class SKTWindowController;
+// The New command finishing a blank 90 x 60 mm label with a gradient and a border.
+void newGradientLabel(SKTWindowController& controller);
