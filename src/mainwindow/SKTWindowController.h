@@ -114,6 +114,8 @@ class SKTWindowController : public QObject,
     void Open_Zelk_Site();
     void Open_Website_2();
     void applySupportCommandVisibility();
+    // The buttons and menu items of the commands above.
+    void connectUtilityCommands();
     // The least of the new-design reset: the per-user folders and the one record row "Label 1".
     void New_Project_Setting_Reset(int flag);
     void Get_Email_Details();

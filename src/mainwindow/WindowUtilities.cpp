@@ -193,6 +193,18 @@ void SKTWindowController::Open_Website_2() {
     tw::openWithDefaultApplication(supportAddresses().website2);
 }
 
+void SKTWindowController::connectUtilityCommands() {
+    connect(toolbar.Copy_Email_menu_item, &QAction::triggered, this, [this] { Copy_Email(); });
+    connect(toolbar.Copy_URL_menu_item, &QAction::triggered, this, [this] { Copy_URL(); });
+    connect(toolbar.Support_Mail_menu_item, &QAction::triggered, this, [this] { Open_Support_Mail(); });
+    connect(toolbar.Website_menu_item, &QAction::triggered, this, [this] { Open_Zelk_Site(); });
+    connect(toolbar.Website_2_menu_item, &QAction::triggered, this, [this] { Open_Website_2(); });
+    connect(barcode.website_1, &QPushButton::clicked, this, [this] { Open_Zelk_Site(); });
+    connect(barcode.support_id, &QPushButton::clicked, this, [this] { Open_Support_Mail(); });
+    connect(toolbar.Backup_menu_item, &QAction::triggered, this, [this] { Backup_Restore_Clicked(); });
+    connect(design.Show_Template_Btn, &QPushButton::clicked, this, [this] { Show_Template_Clicked(); });
+}
+
 void SKTWindowController::applySupportCommandVisibility() {
     const SupportAddresses& a = supportAddresses();
     toolbar.Copy_Email_menu_item->setVisible(!a.mail.isEmpty());

@@ -286,6 +286,9 @@ TEST(Utilities, InvalidDataPictureIsFitted) {
             }
         }
     EXPECT_GT(right - left, image.width() * 0.7);
+    // Drawn at the size measured in points (it ran 4/3 too large when the picture's resolution
+    // was not 72 dpi, cutting off "I" and "a"): at most the fit's own percent past the field.
+    EXPECT_GT(left, 0);
 }
 
 TEST(Utilities, ThemeColoursStayFixedUnderADarkPalette) {
@@ -330,7 +333,8 @@ TEST(Utilities, PaneFoldersAndBackup) {
     EXPECT_FALSE(SKTWindowController::Check_Dir_Is_Exist(QString()));
 
     c.Backup_Restore_Clicked();
-    EXPECT_EQ(sources->opened, QStringList{QStringLiteral("backup")});
+    c.toolbar.Backup_menu_item->trigger();
+    EXPECT_EQ(sources->opened, (QStringList{QStringLiteral("backup"), QStringLiteral("backup")}));
 }
 
 TEST(Utilities, SupportCommands) {
