@@ -6,6 +6,7 @@
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
+#include "DialogScenarios.h"
 #include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
@@ -200,6 +201,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("list"))) {
         for (const Scenario& s : scenarios())
             std::printf("%-12s %s\n", s.name, s.description);
+        listDialogScenarios();
         return 0;
     }
     if (parser.isSet(QStringLiteral("make-pictures")))
@@ -218,6 +220,8 @@ int main(int argc, char* argv[]) {
     for (const Scenario& s : scenarios())
         if (scenarioName == QLatin1String(s.name))
             scenario = &s;
+    if (out.size() == 1 && !scenario && hasDialogScenario(scenarioName))
+        return runDialogScenario(scenarioName, editionFromName(parser.value(QStringLiteral("edition"))), out.front());
     if (out.size() != 1 || !scenario) {
         std::fprintf(stderr, "usage: tagwright_screenshot [--edition E] [--scenario S] OUT.png (--list for scenarios)\n");
         return 2;
