@@ -15,9 +15,11 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CanvasWindowServices;
+class QMouseEvent;
 class SKTDocument;
 class SKTGrid;
 
@@ -96,6 +98,20 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     void stopEditing();
     void setNeedsDisplayForEditingViewFrameChange();
 
+    // --- Creating objects (GraphicCreation.cpp) ------------------------------------------
+    // Makes one object and puts it in front of all others, selected: the kind by the main
+    // window's tool code (the class given for lines, texts and shapes), its starting rectangle
+    // from the press of `event`, from `bound_rect` when `use_rect`, or at the automatic point of
+    // `card_side`; framed by two snapshots and one undo group. An identifier that a text or
+    // picture already carries makes nothing. A barcode ("", "PASS_BAR" or "PASS_QR" as value)
+    // is named "BAR_%d" and takes its first picture's size.
+    void createGraphicOfClass(std::optional<GraphicKind> graphicClass, const QMouseEvent* event, bool use_rect,
+                              const tw::Rect& bound_rect, const QString& card_side, QString ctrl_value,
+                              const QString& ctrl_ID);
+    // The text or picture object, front first, whose identifier is exactly `identifier`;
+    // none for the empty identifier.
+    SKTGraphic* Selcect_Ctrl_With_ID(const QString& identifier) const;
+
     // --- State the canvas Parts share -----------------------------------------------------
     tw::Rect _rulerEchoedBounds;
     SKTGraphic* _creatingGraphic = nullptr;
@@ -118,6 +134,9 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     virtual void markForRedisplay(const QRect& widgetRect);
 
   private:
+    // Sizes an object made by a mouse press by the drag that follows (GraphicCreationMouse.cpp).
+    void sizeCreatedGraphicWithMouse(SKTGraphic& graphic, const QMouseEvent& event);
+
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     void graphicsChanged(const tw::KeyValueChange& change);

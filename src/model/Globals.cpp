@@ -31,6 +31,7 @@ std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
 tw::Picture Barcode_output_image;
 QString Library_Selected_Image;
+int32_t Use_Org_image_Or_Shred_it = 0;
 
 float last_ctrl_X = 10.0f;
 float last_ctrl_Y = 10.0f;

@@ -56,6 +56,8 @@ extern bool Not_Draw_Only_Prop_Change;
 extern tw::Picture Barcode_output_image;
 // Path of the picture last chosen in the picture library.
 extern QString Library_Selected_Image;
+// Size choice handed to a new picture object (the size check leaves it 0).
+extern int32_t Use_Org_image_Or_Shred_it;
 // Longer side in pixels of a picture object's preview.
 constexpr int Crop_Image_Size = 800;
 
