@@ -2,7 +2,9 @@
 // scripted labels, PNGs through grab(). Not a test and not installed; run it with an
 // output folder and look at the pictures.
 //   canvas_screenshots <folder>
+//   canvas_screenshots --make-pictures resources   (the pictures the canvas's tools ship with)
 #include "../RecordingCanvasWindow.h"
+#include "Scenarios.h"
 #include "canvas/CanvasRuler.h"
 #include "canvas/GraphicsSelectionController.h"
 #include "canvas/Grid_Wizard.h"
@@ -257,6 +259,8 @@ void renderedLabel(const QString& folder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Initialise_Folder_Globals();
+    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--make-pictures"))
+        return makeCanvasPictures(QString::fromLocal8Bit(argv[2]));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     everyKindAtZoom(folder);
@@ -265,5 +269,6 @@ int main(int argc, char** argv) {
     stars(folder);
     gridOptions(folder);
     renderedLabel(folder);
+    drawingToolScenarios(folder);
     return 0;
 }
