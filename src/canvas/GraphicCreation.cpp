@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMouseEvent>
 
 namespace {
 
@@ -97,7 +96,7 @@ SKTGraphic* SKTGraphicView::Selcect_Ctrl_With_ID(const QString& identifier) cons
     return nullptr;
 }
 
-void SKTGraphicView::createGraphicOfClass(std::optional<GraphicKind> graphicClass, const QMouseEvent* event,
+void SKTGraphicView::createGraphicOfClass(std::optional<GraphicKind> graphicClass, const CanvasMouseEvent* event,
                                           bool use_rect, const tw::Rect& bound_rect, const QString& card_side,
                                           QString ctrl_value, const QString& ctrl_ID) {
     if (Selcect_Ctrl_With_ID(ctrl_ID))
@@ -127,9 +126,7 @@ void SKTGraphicView::createGraphicOfClass(std::optional<GraphicKind> graphicClas
     tw::Point origin;
     tw::Size size;
     if (event) {
-        origin = labelPointFromWidget(event->position());
-        if (_grid)
-            origin = _grid->constrainedPoint(origin);
+        origin = creationPressPoint(*event);
     } else {
         if (use_rect) {
             origin = bound_rect.origin;
@@ -155,10 +152,19 @@ void SKTGraphicView::createGraphicOfClass(std::optional<GraphicKind> graphicClas
     graphic->setBounds({origin, size});
     insertGraphics({graphic}, {0});
 
+    auto finish = [this, graphic, undo, groupUndoable, tool, ctrl_value] {
+        finishCreation(graphic, undo, groupUndoable, tool, ctrl_value);
+    };
     const bool isBarcode = graphic->kind() == GraphicKind::Barcode;
     if (event && !isBarcode && !graphic->Is_Control_Locked())
-        sizeCreatedGraphicWithMouse(*graphic, *event);
+        sizeCreatedGraphicWithMouse(graphic, *event, finish);
+    else
+        finish();
+}
 
+void SKTGraphicView::finishCreation(const std::shared_ptr<SKTGraphic>& graphic, tw::UndoManager* undo,
+                                    bool groupUndoable, int tool, const QString& ctrl_value) {
+    const bool isBarcode = graphic->kind() == GraphicKind::Barcode;
     const tw::Rect bounds = graphic->bounds();
     if (bounds.width() == 0 && bounds.height() == 0 && !isBarcode) {
         // A press without a drag: nothing stays, on the label or on the redo side.
@@ -181,32 +187,34 @@ void SKTGraphicView::createGraphicOfClass(std::optional<GraphicKind> graphicClas
         if (undo)
             undo->endUndoGrouping();
         _Selected_Graphic = graphic.get();
-
-        if (tool == SKTBarcodeTool && isBarcode) {
-            ++BAR_CTRL;
-            graphic->control_ID = QStringLiteral("BAR_%1").arg(BAR_CTRL);
-            tw::Picture picture;
-            if (ctrl_value.isEmpty()) {
-                window_.Set_Barcode_Prop_To_Control(*graphic, true);
-                picture = window_.Get_Image_From_Val(QStringLiteral("0123"), graphic->header_val, graphic->footer_val);
-            } else if (ctrl_value == QLatin1String("PASS_BAR")) {
-                const QString value = Take_Barcode_Panel_Settings(*graphic, window_.Barcode_Panel_Values());
-                window_.Set_Barcode_Prop_To_Control(*graphic, true);
-                picture = window_.Get_Image_From_Val(value, graphic->header_val, graphic->footer_val);
-            } else if (ctrl_value == QLatin1String("PASS_QR")) {
-                const QString value = Take_Advanced_Qr_Panel_Settings(*graphic, window_.Advanced_Qr_Panel_Values());
-                window_.Set_Barcode_Prop_To_Control(*graphic, true);
-                picture = window_.Get_Image_From_Val(value, graphic->header_val, graphic->footer_val);
-            }
-            // Any other value renders nothing: the object must not show the previous barcode's picture.
-            Barcode_output_image = picture;
-            graphic->Set_Barcode_image(picture);
-            check_barcode_and_set_control_bounds(graphic.get());
-        }
+        if (tool == SKTBarcodeTool && isBarcode)
+            completeBarcode(*graphic, ctrl_value);
     }
 
     _creatingGraphic = nullptr;
-    if (tools)
+    if (DrawingTools* tools = window_.drawingTools())
         tools->Selected_Control_Tool = SKTArrowTool;
     window_.Insert_In_Undo_Redo();
+}
+
+void SKTGraphicView::completeBarcode(SKTGraphic& barcode, const QString& ctrl_value) {
+    ++BAR_CTRL;
+    barcode.control_ID = QStringLiteral("BAR_%1").arg(BAR_CTRL);
+    tw::Picture picture;
+    if (ctrl_value.isEmpty()) {
+        window_.Set_Barcode_Prop_To_Control(barcode, true);
+        picture = window_.Get_Image_From_Val(QStringLiteral("0123"), barcode.header_val, barcode.footer_val);
+    } else if (ctrl_value == QLatin1String("PASS_BAR")) {
+        const QString value = Take_Barcode_Panel_Settings(barcode, window_.Barcode_Panel_Values());
+        window_.Set_Barcode_Prop_To_Control(barcode, true);
+        picture = window_.Get_Image_From_Val(value, barcode.header_val, barcode.footer_val);
+    } else if (ctrl_value == QLatin1String("PASS_QR")) {
+        const QString value = Take_Advanced_Qr_Panel_Settings(barcode, window_.Advanced_Qr_Panel_Values());
+        window_.Set_Barcode_Prop_To_Control(barcode, true);
+        picture = window_.Get_Image_From_Val(value, barcode.header_val, barcode.footer_val);
+    }
+    // Any other value renders nothing: the object must not show the previous barcode's picture.
+    Barcode_output_image = picture;
+    barcode.Set_Barcode_image(picture);
+    check_barcode_and_set_control_bounds(&barcode);
 }

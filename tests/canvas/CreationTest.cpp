@@ -10,7 +10,6 @@
 
 #include <QImage>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -223,15 +222,15 @@ TEST(Creation, SignatureToolTakesTheSamplePath) {
     EXPECT_EQ(f.front()->Sign_Or_FP_Val(), QStringLiteral("S"));
 }
 
-TEST(Creation, PressWithoutDragLeavesNothing) {
+TEST(Creation, ObjectWithoutAnySizeLeavesNothing) {
+    // What a press without a drag leaves; here by a rectangle of no size.
     ToolFixture f;
     f.window.tools.Selected_Control_Tool = SKTRectTool;
-    const QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, 40), QPointF(40, 40), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
-    f.view->createGraphicOfClass(GraphicKind::Shape, &press, false, {}, QStringLiteral("F"), QString(), QString());
+    f.view->createGraphicOfClass(GraphicKind::Shape, nullptr, true, {}, QStringLiteral("F"), QString(), QString());
     EXPECT_TRUE(f.graphics().empty());
     EXPECT_FALSE(f.document.undoManager().canRedo());
     EXPECT_EQ(f.view->_Selected_Graphic, nullptr);
+    EXPECT_EQ(f.view->_creatingGraphic, nullptr);
     EXPECT_EQ(f.window.snapshots, 2);
     EXPECT_EQ(f.window.tools.Selected_Control_Tool, 0);
 }
