@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,36 +252,43 @@ TEST(Creation, BarcodeToolRendersTheSampleValue) {
     EXPECT_EQ(read.text, QStringLiteral("0123"));
 }
 
-TEST(Creation, BarcodeFromTheBarcodeSettingPanel) {
-    ToolFixture f;
-    f.window.barcodePanel.barcodeTypePopup = 6; // EAN-13
-    f.window.barcodePanel.dataText = QStringLiteral("5901234123457");
-    f.window.tools.Selected_Control_Tool = SKTBarcodeTool;
-    f.view->createGraphicOfClass(GraphicKind::Barcode, nullptr, true, {}, QStringLiteral("F"),
-                                 QStringLiteral("PASS_BAR"), QString());
-    const auto barcode = f.front();
-    ASSERT_TRUE(barcode);
-    ASSERT_FALSE(barcode->_barcode_image.isNull());
-    EXPECT_EQ(barcode->bounds(), (tw::Rect{{30, 30}, barcode->_barcode_image.size()}));
-    const testdecode::Decoded read = decodePicture(barcode->_barcode_image, "EAN-13");
-    ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.text, QStringLiteral("5901234123457"));
-}
-
-TEST(Creation, BarcodeFromTheAdvancedQrPanel) {
-    ToolFixture f;
-    f.window.qrPanel.Get_Adv_QR_Final_Str_Value = QStringLiteral("https://example.com/labels?id=42");
-    f.window.qrPanel.Selected_Qr_Category = QStringLiteral("URL");
-    f.window.tools.Selected_Control_Tool = SKTBarcodeTool;
-    f.view->createGraphicOfClass(GraphicKind::Barcode, nullptr, true, {}, QStringLiteral("F"),
-                                 QStringLiteral("PASS_QR"), QString());
-    const auto barcode = f.front();
-    ASSERT_TRUE(barcode);
-    ASSERT_FALSE(barcode->_barcode_image.isNull());
-    EXPECT_EQ(barcode->bounds(), (tw::Rect{{30, 30}, barcode->_barcode_image.size()}));
-    const testdecode::Decoded read = decodePicture(barcode->_barcode_image, "QRCode");
-    ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.text, QStringLiteral("https://example.com/labels?id=42"));
+TEST(Creation, BarcodesFromThePanels) {
+    struct Row {
+        const char* value;
+        std::function<void(ToolWindow&)> fillPanel;
+        std::string format;
+        QString decoded;
+    };
+    const Row rows[] = {
+        {"PASS_BAR",
+         [](ToolWindow& w) {
+             w.barcodePanel.barcodeTypePopup = 6; // EAN-13
+             w.barcodePanel.dataText = QStringLiteral("5901234123457");
+         },
+         "EAN-13", QStringLiteral("5901234123457")},
+        {"PASS_QR",
+         [](ToolWindow& w) {
+             w.qrPanel.Get_Adv_QR_Final_Str_Value = QStringLiteral("https://example.com/labels?id=42");
+             w.qrPanel.Selected_Qr_Category = QStringLiteral("URL");
+         },
+         "QRCode", QStringLiteral("https://example.com/labels?id=42")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        ToolFixture f;
+        row.fillPanel(f.window);
+        // As the "use in design" buttons place them: tool 10, an empty rectangle.
+        f.window.tools.Selected_Control_Tool = SKTBarcodeTool;
+        f.view->createGraphicOfClass(GraphicKind::Barcode, nullptr, true, {}, QStringLiteral("F"),
+                                     QString::fromLatin1(row.value), QString());
+        const auto barcode = f.front();
+        ASSERT_TRUE(barcode);
+        ASSERT_FALSE(barcode->_barcode_image.isNull());
+        EXPECT_EQ(barcode->bounds(), (tw::Rect{{30, 30}, barcode->_barcode_image.size()}));
+        const testdecode::Decoded read = decodePicture(barcode->_barcode_image, row.format);
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.text, row.decoded);
+    }
 }
 
 TEST(Creation, RefusedValueLeavesNoPicture) {
