@@ -133,6 +133,7 @@ void SKTWindowController::runConstruction() {
     barcode.support_id->applyLinkStyle();
     applySupportCommandVisibility();
     connectUtilityCommands();
+    connectFileCommands();
     step(10);
     if (QScreen* screen = QGuiApplication::primaryScreen()) // 11
         w->setGeometry(screen->geometry());
