@@ -33,7 +33,7 @@ void selectIndex(QComboBox* combo, int index) {
 }
 
 QString fontField(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.size, 0, 'f', 2);
+    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.pointSize, 0, 'f', 2);
 }
 
 // Panel change handlers leave the settings alone while a load fills the controls.

@@ -185,13 +185,16 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     }
 
     WindowDesignFileServices services;
+    const int32_t barCounterBefore = BAR_CTRL;
     DesignFileRead read = Read_Design_File_Array(*items, services, LabelDesignReadOptions{readSpreadsheet});
     if (read.status != DesignFileStatus::LabelDesign || !read.design) {
         Show_MessageBox(QStringLiteral("%1 - \n%2").arg(read.failure.index).arg(read.failure.reason));
         return 0;
     }
-    if (Barcode_Setting_Or_Designing_Mode != 1 && !askBeforeReplacing(1))
+    if (Barcode_Setting_Or_Designing_Mode != 1 && !askBeforeReplacing(1)) {
+        BAR_CTRL = barCounterBefore; // the parsed barcodes are not placed
         return 0;
+    }
     LabelDesign& loaded = *read.design;
     const bool asLog = logOrTemplate == QLatin1String("L");
     const QString titleBefore = window_ ? window_->windowTitle() : QString();
