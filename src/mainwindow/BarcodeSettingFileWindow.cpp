@@ -9,12 +9,13 @@
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
 #include "platform/ControlStandIns.h"
-#include "platform/FontNames.h"
+#include "mainwindow/PanelTexts.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QVariantMap>
@@ -30,10 +31,6 @@ int countOr(const QComboBox* combo, int fallback) {
 void selectIndex(QComboBox* combo, int index) {
     if (combo && index >= 0 && index < combo->count())
         combo->setCurrentIndex(index);
-}
-
-QString fontField(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.pointSize, 0, 'f', 2);
 }
 
 // Panel change handlers leave the settings alone while a load fills the controls.
@@ -205,9 +202,9 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         value_font = record.valueFont;
         header_font = record.headerFont;
         footer_font = record.footerFont;
-        c.value_font_value->setText(fontField(value_font));
-        c.header_font_value->setText(fontField(header_font));
-        c.footer_font_value->setText(fontField(footer_font));
+        c.value_font_value->setText(Font_Field_Text(value_font));
+        c.header_font_value->setText(Font_Field_Text(header_font));
+        c.footer_font_value->setText(Font_Field_Text(footer_font));
         selectIndex(c.DPI_ComboBox, record.resolutionIndex);
         Measument_Unit_Is_Barcode = record.unit;
         last_unit_val_Barcode = record.unit;
@@ -251,6 +248,7 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         c.FooterText->setText(record.footerText);
         barcodeSettings() = record;
         Barcode_Setting_Or_Designing_Mode = 0;
+        applyCaptions(window_.get(), _setLabels_Barcode(Measument_Unit_Is_Barcode, liner_or_2D_font == 1));
         Set_Log_Name_In_Title();
     }
     goButtonActionPerformed();
