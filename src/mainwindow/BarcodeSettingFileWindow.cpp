@@ -2,6 +2,7 @@
 // record and read back into the panel. The panel keeps the settings it has no control of yet
 // in its record, so every item of a file survives a round trip.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/DesignFileWindow.h"
 
 #include "barcodegen/LogoCache.h"
 #include "mainwindow/formats/BarcodeSettingRecord.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-const QString kCorruptFile = QStringLiteral("File cannot be opened. Selected File is corrupt or invalid.");
-
 int countOr(const QComboBox* combo, int fallback) {
     return combo && combo->count() > 0 ? combo->count() : fallback;
 }
@@ -32,15 +31,6 @@ void selectIndex(QComboBox* combo, int index) {
     if (combo && index >= 0 && index < combo->count())
         combo->setCurrentIndex(index);
 }
-
-// Panel change handlers leave the settings alone while a load fills the controls.
-class NotDrawOnlyPropChange {
-  public:
-    NotDrawOnlyPropChange() { Not_Draw_Only_Prop_Change = true; }
-    ~NotDrawOnlyPropChange() { Not_Draw_Only_Prop_Change = false; }
-    NotDrawOnlyPropChange(const NotDrawOnlyPropChange&) = delete;
-    NotDrawOnlyPropChange& operator=(const NotDrawOnlyPropChange&) = delete;
-};
 
 } // namespace
 
@@ -100,27 +90,12 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
 
 bool SKTWindowController::Save_project_file_Barcode(bool saveAs) {
     const QString previous = Project_File_Name_Barcode;
-    if (saveAs)
-        Project_File_Name_Barcode.clear();
-    Project_File_Name_Barcode = Trim_Str(Project_File_Name_Barcode);
-    if (Project_File_Name_Barcode.isEmpty()) {
-        const QString chosen = chooseDesignFileToSave();
-        if (chosen.isEmpty()) {
-            Project_File_Name_Barcode = previous;
-            return false;
-        }
-        Project_File_Name_Barcode = chosen;
-    }
+    if (!settleSaveName(Project_File_Name_Barcode, saveAs))
+        return false;
     const BarcodeSettingRecord record = collectBarcodeSettings(*this);
     const DesignFileWrite written = Save_Barcode_Setting_File(Project_File_Name_Barcode, record);
     if (written.status != DesignWriteStatus::Written) {
-        const QString failed = Project_File_Name_Barcode;
-        Project_File_Name_Barcode = previous;
-        if (written.status == DesignWriteStatus::Refused)
-            Show_MessageBox(QStringLiteral("%1 -- %2").arg(written.itemsCollected).arg(written.reason));
-        else
-            Show_MessageBox(QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(failed, written.reason));
-        Set_Log_Name_In_Title();
+        reportFailedWrite(written, Project_File_Name_Barcode, previous);
         return false;
     }
     barcodeSettings() = record;
@@ -137,14 +112,14 @@ void SKTWindowController::Read_Barcode_Log_File(const QString& path) {
 bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOver) {
     const std::optional<tw::PlistArray> items = Load_Design_File_Array(path);
     if (!items || Classify_Design_File_Array(*items) == DesignFileStatus::WrongMagic) {
-        Show_MessageBox(kCorruptFile);
+        Show_MessageBox(kCorruptDesignFile);
         return false;
     }
     const BarcodeSettingRead read = Read_Barcode_Setting(*items, barcodeComboCounts());
     if (read.status == BarcodeSettingStatus::LabelDesign) {
         // A file handed over once is not handed back.
         if (handedOver) {
-            Show_MessageBox(kCorruptFile);
+            Show_MessageBox(kCorruptDesignFile);
             return false;
         }
         if (readDesign(path, QStringLiteral("L"), true, true) != 1)
@@ -155,11 +130,11 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
     }
     if (read.status != BarcodeSettingStatus::Record || !read.record
         || barcode.barcodeTypePopup->findText(read.record->symbologyTitle) < 0) {
-        Show_MessageBox(kCorruptFile);
+        Show_MessageBox(kCorruptDesignFile);
         return false;
     }
     if (ONLY_QR_MODE) {
-        Show_MessageBox(kCorruptFile);
+        Show_MessageBox(kCorruptDesignFile);
         return false;
     }
     if (Barcode_Setting_Or_Designing_Mode != 0 && !askBeforeReplacing(0))

@@ -2,6 +2,7 @@
 // window, and handing a barcode setting file to the other reader. A file is parsed and checked
 // whole before anything of the window changes.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/DesignFileWindow.h"
 
 #include "barcodegen/Barcode_Gen.h"
 #include "canvas/CanvasSize.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-const QString kCorruptFile = QStringLiteral("File cannot be opened. Selected File is corrupt or invalid.");
-
 // The program's answers to the reader: series and spreadsheet first values, the render engine.
 class WindowDesignFileServices final : public DesignFileServices {
   public:
@@ -48,15 +47,6 @@ class WindowDesignFileServices final : public DesignFileServices {
         return Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
     }
     void Set_Barcode_output_image(const tw::Picture& picture) override { Barcode_output_image = picture; }
-};
-
-// Panel change handlers leave the objects alone while a load fills the controls.
-class NotDrawOnlyPropChange {
-  public:
-    NotDrawOnlyPropChange() { Not_Draw_Only_Prop_Change = true; }
-    ~NotDrawOnlyPropChange() { Not_Draw_Only_Prop_Change = false; }
-    NotDrawOnlyPropChange(const NotDrawOnlyPropChange&) = delete;
-    NotDrawOnlyPropChange& operator=(const NotDrawOnlyPropChange&) = delete;
 };
 
 void selectItemWithText(QComboBox* combo, const QString& text) {
@@ -107,19 +97,33 @@ QString SKTWindowController::chooseDesignFileToSave() {
     return chosen;
 }
 
+bool SKTWindowController::settleSaveName(QString& name, bool saveAs) {
+    const QString previous = name;
+    if (saveAs)
+        name.clear();
+    name = Trim_Str(name);
+    if (!name.isEmpty())
+        return true;
+    const QString chosen = chooseDesignFileToSave();
+    name = chosen.isEmpty() ? previous : chosen;
+    return !chosen.isEmpty();
+}
+
+void SKTWindowController::reportFailedWrite(const DesignFileWrite& written, QString& name, const QString& previous) {
+    // Nothing was written: the work stays unsaved under the name it had.
+    const QString failed = name;
+    name = previous;
+    if (written.status == DesignWriteStatus::Refused)
+        Show_MessageBox(QStringLiteral("%1 -- %2").arg(written.itemsCollected).arg(written.reason));
+    else
+        Show_MessageBox(QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(failed, written.reason));
+    Set_Log_Name_In_Title();
+}
+
 bool SKTWindowController::Save_project_file(bool saveAs, bool showMessage, const QString& logOrTemplate) {
     const QString previous = Project_File_Name;
-    if (saveAs)
-        Project_File_Name.clear();
-    Project_File_Name = Trim_Str(Project_File_Name);
-    if (Project_File_Name.isEmpty()) {
-        const QString chosen = chooseDesignFileToSave();
-        if (chosen.isEmpty()) {
-            Project_File_Name = previous;
-            return false;
-        }
-        Project_File_Name = chosen;
-    }
+    if (!settleSaveName(Project_File_Name, saveAs))
+        return false;
     const bool asTemplate = logOrTemplate == QLatin1String("T");
     Front_card_Prop.setCard_Side(QStringLiteral("1"));
     if (Front_card_Prop.Card_fill_style() != QLatin1String("I"))
@@ -132,14 +136,7 @@ bool SKTWindowController::Save_project_file(bool saveAs, bool showMessage, const
     const DesignFileWrite written = Save_Label_Design_File(Project_File_Name, Start_Card_Option, Front_card_Prop,
                                                            currentSpreadsheetBinding(), graphics, asTemplate);
     if (written.status != DesignWriteStatus::Written) {
-        // Nothing was written: the design stays unsaved under the name it had.
-        const QString failed = Project_File_Name;
-        Project_File_Name = previous;
-        if (written.status == DesignWriteStatus::Refused)
-            Show_MessageBox(QStringLiteral("%1 -- %2").arg(written.itemsCollected).arg(written.reason));
-        else
-            Show_MessageBox(QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(failed, written.reason));
-        Set_Log_Name_In_Title();
+        reportFailedWrite(written, Project_File_Name, previous);
         return false;
     }
     Set_Des_Mode_Save_Flag_False();
@@ -159,18 +156,18 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
                                     bool handedOver) {
     const std::optional<tw::PlistArray> items = Load_Design_File_Array(path);
     if (!items) {
-        Show_MessageBox(kCorruptFile);
+        Show_MessageBox(kCorruptDesignFile);
         return 0;
     }
     const DesignFileStatus kind = Classify_Design_File_Array(*items);
     if (kind == DesignFileStatus::WrongMagic) {
-        Show_MessageBox(kCorruptFile);
+        Show_MessageBox(kCorruptDesignFile);
         return 0;
     }
     if (kind == DesignFileStatus::BarcodeSetting) {
         // A file handed over once is not handed back.
         if (ONLY_QR_MODE || handedOver) {
-            Show_MessageBox(kCorruptFile);
+            Show_MessageBox(kCorruptDesignFile);
             return 0;
         }
         const int unitBefore = Measument_Unit_Is_Barcode, lastUnitBefore = last_unit_val_Barcode;

@@ -39,6 +39,7 @@ class SnapshotUndo;
 class ZoomFactorBinding;
 struct BarcodeSettingRecord;
 struct BarcodeSettingComboCounts;
+struct DesignFileWrite;
 class SaveChangesHost;
 
 class SKTWindowController : public QObject,
@@ -313,6 +314,11 @@ class SKTWindowController : public QObject,
     bool readBarcodeSettings(const QString& path, bool handedOver);
     bool askBeforeReplacing(int mode);
     QString chooseDesignFileToSave();
+    // The writers' file name: cleared by Save As, trimmed, asked for when empty; false (the
+    // name as before) when the panel was cancelled.
+    bool settleSaveName(QString& name, bool saveAs);
+    // A write that did not happen: the message naming the file and the reason, the name back.
+    void reportFailedWrite(const DesignFileWrite& written, QString& name, const QString& previous);
     bool exitConfirmed_ = false;
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
