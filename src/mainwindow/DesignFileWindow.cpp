@@ -6,6 +6,7 @@
 
 #include "barcodegen/Barcode_Gen.h"
 #include "canvas/CanvasSize.h"
+#include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/SeriesFolder.h"
@@ -232,8 +233,8 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     if (Front_card_Prop.Card_fill_chk() && Front_card_Prop.Card_fill_style() == QLatin1String("I"))
         set_Front_BG_Image(Front_card_Prop.Card_BG_Image_Path());
     Selected_Control_Tool = 0;
-    if (design.Arrow_Tool_btn)
-        design.Arrow_Tool_btn->setChecked(true);
+    if (tools_)
+        tools_->selectArrowTool();
     Refresh_Canvas();
     if (document_)
         document_->Enable_Disable_Undo_Registraion(true);
