@@ -1,7 +1,8 @@
 #pragma once
 // What the canvas asks of the main-window controller beyond what the label objects ask.
-// The main window implements it; tests use a recording double. Every operation is the
-// window's to do: nothing here has a default.
+// The main window implements it; tests use a recording double. The operations of the
+// first block are the window's to do; the later ones have neutral defaults (do nothing,
+// answer the neutral value) until the window implements them.
 #include "model/MainWindowServices.h"
 #include "platform/DrawingContext.h"
 #include "platform/Geometry.h"
@@ -28,4 +29,28 @@ class CanvasWindowServices : public MainWindowServices {
     virtual void Set_Redo_Controls_Enabled(bool enabled) = 0;
     virtual void Set_Des_Mode_Save_Flag_TRUE() = 0;
     virtual void Check_Series_Or_Excel_Use_or_not() = 0;
+
+    // --- Selection, mouse, keyboard and context menu ------------------------------------
+    // Records the canvas as a whole-canvas snapshot (the snapshot undo's Insert_In_Undo_Redo).
+    virtual void Insert_In_Undo_Redo() {}
+    // The snapshot undo's Undo and Redo, without the data-source recount.
+    virtual void Undo_Action_Perform() {}
+    virtual void Redo_Action_Perform() {}
+    // Edits the selected barcode in the barcode window.
+    virtual void Open_Barcode_Window() {}
+    // The label properties and label background commands.
+    virtual void Card_Prop_Clicked() {}
+    virtual void Card_Bckgrnd_Clicked() {}
+    // Lock and unlock the selected objects.
+    virtual void Lock_Clicked() {}
+    virtual void Unlock_Clicked() {}
+    // The export, mail and print commands.
+    virtual void Export_Button() {}
+    virtual void Mail_Button() {}
+    virtual void Print_Button() {}
+    // The window's own enabling answer for a menu command ("undo:", "redo:", ...).
+    virtual bool Get_Menu_Status(const QString& command) const {
+        (void)command;
+        return true;
+    }
 };
