@@ -3,6 +3,7 @@
 //   tagwright_screenshot [--edition full|standard|qr] [--scenario NAME] [--open DESIGN] OUT.png
 //   tagwright_screenshot --list
 //   tagwright_screenshot --make-pictures DIR   (the window's own pictures, written once into resources/)
+#include "DialogScenarios.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
@@ -122,6 +123,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("list"))) {
         for (const Scenario& s : scenarios())
             std::printf("%-12s %s\n", s.name, s.description);
+        listDialogScenarios();
         return 0;
     }
     if (parser.isSet(QStringLiteral("make-pictures")))
@@ -136,6 +138,8 @@ int main(int argc, char* argv[]) {
     for (const Scenario& s : scenarios())
         if (scenarioName == QLatin1String(s.name))
             scenario = &s;
+    if (out.size() == 1 && !scenario && hasDialogScenario(scenarioName))
+        return runDialogScenario(scenarioName, editionFromName(parser.value(QStringLiteral("edition"))), out.front());
     if (out.size() != 1 || !scenario) {
         std::fprintf(stderr, "usage: tagwright_screenshot [--edition E] [--scenario S] OUT.png (--list for scenarios)\n");
         return 2;
