@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "MouseDriver.h"
 #include "canvas/CanvasRuler.h"
+#include "canvas/SWCenteringClipView.h"
 #include "model/SKTBarcode.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,19 @@ TEST(MoveDrag, WithoutRulersShownNoGuideLineIsTouched) {
     canvas.view->changeSelectionIndexes({0});
     mouse.drag({50, 40}, {{60, 50}});
     EXPECT_EQ(h->rulerLines(), std::vector<double>{33});
+}
+
+TEST(MoveDrag, TheCanvasScrollsWhenTheMouseLeavesTheVisibleArea) {
+    CanvasFixture canvas({400, 300}, {200, 150});
+    canvas.addShape({10, 10, 20, 20}, Qt::red);
+    SWCenteringClipView* clip = canvas.scrollView->clipView();
+    const tw::Point before = clip->origin();
+    MouseDriver mouse{canvas.view};
+    mouse.press({20, 20});
+    mouse.move({20, 250}); // below the visible area
+    EXPECT_GT(clip->origin().y, before.y);
+    EXPECT_EQ(clip->origin().x, before.x);
+    mouse.release({20, 250});
 }
 
 TEST(ResizeDrag, AHandleDraggedAcrossTheOppositeEdgeFlipsAndTheDragGoesOnWithTheOppositeHandle) {
