@@ -56,6 +56,11 @@ uint8_t ONLY_STD_MODE = 0;
 QString design_file_EXT = QStringLiteral("zbs");
 QString batch_file_EXT = QStringLiteral("txt");
 bool form_is_loading = false;
+bool save_flag_des_mode = false;
+bool save_flag_barcode_mode = false;
+std::atomic<bool> Use_Data_Sheet_Values{false};
+std::atomic<bool> Use_Excel_Binding_Values{false};
+int32_t Use_Org_image_Or_Shred_it = 0;
 
 void Initialise_Folder_Globals() {
     Resource_Path = tw::resourceFolder();
