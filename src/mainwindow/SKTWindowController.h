@@ -24,6 +24,9 @@
 class QMainWindow;
 class QEvent;
 class SKTDocument;
+class Card_Wizard;
+class CardWizardHost;
+struct Card_Wizard_Blank_Label;
 class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
@@ -61,7 +64,9 @@ class SKTWindowController : public QObject,
     void screenResize();
     void windowWillClose(QMainWindow* window);
     void newDocumentWindow();
+    // The start wizard (start window file): the reset, the wizard's run, its result applied.
     void Open_Start_Window();
+    Card_Wizard& startWizard();
     // How many construction steps ran (39 when it finished).
     int constructionStepsRun() const { return stepsRun_; }
 
@@ -211,6 +216,10 @@ class SKTWindowController : public QObject,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void runConstruction();
+    // The start window's blank label into the label page and its panel; the label's size onto
+    // the document and the canvas (the part of Apply_Size_Clicked the start window needs).
+    void applyBlankLabel(const Card_Wizard_Blank_Label& result);
+    void applyStartLabelSize();
 
     void buildCanvasArea();
 
@@ -223,6 +232,9 @@ class SKTWindowController : public QObject,
     std::unique_ptr<SKTGrid> grid_;
     std::unique_ptr<SnapshotUndo> undo_;
     std::unique_ptr<ZoomFactorBinding> zoomBinding_;
+    // The start wizard and its view of this window, made on the first New (the wizard goes first).
+    std::shared_ptr<CardWizardHost> startWizardHost_;
+    std::shared_ptr<Card_Wizard> startWizard_;
     bool canvasBound_ = false;
     std::shared_ptr<NKDBarcode> testBarcode_;
     SKTDocument* document_ = nullptr;
