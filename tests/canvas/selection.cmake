@@ -5,4 +5,5 @@ tagwright_test(canvas_selection_tests
     ${CMAKE_CURRENT_LIST_DIR}/DragsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SelectionMouseTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ContextMenuKeyboardTest.cpp
-  LIBS tagwright_canvas tagwright_panels Qt6::Test)
+    ${CMAKE_CURRENT_LIST_DIR}/CreationMouseTest.cpp
+  LIBS tagwright_canvas tagwright_panels tagwright_barcodegen Qt6::Test)
