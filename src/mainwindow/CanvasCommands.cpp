@@ -1,5 +1,5 @@
-// The window's side of the canvas's selection, keyboard and context menu: snapshots and the
-// undo commands through the controller's snapshot undo, the undo items' own enabling, and the
+// The window's side of the canvas's selection, keyboard and context menu: the undo commands
+// through the controller's snapshot undo, the undo items' own enabling, and the
 // Edit menu's Delete.
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
@@ -10,11 +10,6 @@
 void SKTWindowController::connectCanvasCommands() {
     if (toolbar.Delete_menu_item)
         QObject::connect(toolbar.Delete_menu_item, &QAction::triggered, this, [this] { Delete_Clicked(); });
-}
-
-void SKTWindowController::Insert_In_Undo_Redo() {
-    if (undo_)
-        undo_->Insert_In_Undo_Redo();
 }
 
 void SKTWindowController::Undo_Action_Perform() {
