@@ -224,6 +224,13 @@ class SKTWindowController : public QObject,
     void Set_Redo_Controls_Enabled(bool enabled) override;
     void Set_Des_Mode_Save_Flag_TRUE() override;
     void Check_Series_Or_Excel_Use_or_not() override;
+    // What the canvas's selection, keyboard and menus ask of the window (CanvasCommands.cpp).
+    void Undo_Action_Perform() override;
+    void Redo_Action_Perform() override;
+    bool Get_Menu_Status(const QString& command) const override;
+    // The Edit menu's Delete: the canvas's delete, which takes its own snapshots.
+    void Delete_Clicked();
+    void connectCanvasCommands();
 
     // Previews (barcode preview file): the barcode setting mode's through the render engine,
     // the advanced QR mode's through the QR content's payload.
