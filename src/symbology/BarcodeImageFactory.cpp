@@ -41,6 +41,33 @@ tw::Picture imageFromBarcodeImage(const tw::Picture& picture, const BarcodeRende
     }
 }
 
+tw::Picture imageFromBarcodeAtResolution(NKDBarcode& barcode, double dpi) {
+    try {
+        const NKDBarcodeOffscreenView view(barcode);
+        if (view.bounds().isEmpty())
+            return pictureOfView(view);
+        return view.pixelsAtResolution(dpi);
+    } catch (const std::exception& e) {
+        tw::logLine(QString::fromUtf8(e.what()));
+        return tw::Picture();
+    }
+}
+
+tw::Picture imageFromBarcodeImageAtResolution(const tw::Picture& picture, const BarcodeRenderSettings& settings,
+                                              double dpi) {
+    if (picture.isNull())
+        return tw::Picture();
+    try {
+        const NKDBarcodeOffscreenView view(picture, settings);
+        if (view.bounds().isEmpty())
+            return pictureOfView(view);
+        return view.pixelsAtResolution(dpi);
+    } catch (const std::exception& e) {
+        tw::logLine(QString::fromUtf8(e.what()));
+        return tw::Picture();
+    }
+}
+
 QByteArray pdfFromBarcode(NKDBarcode& barcode) {
     const NKDBarcodeOffscreenView view(barcode);
     return view.dataWithPDFInsideRect(view.bounds());

@@ -34,6 +34,10 @@ struct BarcodeLayout {
     // Linear path.
     tw::Color barColor = tw::Color::black();
     std::vector<tw::Rect> bars;
+    // The bars' grid: the x where module 0 starts and the width of one module (points), so that
+    // a bitmap can put every bar edge on a whole pixel.
+    float barStart = 0;
+    float barModule = 0;
     std::optional<BarcodeLayoutText> leftCaption;
     std::optional<BarcodeLayoutText> centreText;
     std::optional<BarcodeLayoutText> rightCaption;
@@ -71,5 +75,6 @@ BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderS
 
 // Paints in the order that decides what covers what: background, bars from left to right,
 // left caption, value text, right caption, header, footer; or background, header, symbol,
-// logo, footer.
-void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout);
+// logo, footer. `crisp` (bitmaps whose geometry is already on whole pixels): the background,
+// bars and symbol are filled without antialiasing; texts and the logo keep theirs.
+void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout, bool crisp = false);
