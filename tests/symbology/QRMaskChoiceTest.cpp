@@ -180,7 +180,8 @@ TEST(QRMaskChoice, EveryMaskScoresAsCountedModuleByModule) {
             encoder->SetCodeWordPattern();
             encoder->SetMaskingPattern(mask);
             encoder->SetFormatInfoPattern(mask);
-            std::vector<std::vector<bool>> dark(size_t(n), std::vector<bool>(size_t(n)));
+            const auto side = static_cast<size_t>(n);
+            std::vector<std::vector<bool>> dark(side, std::vector<bool>(side));
             for (int64_t y = 0; y < n; ++y)
                 for (int64_t x = 0; x < n; ++x)
                     dark[y][x] = (encoder->m_byModuleData[x][y] & 0x11) != 0;
