@@ -82,7 +82,7 @@ QString fileName(const QString& folder, int i) {
     return folder + QStringLiteral("/%1.png").arg(i + 1, 5, 10, QLatin1Char('0'));
 }
 
-void tagwright(benchmark::State& state, const Symbology& symbology) {
+void tagwright(benchmark::State& state, const Symbology& symbology, bool writeFiles = true) {
     ensureGuiApplication("batch_benchmark");
     const int files = int(state.range(0));
     const int workers = int(state.range(1));
@@ -97,7 +97,7 @@ void tagwright(benchmark::State& state, const Symbology& symbology) {
         const auto render = [&](int i) {
             tw::Picture picture = Get_Image_From_Val_In_Pixels(settings, symbology.value(i), QString(), QString());
             // Writing is part of each record's work, on the worker that made it.
-            if (!Save_gen_image(picture, fileName(folder, i)))
+            if (writeFiles && !Save_gen_image(picture, fileName(folder, i)))
                 return tw::Picture();
             return picture;
         };
@@ -166,6 +166,14 @@ void BM_Zint_QR_PNG_Files(benchmark::State& state) {
     zint(state, kQrCode);
 }
 
+// The pictures alone, without files: how the rendering itself scales over the cores.
+void BM_Tagwright_EAN13_Pictures(benchmark::State& state) {
+    tagwright(state, kEan13, false);
+}
+void BM_Tagwright_QR_Pictures(benchmark::State& state) {
+    tagwright(state, kQrCode, false);
+}
+
 // Side by side: zint, ours on one thread, ours on every core (0 workers: one per core).
 BENCHMARK(BM_Zint_EAN13_PNG_Files)->Args({1000})->Args({10000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_Tagwright_EAN13_PNG_Files)
@@ -184,4 +192,14 @@ BENCHMARK(BM_Tagwright_QR_PNG_Files)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
+} // namespace
+
+namespace {
+BENCHMARK(BM_Tagwright_EAN13_Pictures)
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 } // namespace

@@ -3,24 +3,12 @@
 #include "symbology/BarcodeLayoutBands.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <algorithm>
 
 namespace {
 
 // Measurements are taken to 1/64 point; a text this close to its box fits it.
 constexpr double kFitTolerance = 0.02;
-
-void paintText(tw::DrawingContext& context, const std::optional<BarcodeLayoutText>& item, bool crisp) {
-    if (!item)
-        return;
-    BarcodeTextAttributes attributes = item->attributes;
-    attributes.glyphImages = crisp;
-    if (item->atPoint)
-        Draw_Barcode_Text_At_Point(context, item->text, item->rect.origin, attributes);
-    else
-        Draw_Barcode_Text_In_Rect(context, item->text, item->rect, attributes);
-}
 
 } // namespace
 
@@ -62,49 +50,37 @@ BarcodeLayoutText Barcode_Text_Band(const QString& text, const tw::Font& font, c
     return band;
 }
 
-void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout, bool crisp) {
-    QPainter& painter = context.painter();
-    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
-    const auto shapes = [&] {
-        if (crisp)
-            painter.setRenderHint(QPainter::Antialiasing, false);
-    };
-    const auto texts = [&] {
-        if (crisp)
-            painter.setRenderHint(QPainter::Antialiasing, true);
-    };
-    // On whole pixels a rectangle is a run of spans: the painter fills those straight away.
-    const auto fillRect = [&](const tw::Rect& rect, const tw::Color& color) {
-        if (crisp)
-            painter.fillRect(QRectF(rect.minX(), rect.minY(), rect.width(), rect.height()), color.toQColor());
-        else
-            context.fillRect(rect, color);
-    };
-    shapes();
+void Paint_Barcode_Layout_Text(tw::DrawingContext& context, const std::optional<BarcodeLayoutText>& item,
+                               bool glyphImages) {
+    if (!item)
+        return;
+    BarcodeTextAttributes attributes = item->attributes;
+    attributes.glyphImages = glyphImages;
+    if (item->atPoint)
+        Draw_Barcode_Text_At_Point(context, item->text, item->rect.origin, attributes);
+    else
+        Draw_Barcode_Text_In_Rect(context, item->text, item->rect, attributes);
+}
+
+void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout) {
     if (layout.background.alpha > 0)
-        fillRect(layout.bounds, layout.background);
+        context.fillRect(layout.bounds, layout.background);
     if (layout.picture.isNull()) {
         for (const tw::Rect& bar : layout.bars)
-            fillRect(bar, layout.barColor);
-        texts();
-        paintText(context, layout.leftCaption, crisp);
-        paintText(context, layout.centreText, crisp);
-        paintText(context, layout.rightCaption, crisp);
-        paintText(context, layout.header, crisp);
-        paintText(context, layout.footer, crisp);
-        painter.setRenderHint(QPainter::Antialiasing, smooth);
+            context.fillRect(bar, layout.barColor);
+        Paint_Barcode_Layout_Text(context, layout.leftCaption);
+        Paint_Barcode_Layout_Text(context, layout.centreText);
+        Paint_Barcode_Layout_Text(context, layout.rightCaption);
+        Paint_Barcode_Layout_Text(context, layout.header);
+        Paint_Barcode_Layout_Text(context, layout.footer);
         return;
     }
-    texts();
-    paintText(context, layout.header, crisp);
-    shapes();
+    Paint_Barcode_Layout_Text(context, layout.header);
     // Modules stay sharp blocks however the picture is scaled on its way to the device.
     tw::PictureDrawing symbol;
     symbol.interpolate = false;
     context.drawPicture(layout.picture, layout.pictureRect, symbol);
-    texts();
     if (!layout.logo.isNull())
         context.drawPicture(layout.logo, layout.logoRect);
-    paintText(context, layout.footer, crisp);
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    Paint_Barcode_Layout_Text(context, layout.footer);
 }

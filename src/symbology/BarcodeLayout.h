@@ -75,6 +75,9 @@ BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderS
 
 // Paints in the order that decides what covers what: background, bars from left to right,
 // left caption, value text, right caption, header, footer; or background, header, symbol,
-// logo, footer. `crisp` (bitmaps whose geometry is already on whole pixels): the background,
-// bars and symbol are filled without antialiasing; texts and the logo keep theirs.
-void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout, bool crisp = false);
+// logo, footer.
+void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout);
+
+// One text of a layout (nothing for none); `glyphImages` as in BarcodeTextAttributes.
+void Paint_Barcode_Layout_Text(tw::DrawingContext& context, const std::optional<BarcodeLayoutText>& item,
+                               bool glyphImages = false);

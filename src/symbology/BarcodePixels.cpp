@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -75,34 +76,36 @@ bool paintsGreyOnly(const BarcodeLayout& layout) {
 QImage asTwoColours(const QImage& image) {
     const int w = image.width();
     const int h = image.height();
-    QRgb colours[2] = {reinterpret_cast<const QRgb*>(image.constScanLine(0))[0], 0};
-    int count = 1;
-    for (int y = 0; y < h; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = row[x];
-            if (c == colours[0] || (count == 2 && c == colours[1]))
-                continue;
-            if (count == 2)
-                return QImage();
-            colours[count++] = c;
-        }
-    }
     QImage bits(w, h, QImage::Format_Mono);
     if (bits.isNull())
         return QImage();
-    const bool opaque = !image.hasAlphaChannel();
-    const auto toArgb = [&](QRgb c) { return opaque ? (c | 0xFF000000u) : qUnpremultiply(c); };
-    bits.setColorTable({toArgb(colours[0]), toArgb(count == 2 ? colours[1] : colours[0])});
-    const int bytes = (w + 7) / 8;
+    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(0))[0];
+    QRgb second = first;
+    bool seenSecond = false;
     for (int y = 0; y < h; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* out = bits.scanLine(y);
-        std::fill(out, out + bytes, uchar(0));
-        for (int x = 0; x < w; ++x)
-            if (row[x] != colours[0])
-                out[x >> 3] |= uchar(0x80 >> (x & 7));
+        for (int x0 = 0; x0 < w; x0 += 8) {
+            const int n = std::min(8, w - x0);
+            uint byte = 0;
+            for (int i = 0; i < n; ++i) {
+                const QRgb c = row[x0 + i];
+                if (c == first)
+                    continue;
+                if (!seenSecond) {
+                    second = c;
+                    seenSecond = true;
+                } else if (c != second) {
+                    return QImage();
+                }
+                byte |= 0x80u >> i;
+            }
+            out[x0 >> 3] = uchar(byte);
+        }
     }
+    const bool opaque = !image.hasAlphaChannel();
+    const auto toArgb = [&](QRgb c) { return opaque ? (c | 0xFF000000u) : qUnpremultiply(c); };
+    bits.setColorTable({toArgb(first), toArgb(second)});
     return bits;
 }
 
@@ -143,6 +146,72 @@ QImage paintingBuffer(int wide, int high, QImage::Format format) {
     if (buffer.size() < bytes)
         buffer.resize(bytes);
     return QImage(buffer.data(), wide, high, wide * 4, format);
+}
+
+QRgb premultiplied(const tw::Color& colour) {
+    return qPremultiply(colour.toQColor().rgba());
+}
+
+void fillPixels(QImage& image, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, colour);
+    }
+}
+
+// Premultiplied `source` over `target`.
+QRgb over(QRgb source, QRgb target) {
+    const uint a = qAlpha(source);
+    if (a == 255)
+        return source;
+    if (a == 0)
+        return target;
+    const uint keep = 255 - a;
+    const auto channel = [&](int shift) {
+        return (((source >> shift) & 0xFF) + (((target >> shift) & 0xFF) * keep + 127) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+// The raster symbol with every pixel a block of whole pixels, laid over the picture inside `area`
+// (the part of `unclipped` within the picture; `unclipped` holds a whole number of blocks each
+// way). False, with nothing drawn, otherwise.
+bool drawSymbolBlocks(QImage& image, const tw::Picture& symbol, const QRect& area, const QRect& unclipped) {
+    if (symbol.isVector() || !symbol.isValid())
+        return false;
+    const QImage source = symbol.image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (unclipped.width() % source.width() != 0 || unclipped.height() % source.height() != 0)
+        return false;
+    const int kx = unclipped.width() / source.width();
+    const int ky = unclipped.height() / source.height();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine((y - unclipped.top()) / ky));
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int sx = 0; sx < source.width(); ++sx) {
+            const int from = std::max(area.left(), unclipped.left() + sx * kx);
+            const int to = std::min(area.right() + 1, unclipped.left() + (sx + 1) * kx);
+            const QRgb c = in[sx];
+            if (from >= to || qAlpha(c) == 0)
+                continue;
+            if (qAlpha(c) == 255) {
+                std::fill(out + from, out + to, c);
+            } else {
+                for (int x = from; x < to; ++x)
+                    out[x] = over(c, out[x]);
+            }
+        }
+    }
+    return true;
+}
+
+// A rectangle of the layout (points, origin at the bottom left) as whole pixels of a picture
+// `high` pixels high (origin at the top left).
+QRect onPixels(const tw::Rect& rect, double fx, double fy, int high) {
+    const int x0 = int(std::lround(rect.minX() * fx));
+    const int x1 = int(std::lround(rect.maxX() * fx));
+    const int y0 = high - int(std::lround(rect.maxY() * fy));
+    const int y1 = high - int(std::lround(rect.minY() * fy));
+    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
 } // namespace
@@ -240,16 +309,58 @@ tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double d
                         .arg(pixels.pixelsHigh));
         return tw::Picture();
     }
-    // An opaque background covers every pixel; only a transparent one needs the clearing.
-    if (!opaque)
-        image.fill(Qt::transparent);
-    {
+    // The background, bars and symbol lie on whole pixels and are written straight into the
+    // picture (the painter would blend and, for large areas, hand the work to other threads);
+    // texts and the logo are painted over them, in the layout's order.
+    const BarcodeLayout& snapped = pixels.layout;
+    const double height = layout.bounds.height();
+    const double fx = pixels.pixelsWide / layout.bounds.width();
+    const double fy = pixels.pixelsHigh / height;
+    image.fill(layout.background.alpha > 0 ? premultiplied(layout.background) : 0u);
+    const auto paint = [&](const std::function<void(QPainter&, tw::DrawingContext&)>& draw) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        const double height = layout.bounds.height();
-        painter.scale(pixels.pixelsWide / layout.bounds.width(), pixels.pixelsHigh / height);
+        painter.scale(fx, fy);
         tw::DrawingContext context = tw::DrawingContext::unflipped(painter, height);
-        Paint_Barcode_Layout(context, pixels.layout, true);
+        draw(painter, context);
+    };
+    if (snapped.picture.isNull()) {
+        if (tw::drawnOpacity(snapped.barColor.alpha) >= 1.0) {
+            for (const tw::Rect& bar : snapped.bars)
+                fillPixels(image, onPixels(bar, fx, fy, image.height()).intersected(image.rect()),
+                           premultiplied(snapped.barColor));
+        } else {
+            paint([&](QPainter& painter, tw::DrawingContext& context) {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                for (const tw::Rect& bar : snapped.bars)
+                    context.fillRect(bar, snapped.barColor);
+            });
+        }
+        paint([&](QPainter&, tw::DrawingContext& context) {
+            for (const auto* text : {&snapped.leftCaption, &snapped.centreText, &snapped.rightCaption,
+                                     &snapped.header, &snapped.footer})
+                Paint_Barcode_Layout_Text(context, *text, true);
+        });
+    } else {
+        if (snapped.header)
+            paint([&](QPainter&, tw::DrawingContext& context) {
+                Paint_Barcode_Layout_Text(context, snapped.header, true);
+            });
+        const QRect whole = onPixels(snapped.pictureRect, fx, fy, image.height());
+        if (!drawSymbolBlocks(image, snapped.picture, whole.intersected(image.rect()), whole)) {
+            paint([&](QPainter& painter, tw::DrawingContext& context) {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                tw::PictureDrawing symbol;
+                symbol.interpolate = false;
+                context.drawPicture(snapped.picture, snapped.pictureRect, symbol);
+            });
+        }
+        if (!snapped.logo.isNull() || snapped.footer)
+            paint([&](QPainter&, tw::DrawingContext& context) {
+                if (!snapped.logo.isNull())
+                    context.drawPicture(snapped.logo, snapped.logoRect);
+                Paint_Barcode_Layout_Text(context, snapped.footer, true);
+            });
     }
 
     const tw::Size points{pixels.pixelsWide * 72.0 / dpi, pixels.pixelsHigh * 72.0 / dpi};

@@ -3,17 +3,18 @@
 #include <QHash>
 #include <QRawFont>
 #include <list>
-#include <mutex>
 
 namespace {
 
-// A map that forgets its least recently used entry beyond `capacity`.
+// A map that forgets its least recently used entry beyond `capacity`. Each thread keeps its own:
+// workers rendering a batch side by side then never wait for one another (a shared store's
+// lock, held by a thread the system has put aside, stalls every other), at the price of
+// measuring a header once per thread.
 template <typename Value> class BoundedStore {
   public:
     explicit BoundedStore(int capacity) : capacity_(capacity) {}
 
     bool find(const QString& key, Value& value) {
-        const std::lock_guard<std::mutex> lock(mutex_);
         const auto it = index_.constFind(key);
         if (it == index_.cend())
             return false;
@@ -23,9 +24,8 @@ template <typename Value> class BoundedStore {
     }
 
     void insert(const QString& key, const Value& value) {
-        const std::lock_guard<std::mutex> lock(mutex_);
         if (index_.contains(key))
-            return; // another thread made it meanwhile; both are the same
+            return;
         order_.emplace_front(key, value);
         index_.insert(key, order_.begin());
         if (int(order_.size()) > capacity_) {
@@ -37,18 +37,17 @@ template <typename Value> class BoundedStore {
   private:
     using Entry = std::pair<QString, Value>;
     const int capacity_;
-    std::mutex mutex_;
     std::list<Entry> order_;
     QHash<QString, typename std::list<Entry>::iterator> index_;
 };
 
 BoundedStore<std::shared_ptr<const LaidOutText>>& texts() {
-    static BoundedStore<std::shared_ptr<const LaidOutText>> store(kCachedBarcodeTexts);
+    thread_local BoundedStore<std::shared_ptr<const LaidOutText>> store(kCachedBarcodeTexts);
     return store;
 }
 
 BoundedStore<QPainterPath>& glyphs() {
-    static BoundedStore<QPainterPath> store(kCachedGlyphOutlines);
+    thread_local BoundedStore<QPainterPath> store(kCachedGlyphOutlines);
     return store;
 }
 

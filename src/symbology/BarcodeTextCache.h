@@ -3,7 +3,8 @@
 // font, size and glyph) and the laid-out lines of each text (per font, size, kerning and text),
 // so that a batch of pictures with the same header measures and outlines it once and a value
 // line of digits reuses the digits' outlines. Both stores are bounded (the least recently used
-// entry goes first) and safe to use from any number of threads.
+// entry goes first) and kept per thread, so they are safe from any number of threads and never
+// make one wait for another.
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -40,6 +41,6 @@ std::shared_ptr<const LaidOutText> Cached_Barcode_Text(const QString& key,
 // The outline of glyph `glyph` of `font` at the font's pixel size.
 QPainterPath Cached_Glyph_Outline(const QRawFont& font, quint32 glyph);
 
-// How many entries each store keeps at most.
-constexpr int kCachedBarcodeTexts = 512;
-constexpr int kCachedGlyphOutlines = 4096;
+// How many entries each store keeps at most, per thread.
+constexpr int kCachedBarcodeTexts = 64;
+constexpr int kCachedGlyphOutlines = 1024;
