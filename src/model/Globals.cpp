@@ -26,6 +26,10 @@ std::atomic<int32_t> qr_logo_divider{7};
 std::atomic<uint8_t> yes_no_msg_val{0};
 std::atomic<int32_t> replace_keep_file_flag{0};
 std::atomic<uint8_t> Msg_Apply_All_Chk{0};
+std::atomic<uint8_t> Msg_Apply_All_Chk_for_in_use{0};
+QString Cutom_Msg_Title;
+QString Cutom_Msg_Val;
+std::atomic<int32_t> thread_ret_val{0};
 std::atomic<uint8_t> Stop_Processing_Now{0};
 std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
@@ -52,6 +56,11 @@ uint8_t ONLY_STD_MODE = 0;
 QString design_file_EXT = QStringLiteral("zbs");
 QString batch_file_EXT = QStringLiteral("txt");
 bool form_is_loading = false;
+bool save_flag_des_mode = false;
+bool save_flag_barcode_mode = false;
+std::atomic<bool> Use_Data_Sheet_Values{false};
+std::atomic<bool> Use_Excel_Binding_Values{false};
+int32_t Use_Org_image_Or_Shred_it = 0;
 
 void Initialise_Folder_Globals() {
     Resource_Path = tw::resourceFolder();

@@ -47,6 +47,13 @@ extern std::atomic<bool> Card_Value_In_Process;
 extern std::atomic<int32_t> replace_keep_file_flag;
 // 1 when the last Keep/Replace answer was given for all files; the prompt's check box opens so.
 extern std::atomic<uint8_t> Msg_Apply_All_Chk;
+// The same answer when the apply-to-all box had a single button.
+extern std::atomic<uint8_t> Msg_Apply_All_Chk_for_in_use;
+// Title and text of the next help box (the long message box opened without a title of its own).
+extern QString Cutom_Msg_Title;
+extern QString Cutom_Msg_Val;
+// Answer of the long message box opened for a worker thread.
+extern std::atomic<int32_t> thread_ret_val;
 // The running job's cancel flag, read between records.
 extern std::atomic<uint8_t> Stop_Processing_Now;
 // Set while panels are being filled, so that their change handlers write nothing back.
@@ -89,6 +96,14 @@ extern QString design_file_EXT;
 extern QString batch_file_EXT;
 // Set while the window is built or a design loads: mode and panel code then marks nothing changed.
 extern bool form_is_loading;
+// Unsaved changes of the label design and of the barcode setting mode.
+extern bool save_flag_des_mode;
+extern bool save_flag_barcode_mode;
+// Series or spreadsheet values are in use by the design (recounted by the data sources).
+extern std::atomic<bool> Use_Data_Sheet_Values;
+extern std::atomic<bool> Use_Excel_Binding_Values;
+// What the picture size check decided (0: keep the picture as it is).
+extern int32_t Use_Org_image_Or_Shred_it;
 
 // Sets the three folder globals from this machine's places (resources, per-user data, series).
 void Initialise_Folder_Globals();

@@ -1,0 +1,139 @@
+#include "mainwindow/HelpWindow.h"
+
+#include "mainwindow/PatternViews.h"
+#include "platform/Log.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <exception>
+
+#ifndef TAGWRIGHT_VERSION
+#define TAGWRIGHT_VERSION "0.0"
+#endif
+
+namespace {
+
+QString programName() {
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("Tagwright") : name;
+}
+
+// A banner strip carrying a white heading.
+Repeat_Image* banner(const QString& heading, int height, int pointSize) {
+    auto* strip = new Repeat_Image;
+    strip->setObjectName(QStringLiteral("banner"));
+    strip->setFixedHeight(height);
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins(18, 0, 18, 0);
+    auto* title = new QLabel(heading);
+    title->setObjectName(QStringLiteral("heading"));
+    QFont font = title->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    title->setFont(font);
+    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    layout->addWidget(title);
+    return strip;
+}
+
+QHBoxLayout* okRow(ModalDialog* window) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(12, 0, 12, 12);
+    row->addStretch(1);
+    QPushButton* ok = addDialogButton(row, QStringLiteral("OK"), "ok_button");
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, window, [window] { window->done(1); });
+    return row;
+}
+
+void runLogged(ModalDialog& window) {
+    try {
+        runAndOrderOut(window);
+    } catch (const std::exception& e) {
+        window.hide();
+        tw::logLine(QStringLiteral("%1: %2").arg(window.objectName(), QString::fromUtf8(e.what())));
+    }
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : ModalDialog(parent, "HelpWindow") {
+    setWindowTitle(programName() + QStringLiteral(" Help"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(banner(programName() + QStringLiteral(" Help"), 56, 16));
+    auto* text = new QTextBrowser;
+    text->setObjectName(QStringLiteral("help_text"));
+    text->setFrameShape(QFrame::NoFrame);
+    text->setHtml(helpText());
+    text->setMinimumSize(520, 330);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 8, 12, 4);
+    body->addWidget(text);
+    column->addLayout(body, 1);
+    column->addLayout(okRow(this));
+}
+
+QString HelpWindow::helpText() {
+    return QStringLiteral(
+        "<p><b>%1</b> designs, produces and prints barcode and QR-code labels.</p>"
+        "<p><b>Barcode Setting</b>: choose a symbology, type a value or load a series of values, "
+        "and produce one barcode label per value.</p>"
+        "<p><b>Designing Mode</b>: lay out a label on the canvas with text, lines, shapes, pictures, "
+        "signatures and barcodes. Bind objects to a series or to spreadsheet columns, and every label "
+        "of a batch gets its own values.</p>"
+        "<p><b>Quick Mode</b>: make a QR code for a web link, contact, Wi-Fi network, e-mail, event "
+        "and more in a few steps.</p>"
+        "<p>Print the labels on sheets of label stock, export them as PDF or picture files, or send "
+        "them by e-mail. The help buttons beside the settings explain each one.</p>"
+        "<p>Your designs, series, templates and cropped pictures are kept in your own data folder; "
+        "the program never changes its shipped files.</p>")
+        .arg(programName().toHtmlEscaped());
+}
+
+void HelpWindow::run(QWidget* parent) {
+    HelpWindow window(parent);
+    runLogged(window);
+}
+
+AboutWindow::AboutWindow(QWidget* parent) : ModalDialog(parent, "AboutWindow") {
+    setWindowTitle(QStringLiteral("About ") + programName());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(banner(programName(), 72, 22));
+    auto* body = new Promotion_Pattern;
+    body->setObjectName(QStringLiteral("about_body"));
+    auto* lines = new QVBoxLayout(body);
+    lines->setContentsMargins(18, 14, 18, 14);
+    auto* version = new QLabel(versionText());
+    version->setObjectName(QStringLiteral("version_text"));
+    QFont bold = version->font();
+    bold.setBold(true);
+    version->setFont(bold);
+    lines->addWidget(version);
+    auto* what = new QLabel(QStringLiteral("Barcode and QR-code labels: design them, produce them from "
+                                           "series of values, print, export and send them."));
+    what->setObjectName(QStringLiteral("about_text"));
+    what->setWordWrap(true);
+    lines->addWidget(what);
+    for (QLabel* label : {version, what})
+        label->setStyleSheet(QStringLiteral("background: transparent;"));
+    body->setMinimumSize(380, 110);
+    column->addWidget(body, 1);
+    auto* row = okRow(this);
+    row->setContentsMargins(12, 10, 12, 12);
+    column->addLayout(row);
+}
+
+QString AboutWindow::versionText() {
+    return QStringLiteral("Version ") + QStringLiteral(TAGWRIGHT_VERSION);
+}
+
+void AboutWindow::run(QWidget* parent) {
+    AboutWindow window(parent);
+    runLogged(window);
+}
