@@ -48,11 +48,12 @@ QString qrValue(int i) {
 }
 
 // EAN-13: bars of 20 mils (6 pixels at 300 dpi: zint's scale 3), 10 mm high (118 pixels: 20
-// modules). QR Code: 60 points (250 pixels); a version-3 symbol with its quiet zone gets 7-pixel
-// modules (zint's scale 3.5), level L as the engine's default.
+// modules); 770 x 195 pixels against zint's 678 x 168. QR Code: 60 points (250 pixels); the
+// version-2 symbols of these values get 8-pixel modules (zint's scale 4, with the quiet zone),
+// level L as the engine's default; 336 x 274 pixels against zint's 264 x 264.
 const Symbology kEan13{"ean13", QStringLiteral("EAN-13"), 0,
                        {"-b", "13", "--scale=3", "--height=20"}, ean13Value};
-const Symbology kQrCode{"qr", QStringLiteral("QR Code"), 1, {"-b", "58", "--secure=1", "--scale=3.5"}, qrValue};
+const Symbology kQrCode{"qr", QStringLiteral("QR Code"), 1, {"-b", "58", "--secure=1", "--scale=4", "--quietzones"}, qrValue};
 
 BarcodeGenSettings settingsFor(const Symbology& symbology) {
     BarcodeGenSettings s;
@@ -72,8 +73,8 @@ QString outputFolder(const QString& name, std::unique_ptr<QTemporaryDir>& scratc
         scratch = std::make_unique<QTemporaryDir>();
         base = scratch->path();
     }
+    // Files of an earlier run are written over, as zint does.
     const QString folder = base + QLatin1Char('/') + name;
-    QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     return folder;
 }
