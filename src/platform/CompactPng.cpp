@@ -30,7 +30,7 @@ class Compressor {
   public:
     Compressor() {
         std::memset(&stream_, 0, sizeof stream_);
-        ready_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
+        ready_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~Compressor() {
         if (ready_)
@@ -102,8 +102,8 @@ QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
     buffers.raw.resize((rowBytes + 1) * size_t(h));
     uchar* row = buffers.raw.data();
     // A row equal to the one above (the bars of a linear barcode, the module rows of a 2-D
-    // symbol) goes as "up": all zeros, which the run-length compressor takes in one stride; any
-    // other row as it is.
+    // symbol) goes as "up": all zeros, which the compressor takes in long strides; any other
+    // row as it is.
     for (int y = 0; y < h; ++y) {
         const uchar* pixels = image.constScanLine(y);
         if (y > 0 && std::memcmp(pixels, image.constScanLine(y - 1), rowBytes) == 0) {

@@ -2,9 +2,9 @@
 // PNG files of bitmaps held in one bit or one byte per pixel (two-colour and palette pictures,
 // barcodes above all), written straight from their rows: a row equal to the one above goes
 // through the "up" filter (all zeros), any other row unfiltered (runs of one value, which such
-// pictures are made of, compress best as they are); zlib's run-length strategy; one compressor
-// per thread kept for the next file, so a batch of thousands allocates nothing per file. Safe
-// on any thread.
+// pictures are made of, compress best as they are); zlib's fastest level, which on such rows
+// beats its run-length strategy in time and size alike; one compressor per thread kept for the
+// next file, so a batch of thousands allocates nothing per file. Safe on any thread.
 #include <QByteArray>
 #include <QImage>
 
