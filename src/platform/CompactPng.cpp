@@ -62,6 +62,7 @@ class Compressor {
 struct ThreadBuffers {
     Compressor compressor;
     std::vector<uchar> raw;
+    std::vector<uchar> previous; // the last row written unfiltered
     std::vector<uchar> packed;
 };
 
@@ -86,34 +87,46 @@ QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
         return QByteArray();
     // PNG packs the leftmost pixel into the highest bit, as Format_Mono does.
     const QImage image = source.format() == QImage::Format_MonoLSB ? source.convertToFormat(QImage::Format_Mono) : source;
-    const bool oneBit = image.format() == QImage::Format_Mono;
     const bool grey = image.format() == QImage::Format_Grayscale8;
-    const int w = image.width();
-    const int h = image.height();
-    const size_t rowBytes = oneBit ? size_t(w + 7) / 8 : size_t(w);
     QList<QRgb> table = image.colorTable();
     if (!grey && (table.isEmpty() || table.size() > 256))
         return QByteArray();
+    // Bits per pixel: one for a 1-bit image, four for a palette of at most 16 colours (two
+    // pixels a byte: half the bytes to compress), else eight.
+    const int depth = image.format() == QImage::Format_Mono ? 1 : !grey && table.size() <= 16 ? 4 : 8;
     // Indices beyond the table read as its first colour.
-    while (oneBit && table.size() < 2)
+    while (depth == 1 && table.size() < 2)
         table.append(table.front());
+    const int w = image.width();
+    const int h = image.height();
+    const size_t rowBytes = (size_t(w) * size_t(depth) + 7) / 8;
 
     ThreadBuffers& buffers = threadBuffers();
     buffers.raw.resize((rowBytes + 1) * size_t(h));
+    buffers.previous.assign(rowBytes, 0);
     uchar* row = buffers.raw.data();
     // A row equal to the one above (the bars of a linear barcode, the module rows of a 2-D
     // symbol) goes as "up": all zeros, which the compressor takes in long strides; any other
     // row as it is.
     for (int y = 0; y < h; ++y) {
+        uchar* filter = row++;
         const uchar* pixels = image.constScanLine(y);
-        if (y > 0 && std::memcmp(pixels, image.constScanLine(y - 1), rowBytes) == 0) {
-            *row++ = 2;
+        if (depth == 4) {
+            for (int x = 0; x + 1 < w; x += 2)
+                row[x / 2] = uchar((pixels[x] & 0x0F) << 4 | (pixels[x + 1] & 0x0F));
+            if (w % 2 != 0)
+                row[rowBytes - 1] = uchar((pixels[w - 1] & 0x0F) << 4);
+        } else {
+            std::memcpy(row, pixels, rowBytes);
+            if (depth == 1 && w % 8 != 0)
+                row[rowBytes - 1] &= uchar(0xFF << (8 - w % 8));
+        }
+        if (y > 0 && std::memcmp(row, buffers.previous.data(), rowBytes) == 0) {
+            *filter = 2;
             std::memset(row, 0, rowBytes);
         } else {
-            *row++ = 0;
-            std::memcpy(row, pixels, rowBytes);
-            if (oneBit && w % 8 != 0)
-                row[rowBytes - 1] &= uchar(0xFF << (8 - w % 8));
+            *filter = 0;
+            std::memcpy(buffers.previous.data(), row, rowBytes);
         }
         row += rowBytes;
     }
@@ -128,7 +141,7 @@ QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
     for (int i = 0; i < 2; ++i)
         for (int b = 0; b < 4; ++b)
             header[4 * i + b] = char(dims[i] >> (24 - 8 * b));
-    header[8] = oneBit ? 1 : 8;
+    header[8] = char(depth);
     header[9] = grey ? 0 : 3; // grey, or palette
     header[10] = header[11] = header[12] = 0;
     putChunk(out, "IHDR", header, sizeof header);

@@ -109,26 +109,49 @@ QImage asTwoColours(const QImage& image) {
     return bits;
 }
 
-// An opaque image in shades of grey as one byte per pixel: palette index = grey level, so that
-// it is written as an 8-bit palette image without the filtering a grey image would get.
-QImage asGreyLevels(const QImage& rgb) {
+// Whether every colour the layout paints is one of the 16 grey levels 0, 17, ..., 255 (black and
+// white above all): its picture then keeps those exactly with four bits a pixel, and only the
+// antialiased edges of its texts are rounded to the nearest of the 16.
+bool onSixteenGreyLevels(const BarcodeLayout& layout) {
+    if (!layout.picture.isNull())
+        return false;
+    const auto onLevel = [](const tw::Color& c) {
+        const long v = std::lround(std::clamp(c.red, 0.0, 1.0) * 255);
+        return std::abs(c.red * 255 - double(v)) < 1e-6 && v % 17 == 0;
+    };
+    const auto textOnLevel = [&](const std::optional<BarcodeLayoutText>& item) {
+        return !hasText(item) || onLevel(item->attributes.color);
+    };
+    return onLevel(layout.background) && onLevel(layout.barColor) && textOnLevel(layout.leftCaption) &&
+           textOnLevel(layout.centreText) && textOnLevel(layout.rightCaption) && textOnLevel(layout.header) &&
+           textOnLevel(layout.footer);
+}
+
+// An opaque image in shades of grey as one byte per pixel: a palette of the grey levels, so that
+// it is written as a palette image without the filtering a grey image would get. With
+// `sixteen`, the palette holds the 16 levels of onSixteenGreyLevels (four bits a pixel in the
+// file); otherwise all 256.
+QImage asGreyLevels(const QImage& rgb, bool sixteen) {
     QImage levels(rgb.width(), rgb.height(), QImage::Format_Indexed8);
     if (levels.isNull())
         return rgb;
-    static const QList<QRgb> ramp = [] {
-        QList<QRgb> table;
-        for (int v = 0; v < 256; ++v)
-            table.append(qRgb(v, v, v));
-        return table;
-    }();
-    levels.setColorTable(ramp);
+    QList<QRgb> table;
+    const int step = sixteen ? 17 : 1;
+    for (int v = 0; v < 256; v += step)
+        table.append(qRgb(v, v, v));
+    levels.setColorTable(table);
     const int w = rgb.width();
     const int h = rgb.height();
     for (int y = 0; y < h; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = levels.scanLine(y);
-        for (int x = 0; x < w; ++x)
-            out[x] = uchar(qBlue(in[x]));
+        if (sixteen) {
+            for (int x = 0; x < w; ++x)
+                out[x] = uchar((qBlue(in[x]) + 8) / 17);
+        } else {
+            for (int x = 0; x < w; ++x)
+                out[x] = uchar(qBlue(in[x]));
+        }
     }
     return levels;
 }
@@ -370,7 +393,7 @@ tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double d
             return tw::Picture::fromImage(bits, points);
     }
     if (opaque && paintsGreyOnly(layout))
-        return tw::Picture::fromImage(asGreyLevels(image), points);
+        return tw::Picture::fromImage(asGreyLevels(image, onSixteenGreyLevels(layout)), points);
     // A copy of its own: the painting buffer is used again.
     return tw::Picture::fromImage(image.convertToFormat(QImage::Format_ARGB32), points);
 }

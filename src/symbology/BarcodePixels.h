@@ -26,6 +26,8 @@ BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, do
 // The picture of the layout at `dpi`: a raster whose size in points is its pixel count at that
 // resolution (the frame rounded to whole pixels). A picture with no text and no logo holds just
 // its two colours (a 1-bit image with a two-colour table); one in shades of grey on an opaque
-// background is one byte per pixel (a palette of the 256 grey levels). Null, with a log line, for a frame of no pixels or more than
+// background is one byte per pixel (a palette of the grey levels; of 16 levels when its colours
+// are all among them, as black and white are, the texts' antialiased edges then rounded to
+// the nearest level). Null, with a log line, for a frame of no pixels or more than
 // tw::kMaxPicturePixels.
 tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double dpi);

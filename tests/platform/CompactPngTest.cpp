@@ -26,8 +26,13 @@ TEST(CompactPng, WritesWhatIndependentReadersReadBackExactly) {
     mono.setColorTable({qRgb(255, 255, 255), qRgb(20, 30, 40)});
     QImage monoLsb(9, 3, QImage::Format_MonoLSB);
     monoLsb.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 0, 0)});
-    QImage palette(31, 7, QImage::Format_Indexed8);
+    QImage palette(31, 7, QImage::Format_Indexed8); // odd width: half a byte left over
     palette.setColorTable({qRgb(0, 0, 0), qRgba(255, 0, 0, 128), qRgb(0, 0, 255)});
+    QImage widePalette(20, 6, QImage::Format_Indexed8);
+    QList<QRgb> many;
+    for (int i = 0; i < 17; ++i)
+        many.append(qRgb(i * 15, 255 - i * 15, i));
+    widePalette.setColorTable(many);
     QImage grey(17, 4, QImage::Format_Grayscale8);
     const struct {
         const char* name;
@@ -35,7 +40,8 @@ TEST(CompactPng, WritesWhatIndependentReadersReadBackExactly) {
         const char* pngcheckSays;
     } cases[] = {{"mono", pattern(mono, 2), "1-bit palette"},
                  {"monoLsb", pattern(monoLsb, 2), "1-bit palette"},
-                 {"palette", pattern(palette, 3), "8-bit palette"},
+                 {"palette", pattern(palette, 3), "4-bit palette"},
+                 {"widePalette", pattern(widePalette, 17), "8-bit palette"},
                  {"grey", pattern(grey, 256), "8-bit grayscale"}};
     QTemporaryDir dir;
     for (const auto& c : cases) {
