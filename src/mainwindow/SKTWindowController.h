@@ -15,6 +15,8 @@
 
 #include <QObject>
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <QVariantList>
 #include <QHash>
@@ -22,14 +24,20 @@
 #include <memory>
 
 class QMainWindow;
+class QLineEdit;
+class QPlainTextEdit;
 class QEvent;
 class SKTDocument;
+class Card_Wizard;
+class CardWizardHost;
+struct Card_Wizard_Blank_Label;
 class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
 class GraphicsSelectionController;
 class SnapshotUndo;
 class ZoomFactorBinding;
+class DrawingTools;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -61,7 +69,9 @@ class SKTWindowController : public QObject,
     void screenResize();
     void windowWillClose(QMainWindow* window);
     void newDocumentWindow();
+    // The start wizard (start window file): the reset, the wizard's run, its result applied.
     void Open_Start_Window();
+    Card_Wizard& startWizard();
     // How many construction steps ran (39 when it finished).
     int constructionStepsRun() const { return stepsRun_; }
 
@@ -69,20 +79,56 @@ class SKTWindowController : public QObject,
     void Show_Hide_Main_Window(bool show);
     void Show_Canvas_And_Right_Prop();
 
-    // Operations of the modes and utilities work, called at their steps; they do nothing
-    // until that work fills them.
-    void Advance_QR_Mode_Select() {}
-    void validateVisibleItems() {}
-    void validateToolbarItem(QAction*) {}
-    void Set_textView_Color_For_Theme(QPlainTextEdit*) {}
-    QFont Get_Appropriate_Font(const QFont& font, double, double, const QRectF&, const QString&) const {
-        return font;
-    }
+    // Modes (modes file): each sets the mode, then selects its tab; the tab handlers apply it.
+    void Barcode_Mode_Select();
+    void Designing_Mode_Select();
+    void Advance_QR_Mode_Select();
+    // The tab view delegate calls of Barcode_mode_tab and sett_tab.
+    void modeTabChanged(QWidget* page);
+    void settTabChanged(QWidget* page);
+    void Refresh_Fill_Toolbar_Item();
+    void Set_Log_Name_In_Title();
+    QWidget* Last_Card_Sel_Tab = nullptr;
+    QString Project_File_Name, Project_File_Name_Barcode;
+
+    // Window utilities (utilities file).
+    void Set_Des_Mode_Save_Flag_False();
+    void Set_Barcode_Mode_Save_Flag_False();
+    void validateVisibleItems();
+    // Whether the item is enabled in the edition and mode in force; the item is set so.
+    bool validateToolbarItem(QAction* item);
+    QSizeF Get_String_Size(const QString& text, const QFont& font) const;
+    QFont Get_Appropriate_Font(const QFont& font, double minSize, double maxSize, const QRectF& layout,
+                               const QString& text) const;
+    void SetFocus(QWidget* control);
+    static bool Check_Dir_Is_Exist(const QString& path);
+    void Draw_2d_barcode_again_for_manual();
+    void Calculate_Valid_Barcode_for_skip_invalid(bool, bool) {}
+    void Set_Normal_Text_Field_Color_For_Theme(QLineEdit* field);
+    void Set_textView_Color_For_Theme(QPlainTextEdit* view);
+    void Show_Template_Clicked();
+    void Backup_Restore_Clicked();
+    QWidget* myCurrentViewController() const { return myCurrentViewController_; }
+    void setMyCurrentViewController(QWidget* controller) { myCurrentViewController_ = controller; }
+    QWidget* myTargetView() const { return design.myTargetView; }
+    void setMyTargetView(QWidget* view) { design.myTargetView = view; }
+    // Support commands; each is hidden while its address is empty.
+    void Copy_Email();
+    void Copy_URL();
+    void Open_Support_Mail();
+    void Open_Reseller_Mail() {}
+    void Open_Zelk_Site();
+    void Open_Website_2();
+    void applySupportCommandVisibility();
+    // The buttons and menu items of the commands above.
+    void connectUtilityCommands();
     // The least of the new-design reset: the per-user folders and the one record row "Label 1".
     void New_Project_Setting_Reset(int flag);
     void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
     void changeViewController(int) {}
+    // The menu items and toolbar of the mode in force (the tab handler's last step).
+    void applyModeMenus();
 
     // Text routing handlers; their rows are filled by the panel routing work.
     void comboBoxSelectionDidChange(QObject* sender);
@@ -114,6 +160,22 @@ class SKTWindowController : public QObject,
     // Undo and redo commands.
     void Undo_Clicked();
     void Redo_Clicked();
+
+    // CanvasWindowServices: creating objects (tool wiring file).
+    void Insert_In_Undo_Redo() override;
+    DrawingTools* drawingTools() override { return tools_.get(); }
+    tw::Picture barcode_sample_img() const override { return barcode_sample_img_; }
+    tw::Picture sign_sample_img() const override { return sign_sample_img_; }
+    tw::Picture fp_sample_img() const override { return fp_sample_img_; }
+    tw::Picture no_image() const override { return no_image_; }
+    void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) override;
+    tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) override;
+    BarcodePanelValues Barcode_Panel_Values() const override;
+    AdvancedQrPanelValues Advanced_Qr_Panel_Values() const override;
+    int Open_Image_Library_Window(const QString& mode) override;
+    QString lib_window_sel_file() const override { return lib_window_sel_file_; }
+    // The tool buttons run the tools' actions and show the current tool.
+    void connectToolButtons();
 
     // CanvasWindowServices.
     void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
@@ -148,7 +210,7 @@ class SKTWindowController : public QObject,
     void set_Front_BG_Image(const QString& path);
     void set_Back_BG_Image(const QString&) {}
     bool Image_Is_Over_Size(const QString& path, bool showMessage, bool keepOrCrop);
-    bool Browse_User_Image_Manually();
+    bool Browse_User_Image_Manually() override;
 
     // MainWindowServices.
     void Refresh_Canvas() override;
@@ -174,7 +236,14 @@ class SKTWindowController : public QObject,
 
     // State of the controller.
     double _zoomFactor = 1.0;
-    int Selected_Control_Tool = 0;
+
+  private:
+    // Made with the controller, so the tool code below can name the tools' own.
+    std::unique_ptr<DrawingTools> tools_;
+
+  public:
+    // The current tool code: the drawing tools' own (one state, read by the canvas too).
+    int& Selected_Control_Tool;
     Card_Property Front_card_Prop;
     tw::Font Text_font, All_Text_font_, WM_Text_font, All_Text_font_COPY;
     tw::Color All_Text_clr_ = tw::Color::black();
@@ -190,6 +259,7 @@ class SKTWindowController : public QObject,
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
     tw::Picture qr_code_image, banner_image, promotion_pattern_image;
+    tw::Picture no_image_, sign_sample_img_, fp_sample_img_, barcode_sample_img_;
     QRect drawing_canvas_rect, rhs_prop_box_rect, fill_list_box_rect, Full_window_size, range_box_size, btn_box_size,
         series_radio_box_size, bar_image_frame_rect, ADV_QR_image_frame_rect;
     // The advanced QR form strings (one per field of each QR content kind), by name.
@@ -203,6 +273,10 @@ class SKTWindowController : public QObject,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void runConstruction();
+    // The start window's blank label into the label page and its panel; the label's size onto
+    // the document and the canvas (the part of Apply_Size_Clicked the start window needs).
+    void applyBlankLabel(const Card_Wizard_Blank_Label& result);
+    void applyStartLabelSize();
 
     void buildCanvasArea();
 
@@ -215,8 +289,13 @@ class SKTWindowController : public QObject,
     std::unique_ptr<SKTGrid> grid_;
     std::unique_ptr<SnapshotUndo> undo_;
     std::unique_ptr<ZoomFactorBinding> zoomBinding_;
+    // The start wizard and its view of this window, made on the first New (the wizard goes first).
+    std::shared_ptr<CardWizardHost> startWizardHost_;
+    std::shared_ptr<Card_Wizard> startWizard_;
     bool canvasBound_ = false;
+    QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
+    QString lib_window_sel_file_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

@@ -1,12 +1,13 @@
 // Development tool: builds the main window offscreen in a private temporary home with the
 // source tree's resources, runs a named scenario and writes the window to a PNG.
-//   tagwright_screenshot [--edition full|standard|qr] [--scenario NAME] [--open DESIGN] OUT.png
+//   tagwright_screenshot [--edition full|standard|qr] [--mode 0|1|2] [--scenario NAME] [--open DESIGN] OUT.png
 //   tagwright_screenshot --list
-//   tagwright_screenshot --make-pictures DIR   (the window's own pictures, written once into resources/)
+//   tagwright_screenshot --make-pictures DIR   (the window's and the canvas's own pictures, written once into resources/)
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "DialogScenarios.h"
+#include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QCommandLineParser>
 #include <QDir>
@@ -36,6 +38,7 @@
 #include <functional>
 
 int canvasScreenshots(const QString& folder);
+int makeCanvasPictures(const QString& folder);
 
 namespace {
 
@@ -114,6 +117,14 @@ const std::vector<Scenario>& scenarios() {
              for (int i = 0; i < 3; ++i)
                  c.Zoom_In_Toolbar_btn();
          }},
+        {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
+         newGradientLabel, 1},
+        {"tool-buttons", "the text, shape and barcode tool buttons clicked in turn",
+         [](SKTWindowController& c) {
+             selectModeTab(c, c.kept.Barcode_Design_tab.page);
+             for (QPushButton* b : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn})
+                 b->click();
+         }},
         {"browse-picture", "the picture chooser of the label panel (cancelled)",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
@@ -160,7 +171,8 @@ int makePictures(const QString& folder) {
     q.end();
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
-    return ok ? 0 : 1;
+    // The canvas's own: the barcode tool's sample.
+    return ok && makeCanvasPictures(folder) == 0 ? 0 : 1;
 }
 
 void usePrivateHome(const QTemporaryDir& home) {
@@ -187,6 +199,8 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addOption({QStringLiteral("edition"), QStringLiteral("full, standard or qr"), QStringLiteral("edition"),
                       QStringLiteral("full")});
+    parser.addOption({QStringLiteral("mode"), QStringLiteral("mode to enter first: 0 barcode setting, 1 design, 2 advanced QR"),
+                      QStringLiteral("mode")});
     parser.addOption({QStringLiteral("scenario"), QStringLiteral("scenario to run"), QStringLiteral("name"),
                       QStringLiteral("start")});
     parser.addOption({QStringLiteral("open"), QStringLiteral("design file to open first"), QStringLiteral("file")});
@@ -241,6 +255,14 @@ int main(int argc, char* argv[]) {
     controller->applicationDidFinishLaunching();
     // The offscreen screen is small; the pictures show the window at a common desktop size.
     controller->window()->resize(1440, 900);
+    if (parser.isSet(QStringLiteral("mode"))) {
+        switch (parser.value(QStringLiteral("mode")).toInt()) {
+        case 0: controller->Barcode_Mode_Select(); break;
+        case 1: controller->Designing_Mode_Select(); break;
+        case 2: controller->Advance_QR_Mode_Select(); break;
+        default: std::fprintf(stderr, "modes are 0, 1 and 2\n"); return 2;
+        }
+    }
     scenario->run(*controller);
     QCoreApplication::processEvents();
     if (!controller->window()->grab().save(out.front())) {
