@@ -38,6 +38,8 @@ class GraphicsSelectionController;
 class SnapshotUndo;
 class ZoomFactorBinding;
 struct BarcodeSettingRecord;
+struct BarcodeGenSettings;
+struct BarcodeBuild;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
 class SaveChangesHost;
@@ -246,6 +248,11 @@ class SKTWindowController : public QObject,
     void Set_Barcode_On_Panel(const tw::Picture& picture) override;
     bool previewHasImage() const override;
     void Set_Barcode_Mode_Save_Flag_TRUE() override;
+    // The panel's fields as the render engine reads them.
+    BarcodeGenSettings barcodePanelSettings() const;
+    // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
+    // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
+    void Copy_Button();
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();
@@ -354,6 +361,8 @@ class SKTWindowController : public QObject,
     bool exitConfirmed_ = false;
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
+    // The last preview build (its symbol `image_2d` and render settings), for Copy.
+    std::shared_ptr<const BarcodeBuild> previewBuild_;
     QString lib_window_sel_file_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
