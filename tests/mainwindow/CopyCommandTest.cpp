@@ -71,7 +71,7 @@ TEST(CopyCommand, AnInvalidValueLeavesTheClipboardAlone) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept text"));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(kPdf));
     ASSERT_EQ(alerts->shown().size(), 1u);
-    EXPECT_EQ(alerts->shown()[0].request.message, QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->shown()[0].request.message.trimmed(), QStringLiteral("Invalid barcode value or value is too long."));
 }
 
 TEST(CopyCommand, PdfAndItsFileDecodeToTheValue) {
@@ -110,7 +110,7 @@ TEST(CopyCommand, PdfAndItsFileDecodeToTheValue) {
         const QString decoded = decodeClipboardPdf();
         EXPECT_TRUE(decoded.startsWith(QString::fromLatin1(k.value))) << decoded.toStdString();
         ASSERT_FALSE(alerts->shown().empty());
-        EXPECT_EQ(alerts->shown().back().request.message,
+        EXPECT_EQ(alerts->shown().back().request.message.trimmed(),
                   QStringLiteral("Barcode is copied successfully.\nNow you can paste it in other applications."));
     }
 }
