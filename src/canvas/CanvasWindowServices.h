@@ -1,11 +1,14 @@
 #pragma once
 // What the canvas asks of the main-window controller beyond what the label objects ask.
-// The main window implements it; tests use a recording double. Every operation is the
-// window's to do: nothing here has a default.
+// The main window implements it; tests use a recording double. The first operations are the
+// window's to do and have no default; the later ones have neutral defaults (do nothing, answer
+// nothing), so the canvas works before the window provides them.
+#include "canvas/BarcodePanelValues.h"
 #include "model/MainWindowServices.h"
 #include "platform/DrawingContext.h"
 #include "platform/Geometry.h"
 
+class DrawingTools;
 class SKTGraphic;
 
 class CanvasWindowServices : public MainWindowServices {
@@ -28,4 +31,40 @@ class CanvasWindowServices : public MainWindowServices {
     virtual void Set_Redo_Controls_Enabled(bool enabled) = 0;
     virtual void Set_Des_Mode_Save_Flag_TRUE() = 0;
     virtual void Check_Series_Or_Excel_Use_or_not() = 0;
+
+    // --- Creating objects ------------------------------------------------------------
+    // Records the canvas as a whole-canvas snapshot (the controller's snapshot undo).
+    virtual void Insert_In_Undo_Redo() {}
+    // The main window's drawing tools (the current tool code); none before the window has them.
+    virtual DrawingTools* drawingTools() { return nullptr; }
+    // The pictures new objects start with, from the resource folder.
+    virtual tw::Picture barcode_sample_img() const { return {}; }
+    virtual tw::Picture sign_sample_img() const { return {}; }
+    virtual tw::Picture fp_sample_img() const { return {}; }
+    virtual tw::Picture no_image() const { return {}; }
+    // The render engine's two calls: load a barcode's settings (assigning only), then render a
+    // value with header and footer from them (null when the value cannot be encoded).
+    virtual void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) {
+        (void)barcode;
+        (void)only_assign;
+    }
+    virtual tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) {
+        (void)value;
+        (void)header;
+        (void)footer;
+        return {};
+    }
+    // The barcode-setting panel and the advanced QR panel as they stand.
+    virtual BarcodePanelValues Barcode_Panel_Values() const { return {}; }
+    virtual AdvancedQrPanelValues Advanced_Qr_Panel_Values() const { return {}; }
+    // The picture choosers of the picture tools: the file chooser (true when a picture file of
+    // an allowed type was chosen; its path is then Library_Selected_Image), and the picture
+    // library in a mode ("C" a picture object) answering 1 when a picture was chosen, whose
+    // path lib_window_sel_file then holds.
+    virtual bool Browse_User_Image_Manually() { return false; }
+    virtual int Open_Image_Library_Window(const QString& mode) {
+        (void)mode;
+        return 0;
+    }
+    virtual QString lib_window_sel_file() const { return {}; }
 };

@@ -14,12 +14,18 @@
 #include "platform/Observable.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CanvasWindowServices;
+struct CanvasMouseEvent;
 class SKTDocument;
 class SKTGrid;
+namespace tw {
+class UndoManager;
+}
 
 inline const QString SKTGraphicViewGraphicsBindingName = QStringLiteral("graphics");
 inline const QString SKTGraphicViewSelectionIndexesBindingName = QStringLiteral("selectionIndexes");
@@ -96,6 +102,21 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     void stopEditing();
     void setNeedsDisplayForEditingViewFrameChange();
 
+    // --- Creating objects (GraphicCreation.cpp) ------------------------------------------
+    // Makes one object and puts it in front of all others, selected: the kind by the main
+    // window's tool code (the class given for lines, texts and shapes), its starting rectangle
+    // from the press `event`, from `bound_rect` when `use_rect`, or at the automatic point of
+    // `card_side`; framed by two snapshots and one undo group. An identifier that a text or
+    // picture already carries makes nothing. A barcode ("", "PASS_BAR" or "PASS_QR" as value)
+    // is named "BAR_%d" and takes its first picture's size. With a press the object is sized
+    // by the drag that follows, and the creation ends at its release.
+    void createGraphicOfClass(std::optional<GraphicKind> graphicClass, const CanvasMouseEvent* event, bool use_rect,
+                              const tw::Rect& bound_rect, const QString& card_side, QString ctrl_value,
+                              const QString& ctrl_ID);
+    // The text or picture object, front first, whose identifier is exactly `identifier`;
+    // none for the empty identifier.
+    SKTGraphic* Selcect_Ctrl_With_ID(const QString& identifier) const;
+
     // --- State the canvas Parts share -----------------------------------------------------
     tw::Rect _rulerEchoedBounds;
     SKTGraphic* _creatingGraphic = nullptr;
@@ -118,6 +139,18 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     virtual void markForRedisplay(const QRect& widgetRect);
 
   private:
+    // The mouse half of creation (GraphicCreationMouse.cpp): the press point snapped to the
+    // grid, and the sizing of the new object by the drag that follows, running `finish` once
+    // the release has been processed.
+    tw::Point creationPressPoint(const CanvasMouseEvent& event) const;
+    void sizeCreatedGraphicWithMouse(const std::shared_ptr<SKTGraphic>& graphic, const CanvasMouseEvent& event,
+                                     std::function<void()> finish);
+    // The end of a creation: an object without any size taken away again, else selected and
+    // current; a barcode's first picture; the arrow tool and the snapshot after.
+    void finishCreation(const std::shared_ptr<SKTGraphic>& graphic, tw::UndoManager* undo, bool groupUndoable,
+                        int tool, const QString& ctrl_value);
+    void completeBarcode(SKTGraphic& barcode, const QString& ctrl_value);
+
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     void graphicsChanged(const tw::KeyValueChange& change);

@@ -79,7 +79,7 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     s.qr_version_index = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
     s.unit = Measument_Unit_Is_Adv_QR;
     const tw::Picture picture =
-        Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
+        ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
     advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
 }
 

@@ -193,7 +193,7 @@ class SKTWindowController : public QObject,
     void set_Front_BG_Image(const QString& path);
     void set_Back_BG_Image(const QString&) {}
     bool Image_Is_Over_Size(const QString& path, bool showMessage, bool keepOrCrop);
-    bool Browse_User_Image_Manually();
+    bool Browse_User_Image_Manually() override;
 
     // MainWindowServices.
     void Refresh_Canvas() override;

@@ -2,6 +2,7 @@
 // rulers on a test host, scripted labels, PNGs through grab().
 //   tagwright_screenshot --canvas <folder>
 #include "../RecordingCanvasWindow.h"
+#include "Scenarios.h"
 #include "canvas/CanvasRuler.h"
 #include "canvas/GraphicsSelectionController.h"
 #include "canvas/Grid_Wizard.h"
@@ -262,5 +263,6 @@ int canvasScreenshots(const QString& folder) {
     stars(folder);
     gridOptions(folder);
     renderedLabel(folder);
+    drawingToolScenarios(folder);
     return 0;
 }

@@ -2,7 +2,7 @@
 // source tree's resources, runs a named scenario and writes the window to a PNG.
 //   tagwright_screenshot [--edition full|standard|qr] [--mode 0|1|2] [--scenario NAME] [--open DESIGN] OUT.png
 //   tagwright_screenshot --list
-//   tagwright_screenshot --make-pictures DIR   (the window's own pictures, written once into resources/)
+//   tagwright_screenshot --make-pictures DIR   (the window's and the canvas's own pictures, written once into resources/)
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
@@ -37,6 +37,7 @@
 #include <functional>
 
 int canvasScreenshots(const QString& folder);
+int makeCanvasPictures(const QString& folder);
 
 namespace {
 
@@ -163,7 +164,8 @@ int makePictures(const QString& folder) {
     q.end();
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
-    return ok ? 0 : 1;
+    // The canvas's own: the barcode tool's sample.
+    return ok && makeCanvasPictures(folder) == 0 ? 0 : 1;
 }
 
 void usePrivateHome(const QTemporaryDir& home) {

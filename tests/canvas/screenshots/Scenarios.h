@@ -1,0 +1,8 @@
+#pragma once
+// Scenarios of the canvas screenshot tool kept in files of their own.
+#include <QString>
+
+// One object of each drawing tool, and barcodes placed from the two barcode panels.
+void drawingToolScenarios(const QString& folder);
+// The pictures the program ships for the canvas's tools and commands, written into `folder`.
+int makeCanvasPictures(const QString& folder);
