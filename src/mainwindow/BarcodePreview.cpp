@@ -44,9 +44,7 @@ void SKTWindowController::goButtonActionPerformed() {
         s.align_hdr = barcode.align_hdr_combo->currentText();
         s.align_ftr = barcode.align_ftr_combo->currentText();
         s.HeightText_2D = tw::textIntValue(barcode.HeightText_2D->text());
-        // A new setting's bar height (1.0 in the barcode unit) until the linear size fields
-        // of the setting panel are here.
-        s.HeightText = 1.0;
+        Capture_Setting_Controls(s);
         s.qr_ec_index = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
         s.qr_version_index = std::max(0, barcode.qr_version_ComboBox->currentIndex());
         s.dm_format = barcode.dm_format_ComboBox->currentText();

@@ -1,6 +1,7 @@
 // Turning the built window into the working main window, step by step in its fixed order.
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
 #include "mainwindow/formats/StockVendors.h"
 
 #include "canvas/UnitCaptions.h"
@@ -46,10 +47,6 @@ QRect frameIn(QWidget* view, QWidget* window) {
 void selectIndex(QComboBox* combo, int index) {
     if (combo && index < combo->count())
         combo->setCurrentIndex(index);
-}
-
-QString fontFieldText(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::resolveFontName(font.name).family()).arg(font.pointSize, 0, 'f', 2);
 }
 
 // Sets each caption on the label or box of that name; a control the window lacks is skipped.
