@@ -240,6 +240,10 @@ void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeS
     s.labelSizeBinding->show();
     s.barcodeSettingBinding->show();
     s.advQrBinding->show();
+    // A new setting's look: black texts and bars on white, the background colour in use.
+    s.bar_back_clr->setColor(Qt::white);
+    s.brcd_bk_clr_rd->setChecked(true);
+    s.All_Text_clr_COPY->setColor(Qt::black);
     s.widthStepper->setValue(20.0);
     s.widthText->setText(QStringLiteral("20.0"));
 }

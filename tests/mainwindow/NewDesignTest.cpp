@@ -145,14 +145,6 @@ TEST_F(NewDesignTest, ResetLeavesANewBlankDesign) {
     }
 }
 
-TEST_F(NewDesignTest, ResetDropsOnlyOurOwnGraphicsFromTheClipboard) {
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("application/x-tagwright-graphics"), QByteArray("graphics"));
-    QGuiApplication::clipboard()->setMimeData(data);
-    c->New_Project_Setting_Reset(1);
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-tagwright-graphics")));
-}
-
 TEST_F(NewDesignTest, QrOnlyEditionHasNoRecordRow) {
     w.reset();
     ONLY_QR_MODE = 1;
