@@ -96,6 +96,20 @@ void buildDesignControls(SettingControls& s, LabelPanelControls& label, KeptTabI
                                     &s.width_Text, 1.0);
         s.height_Stepper = lengthRow(form, new QLabel(QStringLiteral("Height:")), "height_Text", "height_Stepper",
                                      &s.height_Text, 1.0);
+        // The unit captions go beside their fields.
+        for (auto [unitName, field] : {std::pair{"unit_width_label", s.width_Text},
+                                       std::pair{"unit_height_label", s.height_Text}}) {
+            auto* unit = sizeBox->findChild<QLabel*>(QLatin1String(unitName));
+            if (!unit)
+                continue;
+            const QFormLayout::TakeRowResult row = form->takeRow(unit);
+            if (row.labelItem) {
+                delete row.labelItem->widget();
+                delete row.labelItem;
+            }
+            delete row.fieldItem;
+            static_cast<QHBoxLayout*>(field->parentWidget()->layout())->insertWidget(2, unit);
+        }
         s.page_frm_printer_btn = make::button(form, QStringLiteral("Size From Printer Page"), "page_frm_printer_btn");
         s.Apply_Size_btn = make::button(form, QStringLiteral("Apply"), "Apply_Size_btn");
     }

@@ -19,6 +19,7 @@ UnitPrefWindow::UnitPrefWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Units"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a small window of its own size
     layout->addWidget(new QLabel(QStringLiteral("Measure lengths in:")));
     unit_matrix = new tw::RadioMatrix(
         {QStringLiteral("Inches"), QStringLiteral("Centimetres"), QStringLiteral("Millimetres")}, this);
