@@ -37,15 +37,7 @@ QFormLayout* formOf(QWidget* page) {
     return page ? qobject_cast<QFormLayout*>(page->layout()) : nullptr;
 }
 
-// The field beside it shows the value: the stepper shows only its arrows.
-void arrowsOnly(QAbstractSpinBox* stepper) {
-    QPalette palette = stepper->palette();
-    palette.setColor(QPalette::Text, Qt::transparent);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    stepper->setPalette(palette);
-    stepper->setFrame(false);
-    stepper->setFixedWidth(18);
-}
+using make::arrowsOnly;
 
 QLabel* namedLabel(const char* name, const QString& text = QString()) {
     return named(new QLabel(text), name);
