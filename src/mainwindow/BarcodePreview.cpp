@@ -76,6 +76,10 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     s.qr_ec_index = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
     s.qr_version_index = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
     s.unit = Measument_Unit_Is_Adv_QR;
+    s.hdr_mar_Text = Setting_Length(QStringLiteral("ADV_QR_hdr_mar_Text"));
+    s.ftr_mar_Text = Setting_Length(QStringLiteral("ADV_QR_ftr_mar_Text"));
+    s.LR_mar_Text = Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text"));
+    s.TB_mar_Text = Setting_Length(QStringLiteral("ADV_QR_TB_mar_Text"));
     const tw::Picture picture =
         ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
     advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());

@@ -4,6 +4,7 @@
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/formats/StockVendors.h"
 
+#include "canvas/DrawingTools.h"
 #include "canvas/UnitCaptions.h"
 #include "canvas/Units.h"
 #include "datasources/DataSourceWindows.h"
@@ -272,7 +273,8 @@ void SKTWindowController::runConstruction() {
     step(26);
     bindCanvas(); // 27: the rulers were given to the scroll view when it was built
     step(27);
-    // 28: the current tool is applied once the creation tools are here.
+    tools_->selectedToolDidChange(); // 28
+    tools_->observeToolChanges();
     step(28);
     QObject::connect(barcode.List, &QTableWidget::cellDoubleClicked, this, // 29
                      [](int row, int) { exportJobs().doubleClickInTable(row); });

@@ -166,10 +166,16 @@ void SKTWindowController::Remove_Excel_Col_Name_In_Combo(QComboBox* combo) {
         combo->removeItem(index);
 }
 
+double SKTWindowController::Setting_Length(const QString& textName) const {
+    for (const UnitFieldGroup* group : {&settings_->barcodeSetting, &settings_->advQr})
+        if (const LengthField* field = group->field(textName))
+            return field->value;
+    return 0.0;
+}
+
 void SKTWindowController::Capture_Setting_Controls(BarcodeGenSettings& s) const {
     const SettingControls& c = *settings_;
-    const UnitFieldGroup& lengths = c.barcodeSetting;
-    auto length = [&lengths](const char* name) { return lengths.field(QLatin1String(name))->value; };
+    auto length = [this](const char* name) { return Setting_Length(QLatin1String(name)); };
     s.HeightText = length("HeightText");
     s.val_mar_Text = length("val_mar_Text");
     s.hdr_mar_Text = length("hdr_mar_Text");

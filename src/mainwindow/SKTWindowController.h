@@ -41,6 +41,7 @@ struct SettingControls;
 struct BarcodeGenSettings;
 class UnitPrefWindow;
 class QComboBox;
+class DrawingTools;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -138,6 +139,8 @@ class SKTWindowController : public QObject,
     void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
     // The setting panels' values the barcode preview reads (sizes, margins, switches, colours).
     void Capture_Setting_Controls(BarcodeGenSettings& settings) const;
+    // The unrounded value of a barcode-setting or advanced QR length field, by its text field's name.
+    double Setting_Length(const QString& textName) const;
     // Size, margin and setting controls with their length-field models (setting controls file).
     SettingControls& settings() const { return *settings_; }
     bool Excel_Binding_Use = false;
@@ -189,6 +192,22 @@ class SKTWindowController : public QObject,
     // Undo and redo commands.
     void Undo_Clicked();
     void Redo_Clicked();
+
+    // CanvasWindowServices: creating objects (tool wiring file).
+    void Insert_In_Undo_Redo() override;
+    DrawingTools* drawingTools() override { return tools_.get(); }
+    tw::Picture barcode_sample_img() const override { return barcode_sample_img_; }
+    tw::Picture sign_sample_img() const override { return sign_sample_img_; }
+    tw::Picture fp_sample_img() const override { return fp_sample_img_; }
+    tw::Picture no_image() const override { return no_image_; }
+    void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) override;
+    tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) override;
+    BarcodePanelValues Barcode_Panel_Values() const override;
+    AdvancedQrPanelValues Advanced_Qr_Panel_Values() const override;
+    int Open_Image_Library_Window(const QString& mode) override;
+    QString lib_window_sel_file() const override { return lib_window_sel_file_; }
+    // The tool buttons run the tools' actions and show the current tool.
+    void connectToolButtons();
 
     // CanvasWindowServices.
     void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
@@ -249,12 +268,18 @@ class SKTWindowController : public QObject,
 
     // State of the controller.
     double _zoomFactor = 1.0;
-    int Selected_Control_Tool = 0;
+
+  private:
+    // Made with the controller, so the tool code below can name the tools' own.
+    std::unique_ptr<DrawingTools> tools_;
+
+  public:
+    // The current tool code: the drawing tools' own (one state, read by the canvas too).
+    int& Selected_Control_Tool;
     Card_Property Front_card_Prop;
     tw::Font Text_font, All_Text_font_, WM_Text_font, All_Text_font_COPY;
     tw::Color All_Text_clr_ = tw::Color::black();
     tw::Font value_font, header_font, footer_font, ADV_QR_header_font, ADV_QR_footer_font;
-    float value_margin = 0.1f, header_margin = 0.1f, footer_margin = 0.1f, LR_margin = 0.1f, TB_margin = 0.1f;
     int prev_list_item_barcode = 0;
     int liner_or_2D_font = 0;
     bool main_photo_ds_batch = false;
@@ -265,6 +290,7 @@ class SKTWindowController : public QObject,
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
     tw::Picture qr_code_image, banner_image, promotion_pattern_image;
+    tw::Picture no_image_, sign_sample_img_, fp_sample_img_, barcode_sample_img_;
     QRect drawing_canvas_rect, rhs_prop_box_rect, fill_list_box_rect, Full_window_size, range_box_size, btn_box_size,
         series_radio_box_size, bar_image_frame_rect, ADV_QR_image_frame_rect;
     // The advanced QR form strings (one per field of each QR content kind), by name.
@@ -302,6 +328,7 @@ class SKTWindowController : public QObject,
     bool canvasBound_ = false;
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
+    QString lib_window_sel_file_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

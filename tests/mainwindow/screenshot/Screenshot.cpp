@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QCommandLineParser>
 #include <QDir>
@@ -124,6 +125,12 @@ const std::vector<Scenario>& scenarios() {
         {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},
         {"new-design-in", "a new design in inches, size tab", [](SKTWindowController& c) { newDesignScenario(c, 0); }},
         {"unit-window", "the unit window of the design mode (cancelled)", unitWindowScenario},
+        {"tool-buttons", "the text, shape and barcode tool buttons clicked in turn",
+         [](SKTWindowController& c) {
+             selectModeTab(c, c.kept.Barcode_Design_tab.page);
+             for (QPushButton* b : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn})
+                 b->click();
+         }},
         {"browse-picture", "the picture chooser of the label panel (cancelled)",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
