@@ -1,10 +1,9 @@
 #include "mainwindow/LengthFieldBinding.h"
 
 #include "canvas/UnitFields.h"
+#include "mainwindow/PanelTexts.h"
 
 #include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -70,12 +69,7 @@ void LengthFieldBinding::showPair(const Pair& pair) {
 void LengthFieldBinding::show() {
     for (const Pair& pair : pairs_)
         showPair(pair);
-    for (const auto& [name, text] : group_.captions) {
-        if (auto* label = root_->findChild<QLabel*>(name))
-            label->setText(text);
-        else if (auto* box = root_->findChild<QGroupBox*>(name))
-            box->setTitle(text);
-    }
+    applyCaptions(root_, group_.captions);
 }
 
 void LengthFieldBinding::setValue(const QString& textName, double value) {

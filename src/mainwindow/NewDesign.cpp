@@ -1,6 +1,7 @@
 // A new design in the design mode, a new set of barcode settings, the New command, and the
 // label size applied from its fields.
 #include "mainwindow/LengthFieldBinding.h"
+#include "mainwindow/PanelTexts.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/UnitPrefWindow.h"
@@ -8,6 +9,7 @@
 #include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/LogoCache.h"
 #include "canvas/CanvasSize.h"
+#include "datasources/SpreadsheetTable.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
@@ -119,10 +121,6 @@ class WindowLabelSize : public LabelSizeWindow {
 };
 
 } // namespace
-
-QString fontFieldText(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::resolveFontName(font.name).family()).arg(font.pointSize, 0, 'f', 2);
-}
 
 void SKTWindowController::buildSettingArea() {
     settings_ = std::make_unique<SettingControls>();
@@ -271,7 +269,7 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         Library_Selected_Image.clear();
         // 14.
         All_Text_font_ = tw::Font{Text_Ctrl_Font, static_cast<double>(Text_Ctrl_Font_Size)};
-        s.All_Text_font_value->setText(fontFieldText(Text_font));
+        s.All_Text_font_value->setText(Font_Field_Text(Text_font));
         s.All_Text_clr->setColor(Qt::black);
         All_Text_clr_ = tw::Color::black();
         s.All_Text_font_value_COPY->clear();
@@ -285,7 +283,8 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         s.Batch_Series->clear();
         s.Batch_Series->clearEditText();
         selectIndex(s.Data_source_type, 0);
-        Excel_Binding_Use = false;
+        Data_From_Excel_Window().Excel_Binding_Use = false;
+        Data_From_Excel_Window().Excel_Source_Path.clear();
         s.excel_path_field->clear();
         Remove_Excel_Col_Name_In_Combo(s.Data_source_type);
         // 17. The label has only its front side until the sides work is here.
@@ -379,9 +378,9 @@ void SKTWindowController::New_Project_Barcode() {
             s.barcodeSettingBinding->setValue(QLatin1String(margin), 0.1);
         // 14.
         value_font = header_font = footer_font = tw::Font{Text_Ctrl_Font, 10.0};
-        barcode.value_font_value->setText(fontFieldText(value_font));
-        barcode.header_font_value->setText(fontFieldText(header_font));
-        barcode.footer_font_value->setText(fontFieldText(footer_font));
+        barcode.value_font_value->setText(Font_Field_Text(value_font));
+        barcode.header_font_value->setText(Font_Field_Text(header_font));
+        barcode.footer_font_value->setText(Font_Field_Text(footer_font));
         // 15.
         s.bar_bk_clr_label->setEnabled(true);
         s.bar_back_clr->setEnabled(true);

@@ -26,7 +26,6 @@ struct AdvancedQrControls;
 struct ToolbarAndMenus;
 
 namespace tw {
-struct Font;
 class ColorWell;
 class ImageView;
 class Stepper;
@@ -126,9 +125,6 @@ struct SettingControls {
     UnitFieldGroup advQr = makeAdvQrFields();
     std::unique_ptr<LengthFieldBinding> labelSizeBinding, barcodeSettingBinding, advQrBinding;
 };
-
-// A font as its field shows it: "name ( size )", the size with two decimals.
-QString fontFieldText(const tw::Font& font);
 
 // Builds the controls into the pages and menus already built, and binds the length fields.
 void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeSettingControls& barcode,

@@ -7,6 +7,7 @@
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/SnapshotUndo.h"
+#include "datasources/SpreadsheetTable.h"
 #include "model/Shape_Control.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -82,7 +83,8 @@ class NewDesignTest : public ::testing::Test {
         typeInto("height_Text", QStringLiteral("30"));
         c->Apply_Size_Clicked();
         c->Project_File_Name = QStringLiteral("/tmp/label.zbs");
-        c->Excel_Binding_Use = true;
+        Data_From_Excel_Window().Excel_Binding_Use = true;
+        Data_From_Excel_Window().Excel_Source_Path = QStringLiteral("/tmp/book.xlsx");
         find<QComboBox>("Data_source_type")->addItem(QStringLiteral("Excel"));
         find<QComboBox>("Data_source_type")->setCurrentIndex(2);
         find<QLineEdit>("excel_path_field")->setText(QStringLiteral("/tmp/book.xlsx"));
@@ -116,7 +118,8 @@ TEST_F(NewDesignTest, ResetLeavesANewBlankDesign) {
     EXPECT_FALSE(c->grid()->isAlwaysShown());
     EXPECT_EQ(c->Front_card_Prop.Card_fill_style(), QStringLiteral("S"));
     // No spreadsheet binding.
-    EXPECT_FALSE(c->Excel_Binding_Use);
+    EXPECT_FALSE(Data_From_Excel_Window().Excel_Binding_Use);
+    EXPECT_TRUE(Data_From_Excel_Window().Excel_Source_Path.isEmpty());
     EXPECT_TRUE(find<QLineEdit>("excel_path_field")->text().isEmpty());
     EXPECT_EQ(find<QComboBox>("Data_source_type")->count(), 2);
     EXPECT_EQ(find<QComboBox>("Data_source_type")->currentIndex(), 0);
