@@ -145,6 +145,9 @@ class SKTWindowController : public QObject,
     void Capture_Setting_Controls(BarcodeGenSettings& settings) const;
     // The unrounded value of a barcode-setting or advanced QR length field, by its text field's name.
     double Setting_Length(const QString& textName) const;
+    // The barcode setting record's items that have setting controls, both ways.
+    void Setting_Controls_To_Record(BarcodeSettingRecord& record) const;
+    void Record_To_Setting_Controls(const BarcodeSettingRecord& record);
     // Size, margin and setting controls with their length-field models (setting controls file).
     SettingControls& settings() const { return *settings_; }
     int QR_EC_Level_Val = 0, QR_Version_Val = 0;

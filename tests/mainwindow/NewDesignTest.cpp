@@ -8,6 +8,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/SpreadsheetTable.h"
+#include "mainwindow/formats/BarcodeSettingRecord.h"
 #include "model/Shape_Control.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -265,6 +266,20 @@ TEST_F(NewDesignTest, ApplySizeRefusesANonPositiveSize) {
     // Text that is no number is not taken: the field shows the value it had.
     typeInto("width_Text", QStringLiteral("abc"));
     EXPECT_EQ(find<QLineEdit>("width_Text")->text(), QStringLiteral("-5.00"));
+}
+
+TEST_F(NewDesignTest, SettingRecordCarriesTheSettingControlsUnrounded) {
+    typeInto("LR_mar_Text", QStringLiteral("0.123456"));
+    find<QCheckBox>("captionCheckbox")->setChecked(true);
+    find<tw::ColorWell>("bar_hdr_clr")->setColor(Qt::blue);
+    BarcodeSettingRecord record;
+    c->Setting_Controls_To_Record(record);
+    c->New_Project_Barcode();
+    c->Record_To_Setting_Controls(record);
+    EXPECT_DOUBLE_EQ(c->Setting_Length(QStringLiteral("LR_mar_Text")), 0.123456);
+    EXPECT_EQ(find<QLineEdit>("LR_mar_Text")->text(), QStringLiteral("0.12"));
+    EXPECT_TRUE(find<QCheckBox>("captionCheckbox")->isChecked());
+    EXPECT_EQ(find<tw::ColorWell>("bar_hdr_clr")->color(), QColor(Qt::blue));
 }
 
 } // namespace
