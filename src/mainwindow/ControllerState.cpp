@@ -1,5 +1,6 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
 
 #include "mainwindow/ZoomFactorBinding.h"
 #include "mainwindow/formats/DesignFileValues.h"
@@ -62,7 +63,7 @@ SKTWindowController::SKTWindowController(Edition edition)
     appName_ = QApplication::applicationName();
     Resource_Path = tw::resourceFolder();
     Created_Resource_Path = Created_Resource_Path_For(appName_);
-    QDir().mkpath(Created_Resource_Path);
+    Create_Folder(Created_Resource_Path); // private to the user
     // 5.
     Allowd_Image_fileTypes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"),
                               QStringLiteral("jfif"), QStringLiteral("gif"), QStringLiteral("bmp"),

@@ -6,6 +6,7 @@
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
+#include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
 #include "WizardScenarios.h"
@@ -153,6 +154,11 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
          newGradientLabel, 1},
+        {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
+        {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
+        {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},
+        {"new-design-in", "a new design in inches, size tab", [](SKTWindowController& c) { newDesignScenario(c, 0); }},
+        {"unit-window", "the unit window of the design mode (cancelled)", unitWindowScenario},
         {"tool-buttons", "the text, shape and barcode tool buttons clicked in turn",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
