@@ -270,5 +270,6 @@ int main(int argc, char** argv) {
     gridOptions(folder);
     renderedLabel(folder);
     drawingToolScenarios(folder);
+    commandScenarios(folder);
     return 0;
 }
