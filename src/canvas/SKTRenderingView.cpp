@@ -1,4 +1,5 @@
 #include "canvas/SKTRenderingView.h"
+#include "platform/EpsWriter.h"
 
 #include "canvas/CanvasWindowServices.h"
 #include "model/CanvasServices.h"
@@ -109,6 +110,20 @@ std::optional<tw::Picture> SKTRenderingView::image_From_Card_Graphics(const Grap
         return std::nullopt;
     return onGuiThread<std::optional<tw::Picture>>(
         [&]() -> std::optional<tw::Picture> { return recordedLabel(*graphics, QStringLiteral("Print")); });
+}
+
+QByteArray SKTRenderingView::dataWithEPSInsideRect(const GraphicList& graphics, const tw::Rect& rect) {
+    if (rect.isEmpty())
+        return {};
+    const std::optional<tw::Picture> label = image_From_Card_Graphics(graphics, false);
+    if (!label)
+        return {};
+    QPicture inside;
+    QPainter painter(&inside);
+    painter.translate(-rect.x(), -rect.y());
+    label->draw(painter, QRectF(0, 0, label->size().width, label->size().height));
+    painter.end();
+    return tw::epsData(tw::Picture::fromDrawing(inside, rect.size));
 }
 
 QByteArray SKTRenderingView::tiffDataWithGraphics(const GraphicList& graphics, std::optional<SKTError>* error) {

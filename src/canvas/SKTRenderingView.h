@@ -44,6 +44,9 @@ class SKTRenderingView : public RenderingView {
     // to its own bounds and drawn whatever its print flag; no data and error 3 when the
     // union is empty.
     static QByteArray tiffDataWithGraphics(const GraphicList& graphics, std::optional<SKTError>* error);
+    // The label inside `rect` (label points) as EPS, through the platform's EPS writer; empty
+    // without a canvas or for an empty rectangle.
+    static QByteArray dataWithEPSInsideRect(const GraphicList& graphics, const tw::Rect& rect);
 
   private:
     static std::optional<tw::Picture> recordedLabel(const GraphicList& graphics, const QString& title);

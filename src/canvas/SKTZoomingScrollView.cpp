@@ -119,11 +119,7 @@ void SKTZoomingScrollView::tile() {
     setViewportMargins(margin, margin, 0, 0);
     horizontalRuler_->setVisible(rulersVisible_);
     verticalRuler_->setVisible(rulersVisible_);
-    if (rulersVisible_) {
-        const QRect area = viewport()->geometry();
-        horizontalRuler_->setGeometry(area.x(), area.y() - margin, area.width(), margin);
-        verticalRuler_->setGeometry(area.x() - margin, area.y(), margin, area.height());
-    }
+    placeRulers();
     syncScrollBars();
     syncRulers();
 }
@@ -162,7 +158,20 @@ void SKTZoomingScrollView::syncRulers() {
     verticalRuler_->setMapping(at.y(), clipView_->factor());
 }
 
+void SKTZoomingScrollView::placeRulers() {
+    if (!rulersVisible_)
+        return;
+    const QRect area = viewport()->geometry();
+    const int margin = CanvasRuler::Thickness;
+    horizontalRuler_->setGeometry(area.x(), area.y() - margin, area.width(), margin);
+    verticalRuler_->setGeometry(area.x() - margin, area.y(), margin, area.height());
+}
+
 bool SKTZoomingScrollView::viewportEvent(QEvent* event) {
+    // The viewport may be laid out again without this view resizing (a page shown after the
+    // window was resized, a pane below it shown): the rulers follow it.
+    if (event->type() == QEvent::Resize)
+        placeRulers();
     if (event->type() == QEvent::Paint || event->type() == QEvent::Resize)
         return false;
     return QAbstractScrollArea::viewportEvent(event);

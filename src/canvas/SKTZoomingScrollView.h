@@ -56,6 +56,7 @@ class SKTZoomingScrollView : public QAbstractScrollArea, private tw::KeyValueObs
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     void applyBoundFactor();
+    void placeRulers();
     void syncScrollBars();
     void syncRulers();
 

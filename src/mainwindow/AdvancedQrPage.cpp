@@ -29,6 +29,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     form->addRow(QStringLiteral("Content:"), q.QR_Input_sclview);
     q.adv_qr_final_value = make::textView(form, QStringLiteral("Encoded:"), "adv_qr_final_value", 3);
     q.ADV_QR_HeaderText = make::field(form, QStringLiteral("Header:"), "ADV_QR_HeaderText");
+    q.ADV_QR_FooterText = make::field(form, QStringLiteral("Footer:"), "ADV_QR_FooterText");
     q.ADV_QR_HeightStepper_2D = make::fieldWithStepper(form, QStringLiteral("Height:"), "ADV_QR_HeightText_2D",
                                                        "ADV_QR_HeightStepper_2D", &q.ADV_QR_HeightText_2D);
     const QStringList alignments = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};

@@ -3,7 +3,12 @@
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/formats/StockVendors.h"
 
+#include "canvas/UnitCaptions.h"
+#include "canvas/Units.h"
+#include "datasources/DataSourceWindows.h"
+#include "export/ExportJobs.h"
 #include "imagetools/InvalidDataImage.h"
+#include "output/OutputWindows.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/PrintInfo.h"
@@ -47,6 +52,16 @@ QString fontFieldText(const tw::Font& font) {
     return QStringLiteral("%1 ( %2 )").arg(tw::resolveFontName(font.name).family()).arg(font.pointSize, 0, 'f', 2);
 }
 
+// Sets each caption on the label or box of that name; a control the window lacks is skipped.
+void applyCaptions(QWidget* window, const UnitCaptions& captions) {
+    for (const auto& [name, text] : captions) {
+        if (auto* label = window->findChild<QLabel*>(name))
+            label->setText(text);
+        else if (auto* box = window->findChild<QGroupBox*>(name))
+            box->setTitle(text);
+    }
+}
+
 void removeTab(QTabWidget* tabs, const TabItem& item) {
     const int index = tabs->indexOf(item.page);
     if (index >= 0)
@@ -59,6 +74,10 @@ bool resourceFolderAccessible() {
     return !Resource_Path.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
 }
 } // namespace
+
+void SKTWindowController::Get_Email_Details() {
+    outputWindows().Get_Email_Details();
+}
 
 void SKTWindowController::awakeFromNib() {
     stepsRun_ = 0;
@@ -138,6 +157,7 @@ void SKTWindowController::runConstruction() {
     step(14);
     selectIndex(label.shape_border_style, 0); // 15; the rulers are toggled once the canvas view is here
     selectIndex(label.Shape_Type_Combo, 0);
+    Show_Hide_Ruler_ChkBox();
     step(15);
     barcode.Gen_Temp_Img_btn->hide(); // 16
     validateVisibleItems();
@@ -202,7 +222,10 @@ void SKTWindowController::runConstruction() {
     barcode.dataText_2D->setPlainText(QStringLiteral("123456789012"));
     barcode.HeaderText->setText(QStringLiteral("HEADER"));
     barcode.FooterText->setText(QStringLiteral("FOOTER"));
-    // The six unit globals and the unit captions belong with the unit conversion of the canvas.
+    Measument_Unit_Is = last_unit_val = Unit_Millimetre;
+    Measument_Unit_Is_Barcode = last_unit_val_Barcode = Unit_Centimetre;
+    Measument_Unit_Is_Adv_QR = last_unit_val_Adv_QR = Unit_Centimetre;
+    applyCaptions(w, _setLabels_Barcode(Measument_Unit_Is_Barcode, liner_or_2D_font == 1));
     barcode.HeightStepper_2D->setValue(60);
     barcode.HeightText_2D->setText(QStringLiteral("60"));
     advQr.ADV_QR_HeightStepper_2D->setValue(120);
@@ -221,6 +244,7 @@ void SKTWindowController::runConstruction() {
     barcode.image_scroll->setWidget(barcode.barcodeImage); // 23
     barcode.image_scroll->setWidgetResizable(true);
     advQr.QR_image_scroll->setWidget(advQr.QR_barcodeImage);
+    applyCaptions(w, _setLabels(Measument_Unit_Is));
     step(23);
     selectIndex(label.Card_image_layout, 1); // 24
     label.Text_Date_style->addItems(dateStyles());
@@ -247,9 +271,15 @@ void SKTWindowController::runConstruction() {
     step(25);
     setPrintInfo(sharedPrintInfo()); // 26
     step(26);
-    // 27, 28: the rulers, canvas size, bindings and current tool go with the canvas view.
+    bindCanvas(); // 27: the rulers were given to the scroll view when it was built
+    step(27);
+    // 28: the current tool is applied once the creation tools are here.
     step(28);
-    step(29); // 29: the double clicks of the two lists go with the value lists and series work.
+    QObject::connect(barcode.List, &QTableWidget::cellDoubleClicked, this, // 29
+                     [](int row, int) { exportJobs().doubleClickInTable(row); });
+    QObject::connect(design.Fill_List_RHS, &QTableWidget::cellDoubleClicked, this,
+                     [](int row, int) { dataSourceWindows().doubleClick_Fil_List_RHS(row); });
+    step(29);
     selectIndex(barcode.qr_version_ComboBox, 0); // 30
     barcode.dm_format_ComboBox->addItems(dataMatrixSizes());
     barcode.dm_encoding_ComboBox->addItems(dataMatrixEncodings());
@@ -262,9 +292,11 @@ void SKTWindowController::runConstruction() {
     step(31);
     New_Project_Setting_Reset(1); // 32
     step(32);
-    Show_RHS_Properties(); // 33
+    Show_RHS_Properties(nullptr); // 33
     step(33);
-    Refresh_Canvas(); // 34: zoom one step in, then to 100 %, once the canvas view is here
+    Zoom_In_Toolbar_btn(); // 34
+    Set_Canvas_to_100_percent();
+    Refresh_Canvas();
     step(34);
     changeViewController(0); // 35
     Show_Hide_Main_Window(true);

@@ -2,6 +2,9 @@
 // what the label objects ask of the main window.
 #include "mainwindow/SKTWindowController.h"
 
+#include "canvas/CanvasSize.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTZoomingScrollView.h"
 #include "model/ControlNewPoint.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -17,7 +20,9 @@ const char kCanvasSizeContext[] = "com.rovuzideradi.SKTWindowController.canvasSi
 
 void SKTWindowController::setDocument(SKTDocument* document) {
     try {
-        // Unbinding the canvas's zoom, grid and graphics comes first once the canvas view is here.
+        // The canvas lets go of the old document (its zoom, grid, selection and graphics) first.
+        if (document != document_)
+            unbindCanvas();
         if (observedDocument_)
             observedDocument_->removeObserver(this, SKTDocumentCanvasSizeKey, kCanvasSizeContext);
         observedDocument_ = nullptr;
@@ -25,25 +30,31 @@ void SKTWindowController::setDocument(SKTDocument* document) {
         if (document_) {
             document_->addObserver(this, SKTDocumentCanvasSizeKey, kCanvasSizeContext);
             observedDocument_ = document_;
+            if (stepsRun_ >= 27)
+                bindCanvas();
         }
     } catch (const std::exception& e) {
         tw::runAlert({QString::fromUtf8(e.what()), {}, {QStringLiteral("OK")}, tw::AlertStyle::Warning});
     }
 }
 
-void SKTWindowController::observeValueForKey(const QString& key, tw::Observable&, const tw::KeyValueChange&,
+void SKTWindowController::observeValueForKey(const QString& key, tw::Observable&, const tw::KeyValueChange& change,
                                              const void* context) {
-    // The label size follows the document once the canvas's size operations are here.
     if (context != kCanvasSizeContext || key != SKTDocumentCanvasSizeKey)
         return;
+    const auto size = tw::exactValue<tw::Size>(change.newValue);
+    if (size && graphicView_)
+        SetDocumentCanvasSize(*graphicView_, size->width, size->height);
     Refresh_Canvas();
 }
 
 void SKTWindowController::Refresh_Canvas() {
     if (Card_Value_In_Process.load())
         return;
-    if (design.myTargetView)
-        design.myTargetView->update();
+    if (graphicView_)
+        graphicView_->refreshCanvas();
+    if (zoomingScrollView_)
+        zoomingScrollView_->viewport()->update();
 }
 
 tw::Point SKTWindowController::Control_New_Point(const QString& cardSide) {

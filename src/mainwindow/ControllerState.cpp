@@ -1,6 +1,11 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
 
+#include "mainwindow/ZoomFactorBinding.h"
+#include "mainwindow/formats/DesignFileValues.h"
+#include "canvas/GraphicsSelectionController.h"
+#include "canvas/SKTGrid.h"
+#include "canvas/SnapshotUndo.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "platform/Places.h"
@@ -49,8 +54,7 @@ SKTWindowController::SKTWindowController(Edition edition) : edition_(edition) {
         advancedQrForm.insert(QLatin1String(name), QString());
     advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), QStringLiteral("Sample Text"));
     // 3. The system's general font at its standard size names the default text font.
-    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    Text_Ctrl_Font = general.family();
+    Text_Ctrl_Font = DEFAULT_FONT().name;
     // 4. Names and folders.
     appName_ = QApplication::applicationName();
     Resource_Path = tw::resourceFolder();
@@ -79,6 +83,8 @@ SKTWindowController::SKTWindowController(Edition edition) : edition_(edition) {
 SKTWindowController::~SKTWindowController() {
     if (qApp)
         qApp->removeEventFilter(this);
+    unbindCanvas();
+    undo_.reset();
     window_.reset();
     setDocument(nullptr);
     if (app_DefaultInstance == this)

@@ -4,6 +4,7 @@
 #include "mainwindow/WindowPages.h"
 #include "platform/ControlStandIns.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -49,6 +50,24 @@ void buildTools(DesignControls& d) {
     d.Image_Tool_btn = toolButton(column, QStringLiteral("Picture"), "Image_Tool_btn", QStringLiteral("insert-image"));
     d.Barcode_Tool_btn = toolButton(column, QStringLiteral("Barcode"), "Barcode_Tool_btn", QStringLiteral("view-barcode"));
     d.Arrow_Tool_btn->setChecked(true);
+    column->addSpacing(12);
+    auto command = [column](const QString& title, const char* name, const QString& theme) {
+        auto* b = new QPushButton(QIcon::fromTheme(theme), title);
+        b->setObjectName(QLatin1String(name));
+        column->addWidget(b);
+        return b;
+    };
+    d.Undo_btn = command(QStringLiteral("Undo"), "Undo_btn", QStringLiteral("edit-undo"));
+    d.Redo_btn = command(QStringLiteral("Redo"), "Redo_btn", QStringLiteral("edit-redo"));
+    d.Make_same_width_btn = command(QStringLiteral("Same Width"), "Make_same_width_btn", QStringLiteral("zoom-fit-width"));
+    d.Make_same_height_btn = command(QStringLiteral("Same Height"), "Make_same_height_btn", QStringLiteral("zoom-fit-height"));
+    column->addSpacing(12);
+    d.Zoom_In_btn = command(QStringLiteral("Zoom In"), "Zoom_In_btn", QStringLiteral("zoom-in"));
+    d.Zoom_Out_btn = command(QStringLiteral("Zoom Out"), "Zoom_Out_btn", QStringLiteral("zoom-out"));
+    d.Actual_Size_btn = command(QStringLiteral("Actual Size"), "Actual_Size_btn", QStringLiteral("zoom-original"));
+    d.Show_Hide_Ruler_chk = new QCheckBox(QStringLiteral("Rulers"));
+    d.Show_Hide_Ruler_chk->setObjectName(QStringLiteral("Show_Hide_Ruler_chk"));
+    column->addWidget(d.Show_Hide_Ruler_chk);
     column->addStretch();
 }
 
@@ -61,6 +80,15 @@ void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) 
     }
     l.Label_ComboBox = make::combo(forms[1], QStringLiteral("Vendor:"), "Label_ComboBox");
     l.Product_num_ComboBox = make::combo(forms[1], QStringLiteral("Product:"), "Product_num_ComboBox");
+    QFormLayout* sizeForm = nullptr;
+    make::box(forms[2], QStringLiteral("Label Size"), "card_size_box", &sizeForm);
+    for (const char* name : {"unit_width_label", "unit_height_label"}) {
+        auto* unit = new QLabel;
+        unit->setObjectName(QLatin1String(name));
+        sizeForm->addRow(QLatin1String(name) == QLatin1String("unit_width_label") ? QStringLiteral("Width unit:")
+                                                                                 : QStringLiteral("Height unit:"),
+                         unit);
+    }
     l.Card_image_layout = make::combo(forms[3], QStringLiteral("Picture layout:"), "Card_image_layout",
                                       {QStringLiteral("Original"), QStringLiteral("Stretch"), QStringLiteral("Tile")});
     l.Card_Image_path = make::textView(forms[3], QStringLiteral("Front picture:"), "Card_Image_path");
@@ -115,8 +143,8 @@ QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems&
     // The zooming scroll view and the canvas view go into this host.
     d.myTargetView = new QWidget;
     d.myTargetView->setObjectName(QStringLiteral("myTargetView"));
-    d.myTargetView->setAutoFillBackground(true);
-    d.myTargetView->setBackgroundRole(QPalette::Mid);
+    auto* hostLayout = new QVBoxLayout(d.myTargetView);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
     canvasLayout->addWidget(d.myTargetView);
     d.verticalSplitView->addWidget(d.drawing_canvas_box);
     d.templates_pane = new QWidget;

@@ -2,6 +2,8 @@
 // The one controller of the main window: it owns the window and its controls, holds the
 // window's starting state and answers the label objects' questions to the main window.
 // Construction, start-up and each window area live in files of their own.
+#include "barcodegen/BarcodeGenWindow.h"
+#include "canvas/CanvasWindowServices.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/WindowControls.h"
 #include "model/Card_Property.h"
@@ -22,10 +24,17 @@
 class QMainWindow;
 class QEvent;
 class SKTDocument;
+class SKTGraphicView;
+class SKTGrid;
+class SKTZoomingScrollView;
+class GraphicsSelectionController;
+class SnapshotUndo;
+class ZoomFactorBinding;
 
 class SKTWindowController : public QObject,
-                            public MainWindowServices,
+                            public CanvasWindowServices,
                             public DocumentWindowController,
+                            public BarcodeGenWindow,
                             private tw::KeyValueObserver {
   public:
     // `init`: sets the starting state for the edition; the window is not built yet.
@@ -71,12 +80,9 @@ class SKTWindowController : public QObject,
     }
     // The least of the new-design reset: the per-user folders and the one record row "Label 1".
     void New_Project_Setting_Reset(int flag);
-    void Get_Email_Details() {}
-    void goButtonActionPerformed() {}
+    void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
-    void changeViewController(int) {}
-    void Show_RHS_Properties() {}
-    void card_prop_set(const QString&) {}
+    void changeViewController(int) override {}
 
     // Text routing handlers; their rows are filled by the panel routing work.
     void comboBoxSelectionDidChange(QObject* sender);
@@ -86,6 +92,63 @@ class SKTWindowController : public QObject,
     void textDidEndEditing(QObject* sender);
     // Senders seen by the handlers, in order (kept for the routing work and for tests).
     QList<QPair<QString, QObject*>> textNotifications;
+
+    // The canvas area (canvas area file): the canvas view in its zooming scroll view inside
+    // myTargetView, the selection, the grid and the snapshot undo the controller owns.
+    CanvasServices* _graphicView() const override;
+    SKTGraphicView* graphicView() const { return graphicView_; }
+    SKTZoomingScrollView* _zoomingScrollView() const { return zoomingScrollView_; }
+    GraphicsSelectionController* _graphicsController() const { return graphicsController_.get(); }
+    SKTGrid* grid() const { return grid_.get(); }
+    SnapshotUndo* snapshotUndo() const { return undo_.get(); }
+    // Steps 27 and the unbinding setDocument does first.
+    void bindCanvas();
+    void unbindCanvas();
+    // The zoom factor the scroll view's "factor" is bound to ("zoomFactor").
+    void setZoomFactor(double factor);
+    // Zoom commands and the rulers.
+    void Zoom_In_Toolbar_btn();
+    void Zoom_Out_Toolbar_btn();
+    void Set_Canvas_to_100_percent();
+    void Show_Hide_Ruler_ChkBox();
+    // Undo and redo commands.
+    void Undo_Clicked();
+    void Redo_Clicked();
+
+    // CanvasWindowServices.
+    void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
+    void Card_Border_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
+    void Show_RHS_Properties(SKTGraphic* graphic) override;
+    void Enable_Make_Same_Size_Buttons(bool enabled) override;
+    void Set_Undo_Controls_Enabled(bool enabled) override;
+    void Set_Redo_Controls_Enabled(bool enabled) override;
+    void Set_Des_Mode_Save_Flag_TRUE() override;
+    void Check_Series_Or_Excel_Use_or_not() override;
+
+    // Previews (barcode preview file): the barcode setting mode's through the render engine,
+    // the advanced QR mode's through the QR content's payload.
+    void goButtonActionPerformed();
+    void Draw_Advanced_QR_Preview();
+    QString Selected_Qr_Category = QStringLiteral("Text");
+    // BarcodeGenWindow: the engine's view of the barcode setting preview.
+    bool panelFillingGuard() const override;
+    std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
+    void clearPreview() override;
+    void hideErrorNotice() override {}
+    void Set_Blank_Image() override;
+    void Set_Barcode_On_Panel(const tw::Picture& picture) override;
+    bool previewHasImage() const override;
+    void Set_Barcode_Mode_Save_Flag_TRUE() override;
+
+    // Label panel (label panel file).
+    void Remove_All_Tab_Items();
+    void Fill_Card_Prop_Tab() override;
+    void card_prop_set(const QString& style);
+    void Update_Card_Graphics();
+    void set_Front_BG_Image(const QString& path);
+    void set_Back_BG_Image(const QString&) {}
+    bool Image_Is_Over_Size(const QString& path, bool showMessage, bool keepOrCrop);
+    bool Browse_User_Image_Manually() override;
 
     // MainWindowServices.
     void Refresh_Canvas() override;
@@ -141,8 +204,19 @@ class SKTWindowController : public QObject,
     bool eventFilter(QObject* watched, QEvent* event) override;
     void runConstruction();
 
+    void buildCanvasArea();
+
     Edition edition_;
     std::unique_ptr<QMainWindow> window_;
+    // Canvas area: the views belong to the window; the rest to the controller.
+    SKTGraphicView* graphicView_ = nullptr;
+    SKTZoomingScrollView* zoomingScrollView_ = nullptr;
+    std::unique_ptr<GraphicsSelectionController> graphicsController_;
+    std::unique_ptr<SKTGrid> grid_;
+    std::unique_ptr<SnapshotUndo> undo_;
+    std::unique_ptr<ZoomFactorBinding> zoomBinding_;
+    bool canvasBound_ = false;
+    std::shared_ptr<NKDBarcode> testBarcode_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

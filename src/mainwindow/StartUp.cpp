@@ -4,6 +4,7 @@
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "canvas/SnapshotUndo.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,6 +127,9 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         design.Fill_List_RHS->setRowCount(1);
         design.Fill_List_RHS->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Label 1")));
     }
+    save_flag_des_mode = false;
+    if (undo_)
+        undo_->Undo_Redo_Clear();
 }
 
 void SKTWindowController::Show_Hide_Main_Window(bool show) {

@@ -118,6 +118,14 @@ struct DesignControls {
     QPushButton* Rect_Tool_btn = nullptr;
     QPushButton* Image_Tool_btn = nullptr;
     QPushButton* Barcode_Tool_btn = nullptr;
+    QPushButton* Undo_btn = nullptr;
+    QPushButton* Redo_btn = nullptr;
+    QPushButton* Make_same_width_btn = nullptr;
+    QPushButton* Make_same_height_btn = nullptr;
+    QPushButton* Zoom_In_btn = nullptr;
+    QPushButton* Zoom_Out_btn = nullptr;
+    QPushButton* Actual_Size_btn = nullptr;
+    QCheckBox* Show_Hide_Ruler_chk = nullptr;
     QSplitter* verticalSplitView = nullptr;
     QFrame* drawing_canvas_box = nullptr;
     QWidget* myTargetView = nullptr;
@@ -167,6 +175,7 @@ struct AdvancedQrControls {
     QPlainTextEdit* Qr_Text = nullptr;
     QPlainTextEdit* adv_qr_final_value = nullptr;
     QLineEdit* ADV_QR_HeaderText = nullptr;
+    QLineEdit* ADV_QR_FooterText = nullptr;
     QLineEdit* ADV_QR_HeightText_2D = nullptr;
     tw::Stepper* ADV_QR_HeightStepper_2D = nullptr;
     QComboBox* ADV_QR_align_hdr_combo = nullptr;

@@ -35,7 +35,6 @@ std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
 tw::Picture Barcode_output_image;
 QString Library_Selected_Image;
-int32_t Use_Org_image_Or_Shred_it = 0;
 
 float last_ctrl_X = 10.0f;
 float last_ctrl_Y = 10.0f;
@@ -57,6 +56,11 @@ uint8_t ONLY_STD_MODE = 0;
 QString design_file_EXT = QStringLiteral("zbs");
 QString batch_file_EXT = QStringLiteral("txt");
 bool form_is_loading = false;
+bool save_flag_des_mode = false;
+bool save_flag_barcode_mode = false;
+std::atomic<bool> Use_Data_Sheet_Values{false};
+std::atomic<bool> Use_Excel_Binding_Values{false};
+int32_t Use_Org_image_Or_Shred_it = 0;
 
 void Initialise_Folder_Globals() {
     Resource_Path = tw::resourceFolder();

@@ -63,8 +63,6 @@ extern bool Not_Draw_Only_Prop_Change;
 extern tw::Picture Barcode_output_image;
 // Path of the picture last chosen in the picture library.
 extern QString Library_Selected_Image;
-// Size choice handed to a new picture object (the size check leaves it 0).
-extern int32_t Use_Org_image_Or_Shred_it;
 // Longer side in pixels of a picture object's preview.
 constexpr int Crop_Image_Size = 800;
 
@@ -98,6 +96,14 @@ extern QString design_file_EXT;
 extern QString batch_file_EXT;
 // Set while the window is built or a design loads: mode and panel code then marks nothing changed.
 extern bool form_is_loading;
+// Unsaved changes of the label design and of the barcode setting mode.
+extern bool save_flag_des_mode;
+extern bool save_flag_barcode_mode;
+// Series or spreadsheet values are in use by the design (recounted by the data sources).
+extern std::atomic<bool> Use_Data_Sheet_Values;
+extern std::atomic<bool> Use_Excel_Binding_Values;
+// What the picture size check decided (0: keep the picture as it is).
+extern int32_t Use_Org_image_Or_Shred_it;
 
 // Sets the three folder globals from this machine's places (resources, per-user data, series).
 void Initialise_Folder_Globals();

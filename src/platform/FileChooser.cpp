@@ -1,5 +1,7 @@
 #include "platform/FileChooser.h"
 
+#include "platform/ModalRunner.h"
+
 #include <QFileDialog>
 #include <QMutex>
 
@@ -38,7 +40,8 @@ class FileDialogChooser final : public FileChooser {
         }
         if (request.kind != FileChooserKind::Folder && !request.extensions.isEmpty())
             dialog.setNameFilter(fileChooserFilter(request.extensions));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        // Through the one modal runner, so a tool or a test sees the panel like any other window.
+        if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().front();
     }

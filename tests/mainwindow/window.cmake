@@ -1,4 +1,6 @@
 tagwright_test(mainwindow_window_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
-  LIBS tagwright_mainwindow)
+    ${CMAKE_CURRENT_LIST_DIR}/CanvasAreaTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowSeamsTest.cpp
+  LIBS tagwright_mainwindow tagwright_test_decode)

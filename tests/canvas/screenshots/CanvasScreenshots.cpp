@@ -1,8 +1,6 @@
-// Development tool: the canvas in its zooming scroll view with rulers on a test host,
-// scripted labels, PNGs through grab(). Not a test and not installed; run it with an
-// output folder and look at the pictures.
-//   canvas_screenshots <folder>
-//   canvas_screenshots --make-pictures resources   (the pictures the canvas's tools ship with)
+// The canvas scenarios of the screenshot tool: the canvas in its zooming scroll view with
+// rulers on a test host, scripted labels, PNGs through grab().
+//   tagwright_screenshot --canvas <folder>
 #include "../RecordingCanvasWindow.h"
 #include "Scenarios.h"
 #include "canvas/CanvasRuler.h"
@@ -256,12 +254,8 @@ void renderedLabel(const QString& folder) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    Initialise_Folder_Globals();
-    if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--make-pictures"))
-        return makeCanvasPictures(QString::fromLocal8Bit(argv[2]));
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+// The canvas pictures, written into `folder`; the main window's screenshot tool runs this.
+int canvasScreenshots(const QString& folder) {
     QDir().mkpath(folder);
     everyKindAtZoom(folder);
     outlines(folder);

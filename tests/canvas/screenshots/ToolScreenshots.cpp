@@ -1,4 +1,5 @@
-// Screenshots of objects made by the drawing tools, and the pictures the tools ship with.
+// Screenshots of objects made by the drawing tools, and the pictures the tools ship with
+// (tagwright_screenshot --make-pictures).
 #include "../ToolFixture.h"
 #include "Scenarios.h"
 #include "model/SKTBarcode.h"

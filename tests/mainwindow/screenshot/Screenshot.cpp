@@ -2,17 +2,28 @@
 // source tree's resources, runs a named scenario and writes the window to a PNG.
 //   tagwright_screenshot [--edition full|standard|qr] [--scenario NAME] [--open DESIGN] OUT.png
 //   tagwright_screenshot --list
-//   tagwright_screenshot --make-pictures DIR   (the window's own pictures, written once into resources/)
+//   tagwright_screenshot --make-pictures DIR   (the window's and the canvas's own pictures, written once into resources/)
+//   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
+// A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
+// as the scenario says.
 #include "DialogScenarios.h"
+#include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
+#include "canvas/SKTGraphicView.h"
 #include "model/SKTDocument.h"
+#include "model/SKTText.h"
+#include "model/Shape_Control.h"
+#include "platform/ModalRunner.h"
 #include "platform/Alerts.h"
+#include "platform/FileChooser.h"
 #include "platform/Places.h"
 #include "symbology/QREncoder.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLinearGradient>
@@ -24,18 +35,71 @@
 #include <cstdlib>
 #include <functional>
 
+int canvasScreenshots(const QString& folder);
+int makeCanvasPictures(const QString& folder);
+
 namespace {
 
 struct Scenario {
     const char* name;
     const char* description;
     std::function<void(SKTWindowController&)> run;
+    int modalAnswer = QDialog::Rejected; // how the tool's runner ends each modal window
 };
 
 void selectModeTab(SKTWindowController& c, QWidget* page) {
     if (c.modes.Barcode_mode_tab->indexOf(page) >= 0)
         c.modes.Barcode_mode_tab->setCurrentWidget(page);
 }
+
+// Writes each modal window beside the main picture, then ends it with the scenario's answer.
+class GrabbingModalRunner : public tw::ModalRunner {
+  public:
+    QString base;
+    int answer = QDialog::Rejected;
+    int count = 0;
+    int run(QDialog& dialog) override {
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 420)));
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QString path = QStringLiteral("%1-modal-%2.png").arg(base).arg(++count);
+        if (dialog.grab().save(path))
+            std::printf("%s\n", qPrintable(path));
+        dialog.hide();
+        return answer;
+    }
+};
+
+std::shared_ptr<SKTGraphic> sampleText(const tw::Rect& bounds, const QString& value, double size) {
+    auto text = std::make_shared<SKTText>();
+    text->setBounds(bounds);
+    text->text_ctrl_font = tw::Font{QStringLiteral("DejaVu Sans"), size};
+    text->Set_text_value(value);
+    return text;
+}
+
+std::shared_ptr<SKTGraphic> sampleShape(const tw::Rect& bounds, const char* code, QColor fill) {
+    auto shape = std::make_shared<Shape_Control>();
+    shape->setBounds(bounds);
+    shape->Set_Shape_Type(QString::fromLatin1(code));
+    shape->setFillColor(tw::Color::fromQColor(fill));
+    return shape;
+}
+
+// A small label on the design tab: a title, two shapes, one of them selected.
+void designLabel(SKTWindowController& c) {
+    selectModeTab(c, c.kept.Barcode_Design_tab.page);
+    SKTDocument* document = c.document();
+    document->addInGraphics(sampleText({16, 14, 250, 34}, QStringLiteral("Fresh lemons"), 22));
+    document->addInGraphics(sampleShape({20, 70, 110, 70}, "RR", QColor(250, 200, 60)));
+    document->addInGraphics(sampleShape({150, 70, 110, 110}, "C", QColor(120, 170, 230)));
+    document->addInGraphics(sampleText({20, 200, 240, 24}, QStringLiteral("1 kg  ·  2.49"), 14));
+    c.Front_card_Prop.setCard_border_chk(true);
+    c.Front_card_Prop.setCard_bor_Stepper(3);
+    c.Front_card_Prop.setCard_bordr_clr(tw::Color::rgb(0.2, 0.4, 0.2));
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{2});
+}
+
 
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> list = {
@@ -44,6 +108,18 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { selectModeTab(c, c.kept.Barcode_Design_tab.page); }},
         {"quick-tab", "the advanced QR tab shown",
          [](SKTWindowController& c) { selectModeTab(c, c.kept.Barcode_ADV_QR_tab.page); }},
+        {"design-label", "a small label on the canvas, one object selected", designLabel},
+        {"zoomed-label", "the small label at 200 %",
+         [](SKTWindowController& c) {
+             designLabel(c);
+             for (int i = 0; i < 3; ++i)
+                 c.Zoom_In_Toolbar_btn();
+         }},
+        {"browse-picture", "the picture chooser of the label panel (cancelled)",
+         [](SKTWindowController& c) {
+             selectModeTab(c, c.kept.Barcode_Design_tab.page);
+             c.Browse_User_Image_Manually();
+         }},
     };
     return list;
 }
@@ -85,7 +161,8 @@ int makePictures(const QString& folder) {
     q.end();
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
-    return ok ? 0 : 1;
+    // The canvas's own: the barcode tool's sample and the side buttons.
+    return ok && makeCanvasPictures(folder) == 0 ? 0 : 1;
 }
 
 void usePrivateHome(const QTemporaryDir& home) {
@@ -117,6 +194,7 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("open"), QStringLiteral("design file to open first"), QStringLiteral("file")});
     parser.addOption({QStringLiteral("list"), QStringLiteral("list the scenarios")});
     parser.addOption({QStringLiteral("make-pictures"), QStringLiteral("write the window's pictures"), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("canvas"), QStringLiteral("write the canvas's pictures"), QStringLiteral("dir")});
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG to write"));
     parser.process(app);
 
@@ -128,6 +206,10 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(QStringLiteral("make-pictures")))
         return makePictures(parser.value(QStringLiteral("make-pictures")));
+    if (parser.isSet(QStringLiteral("canvas"))) {
+        Initialise_Folder_Globals();
+        return canvasScreenshots(parser.value(QStringLiteral("canvas")));
+    }
     if (parser.isSet(QStringLiteral("open"))) {
         std::fprintf(stderr, "Opening a design is not available yet: the Open command is not built.\n");
         return 2;
@@ -146,7 +228,13 @@ int main(int argc, char* argv[]) {
     }
 
     Initialise_Folder_Globals();
-    SKTDocument document;
+    tw::setFileChooser(tw::makeFileDialogChooser());
+    auto runner = std::make_shared<GrabbingModalRunner>();
+    const QFileInfo outInfo(out.front());
+    runner->base = outInfo.path() + QLatin1Char('/') + outInfo.completeBaseName();
+    runner->answer = scenario->modalAnswer;
+    tw::setModalRunner(runner);
+    SKTDocument document(std::make_shared<SKTRenderingServices>());
     MainWindowControllerFactory factory(editionFromName(parser.value(QStringLiteral("edition"))));
     document.makeWindowControllers(factory);
     SKTWindowController* controller = factory.made();

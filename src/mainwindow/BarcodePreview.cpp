@@ -1,0 +1,110 @@
+// The previews of the barcode setting and advanced QR modes: the window's settings captured
+// into the render engine's value, the picture shown in the mode's image view.
+#include "mainwindow/SKTWindowController.h"
+
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/SymbologyMenu.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "platform/ControlStandIns.h"
+#include "platform/TextNumbers.h"
+#include "qrcontent/AdvancedQrContent.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <cmath>
+
+namespace {
+// The previews show the picture at two pixels per point: narrow bars of a point and a half
+// would blur into grey at one.
+QImage previewImage(const tw::Picture& picture) {
+    const tw::Size size = picture.size();
+    return picture.render(int(std::ceil(size.width * 2)), int(std::ceil(size.height * 2)));
+}
+} // namespace
+
+void SKTWindowController::goButtonActionPerformed() {
+    if (Barcode_Setting_Or_Designing_Mode.load() != 0)
+        return;
+    try {
+        BarcodeGenSettings s;
+        s.mode = 0;
+        s.barcodeWindow = false;
+        s.title = barcode.barcodeTypePopup->currentText();
+        s.liner_or_2D_font = liner_or_2D_font = Barcode_Symbology_Is_2D(s.title);
+        s.value = barcode.ValueText->text();
+        s.value2D = barcode.dataText_2D->toPlainText();
+        s.header = barcode.HeaderText->text();
+        s.footer = barcode.FooterText->text();
+        s.value_font = value_font;
+        s.header_font = header_font;
+        s.footer_font = footer_font;
+        s.align_hdr = barcode.align_hdr_combo->currentText();
+        s.align_ftr = barcode.align_ftr_combo->currentText();
+        s.HeightText_2D = tw::textIntValue(barcode.HeightText_2D->text());
+        // A new setting's bar height (1.0 in the barcode unit) until the linear size fields
+        // of the setting panel are here.
+        s.HeightText = 1.0;
+        s.qr_ec_index = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
+        s.qr_version_index = std::max(0, barcode.qr_version_ComboBox->currentIndex());
+        s.dm_format = barcode.dm_format_ComboBox->currentText();
+        s.dm_encoding = barcode.dm_encoding_ComboBox->currentText();
+        s.unit = Measument_Unit_Is_Barcode;
+        s.USED_DPI_VALUE = USED_DPI_VALUE.load();
+        const BarcodeBuild build =
+            Generate_Barcode_Variable(s, 1, Barcode_Panel_Value(s), s.header, s.footer, false, this);
+        if (!build.guarded)
+            testBarcode_ = build.barcode;
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+}
+
+void SKTWindowController::Draw_Advanced_QR_Preview() {
+    const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
+    advQr.adv_qr_final_value->setPlainText(payload);
+    BarcodeGenSettings s;
+    s.mode = 2;
+    s.barcodeWindow = false;
+    s.title = QStringLiteral("QR Code");
+    s.liner_or_2D_font = 1;
+    s.header_font = ADV_QR_header_font;
+    s.footer_font = ADV_QR_footer_font;
+    s.align_hdr = advQr.ADV_QR_align_hdr_combo->currentText();
+    s.align_ftr = advQr.ADV_QR_align_ftr_combo->currentText();
+    s.HeightText_2D = tw::textIntValue(advQr.ADV_QR_HeightText_2D->text());
+    s.qr_ec_index = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
+    s.qr_version_index = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
+    s.unit = Measument_Unit_Is_Adv_QR;
+    const tw::Picture picture =
+        ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
+    advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+}
+
+bool SKTWindowController::panelFillingGuard() const {
+    return Not_Draw_Only_Prop_Change;
+}
+
+void SKTWindowController::clearPreview() {
+    barcode.barcodeImage->setImage(QImage());
+}
+
+void SKTWindowController::Set_Blank_Image() {
+    testBarcode_.reset();
+    barcode.barcodeImage->setImage(QImage());
+}
+
+void SKTWindowController::Set_Barcode_On_Panel(const tw::Picture& picture) {
+    barcode.barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+}
+
+bool SKTWindowController::previewHasImage() const {
+    return !barcode.barcodeImage->image().isNull();
+}
+
+void SKTWindowController::Set_Barcode_Mode_Save_Flag_TRUE() {
+    if (!form_is_loading)
+        save_flag_barcode_mode = true;
+}

@@ -1,0 +1,28 @@
+#include "output/OutputWindows.h"
+
+#include "platform/ReplaceableService.h"
+
+namespace {
+class PresentOutputWindows final : public OutputWindows {
+  public:
+    void Open_Print_Wnd() override {}
+    void Open_Pdf_Export_Wnd() override {}
+    void Open_Mail_Wnd() override {}
+    void Show_Send_Modeless(const QString&) override {}
+    void Hide_Send_Modeless() override {}
+    void Get_Email_Details() override {}
+};
+
+tw::ReplaceableService<OutputWindows, PresentOutputWindows>& service() {
+    static tw::ReplaceableService<OutputWindows, PresentOutputWindows> installed;
+    return installed;
+}
+} // namespace
+
+OutputWindows& outputWindows() {
+    return service().get();
+}
+
+std::shared_ptr<OutputWindows> setOutputWindows(std::shared_ptr<OutputWindows> windows) {
+    return service().set(std::move(windows));
+}

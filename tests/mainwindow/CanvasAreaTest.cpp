@@ -1,0 +1,294 @@
+// The canvas in the real main window: its host, bindings, zoom, rulers, units, the label
+// page it paints through the controller, snapshot undo's controls and the seams the
+// controller hands work to.
+#include "MainWindowFixture.h"
+#include "support/Decode.h"
+#include "support/RecordingWindowSeams.h"
+
+#include "canvas/CanvasRuler.h"
+#include "canvas/GraphicsSelectionController.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTRenderingView.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "canvas/SnapshotUndo.h"
+#include "model/Shape_Control.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include "platform/ControlStandIns.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<Shape_Control> square(const tw::Rect& bounds) {
+    auto s = std::make_shared<Shape_Control>();
+    s->setBounds(bounds);
+    s->Set_Shape_Type(QStringLiteral("R"));
+    s->setFillColor(tw::Color::rgb(0, 0, 1));
+    return s;
+}
+
+TEST(CanvasArea, CanvasLivesInTheTargetViewBoundToTheDocument) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SKTGraphicView* view = c.graphicView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(c._graphicView(), view);
+    EXPECT_TRUE(c.design.myTargetView->isAncestorOf(view));
+    EXPECT_TRUE(c.design.myTargetView->isAncestorOf(c._zoomingScrollView()));
+    // Step 27: the document's size (284 x 284 points), its graphics, selection and grid.
+    EXPECT_EQ(view->bounds().size.width, 284);
+    EXPECT_EQ(view->bounds().size.height, 284);
+    EXPECT_EQ(view->graphicsContainer(), w->document.get());
+    EXPECT_EQ(view->grid(), c.grid());
+    w->document->addInGraphics(square({10, 10, 40, 40}));
+    EXPECT_EQ(view->graphics().size(), 1u);
+    c._graphicsController()->setSelectionIndexes(tw::IndexSet{0});
+    EXPECT_EQ(view->selectionIndexes(), tw::IndexSet{0});
+    // Step 15 toggled the hidden rulers on; step 34 left the zoom at 100 %.
+    EXPECT_TRUE(c._zoomingScrollView()->rulersVisible());
+    EXPECT_DOUBLE_EQ(c._zoomingScrollView()->factor(), 1.0);
+    EXPECT_EQ(c._zoomingScrollView()->factorPopUpButton()->currentIndex(), 3);
+    // Steps 22 and 23: the unit globals and the design mode's captions.
+    EXPECT_EQ((std::vector<int>{Measument_Unit_Is, last_unit_val, Measument_Unit_Is_Barcode, last_unit_val_Barcode,
+                                Measument_Unit_Is_Adv_QR, last_unit_val_Adv_QR}),
+              (std::vector<int>{2, 2, 1, 1, 1, 1}));
+    EXPECT_EQ(w->find<QGroupBox>("card_size_box")->title(), QStringLiteral("Label Size (mm)"));
+    EXPECT_EQ(w->find<QLabel>("unit_width_label")->text(), QStringLiteral("(mm)"));
+}
+
+TEST(CanvasArea, SetDocumentWithNoneUnbindsTheCanvasFirst) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.setDocument(nullptr);
+    EXPECT_EQ(c.graphicView()->graphicsContainer(), nullptr);
+    EXPECT_EQ(c.graphicView()->grid(), nullptr);
+    EXPECT_FALSE(c.observingCanvasSize());
+    // Adding to the old document reaches no canvas; a document given again binds it again.
+    w->document->addInGraphics(square({10, 10, 40, 40}));
+    EXPECT_TRUE(c.graphicView()->graphics().empty());
+    c.setDocument(w->document.get());
+    EXPECT_EQ(c.graphicView()->graphics().size(), 1u);
+}
+
+TEST(CanvasArea, ZoomCommandsStepThroughThePopUp) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    QComboBox* popUp = c._zoomingScrollView()->factorPopUpButton();
+    const struct {
+        int from;
+        void (SKTWindowController::*command)();
+        int index;
+        double factor;
+    } cases[] = {
+        {3, &SKTWindowController::Zoom_In_Toolbar_btn, 4, 1.25},
+        {7, &SKTWindowController::Zoom_In_Toolbar_btn, 7, 4.0},
+        {-1, &SKTWindowController::Zoom_In_Toolbar_btn, 0, 0.25},
+        {0, &SKTWindowController::Zoom_Out_Toolbar_btn, 0, 0.25},
+        {5, &SKTWindowController::Zoom_Out_Toolbar_btn, 4, 1.25},
+        {6, &SKTWindowController::Set_Canvas_to_100_percent, 3, 1.0},
+    };
+    for (const auto& t : cases) {
+        popUp->setCurrentIndex(t.from);
+        (c.*t.command)();
+        EXPECT_EQ(popUp->currentIndex(), t.index) << t.from;
+        EXPECT_DOUBLE_EQ(c._zoomFactor, t.factor) << t.from;
+        EXPECT_DOUBLE_EQ(c._zoomingScrollView()->factor(), t.factor) << t.from;
+        EXPECT_DOUBLE_EQ(c.graphicView()->zoomFactor(), t.factor) << t.from;
+    }
+    c.Show_Hide_Ruler_ChkBox();
+    EXPECT_FALSE(c._zoomingScrollView()->rulersVisible());
+}
+
+TEST(CanvasArea, CanvasPaintsTheLabelPageOfTheController) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Front_card_Prop.setCard_fill_chk(true);
+    c.Front_card_Prop.setCard_fill_style(QStringLiteral("S"));
+    c.Front_card_Prop.setCard_fill_clr(tw::Color::rgb(1, 0, 0));
+    c.Front_card_Prop.setCard_alpha_Stepper(1);
+    w->document->addInGraphics(square({200, 200, 40, 40}));
+    const QImage shot = c.graphicView()->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QColor page = shot.pixelColor(100, 100);
+    EXPECT_GT(page.red(), 200);
+    EXPECT_LT(page.green(), 60);
+    const QColor object = shot.pixelColor(220, 220);
+    EXPECT_GT(object.blue(), 200);
+    EXPECT_LT(object.red(), 60);
+}
+
+TEST(CanvasArea, SnapshotUndoDrivesTheUndoControls) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    QPushButton* undoButton = w->find<QPushButton>("Undo_btn");
+    QPushButton* redoButton = w->find<QPushButton>("Redo_btn");
+    ASSERT_TRUE(undoButton && redoButton);
+    EXPECT_FALSE(undoButton->isEnabled());
+    EXPECT_FALSE(c.toolbar.undo_menu->isEnabled());
+    save_flag_des_mode = false;
+    SnapshotUndo& undo = *c.snapshotUndo();
+    undo.Insert_In_Undo_Redo();
+    w->document->addInGraphics(square({10, 10, 40, 40}));
+    undo.Insert_In_Undo_Redo();
+    EXPECT_TRUE(undoButton->isEnabled());
+    EXPECT_TRUE(c.toolbar.undo_menu->isEnabled());
+    EXPECT_TRUE(save_flag_des_mode);
+    // The button runs the command: the square goes and redo comes on, with its menu item.
+    undoButton->click();
+    EXPECT_TRUE(w->document->graphics().empty());
+    EXPECT_TRUE(redoButton->isEnabled());
+    EXPECT_TRUE(c.toolbar.redo_menu->isEnabled());
+    c.toolbar.redo_menu->trigger();
+    EXPECT_EQ(w->document->graphics().size(), 1u);
+    // A new design clears both lists and the flag.
+    c.New_Project_Setting_Reset(1);
+    EXPECT_FALSE(undoButton->isEnabled());
+    EXPECT_FALSE(redoButton->isEnabled());
+    EXPECT_FALSE(save_flag_des_mode);
+}
+
+TEST(CanvasArea, SameSizeButtonsFollowTheSelection) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    w->document->addInGraphics(square({10, 10, 40, 40}));
+    w->document->addInGraphics(square({60, 10, 40, 40}));
+    QPushButton* width = w->find<QPushButton>("Make_same_width_btn");
+    QPushButton* height = w->find<QPushButton>("Make_same_height_btn");
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{0, 1});
+    EXPECT_TRUE(width->isEnabled() && height->isEnabled());
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+    EXPECT_FALSE(width->isEnabled() || height->isEnabled());
+}
+
+TEST(CanvasArea, PropertiesGoToTheLabelTabsOrTheObjectPanels) {
+    ScopedObjectPanels panels;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    auto shape = square({10, 10, 40, 40});
+    c.Show_RHS_Properties(shape.get());
+    ASSERT_EQ(panels->shown.size(), 1u);
+    EXPECT_EQ(panels->shown.front(), shape.get());
+    c.design.sett_tab->addTab(new QWidget, QStringLiteral("other"));
+    c.Show_RHS_Properties(nullptr);
+    QStringList names;
+    for (int i = 0; i < c.design.sett_tab->count(); ++i)
+        names << c.design.sett_tab->widget(i)->objectName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("card_info_tab"), QStringLiteral("card_size_tab"),
+                                  QStringLiteral("card_bkgd_tab"), QStringLiteral("card_brdr_tab")}));
+    EXPECT_EQ(c.design.Right_Prop_Box->title(), QStringLiteral("Label Properties"));
+}
+
+TEST(CanvasArea, RecountFillsTheRecordList) {
+    ScopedDataSourceWindows sources;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    Barcode_Setting_Or_Designing_Mode = 1;
+    sources->answer = {true, false, {QStringLiteral("A"), QStringLiteral("B")}};
+    c.Check_Series_Or_Excel_Use_or_not();
+    EXPECT_EQ(sources->recountModes.back(), 1);
+    EXPECT_TRUE(Use_Data_Sheet_Values);
+    EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 2);
+    EXPECT_EQ(c.design.Fill_List_RHS->item(1, 0)->text(), QStringLiteral("B"));
+    EXPECT_FALSE(c.design.Fill_List_box->isHidden());
+    emit c.design.Fill_List_RHS->cellDoubleClicked(1, 0);
+    EXPECT_EQ(sources->opened, QStringList{QStringLiteral("records 1")});
+    sources->answer = {};
+    sources->answer.rows = {QStringLiteral("Label 1")};
+    c.Check_Series_Or_Excel_Use_or_not();
+    EXPECT_FALSE(Use_Data_Sheet_Values);
+    EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 1);
+    EXPECT_TRUE(c.design.Fill_List_box->isHidden());
+    Barcode_Setting_Or_Designing_Mode = 0;
+}
+
+TEST(CanvasArea, FrontBackgroundPictureAndUpdate) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.set_Front_BG_Image(QString());
+    EXPECT_TRUE(c.Front_card_Prop.Card_BG_Image_Path().isEmpty());
+    c.set_Front_BG_Image(QStringLiteral("/nowhere/p.png"));
+    EXPECT_EQ(c.Front_card_Prop.Card_fill_style(), QStringLiteral("I"));
+    EXPECT_TRUE(c.Front_card_Prop.Card_fill_chk());
+    EXPECT_EQ(c.label.Card_Image_path->toPlainText(), QStringLiteral("/nowhere/p.png"));
+    c.label.Card_bor_Text->setText(QStringLiteral("5"));
+    c.label.Card_border_style->setCurrentIndex(1);
+    Not_Draw_Only_Prop_Change = true;
+    c.Update_Card_Graphics();
+    EXPECT_NE(c.Front_card_Prop.Card_bor_Stepper(), 5);
+    Not_Draw_Only_Prop_Change = false;
+    c.Update_Card_Graphics();
+    EXPECT_EQ(c.Front_card_Prop.Card_bor_Stepper(), 5);
+    EXPECT_EQ(c.Front_card_Prop.Card_border_style(), QStringLiteral("DA"));
+    Use_Org_image_Or_Shred_it = 3;
+    EXPECT_FALSE(c.Image_Is_Over_Size(QStringLiteral("/any.png"), true, true));
+    EXPECT_EQ(Use_Org_image_Or_Shred_it, 0);
+}
+
+} // namespace
+
+namespace {
+
+QImage readable(const QImage& image) {
+    return testdecode::onWhite(image, 20);
+}
+
+TEST(Previews, BarcodeSettingPreviewThroughTheEngine) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    // Construction's step 31 drew the starting value, without marking the settings changed.
+    ASSERT_TRUE(c.previewHasImage());
+    EXPECT_FALSE(save_flag_barcode_mode);
+    const auto linear = testdecode::decode(readable(c.barcode.barcodeImage->image()));
+    EXPECT_TRUE(linear.ok);
+    EXPECT_EQ(linear.text, QStringLiteral("123456789012"));
+    // A QR Code of the 2-D value; now the settings count as changed.
+    c.barcode.barcodeTypePopup->setCurrentIndex(16);
+    c.barcode.dataText_2D->setPlainText(QStringLiteral("Hello 2-D"));
+    c.goButtonActionPerformed();
+    EXPECT_EQ(c.liner_or_2D_font, 1);
+    const auto qr = testdecode::decode(readable(c.barcode.barcodeImage->image()));
+    EXPECT_EQ(qr.text, QStringLiteral("Hello 2-D"));
+    EXPECT_TRUE(save_flag_barcode_mode);
+    // An empty value blanks nothing new and another mode draws nothing.
+    Barcode_Setting_Or_Designing_Mode = 1;
+    c.barcode.dataText_2D->setPlainText(QStringLiteral("Other"));
+    c.goButtonActionPerformed();
+    EXPECT_EQ(testdecode::decode(readable(c.barcode.barcodeImage->image())).text, QStringLiteral("Hello 2-D"));
+    Barcode_Setting_Or_Designing_Mode = 0;
+    save_flag_barcode_mode = false;
+}
+
+TEST(Previews, AdvancedQrDrawsTheTextKind) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("  Quick text ");
+    c.Draw_Advanced_QR_Preview();
+    EXPECT_EQ(c.advQr.adv_qr_final_value->toPlainText(), QStringLiteral("Quick text"));
+    const QImage shown = c.advQr.QR_barcodeImage->image();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(testdecode::decode(readable(shown)).text, QStringLiteral("Quick text"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CanvasArea, EpsOfARectangleOfTheLabel) {
+    auto w = buildWindow(Edition::Full);
+    w->document->addInGraphics(square({10, 10, 40, 40}));
+    const QByteArray eps = SKTRenderingView::dataWithEPSInsideRect(w->document->graphics(), {{5, 5}, {100, 50}});
+    EXPECT_TRUE(eps.startsWith("%!PS-Adobe-3.0 EPSF-3.0"));
+    EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 100 50"));
+    EXPECT_TRUE(SKTRenderingView::dataWithEPSInsideRect(w->document->graphics(), {{5, 5}, {0, 50}}).isEmpty());
+}
+
+} // namespace
