@@ -1,25 +1,16 @@
 #include "canvas/MainWindowCanvasCommands.h"
 
 #include "canvas/CanvasWindowServices.h"
-#include "canvas/SKTZoomingScrollView.h"
-#include "canvas/ZoomSteps.h"
 #include "model/Alerts.h"
 #include "model/Log.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <exception>
 
-MainWindowCanvasCommands::MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas,
-                                                   SKTZoomingScrollView* scrollView)
-    : window_(window), canvas_(canvas), scrollView_(scrollView) {}
-
-void MainWindowCanvasCommands::setCanvas(SKTGraphicView* canvas, SKTZoomingScrollView* scrollView) {
-    canvas_ = canvas;
-    scrollView_ = scrollView;
-}
+MainWindowCanvasCommands::MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas)
+    : window_(window), canvas_(canvas) {}
 
 // --- Edit and order -----------------------------------------------------------------------
 
@@ -69,53 +60,6 @@ void MainWindowCanvasCommands::setLocked(bool locked) {
     canvas_->changeSelectionIndexes(canvas_->selectionIndexes());
     window_.Refresh_Canvas();
     window_.Show_RHS_Properties(selected.back().get());
-}
-
-void MainWindowCanvasCommands::Show_Hide_Ruler_ChkBox() {
-    if (scrollView_)
-        scrollView_->setRulersVisible(!scrollView_->rulersVisible());
-}
-
-// --- Zoom ---------------------------------------------------------------------------------
-
-void MainWindowCanvasCommands::selectZoomStep(int step) {
-    if (!scrollView_)
-        return;
-    scrollView_->validateFactorPopUpButton();
-    scrollView_->factorPopUpButton()->setCurrentIndex(step);
-    scrollView_->setFactor(Get_Factor_According_Index(step));
-}
-
-void MainWindowCanvasCommands::Set_Canvas_to_100_percent() { selectZoomStep(Actual_Size_Zoom_Step); }
-
-void MainWindowCanvasCommands::Zoom_In_Toolbar_btn() {
-    if (scrollView_) {
-        scrollView_->validateFactorPopUpButton();
-        selectZoomStep(Zoom_In_Step(scrollView_->factorPopUpButton()->currentIndex()));
-    }
-}
-
-void MainWindowCanvasCommands::Zoom_Out_Toolbar_btn() {
-    if (scrollView_) {
-        scrollView_->validateFactorPopUpButton();
-        selectZoomStep(Zoom_Out_Step(scrollView_->factorPopUpButton()->currentIndex()));
-    }
-}
-
-void MainWindowCanvasCommands::Refresh_Zoom_In_Zoom_Out() {
-    if (!scrollView_)
-        return;
-    try {
-        scrollView_->validateFactorPopUpButton();
-        const int step = scrollView_->factorPopUpButton()->currentIndex();
-        // Without a selected step there is no factor to set again.
-        if (step >= 0 && step < Zoom_Step_Count)
-            selectZoomStep(step);
-        scrollView_->tile();
-        scrollView_->viewport()->update();
-    } catch (const std::exception& failure) {
-        Show_NSLog_Message(QString::fromUtf8(failure.what()));
-    }
 }
 
 // --- Accessors ------------------------------------------------------------------------------

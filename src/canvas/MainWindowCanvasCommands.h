@@ -1,8 +1,9 @@
 #pragma once
-// The main window's commands that act on the canvas: edit, order, lock, rulers, zoom, the label
-// side and the accessors to the label's objects, with the transparency controls of the side
-// panels. The main-window controller owns one, hands it the canvas, its scroll view and the
-// widgets an operation needs, and calls these from its buttons and menu items.
+// The main window's commands that act on the canvas: edit, order, lock, the label side and the
+// accessors to the label's objects, with the transparency controls of the side panels. The
+// main-window controller owns one, hands it the canvas and the widgets an operation needs, and
+// calls these from its buttons and menu items. (Zoom and rulers are the controller's own,
+// beside the scroll view's factor binding.)
 #include "canvas/SKTGraphicView.h"
 
 #include <QString>
@@ -13,7 +14,6 @@ class QIcon;
 class QLabel;
 class QTabWidget;
 class QWidget;
-class SKTZoomingScrollView;
 
 // The main window's widgets the label side works on, by their names.
 struct LabelSideWidgets {
@@ -33,8 +33,8 @@ class MainWindowCanvasCommands {
   public:
     using GraphicList = SKTGraphicView::GraphicList;
 
-    MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas, SKTZoomingScrollView* scrollView);
-    void setCanvas(SKTGraphicView* canvas, SKTZoomingScrollView* scrollView);
+    MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas);
+    void setCanvas(SKTGraphicView* canvas) { canvas_ = canvas; }
 
     // --- Edit and order ----------------------------------------------------------------
     void Copy_Clicked();
@@ -46,14 +46,6 @@ class MainWindowCanvasCommands {
     // The flag set on every selected object; the buttons change even with nothing selected.
     void Lock_Clicked();
     void Unlock_Clicked();
-    void Show_Hide_Ruler_ChkBox();
-
-    // --- Zoom: the scroll view's pop-up holds the step, the scroll view the factor --------
-    void Set_Canvas_to_100_percent();
-    void Actual_Size_Toolbar_btn() { Set_Canvas_to_100_percent(); }
-    void Zoom_In_Toolbar_btn();
-    void Zoom_Out_Toolbar_btn();
-    void Refresh_Zoom_In_Zoom_Out();
 
     // --- Accessors ---------------------------------------------------------------------
     GraphicList Get_Front_Controls_Array() const;
@@ -90,9 +82,7 @@ class MainWindowCanvasCommands {
 
   private:
     void setLocked(bool locked);
-    void selectZoomStep(int step);
 
     CanvasWindowServices& window_;
     SKTGraphicView* canvas_;
-    SKTZoomingScrollView* scrollView_;
 };

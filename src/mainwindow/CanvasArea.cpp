@@ -66,6 +66,7 @@ void SKTWindowController::buildCanvasArea() {
     Set_Undo_Controls_Enabled(false);
     Set_Redo_Controls_Enabled(false);
     Enable_Make_Same_Size_Buttons(false);
+    buildCanvasTools();
 }
 
 CanvasServices* SKTWindowController::_graphicView() const {

@@ -273,7 +273,7 @@ void SKTWindowController::runConstruction() {
     step(26);
     bindCanvas(); // 27: the rulers were given to the scroll view when it was built
     step(27);
-    // 28: the current tool is applied once the creation tools are here.
+    observeDrawingTools(); // 28
     step(28);
     QObject::connect(barcode.List, &QTableWidget::cellDoubleClicked, this, // 29
                      [](int row, int) { exportJobs().doubleClickInTable(row); });

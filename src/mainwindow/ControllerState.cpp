@@ -1,9 +1,10 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
-
 #include "mainwindow/ZoomFactorBinding.h"
 #include "mainwindow/formats/DesignFileValues.h"
+#include "canvas/DrawingTools.h"
 #include "canvas/GraphicsSelectionController.h"
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/FileHelpers.h"

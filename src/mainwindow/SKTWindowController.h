@@ -29,6 +29,8 @@ class SKTGrid;
 class SKTZoomingScrollView;
 class GraphicsSelectionController;
 class SnapshotUndo;
+class DrawingTools;
+class MainWindowCanvasCommands;
 class ZoomFactorBinding;
 
 class SKTWindowController : public QObject,
@@ -124,6 +126,25 @@ class SKTWindowController : public QObject,
     void Set_Redo_Controls_Enabled(bool enabled) override;
     void Set_Des_Mode_Save_Flag_TRUE() override;
     void Check_Series_Or_Excel_Use_or_not() override;
+    // The drawing tools and the canvas's edit commands (canvas tools file).
+    void buildCanvasTools();
+    void observeDrawingTools();
+    DrawingTools* drawingTools() override { return tools_.get(); }
+    MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    void Insert_In_Undo_Redo() override;
+    tw::Picture barcode_sample_img() const override;
+    tw::Picture sign_sample_img() const override;
+    tw::Picture fp_sample_img() const override;
+    tw::Picture no_image() const override;
+    void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) override;
+    tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) override;
+    BarcodePanelValues Barcode_Panel_Values() const override;
+    AdvancedQrPanelValues Advanced_Qr_Panel_Values() const override;
+    int Open_Image_Library_Window(const QString& mode) override;
+    QString lib_window_sel_file() const override { return libraryChoice_; }
+    void Set_Paste_Button_Status() override;
+    void Actual_Size_Toolbar_btn() { Set_Canvas_to_100_percent(); }
+    void Refresh_Zoom_In_Zoom_Out();
 
     // Previews (barcode preview file): the barcode setting mode's through the render engine,
     // the advanced QR mode's through the QR content's payload.
@@ -174,7 +195,6 @@ class SKTWindowController : public QObject,
 
     // State of the controller.
     double _zoomFactor = 1.0;
-    int Selected_Control_Tool = 0;
     Card_Property Front_card_Prop;
     tw::Font Text_font, All_Text_font_, WM_Text_font, All_Text_font_COPY;
     tw::Color All_Text_clr_ = tw::Color::black();
@@ -214,6 +234,9 @@ class SKTWindowController : public QObject,
     std::unique_ptr<GraphicsSelectionController> graphicsController_;
     std::unique_ptr<SKTGrid> grid_;
     std::unique_ptr<SnapshotUndo> undo_;
+    std::unique_ptr<DrawingTools> tools_;
+    std::unique_ptr<MainWindowCanvasCommands> commands_;
+    QString libraryChoice_;
     std::unique_ptr<ZoomFactorBinding> zoomBinding_;
     bool canvasBound_ = false;
     std::shared_ptr<NKDBarcode> testBarcode_;

@@ -1,8 +1,7 @@
-// The main window's canvas commands: lock, paste and order through the window, zoom, the
-// label side and the transparency controls, on plain widgets.
+// The main window's canvas commands: lock, paste and order through the window, the label side
+// and the transparency controls, on plain widgets.
 #include "ToolFixture.h"
 #include "canvas/MainWindowCanvasCommands.h"
-#include "canvas/ZoomSteps.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QClipboard>
@@ -19,7 +18,7 @@ namespace {
 
 struct CommandFixture : ToolFixture {
     ScopedScriptedAlerts alerts;
-    MainWindowCanvasCommands commands{window, view, scrollView.get()};
+    MainWindowCanvasCommands commands{window, view};
 };
 
 TEST(MainWindowCommands, LockWithNothingSelected) {
@@ -81,37 +80,6 @@ TEST(MainWindowCommands, SnapshotsOfPasteAndOrder) {
     QGuiApplication::clipboard()->clear();
 }
 
-TEST(MainWindowCommands, ZoomSteps) {
-    CommandFixture f;
-    QComboBox* popUp = f.scrollView->factorPopUpButton();
-    ASSERT_TRUE(popUp);
-    struct Row {
-        const char* what;
-        int from;
-        void (MainWindowCanvasCommands::*command)();
-        int step;
-        double factor;
-    };
-    const Row rows[] = {
-        {"in at 400 % stays", 7, &MainWindowCanvasCommands::Zoom_In_Toolbar_btn, 7, 4.0},
-        {"out at 25 % stays", 0, &MainWindowCanvasCommands::Zoom_Out_Toolbar_btn, 0, 0.25},
-        {"in from no item goes to 25 %", -1, &MainWindowCanvasCommands::Zoom_In_Toolbar_btn, 0, 0.25},
-        {"in from 100 %", 3, &MainWindowCanvasCommands::Zoom_In_Toolbar_btn, 4, 1.25},
-        {"out from 200 %", 6, &MainWindowCanvasCommands::Zoom_Out_Toolbar_btn, 5, 1.5},
-        {"actual size", 7, &MainWindowCanvasCommands::Actual_Size_Toolbar_btn, 3, 1.0},
-        {"100 percent", 1, &MainWindowCanvasCommands::Set_Canvas_to_100_percent, 3, 1.0},
-        {"refresh keeps the step", 5, &MainWindowCanvasCommands::Refresh_Zoom_In_Zoom_Out, 5, 1.5},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        popUp->setCurrentIndex(row.from);
-        (f.commands.*row.command)();
-        EXPECT_EQ(popUp->currentIndex(), row.step);
-        EXPECT_DOUBLE_EQ(f.scrollView->factor(), row.factor);
-        EXPECT_DOUBLE_EQ(f.view->zoomFactor(), row.factor);
-    }
-}
-
 TEST(MainWindowCommands, FrontSideKeepsTheRememberedLabelTab) {
     CommandFixture f;
     f.addShape({10, 10, 20, 20});
@@ -165,8 +133,7 @@ TEST(MainWindowCommands, FrontSideKeepsTheRememberedLabelTab) {
     EXPECT_EQ(f.window.labelTabsFilled, 1);
 }
 
-TEST(MainWindowCommands, TransparencyControlsAndRulers) {
-    CommandFixture f;
+TEST(MainWindowCommands, TransparencyControls) {
     QWidget parent;
     QWidget* label = new QWidget(&parent);
     QWidget* stepper = new QWidget(&parent);
@@ -176,10 +143,6 @@ TEST(MainWindowCommands, TransparencyControlsAndRulers) {
     EXPECT_TRUE(label->isHidden() && stepper->isHidden() && text->isHidden());
     MainWindowCanvasCommands::Show_Hide_Card_Transp_Ctrl(false, label, stepper, text);
     EXPECT_FALSE(label->isHidden() || stepper->isHidden() || text->isHidden());
-
-    const bool shown = f.scrollView->rulersVisible();
-    f.commands.Show_Hide_Ruler_ChkBox();
-    EXPECT_EQ(f.scrollView->rulersVisible(), !shown);
 }
 
 } // namespace

@@ -1,12 +1,11 @@
-// Screenshots of the arrangement, pasteboard, lock and zoom commands, and the side buttons'
-// pictures.
+// Screenshots of the arrangement, pasteboard and lock commands, and the side buttons' pictures.
+// (The zoom commands are the main window's: tagwright_screenshot --scenario zoom-25 / zoom-400.)
 #include "../ToolFixture.h"
 #include "Scenarios.h"
 #include "canvas/MainWindowCanvasCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,23 +38,6 @@ void threeObjects(ToolFixture& f, bool lockFirst) {
     coloured(f, {150, 70, 80, 50}, "C", QColor(120, 200, 140));
     coloured(f, {90, 140, 40, 60}, "D", QColor(120, 160, 230));
     f.view->changeSelectionIndexes({0, 1, 2});
-}
-
-void zoomed(const QString& folder) {
-    ToolFixture f({240, 160});
-    f.scrollView->resize(520, 380);
-    coloured(f, {20, 20, 80, 50}, "RR", QColor(250, 200, 60));
-    coloured(f, {120, 60, 90, 70}, "S", QColor(120, 160, 230));
-    MainWindowCanvasCommands commands(f.window, f.view, f.scrollView.get());
-    commands.Actual_Size_Toolbar_btn();
-    for (int i = 0; i < 3; ++i)
-        commands.Zoom_Out_Toolbar_btn();
-    shoot(f, folder, QStringLiteral("zoom-25.png"));
-    commands.Actual_Size_Toolbar_btn();
-    shoot(f, folder, QStringLiteral("zoom-100.png"));
-    for (int i = 0; i < 5; ++i)
-        commands.Zoom_In_Toolbar_btn();
-    shoot(f, folder, QStringLiteral("zoom-400.png"));
 }
 
 void drawCard(const QString& path, QColor fill, QColor ink, const QString& letter) {
@@ -121,12 +103,11 @@ void commandScenarios(const QString& folder) {
         f.scrollView->resize(420, 360);
         coloured(f, {30, 30, 80, 60}, "R", QColor(250, 200, 60));
         coloured(f, {140, 100, 80, 60}, "C", QColor(120, 200, 140));
-        MainWindowCanvasCommands commands(f.window, f.view, f.scrollView.get());
+        MainWindowCanvasCommands commands(f.window, f.view);
         f.view->changeSelectionIndexes({0, 1});
         commands.Lock_Clicked();
         shoot(f, folder, QStringLiteral("locked-two.png"));
     }
-    zoomed(folder);
 }
 
 int makeSidePictures(const QString& folder) {

@@ -4,7 +4,7 @@
 
 // One object of each drawing tool, and barcodes placed from the two barcode panels.
 void drawingToolScenarios(const QString& folder);
-// The arrangement, pasteboard, lock and zoom commands.
+// The arrangement, pasteboard and lock commands.
 void commandScenarios(const QString& folder);
 // The side buttons' pictures ("front-sel.png", "back-2.png").
 int makeSidePictures(const QString& folder);

@@ -115,6 +115,18 @@ const std::vector<Scenario>& scenarios() {
              for (int i = 0; i < 3; ++i)
                  c.Zoom_In_Toolbar_btn();
          }},
+        {"zoom-25", "the small label zoomed out to 25 % by the zoom commands",
+         [](SKTWindowController& c) {
+             designLabel(c);
+             for (int i = 0; i < 4; ++i)
+                 c.Zoom_Out_Toolbar_btn();
+         }},
+        {"zoom-400", "the small label zoomed in to 400 % by the zoom commands",
+         [](SKTWindowController& c) {
+             designLabel(c);
+             for (int i = 0; i < 5; ++i)
+                 c.Zoom_In_Toolbar_btn();
+         }},
         {"browse-picture", "the picture chooser of the label panel (cancelled)",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);

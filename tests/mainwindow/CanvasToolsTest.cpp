@@ -1,0 +1,77 @@
+// The drawing tools and the canvas's edit commands in the real main window: the tool buttons
+// create at once through the controller's snapshot undo and the render engine, the Edit menu
+// copies and pastes, and the zoom commands the controller adds.
+#include "MainWindowFixture.h"
+
+#include "canvas/DrawingTools.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "canvas/SnapshotUndo.h"
+#include "model/SKTGraphic.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CanvasTools, ToolButtonsCreateAtOnce) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SKTGraphicView* view = c.graphicView();
+    const int snapshots = c.snapshotUndo()->Get_Undo_Count();
+    c.design.Rect_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 1u);
+    EXPECT_EQ(view->graphics()[0]->Get_shape_type(), QStringLiteral("R"));
+    EXPECT_EQ(view->graphics()[0]->bounds().size, (tw::Size{50, 50}));
+    EXPECT_EQ(c.drawingTools()->Selected_Control_Tool, 0);
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 2);
+
+    const int counter = BAR_CTRL;
+    c.design.Barcode_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 2u);
+    const auto barcode = view->graphics()[0];
+    EXPECT_EQ(barcode->control_ID, QStringLiteral("BAR_%1").arg(counter + 1));
+    ASSERT_FALSE(barcode->_barcode_image.isNull());
+    EXPECT_EQ(barcode->bounds().size, barcode->_barcode_image.size());
+}
+
+TEST(CanvasTools, EditMenuCopiesAndPastes) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SKTGraphicView* view = c.graphicView();
+    QGuiApplication::clipboard()->clear();
+    c.Set_Paste_Button_Status();
+    EXPECT_FALSE(c.toolbar.Paste_menu_item->isEnabled());
+    c.design.Rect_Tool_btn->click();
+    c.toolbar.Copy_menu_item->trigger();
+    EXPECT_TRUE(c.toolbar.Paste_menu_item->isEnabled());
+    const int snapshots = c.snapshotUndo()->Get_Undo_Count();
+    c.toolbar.Paste_menu_item->trigger();
+    EXPECT_EQ(view->graphics().size(), 2u);
+    EXPECT_EQ(view->selectionIndexes(), tw::IndexSet{0});
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 2); // before and after
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST(CanvasTools, ActualSizeAndRefreshOfTheZoom) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    QComboBox* popUp = c._zoomingScrollView()->factorPopUpButton();
+    popUp->setCurrentIndex(6);
+    c.Actual_Size_Toolbar_btn();
+    EXPECT_EQ(popUp->currentIndex(), 3);
+    EXPECT_DOUBLE_EQ(c._zoomFactor, 1.0);
+    popUp->setCurrentIndex(5);
+    c.Refresh_Zoom_In_Zoom_Out();
+    EXPECT_DOUBLE_EQ(c._zoomFactor, 1.5);
+    EXPECT_DOUBLE_EQ(c.graphicView()->zoomFactor(), 1.5);
+    popUp->setCurrentIndex(-1);
+    c.Refresh_Zoom_In_Zoom_Out(); // no step: the factor stays
+    EXPECT_DOUBLE_EQ(c._zoomFactor, 1.5);
+}
+
+} // namespace
