@@ -48,11 +48,17 @@ class DrawingTools {
     // Told of every tool change, with the tools.
     using Listener = std::function<void(DrawingTools&)>;
 
-    DrawingTools(CanvasWindowServices& window, SKTGraphicView* canvas);
+    // `toolCode` is where the tool code lives (the controller's field); the tools keep their
+    // own without one.
+    DrawingTools(CanvasWindowServices& window, SKTGraphicView* canvas, int* toolCode = nullptr);
     void setCanvas(SKTGraphicView* canvas) { canvas_ = canvas; }
     SKTGraphicView* canvas() const { return canvas_; }
 
-    int Selected_Control_Tool = SKTArrowTool;
+  private:
+    int ownToolCode_ = SKTArrowTool;
+
+  public:
+    int& Selected_Control_Tool;
 
     // Listeners of "SKTSelectedToolDidChange"; answers an identifier for removal.
     int addToolChangeListener(Listener listener);

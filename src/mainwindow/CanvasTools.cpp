@@ -37,7 +37,7 @@ tw::Picture resourcePicture(const char* name) {
 } // namespace
 
 void SKTWindowController::buildCanvasTools() {
-    tools_ = std::make_unique<DrawingTools>(*this, graphicView_);
+    tools_ = std::make_unique<DrawingTools>(*this, graphicView_, &Selected_Control_Tool);
     commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_);
     const std::pair<QPushButton*, int> buttons[] = {
         {design.Arrow_Tool_btn, SKTArrowTool}, {design.Line_Tool_btn, SKTLineTool},

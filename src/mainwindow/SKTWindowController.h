@@ -24,6 +24,9 @@
 class QMainWindow;
 class QEvent;
 class SKTDocument;
+class Card_Wizard;
+class CardWizardHost;
+struct Card_Wizard_Blank_Label;
 class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
@@ -63,7 +66,9 @@ class SKTWindowController : public QObject,
     void screenResize();
     void windowWillClose(QMainWindow* window);
     void newDocumentWindow();
+    // The start wizard (start window file): the reset, the wizard's run, its result applied.
     void Open_Start_Window();
+    Card_Wizard& startWizard();
     // How many construction steps ran (39 when it finished).
     int constructionStepsRun() const { return stepsRun_; }
 
@@ -195,6 +200,7 @@ class SKTWindowController : public QObject,
 
     // State of the controller.
     double _zoomFactor = 1.0;
+    int Selected_Control_Tool = 0;
     Card_Property Front_card_Prop;
     tw::Font Text_font, All_Text_font_, WM_Text_font, All_Text_font_COPY;
     tw::Color All_Text_clr_ = tw::Color::black();
@@ -223,6 +229,10 @@ class SKTWindowController : public QObject,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void runConstruction();
+    // The start window's blank label into the label page and its panel; the label's size onto
+    // the document and the canvas (the part of Apply_Size_Clicked the start window needs).
+    void applyBlankLabel(const Card_Wizard_Blank_Label& result);
+    void applyStartLabelSize();
 
     void buildCanvasArea();
 
@@ -238,6 +248,9 @@ class SKTWindowController : public QObject,
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     QString libraryChoice_;
     std::unique_ptr<ZoomFactorBinding> zoomBinding_;
+    // The start wizard and its view of this window, made on the first New (the wizard goes first).
+    std::shared_ptr<CardWizardHost> startWizardHost_;
+    std::shared_ptr<Card_Wizard> startWizard_;
     bool canvasBound_ = false;
     std::shared_ptr<NKDBarcode> testBarcode_;
     SKTDocument* document_ = nullptr;

@@ -114,12 +114,6 @@ void SKTWindowController::newDocumentWindow() {
     Open_Start_Window();
 }
 
-void SKTWindowController::Open_Start_Window() {
-    // Until the start wizard is here this acts as a cancelled wizard: a fresh design, shown.
-    New_Project_Setting_Reset(1);
-    Show_Hide_Main_Window(true);
-}
-
 void SKTWindowController::New_Project_Setting_Reset(int) {
     Check_Path_And_Create_Files();
     Fill_List_Data_RHS = {QVariantMap{{QStringLiteral("Value"), QStringLiteral("Label 1")}}};

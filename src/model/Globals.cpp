@@ -16,6 +16,8 @@ QString print_profile_path;
 QString Text_Ctrl_Font = QStringLiteral("Arial");
 int32_t Text_Ctrl_Font_Size = 12;
 QString default_file_name = QStringLiteral("Untitled");
+QString Selected_Template_Path;
+QString Start_Card_Option = QStringLiteral("T");
 
 int32_t BAR_CTRL = 0;
 thread_local QString graphic_decode_class;

@@ -25,6 +25,10 @@ extern QString print_profile_path;
 extern QString Text_Ctrl_Font; // font name of default text
 extern int32_t Text_Ctrl_Font_Size;
 extern QString default_file_name;
+// The design file of the template chosen last; empty for a blank label.
+extern QString Selected_Template_Path;
+// How the current design began: "W" the start wizard, "T" a template, "L" an opened design file.
+extern QString Start_Card_Option;
 
 // Counter of barcode identifiers ("BAR_%d").
 extern int32_t BAR_CTRL;

@@ -1,7 +1,6 @@
 // The main window built offscreen, its controls found by name.
 #include "barcodegen/SymbologyMenu.h"
 #include "MainWindowFixture.h"
-#include "canvas/DrawingTools.h"
 #include "support/ScriptedAlerts.h"
 
 #include "mainwindow/formats/StockVendors.h"
@@ -141,7 +140,7 @@ TEST(MainWindow, StartValues) {
     for (float margin : {c.value_margin, c.header_margin, c.footer_margin, c.LR_margin, c.TB_margin})
         EXPECT_FLOAT_EQ(margin, 0.1f);
     EXPECT_EQ(c._zoomFactor, 1.0);
-    EXPECT_EQ(c.drawingTools()->Selected_Control_Tool, 0);
+    EXPECT_EQ(c.Selected_Control_Tool, 0);
     EXPECT_EQ(Text_Ctrl_Font_Size, 12);
     EXPECT_EQ(batch_file_EXT, QStringLiteral("txt"));
     EXPECT_EQ(Data_Folder_Path, Created_Resource_Path + QStringLiteral("/DataSet"));

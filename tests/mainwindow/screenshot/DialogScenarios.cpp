@@ -1,4 +1,5 @@
 #include "DialogScenarios.h"
+#include "WizardScenarios.h"
 
 #include "mainwindow/HelpBox.h"
 #include "mainwindow/HelpWindow.h"
@@ -43,6 +44,9 @@ const std::vector<DialogScenario>& dialogScenarios() {
          }},
         {"help-window", "the Help window", [] { HelpWindow::run(nullptr); }},
         {"about-window", "the About window", [] { AboutWindow::run(nullptr); }},
+        {"wizard-size", "the start wizard's size page", runWizardSizePage},
+        {"wizard-look", "the start wizard's look page with a gradient", runWizardLookPage},
+        {"wizard-qr", "the QR-only edition's start wizard on its blank-label page", runWizardQrOnlyPage},
     };
     return list;
 }

@@ -7,6 +7,7 @@
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "DialogScenarios.h"
+#include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
@@ -127,6 +128,8 @@ const std::vector<Scenario>& scenarios() {
              for (int i = 0; i < 5; ++i)
                  c.Zoom_In_Toolbar_btn();
          }},
+        {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
+         newGradientLabel, 1},
         {"browse-picture", "the picture chooser of the label panel (cancelled)",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);

@@ -1,0 +1,20 @@
+#pragma once
+// The rules of the label size fields (width and height in the start wizard and the label
+// panel): what typing leaves in a field, what ending the edit makes of it and how a size is
+// shown. No widgets, so every owner of such a field applies the same rules.
+#include <QString>
+
+// The longest text a size field keeps while typing.
+constexpr int kSizeFieldMaxLength = 10;
+// The smallest size a field accepts when editing ends; anything at or below zero becomes it.
+constexpr double kSizeFieldMinimum = 0.1;
+
+// While typing: letters, white space and unassigned characters are stripped from both ends,
+// then the text is cut to its first ten characters.
+QString Size_Field_Typed_Text(const QString& text);
+
+// When editing ends: the number the text reads (0 when it reads none), at least 0.1.
+double Size_Field_Ended_Value(const QString& text);
+
+// A size as the fields show it: two decimals ("%.2f").
+QString Size_Field_Text(double value);

@@ -1,0 +1,158 @@
+// The start window: every new design begins with the new-design reset and a run of the start
+// wizard, whose result the main window then takes over.
+#include "mainwindow/SKTWindowController.h"
+
+#include "canvas/CanvasSize.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
+#include "canvas/Units.h"
+#include "imagetools/ImageToolWindows.h"
+#include "mainwindow/CardWizardHost.h"
+#include "mainwindow/Card_Wizard.h"
+#include "mainwindow/formats/DesignWindowTitle.h"
+#include "model/Globals.h"
+#include "platform/ControlStandIns.h"
+#include "platform/Log.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+// The wizard's view of the main window.
+class StartWizardHost : public CardWizardHost {
+  public:
+    explicit StartWizardHost(SKTWindowController& window) : window_(window) {}
+
+    void Set_Document_Size(double width, double height) override {
+        ::Set_Document_Size(width, height);
+        window_.Front_card_Prop.setCard_Size(tw::Size{width, height});
+    }
+    void SetDocumentCanvasSize(double width, double height) override {
+        if (SKTGraphicView* view = window_.graphicView())
+            ::SetDocumentCanvasSize(*view, width, height);
+    }
+    QString currentCardFillStyle() const override { return window_.Front_card_Prop.Card_fill_style(); }
+    QStringList Allowd_Image_fileTypes() const override { return window_.Allowd_Image_fileTypes; }
+    bool Image_Is_Over_Size(const QString& path, bool showMessage) override {
+        return window_.Image_Is_Over_Size(path, showMessage, false);
+    }
+    QString Open_Image_Library_Window(const QString& mode) override {
+        return imageToolWindows().Open_Image_Library_Window(mode);
+    }
+    // Opening a design file is the design-file work's; until it lands nothing is opened, and
+    // the wizard stays open as after a cancelled panel.
+    int Open_Log_File() override { return 0; }
+    void Settle_Opened_Design() override {}
+    void Show_Label_Information() override { window_.Show_RHS_Properties(nullptr); }
+    void Show_Hide_Main_Window(bool show) override { window_.Show_Hide_Main_Window(show); }
+
+  private:
+    SKTWindowController& window_;
+};
+
+} // namespace
+
+Card_Wizard& SKTWindowController::startWizard() {
+    if (!startWizard_) {
+        startWizardHost_ = std::make_shared<StartWizardHost>(*this);
+        startWizard_ = std::make_shared<Card_Wizard>(startWizardHost_.get());
+    }
+    return *startWizard_;
+}
+
+void SKTWindowController::Open_Start_Window() {
+    try {
+        Start_Card_Option = QStringLiteral("W");
+        New_Project_Setting_Reset(1);
+        Selected_Template_Path.clear();
+        Card_Wizard& wizard = startWizard();
+        int response = wizard.Open_Wnd();
+        if (response == 0) {
+            New_Project_Setting_Reset(1);
+            Show_Hide_Main_Window(true);
+            return;
+        }
+        Show_Canvas_And_Right_Prop();
+        const bool opened = wizard.Wizard_ok == QLatin1String("LOG");
+        if (!opened) {
+            const Card_Wizard_Blank_Label result = wizard.blankLabel();
+            Front_card_Prop.setCard_Shape(QString::number(Card_Shape.load()));
+            label.Label_ComboBox->setCurrentIndex(result.vendor_index);
+            if (label.Product_num_ComboBox->count() > 0 && result.product_index >= 0)
+                label.Product_num_ComboBox->setCurrentIndex(result.product_index);
+            if (Selected_Template_Path.isEmpty())
+                applyBlankLabel(result);
+            else
+                response = 0; // templates load with the design-file reader, not built yet
+            window_->setWindowTitle(Design_Window_Title(
+                DesignTitleState{1, App_Name(), QString(), false, QString(), false, Front_card_Prop.Card_Name()}));
+            if (undo_) {
+                undo_->Undo_Redo_Clear();
+                undo_->Insert_In_Undo_Redo();
+                undo_->Enable_Disable_Undo(false);
+                undo_->Enable_Disable_Redo(false);
+            }
+            save_flag_des_mode = false;
+            applyStartLabelSize();
+        }
+        if (response == 1) {
+            Selected_Control_Tool = 0;
+            design.Arrow_Tool_btn->setChecked(true);
+            Show_RHS_Properties(nullptr);
+            if (!opened)
+                Show_Hide_Main_Window(true);
+        } else {
+            Show_Hide_Main_Window(true);
+        }
+    } catch (const std::exception& error) {
+        tw::logLine(QStringLiteral("Open_Start_Window: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void SKTWindowController::applyBlankLabel(const Card_Wizard_Blank_Label& result) {
+    const tw::Size size{MM_to_Points_Convert(float(result.width_mm)), MM_to_Points_Convert(float(result.height_mm))};
+    Front_card_Prop.setCard_Size(size);
+    Front_card_Prop.setCard_Name(result.name);
+
+    Front_card_Prop.setCard_border_chk(result.border);
+    Front_card_Prop.setCard_bordr_clr(tw::Color::fromQColor(result.border_colour));
+    label.Card_bor_Stepper->setValue(result.border_width);
+    label.Card_bor_Text->setText(QString::number(result.border_width));
+    label.Card_border_style->setCurrentIndex(result.border_style);
+
+    Front_card_Prop.setCard_fill_chk(true);
+    Front_card_Prop.setCard_fill_clr(tw::Color::fromQColor(result.solid_colour));
+    Front_card_Prop.setCard_fill_style(result.fill_code);
+    Front_card_Prop.setCard_fill_Grd_1_clr(tw::Color::fromQColor(result.gradient_colour_1));
+    Front_card_Prop.setCard_fill_Grd_2_clr(tw::Color::fromQColor(result.gradient_colour_2));
+    Front_card_Prop.setCard_grad_Stepper(result.gradient_angle);
+    Front_card_Prop.setCard_hatch_bk_clr(tw::Color::fromQColor(result.hatch_background));
+    if (result.fill_code == QLatin1String("H"))
+        label.Card_hatch_style->setCurrentIndex(result.hatch_style);
+    // The label page keeps the opacity as a fraction of one.
+    Front_card_Prop.setCard_alpha_Stepper(float(result.transparency) / 100.0f);
+
+    label.Card_Image_path->setPlainText(result.picture_path);
+    label.Card_Image_path_BACK->setPlainText(result.picture_path);
+    card_prop_set(result.fill_code);
+    Update_Card_Graphics();
+    if (result.fill_code == QLatin1String("I")) {
+        set_Front_BG_Image(result.picture_path);
+        set_Back_BG_Image(result.picture_path);
+    }
+}
+
+void SKTWindowController::applyStartLabelSize() {
+    const tw::Size size = Front_card_Prop.Card_Size();
+    if (size.width <= 0 || size.height <= 0)
+        return;
+    ::Set_Document_Size(size.width, size.height);
+    if (graphicView_)
+        ::SetDocumentCanvasSize(*graphicView_, size.width, size.height);
+}
