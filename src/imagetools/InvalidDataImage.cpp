@@ -17,6 +17,9 @@ tw::Picture Image_For_invalid_Data(const QRectF& rect, const QString& text, cons
     QImage image(static_cast<int>(std::ceil(w * kPixelsPerPoint)), static_cast<int>(std::ceil(h * kPixelsPerPoint)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(255, 255, 255, 128));
+    // Points are the painter's unit: at 72 dpi a font's point is one unit, as the fitter measures.
+    image.setDotsPerMeterX(qRound(72.0 / 0.0254));
+    image.setDotsPerMeterY(qRound(72.0 / 0.0254));
 
     QFont font = tw::Font{Text_Ctrl_Font, 12.0}.toQFont();
     if (fit)

@@ -40,6 +40,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     QFormLayout* logoForm = nullptr;
     q.ADV_QR_Use_logo_box = make::box(form, QStringLiteral("Logo"), "ADV_QR_Use_logo_box", &logoForm);
     q.ADV_QR_Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "ADV_QR_Use_logo_path");
+    q.ADV_QR_Use_logo_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     columns->addWidget(left);
 
     q.QR_image_scroll = new QScrollArea;

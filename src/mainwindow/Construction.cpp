@@ -131,6 +131,8 @@ void SKTWindowController::runConstruction() {
     step(9);
     barcode.website_1->applyLinkStyle(); // 10
     barcode.support_id->applyLinkStyle();
+    applySupportCommandVisibility();
+    connectUtilityCommands();
     step(10);
     if (QScreen* screen = QGuiApplication::primaryScreen()) // 11
         w->setGeometry(screen->geometry());

@@ -15,6 +15,8 @@
 
 #include <QObject>
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <QVariantList>
 #include <QHash>
@@ -22,6 +24,8 @@
 #include <memory>
 
 class QMainWindow;
+class QLineEdit;
+class QPlainTextEdit;
 class QEvent;
 class SKTDocument;
 class Card_Wizard;
@@ -76,20 +80,56 @@ class SKTWindowController : public QObject,
     void Show_Hide_Main_Window(bool show);
     void Show_Canvas_And_Right_Prop();
 
-    // Operations of the modes and utilities work, called at their steps; they do nothing
-    // until that work fills them.
-    void Advance_QR_Mode_Select() {}
-    void validateVisibleItems() {}
-    void validateToolbarItem(QAction*) {}
-    void Set_textView_Color_For_Theme(QPlainTextEdit*) {}
-    QFont Get_Appropriate_Font(const QFont& font, double, double, const QRectF&, const QString&) const {
-        return font;
-    }
+    // Modes (modes file): each sets the mode, then selects its tab; the tab handlers apply it.
+    void Barcode_Mode_Select();
+    void Designing_Mode_Select();
+    void Advance_QR_Mode_Select();
+    // The tab view delegate calls of Barcode_mode_tab and sett_tab.
+    void modeTabChanged(QWidget* page);
+    void settTabChanged(QWidget* page);
+    void Refresh_Fill_Toolbar_Item();
+    void Set_Log_Name_In_Title();
+    QWidget* Last_Card_Sel_Tab = nullptr;
+    QString Project_File_Name, Project_File_Name_Barcode;
+
+    // Window utilities (utilities file).
+    void Set_Des_Mode_Save_Flag_False();
+    void Set_Barcode_Mode_Save_Flag_False();
+    void validateVisibleItems();
+    // Whether the item is enabled in the edition and mode in force; the item is set so.
+    bool validateToolbarItem(QAction* item);
+    QSizeF Get_String_Size(const QString& text, const QFont& font) const;
+    QFont Get_Appropriate_Font(const QFont& font, double minSize, double maxSize, const QRectF& layout,
+                               const QString& text) const;
+    void SetFocus(QWidget* control);
+    static bool Check_Dir_Is_Exist(const QString& path);
+    void Draw_2d_barcode_again_for_manual();
+    void Calculate_Valid_Barcode_for_skip_invalid(bool, bool) {}
+    void Set_Normal_Text_Field_Color_For_Theme(QLineEdit* field);
+    void Set_textView_Color_For_Theme(QPlainTextEdit* view);
+    void Show_Template_Clicked();
+    void Backup_Restore_Clicked();
+    QWidget* myCurrentViewController() const { return myCurrentViewController_; }
+    void setMyCurrentViewController(QWidget* controller) { myCurrentViewController_ = controller; }
+    QWidget* myTargetView() const { return design.myTargetView; }
+    void setMyTargetView(QWidget* view) { design.myTargetView = view; }
+    // Support commands; each is hidden while its address is empty.
+    void Copy_Email();
+    void Copy_URL();
+    void Open_Support_Mail();
+    void Open_Reseller_Mail() {}
+    void Open_Zelk_Site();
+    void Open_Website_2();
+    void applySupportCommandVisibility();
+    // The buttons and menu items of the commands above.
+    void connectUtilityCommands();
     // The least of the new-design reset: the per-user folders and the one record row "Label 1".
     void New_Project_Setting_Reset(int flag);
     void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
     void changeViewController(int) override {}
+    // The menu items and toolbar of the mode in force (the tab handler's last step).
+    void applyModeMenus();
 
     // Text routing handlers; their rows are filled by the panel routing work.
     void comboBoxSelectionDidChange(QObject* sender);
@@ -252,6 +292,7 @@ class SKTWindowController : public QObject,
     std::shared_ptr<CardWizardHost> startWizardHost_;
     std::shared_ptr<Card_Wizard> startWizard_;
     bool canvasBound_ = false;
+    QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;

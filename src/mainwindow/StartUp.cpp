@@ -14,8 +14,14 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTabWidget>
 
 void SKTWindowController::windowDidLoad() {
+    // The tab views' delegate calls, from here on (construction arranges the tabs itself).
+    connect(modes.Barcode_mode_tab, &QTabWidget::currentChanged, this,
+            [this](int index) { modeTabChanged(modes.Barcode_mode_tab->widget(index)); });
+    connect(design.sett_tab, &QTabWidget::currentChanged, this,
+            [this](int index) { settTabChanged(design.sett_tab->widget(index)); });
     if (ONLY_QR_MODE)
         Advance_QR_Mode_Select();
     refresh_loading_template_in_qr_mode();
@@ -51,7 +57,10 @@ void SKTWindowController::Set_Text_Change_Notification() {
         if (qobject_cast<QComboBox*>(field->parent()) || qobject_cast<QAbstractSpinBox*>(field->parent()))
             continue;
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
-        connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] {
+            controlTextDidEndEditing(field);
+            textDidEndEditing(field);
+        });
     }
     for (QPlainTextEdit* view : window_->findChildren<QPlainTextEdit*>()) {
         // textChanged also fires for code's changes; only a change made with the focus counts.
@@ -79,9 +88,6 @@ void SKTWindowController::textDidChange(QObject* sender) {
     textNotifications.append({QStringLiteral("textDidChange"), sender});
 }
 
-void SKTWindowController::textDidEndEditing(QObject* sender) {
-    textNotifications.append({QStringLiteral("textDidEndEditing"), sender});
-}
 
 bool SKTWindowController::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -87,4 +87,11 @@ void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t) {
     t.manage_series_menu_item = menuItem(series, QStringLiteral("Series Wizard…"), "manage_series_menu_item");
     t.import_wizard_menu_item = menuItem(series, QStringLiteral("Import Wizard…"), "import_wizard_menu_item");
     t.create_series_menu_item = menuItem(series, QStringLiteral("Create Series…"), "create_series_menu_item");
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    t.Support_Mail_menu_item = menuItem(help, QStringLiteral("Write to Support…"), "Support_Mail_menu_item");
+    t.Copy_Email_menu_item = menuItem(help, QStringLiteral("Copy Support E-mail Address"), "Copy_Email_menu_item");
+    t.Website_menu_item = menuItem(help, QStringLiteral("Visit the Website"), "Website_menu_item");
+    t.Website_2_menu_item = menuItem(help, QStringLiteral("Visit the Second Website"), "Website_2_menu_item");
+    t.Copy_URL_menu_item = menuItem(help, QStringLiteral("Copy Website Address"), "Copy_URL_menu_item");
 }

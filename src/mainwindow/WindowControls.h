@@ -54,6 +54,12 @@ struct ToolbarAndMenus {
     QAction* Paste_menu_item = nullptr;
     QAction* Delete_menu_item = nullptr;
     QAction* Exit_menu_item = nullptr;
+    // Help menu: the support commands.
+    QAction* Copy_Email_menu_item = nullptr;
+    QAction* Copy_URL_menu_item = nullptr;
+    QAction* Support_Mail_menu_item = nullptr;
+    QAction* Website_menu_item = nullptr;
+    QAction* Website_2_menu_item = nullptr;
 };
 
 struct ModeTabs {

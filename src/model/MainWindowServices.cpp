@@ -9,16 +9,21 @@
 #include <QCoreApplication>
 
 QString MainWindowServices::Check_Path_For_App_Resources(const QString& path) const {
-    static const QString marker = QStringLiteral(".app/Contents/Resources/");
-    const qsizetype at = path.indexOf(marker);
-    if (at < 0)
-        return path;
-    const QString rest = path.mid(at + marker.size());
-    if (rest.isEmpty())
-        return path;
-    if (Resource_Path.endsWith(QLatin1Char('/')))
-        return Resource_Path + rest;
-    return Resource_Path + QLatin1Char('/') + rest;
+    // The original bundle's marker, then our own install folder's: a stored path into either
+    // follows this installation's resource folder.
+    static const QString markers[] = {QStringLiteral(".app/Contents/Resources/"), QStringLiteral("/share/tagwright/")};
+    for (const QString& marker : markers) {
+        const qsizetype at = path.indexOf(marker);
+        if (at < 0)
+            continue;
+        const QString rest = path.mid(at + marker.size());
+        if (rest.isEmpty())
+            return path;
+        if (Resource_Path.endsWith(QLatin1Char('/')))
+            return Resource_Path + rest;
+        return Resource_Path + QLatin1Char('/') + rest;
+    }
+    return path;
 }
 
 tw::Picture MainWindowServices::Get_Image_For_Path(const QString& path, bool asIcon, bool fullPicture) {

@@ -194,7 +194,9 @@ TEST(MainWindow, EachEditionBuildsItsWindow) {
         EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), e.mode);
         EXPECT_EQ(design_file_EXT, QLatin1String(e.extension));
         EXPECT_EQ(w->controller->toolbar_all.size(), e.toolbarLength);
-        EXPECT_EQ(w->find<QToolBar>("Main_Toolbar")->actions().size(), e.toolbarLength);
+        // The QR-only edition starts in the advanced QR mode, whose toolbar lacks the four file items.
+        EXPECT_EQ(w->find<QToolBar>("Main_Toolbar")->actions().size(),
+                  e.edition == Edition::QrOnly ? e.toolbarLength - 4 : e.toolbarLength);
         EXPECT_EQ(w->find<QAction>("New_Toolbar_Item")->isEnabled(), e.edition != Edition::QrOnly);
         for (const char* menu : {"mail_menu_item", "manage_series_menu_item", "import_wizard_menu_item",
                                  "create_series_menu_item", "Backup_menu_item"})

@@ -185,6 +185,10 @@ TEST(MainWindowServices, AppResourcePathsPointIntoTheResourceFolder) {
         {"/Old/Zelk.app/Contents/Resources/Samples/a.png", "/usr/share/tagwright/Samples/a.png"},
         {"/Old/Zelk.app/Contents/Resources/", "/Old/Zelk.app/Contents/Resources/"},
         {"/home/me/pictures/a.png", "/home/me/pictures/a.png"},
+        // Our own install folder's marker; files need not exist; the user's data folder is no match.
+        {"/opt/old/share/tagwright/LibraryImage/b.png", "/usr/share/tagwright/LibraryImage/b.png"},
+        {"/usr/local/share/tagwright/", "/usr/local/share/tagwright/"},
+        {"/home/me/.local/share/Tagwright/DataSet/a.txt", "/home/me/.local/share/Tagwright/DataSet/a.txt"},
         {"", ""},
     };
     for (const Case& c : cases)

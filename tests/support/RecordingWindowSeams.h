@@ -2,7 +2,9 @@
 // Recording doubles of the main window's seams into the panels and data sources, each
 // installed for the lifetime of its guard.
 #include "datasources/DataSourceWindows.h"
+#include "model/Globals.h"
 #include "panels/ObjectPanels.h"
+#include "qrcontent/AdvancedQrContent.h"
 
 #include <vector>
 
@@ -28,6 +30,18 @@ class RecordingDataSourceWindows : public DataSourceWindows {
     void doubleClick_Fil_List_RHS(int row) override { opened << QStringLiteral("records %1").arg(row); }
 };
 
+// Answers the text kind's string and records, at each call, the kind and the 2-D drawing flag.
+class RecordingAdvancedQrContent : public AdvancedQrContent {
+  public:
+    QStringList kinds;
+    std::vector<int> drawFlags;
+    QString payload(const QString& kind, const QHash<QString, QString>& form) override {
+        kinds << kind;
+        drawFlags.push_back(Type_draw_2d_flag.load());
+        return form.value(QStringLiteral("AQR_TEXT_STR"));
+    }
+};
+
 // Installs a double for the guard's lifetime; the present implementation comes back after.
 template <typename Double, auto Setter> class InstalledDouble {
   public:
@@ -41,3 +55,4 @@ template <typename Double, auto Setter> class InstalledDouble {
 
 using ScopedObjectPanels = InstalledDouble<RecordingObjectPanels, &setObjectPanels>;
 using ScopedDataSourceWindows = InstalledDouble<RecordingDataSourceWindows, &setDataSourceWindows>;
+using ScopedAdvancedQrContent = InstalledDouble<RecordingAdvancedQrContent, &setAdvancedQrContent>;

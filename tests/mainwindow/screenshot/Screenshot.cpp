@@ -1,6 +1,6 @@
 // Development tool: builds the main window offscreen in a private temporary home with the
 // source tree's resources, runs a named scenario and writes the window to a PNG.
-//   tagwright_screenshot [--edition full|standard|qr] [--scenario NAME] [--open DESIGN] OUT.png
+//   tagwright_screenshot [--edition full|standard|qr] [--mode 0|1|2] [--scenario NAME] [--open DESIGN] OUT.png
 //   tagwright_screenshot --list
 //   tagwright_screenshot --make-pictures DIR   (the window's and the canvas's own pictures, written once into resources/)
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
@@ -204,6 +204,8 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addOption({QStringLiteral("edition"), QStringLiteral("full, standard or qr"), QStringLiteral("edition"),
                       QStringLiteral("full")});
+    parser.addOption({QStringLiteral("mode"), QStringLiteral("mode to enter first: 0 barcode setting, 1 design, 2 advanced QR"),
+                      QStringLiteral("mode")});
     parser.addOption({QStringLiteral("scenario"), QStringLiteral("scenario to run"), QStringLiteral("name"),
                       QStringLiteral("start")});
     parser.addOption({QStringLiteral("open"), QStringLiteral("design file to open first"), QStringLiteral("file")});
@@ -258,6 +260,14 @@ int main(int argc, char* argv[]) {
     controller->applicationDidFinishLaunching();
     // The offscreen screen is small; the pictures show the window at a common desktop size.
     controller->window()->resize(1440, 900);
+    if (parser.isSet(QStringLiteral("mode"))) {
+        switch (parser.value(QStringLiteral("mode")).toInt()) {
+        case 0: controller->Barcode_Mode_Select(); break;
+        case 1: controller->Designing_Mode_Select(); break;
+        case 2: controller->Advance_QR_Mode_Select(); break;
+        default: std::fprintf(stderr, "modes are 0, 1 and 2\n"); return 2;
+        }
+    }
     scenario->run(*controller);
     QCoreApplication::processEvents();
     if (!controller->window()->grab().save(out.front())) {
