@@ -61,8 +61,7 @@ QString Shape_Code_For_Tool(int tool) {
     }
 }
 
-DrawingTools::DrawingTools(CanvasWindowServices& window, SKTGraphicView* canvas, int* toolCode)
-    : Selected_Control_Tool(toolCode ? *toolCode : ownToolCode_), window_(window), canvas_(canvas) {}
+DrawingTools::DrawingTools(CanvasWindowServices& window, SKTGraphicView* canvas) : window_(window), canvas_(canvas) {}
 
 int DrawingTools::addToolChangeListener(Listener listener) {
     const int id = nextListenerId_++;

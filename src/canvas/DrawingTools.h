@@ -48,17 +48,11 @@ class DrawingTools {
     // Told of every tool change, with the tools.
     using Listener = std::function<void(DrawingTools&)>;
 
-    // `toolCode` is where the tool code lives (the controller's field); the tools keep their
-    // own without one.
-    DrawingTools(CanvasWindowServices& window, SKTGraphicView* canvas, int* toolCode = nullptr);
+    DrawingTools(CanvasWindowServices& window, SKTGraphicView* canvas);
     void setCanvas(SKTGraphicView* canvas) { canvas_ = canvas; }
     SKTGraphicView* canvas() const { return canvas_; }
 
-  private:
-    int ownToolCode_ = SKTArrowTool;
-
-  public:
-    int& Selected_Control_Tool;
+    int Selected_Control_Tool = SKTArrowTool;
 
     // Listeners of "SKTSelectedToolDidChange"; answers an identifier for removal.
     int addToolChangeListener(Listener listener);

@@ -5,6 +5,7 @@
 #include "mainwindow/ZoomFactorBinding.h"
 
 #include "canvas/CanvasSize.h"
+#include "canvas/DrawingTools.h"
 #include "canvas/GraphicsSelectionController.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
@@ -54,6 +55,9 @@ void SKTWindowController::buildCanvasArea() {
     zoomingScrollView_->setDocumentView(graphicView_);
     design.myTargetView->layout()->addWidget(zoomingScrollView_);
     undo_ = std::make_unique<SnapshotUndo>(*this, graphicView_);
+    tools_->setCanvas(graphicView_);
+    connectToolButtons();
+    connectEditCommands();
 
     QObject::connect(design.Undo_btn, &QPushButton::clicked, this, [this] { Undo_Clicked(); });
     QObject::connect(design.Redo_btn, &QPushButton::clicked, this, [this] { Redo_Clicked(); });
@@ -66,7 +70,6 @@ void SKTWindowController::buildCanvasArea() {
     Set_Undo_Controls_Enabled(false);
     Set_Redo_Controls_Enabled(false);
     Enable_Make_Same_Size_Buttons(false);
-    buildCanvasTools();
 }
 
 CanvasServices* SKTWindowController::_graphicView() const {

@@ -3,6 +3,7 @@
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/formats/StockVendors.h"
 
+#include "canvas/DrawingTools.h"
 #include "canvas/UnitCaptions.h"
 #include "canvas/Units.h"
 #include "datasources/DataSourceWindows.h"
@@ -275,7 +276,8 @@ void SKTWindowController::runConstruction() {
     step(26);
     bindCanvas(); // 27: the rulers were given to the scroll view when it was built
     step(27);
-    observeDrawingTools(); // 28
+    tools_->selectedToolDidChange(); // 28
+    tools_->observeToolChanges();
     step(28);
     QObject::connect(barcode.List, &QTableWidget::cellDoubleClicked, this, // 29
                      [](int row, int) { exportJobs().doubleClickInTable(row); });

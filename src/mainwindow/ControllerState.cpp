@@ -1,5 +1,6 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
+
 #include "mainwindow/ZoomFactorBinding.h"
 #include "mainwindow/formats/DesignFileValues.h"
 #include "canvas/DrawingTools.h"
@@ -48,7 +49,9 @@ QString Created_Resource_Path_For(const QString& appName) {
     return base + QLatin1Char('/') + appName.trimmed();
 }
 
-SKTWindowController::SKTWindowController(Edition edition) : edition_(edition) {
+SKTWindowController::SKTWindowController(Edition edition)
+    : tools_(std::make_unique<DrawingTools>(*this, nullptr)), Selected_Control_Tool(tools_->Selected_Control_Tool),
+      edition_(edition) {
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
     for (const char* name : kQrFormFields)
@@ -76,6 +79,10 @@ SKTWindowController::SKTWindowController(Edition edition) : edition_(edition) {
     qr_code_image = resourcePicture(QStringLiteral("QR_1.png"));
     banner_image = resourcePicture(QStringLiteral("banner.png"));
     promotion_pattern_image = resourcePicture(QStringLiteral("pattern_1.jpg"));
+    no_image_ = resourcePicture(QStringLiteral("no.png"));
+    sign_sample_img_ = resourcePicture(QStringLiteral("sign_sample.png"));
+    fp_sample_img_ = resourcePicture(QStringLiteral("fingerprints.png"));
+    barcode_sample_img_ = resourcePicture(QStringLiteral("barcode_sample.png"));
     // 12.
     value_font = header_font = footer_font = tw::Font{Text_Ctrl_Font, 10.0};
     ADV_QR_header_font = ADV_QR_footer_font = tw::Font{Text_Ctrl_Font, 20.0};

@@ -36,9 +36,9 @@ class SKTGrid;
 class SKTZoomingScrollView;
 class GraphicsSelectionController;
 class SnapshotUndo;
+class ZoomFactorBinding;
 class DrawingTools;
 class MainWindowCanvasCommands;
-class ZoomFactorBinding;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -127,7 +127,7 @@ class SKTWindowController : public QObject,
     void New_Project_Setting_Reset(int flag);
     void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
-    void changeViewController(int) override {}
+    void changeViewController(int) {}
     // The menu items and toolbar of the mode in force (the tab handler's last step).
     void applyModeMenus();
 
@@ -162,6 +162,28 @@ class SKTWindowController : public QObject,
     void Undo_Clicked();
     void Redo_Clicked();
 
+    // CanvasWindowServices: creating objects (tool wiring file).
+    void Insert_In_Undo_Redo() override;
+    DrawingTools* drawingTools() override { return tools_.get(); }
+    tw::Picture barcode_sample_img() const override { return barcode_sample_img_; }
+    tw::Picture sign_sample_img() const override { return sign_sample_img_; }
+    tw::Picture fp_sample_img() const override { return fp_sample_img_; }
+    tw::Picture no_image() const override { return no_image_; }
+    void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) override;
+    tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) override;
+    BarcodePanelValues Barcode_Panel_Values() const override;
+    AdvancedQrPanelValues Advanced_Qr_Panel_Values() const override;
+    int Open_Image_Library_Window(const QString& mode) override;
+    QString lib_window_sel_file() const override { return lib_window_sel_file_; }
+    // The tool buttons run the tools' actions and show the current tool.
+    void connectToolButtons();
+    // The Edit menu's canvas commands (edit command file).
+    void connectEditCommands();
+    MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    void Set_Paste_Button_Status() override;
+    void Actual_Size_Toolbar_btn() { Set_Canvas_to_100_percent(); }
+    void Refresh_Zoom_In_Zoom_Out();
+
     // CanvasWindowServices.
     void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
     void Card_Border_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
@@ -171,25 +193,6 @@ class SKTWindowController : public QObject,
     void Set_Redo_Controls_Enabled(bool enabled) override;
     void Set_Des_Mode_Save_Flag_TRUE() override;
     void Check_Series_Or_Excel_Use_or_not() override;
-    // The drawing tools and the canvas's edit commands (canvas tools file).
-    void buildCanvasTools();
-    void observeDrawingTools();
-    DrawingTools* drawingTools() override { return tools_.get(); }
-    MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
-    void Insert_In_Undo_Redo() override;
-    tw::Picture barcode_sample_img() const override;
-    tw::Picture sign_sample_img() const override;
-    tw::Picture fp_sample_img() const override;
-    tw::Picture no_image() const override;
-    void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) override;
-    tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) override;
-    BarcodePanelValues Barcode_Panel_Values() const override;
-    AdvancedQrPanelValues Advanced_Qr_Panel_Values() const override;
-    int Open_Image_Library_Window(const QString& mode) override;
-    QString lib_window_sel_file() const override { return libraryChoice_; }
-    void Set_Paste_Button_Status() override;
-    void Actual_Size_Toolbar_btn() { Set_Canvas_to_100_percent(); }
-    void Refresh_Zoom_In_Zoom_Out();
 
     // Previews (barcode preview file): the barcode setting mode's through the render engine,
     // the advanced QR mode's through the QR content's payload.
@@ -208,7 +211,7 @@ class SKTWindowController : public QObject,
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();
-    void Fill_Card_Prop_Tab() override;
+    void Fill_Card_Prop_Tab();
     void card_prop_set(const QString& style);
     void Update_Card_Graphics();
     void set_Front_BG_Image(const QString& path);
@@ -240,7 +243,14 @@ class SKTWindowController : public QObject,
 
     // State of the controller.
     double _zoomFactor = 1.0;
-    int Selected_Control_Tool = 0;
+
+  private:
+    // Made with the controller, so the tool code below can name the tools' own.
+    std::unique_ptr<DrawingTools> tools_;
+
+  public:
+    // The current tool code: the drawing tools' own (one state, read by the canvas too).
+    int& Selected_Control_Tool;
     Card_Property Front_card_Prop;
     tw::Font Text_font, All_Text_font_, WM_Text_font, All_Text_font_COPY;
     tw::Color All_Text_clr_ = tw::Color::black();
@@ -256,6 +266,7 @@ class SKTWindowController : public QObject,
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
     tw::Picture qr_code_image, banner_image, promotion_pattern_image;
+    tw::Picture no_image_, sign_sample_img_, fp_sample_img_, barcode_sample_img_;
     QRect drawing_canvas_rect, rhs_prop_box_rect, fill_list_box_rect, Full_window_size, range_box_size, btn_box_size,
         series_radio_box_size, bar_image_frame_rect, ADV_QR_image_frame_rect;
     // The advanced QR form strings (one per field of each QR content kind), by name.
@@ -284,9 +295,6 @@ class SKTWindowController : public QObject,
     std::unique_ptr<GraphicsSelectionController> graphicsController_;
     std::unique_ptr<SKTGrid> grid_;
     std::unique_ptr<SnapshotUndo> undo_;
-    std::unique_ptr<DrawingTools> tools_;
-    std::unique_ptr<MainWindowCanvasCommands> commands_;
-    QString libraryChoice_;
     std::unique_ptr<ZoomFactorBinding> zoomBinding_;
     // The start wizard and its view of this window, made on the first New (the wizard goes first).
     std::shared_ptr<CardWizardHost> startWizardHost_;
@@ -294,6 +302,8 @@ class SKTWindowController : public QObject,
     bool canvasBound_ = false;
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
+    QString lib_window_sel_file_;
+    std::unique_ptr<MainWindowCanvasCommands> commands_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

@@ -9,6 +9,9 @@
 #include "canvas/GraphicsSelectionController.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTRenderingView.h"
+#include "model/SKTBarcode.h"
+#include "platform/FileChooser.h"
+#include <QTemporaryDir>
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/Shape_Control.h"
@@ -289,6 +292,61 @@ TEST(CanvasArea, EpsOfARectangleOfTheLabel) {
     EXPECT_TRUE(eps.startsWith("%!PS-Adobe-3.0 EPSF-3.0"));
     EXPECT_TRUE(eps.contains("%%BoundingBox: 0 0 100 50"));
     EXPECT_TRUE(SKTRenderingView::dataWithEPSInsideRect(w->document->graphics(), {{5, 5}, {0, 50}}).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Answers every file panel with one path (empty: cancelled).
+class FixedChooser : public tw::FileChooser {
+  public:
+    QString path;
+    int asked = 0;
+    QString choose(const tw::FileChooserRequest&) override {
+        ++asked;
+        return path;
+    }
+};
+
+TEST(ToolButtons, ChoosingAToolPutsItsObjectOnTheLabel) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    // Construction applied the arrow tool: nothing made.
+    EXPECT_TRUE(w->document->graphics().empty());
+    c.design.Rect_Tool_btn->click();
+    ASSERT_EQ(w->document->graphics().size(), 1u);
+    EXPECT_EQ(w->document->graphics().front()->kind(), GraphicKind::Shape);
+    EXPECT_EQ(c.Selected_Control_Tool, 0);
+    EXPECT_TRUE(c.design.Arrow_Tool_btn->isChecked());
+    EXPECT_FALSE(c.design.Rect_Tool_btn->isChecked());
+    EXPECT_TRUE(c.design.Undo_btn->isEnabled());
+
+    // The barcode tool renders "0123" through the window's render engine.
+    c.design.Barcode_Tool_btn->click();
+    ASSERT_EQ(w->document->graphics().size(), 2u);
+    const auto& made = w->document->graphics().front();
+    ASSERT_EQ(made->kind(), GraphicKind::Barcode);
+    const tw::Picture& shown = made->_barcode_image;
+    ASSERT_TRUE(shown.isValid());
+    const QImage picture = shown.render(int(shown.size().width * 2), int(shown.size().height * 2));
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(picture, 20)).text, QStringLiteral("0123"));
+
+    // The picture tool asks the file chooser; a cancel makes nothing.
+    auto chooser = std::make_shared<FixedChooser>();
+    auto previous = tw::setFileChooser(chooser);
+    c.design.Image_Tool_btn->click();
+    EXPECT_EQ(chooser->asked, 1);
+    EXPECT_EQ(w->document->graphics().size(), 2u);
+    QTemporaryDir folder;
+    chooser->path = folder.filePath(QStringLiteral("p.png"));
+    QImage pixels(20, 10, QImage::Format_ARGB32);
+    pixels.fill(Qt::red);
+    ASSERT_TRUE(pixels.save(chooser->path));
+    c.design.Image_Tool_btn->click();
+    tw::setFileChooser(previous);
+    ASSERT_EQ(w->document->graphics().size(), 3u);
+    EXPECT_EQ(w->document->graphics().front()->kind(), GraphicKind::Image);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QCommandLineParser>
 #include <QDir>
@@ -130,6 +131,12 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
          newGradientLabel, 1},
+        {"tool-buttons", "the text, shape and barcode tool buttons clicked in turn",
+         [](SKTWindowController& c) {
+             selectModeTab(c, c.kept.Barcode_Design_tab.page);
+             for (QPushButton* b : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn})
+                 b->click();
+         }},
         {"browse-picture", "the picture chooser of the label panel (cancelled)",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);

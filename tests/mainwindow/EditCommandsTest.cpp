@@ -1,13 +1,10 @@
-// The drawing tools and the canvas's edit commands in the real main window: the tool buttons
-// create at once through the controller's snapshot undo and the render engine, the Edit menu
-// copies and pastes, and the zoom commands the controller adds.
+// The canvas's edit commands in the real main window: the Edit menu copies and pastes through
+// the controller's snapshot undo, and the zoom commands the edit wiring adds.
 #include "MainWindowFixture.h"
 
-#include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/SnapshotUndo.h"
-#include "model/SKTGraphic.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,28 +15,7 @@
 
 namespace {
 
-TEST(CanvasTools, ToolButtonsCreateAtOnce) {
-    auto w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
-    SKTGraphicView* view = c.graphicView();
-    const int snapshots = c.snapshotUndo()->Get_Undo_Count();
-    c.design.Rect_Tool_btn->click();
-    ASSERT_EQ(view->graphics().size(), 1u);
-    EXPECT_EQ(view->graphics()[0]->Get_shape_type(), QStringLiteral("R"));
-    EXPECT_EQ(view->graphics()[0]->bounds().size, (tw::Size{50, 50}));
-    EXPECT_EQ(c.drawingTools()->Selected_Control_Tool, 0);
-    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 2);
-
-    const int counter = BAR_CTRL;
-    c.design.Barcode_Tool_btn->click();
-    ASSERT_EQ(view->graphics().size(), 2u);
-    const auto barcode = view->graphics()[0];
-    EXPECT_EQ(barcode->control_ID, QStringLiteral("BAR_%1").arg(counter + 1));
-    ASSERT_FALSE(barcode->_barcode_image.isNull());
-    EXPECT_EQ(barcode->bounds().size, barcode->_barcode_image.size());
-}
-
-TEST(CanvasTools, EditMenuCopiesAndPastes) {
+TEST(EditCommands, EditMenuCopiesAndPastes) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     SKTGraphicView* view = c.graphicView();
@@ -57,7 +33,7 @@ TEST(CanvasTools, EditMenuCopiesAndPastes) {
     QGuiApplication::clipboard()->clear();
 }
 
-TEST(CanvasTools, ActualSizeAndRefreshOfTheZoom) {
+TEST(EditCommands, ActualSizeAndRefreshOfTheZoom) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     QComboBox* popUp = c._zoomingScrollView()->factorPopUpButton();

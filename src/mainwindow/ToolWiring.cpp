@@ -1,0 +1,116 @@
+// The drawing tools in the window: the tool buttons run the tools' actions, and the canvas's
+// questions while it creates an object (snapshot, sample pictures, the render engine, the two
+// panels' values, the picture library) are answered here.
+#include "mainwindow/SKTWindowController.h"
+
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/SymbologyMenu.h"
+#include "canvas/DrawingTools.h"
+#include "canvas/SnapshotUndo.h"
+#include "imagetools/ImageToolWindows.h"
+#include "model/Globals.h"
+#include "platform/TextNumbers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void SKTWindowController::Insert_In_Undo_Redo() {
+    if (undo_)
+        undo_->Insert_In_Undo_Redo();
+}
+
+void SKTWindowController::Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) {
+    Barcode_Gen_Var->Set_Barcode_Prop_To_Control(barcode, only_assign);
+}
+
+tw::Picture SKTWindowController::Get_Image_From_Val(const QString& value, const QString& header,
+                                                    const QString& footer) {
+    return Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
+}
+
+BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
+    BarcodePanelValues p;
+    p.barcodeTypePopup = std::max(0, barcode.barcodeTypePopup->currentIndex());
+    p.liner_or_2D_font = Barcode_Symbology_Is_2D(barcode.barcodeTypePopup->currentText());
+    p.dataText = barcode.ValueText->text();
+    p.twoDValue = barcode.dataText_2D->toPlainText();
+    p.HeaderText = barcode.HeaderText->text();
+    p.FooterText = barcode.FooterText->text();
+    p.align_hdr_combo = barcode.align_hdr_combo->currentIndex();
+    p.align_ftr_combo = barcode.align_ftr_combo->currentIndex();
+    p.HeightStepper_2D = tw::textIntValue(barcode.HeightText_2D->text());
+    p.qr_version_ComboBox = std::max(0, barcode.qr_version_ComboBox->currentIndex());
+    p.qr_ec_lvl_ComboBox = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
+    p.dm_format_ComboBox = std::max(0, barcode.dm_format_ComboBox->currentIndex());
+    p.dm_encoding_ComboBox = std::max(0, barcode.dm_encoding_ComboBox->currentIndex());
+    // The preview's bar height until the linear size fields are here (see the preview).
+    p.HeightStepper = 1.0;
+    p.hdr_mar_Stepper = header_margin;
+    p.ftr_mar_Stepper = footer_margin;
+    p.val_mar_Stepper = value_margin;
+    p.TB_mar_Stepper = TB_margin;
+    p.LR_mar_Stepper = LR_margin;
+    p.value_font = value_font;
+    p.header_font = header_font;
+    p.footer_font = footer_font;
+    p.DPI_ComboBox = std::max(0, barcode.DPI_ComboBox->currentIndex());
+    p.dpi_Text = barcode.DPI_ComboBox->currentText();
+    p.Measument_Unit_Is_Barcode = Measument_Unit_Is_Barcode;
+    return p;
+}
+
+AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
+    AdvancedQrPanelValues p;
+    p.Get_Adv_QR_Final_Str_Value = advQr.adv_qr_final_value->toPlainText();
+    p.SEL_QR_DISPLAY_VALUE = p.Get_Adv_QR_Final_Str_Value;
+    p.Selected_Qr_Category = Selected_Qr_Category;
+    p.ADV_QR_HeaderText = advQr.ADV_QR_HeaderText->text();
+    p.ADV_QR_FooterText = advQr.ADV_QR_FooterText->text();
+    p.ADV_QR_align_hdr_combo = advQr.ADV_QR_align_hdr_combo->currentIndex();
+    p.ADV_QR_align_ftr_combo = advQr.ADV_QR_align_ftr_combo->currentIndex();
+    p.ADV_QR_HeightStepper_2D = tw::textIntValue(advQr.ADV_QR_HeightText_2D->text());
+    p.ADV_QR_version_ComboBox = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
+    p.ADV_QR_ec_lvl_ComboBox = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
+    p.ADV_QR_hdr_mar_Stepper = header_margin;
+    p.ADV_QR_ftr_mar_Stepper = footer_margin;
+    p.ADV_QR_TB_mar_Stepper = TB_margin;
+    p.ADV_QR_LR_mar_Stepper = LR_margin;
+    p.ADV_QR_header_font = ADV_QR_header_font;
+    p.ADV_QR_footer_font = ADV_QR_footer_font;
+    p.Text_font = Text_font;
+    p.DPI_ComboBox = std::max(0, barcode.DPI_ComboBox->currentIndex());
+    p.dpi_Text = barcode.DPI_ComboBox->currentText();
+    p.Measument_Unit_Is_Adv_QR = Measument_Unit_Is_Adv_QR;
+    return p;
+}
+
+int SKTWindowController::Open_Image_Library_Window(const QString& mode) {
+    lib_window_sel_file_ = imageToolWindows().Open_Image_Library_Window(mode);
+    return lib_window_sel_file_.isEmpty() ? 0 : 1;
+}
+
+void SKTWindowController::connectToolButtons() {
+    DrawingTools* tools = tools_.get();
+    const std::pair<QPushButton*, int> buttons[] = {
+        {design.Arrow_Tool_btn, SKTArrowTool}, {design.Line_Tool_btn, SKTLineTool},
+        {design.Text_Tool_btn, SKTTextTool},   {design.Rect_Tool_btn, SKTRectTool},
+        {design.Image_Tool_btn, SKTImageTool}, {design.Barcode_Tool_btn, SKTBarcodeTool},
+    };
+    // The buttons show the tool in force; a finished creation hands back the arrow tool
+    // without announcing it, so they are set again after each action too.
+    const std::vector<std::pair<QPushButton*, int>> shown(std::begin(buttons), std::end(buttons));
+    auto showTool = [shown](const DrawingTools& current) {
+        for (const auto& [button, tool] : shown)
+            button->setChecked(current.Selected_Control_Tool == tool);
+    };
+    for (const auto& entry : buttons) {
+        const int tool = entry.second;
+        connect(entry.first, &QPushButton::clicked, this, [tools, tool, showTool] {
+            tools->chooseTool(tool);
+            showTool(*tools);
+        });
+    }
+    tools->addToolChangeListener(showTool);
+}
