@@ -105,7 +105,7 @@ void SKTGraphicView::alignWithGrid() {
 }
 
 void SKTGraphicView::restackSelection(bool toFront) {
-    if (selectionHasLockedGraphic()) {
+    if (There_Is_Any_Lock_Contrl()) {
         Show_MessageBox(kLockedMessage);
         return;
     }
@@ -117,6 +117,8 @@ void SKTGraphicView::restackSelection(bool toFront) {
     for (int index : selection)
         if (index < int(graphics().size()))
             from.push_back(index);
+    // The objects leave the label for a moment: the current one stays current.
+    SKTGraphic* current = _Selected_Graphic;
     if (!removeGraphicsAtIndexes(from))
         return;
     const int start = toFront ? 0 : int(graphics().size());
@@ -125,6 +127,10 @@ void SKTGraphicView::restackSelection(bool toFront) {
         to.push_back(start + i);
     insertGraphics(moving, to);
     changeSelectionIndexes(tw::IndexSet(to));
+    if (current && !_Selected_Graphic)
+        for (const auto& graphic : moving)
+            if (graphic.get() == current)
+                _Selected_Graphic = current;
 }
 
 void SKTGraphicView::bringToFront() { restackSelection(true); }

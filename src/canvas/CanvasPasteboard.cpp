@@ -48,13 +48,6 @@ tw::Picture pictureFromMimeData(const QMimeData& data) {
 
 } // namespace
 
-bool SKTGraphicView::selectionHasLockedGraphic() const {
-    for (const auto& graphic : selectedGraphics())
-        if (graphic && graphic->Is_Control_Locked())
-            return true;
-    return false;
-}
-
 void SKTGraphicView::copy() {
     const GraphicList selected = selectedGraphics();
     // Nothing selected: the clipboard keeps what the user copied last, here or elsewhere.
@@ -70,6 +63,15 @@ void SKTGraphicView::copy() {
     _pasteCascadeNumber = 1;
     _pasteCascadeDelta = {SKTGraphicViewDefaultPasteCascadeDelta, SKTGraphicViewDefaultPasteCascadeDelta};
     window_.Set_Paste_Button_Status();
+}
+
+void SKTGraphicView::cut() {
+    if (There_Is_Any_Lock_Contrl()) {
+        Show_MessageBox(QStringLiteral("Selected control is locked."));
+        return;
+    }
+    copy();
+    deleteSelection();
 }
 
 void SKTGraphicView::paste() {

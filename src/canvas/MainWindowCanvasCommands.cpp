@@ -14,6 +14,13 @@ MainWindowCanvasCommands::MainWindowCanvasCommands(CanvasWindowServices& window,
 
 // --- Edit and order -----------------------------------------------------------------------
 
+void MainWindowCanvasCommands::Cut_Clicked() {
+    if (!canvas_)
+        return;
+    canvas_->cut();
+    window_.Insert_In_Undo_Redo();
+}
+
 void MainWindowCanvasCommands::Copy_Clicked() {
     if (canvas_)
         canvas_->copy();

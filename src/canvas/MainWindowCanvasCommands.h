@@ -37,6 +37,8 @@ class MainWindowCanvasCommands {
     void setCanvas(SKTGraphicView* canvas) { canvas_ = canvas; }
 
     // --- Edit and order ----------------------------------------------------------------
+    // Cut (with the delete's two snapshots), then one snapshot more.
+    void Cut_Clicked();
     void Copy_Clicked();
     // Paste, the data-source recount, then one snapshot after the change.
     void Paste_Clicked();

@@ -1,5 +1,6 @@
-// The canvas's edit commands on the main window: the Edit menu's Copy and Paste, the Paste
-// item's state after a copy, and the zoom commands the scroll view's pop-up does not give.
+// The canvas's edit commands on the main window: the Edit menu's Cut, Copy and Paste, lock and
+// unlock with the editing items' states, the Paste item's state after a copy, and the zoom
+// commands the scroll view's pop-up does not give.
 #include "mainwindow/SKTWindowController.h"
 
 #include "canvas/MainWindowCanvasCommands.h"
@@ -17,8 +18,32 @@
 
 void SKTWindowController::connectEditCommands() {
     commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_);
+    connect(toolbar.Cut_menu_item, &QAction::triggered, this, [this] { commands_->Cut_Clicked(); });
     connect(toolbar.Copy_menu_item, &QAction::triggered, this, [this] { commands_->Copy_Clicked(); });
     connect(toolbar.Paste_menu_item, &QAction::triggered, this, [this] { commands_->Paste_Clicked(); });
+}
+
+void SKTWindowController::Lock_Clicked() {
+    if (commands_)
+        commands_->Lock_Clicked();
+}
+
+void SKTWindowController::Unlock_Clicked() {
+    if (commands_)
+        commands_->Unlock_Clicked();
+}
+
+// The window's editing controls so far are the Edit menu's items.
+void SKTWindowController::Disable_Standard_Button_For_Lock() {
+    toolbar.Cut_menu_item->setEnabled(false);
+    toolbar.Delete_menu_item->setEnabled(false);
+}
+
+void SKTWindowController::Enable_Standard_Button_For_Unlock() {
+    toolbar.Cut_menu_item->setEnabled(true);
+    toolbar.Copy_menu_item->setEnabled(true);
+    toolbar.Delete_menu_item->setEnabled(true);
+    Set_Paste_Button_Status();
 }
 
 void SKTWindowController::Set_Paste_Button_Status() {

@@ -189,6 +189,16 @@ TEST(Arrangement, LayoutFields) {
     Measument_Unit_Is = previousUnit;
 }
 
+TEST(Arrangement, AlignToGridNeedsAGridThatCanAlign) {
+    ArrangeFixture f;
+    f.addShape({12, 17, 33, 26});
+    f.view->changeSelectionIndexes({0});
+    f.grid.setSpacing(0);
+    EXPECT_FALSE(f.view->validateMenuItem(QStringLiteral("alignWithGrid:")));
+    f.grid.setSpacing(9);
+    EXPECT_TRUE(f.view->validateMenuItem(QStringLiteral("alignWithGrid:")));
+}
+
 TEST(Arrangement, GridPrintFlagAndLabelSize) {
     ArrangeFixture f;
     f.grid.setSpacing(10);

@@ -73,6 +73,10 @@ TEST(MainWindowCommands, SnapshotsOfPasteAndOrder) {
     f.commands.Send_Back_Clicked();
     f.commands.Begin_Front_Clicked();
     EXPECT_EQ(f.window.snapshots, 2);
+    f.commands.Cut_Clicked();
+    EXPECT_EQ(f.window.snapshots, 5); // the delete's two, then one more
+    EXPECT_EQ(f.graphics().size(), 2u);
+    f.commands.Paste_Clicked();
     EXPECT_EQ(f.commands.Get_Front_Control_Count(), 3);
     EXPECT_EQ(f.commands.Get_Selected_Graphic(), f.graphics()[0].get());
     f.commands.Set_Selected_Graphic(f.graphics()[2].get());

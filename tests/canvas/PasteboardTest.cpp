@@ -6,7 +6,9 @@
 #include "platform/PlistIO.h"
 #include "support/ScriptedAlerts.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QMenu>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +22,11 @@ namespace {
 
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
+}
+
+bool clipboardHoldsObjects() {
+    const QMimeData* data = clipboard().mimeData();
+    return data && data->hasFormat(SKTGraphicViewPasteboardType);
 }
 
 // What another program (or another copy of this one) puts on the clipboard.
@@ -235,6 +242,43 @@ TEST(Pasteboard, CopyWithNothingSelectedLeavesTheClipboardAlone) {
     EXPECT_EQ(f.view->_pasteboardChangeCount, -1);
     EXPECT_EQ(f.view->_pasteCascadeNumber, 0);
     EXPECT_EQ(f.window.pasteButtonRefreshes, 0);
+}
+
+TEST(Pasteboard, CutCopiesThenDeletesUnlessLocked) {
+    PasteFixture f;
+    f.addShape({10, 10, 20, 20});
+    auto locked = f.addShape({40, 10, 20, 20});
+    locked->ctrl_is_locked = true;
+    f.view->changeSelectionIndexes({0, 1});
+    f.view->cut();
+    EXPECT_EQ(f.graphics().size(), 2u);
+    ASSERT_EQ(f.alerts->shown().size(), 1u);
+    EXPECT_EQ(f.alerts->shown()[0].request.message.trimmed(), QStringLiteral("Selected control is locked."));
+    EXPECT_FALSE(clipboardHoldsObjects());
+
+    f.view->changeSelectionIndexes({0});
+    f.view->cut();
+    ASSERT_EQ(f.graphics().size(), 1u);
+    EXPECT_EQ(f.graphics()[0], locked);
+    EXPECT_TRUE(clipboardHoldsObjects());
+    EXPECT_EQ(f.window.snapshots, 2); // the delete's, before and after
+}
+
+TEST(Pasteboard, ContextMenuEntriesRunTheCommands) {
+    PasteFixture f;
+    f.addShape({10, 10, 20, 20});
+    f.view->changeSelectionIndexes({0});
+    auto trigger = [&](const QString& title) {
+        for (QAction* action : f.view->makeContextMenu()->actions())
+            if (action->text() == title)
+                action->trigger();
+    };
+    trigger(QStringLiteral("Copy"));
+    EXPECT_TRUE(clipboardHoldsObjects());
+    trigger(QStringLiteral("Paste"));
+    EXPECT_EQ(f.graphics().size(), 2u);
+    trigger(QStringLiteral("Cut"));
+    EXPECT_EQ(f.graphics().size(), 1u);
 }
 
 TEST(Pasteboard, PictureFile) {

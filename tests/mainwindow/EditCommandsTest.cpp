@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,29 @@ TEST(EditCommands, EditMenuCopiesAndPastes) {
     EXPECT_EQ(view->graphics().size(), 2u);
     EXPECT_EQ(view->selectionIndexes(), tw::IndexSet{0});
     EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 2); // before and after
+    QGuiApplication::clipboard()->clear();
+}
+
+TEST(EditCommands, CutAndLockThroughTheWindow) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SKTGraphicView* view = c.graphicView();
+    c.design.Rect_Tool_btn->click();
+    c.design.Rect_Tool_btn->click();
+    view->changeSelectionIndexes({0});
+    c.Lock_Clicked();
+    EXPECT_TRUE(view->graphics()[0]->Is_Control_Locked());
+    EXPECT_FALSE(c.toolbar.Cut_menu_item->isEnabled());
+    EXPECT_FALSE(c.toolbar.Delete_menu_item->isEnabled());
+    c.Unlock_Clicked();
+    EXPECT_FALSE(view->graphics()[0]->Is_Control_Locked());
+    EXPECT_TRUE(c.toolbar.Cut_menu_item->isEnabled());
+
+    const int snapshots = c.snapshotUndo()->Get_Undo_Count();
+    c.toolbar.Cut_menu_item->trigger();
+    EXPECT_EQ(view->graphics().size(), 1u);
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 3);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-tagwright-graphics")));
     QGuiApplication::clipboard()->clear();
 }
 
