@@ -6,6 +6,7 @@
 #include "mainwindow/formats/DesignFileValues.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/GraphicsSelectionController.h"
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/FileHelpers.h"

@@ -49,6 +49,7 @@ struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
 class SaveChangesHost;
 class DrawingTools;
+class MainWindowCanvasCommands;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -248,6 +249,16 @@ class SKTWindowController : public QObject,
     QString lib_window_sel_file() const override { return lib_window_sel_file_; }
     // The tool buttons run the tools' actions and show the current tool.
     void connectToolButtons();
+    // The Edit menu's canvas commands (edit command file).
+    void connectEditCommands();
+    MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    void Set_Paste_Button_Status() override;
+    void Lock_Clicked() override;
+    void Unlock_Clicked() override;
+    void Disable_Standard_Button_For_Lock() override;
+    void Enable_Standard_Button_For_Unlock() override;
+    void Actual_Size_Toolbar_btn() { Set_Canvas_to_100_percent(); }
+    void Refresh_Zoom_In_Zoom_Out();
 
     // CanvasWindowServices.
     void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
@@ -411,6 +422,7 @@ class SKTWindowController : public QObject,
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     ExportWindow* exportWindow_ = nullptr;
     QString lib_window_sel_file_;
+    std::unique_ptr<MainWindowCanvasCommands> commands_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

@@ -152,6 +152,18 @@ const std::vector<Scenario>& scenarios() {
              for (int i = 0; i < 3; ++i)
                  c.Zoom_In_Toolbar_btn();
          }},
+        {"zoom-25", "the small label zoomed out to 25 % by the zoom commands",
+         [](SKTWindowController& c) {
+             designLabel(c);
+             for (int i = 0; i < 4; ++i)
+                 c.Zoom_Out_Toolbar_btn();
+         }},
+        {"zoom-400", "the small label zoomed in to 400 % by the zoom commands",
+         [](SKTWindowController& c) {
+             designLabel(c);
+             for (int i = 0; i < 5; ++i)
+                 c.Zoom_In_Toolbar_btn();
+         }},
         {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
          newGradientLabel, 1},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
@@ -215,7 +227,7 @@ int makePictures(const QString& folder) {
     q.end();
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
-    // The canvas's own: the barcode tool's sample.
+    // The canvas's own: the barcode tool's sample and the side buttons.
     return ok && makeCanvasPictures(folder) == 0 ? 0 : 1;
 }
 
