@@ -64,6 +64,7 @@ void SKTWindowController::Copy_Button() {
             data->setUrls({QUrl::fromLocalFile(path)});
         QGuiApplication::clipboard()->setMimeData(data);
         Show_MessageBox(QStringLiteral("Barcode is copied successfully.\nNow you can paste it in other applications."));
+        Set_Paste_Button_Status();
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

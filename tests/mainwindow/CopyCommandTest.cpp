@@ -7,6 +7,7 @@
 #include "platform/ProcessTempFolder.h"
 
 #include <QClipboard>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,10 @@ TEST(CopyCommand, PdfAndItsFileDecodeToTheValue) {
         else
             c.barcode.ValueText->setText(QString::fromLatin1(k.value));
         c.goButtonActionPerformed();
+        // The paste item follows the clipboard, which now holds no label objects.
+        c.toolbar.Paste_menu_item->setEnabled(true);
         c.Copy_Button();
+        EXPECT_FALSE(c.toolbar.Paste_menu_item->isEnabled());
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         ASSERT_TRUE(data->hasFormat(kPdf));
         ASSERT_EQ(data->urls().size(), 1);
