@@ -42,6 +42,9 @@ struct BarcodeGenSettings;
 class UnitPrefWindow;
 class QComboBox;
 struct BarcodeSettingRecord;
+struct BarcodeGenSettings;
+struct BarcodeBuild;
+class ExportWindow;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
 class SaveChangesHost;
@@ -288,6 +291,24 @@ class SKTWindowController : public QObject,
     void Set_Barcode_On_Panel(const tw::Picture& picture) override;
     bool previewHasImage() const override;
     void Set_Barcode_Mode_Save_Flag_TRUE() override;
+    // The panel's fields as the render engine reads them.
+    BarcodeGenSettings barcodePanelSettings() const;
+    // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
+    // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
+    void Copy_Button();
+    // The design mode's export sheet (export command file), made on first use.
+    ExportWindow& exportSheet();
+    // Steps 4 to 8 of the design-mode export: the sheet in its opening state with the range
+    // fields for `Total_Label` records and the lists of used sources filled.
+    void Prepare_Export_Sheet();
+    void Fill_Used_Source_Lists();
+    // Step 8: the prepared sheet run modally and put away; answers the run's code (0 cancelled).
+    int Open_Export_Sheet();
+    // The export job's range and record total.
+    int Total_Label = 1;
+    int Print_Start = 0;
+    int Print_End = 0;
+    int Total_Batch_Excel_Card = 1;
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();
@@ -397,6 +418,9 @@ class SKTWindowController : public QObject,
     bool exitConfirmed_ = false;
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
+    // The last preview build (its symbol `image_2d` and render settings), for Copy.
+    std::shared_ptr<const BarcodeBuild> previewBuild_;
+    ExportWindow* exportWindow_ = nullptr;
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     SKTDocument* document_ = nullptr;

@@ -13,6 +13,8 @@
 #include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
+#include "model/SKTBarcode.h"
+#include "support/RecordingWindowSeams.h"
 #include "model/Globals.h"
 #include "canvas/SKTGraphicView.h"
 #include "model/SKTDocument.h"
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QFile>
 #include <QFileInfo>
 #include <QCommandLineParser>
 #include <QDir>
@@ -104,6 +107,36 @@ void designLabel(SKTWindowController& c) {
     c.graphicView()->changeSelectionIndexes(tw::IndexSet{2});
 }
 
+// The design mode's export sheet; with series in use, a label whose text and barcode take
+// their values from two series files of a scratch data folder.
+void exportSheet(SKTWindowController& c, bool series) {
+    selectModeTab(c, c.kept.Barcode_Design_tab.page);
+    static std::shared_ptr<RecordingDataSourceWindows> sources;
+    sources = std::make_shared<RecordingDataSourceWindows>();
+    sources->answer = RecordRecount{series, false, {QStringLiteral("Label 1")}};
+    if (series) {
+        static QTemporaryDir data;
+        Data_Folder_Path = data.path();
+        sources->answer.rows = {QStringLiteral("Label 1"), QStringLiteral("Label 2"), QStringLiteral("Label 3")};
+        for (const char* name : {"Products", "Prices"}) {
+            QFile f(data.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("1\n");
+        }
+        auto text = sampleText({16, 14, 250, 34}, QStringLiteral("Product"), 18);
+        text->data_source_type = 1;
+        text->batch_list_name = QStringLiteral("Products");
+        c.document()->addInGraphics(text);
+        auto code = std::make_shared<SKTBarcode>();
+        code->setBounds({16, 60, 200, 80});
+        code->data_source_type = 1;
+        code->batch_list_name = QStringLiteral("Prices");
+        c.document()->addInGraphics(code);
+    }
+    setDataSourceWindows(sources);
+    c.Check_Series_Or_Excel_Use_or_not();
+    c.Open_Export_Sheet();
+}
 
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> list = {
@@ -144,6 +177,10 @@ const std::vector<Scenario>& scenarios() {
              for (QPushButton* b : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn})
                  b->click();
          }},
+        {"export-sheet", "the export sheet of a label without per-record data",
+         [](SKTWindowController& c) { exportSheet(c, false); }},
+        {"export-sheet-series", "the export sheet of a label taking values from two series",
+         [](SKTWindowController& c) { exportSheet(c, true); }},
         {"browse-picture", "the picture chooser of the label panel (cancelled)",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);

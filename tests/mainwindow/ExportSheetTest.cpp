@@ -1,0 +1,216 @@
+// The design mode's export sheet on the real window: its opening state and the lists of the
+// sources the design uses.
+#include "MainWindowFixture.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+
+#include "datasources/SpreadsheetTable.h"
+#include "mainwindow/ExportWindow.h"
+#include "model/SKTBarcode.h"
+#include "model/SKTImage.h"
+#include "model/SKTText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList items(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+// The design mode with the recount's answer, the sheet prepared.
+ExportWindow& preparedSheet(SKTWindowController& c, RecordingDataSourceWindows& sources, bool series, bool excel,
+                            int records) {
+    sources.answer.useSeriesValues = series;
+    sources.answer.useSpreadsheetValues = excel;
+    sources.answer.rows.clear();
+    for (int i = 1; i <= records; ++i)
+        sources.answer.rows << QStringLiteral("Label %1").arg(i);
+    Barcode_Setting_Or_Designing_Mode = 1;
+    c.Check_Series_Or_Excel_Use_or_not();
+    c.Prepare_Export_Sheet();
+    return c.exportSheet();
+}
+
+TEST(ExportSheet, OpeningStateByTheDataInUse) {
+    struct Case {
+        const char* name;
+        bool series;
+        bool excel;
+    };
+    for (const Case& k : {Case{"no per-record data", false, false}, Case{"series", true, false},
+                          Case{"spreadsheet", false, true}}) {
+        SCOPED_TRACE(k.name);
+        auto w = buildWindow(Edition::Full);
+        SKTWindowController& c = *w->controller;
+        ScopedDataSourceWindows sources;
+        // A sheet used before opens reset all the same.
+        ExportWindow& used = c.exportSheet();
+        used.exp_rad_cus->setChecked(true);
+        used.ex_bar_image_type_combo->setCurrentIndex(3);
+        used.prefix_suffix_chk_box->setChecked(true);
+        used.ex_bar_prefix->setText(QStringLiteral("old"));
+        used.Used_Seres_In_Design->addItem(QStringLiteral("Stale"));
+        used.Used_Excel_Col_Index->addItem(QStringLiteral("7"));
+        used.Sel_Print_RD_Clicked();
+        ExportWindow& s = preparedSheet(c, *sources.operator->(), k.series, k.excel, 12);
+        const bool data = k.series || k.excel;
+        EXPECT_EQ(&s, c.window()->findChild<ExportWindow*>(QStringLiteral("ExportWindow")));
+
+        // Lists and their buttons.
+        for (const char* name : {"Used_Seres_In_Design", "Used_Excel_Col_In_Design"}) {
+            auto* list = s.findChild<QComboBox*>(QLatin1String(name));
+            ASSERT_NE(list, nullptr) << name;
+            EXPECT_EQ(list->count(), 0) << name;
+            EXPECT_FALSE(list->isEnabled()) << name;
+            EXPECT_TRUE(list->isHidden()) << name;
+        }
+        EXPECT_EQ(s.findChild<QComboBox*>(QStringLiteral("Used_Excel_Col_Index"))->count(), 0);
+        for (const char* name : {"Used_Seres_Label", "View_export_Series_btn", "View_export_Exl_Col_btn"}) {
+            auto* w2 = s.findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(w2, nullptr) << name;
+            EXPECT_FALSE(w2->isEnabled()) << name;
+            EXPECT_TRUE(w2->isHidden()) << name;
+        }
+        // Naming: the first radio on; rows 1-3 with series, 5 with a spreadsheet.
+        const char* radios[] = {"exp_rad_def", "exp_rad_sn", "exp_rad_sv", "exp_rad_snv", "exp_rad_cus", "exp_rad_exl_col"};
+        for (int row = 0; row < 6; ++row) {
+            auto* r = s.findChild<QRadioButton*>(QLatin1String(radios[row]));
+            ASSERT_NE(r, nullptr) << radios[row];
+            EXPECT_EQ(r->isChecked(), row == 0) << radios[row];
+            const bool enabled = row == 0 || row == 4 || (row >= 1 && row <= 3 && k.series) || (row == 5 && k.excel);
+            EXPECT_EQ(r->isEnabled(), enabled) << radios[row];
+        }
+        EXPECT_EQ(s.ex_bar_matrix_file_name->selectedRow(), 0);
+        EXPECT_EQ(s.findChild<QGroupBox*>(QStringLiteral("series_radio_box"))->isEnabled(), k.series);
+        EXPECT_EQ(s.findChild<QGroupBox*>(QStringLiteral("excel_radio_box"))->isEnabled(), k.excel);
+        EXPECT_EQ(s.findChild<QComboBox*>(QStringLiteral("ex_bar_image_type_combo"))->currentIndex(), 0);
+        EXPECT_EQ(s.imageType(), QStringLiteral("jpg"));
+        EXPECT_FALSE(s.findChild<QCheckBox*>(QStringLiteral("prefix_suffix_chk_box"))->isChecked());
+        EXPECT_TRUE(s.findChild<QLineEdit*>(QStringLiteral("ex_bar_prefix"))->text().isEmpty());
+        EXPECT_TRUE(s.findChild<QLineEdit*>(QStringLiteral("ex_bar_suffix"))->text().isEmpty());
+        EXPECT_FALSE(s.findChild<QGroupBox*>(QStringLiteral("prefix_sufix_box"))->isEnabled());
+        EXPECT_FALSE(s.ex_bar_prefix->isEnabled());
+        auto* custom = s.findChild<QLineEdit*>(QStringLiteral("ex_bar_cus_name"));
+        EXPECT_TRUE(custom->text().isEmpty());
+        EXPECT_FALSE(custom->isEnabled());
+        EXPECT_TRUE(custom->isHidden());
+        for (const char* name : {"export_combined_image_chk", "combined_image_H_or_V_chk"}) {
+            auto* box = s.findChild<QCheckBox*>(QLatin1String(name));
+            EXPECT_FALSE(box->isChecked()) << name;
+            EXPECT_FALSE(box->isEnabled()) << name;
+        }
+        EXPECT_EQ(s.matrix_export_card_side->selectedRow(), 1);
+        EXPECT_FALSE(s.matrix_export_card_side->cellAtRow(0)->isEnabled());
+        EXPECT_TRUE(s.matrix_export_card_side->cellAtRow(1)->isEnabled());
+        EXPECT_FALSE(s.matrix_export_card_side->cellAtRow(2)->isEnabled());
+        // Range: all records; with data the box is live, without it the whole box is off.
+        EXPECT_TRUE(s.findChild<QRadioButton*>(QStringLiteral("All_print_rd"))->isChecked());
+        EXPECT_FALSE(s.findChild<QRadioButton*>(QStringLiteral("Sel_print_rd"))->isChecked());
+        auto* total = s.findChild<QLineEdit*>(QStringLiteral("Total_Text"));
+        EXPECT_TRUE(total->isHidden());
+        EXPECT_EQ(total->isEnabled(), data);
+        EXPECT_EQ(s.findChild<QSpinBox*>(QStringLiteral("Total_Stepper"))->isEnabled(), data);
+        EXPECT_EQ(s.findChild<QLabel*>(QStringLiteral("tot_label"))->isEnabled(), data);
+        EXPECT_EQ(s.from_Text->text(), QStringLiteral("1"));
+        EXPECT_EQ(s.from_Stepper->value(), 1);
+        for (const char* name : {"from_Text", "from_Stepper", "from_label", "To_Text", "To_Stepper", "to_label"})
+            EXPECT_FALSE(s.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
+        // Range fields: the record count bounds them with data; without, one label of 999999.
+        EXPECT_EQ(c.Total_Label, 12);
+        EXPECT_EQ(s.Total_Stepper->value(), 12);
+        EXPECT_EQ(s.To_Text->text(), QStringLiteral("12"));
+        EXPECT_EQ(s.To_Stepper->value(), s.Total_Stepper->value());
+        EXPECT_EQ(s.Total_Stepper->maximum(), data ? 12 : 999999);
+        auto* batch = s.findChild<QCheckBox*>(QStringLiteral("Export_with_batch_chk"));
+        EXPECT_EQ(batch->isEnabled(), data);
+        EXPECT_EQ(batch->isChecked(), data);
+        EXPECT_EQ(batch->isHidden(), !data);
+        EXPECT_EQ(s.export_range_box->isHidden(), !data);
+        auto* excelBox = s.findChild<QCheckBox*>(QStringLiteral("Export_with_excel_chk"));
+        EXPECT_TRUE(excelBox->isHidden());
+        EXPECT_EQ(excelBox->isEnabled(), k.excel);
+        EXPECT_EQ(excelBox->isChecked(), k.excel);
+        EXPECT_NE(s.findChild<QPushButton*>(QStringLiteral("export_btn_on_export_image")), nullptr);
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+    }
+}
+
+std::shared_ptr<SKTGraphic> boundTo(std::shared_ptr<SKTGraphic> g, int type, const QString& series, int column,
+                                    int print = 0) {
+    g->data_source_type = type;
+    g->batch_list_name = series;
+    g->excel_col_indx = column;
+    g->print_object = print;
+    return g;
+}
+
+TEST(ExportSheet, UsedSourcesListedOnceAndOnlyWhenTheyCount) {
+    QTemporaryDir data;
+    for (const char* name : {"Alpha", "Beta", "Hidden", "Head", "Foot", "<--Select-->"}) {
+        QFile f(data.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1\n");
+    }
+    const SpreadsheetTable savedTable = Data_From_Excel_Window();
+    Data_From_Excel_Window().Set_Column_Titles(
+        {QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Code")});
+
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    // The window's start-up points the data folder at the user's; this design's series live here.
+    const QString savedFolder = Data_Folder_Path;
+    Data_Folder_Path = data.path();
+    SKTDocument* d = c.document();
+    d->addInGraphics(boundTo(std::make_shared<SKTText>(), 1, QStringLiteral("Alpha"), -1));
+    d->addInGraphics(boundTo(std::make_shared<SKTImage>(), 1, QStringLiteral("Alpha"), -1));
+    d->addInGraphics(boundTo(std::make_shared<SKTText>(), 1, QStringLiteral("Hidden"), -1, 1));
+    d->addInGraphics(boundTo(std::make_shared<SKTText>(), 1, QStringLiteral("Missing"), -1));
+    d->addInGraphics(boundTo(std::make_shared<SKTText>(), 1, QString(), -1));
+    d->addInGraphics(boundTo(std::make_shared<SKTText>(), 1, QStringLiteral("<--Select-->"), -1));
+    auto seriesBarcode = boundTo(std::make_shared<SKTBarcode>(), 1, QStringLiteral("Beta"), -1);
+    seriesBarcode->batch_hdr_list_name = QStringLiteral("Head");
+    seriesBarcode->batch_ftr_list_name = QStringLiteral("Foot");
+    d->addInGraphics(seriesBarcode);
+    auto columnBarcode = boundTo(std::make_shared<SKTBarcode>(), 2, QString(), 0);
+    columnBarcode->batch_hdr_list_index = 3;
+    columnBarcode->batch_ftr_list_index = 3;
+    d->addInGraphics(columnBarcode);
+
+    ScopedDataSourceWindows sources;
+    ExportWindow& s = preparedSheet(c, *sources.operator->(), true, true, 3);
+    EXPECT_EQ(items(s.Used_Seres_In_Design),
+              (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Head"), QStringLiteral("Foot")}));
+    EXPECT_EQ(items(s.Used_Excel_Col_In_Design), QStringList{QStringLiteral("Code")});
+    EXPECT_EQ(items(s.Used_Excel_Col_Index), QStringList{QStringLiteral("3")});
+
+    // Only the kind of data in use is looked at.
+    s.Reset_Export_Controls(false, false);
+    ExportWindow& seriesOnly = preparedSheet(c, *sources.operator->(), true, false, 3);
+    EXPECT_EQ(seriesOnly.Used_Seres_In_Design->count(), 4);
+    EXPECT_EQ(seriesOnly.Used_Excel_Col_In_Design->count(), 0);
+
+    Data_From_Excel_Window() = savedTable;
+    Data_Folder_Path = savedFolder;
+    Barcode_Setting_Or_Designing_Mode = 0;
+    Use_Data_Sheet_Values = false;
+    Use_Excel_Binding_Values = false;
+}
+
+} // namespace
