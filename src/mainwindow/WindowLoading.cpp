@@ -1,5 +1,6 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
 #include "barcodegen/SymbologyMenu.h"
 
@@ -33,6 +34,8 @@ void SKTWindowController::loadWindow() {
     layout->addWidget(modes.Barcode_mode_tab);
     window_->setCentralWidget(modes.panel);
     buildCanvasArea();
+    // Last of the builders: only what none of them made.
+    routing::addMissingControls(*window_);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

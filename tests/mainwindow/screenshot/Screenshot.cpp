@@ -7,6 +7,7 @@
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "DialogScenarios.h"
+#include "RoutingScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
@@ -119,6 +120,13 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
          newGradientLabel, 1},
+        {"stock-custom", "the label size after the stock maker \"Custom\"",
+         [](SKTWindowController& c) { stockMakerScenario(c, "Custom", "card_size_tab"); }},
+        {"stock-vendor", "the stock maker and product after a maker with a catalogue",
+         [](SKTWindowController& c) { stockMakerScenario(c, "Standard A4", "card_info_tab"); }},
+        {"stock-vendor-size", "the label size after a maker with a catalogue",
+         [](SKTWindowController& c) { stockMakerScenario(c, "Standard A4", "card_size_tab"); }},
+        {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
         {"tool-buttons", "the text, shape and barcode tool buttons clicked in turn",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
