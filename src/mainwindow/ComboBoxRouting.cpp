@@ -1,4 +1,5 @@
 // The combo boxes of the property panels: the sender picks the row that runs.
+#include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/Units.h"
 #include "datasources/DataSourceWindows.h"

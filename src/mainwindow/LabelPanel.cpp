@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -63,11 +64,6 @@ void SKTWindowController::Update_Card_Graphics() {
         Front_card_Prop.setCard_border_style(QLatin1String(kBorderStyleCodes[styleIndex]));
     Front_card_Prop.setCard_hatch_style(label.Card_hatch_style->currentText());
     Front_card_Prop.setCard_BG_Image_Layout(label.Card_image_layout->currentText());
-    // The label's name and watermark, where the panel holds their controls.
-    if (auto* name = routing::control<QLineEdit>(window_.get(), "card_name"))
-        Front_card_Prop.setCard_Name(name->text());
-    if (auto* watermark = routing::control<QLineEdit>(window_.get(), "watermark_text"))
-        Front_card_Prop.setWatermark_Text(watermark->text());
     if (auto* place = routing::control<QComboBox>(window_.get(), "wm_alignment_combo"); place && place->currentIndex() >= 0)
         Front_card_Prop.setWatermark_Alignment(place->currentIndex());
     Refresh_Canvas();

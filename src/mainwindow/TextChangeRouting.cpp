@@ -45,6 +45,11 @@ void SKTWindowController::controlTextDidChange(QObject* sender) {
     if (is(sender, w, "width_Text") || is(sender, w, "height_Text")) {
         rewrite(field, Size_Field_Typed_Text(field->text()));
     } else if (is(sender, w, "card_name") || is(sender, w, "watermark_text")) {
+        // Typed text is the label page's own; the panel's other controls follow in the update.
+        if (is(sender, w, "card_name"))
+            Front_card_Prop.setCard_Name(field->text());
+        else
+            Front_card_Prop.setWatermark_Text(field->text());
         Update_Card_Graphics();
         Set_Log_Name_In_Title();
     } else if (field == barcode.Total_Text || field == barcode.To_Text || field == barcode.from_Text) {

@@ -5,6 +5,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 

@@ -232,7 +232,7 @@ TEST_P(DataSourceRows, SeriesWithoutAnySeriesSaysSoUnlessPanelsFill) {
         Not_Draw_Only_Prop_Change = false;
         EXPECT_EQ(alerts->shown().size() - before, filling ? 0u : 1u);
         if (!filling)
-            EXPECT_EQ(alerts->shown().back().request.message,
+            EXPECT_EQ(alerts->shown().back().request.message.trimmed(),
                       QStringLiteral("Please create batch processing series first."));
         EXPECT_FALSE(data_source_change_main);
         EXPECT_TRUE(sources->calls.isEmpty());

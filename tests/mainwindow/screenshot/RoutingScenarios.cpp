@@ -42,6 +42,10 @@ void seriesSourceScenario(SKTWindowController& c) {
     text->Set_Batch_List_Name(QStringLiteral("Shelf codes"));
     c.graphicView()->insertGraphics({text}, {0});
     c.graphicView()->changeSelectionIndexes({0});
-    c.design.sett_tab->setCurrentWidget(c.window()->findChild<QWidget*>(QStringLiteral("datasource_tab")));
+    // The object panels are not built yet, so the data source tab is put up by hand.
+    const TabItem& sourceTab = c.kept.labelTabs[11];
+    if (c.design.sett_tab->indexOf(sourceTab.page) < 0)
+        c.design.sett_tab->addTab(sourceTab.page, sourceTab.label);
+    c.design.sett_tab->setCurrentWidget(sourceTab.page);
     c.window()->findChild<QComboBox*>(QStringLiteral("Data_source_type"))->setCurrentIndex(1);
 }
