@@ -136,9 +136,6 @@ class SKTWindowController : public QObject,
     // The menu items and toolbar of the mode in force (the tab handler's last step).
     void applyModeMenus();
 
-<<<<<<< HEAD
-    // Property-panel routing (one file per handler): the sender picks the row that runs.
-=======
     // Design files (design file, barcode setting file and file command files).
     // Writers: NO when the save panel was cancelled or the file could not be written.
     bool Save_project_file(bool saveAs, bool showMessage, const QString& logOrTemplate);
@@ -173,8 +170,7 @@ class SKTWindowController : public QObject,
     QString USE_QR_LOGO_PATH;
     tw::Picture USE_QR_LOGO_IMG;
 
-    // Text routing handlers; their rows are filled by the panel routing work.
->>>>>>> main
+    // Property-panel routing (one file per handler): the sender picks the row that runs.
     void comboBoxSelectionDidChange(QObject* sender);
     void controlTextDidChange(QObject* sender);
     void controlTextDidEndEditing(QObject* sender);
