@@ -258,12 +258,8 @@ void SKTWindowController::Read_Selected_Product_Label_Value() {
     if (row < 0 || row >= prod_list.size())
         return;
     const Stock_Label_Size size = Product_Label_Size_MM(prod_list.at(row));
-    // The fields show the designer's unit.
-    const double factor = Get_Unit_Convertor(Unit_Millimetre, Measument_Unit_Is);
-    const QWidget* w = window_.get();
-    for (auto [name, millimetres] : {std::pair{"width_Text", size.width}, std::pair{"height_Text", size.height}})
-        if (auto* field = control<QLineEdit>(w, name))
-            field->setText(Size_Field_Text(millimetres * factor));
+    // Expressed in the designer's unit by the size fields' own model.
+    Set_Card_Size_In_Control(size.width, size.height);
 }
 
 void SKTWindowController::Show_Hide_Card_Transp_Ctrl(bool hidden) {
@@ -276,6 +272,8 @@ void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
     if (!series)
         return;
     const int source = type->currentIndex();
+    if (source < 0)
+        return;
     DataSourceWindows& sources = dataSourceWindows();
     const bool manual = source == 0;
     routing::setEnabled(w, {"view_series_btn", "Batch_Series"}, !manual);

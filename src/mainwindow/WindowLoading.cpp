@@ -33,6 +33,7 @@ void SKTWindowController::loadWindow() {
     modes.Barcode_mode_tab->setCurrentIndex(0);
     layout->addWidget(modes.Barcode_mode_tab);
     window_->setCentralWidget(modes.panel);
+    buildSettingArea();
     buildCanvasArea();
     // Last of the builders: only what none of them made.
     routing::addMissingControls(*window_);

@@ -199,6 +199,9 @@ class DataSourceRows : public Routed, public ::testing::WithParamInterface<bool>
         Routed::SetUp();
         type = find<QComboBox>("Data_source_type");
         batch = find<QComboBox>("Batch_Series");
+        // The spreadsheet item is listed only while the design has a spreadsheet.
+        if (type->count() < 3)
+            type->addItem(QStringLiteral("Spreadsheet"));
         if (GetParam())
             for (int row = 0; row < type->count(); ++row)
                 type->setItemText(row, QStringLiteral("Renamed %1").arg(row));
@@ -369,10 +372,14 @@ TEST_F(Routed, QrVersionAutomaticIsMinusOneInBothModes) {
     adv->setCurrentIndex(0);
     EXPECT_EQ(ADV_QR_Version_Val.load(), -1);
 
-    c->liner_or_2D_font = 1;
+    // The preview sets the symbology's kind after each render: a QR Code symbology is kept.
     auto* setting = find<QComboBox>("qr_version_ComboBox");
+    c->liner_or_2D_font = 1;
+    setting->setCurrentIndex(setting->currentIndex() == 1 ? 2 : 1);
+    c->liner_or_2D_font = 1;
     setting->setCurrentIndex(7);
     EXPECT_EQ(QR_Version_Val.load(), 7);
+    c->liner_or_2D_font = 1;
     setting->setCurrentIndex(0);
     EXPECT_EQ(QR_Version_Val.load(), -1);
     c->liner_or_2D_font = 0;
