@@ -99,8 +99,11 @@ void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) 
     l.Card_border_style = make::combo(forms[4], QStringLiteral("Style:"), "Card_border_style", kBorderStyles);
     l.shape_border_style = make::combo(forms[6], QStringLiteral("Border:"), "shape_border_style", kBorderStyles);
     l.Shape_Type_Combo = make::combo(forms[6], QStringLiteral("Shape:"), "Shape_Type_Combo",
-                                     {QStringLiteral("Rectangle"), QStringLiteral("Rounded rectangle"),
-                                      QStringLiteral("Oval")});
+                                     // Item i is shape code i: R, C, RR, T, D, S, DS, P.
+                                     {QStringLiteral("Rectangle"), QStringLiteral("Oval"),
+                                      QStringLiteral("Rounded rectangle"), QStringLiteral("Triangle"),
+                                      QStringLiteral("Diamond"), QStringLiteral("Star"), QStringLiteral("Double star"),
+                                      QStringLiteral("Polygon")});
     l.shape_hatch_style = make::combo(forms[6], QStringLiteral("Hatch:"), "shape_hatch_style");
     l.Text_value_Edit = make::textView(forms[7], QStringLiteral("Text:"), "Text_value_Edit", 4);
     l.Text_Date_style = make::combo(forms[7], QStringLiteral("Date:"), "Text_Date_style");

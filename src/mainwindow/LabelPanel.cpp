@@ -1,6 +1,7 @@
 // The label's own property panel (the four label tabs) and the record list the data sources
 // recount; the objects' panels are the panels subsystem's.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/RoutingControls.h"
 
 #include "datasources/DataSourceWindows.h"
 #include "model/Globals.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -62,6 +64,8 @@ void SKTWindowController::Update_Card_Graphics() {
         Front_card_Prop.setCard_border_style(QLatin1String(kBorderStyleCodes[styleIndex]));
     Front_card_Prop.setCard_hatch_style(label.Card_hatch_style->currentText());
     Front_card_Prop.setCard_BG_Image_Layout(label.Card_image_layout->currentText());
+    if (auto* place = routing::control<QComboBox>(window_.get(), "wm_alignment_combo"); place && place->currentIndex() >= 0)
+        Front_card_Prop.setWatermark_Alignment(place->currentIndex());
     Refresh_Canvas();
 }
 

@@ -6,6 +6,7 @@
 #include "canvas/CanvasWindowServices.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/WindowControls.h"
+#include "mainwindow/formats/Product_Details.h"
 #include "model/Card_Property.h"
 #include "model/MainWindowServices.h"
 #include "model/WindowControllerFactory.h"
@@ -26,6 +27,7 @@
 class QMainWindow;
 class QLineEdit;
 class QPlainTextEdit;
+class QComboBox;
 class QEvent;
 class SKTDocument;
 class Card_Wizard;
@@ -154,7 +156,6 @@ class SKTWindowController : public QObject,
     void Record_To_Setting_Controls(const BarcodeSettingRecord& record);
     // Size, margin and setting controls with their length-field models (setting controls file).
     SettingControls& settings() const { return *settings_; }
-    int QR_EC_Level_Val = 0, QR_Version_Val = 0;
     // The unit window (unit window file): run modally from the "Units" menu item; only OK applies.
     void doPreferences();
     void prefsOkay();
@@ -203,13 +204,23 @@ class SKTWindowController : public QObject,
     QString USE_QR_LOGO_PATH;
     tw::Picture USE_QR_LOGO_IMG;
 
-    // Text routing handlers; their rows are filled by the panel routing work.
+    // Property-panel routing (one file per handler): the sender picks the row that runs.
     void comboBoxSelectionDidChange(QObject* sender);
     void controlTextDidChange(QObject* sender);
     void controlTextDidEndEditing(QObject* sender);
     void textDidChange(QObject* sender);
     void textDidEndEditing(QObject* sender);
-    // Senders seen by the handlers, in order (kept for the routing work and for tests).
+    // Rows of the combo-box routing.
+    void Stock_Maker_Changed();
+    void Read_Selected_Product_Label_Value();
+    void Data_Source_Type_Changed(QComboBox* type);
+    void Batch_Series_Changed(QComboBox* series);
+    void Value_List_Series_Changed(QComboBox* list, const char* rowsName, const char* inUseName, int part);
+    // The text view's value into the selected manual, unlocked texts.
+    void Take_Text_Value();
+    // The label stock's records, item i of Product_num_ComboBox standing for record i.
+    QList<Product_Details> prod_list;
+    // Senders seen by the handlers, in order (for tests).
     QList<QPair<QString, QObject*>> textNotifications;
 
     // The canvas area (canvas area file): the canvas view in its zooming scroll view inside
@@ -380,6 +391,10 @@ class SKTWindowController : public QObject,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void runConstruction();
+    void routeComboBox(QObject* sender);
+    // The three background transparency controls hidden or shown (the canvas commands' call
+    // of the same name takes this over when it is on main).
+    void Show_Hide_Card_Transp_Ctrl(bool hidden);
     // The start window's blank label into the label page and its panel.
     void applyBlankLabel(const Card_Wizard_Blank_Label& result);
 

@@ -1,9 +1,12 @@
 #include "mainwindow/SizeFieldRules.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 bool strippedAtEnds(QChar c) {
-    return c.isLetter() || c.isSpace() || c.category() == QChar::Other_NotAssigned;
+    return c.isLetter() || c.isSpace() || c.category() == QChar::Other_NotAssigned || c.isNonCharacter();
 }
 
 } // namespace
@@ -29,4 +32,22 @@ double Size_Field_Ended_Value(const QString& text) {
 
 QString Size_Field_Text(double value) {
     return QString::asprintf("%.2f", value);
+}
+
+int Range_Field_Value(const QString& text, int bound, bool bounded) {
+    bool ok = false;
+    const qlonglong read = text.trimmed().toLongLong(&ok);
+    int value = (!ok || read < 1) ? 1 : static_cast<int>(std::min<qlonglong>(read, INT_MAX));
+    if (bounded && bound >= 1 && value > bound)
+        value = bound;
+    return value;
+}
+
+QString Text_Value_Cut(const QString& text) {
+    if (text.size() <= kTextValueMaxLength)
+        return text;
+    qsizetype length = kTextValueMaxLength;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
 }

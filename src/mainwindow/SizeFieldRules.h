@@ -1,7 +1,8 @@
 #pragma once
-// The rules of the label size fields (width and height in the start wizard and the label
-// panel): what typing leaves in a field, what ending the edit makes of it and how a size is
-// shown. No widgets, so every owner of such a field applies the same rules.
+// The rules of the label's fields (width and height in the start wizard and the label panel,
+// the range fields of the barcode setting, the text value): what typing leaves in a field,
+// what ending the edit makes of it and how a size is shown. No widgets, so every owner of
+// such a field applies the same rules.
 #include <QString>
 
 // The longest text a size field keeps while typing.
@@ -9,8 +10,9 @@ constexpr int kSizeFieldMaxLength = 10;
 // The smallest size a field accepts when editing ends; anything at or below zero becomes it.
 constexpr double kSizeFieldMinimum = 0.1;
 
-// While typing: letters, white space and unassigned characters are stripped from both ends,
-// then the text is cut to its first ten characters.
+// While typing: letters, white space (line ends included) and illegal characters (unassigned
+// code points, non-characters) are stripped from both ends, then the text is cut to its first
+// ten characters.
 QString Size_Field_Typed_Text(const QString& text);
 
 // When editing ends: the number the text reads (0 when it reads none), at least 0.1.
@@ -18,3 +20,13 @@ double Size_Field_Ended_Value(const QString& text);
 
 // A size as the fields show it: two decimals ("%.2f").
 QString Size_Field_Text(double value);
+
+// A range field (number of labels, from, to) after a change: a text that reads no number above
+// zero becomes 1; when `bounded`, a number above `bound` becomes `bound` (a bound below 1 is
+// no bound: the field never holds 0).
+int Range_Field_Value(const QString& text, int bound, bool bounded);
+
+// The longest value a text object takes from the value view.
+constexpr int kTextValueMaxLength = 250;
+// The text value cut to its first 250 characters, never inside a surrogate pair.
+QString Text_Value_Cut(const QString& text);

@@ -72,23 +72,6 @@ void SKTWindowController::Set_Text_Change_Notification() {
     }
 }
 
-void SKTWindowController::comboBoxSelectionDidChange(QObject* sender) {
-    textNotifications.append({QStringLiteral("comboBoxSelectionDidChange"), sender});
-}
-
-void SKTWindowController::controlTextDidChange(QObject* sender) {
-    textNotifications.append({QStringLiteral("controlTextDidChange"), sender});
-}
-
-void SKTWindowController::controlTextDidEndEditing(QObject* sender) {
-    textNotifications.append({QStringLiteral("controlTextDidEndEditing"), sender});
-}
-
-void SKTWindowController::textDidChange(QObject* sender) {
-    textNotifications.append({QStringLiteral("textDidChange"), sender});
-}
-
-
 bool SKTWindowController::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::Resize && widget && widget->isWindow()) {

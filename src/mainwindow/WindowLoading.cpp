@@ -1,5 +1,6 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
 #include "barcodegen/SymbologyMenu.h"
 
@@ -34,6 +35,8 @@ void SKTWindowController::loadWindow() {
     window_->setCentralWidget(modes.panel);
     buildSettingArea();
     buildCanvasArea();
+    // Last of the builders: only what none of them made.
+    routing::addMissingControls(*window_);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

@@ -69,3 +69,15 @@ void Initialise_Folder_Globals() {
     Created_Resource_Path = tw::userDataFolder();
     Data_Folder_Path = Created_Resource_Path + QStringLiteral("/DataSet");
 }
+
+bool data_source_change_main = false;
+bool call_rhs_prop_on_fill_list = true;
+int32_t Last_Selected_Index = 0;
+const QString combo_first_Select = QStringLiteral("<--Select-->");
+std::atomic<int32_t> QR_Enc_Mode_Val{0};
+std::atomic<int32_t> QR_Version_Val{-1};
+std::atomic<int32_t> QR_EC_Level_Val{0};
+std::atomic<int32_t> ADV_QR_Enc_Mode_Val{0};
+std::atomic<int32_t> ADV_QR_Version_Val{-1};
+std::atomic<int32_t> ADV_QR_EC_Level_Val{0};
+std::atomic<int32_t> Total_Batch_Excel_Card{0};

@@ -111,3 +111,23 @@ extern int32_t Use_Org_image_Or_Shred_it;
 
 // Sets the three folder globals from this machine's places (resources, per-user data, series).
 void Initialise_Folder_Globals();
+
+// Property-panel routing: set while the data-source combo refills the series combo, so that
+// the series combo's own handler ignores the refill.
+extern bool data_source_change_main;
+// Cleared while a picked series is bound to the selected objects, set again afterwards.
+extern bool call_rhs_prop_on_fill_list;
+// Row last picked in a value list's row combo; restored after a refill.
+extern int32_t Last_Selected_Index;
+// The placeholder first item of the series combos: "<--Select-->".
+extern const QString combo_first_Select;
+// QR settings of the barcode setting panel and of the advanced QR mode: encoding mode, version
+// (-1 automatic) and error-correction level, each the index of its list.
+extern std::atomic<int32_t> QR_Enc_Mode_Val;
+extern std::atomic<int32_t> QR_Version_Val;
+extern std::atomic<int32_t> QR_EC_Level_Val;
+extern std::atomic<int32_t> ADV_QR_Enc_Mode_Val;
+extern std::atomic<int32_t> ADV_QR_Version_Val;
+extern std::atomic<int32_t> ADV_QR_EC_Level_Val;
+// Number of records of the export job: the upper bound of the range fields.
+extern std::atomic<int32_t> Total_Batch_Excel_Card;

@@ -11,6 +11,10 @@ class ObjectPanels {
     virtual ~ObjectPanels() = default;
     // Rebuilds and fills the property tabs for `graphic`.
     virtual void Show_Object_Properties(SKTGraphic& graphic) = 0;
+    // A style of a panel changed: its selected objects take the panel's values. The present
+    // panels hold no values, so nothing changes.
+    enum class Panel { Line, Text, Shape, Image, Sign };
+    virtual void Update_Graphics(Panel panel) { (void)panel; }
 };
 
 // The installed panels (never null); installing null restores the present ones.

@@ -27,6 +27,9 @@ inline std::unique_ptr<BuiltWindow> buildWindow(Edition edition) {
     SKTWindowController::setQuitHook([raw] { ++raw->quitRequests; });
     SKTDocument::first = 0;
     Barcode_Setting_Or_Designing_Mode = 0;
+    // A window starts with nothing changed, whatever an earlier window's edits left.
+    save_flag_barcode_mode = false;
+    save_flag_des_mode = false;
     design_file_EXT = QStringLiteral("zbs");
     built->document = std::make_unique<SKTDocument>();
     MainWindowControllerFactory factory(edition);

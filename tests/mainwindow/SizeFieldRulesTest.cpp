@@ -3,6 +3,7 @@
 #include "mainwindow/SizeFieldRules.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <limits>
 
 TEST(SizeFieldRules, TypingStripsTheEndsAndKeepsTenCharacters) {
@@ -42,4 +43,43 @@ TEST(WizardTransparency, APercentOrAFractionHeldToOneHundred) {
                  {std::numeric_limits<double>::quiet_NaN(), 100}};
     for (const auto& c : cases)
         EXPECT_EQ(Wizard_Transparency_Percent(c.value), c.percent) << c.value;
+}
+
+TEST(SizeFieldRules, TheGivenTypingCasesAndNonCharacters) {
+    const struct {
+        QString typed, kept;
+    } cases[] = {
+        {" 12.5 mm", "12.5"},
+        {"1m2", "1m2"},
+        {"12\n", "12"},
+        {QStringLiteral("\uFDD07\uFFFE"), "7"}, // non-characters at both ends
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Size_Field_Typed_Text(c.typed), c.kept) << c.typed.toStdString();
+}
+
+TEST(RangeFieldRules, EmptyOrZeroIsOneAndTheBoundHoldsOnlyWhenAsked) {
+    const struct {
+        QString text;
+        int bound;
+        bool bounded;
+        int value;
+    } cases[] = {
+        {"", 7, true, 1},    {"0", 7, true, 1},   {"abc", 7, false, 1}, {"-3", 7, true, 1},
+        {"9", 7, true, 7},   {"9", 7, false, 9},  {"7", 7, true, 7},    {" 5 ", 7, true, 5},
+        {"9", 0, true, 9},   // no records counted: no bound, never 0
+        {"99999999999", 7, false, INT_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Range_Field_Value(c.text, c.bound, c.bounded), c.value) << c.text.toStdString() << " " << c.bound;
+}
+
+TEST(TextValueRule, CutToTwoHundredFiftyWithoutSplittingAPair) {
+    EXPECT_EQ(Text_Value_Cut(QString(300, QLatin1Char('a'))).size(), 250);
+    EXPECT_EQ(Text_Value_Cut(QStringLiteral("short")), QStringLiteral("short"));
+    // A pair straddling the cut is dropped whole rather than leaving half a character.
+    const QString emoji = QString(249, QLatin1Char('a')) + QStringLiteral("\U0001F600") + QStringLiteral("bb");
+    const QString cut = Text_Value_Cut(emoji);
+    EXPECT_EQ(cut.size(), 249);
+    EXPECT_FALSE(cut.back().isHighSurrogate());
 }

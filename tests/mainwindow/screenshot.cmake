@@ -1,6 +1,7 @@
 # The screenshot tool: built with the tests, never installed. It also writes the canvas's
 # own pictures (--canvas), from the canvas tests' scenarios.
 add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screenshot.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/RoutingScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/NewDesignScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp

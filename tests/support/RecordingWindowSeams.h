@@ -12,6 +12,8 @@ class RecordingObjectPanels : public ObjectPanels {
   public:
     std::vector<SKTGraphic*> shown;
     void Show_Object_Properties(SKTGraphic& graphic) override { shown.push_back(&graphic); }
+    std::vector<Panel> updated;
+    void Update_Graphics(Panel panel) override { updated.push_back(panel); }
 };
 
 class RecordingDataSourceWindows : public DataSourceWindows {
@@ -28,6 +30,23 @@ class RecordingDataSourceWindows : public DataSourceWindows {
     void Open_Generate_List() override { opened << QStringLiteral("generate"); }
     void Open_Backup_Restore_Wnd() override { opened << QStringLiteral("backup"); }
     void doubleClick_Fil_List_RHS(int row) override { opened << QStringLiteral("records %1").arg(row); }
+
+    // The binding calls, each as one line ("bind 1 '' -1", "value 0", "tot 7 7 TOT", ...).
+    QStringList calls;
+    QStringList columns; // the design's spreadsheet columns
+    void Change_Data_Source_To_selected_Control(int type, const QString& name, int column) override {
+        calls << QStringLiteral("bind %1 '%2' %3").arg(type).arg(name).arg(column);
+    }
+    QStringList Fill_Excel_Col_Name_In_Combo() override { return columns; }
+    void Balance_Datasheet_Combo_Max_Count(int part) override { calls << QStringLiteral("balance %1").arg(part); }
+    void Combo_Selection_Change(int part) override { calls << QStringLiteral("pick %1").arg(part); }
+    void Bind_Data_with_Barcode_VALUE_For_Series() override { calls << QStringLiteral("value"); }
+    void Bind_Data_with_Barcode_HEADER_For_Series() override { calls << QStringLiteral("header"); }
+    void Bind_Data_with_Barcode_FOOTER_For_Series() override { calls << QStringLiteral("footer"); }
+    void set_list_value_to_text_box(int part) override { calls << QStringLiteral("show %1").arg(part); }
+    void Set_Tot_Value(int value, int bound, const QString& setFor) override {
+        calls << QStringLiteral("tot %1 %2 %3").arg(value).arg(bound).arg(setFor);
+    }
 };
 
 // Answers the text kind's string and records, at each call, the kind and the 2-D drawing flag.

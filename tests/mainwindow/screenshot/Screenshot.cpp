@@ -9,6 +9,7 @@
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
+#include "RoutingScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
@@ -166,6 +167,13 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
          newGradientLabel, 1},
+        {"stock-custom", "the label size after the stock maker \"Custom\"",
+         [](SKTWindowController& c) { stockMakerScenario(c, "Custom", "card_size_tab"); }},
+        {"stock-vendor", "the stock maker and product after a maker with a catalogue",
+         [](SKTWindowController& c) { stockMakerScenario(c, "Standard A4", "card_info_tab"); }},
+        {"stock-vendor-size", "the label size after a maker with a catalogue",
+         [](SKTWindowController& c) { stockMakerScenario(c, "Standard A4", "card_size_tab"); }},
+        {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
         {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},

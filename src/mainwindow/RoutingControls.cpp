@@ -1,0 +1,156 @@
+#include "mainwindow/RoutingControls.h"
+
+#include "mainwindow/WidgetMaker.h"
+#include "platform/ControlStandIns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include <climits>
+#include <tuple>
+
+namespace routing {
+
+void setShown(const QWidget* window, std::initializer_list<const char*> names, bool shown) {
+    for (const char* name : names)
+        if (auto* widget = control<QWidget>(window, name))
+            widget->setVisible(shown);
+}
+
+void setEnabled(const QWidget* window, std::initializer_list<const char*> names, bool enabled) {
+    for (const char* name : names)
+        if (auto* widget = control<QWidget>(window, name))
+            widget->setEnabled(enabled);
+}
+
+namespace {
+
+// The form of the named page or box; null when the window has no such container.
+QFormLayout* formOf(QMainWindow& window, const char* container) {
+    auto* widget = control<QWidget>(&window, container);
+    return widget ? qobject_cast<QFormLayout*>(widget->layout()) : nullptr;
+}
+
+bool lacks(QMainWindow& window, const char* name) {
+    return control<QObject>(&window, name) == nullptr;
+}
+
+void combo(QMainWindow& window, const char* container, const QString& caption, const char* name,
+           const QStringList& items = {}) {
+    if (QFormLayout* form = formOf(window, container); form && lacks(window, name))
+        make::combo(form, caption, name, items);
+}
+
+void field(QMainWindow& window, const char* container, const QString& caption, const char* name) {
+    if (QFormLayout* form = formOf(window, container); form && lacks(window, name))
+        make::field(form, caption, name);
+}
+
+void check(QMainWindow& window, const char* container, const QString& caption, const char* name) {
+    if (QFormLayout* form = formOf(window, container); form && lacks(window, name))
+        make::check(form, caption, name);
+}
+
+void button(QMainWindow& window, const char* container, const QString& caption, const char* name) {
+    if (QFormLayout* form = formOf(window, container); form && lacks(window, name))
+        make::button(form, caption, name);
+}
+
+// A caption label, a field and its stepper, all three named.
+void labelledPair(QMainWindow& window, const char* container, const QString& caption, const char* labelName,
+                  const char* fieldName, const char* stepperName) {
+    QFormLayout* form = formOf(window, container);
+    if (!form || !lacks(window, fieldName))
+        return;
+    auto* label = new QLabel(caption);
+    label->setObjectName(QLatin1String(labelName));
+    QLineEdit* text = nullptr;
+    make::fieldWithStepper(form, QString(), fieldName, stepperName, &text);
+    // The caption goes where the row's own caption was.
+    const int row = form->rowCount() - 1;
+    if (QLayoutItem* old = form->itemAt(row, QFormLayout::LabelRole)) {
+        form->removeItem(old);
+        delete old->widget();
+        delete old;
+    }
+    form->setWidget(row, QFormLayout::LabelRole, label);
+}
+
+} // namespace
+
+void addMissingControls(QMainWindow& window) {
+    QLineEdit* unused = nullptr;
+    if (QFormLayout* form = formOf(window, "card_size_box"); form && lacks(window, "width_Text")) {
+        make::fieldWithStepper(form, QStringLiteral("Width:"), "width_Text", "width_Stepper", &unused);
+        make::fieldWithStepper(form, QStringLiteral("Height:"), "height_Text", "height_Stepper", &unused);
+    }
+    button(window, "card_size_box", QStringLiteral("Printer Page…"), "page_frm_printer_btn");
+    field(window, "card_info_tab", QStringLiteral("Name:"), "card_name");
+    field(window, "card_setting_tab", QStringLiteral("Watermark:"), "watermark_text");
+    combo(window, "card_setting_tab", QStringLiteral("Watermark position:"), "wm_alignment_combo",
+          {QStringLiteral("Center"), QStringLiteral("Top"), QStringLiteral("Bottom")});
+    labelledPair(window, "card_bkgd_tab", QStringLiteral("Transparency:"), "Card_alpha_lbl", "Card_alpha_Text",
+                 "Card_alpha_Stepper");
+    const QStringList borders = {QStringLiteral("Solid"), QStringLiteral("Dashed"), QStringLiteral("Dotted")};
+    combo(window, "line_tab", QStringLiteral("Style:"), "Line_border_style", borders);
+    combo(window, "line_tab", QStringLiteral("Direction:"), "Line_ori_style",
+          {QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Diagonal")});
+    combo(window, "line_tab", QStringLiteral("Cap:"), "Line_cap_style",
+          {QStringLiteral("Butt"), QStringLiteral("Round"), QStringLiteral("Square")});
+    labelledPair(window, "shape_tab", QStringLiteral("Corner radius:"), "shape_cor_radius_Label",
+                 "shape_cor_radius_Text", "shape_cor_radius_Stepper");
+    labelledPair(window, "shape_tab", QStringLiteral("Inner points:"), "double_star_Label", "double_star_Text",
+                 "double_star_Stepper");
+    labelledPair(window, "shape_tab", QStringLiteral("Sides:"), "polygon_Label", "polygon_Text", "polygon_Stepper");
+    combo(window, "text_prop_tab", QStringLiteral("Border:"), "Text_border_style", borders);
+    combo(window, "image_tab", QStringLiteral("Border:"), "Image_border_style", borders);
+    combo(window, "sign_tab", QStringLiteral("Border:"), "Sign_border_style", borders);
+    // The data source of the selected objects: routing goes by the selected index.
+    combo(window, "Data_source_box_DES", QStringLiteral("Data source:"), "Data_source_type",
+          {QStringLiteral("Manual"), QStringLiteral("Series"), QStringLiteral("Spreadsheet")});
+    combo(window, "Data_source_box_DES", QStringLiteral("Series:"), "Batch_Series");
+    button(window, "Data_source_box_DES", QStringLiteral("View Series…"), "view_series_btn");
+    button(window, "text_edtng_tab", QStringLiteral("Insert Template…"), "insert_template_btn");
+    if (QFormLayout* form = formOf(window, "text_edtng_tab"); form && lacks(window, "Text_Date_Time_Box")) {
+        QFormLayout* inner = nullptr;
+        make::box(form, QStringLiteral("Date and time"), "Text_Date_Time_Box", &inner);
+    }
+    // Barcode setting: resolution, value lists and the range switches.
+    check(window, "data_Sheet_Gp_Bx", QStringLiteral("Use a data source"), "data_source_chkbox");
+    check(window, "data_Sheet_Gp_Bx", QStringLiteral("Data set"), "Data_Set_Sheet_RD");
+    for (auto [chk, list, value, caption] :
+         {std::tuple{"barcode_value_chk", "val_combo_list", "val_combo_value", QStringLiteral("Value")},
+          std::tuple{"barcode_header_chk", "hdr_combo_list", "hdr_combo_value", QStringLiteral("Header")},
+          std::tuple{"barcode_footer_chk", "ftr_combo_list", "ftr_combo_value", QStringLiteral("Footer")}}) {
+        check(window, "series_radio_box", caption, chk);
+        combo(window, "series_radio_box", caption + QStringLiteral(" series:"), list);
+        combo(window, "series_radio_box", caption + QStringLiteral(" row:"), value);
+    }
+    check(window, "batch_chk_Gp_Bx", QStringLiteral("Export by series"), "Export_with_batch_chk");
+    check(window, "batch_chk_Gp_Bx", QStringLiteral("Export by spreadsheet"), "Export_with_excel_chk");
+    if (QFormLayout* form = formOf(window, "export_range_box"); form && lacks(window, "from_Stepper")) {
+        auto* stepper = new tw::Stepper;
+        stepper->setObjectName(QStringLiteral("from_Stepper"));
+        stepper->setRange(1, INT_MAX);
+        form->addRow(QStringLiteral("From step:"), stepper);
+    }
+    if (QFormLayout* form = formOf(window, "dpi_tab_item"); form && lacks(window, "dpi_Stepper")) {
+        auto* stepper = make::fieldWithStepper(form, QStringLiteral("Custom:"), "dpi_Text", "dpi_Stepper", &unused);
+        stepper->setRange(72, 2400);
+        stepper->setValue(600);
+    }
+    // The resolution list's two routed titles, after the stored indices.
+    if (auto* dpi = control<QComboBox>(&window, "DPI_ComboBox"))
+        for (const QString& title : {QStringLiteral("Auto"), QStringLiteral("Custom")})
+            if (dpi->findText(title) < 0)
+                dpi->addItem(title);
+}
+
+} // namespace routing

@@ -1,0 +1,81 @@
+// Each keystroke in a property-panel text field.
+#include "datasources/DataSourceWindows.h"
+#include "mainwindow/RoutingControls.h"
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SizeFieldRules.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "platform/ControlStandIns.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <exception>
+
+using routing::control;
+using routing::is;
+
+namespace {
+
+void rewrite(QLineEdit* field, const QString& text) {
+    if (field->text() != text)
+        field->setText(text);
+}
+
+} // namespace
+
+void SKTWindowController::controlTextDidChange(QObject* sender) {
+    textNotifications.append({QStringLiteral("controlTextDidChange"), sender});
+    const QWidget* w = window_.get();
+    auto* field = qobject_cast<QLineEdit*>(sender);
+    if (!field)
+        return;
+    if (field == advQr.ADV_QR_HeaderText || field == advQr.ADV_QR_FooterText) {
+        // The advanced QR preview reads both texts and their fonts itself.
+        try {
+            Draw_Advanced_QR_Preview();
+        } catch (const std::exception& error) {
+            Show_NSLog_Message(QStringLiteral("controlTextDidChange: ") + QString::fromUtf8(error.what()));
+        }
+        return;
+    }
+    if (is(sender, w, "width_Text") || is(sender, w, "height_Text")) {
+        rewrite(field, Size_Field_Typed_Text(field->text()));
+    } else if (is(sender, w, "card_name") || is(sender, w, "watermark_text")) {
+        // Typed text is the label page's own; the panel's other controls follow in the update.
+        if (is(sender, w, "card_name"))
+            Front_card_Prop.setCard_Name(field->text());
+        else
+            Front_card_Prop.setWatermark_Text(field->text());
+        Update_Card_Graphics();
+        Set_Log_Name_In_Title();
+    } else if (field == barcode.Total_Text || field == barcode.To_Text || field == barcode.from_Text) {
+        const int bound = Total_Batch_Excel_Card;
+        // Only the total follows the export switches; "to" and "from" are always bounded.
+        const bool bounded = field != barcode.Total_Text ||
+                             (control<QAbstractButton>(w, "Export_with_batch_chk") &&
+                              control<QAbstractButton>(w, "Export_with_batch_chk")->isChecked()) ||
+                             (control<QAbstractButton>(w, "Export_with_excel_chk") &&
+                              control<QAbstractButton>(w, "Export_with_excel_chk")->isChecked());
+        const int value = Range_Field_Value(field->text(), bound, bounded);
+        rewrite(field, QString::number(value));
+        if (field == barcode.Total_Text)
+            dataSourceWindows().Set_Tot_Value(value, bound, QStringLiteral("TOT"));
+        else if (field == barcode.To_Text)
+            dataSourceWindows().Set_Tot_Value(value, bound, QStringLiteral("TO"));
+        else if (auto* stepper = control<QSpinBox>(w, "from_Stepper")) {
+            const QSignalBlocker quiet(stepper);
+            stepper->setValue(value);
+        }
+    } else if (field == barcode.ValueText || field == barcode.HeaderText || field == barcode.FooterText) {
+        // The preview reads the value, header, footer and their fonts from the panel.
+        try {
+            goButtonActionPerformed();
+        } catch (const std::exception& error) {
+            Show_NSLog_Message(QStringLiteral("controlTextDidChange: ") + QString::fromUtf8(error.what()));
+        }
+    }
+}

@@ -1,0 +1,506 @@
+// The property panels' routing on the real window, offscreen: controls found by name, the
+// user's signal emitted, the data sources and panels answered by recording doubles.
+#include "canvas/SKTGraphicView.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "model/SKTImage.h"
+#include "model/SKTText.h"
+#include "model/Shape_Control.h"
+#include "platform/ControlStandIns.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kAcme = R"(<?xml version="1.0" encoding="UTF-8"?>
+<catalogue>
+  <product productID="a1" units="mm">
+    <prodname><locName locale="all">Small</locName></prodname>
+    <masterPanel width="50" height="30"/>
+  </product>
+  <product productID="a2" units="mm">
+    <prodname><locName locale="all">Large</locName></prodname>
+    <masterPanel width="100" height="70"/>
+  </product>
+</catalogue>
+)";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A window whose resource folder holds the catalogues "Acme.XML" and "Broken.xml", whose series
+// folder holds what a test writes, and whose data sources and panels record.
+struct Routed : ::testing::Test {
+    QTemporaryDir resources, series;
+    std::unique_ptr<ResourceFolderGuard> guard;
+    std::unique_ptr<BuiltWindow> w;
+    ScopedDataSourceWindows sources;
+    ScopedObjectPanels panels;
+    ScopedAdvancedQrContent qr;
+    ScopedScriptedAlerts alerts;
+    SKTWindowController* c = nullptr;
+    QString savedDataFolder;
+
+    void SetUp() override {
+        writeFile(resources.filePath(QStringLiteral("Formats/pages/Acme.XML")), kAcme);
+        writeFile(resources.filePath(QStringLiteral("Formats/pages/Broken.xml")), "<catalogue><product");
+        guard = std::make_unique<ResourceFolderGuard>(resources.path());
+        w = buildWindow(Edition::Full);
+        c = w->controller;
+        c->applicationDidFinishLaunching();
+        savedDataFolder = Data_Folder_Path;
+        Data_Folder_Path = series.path();
+        Start_Card_Option = QStringLiteral("W");
+        Not_Draw_Only_Prop_Change = false;
+        Barcode_Setting_Or_Designing_Mode = 1;
+    }
+    void TearDown() override {
+        Data_Folder_Path = savedDataFolder;
+        Start_Card_Option = QStringLiteral("T");
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Total_Batch_Excel_Card = 0;
+        Last_Selected_Index = 0;
+    }
+    template <typename T> T* find(const char* name) {
+        T* control = w->find<T>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    void addSeries(const QString& name, const QStringList& values) {
+        writeFile(series.filePath(name + QStringLiteral(".txt")), values.join(QLatin1Char('\n')).toUtf8());
+    }
+    // Types `text` into a field as the user does.
+    void type(const char* name, const QString& text) {
+        auto* field = find<QLineEdit>(name);
+        field->setText(text);
+        emit field->textEdited(text);
+    }
+    void pick(QComboBox* combo, const QString& title) {
+        const int row = combo->findText(title);
+        ASSERT_GE(row, 0) << title.toStdString();
+        combo->setCurrentIndex(row);
+    }
+    std::shared_ptr<SKTGraphic> addSelected(std::shared_ptr<SKTGraphic> graphic) {
+        c->graphicView()->insertGraphics({graphic}, {0});
+        c->graphicView()->changeSelectionIndexes({0});
+        return graphic;
+    }
+};
+
+TEST_F(Routed, CustomStockMakerLeavesOneEmptyProductAndEnablesTheSize) {
+    auto* maker = find<QComboBox>("Label_ComboBox");
+    auto* product = find<QComboBox>("Product_num_ComboBox");
+    pick(maker, QStringLiteral("Acme"));
+    pick(maker, QStringLiteral("Custom"));
+    EXPECT_EQ(product->count(), 1);
+    EXPECT_EQ(product->itemText(0), QString());
+    EXPECT_FALSE(product->isEnabled());
+    EXPECT_EQ(product->currentIndex(), -1);
+    EXPECT_TRUE(find<QLineEdit>("width_Text")->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>("height_Text")->isReadOnly());
+}
+
+TEST_F(Routed, AMakerListsItsProductsFromAFileOfAnyCaseAndFillsTheSize) {
+    Measument_Unit_Is = 2;
+    auto* maker = find<QComboBox>("Label_ComboBox");
+    auto* product = find<QComboBox>("Product_num_ComboBox");
+    pick(maker, QStringLiteral("Acme")); // Acme.XML
+    ASSERT_EQ(product->count(), 2);
+    EXPECT_TRUE(product->isEnabled());
+    EXPECT_EQ(product->currentIndex(), 0);
+    EXPECT_FALSE(find<QLineEdit>("width_Text")->isEnabled());
+    EXPECT_EQ(find<QLineEdit>("width_Text")->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(find<QLineEdit>("height_Text")->text(), QStringLiteral("30.00"));
+    product->setCurrentIndex(1);
+    EXPECT_EQ(find<QLineEdit>("width_Text")->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(find<QLineEdit>("height_Text")->text(), QStringLiteral("70.00"));
+}
+
+TEST_F(Routed, AMakerWithoutAReadableFileGivesNoProducts) {
+    auto* maker = find<QComboBox>("Label_ComboBox");
+    auto* product = find<QComboBox>("Product_num_ComboBox");
+    for (const QString& vendor : {QStringLiteral("Broken"), QStringLiteral("Gone")}) {
+        if (maker->findText(vendor) < 0)
+            maker->addItem(vendor); // listed, but its file has since gone
+        pick(maker, vendor);
+        EXPECT_EQ(product->count(), 0) << vendor.toStdString();
+    }
+}
+
+TEST_F(Routed, TileHidesTheTransparencyControls) {
+    auto* layout = find<QComboBox>("Card_image_layout");
+    const char* names[] = {"Card_alpha_lbl", "Card_alpha_Stepper", "Card_alpha_Text"};
+    pick(layout, QStringLiteral("Tile"));
+    for (const char* name : names)
+        EXPECT_TRUE(find<QWidget>(name)->isHidden()) << name;
+    EXPECT_EQ(c->Front_card_Prop.Card_BG_Image_Layout(), QStringLiteral("Tile"));
+    pick(layout, QStringLiteral("Stretch"));
+    for (const char* name : names)
+        EXPECT_FALSE(find<QWidget>(name)->isHidden()) << name;
+}
+
+TEST_F(Routed, ShapeItemsShowTheirOwnControls) {
+    auto* shape = find<QComboBox>("Shape_Type_Combo");
+    const struct {
+        int item;
+        bool corner, star, polygon;
+    } cases[] = {{2, true, false, false}, {6, false, true, false}, {7, false, false, true}, {3, false, false, false}};
+    for (const auto& k : cases) {
+        shape->setCurrentIndex(k.item);
+        for (const char* name : {"shape_cor_radius_Stepper", "shape_cor_radius_Text", "shape_cor_radius_Label"})
+            EXPECT_EQ(!find<QWidget>(name)->isHidden(), k.corner) << k.item << name;
+        for (const char* name : {"double_star_Label", "double_star_Stepper", "double_star_Text"})
+            EXPECT_EQ(!find<QWidget>(name)->isHidden(), k.star) << k.item << name;
+        for (const char* name : {"polygon_Label", "polygon_Stepper", "polygon_Text"})
+            EXPECT_EQ(!find<QWidget>(name)->isHidden(), k.polygon) << k.item << name;
+    }
+    EXPECT_EQ(panels->updated.size(), 4u);
+}
+
+TEST_F(Routed, StyleCombosUpdateTheirPanel) {
+    const struct {
+        const char* name;
+        ObjectPanels::Panel panel;
+    } cases[] = {{"Line_cap_style", ObjectPanels::Panel::Line},     {"Text_case_combo", ObjectPanels::Panel::Text},
+                 {"shape_hatch_style", ObjectPanels::Panel::Shape}, {"Image_border_style", ObjectPanels::Panel::Image},
+                 {"Sign_border_style", ObjectPanels::Panel::Sign}};
+    for (const auto& k : cases) {
+        auto* combo = find<QComboBox>(k.name);
+        if (combo->count() < 2)
+            combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        panels->updated.clear();
+        combo->setCurrentIndex(1);
+        ASSERT_FALSE(panels->updated.empty()) << k.name;
+        EXPECT_EQ(panels->updated.back(), k.panel) << k.name;
+    }
+}
+
+// The data-source rows go by index: the same results whatever the three titles read.
+class DataSourceRows : public Routed, public ::testing::WithParamInterface<bool> {
+  protected:
+    QComboBox* type = nullptr;
+    QComboBox* batch = nullptr;
+    void SetUp() override {
+        Routed::SetUp();
+        type = find<QComboBox>("Data_source_type");
+        batch = find<QComboBox>("Batch_Series");
+        // The spreadsheet item is listed only while the design has a spreadsheet.
+        if (type->count() < 3)
+            type->addItem(QStringLiteral("Spreadsheet"));
+        if (GetParam())
+            for (int row = 0; row < type->count(); ++row)
+                type->setItemText(row, QStringLiteral("Renamed %1").arg(row));
+    }
+};
+
+TEST_P(DataSourceRows, ManualEnablesItsTableAndUnbinds) {
+    type->setCurrentIndex(1);
+    sources->calls.clear();
+    sources->recountModes.clear();
+    type->setCurrentIndex(0);
+    EXPECT_FALSE(find<QWidget>("view_series_btn")->isEnabled());
+    EXPECT_FALSE(batch->isEnabled());
+    EXPECT_FALSE(find<QPlainTextEdit>("Text_value_Edit")->isReadOnly());
+    EXPECT_TRUE(find<QWidget>("insert_template_btn")->isEnabled());
+    EXPECT_TRUE(find<QWidget>("manual_brws_box")->isEnabled());
+    EXPECT_TRUE(find<QWidget>("Text_Date_Time_Box")->isEnabled());
+    EXPECT_EQ(batch->count(), 0);
+    EXPECT_EQ(sources->calls, QStringList{QStringLiteral("bind 0 '' -1")});
+    EXPECT_EQ(sources->recountModes.size(), 1u);
+}
+
+TEST_P(DataSourceRows, SeriesWithoutAnySeriesSaysSoUnlessPanelsFill) {
+    for (bool filling : {false, true}) {
+        type->setCurrentIndex(0);
+        sources->calls.clear();
+        sources->recountModes.clear();
+        const size_t before = alerts->shown().size();
+        Not_Draw_Only_Prop_Change = filling;
+        type->setCurrentIndex(1);
+        Not_Draw_Only_Prop_Change = false;
+        EXPECT_EQ(alerts->shown().size() - before, filling ? 0u : 1u);
+        if (!filling)
+            EXPECT_EQ(alerts->shown().back().request.message.trimmed(),
+                      QStringLiteral("Please create batch processing series first."));
+        EXPECT_FALSE(data_source_change_main);
+        EXPECT_TRUE(sources->calls.isEmpty());
+        EXPECT_TRUE(sources->recountModes.empty());
+    }
+}
+
+TEST_P(DataSourceRows, SeriesListsTheSeriesAndChoosesTheObjectsOwn) {
+    addSeries(QStringLiteral("Alpha"), {QStringLiteral("1")});
+    addSeries(QStringLiteral("Beta"), {QStringLiteral("2")});
+    auto text = std::make_shared<SKTText>();
+    text->Set_Batch_List_Name(QStringLiteral("Beta"));
+    addSelected(text);
+    sources->calls.clear();
+    type->setCurrentIndex(1);
+    EXPECT_EQ(batch->count(), 3);
+    EXPECT_EQ(batch->itemText(0), QStringLiteral("<--Select-->"));
+    EXPECT_EQ(batch->currentText(), QStringLiteral("Beta"));
+    EXPECT_TRUE(batch->isEnabled());
+    EXPECT_TRUE(find<QPlainTextEdit>("Text_value_Edit")->isReadOnly());
+    EXPECT_FALSE(find<QWidget>("insert_template_btn")->isEnabled());
+    EXPECT_FALSE(find<QWidget>("manual_brws_box")->isEnabled());
+    // The refill itself binds nothing: only the row's own call, with no name.
+    EXPECT_EQ(sources->calls, QStringList{QStringLiteral("bind 1 '' -1")});
+    EXPECT_FALSE(data_source_change_main);
+    EXPECT_FALSE(sources->recountModes.empty());
+}
+
+TEST_P(DataSourceRows, SpreadsheetListsTheDesignsColumns) {
+    sources->columns = {QStringLiteral("Name"), QStringLiteral("Code")};
+    type->setCurrentIndex(2);
+    EXPECT_EQ(batch->count(), 2);
+    EXPECT_EQ(batch->currentText(), QStringLiteral("Name"));
+    EXPECT_EQ(sources->calls.last(), QStringLiteral("bind 2 '' -1"));
+}
+
+TEST_P(DataSourceRows, NothingWhileTheDesignIsATemplateOrVariable) {
+    Start_Card_Option = QStringLiteral("G");
+    type->setCurrentIndex(2);
+    EXPECT_TRUE(sources->calls.isEmpty());
+    EXPECT_EQ(batch->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, DataSourceRows, ::testing::Bool());
+
+TEST_F(Routed, BatchSeriesBindsOnlyARealPickWithASelection) {
+    addSeries(QStringLiteral("Alpha"), {QStringLiteral("1")});
+    auto* type = find<QComboBox>("Data_source_type");
+    auto* batch = find<QComboBox>("Batch_Series");
+    type->setCurrentIndex(1); // fills "<--Select-->", "Alpha"
+    const auto pickAndCount = [&](int row) {
+        sources->calls.clear();
+        batch->setCurrentIndex(-1);
+        batch->setCurrentIndex(row);
+        return sources->calls.size();
+    };
+    EXPECT_EQ(pickAndCount(1), 0) << "nothing selected";
+    addSelected(std::make_shared<SKTText>());
+    EXPECT_EQ(pickAndCount(0), 0) << "<--Select-->";
+    data_source_change_main = true;
+    EXPECT_EQ(pickAndCount(1), 0) << "refill under way";
+    data_source_change_main = false;
+    sources->recountModes.clear();
+    call_rhs_prop_on_fill_list = false;
+    EXPECT_EQ(pickAndCount(1), 1);
+    EXPECT_EQ(sources->calls.last(), QStringLiteral("bind 1 'Alpha' 1"));
+    EXPECT_EQ(sources->recountModes.size(), 1u);
+    EXPECT_TRUE(call_rhs_prop_on_fill_list);
+    batch->addItem(QStringLiteral("  "));
+    EXPECT_EQ(pickAndCount(2), 0) << "blank";
+    type->setCurrentIndex(0);
+    batch->addItems({QStringLiteral("x"), QStringLiteral("y")});
+    EXPECT_EQ(pickAndCount(1), 0) << "manual source";
+}
+
+TEST_F(Routed, ValueListsKeepTheLastRowOrFallBackToTheFirst) {
+    addSeries(QStringLiteral("Codes"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    for (const char* name : {"data_source_chkbox", "Data_Set_Sheet_RD", "barcode_value_chk"})
+        find<QAbstractButton>(name)->setChecked(true);
+    auto* list = find<QComboBox>("val_combo_list");
+    auto* rows = find<QComboBox>("val_combo_value");
+    auto* inUse = find<QLineEdit>("val_list_name_txt");
+    list->addItems({QStringLiteral("<--Select-->"), QStringLiteral("Codes")});
+    Last_Selected_Index = 0;
+    list->setCurrentIndex(1);
+    EXPECT_EQ(rows->count(), 3);
+    EXPECT_TRUE(rows->isEnabled());
+    EXPECT_EQ(inUse->text(), QStringLiteral("Codes"));
+    EXPECT_EQ(sources->calls, (QStringList{QStringLiteral("balance 0"), QStringLiteral("value"), QStringLiteral("show 0")}));
+
+    rows->setCurrentIndex(2);
+    EXPECT_EQ(Last_Selected_Index, 2);
+    const struct {
+        int last;
+        int selected;
+    } cases[] = {{2, 2}, {5, 0}, {-1, 0}};
+    for (const auto& k : cases) {
+        Last_Selected_Index = k.last;
+        rows->setCurrentIndex(1);
+        Last_Selected_Index = k.last;
+        sources->calls.clear();
+        list->setCurrentIndex(-1);
+        list->setCurrentIndex(1); // the series in use again
+        EXPECT_EQ(rows->currentIndex(), k.selected) << k.last;
+        EXPECT_EQ(sources->calls, QStringList{QStringLiteral("balance 0")}) << k.last;
+    }
+
+    list->setCurrentIndex(0);
+    EXPECT_EQ(rows->count(), 1);
+    EXPECT_EQ(rows->itemText(0), QString());
+    EXPECT_FALSE(rows->isEnabled());
+    EXPECT_TRUE(inUse->text().isEmpty());
+}
+
+TEST_F(Routed, ResolutionFromTheList) {
+    auto* dpi = find<QComboBox>("DPI_ComboBox");
+    find<QSpinBox>("dpi_Stepper")->setValue(450);
+    pick(dpi, QStringLiteral("Custom"));
+    EXPECT_FALSE(find<QWidget>("dpi_Stepper")->isHidden());
+    EXPECT_FALSE(find<QWidget>("dpi_Text")->isHidden());
+    EXPECT_EQ(USED_DPI_VALUE.load(), 450);
+    pick(dpi, QStringLiteral("Auto"));
+    EXPECT_TRUE(find<QWidget>("dpi_Stepper")->isHidden());
+    EXPECT_EQ(USED_DPI_VALUE.load(), 600);
+    pick(dpi, QStringLiteral("300"));
+    EXPECT_EQ(USED_DPI_VALUE.load(), 300);
+}
+
+TEST_F(Routed, QrVersionAutomaticIsMinusOneInBothModes) {
+    Barcode_Setting_Or_Designing_Mode = 2;
+    auto* adv = find<QComboBox>("ADV_QR_version_ComboBox");
+    adv->setCurrentIndex(5);
+    EXPECT_EQ(ADV_QR_Version_Val.load(), 5);
+    adv->setCurrentIndex(0);
+    EXPECT_EQ(ADV_QR_Version_Val.load(), -1);
+
+    // The preview sets the symbology's kind after each render: a QR Code symbology is kept.
+    auto* setting = find<QComboBox>("qr_version_ComboBox");
+    c->liner_or_2D_font = 1;
+    setting->setCurrentIndex(setting->currentIndex() == 1 ? 2 : 1);
+    c->liner_or_2D_font = 1;
+    setting->setCurrentIndex(7);
+    EXPECT_EQ(QR_Version_Val.load(), 7);
+    c->liner_or_2D_font = 1;
+    setting->setCurrentIndex(0);
+    EXPECT_EQ(QR_Version_Val.load(), -1);
+    c->liner_or_2D_font = 0;
+}
+
+TEST_F(Routed, AdvancedQrRowsActOnlyInTheirMode) {
+    auto* level = find<QComboBox>("ADV_QR_ec_lvl_ComboBox");
+    ADV_QR_EC_Level_Val = 0;
+    Barcode_Setting_Or_Designing_Mode = 1;
+    level->setCurrentIndex(2);
+    EXPECT_EQ(ADV_QR_EC_Level_Val.load(), 0);
+    EXPECT_TRUE(qr->kinds.isEmpty());
+    Barcode_Setting_Or_Designing_Mode = 2;
+    level->setCurrentIndex(3);
+    EXPECT_EQ(ADV_QR_EC_Level_Val.load(), 3);
+    EXPECT_EQ(qr->kinds.size(), 1) << "redrawn once";
+}
+
+TEST_F(Routed, AlignmentTitlesToCodes) {
+    auto* align = find<QComboBox>("bar_align_combo");
+    auto* view = find<tw::ImageView>("barcodeImage");
+    align->clear();
+    const char* titles[] = {"Center", "Top", "TopLeft", "TopRight", "Left", "Bottom", "BottomLeft", "BottomRight", "Right"};
+    for (const char* title : titles)
+        align->addItem(QLatin1String(title));
+    align->addItem(QStringLiteral("Middle"));
+    c->Barcode_Mode_Select();
+    c->barcode.barcodeTypePopup->setCurrentIndex(0);
+    c->barcode.ValueText->setText(QStringLiteral("12345"));
+    c->liner_or_2D_font = 0;
+    c->goButtonActionPerformed();
+    ASSERT_TRUE(c->testBarcode()) << "the preview made its test barcode";
+    for (int code = 0; code < 9; ++code) {
+        align->setCurrentIndex(code);
+        EXPECT_EQ(view->imageAlignment(), code) << titles[code];
+    }
+    align->setCurrentIndex(9);
+    EXPECT_EQ(view->imageAlignment(), 8) << "another title changes nothing";
+}
+
+TEST_F(Routed, SizeFieldsWhileTypingAndAtTheEnd) {
+    const struct {
+        QString typed, kept;
+    } typing[] = {{"12mm", "12"}, {"mm12", "12"}, {" 12.5 mm", "12.5"}, {"12345678901", "1234567890"}, {"1m2", "1m2"}};
+    for (const auto& k : typing) {
+        type("width_Text", k.typed);
+        EXPECT_EQ(find<QLineEdit>("width_Text")->text(), k.kept) << k.typed.toStdString();
+    }
+    const struct {
+        QString typed, shown;
+    } ending[] = {{"0", "0.10"}, {"-3", "0.10"}, {"", "0.10"}, {"2.5", "2.50"}};
+    auto* height = find<QLineEdit>("height_Text");
+    for (const auto& k : ending) {
+        height->setText(k.typed);
+        emit height->editingFinished();
+        EXPECT_EQ(height->text(), k.shown) << k.typed.toStdString();
+    }
+}
+
+TEST_F(Routed, RangeFieldsStayWithinTheRecords) {
+    Total_Batch_Excel_Card = 7;
+    auto* bySeries = find<QCheckBox>("Export_with_batch_chk");
+    auto* bySheet = find<QCheckBox>("Export_with_excel_chk");
+    const struct {
+        const char* field;
+        QString typed;
+        bool series, sheet;
+        QString shown;
+    } cases[] = {
+        {"Total_Text", "", false, false, "1"}, {"Total_Text", "0", true, false, "1"},
+        {"Total_Text", "9", true, false, "7"}, {"Total_Text", "9", false, true, "7"},
+        {"Total_Text", "9", false, false, "9"}, {"To_Text", "9", false, false, "7"},
+        {"To_Text", "0", false, false, "1"},   {"from_Text", "9", false, false, "7"},
+    };
+    for (const auto& k : cases) {
+        bySeries->setChecked(k.series);
+        bySheet->setChecked(k.sheet);
+        type(k.field, k.typed);
+        EXPECT_EQ(find<QLineEdit>(k.field)->text(), k.shown) << k.field << " " << k.typed.toStdString();
+    }
+    EXPECT_EQ(find<QSpinBox>("from_Stepper")->value(), 7);
+    EXPECT_TRUE(sources->calls.contains(QStringLiteral("tot 7 7 TOT")));
+    EXPECT_TRUE(sources->calls.contains(QStringLiteral("tot 7 7 TO")));
+}
+
+TEST_F(Routed, LabelNameRenamesThePageAndTheTitle) {
+    type("card_name", QStringLiteral("Shelf tag"));
+    EXPECT_EQ(c->Front_card_Prop.Card_Name(), QStringLiteral("Shelf tag"));
+    EXPECT_TRUE(c->window()->windowTitle().contains(QStringLiteral("Shelf tag"))) << c->window()->windowTitle().toStdString();
+}
+
+TEST_F(Routed, TextValueGoesOnlyToUnlockedManualTexts) {
+    auto manual = std::make_shared<SKTText>();
+    auto locked = std::make_shared<SKTText>();
+    locked->ctrl_is_locked = true;
+    auto bound = std::make_shared<SKTText>();
+    bound->Set_Data_source_type(1);
+    auto named = std::make_shared<SKTText>();
+    named->control_ID = QStringLiteral("TXT_1");
+    auto picture = std::make_shared<SKTImage>();
+    const std::vector<std::shared_ptr<SKTGraphic>> all = {manual, locked, bound, named, picture};
+    for (const auto& g : all) {
+        g->Text_Value = QStringLiteral("before");
+        c->graphicView()->insertGraphics({g}, {0});
+    }
+    c->graphicView()->changeSelectionIndexes({0, 1, 2, 3, 4});
+    auto* view = find<QPlainTextEdit>("Text_value_Edit");
+    view->setPlainText(QString(300, QLatin1Char('x')));
+    c->textDidChange(view);
+    EXPECT_EQ(view->toPlainText().size(), 250);
+    EXPECT_EQ(manual->Text_Value, QString(250, QLatin1Char('x')));
+    EXPECT_EQ(named->Text_Value, QString(250, QLatin1Char('x')));
+    for (const auto& g : {locked, bound})
+        EXPECT_EQ(g->Text_Value, QStringLiteral("before"));
+    EXPECT_EQ(picture->Text_Value, QStringLiteral("before"));
+
+    Start_Card_Option = QStringLiteral("V");
+    view->setPlainText(QStringLiteral("variable"));
+    c->textDidChange(view);
+    EXPECT_EQ(manual->Text_Value, QStringLiteral("variable"));
+    EXPECT_EQ(named->Text_Value, QString(250, QLatin1Char('x'))) << "an identified text keeps its value";
+}
+
+} // namespace
