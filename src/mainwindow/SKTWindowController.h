@@ -315,11 +315,10 @@ class SKTWindowController : public QObject,
     void Fill_Used_Source_Lists();
     // Step 8: the prepared sheet run modally and put away; answers the run's code (0 cancelled).
     int Open_Export_Sheet();
-    // The export job's range and record total.
+    // The export job's range (the record total is the shared `Total_Batch_Excel_Card`).
     int Total_Label = 1;
     int Print_Start = 0;
     int Print_End = 0;
-    int Total_Batch_Excel_Card = 1;
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();
