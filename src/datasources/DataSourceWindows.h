@@ -24,6 +24,11 @@ class DataSourceWindows {
     virtual void Open_Backup_Restore_Wnd() = 0;
     // The table of the data the design uses (the record list's double click).
     virtual void doubleClick_Fil_List_RHS(int row) = 0;
+    // The import wizard's and the series generator's `file_name_required` and `file_name_Insert`
+    // (`window` "import" or "generate"), set before the window runs.
+    virtual void Set_File_Name_Flags(const QString&, int, int) {}
+    // Refills the series-name choices after series were created or changed.
+    virtual void Refresh_All_Series_Combobox() {}
 };
 
 DataSourceWindows& dataSourceWindows();

@@ -25,39 +25,44 @@ QImage previewImage(const tw::Picture& picture) {
 }
 } // namespace
 
+BarcodeGenSettings SKTWindowController::Barcode_Panel_Settings() {
+    BarcodeGenSettings s;
+    s.mode = 0;
+    s.barcodeWindow = false;
+    s.title = barcode.barcodeTypePopup->currentText();
+    s.liner_or_2D_font = liner_or_2D_font = Barcode_Symbology_Is_2D(s.title);
+    s.value = barcode.ValueText->text();
+    s.value2D = barcode.dataText_2D->toPlainText();
+    s.header = barcode.HeaderText->text();
+    s.footer = barcode.FooterText->text();
+    s.value_font = value_font;
+    s.header_font = header_font;
+    s.footer_font = footer_font;
+    s.align_hdr = barcode.align_hdr_combo->currentText();
+    s.align_ftr = barcode.align_ftr_combo->currentText();
+    s.HeightText_2D = tw::textIntValue(barcode.HeightText_2D->text());
+    // A new setting's bar height (1.0 in the barcode unit) until the linear size fields
+    // of the setting panel are here.
+    s.HeightText = 1.0;
+    s.val_mar_Text = value_margin;
+    s.hdr_mar_Text = header_margin;
+    s.ftr_mar_Text = footer_margin;
+    s.LR_mar_Text = LR_margin;
+    s.TB_mar_Text = TB_margin;
+    s.qr_ec_index = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
+    s.qr_version_index = std::max(0, barcode.qr_version_ComboBox->currentIndex());
+    s.dm_format = barcode.dm_format_ComboBox->currentText();
+    s.dm_encoding = barcode.dm_encoding_ComboBox->currentText();
+    s.unit = Measument_Unit_Is_Barcode;
+    s.USED_DPI_VALUE = USED_DPI_VALUE.load();
+    return s;
+}
+
 void SKTWindowController::goButtonActionPerformed() {
     if (Barcode_Setting_Or_Designing_Mode.load() != 0)
         return;
     try {
-        BarcodeGenSettings s;
-        s.mode = 0;
-        s.barcodeWindow = false;
-        s.title = barcode.barcodeTypePopup->currentText();
-        s.liner_or_2D_font = liner_or_2D_font = Barcode_Symbology_Is_2D(s.title);
-        s.value = barcode.ValueText->text();
-        s.value2D = barcode.dataText_2D->toPlainText();
-        s.header = barcode.HeaderText->text();
-        s.footer = barcode.FooterText->text();
-        s.value_font = value_font;
-        s.header_font = header_font;
-        s.footer_font = footer_font;
-        s.align_hdr = barcode.align_hdr_combo->currentText();
-        s.align_ftr = barcode.align_ftr_combo->currentText();
-        s.HeightText_2D = tw::textIntValue(barcode.HeightText_2D->text());
-        // A new setting's bar height (1.0 in the barcode unit) until the linear size fields
-        // of the setting panel are here.
-        s.HeightText = 1.0;
-        s.val_mar_Text = value_margin;
-        s.hdr_mar_Text = header_margin;
-        s.ftr_mar_Text = footer_margin;
-        s.LR_mar_Text = LR_margin;
-        s.TB_mar_Text = TB_margin;
-        s.qr_ec_index = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
-        s.qr_version_index = std::max(0, barcode.qr_version_ComboBox->currentIndex());
-        s.dm_format = barcode.dm_format_ComboBox->currentText();
-        s.dm_encoding = barcode.dm_encoding_ComboBox->currentText();
-        s.unit = Measument_Unit_Is_Barcode;
-        s.USED_DPI_VALUE = USED_DPI_VALUE.load();
+        const BarcodeGenSettings s = Barcode_Panel_Settings();
         const BarcodeBuild build =
             Generate_Barcode_Variable(s, 1, Barcode_Panel_Value(s), s.header, s.footer, false, this);
         if (!build.guarded)

@@ -134,6 +134,7 @@ void SKTWindowController::runConstruction() {
     barcode.support_id->applyLinkStyle();
     applySupportCommandVisibility();
     connectUtilityCommands();
+    connectOutputCommands();
     step(10);
     if (QScreen* screen = QGuiApplication::primaryScreen()) // 11
         w->setGeometry(screen->geometry());
