@@ -67,4 +67,26 @@ class CanvasWindowServices : public MainWindowServices {
         return 0;
     }
     virtual QString lib_window_sel_file() const { return {}; }
+
+    // --- Selection, mouse, keyboard and context menu ------------------------------------
+    // The snapshot undo's Undo and Redo, without the data-source recount.
+    virtual void Undo_Action_Perform() {}
+    virtual void Redo_Action_Perform() {}
+    // Edits the selected barcode in the barcode window.
+    virtual void Open_Barcode_Window() {}
+    // The label properties and label background commands.
+    virtual void Card_Prop_Clicked() {}
+    virtual void Card_Bckgrnd_Clicked() {}
+    // Lock and unlock the selected objects.
+    virtual void Lock_Clicked() {}
+    virtual void Unlock_Clicked() {}
+    // The export, mail and print commands.
+    virtual void Export_Button() {}
+    virtual void Mail_Button() {}
+    virtual void Print_Button() {}
+    // The window's own enabling answer for a menu command ("undo:", "redo:", ...).
+    virtual bool Get_Menu_Status(const QString& command) const {
+        (void)command;
+        return true;
+    }
 };

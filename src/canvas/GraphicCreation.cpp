@@ -112,13 +112,13 @@ void SKTGraphicView::createGraphicOfClass(std::optional<GraphicKind> graphicClas
     if (isText && tools)
         tools->Selected_Control_Tool = SKTTextTool;
 
-    // One undo group holds the insertion. It is opened at the top level whenever registration
-    // is on, so that a creation left without any size can be undone alone, leaving no redo.
+    // One undo group holds the insertion, so that a creation left without any size can be
+    // undone alone (at the top level or inside a group open around it), leaving no redo.
     tw::UndoManager* undo = _graphicsContainer ? &_graphicsContainer->undoManager() : nullptr;
     bool groupUndoable = false;
     if (undo) {
         undo->endEventGroup();
-        groupUndoable = undo->groupingLevel() == 0 && undo->isUndoRegistrationEnabled();
+        groupUndoable = undo->isUndoRegistrationEnabled();
         undo->beginUndoGrouping();
     }
     changeSelectionIndexes(tw::IndexSet());
@@ -172,7 +172,7 @@ void SKTGraphicView::finishCreation(const std::shared_ptr<SKTGraphic>& graphic, 
             undo->endUndoGrouping();
         if (groupUndoable) {
             undo->disableUndoRegistration();
-            undo->undo();
+            undo->undoNestedGroup();
             undo->enableUndoRegistration();
         } else {
             const int index = indexOfGraphic(graphics(), graphic.get());

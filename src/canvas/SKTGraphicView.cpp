@@ -35,9 +35,13 @@ SKTGraphicView::SKTGraphicView(CanvasWindowServices& window, QWidget* parent) : 
     setObjectName(QStringLiteral("_graphicView"));
     // Drops change nothing: none is accepted.
     setAcceptDrops(false);
+    // It takes the keyboard (arrow moves, deletion) once clicked.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 SKTGraphicView::~SKTGraphicView() {
+    if (_handleShowingTimer)
+        tw::currentClock().cancelTimer(_handleShowingTimer);
     stopEditing();
     setGrid(nullptr);
     unbind(SKTGraphicViewGraphicsBindingName);
@@ -212,6 +216,14 @@ SKTGraphicView::GraphicList SKTGraphicView::selectedGraphics() const {
     return selected;
 }
 
+std::vector<SKTGraphic*> SKTGraphicView::rawGraphics(const GraphicList& graphics) {
+    std::vector<SKTGraphic*> raw;
+    raw.reserve(graphics.size());
+    for (const auto& graphic : graphics)
+        raw.push_back(graphic.get());
+    return raw;
+}
+
 void SKTGraphicView::setGrid(SKTGrid* grid) {
     if (grid == _grid)
         return;
@@ -295,6 +307,8 @@ void SKTGraphicView::graphicsChanged(const tw::KeyValueChange& change) {
         setNeedsDisplayInRect(graphic->drawingBounds());
         if (graphic == _editingGraphic)
             stopEditing();
+        if (graphic.get() == _Selected_Graphic)
+            _Selected_Graphic = nullptr;
     }
     for (const auto& graphic : came) {
         if (!graphic)

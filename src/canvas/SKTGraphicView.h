@@ -7,13 +7,17 @@
 // It is bound to the document's ordered graphics ("graphics"), to the selection
 // ("selectionIndexes") and to the grid ("grid"), and turns each change it hears into the
 // redisplay of exactly the area concerned.
+#include "canvas/CanvasMouseEvent.h"
 #include "model/CanvasServices.h"
 #include "model/SKTGraphic.h"
+#include "platform/Clock.h"
 #include "platform/DrawingContext.h"
 #include "platform/IndexSet.h"
 #include "platform/Observable.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +27,16 @@ class CanvasWindowServices;
 struct CanvasMouseEvent;
 class SKTDocument;
 class SKTGrid;
+class SKTZoomingScrollView;
+class QAction;
+class QMenu;
+
+// The press point of the last selection tracking, in label points; the line test of
+// hit-testing reads it.
+extern tw::Point mouse_select_point;
+// The fixed entries at the top of the context menu, before the first object entry.
+extern const int32_t Pre_Menu_Items;
+
 namespace tw {
 class UndoManager;
 }
@@ -80,6 +94,8 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     // when two or more objects are selected; false while unbound.
     bool changeSelectionIndexes(const tw::IndexSet& indexes);
     GraphicList selectedGraphics() const;
+    // The same graphics as plain pointers, for the operations on groups of graphics.
+    static std::vector<SKTGraphic*> rawGraphics(const GraphicList& graphics);
     void setGrid(SKTGrid* grid);
     SKTGrid* grid() const { return _grid; }
     void startObservingGraphics(const GraphicList& graphics);
@@ -116,6 +132,13 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     // The text or picture object, front first, whose identifier is exactly `identifier`;
     // none for the empty identifier.
     SKTGraphic* Selcect_Ctrl_With_ID(const QString& identifier) const;
+    // With the arguments of createGraphicOfClass: the text or picture object carrying
+    // `identifier` takes `value` as its text (class text) or picture file (class picture) and
+    // is shown, or hidden when the picture file does not exist; without such an object the
+    // call creates one. One snapshot after the change (ReplaceGraphicText.cpp).
+    void ReplaceGraphicText(std::optional<GraphicKind> graphicClass, const CanvasMouseEvent* event, bool use_rect,
+                            const tw::Rect& bound_rect, const QString& card_side, const QString& value,
+                            const QString& identifier);
 
     // --- State the canvas Parts share -----------------------------------------------------
     tw::Rect _rulerEchoedBounds;
@@ -133,8 +156,101 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
 
     CanvasWindowServices& window() const { return window_; }
 
+    // --- Hit-testing (CanvasHitTesting.cpp) -------------------------------------------
+    // Distance in single precision, widened.
+    static double distanceBetweenPointA(tw::Point a, tw::Point b);
+    // Whether `p` lies near the segment AB: inside the ellipse with foci A and B where
+    // |AB| - |PA| - |PB| stays within `margin`.
+    static bool isPoint(tw::Point p, tw::Point a, tw::Point b, double margin);
+    // The front-most visible graphic under `point`; the out-parameters are written on a hit only.
+    std::shared_ptr<SKTGraphic> graphicUnderPoint(tw::Point point, int* index = nullptr, bool* isSelected = nullptr,
+                                                  int* handle = nullptr) const;
+    tw::IndexSet indexesOfGraphicsIntersectingRect(const tw::Rect& rect);
+
+    // --- Drags (CanvasDrags.cpp) --------------------------------------------------------
+    // Each starts a drag at the press `event`; the view feeds it the moves and the release.
+    // `after` runs once the release has been processed (at once when no drag starts).
+    void moveSelectedGraphicsWithEvent(const CanvasMouseEvent& event, AfterRelease after = {});
+    void resizeGraphic(const std::shared_ptr<SKTGraphic>& graphic, int handle, const CanvasMouseEvent& event,
+                       AfterRelease after = {});
+    void marqueeSelectWithEvent(const CanvasMouseEvent& event, AfterRelease after = {});
+    // Swallows the moves and the release of the press.
+    void consumeMouseUntilRelease(AfterRelease after = {});
+    bool isTrackingMouse() const { return tracker_ != nullptr; }
+    // Scrolls the canvas so that a point beyond the visible area comes into view.
+    void autoscroll(tw::Point labelPoint);
+    SKTZoomingScrollView* enclosingScrollView() const;
+    bool rulersAreShown() const;
+    void beginEchoingMoveToRulers(const tw::Rect& rect);
+    void continueEchoingMoveToRulers(const tw::Rect& rect);
+    void stopEchoingMoveToRulers();
+
+    // --- Mouse (CanvasMouse.cpp) ------------------------------------------------------
+    void mouseDown(const CanvasMouseEvent& event);
+    void selectAndTrackMouseWithEvent(const CanvasMouseEvent& event);
+    void mouseUp(const CanvasMouseEvent& event) { (void)event; }
+    bool acceptsFirstMouse() const;
+    // A press with a drawing tool set creates its object; false when no tool gives a class.
+    bool createGraphicWithMouse(const CanvasMouseEvent& event);
+
+    // --- Context menu (CanvasContextMenu.cpp) -------------------------------------------
+    void rightMouseDown(const CanvasMouseEvent& event);
+    // Builds the menu (replacing the previous one) without showing it.
+    QMenu* makeContextMenu();
+    QMenu* contextMenu() const;
+    void select_Control_from_R_MENU(QAction* sender);
+
+    // --- Keyboard and handles (CanvasKeyboard.cpp) ----------------------------------------
+    void moveLeft() { moveSelectedGraphicsByX(-1, 0); }
+    void moveRight() { moveSelectedGraphicsByX(1, 0); }
+    void moveUp() { moveSelectedGraphicsByX(0, -1); }
+    void moveDown() { moveSelectedGraphicsByX(0, 1); }
+    void moveSelectedGraphicsByX(double dx, double dy);
+    void hideHandlesMomentarily();
+    void unhideHandlesForTimer();
+
+    // --- Commands and queries (CanvasCommands.cpp) ----------------------------------------
+    // The delete command (the name `delete` is taken by the language).
+    void deleteSelection();
+    void deleteBackward() { deleteSelection(); }
+    void deleteForward() { deleteSelection(); }
+    void selectAll();
+    void deselectAll();
+    void Clear_Control_Selection() { deselectAll(); }
+    void undo();
+    void redo();
+    void showOrHideRulers();
+    void Refresh_ScrollView();
+    void show_hide_grid_lines();
+    void card_properties();
+    void select_card();
+    void lock_ctrl();
+    void unlock_ctrl();
+    void export_id_card();
+    void mail_id_card();
+    void print_id_card();
+    bool There_Is_Any_Lock_Contrl() const;
+    bool There_Is_Frame_Pic_Or_Frame_Photo() const;
+    void Display_Control_Position_and_Size();
+    void invalidateHandlesOfGraphics(const GraphicList& graphics);
+    void Set_Selection_Index_According_ID(const QString& identifier);
+    void delete_all_Text_control();
+
+    // --- Menu enabling (CanvasMenuValidation.cpp) -------------------------------------------
+    // `command` is the item's action name ("cut:", "showOrHideRulers:", ...); the item, when
+    // given, gets the ruler command's title.
+    bool validateMenuItem(const QString& command, QAction* item = nullptr);
+    bool Get_Menu_Status(const QString& command) const;
+
+    tw::TimerHandle _handleShowingTimer = 0;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Every redisplay goes through here, in widget pixels.
     virtual void markForRedisplay(const QRect& widgetRect);
 
@@ -169,4 +285,12 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     tw::Size labelSize_;
     double factor_ = 1.0;
     bool painting_ = false;
+
+    CanvasMouseEvent mouseEventOf(const QMouseEvent* event, int clickCount) const;
+    void startTracking(std::unique_ptr<CanvasMouseTracker> tracker);
+    std::unique_ptr<CanvasMouseTracker> tracker_;
+    // The guide lines the drag has put on the horizontal and the vertical ruler (-1: none).
+    void echoOnRulers(const tw::Rect* rect);
+    std::array<std::array<double, 3>, 2> echoedLines_{{{-1, -1, -1}, {-1, -1, -1}}};
+    QPointer<QWidget> contextMenu_; // a QMenu
 };

@@ -66,6 +66,7 @@ void SKTWindowController::buildCanvasArea() {
     QObject::connect(design.Zoom_Out_btn, &QPushButton::clicked, this, [this] { Zoom_Out_Toolbar_btn(); });
     QObject::connect(design.Actual_Size_btn, &QPushButton::clicked, this, [this] { Set_Canvas_to_100_percent(); });
     QObject::connect(design.Show_Hide_Ruler_chk, &QCheckBox::clicked, this, [this] { Show_Hide_Ruler_ChkBox(); });
+    connectCanvasCommands();
     Set_Undo_Controls_Enabled(false);
     Set_Redo_Controls_Enabled(false);
     Enable_Make_Same_Size_Buttons(false);
@@ -137,10 +138,10 @@ void SKTWindowController::Set_Canvas_to_100_percent() {
 void SKTWindowController::Show_Hide_Ruler_ChkBox() {
     if (!zoomingScrollView_)
         return;
-    const bool visible = !zoomingScrollView_->rulersVisible();
-    zoomingScrollView_->setRulersVisible(visible);
+    if (graphicView_)
+        graphicView_->showOrHideRulers();
     if (design.Show_Hide_Ruler_chk)
-        design.Show_Hide_Ruler_chk->setChecked(visible);
+        design.Show_Hide_Ruler_chk->setChecked(zoomingScrollView_->rulersVisible());
 }
 
 void SKTWindowController::Undo_Clicked() {

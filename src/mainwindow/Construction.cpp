@@ -1,6 +1,7 @@
 // Turning the built window into the working main window, step by step in its fixed order.
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/PanelTexts.h"
 #include "mainwindow/formats/StockVendors.h"
 
 #include "canvas/DrawingTools.h"
@@ -47,20 +48,6 @@ QRect frameIn(QWidget* view, QWidget* window) {
 void selectIndex(QComboBox* combo, int index) {
     if (combo && index < combo->count())
         combo->setCurrentIndex(index);
-}
-
-QString fontFieldText(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::resolveFontName(font.name).family()).arg(font.pointSize, 0, 'f', 2);
-}
-
-// Sets each caption on the label or box of that name; a control the window lacks is skipped.
-void applyCaptions(QWidget* window, const UnitCaptions& captions) {
-    for (const auto& [name, text] : captions) {
-        if (auto* label = window->findChild<QLabel*>(name))
-            label->setText(text);
-        else if (auto* box = window->findChild<QGroupBox*>(name))
-            box->setTitle(text);
-    }
 }
 
 void removeTab(QTabWidget* tabs, const TabItem& item) {
@@ -134,6 +121,7 @@ void SKTWindowController::runConstruction() {
     barcode.support_id->applyLinkStyle();
     applySupportCommandVisibility();
     connectUtilityCommands();
+    connectFileCommands();
     connectOutputCommands();
     step(10);
     if (QScreen* screen = QGuiApplication::primaryScreen()) // 11
@@ -234,9 +222,9 @@ void SKTWindowController::runConstruction() {
     barcode.HeightText_2D->setText(QStringLiteral("60"));
     advQr.ADV_QR_HeightStepper_2D->setValue(120);
     advQr.ADV_QR_HeightText_2D->setText(QStringLiteral("120"));
-    barcode.value_font_value->setText(fontFieldText(value_font));
-    barcode.header_font_value->setText(fontFieldText(header_font));
-    barcode.footer_font_value->setText(fontFieldText(footer_font));
+    barcode.value_font_value->setText(Font_Field_Text(value_font));
+    barcode.header_font_value->setText(Font_Field_Text(header_font));
+    barcode.footer_font_value->setText(Font_Field_Text(footer_font));
     for (QComboBox* c : {barcode.align_hdr_combo, barcode.align_ftr_combo, advQr.ADV_QR_align_hdr_combo,
                          advQr.ADV_QR_align_ftr_combo})
         selectIndex(c, 1);

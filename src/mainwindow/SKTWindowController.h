@@ -40,6 +40,10 @@ class SKTZoomingScrollView;
 class GraphicsSelectionController;
 class SnapshotUndo;
 class ZoomFactorBinding;
+struct BarcodeSettingRecord;
+struct BarcodeSettingComboCounts;
+struct DesignFileWrite;
+class SaveChangesHost;
 class DrawingTools;
 
 class SKTWindowController : public QObject,
@@ -133,6 +137,40 @@ class SKTWindowController : public QObject,
     // The menu items and toolbar of the mode in force (the tab handler's last step).
     void applyModeMenus();
 
+    // Design files (design file, barcode setting file and file command files).
+    // Writers: NO when the save panel was cancelled or the file could not be written.
+    bool Save_project_file(bool saveAs, bool showMessage, const QString& logOrTemplate);
+    bool Save_project_file_Barcode(bool saveAs);
+    // Readers: the file is checked whole before anything of the window changes.
+    int Read_and_load_design_Log_NEW_METHOD(const QString& path, const QString& logOrTemplate, bool readSpreadsheet);
+    void Read_Barcode_Log_File(const QString& path);
+    int Open_Log_File();
+    void Open_Log_file_Func();
+    void Open_Barcode_Log_File();
+    bool Check_And_Show_Save_Message(bool newDesign, bool launchSaveMsg, const QString& callCategory);
+    void New_Btn_Clicked();
+    void Open_Btn_Clicked();
+    void Close_Document_Clicked();
+    void Save_Btn_Clicked();
+    void SaveAs_Btn_Clicked();
+    void Exit_Btn_Clicked();
+    void Exit_App();
+    // The File commands' buttons and menu items, and the save dialog's accessory combo.
+    void connectFileCommands();
+    // The new design of a mode as the prompt starts it (1: reset and start wizard).
+    void startNewDesignOfModeForPrompt(int mode);
+    // The Exit prompt, asked once: true when the window may close.
+    bool confirmExit();
+    // After a design was opened: label size, fresh undo history with Undo and Redo disabled,
+    // the label information tab.
+    void seedOpenedDesign();
+    // The barcode setting record behind the panel's settings that have no control of their own.
+    BarcodeSettingRecord& barcodeSettings();
+    BarcodeSettingComboCounts barcodeComboCounts() const;
+    bool USE_QR_LOGO = false;
+    QString USE_QR_LOGO_PATH;
+    tw::Picture USE_QR_LOGO_IMG;
+
     // Text routing handlers; their rows are filled by the panel routing work.
     void comboBoxSelectionDidChange(QObject* sender);
     void controlTextDidChange(QObject* sender);
@@ -189,6 +227,13 @@ class SKTWindowController : public QObject,
     void Set_Redo_Controls_Enabled(bool enabled) override;
     void Set_Des_Mode_Save_Flag_TRUE() override;
     void Check_Series_Or_Excel_Use_or_not() override;
+    // What the canvas's selection, keyboard and menus ask of the window (CanvasCommands.cpp).
+    void Undo_Action_Perform() override;
+    void Redo_Action_Perform() override;
+    bool Get_Menu_Status(const QString& command) const override;
+    // The Edit menu's Delete: the canvas's delete, which takes its own snapshots.
+    void Delete_Clicked();
+    void connectCanvasCommands();
 
     // Previews (barcode preview file): the barcode setting mode's through the render engine,
     // the advanced QR mode's through the QR content's payload.
@@ -343,6 +388,20 @@ class SKTWindowController : public QObject,
     std::shared_ptr<CardWizardHost> startWizardHost_;
     std::shared_ptr<Card_Wizard> startWizard_;
     bool canvasBound_ = false;
+    // Design files: the barcode panel's record; the file kind a reader was handed (a file is
+    // handed between the two readers at most once).
+    std::shared_ptr<BarcodeSettingRecord> barcodeSettings_;
+    std::shared_ptr<SaveChangesHost> saveChangesHost_;
+    int readDesign(const QString& path, const QString& logOrTemplate, bool readSpreadsheet, bool handedOver);
+    bool readBarcodeSettings(const QString& path, bool handedOver);
+    bool askBeforeReplacing(int mode);
+    QString chooseDesignFileToSave();
+    // The writers' file name: cleared by Save As, trimmed, asked for when empty; false (the
+    // name as before) when the panel was cancelled.
+    bool settleSaveName(QString& name, bool saveAs);
+    // A write that did not happen: the message naming the file and the reason, the name back.
+    void reportFailedWrite(const DesignFileWrite& written, QString& name, const QString& previous);
+    bool exitConfirmed_ = false;
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
     QString lib_window_sel_file_;

@@ -94,8 +94,12 @@ bool SKTWindowController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && widget && widget->isWindow()) {
         screenResize();
     } else if (event->type() == QEvent::Close && widget == window_.get()) {
+        // The close button runs the Exit command: Cancel or a failed save keeps the window.
+        if (!confirmExit()) {
+            event->ignore();
+            return true;
+        }
         windowWillClose(window_.get());
-        // The Exit command (with its save prompts) takes this over once the file commands are here.
         requestQuit();
     } else if (event->type() == QEvent::FocusOut && qobject_cast<QPlainTextEdit*>(watched)) {
         textDidEndEditing(watched);

@@ -45,10 +45,8 @@ class StartWizardHost : public CardWizardHost {
     QString Open_Image_Library_Window(const QString& mode) override {
         return imageToolWindows().Open_Image_Library_Window(mode);
     }
-    // Opening a design file is the design-file work's; until it lands nothing is opened, and
-    // the wizard stays open as after a cancelled panel.
-    int Open_Log_File() override { return 0; }
-    void Settle_Opened_Design() override {}
+    int Open_Log_File() override { return window_.Open_Log_File(); }
+    void Settle_Opened_Design() override { window_.seedOpenedDesign(); }
     void Show_Label_Information() override { window_.Show_RHS_Properties(nullptr); }
     void Show_Hide_Main_Window(bool show) override { window_.Show_Hide_Main_Window(show); }
 

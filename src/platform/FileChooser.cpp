@@ -2,7 +2,10 @@
 
 #include "platform/ModalRunner.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMutex>
 
 namespace tw {
@@ -15,6 +18,20 @@ QMutex& chooserMutex() {
 std::shared_ptr<FileChooser>& installed() {
     static std::shared_ptr<FileChooser> c;
     return c;
+}
+
+void addAccessoryCombo(QFileDialog& dialog, const FileChooserRequest& request) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (request.accessoryComboName.isEmpty() || !grid)
+        return;
+    auto* combo = new QComboBox(&dialog);
+    combo->setObjectName(request.accessoryComboName);
+    combo->clear();
+    combo->addItems(request.accessoryChoices);
+    combo->setCurrentIndex(request.accessoryChoices.isEmpty() ? -1 : 0);
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Format:"), &dialog), row, 0);
+    grid->addWidget(combo, row, 1);
 }
 
 class FileDialogChooser final : public FileChooser {
@@ -32,6 +49,10 @@ class FileDialogChooser final : public FileChooser {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             if (!request.suggestedName.isEmpty())
                 dialog.selectFile(request.suggestedName);
+            // A name typed without the extension gets the first one.
+            if (!request.extensions.isEmpty())
+                dialog.setDefaultSuffix(request.extensions.front());
+            addAccessoryCombo(dialog, request);
             break;
         case FileChooserKind::Folder:
             dialog.setFileMode(QFileDialog::Directory);

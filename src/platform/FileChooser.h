@@ -15,6 +15,10 @@ struct FileChooserRequest {
     QString directory;
     QString suggestedName;      // save panels
     QStringList extensions;     // without dots; empty allows every file
+    // Save panels: a combo of this name under the file list, holding exactly `accessoryChoices`
+    // with the first selected (the save panel's accessory view); none when the name is empty.
+    QString accessoryComboName;
+    QStringList accessoryChoices;
 };
 
 class FileChooser {

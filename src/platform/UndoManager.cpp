@@ -23,6 +23,7 @@ void UndoManager::registerUndo(const void* target, Action action) {
     if (mode_ == Mode::Normal)
         redoStack_.clear();
     open_.back().push_back({target, std::move(action)});
+    lastNested_ = {};
 }
 
 void UndoManager::disableUndoRegistration() {
@@ -35,6 +36,7 @@ void UndoManager::enableUndoRegistration() {
 }
 
 void UndoManager::beginUndoGrouping() {
+    lastNested_ = {};
     if (!open_.empty())
         postCheckpoint();
     else
@@ -51,13 +53,16 @@ bool UndoManager::endUndoGrouping() {
     if (!open_.empty()) {
         // A nested group runs as part of the group around it, in the same order.
         Group& parent = open_.back();
+        const std::size_t begin = parent.size();
         std::move(closed.begin(), closed.end(), std::back_inserter(parent));
+        lastNested_ = {open_.size(), begin, parent.size()};
         if (open_.size() == 1 && outermostIsEventGroup_ && eventGroupEndDue_)
             endEventGroup();
         return true;
     }
     outermostIsEventGroup_ = false;
     eventGroupEndDue_ = false;
+    lastNested_ = {};
     if (!closed.empty())
         (mode_ == Mode::Undoing ? redoStack_ : undoStack_).push_back(std::move(closed));
     return true;
@@ -117,7 +122,37 @@ bool UndoManager::runGroup(std::vector<Group>& from, Mode mode) {
     return true;
 }
 
+bool UndoManager::undoNestedGroup() {
+    if (mode_ != Mode::Normal)
+        return false;
+    Group group;
+    if (open_.empty()) {
+        if (undoStack_.empty())
+            return false;
+        group = std::move(undoStack_.back());
+        undoStack_.pop_back();
+    } else {
+        if (lastNested_.depth != open_.size())
+            return false;
+        Group& parent = open_.back();
+        const auto first = parent.begin() + std::ptrdiff_t(lastNested_.begin);
+        const auto last = parent.begin() + std::ptrdiff_t(lastNested_.end);
+        group.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+        parent.erase(first, last);
+        lastNested_ = {};
+    }
+    // What the actions register would be the redo step: there is none.
+    disableUndoRegistration();
+    mode_ = Mode::Undoing;
+    for (auto it = group.rbegin(); it != group.rend(); ++it)
+        it->action();
+    mode_ = Mode::Normal;
+    enableUndoRegistration();
+    return true;
+}
+
 void UndoManager::removeAllActions() {
+    lastNested_ = {};
     undoStack_.clear();
     redoStack_.clear();
     for (Group& group : open_)
@@ -125,6 +160,7 @@ void UndoManager::removeAllActions() {
 }
 
 void UndoManager::removeAllActionsWithTarget(const void* target) {
+    lastNested_ = {};
     const auto ofTarget = [target](const Entry& e) { return e.target == target; };
     for (std::vector<Group>* stack : {&undoStack_, &redoStack_}) {
         for (Group& group : *stack)

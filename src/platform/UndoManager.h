@@ -56,6 +56,11 @@ class UndoManager {
     bool undo();
     bool redo();
     bool isUndoing() const { return mode_ == Mode::Undoing; }
+    // Undoes the group closed last and forgets it, leaving nothing to redo: with no group
+    // open, the newest undo group; inside an open group, the nested group closed last in
+    // it, provided nothing was registered since. False (nothing done) otherwise, and from
+    // inside another undo or redo. Takes back a step that turned out to change nothing.
+    bool undoNestedGroup();
     bool isRedoing() const { return mode_ == Mode::Redoing; }
 
     // Forgets every action, done and undone, including those of the groups now open
@@ -83,6 +88,13 @@ class UndoManager {
     std::vector<Group> undoStack_;
     std::vector<Group> redoStack_;
     std::vector<Group> open_; // outermost first
+    // Where the nested group closed last landed in its parent: the parent's depth and the
+    // range of its entries; depth 0 when there is none to undo.
+    struct ClosedNested {
+        std::size_t depth = 0;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    } lastNested_;
     bool outermostIsEventGroup_ = false;
     bool eventGroupEndDue_ = false;
     bool eventGroupEndScheduled_ = false;

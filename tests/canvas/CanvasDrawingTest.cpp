@@ -78,11 +78,13 @@ TEST(CanvasDrawing, SelectedGraphicIsTheFrontMostSelectedOne) {
     canvas.renderCanvas();
     EXPECT_EQ(canvas.view->_Selected_Graphic, middle.get());
 
-    // An empty array draws base, border and grid and leaves it as it was.
+    // Removing the current object forgets it (it is never left pointing at an object that
+    // is gone); an empty array draws base, border and grid and leaves it as it was.
     canvas.view->removeGraphicsAtIndexes({0, 1, 2});
+    EXPECT_EQ(canvas.view->_Selected_Graphic, nullptr);
     canvas.grid.setAlwaysShown(true);
     const QImage image = canvas.renderCanvas();
-    EXPECT_EQ(canvas.view->_Selected_Graphic, middle.get());
+    EXPECT_EQ(canvas.view->_Selected_Graphic, nullptr);
     EXPECT_EQ(canvas.window->borderDrawings, 2);
     EXPECT_TRUE(near(canvas.at(image, 9, 50), canvas.grid.color().toQColor(), 60));
     (void)front;

@@ -24,6 +24,9 @@ class RecordingCanvasWindow : public CanvasWindowServices {
     bool redoEnabled = false;
     int designChangedMarks = 0;
     int recounts = 0;
+    int snapshots = 0;
+    // The window commands the canvas forwards, by name, in order.
+    std::vector<QString> commands;
 
     // A border of `width` points in `color` with the dash style `style` ("S", "DA", ...).
     void setBorder(int width, const tw::Color& color, const QString& style = QStringLiteral("S")) {
@@ -55,6 +58,19 @@ class RecordingCanvasWindow : public CanvasWindowServices {
     void Set_Redo_Controls_Enabled(bool enabled) override { redoEnabled = enabled; }
     void Set_Des_Mode_Save_Flag_TRUE() override { ++designChangedMarks; }
     void Check_Series_Or_Excel_Use_or_not() override { ++recounts; }
+    void Insert_In_Undo_Redo() override { ++snapshots; }
+    void Undo_Action_Perform() override { commands.push_back(QStringLiteral("Undo_Action_Perform")); }
+    void Redo_Action_Perform() override { commands.push_back(QStringLiteral("Redo_Action_Perform")); }
+    void Open_Barcode_Window() override { commands.push_back(QStringLiteral("Open_Barcode_Window")); }
+    void Card_Prop_Clicked() override { commands.push_back(QStringLiteral("Card_Prop_Clicked")); }
+    void Card_Bckgrnd_Clicked() override { commands.push_back(QStringLiteral("Card_Bckgrnd_Clicked")); }
+    void Lock_Clicked() override { commands.push_back(QStringLiteral("Lock_Clicked")); }
+    void Unlock_Clicked() override { commands.push_back(QStringLiteral("Unlock_Clicked")); }
+    void Export_Button() override { commands.push_back(QStringLiteral("Export_Button")); }
+    void Mail_Button() override { commands.push_back(QStringLiteral("Mail_Button")); }
+    void Print_Button() override { commands.push_back(QStringLiteral("Print_Button")); }
+    bool menuStatus = true;
+    bool Get_Menu_Status(const QString&) const override { return menuStatus; }
 };
 
 // Installs the window as Main_App_wnd for its lifetime.

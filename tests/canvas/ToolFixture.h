@@ -20,7 +20,6 @@
 class ToolWindow : public RecordingCanvasWindow {
   public:
     DrawingTools tools{*this, nullptr};
-    int snapshots = 0;
     BarcodePanelValues barcodePanel;
     AdvancedQrPanelValues qrPanel;
     // The file chooser's answer: a path chosen, or none (cancelled).
@@ -30,7 +29,6 @@ class ToolWindow : public RecordingCanvasWindow {
     QString libraryFile;
     std::vector<QString> libraryModes;
 
-    void Insert_In_Undo_Redo() override { ++snapshots; }
     DrawingTools* drawingTools() override { return &tools; }
     tw::Picture barcode_sample_img() const override { return sample("barcode_sample.png"); }
     tw::Picture sign_sample_img() const override { return sample("sign_sample.png"); }

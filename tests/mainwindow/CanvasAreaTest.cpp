@@ -17,6 +17,7 @@
 #include "model/Shape_Control.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QComboBox>
 #include "platform/ControlStandIns.h"
@@ -297,6 +298,37 @@ TEST(CanvasArea, EpsOfARectangleOfTheLabel) {
 } // namespace
 
 namespace {
+
+// The canvas's keyboard, menu enabling and the Edit menu's Delete reach the controller's
+// snapshot undo and undo items.
+TEST(CanvasArea, CanvasCommandsReachTheSnapshotUndoAndTheEditMenu) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SKTGraphicView* view = c.graphicView();
+    auto shape = square({20, 20, 40, 40});
+    w->document->addInGraphics(shape);
+    view->changeSelectionIndexes(tw::IndexSet{0});
+    EXPECT_FALSE(view->validateMenuItem(QStringLiteral("undo:")));
+
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(view, &left);
+    EXPECT_EQ(shape->bounds().origin.x, 19);
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), 1);
+    EXPECT_TRUE(view->validateMenuItem(QStringLiteral("undo:")));
+    EXPECT_FALSE(view->validateMenuItem(QStringLiteral("redo:")));
+
+    // Delete: a snapshot before and one after.
+    c.toolbar.Delete_menu_item->trigger();
+    EXPECT_TRUE(view->graphics().empty());
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), 3);
+    view->undo();
+    EXPECT_EQ(view->graphics().size(), 1u);
+
+    // The rulers' check box goes through the canvas's command.
+    const bool shown = c._zoomingScrollView()->rulersVisible();
+    c.Show_Hide_Ruler_ChkBox();
+    EXPECT_NE(c._zoomingScrollView()->rulersVisible(), shown);
+}
 
 // Answers every file panel with one path (empty: cancelled).
 class FixedChooser : public tw::FileChooser {

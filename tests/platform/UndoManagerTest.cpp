@@ -212,3 +212,40 @@ TEST(UndoManager, AnUndoStartedFromInsideAnUndoIsRefused) {
     EXPECT_FALSE(nestedResult);
     EXPECT_EQ(counter.value, 2);
 }
+
+// Taking back a step that turned out to change nothing: the group just closed is undone
+// and nothing is left to redo, whether it was a group of its own or nested in an open one.
+TEST(UndoManager, UndoNestedGroupTakesBackTheGroupJustClosedWithoutARedoStep) {
+    tw::UndoManager undo;
+    Counter counter{undo};
+    // Top level: the newest undo group.
+    undo.beginUndoGrouping();
+    counter.set(5);
+    counter.set(6);
+    undo.endUndoGrouping();
+    undo.disableUndoRegistration();
+    EXPECT_TRUE(undo.undoNestedGroup());
+    undo.enableUndoRegistration();
+    EXPECT_EQ(counter.value, 0);
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_FALSE(undo.canRedo());
+
+    // Nested in an open group: only the nested one, and only right after it closed.
+    undo.beginUndoGrouping();
+    counter.set(7);
+    undo.beginUndoGrouping();
+    counter.set(8);
+    undo.endUndoGrouping();
+    EXPECT_TRUE(undo.undoNestedGroup());
+    EXPECT_EQ(counter.value, 7);
+    EXPECT_FALSE(undo.undoNestedGroup()); // already taken back
+    undo.beginUndoGrouping();
+    counter.set(9);
+    undo.endUndoGrouping();
+    counter.set(10); // registered since: the nested group is no longer the last thing
+    EXPECT_FALSE(undo.undoNestedGroup());
+    undo.endUndoGrouping();
+    ASSERT_TRUE(undo.undo());
+    EXPECT_EQ(counter.value, 0);
+    EXPECT_FALSE(undo.canUndo());
+}

@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QSlider>
@@ -252,6 +254,93 @@ void renderedLabel(const QString& folder) {
     }
 }
 
+// A mouse event sent to the canvas at a label point, as the window system would.
+void sendMouse(SKTGraphicView* view, QEvent::Type type, tw::Point p, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    const QPointF local(p.x * view->zoomFactor(), p.y * view->zoomFactor());
+    QMouseEvent event(type, local, view->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+
+// The label of the context menu: a text, an empty text, a barcode and a star, front first.
+void addMenuLabel(Host& host) {
+    auto hello = std::make_shared<SKTText>();
+    hello->setBounds({15, 12, 110, 28});
+    hello->text_ctrl_font = tw::Font{QStringLiteral("Liberation Sans"), 16};
+    hello->Set_text_value(QStringLiteral("  Hello  "));
+    host.add(hello);
+    auto empty = std::make_shared<SKTText>();
+    empty->setBounds({15, 50, 80, 24});
+    empty->setDrawingStroke(true);
+    empty->Set_text_value(QString());
+    host.add(empty);
+    auto barcode = std::make_shared<SKTBarcode>();
+    barcode->Set_Barcode_image(barcodePicture());
+    barcode->setBounds({120, 90, 95, 40});
+    barcode->Set_Barcode_image_control_bounds();
+    host.add(barcode);
+    host.add(shape({150, 15, 60, 60}, "S", QColor(250, 200, 60)));
+}
+
+// Drags under way (the move with its six guide lines, the marquee), the context menu open
+// over the label, and a selection holding a locked object.
+void mouseAndMenu(const QString& folder) {
+    {
+        Host host({240, 150}, {420, 300});
+        addMenuLabel(host);
+        host.scrollView.setRulersVisible(true);
+        host.scrollView.show();
+        QApplication::processEvents();
+        host.view->changeSelectionIndexes({2, 3});
+        sendMouse(host.view, QEvent::MouseButtonPress, {180, 45}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(host.view, QEvent::MouseMove, {165, 43}, Qt::NoButton, Qt::LeftButton);
+        sendMouse(host.view, QEvent::MouseMove, {150, 40}, Qt::NoButton, Qt::LeftButton);
+        host.shoot(folder, QStringLiteral("drag-move-guides.png"));
+        sendMouse(host.view, QEvent::MouseButtonRelease, {150, 40}, Qt::LeftButton, Qt::NoButton);
+    }
+    {
+        Host host({240, 150}, {420, 300});
+        addMenuLabel(host);
+        host.scrollView.show();
+        QApplication::processEvents();
+        sendMouse(host.view, QEvent::MouseButtonPress, {5, 145}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(host.view, QEvent::MouseMove, {165, 60}, Qt::NoButton, Qt::LeftButton);
+        host.shoot(folder, QStringLiteral("drag-marquee-half.png"));
+        sendMouse(host.view, QEvent::MouseButtonRelease, {165, 60}, Qt::LeftButton, Qt::NoButton);
+    }
+    {
+        Host host({240, 150}, {420, 300});
+        addMenuLabel(host);
+        host.scrollView.show();
+        QApplication::processEvents();
+        host.view->changeSelectionIndexes({1});
+        sendMouse(host.view, QEvent::MouseButtonPress, {60, 60}, Qt::RightButton, Qt::RightButton);
+        QMenu* menu = host.view->contextMenu();
+        QApplication::processEvents();
+        // The menu is a window of its own: drawn into the picture where it stands.
+        QPixmap picture = host.scrollView.grab();
+        QPixmap canvas(picture.width() + 220, picture.height() + 120);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.drawPixmap(0, 0, picture);
+        if (menu)
+            painter.drawPixmap(host.scrollView.mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        const QString path = QDir(folder).filePath(QStringLiteral("context-menu.png"));
+        canvas.save(path);
+        std::printf("%s\n", qPrintable(path));
+        if (menu)
+            menu->hide();
+    }
+    {
+        Host host({240, 150}, {420, 300});
+        addMenuLabel(host);
+        host.view->graphics()[3]->ctrl_is_locked = true;
+        host.view->changeSelectionIndexes({0, 3});
+        host.shoot(folder, QStringLiteral("selection-with-locked.png"));
+    }
+}
+
 } // namespace
 
 // The canvas pictures, written into `folder`; the main window's screenshot tool runs this.
@@ -263,6 +352,7 @@ int canvasScreenshots(const QString& folder) {
     stars(folder);
     gridOptions(folder);
     renderedLabel(folder);
+    mouseAndMenu(folder);
     drawingToolScenarios(folder);
     return 0;
 }

@@ -6,6 +6,7 @@
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
+#include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
@@ -214,6 +215,7 @@ int main(int argc, char* argv[]) {
         for (const Scenario& s : scenarios())
             std::printf("%-12s %s\n", s.name, s.description);
         listDialogScenarios();
+        listDesignFileScenarios();
         return 0;
     }
     if (parser.isSet(QStringLiteral("make-pictures")))
@@ -221,10 +223,6 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(QStringLiteral("canvas"))) {
         Initialise_Folder_Globals();
         return canvasScreenshots(parser.value(QStringLiteral("canvas")));
-    }
-    if (parser.isSet(QStringLiteral("open"))) {
-        std::fprintf(stderr, "Opening a design is not available yet: the Open command is not built.\n");
-        return 2;
     }
     const QStringList out = parser.positionalArguments();
     const QString scenarioName = parser.value(QStringLiteral("scenario"));
@@ -234,7 +232,8 @@ int main(int argc, char* argv[]) {
             scenario = &s;
     if (out.size() == 1 && !scenario && hasDialogScenario(scenarioName))
         return runDialogScenario(scenarioName, editionFromName(parser.value(QStringLiteral("edition"))), out.front());
-    if (out.size() != 1 || !scenario) {
+    const bool designFileScenario = !scenario && hasDesignFileScenario(scenarioName);
+    if (out.size() != 1 || (!scenario && !designFileScenario)) {
         std::fprintf(stderr, "usage: tagwright_screenshot [--edition E] [--scenario S] OUT.png (--list for scenarios)\n");
         return 2;
     }
@@ -244,7 +243,7 @@ int main(int argc, char* argv[]) {
     auto runner = std::make_shared<GrabbingModalRunner>();
     const QFileInfo outInfo(out.front());
     runner->base = outInfo.path() + QLatin1Char('/') + outInfo.completeBaseName();
-    runner->answer = scenario->modalAnswer;
+    runner->answer = scenario ? scenario->modalAnswer : int(QDialog::Rejected);
     tw::setModalRunner(runner);
     SKTDocument document(std::make_shared<SKTRenderingServices>());
     MainWindowControllerFactory factory(editionFromName(parser.value(QStringLiteral("edition"))));
@@ -263,7 +262,12 @@ int main(int argc, char* argv[]) {
         default: std::fprintf(stderr, "modes are 0, 1 and 2\n"); return 2;
         }
     }
-    scenario->run(*controller);
+    if (parser.isSet(QStringLiteral("open")))
+        openThroughOpenCommand(*controller, parser.value(QStringLiteral("open")));
+    if (scenario)
+        scenario->run(*controller);
+    else
+        runDesignFileScenario(scenarioName, *controller, runner->base);
     QCoreApplication::processEvents();
     if (!controller->window()->grab().save(out.front())) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(out.front()));

@@ -1,0 +1,36 @@
+// The window's side of the canvas's selection, keyboard and context menu: the undo commands
+// through the controller's snapshot undo, the undo items' own enabling, and the
+// Edit menu's Delete.
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
+#include "mainwindow/SKTWindowController.h"
+
+#include <QAction>
+
+void SKTWindowController::connectCanvasCommands() {
+    if (toolbar.Delete_menu_item)
+        QObject::connect(toolbar.Delete_menu_item, &QAction::triggered, this, [this] { Delete_Clicked(); });
+}
+
+void SKTWindowController::Undo_Action_Perform() {
+    if (undo_)
+        undo_->Undo_Action_Perform();
+}
+
+void SKTWindowController::Redo_Action_Perform() {
+    if (undo_)
+        undo_->Redo_Action_Perform();
+}
+
+bool SKTWindowController::Get_Menu_Status(const QString& command) const {
+    if (command == QLatin1String("undo:"))
+        return toolbar.undo_menu && toolbar.undo_menu->isEnabled();
+    if (command == QLatin1String("redo:"))
+        return toolbar.redo_menu && toolbar.redo_menu->isEnabled();
+    return true;
+}
+
+void SKTWindowController::Delete_Clicked() {
+    if (graphicView_)
+        graphicView_->deleteSelection();
+}

@@ -1,0 +1,251 @@
+// The label design file in the main window: writing the design, reading one back into the
+// window, and handing a barcode setting file to the other reader. A file is parsed and checked
+// whole before anything of the window changes.
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/DesignFileWindow.h"
+
+#include "barcodegen/Barcode_Gen.h"
+#include "canvas/CanvasSize.h"
+#include "canvas/DrawingTools.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
+#include "datasources/SeriesFolder.h"
+#include "datasources/SpreadsheetTable.h"
+#include "mainwindow/formats/DesignFileContainer.h"
+#include "mainwindow/formats/DesignFileServices.h"
+#include "model/Alerts.h"
+#include "model/Globals.h"
+#include "model/SKTDocument.h"
+#include "model/SKTImage.h"
+#include "model/StringHelpers.h"
+#include "platform/FileChooser.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPushButton>
+
+namespace {
+
+// The program's answers to the reader: series and spreadsheet first values, the render engine.
+class WindowDesignFileServices final : public DesignFileServices {
+  public:
+    QString Get_First_Value_Of_Dataset(const QString& seriesName) override {
+        return ::Get_First_Value_Of_Dataset(Data_Folder_Path, seriesName);
+    }
+    QString Get_First_Value_Of_Excel_Binding(int column, const SpreadsheetBinding* loading) override {
+        const QString key = QStringLiteral("Column%1").arg(column);
+        if (loading)
+            return loading->rows.isEmpty() ? QString() : loading->rows.front().value(key);
+        const SpreadsheetTable& table = Data_From_Excel_Window();
+        return table.ListData.isEmpty() ? QString() : table.ListData.front().value(key);
+    }
+    void Set_Barcode_Prop_To_Control(const SKTGraphic& barcode, bool onlyAssign) override {
+        // The engine only reads the graphic's settings while the reader still owns it.
+        Barcode_Gen_Var->Set_Barcode_Prop_To_Control(const_cast<SKTGraphic&>(barcode), onlyAssign);
+    }
+    tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) override {
+        return Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
+    }
+    void Set_Barcode_output_image(const tw::Picture& picture) override { Barcode_output_image = picture; }
+};
+
+void selectItemWithText(QComboBox* combo, const QString& text) {
+    if (!combo)
+        return;
+    const int index = combo->findText(text);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+SpreadsheetBinding currentSpreadsheetBinding() {
+    const SpreadsheetTable& table = Data_From_Excel_Window();
+    SpreadsheetBinding binding;
+    binding.used = table.Excel_Binding_Use;
+    binding.sourcePath = table.Excel_Source_Path;
+    binding.titles = table.Column_Titles();
+    binding.rows = table.ListData;
+    return binding;
+}
+
+void applySpreadsheetBinding(const SpreadsheetBinding& binding) {
+    SpreadsheetTable& table = Data_From_Excel_Window();
+    table.Excel_Binding_Use = binding.used;
+    table.Excel_Source_Path = binding.sourcePath;
+    table.Set_Column_Titles(binding.titles);
+    table.ListData = binding.rows;
+}
+
+} // namespace
+
+QString SKTWindowController::chooseDesignFileToSave() {
+    tw::FileChooserRequest request;
+    request.kind = tw::FileChooserKind::Save;
+    request.title = QStringLiteral("Save");
+    request.extensions = {design_file_EXT};
+    request.accessoryComboName = QStringLiteral("Save_Ext_ComboBox");
+    request.accessoryChoices = {design_file_EXT};
+    QString chosen = tw::runFileChooser(request);
+    if (chosen.isEmpty())
+        return chosen;
+    // A name typed without the extension gets it.
+    if (QFileInfo(chosen).suffix().compare(design_file_EXT, Qt::CaseInsensitive) != 0)
+        chosen += QLatin1Char('.') + design_file_EXT;
+    if (window_) {
+        window_->activateWindow();
+        window_->raise();
+    }
+    return chosen;
+}
+
+bool SKTWindowController::settleSaveName(QString& name, bool saveAs) {
+    const QString previous = name;
+    if (saveAs)
+        name.clear();
+    name = Trim_Str(name);
+    if (!name.isEmpty())
+        return true;
+    const QString chosen = chooseDesignFileToSave();
+    name = chosen.isEmpty() ? previous : chosen;
+    return !chosen.isEmpty();
+}
+
+void SKTWindowController::reportFailedWrite(const DesignFileWrite& written, QString& name, const QString& previous) {
+    // Nothing was written: the work stays unsaved under the name it had.
+    const QString failed = name;
+    name = previous;
+    if (written.status == DesignWriteStatus::Refused)
+        Show_MessageBox(QStringLiteral("%1 -- %2").arg(written.itemsCollected).arg(written.reason));
+    else
+        Show_MessageBox(QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(failed, written.reason));
+    Set_Log_Name_In_Title();
+}
+
+bool SKTWindowController::Save_project_file(bool saveAs, bool showMessage, const QString& logOrTemplate) {
+    const QString previous = Project_File_Name;
+    if (!settleSaveName(Project_File_Name, saveAs))
+        return false;
+    const bool asTemplate = logOrTemplate == QLatin1String("T");
+    Front_card_Prop.setCard_Side(QStringLiteral("1"));
+    if (Front_card_Prop.Card_fill_style() != QLatin1String("I"))
+        Front_card_Prop.setCard_BG_Image_Path(QString());
+
+    std::vector<const SKTGraphic*> graphics;
+    const SnapshotUndo::GraphicList live = undo_ ? undo_->Get_Front_Controls_Array() : SnapshotUndo::GraphicList{};
+    for (const auto& graphic : live)
+        graphics.push_back(graphic.get());
+    const DesignFileWrite written = Save_Label_Design_File(Project_File_Name, Start_Card_Option, Front_card_Prop,
+                                                           currentSpreadsheetBinding(), graphics, asTemplate);
+    if (written.status != DesignWriteStatus::Written) {
+        reportFailedWrite(written, Project_File_Name, previous);
+        return false;
+    }
+    Set_Des_Mode_Save_Flag_False();
+    if (showMessage) {
+        Show_MessageBox(QStringLiteral("Barcode Label Design has been saved successfully."));
+        Set_Log_Name_In_Title();
+    }
+    return true;
+}
+
+int SKTWindowController::Read_and_load_design_Log_NEW_METHOD(const QString& path, const QString& logOrTemplate,
+                                                              bool readSpreadsheet) {
+    return readDesign(path, logOrTemplate, readSpreadsheet, false);
+}
+
+int SKTWindowController::readDesign(const QString& path, const QString& logOrTemplate, bool readSpreadsheet,
+                                    bool handedOver) {
+    const std::optional<tw::PlistArray> items = Load_Design_File_Array(path);
+    if (!items) {
+        Show_MessageBox(kCorruptDesignFile);
+        return 0;
+    }
+    const DesignFileStatus kind = Classify_Design_File_Array(*items);
+    if (kind == DesignFileStatus::WrongMagic) {
+        Show_MessageBox(kCorruptDesignFile);
+        return 0;
+    }
+    if (kind == DesignFileStatus::BarcodeSetting) {
+        // A file handed over once is not handed back.
+        if (ONLY_QR_MODE || handedOver) {
+            Show_MessageBox(kCorruptDesignFile);
+            return 0;
+        }
+        const int unitBefore = Measument_Unit_Is_Barcode, lastUnitBefore = last_unit_val_Barcode;
+        Measument_Unit_Is_Barcode = 1;
+        last_unit_val_Barcode = 1;
+        if (!readBarcodeSettings(path, true)) {
+            Measument_Unit_Is_Barcode = unitBefore;
+            last_unit_val_Barcode = lastUnitBefore;
+            return 0;
+        }
+        return 1;
+    }
+
+    WindowDesignFileServices services;
+    const int32_t barCounterBefore = BAR_CTRL;
+    DesignFileRead read = Read_Design_File_Array(*items, services, LabelDesignReadOptions{readSpreadsheet});
+    if (read.status != DesignFileStatus::LabelDesign || !read.design) {
+        Show_MessageBox(QStringLiteral("%1 - \n%2").arg(read.failure.index).arg(read.failure.reason));
+        return 0;
+    }
+    if (Barcode_Setting_Or_Designing_Mode != 1 && !askBeforeReplacing(1)) {
+        BAR_CTRL = barCounterBefore; // the parsed barcodes are not placed
+        return 0;
+    }
+    LabelDesign& loaded = *read.design;
+    const bool asLog = logOrTemplate == QLatin1String("L");
+    const QString titleBefore = window_ ? window_->windowTitle() : QString();
+
+    New_Project_Setting_Reset(1);
+    Start_Card_Option = Start_Card_Option_After_Read(Start_Card_Option, loaded.startOption);
+    Remove_All_Tab_Items();
+    if (graphicView_)
+        graphicView_->delete_all_control();
+    Project_File_Name = asLog ? path : QString();
+    {
+        NotDrawOnlyPropChange loading;
+        Front_card_Prop = loaded.card;
+        const tw::Size size = Front_card_Prop.Card_Size();
+        if (size.width > 0 && size.height > 0) {
+            ::Set_Document_Size(size.width, size.height);
+            if (graphicView_)
+                ::SetDocumentCanvasSize(*graphicView_, size.width, size.height);
+        }
+        selectItemWithText(label.Label_ComboBox, Front_card_Prop.Card_Preset());
+        selectItemWithText(label.Product_num_ComboBox, Front_card_Prop.Card_Category());
+        Front_card_Prop.setCard_BG_Image_Path(Check_Path_For_App_Resources(Front_card_Prop.Card_BG_Image_Path()));
+        if (readSpreadsheet)
+            applySpreadsheetBinding(loaded.spreadsheet);
+        if (document_)
+            document_->Enable_Disable_Undo_Registraion(false);
+        for (auto& made : loaded.graphics) {
+            std::shared_ptr<SKTGraphic> graphic(std::move(made));
+            if (auto* picture = dynamic_cast<SKTImage*>(graphic.get()))
+                picture->setFilePath(picture->FilePath());
+            if (graphicView_)
+                graphicView_->appendGraphic(graphic);
+        }
+        if (asLog)
+            Set_Log_Name_In_Title();
+    }
+    Show_RHS_Properties(nullptr);
+    if (Front_card_Prop.Card_fill_chk() && Front_card_Prop.Card_fill_style() == QLatin1String("I"))
+        set_Front_BG_Image(Front_card_Prop.Card_BG_Image_Path());
+    Selected_Control_Tool = 0;
+    if (tools_)
+        tools_->selectArrowTool();
+    Refresh_Canvas();
+    if (document_)
+        document_->Enable_Disable_Undo_Registraion(true);
+    Designing_Mode_Select();
+    // A template's caller names the window itself.
+    if (!asLog && window_)
+        window_->setWindowTitle(titleBefore);
+    Show_Hide_Main_Window(true);
+    if (undo_)
+        undo_->Insert_In_Undo_Stack_For_Log(undo_->Get_Front_Controls_Array());
+    // Loading is no change of the user's.
+    Set_Des_Mode_Save_Flag_False();
+    return 1;
+}

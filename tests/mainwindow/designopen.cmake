@@ -1,0 +1,11 @@
+# The save-changes prompt as a table, without a window.
+tagwright_test(mainwindow_save_prompt_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/SaveChangesPromptTest.cpp
+  LIBS tagwright_mainwindow)
+
+# Design files through the real main window: save, open, hand-over, prompts, bad files.
+tagwright_test(mainwindow_design_open_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DesignOpenTest.cpp
+  LIBS tagwright_mainwindow tagwright_test_decode)

@@ -1,0 +1,156 @@
+#include "DesignFileScenarios.h"
+
+#include "../DesignFileTestSupport.h"
+
+#include "canvas/CanvasSize.h"
+#include "canvas/SKTGraphicView.h"
+#include "mainwindow/SKTWindowController.h"
+#include "model/Globals.h"
+#include "platform/Alerts.h"
+#include "platform/FileChooser.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Answers every panel with one path, then goes back to the program's panels.
+class FixedChooser : public tw::FileChooser {
+  public:
+    explicit FixedChooser(QString path) : path_(std::move(path)) {}
+    QString choose(const tw::FileChooserRequest&) override { return path_; }
+
+  private:
+    QString path_;
+};
+
+void withChooser(const QString& path, const std::function<void()>& work) {
+    auto previous = tw::setFileChooser(std::make_shared<FixedChooser>(path));
+    work();
+    tw::setFileChooser(previous);
+}
+
+QString scratchFile(const QString& name) {
+    static QTemporaryDir dir;
+    return dir.filePath(name);
+}
+
+// The design-file tests' design: one object of every kind, bound to series and a spreadsheet.
+void everyKindDesign(SKTWindowController& c) {
+    c.Designing_Mode_Select();
+    for (auto& g : designfile_test::goldenGraphics())
+        c.graphicView()->appendGraphic(std::shared_ptr<SKTGraphic>(std::move(g)));
+    c.Front_card_Prop = designfile_test::goldenCard();
+    const tw::Size size = c.Front_card_Prop.Card_Size();
+    Set_Document_Size(size.width, size.height);
+    SetDocumentCanvasSize(*c.graphicView(), size.width, size.height);
+}
+
+void openEveryKind(SKTWindowController& c) {
+    everyKindDesign(c);
+    const QString file = scratchFile(QStringLiteral("every-kind.zbs"));
+    withChooser(file, [&] { c.SaveAs_Btn_Clicked(); });
+    c.graphicView()->delete_all_control();
+    openThroughOpenCommand(c, file);
+}
+
+void openBarcodeSetting(SKTWindowController& c) {
+    c.Barcode_Mode_Select();
+    QComboBox* type = c.barcode.barcodeTypePopup;
+    type->setCurrentIndex(std::max(0, type->findText(QStringLiteral("Code 128"))));
+    c.barcode.ValueText->setText(QStringLiteral("TW-2026-0042"));
+    c.barcode.HeaderText->setText(QStringLiteral("Fresh lemons"));
+    c.barcode.FooterText->setText(QStringLiteral("1 kg"));
+    c.ListData_barcode = {QVariantMap{{"Value", "TW-2026-0042"}, {"Header", "Fresh lemons"}, {"Footer", "1 kg"}, {"PQ", "1"}},
+                          QVariantMap{{"Value", "TW-2026-0043"}, {"Header", "Limes"}, {"Footer", "500 g"}, {"PQ", "2"}}};
+    const QString file = scratchFile(QStringLiteral("codes.zbs"));
+    withChooser(file, [&] { c.SaveAs_Btn_Clicked(); });
+    c.barcode.ValueText->clear();
+    c.barcode.HeaderText->clear();
+    c.barcode.FooterText->clear();
+    type->setCurrentIndex(0);
+    openThroughOpenCommand(c, file);
+}
+
+// Shows each question as the program's message box would, writes it, and answers Cancel.
+class GrabbingAlerts : public tw::AlertPresenter {
+  public:
+    explicit GrabbingAlerts(QString base) : base_(std::move(base)) {}
+    int present(const tw::AlertRequest& request) override {
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), request.message);
+        const QStringList titles = request.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : request.buttons;
+        for (const QString& title : titles)
+            box.addButton(title, QMessageBox::AcceptRole);
+        box.show();
+        QCoreApplication::processEvents();
+        const QString path = QStringLiteral("%1-question-%2.png").arg(base_).arg(++count_);
+        if (box.grab().save(path))
+            std::printf("%s\n", qPrintable(path));
+        return int(titles.size()) - 1;
+    }
+
+  private:
+    QString base_;
+    int count_ = 0;
+};
+
+struct DesignFileScenario {
+    const char* name;
+    const char* description;
+    std::function<void(SKTWindowController&, const QString&)> run;
+};
+
+const std::vector<DesignFileScenario>& designFileScenarios() {
+    static const std::vector<DesignFileScenario> list = {
+        {"open-every-kind", "a design with every kind saved, then opened through Open in the design mode",
+         [](SKTWindowController& c, const QString&) { openEveryKind(c); }},
+        {"open-barcode-setting", "barcode settings saved, then opened through Open in mode 0",
+         [](SKTWindowController& c, const QString&) { openBarcodeSetting(c); }},
+        {"save-panel", "Save As of a design: the save panel with its one-entry format combo (cancelled)",
+         [](SKTWindowController& c, const QString&) {
+             c.Designing_Mode_Select();
+             c.SaveAs_Btn_Clicked();
+         }},
+        {"save-question", "New with an unsaved design: the save question (cancelled)",
+         [](SKTWindowController& c, const QString& base) {
+             everyKindDesign(c);
+             save_flag_des_mode = true;
+             auto previous = tw::setAlertPresenter(std::make_shared<GrabbingAlerts>(base));
+             c.New_Btn_Clicked();
+             tw::setAlertPresenter(previous);
+         }},
+    };
+    return list;
+}
+
+} // namespace
+
+bool hasDesignFileScenario(const QString& name) {
+    for (const auto& s : designFileScenarios())
+        if (name == QLatin1String(s.name))
+            return true;
+    return false;
+}
+
+void listDesignFileScenarios() {
+    for (const auto& s : designFileScenarios())
+        std::printf("%-12s %s\n", s.name, s.description);
+}
+
+void runDesignFileScenario(const QString& name, SKTWindowController& controller, const QString& base) {
+    for (const auto& s : designFileScenarios())
+        if (name == QLatin1String(s.name))
+            s.run(controller, base);
+}
+
+void openThroughOpenCommand(SKTWindowController& controller, const QString& file) {
+    withChooser(file, [&] { controller.Open_Btn_Clicked(); });
+}
