@@ -295,6 +295,12 @@ class SKTWindowController : public QObject,
     // Writes the label side `export_card_side` at `path` (type by extension); whether written.
     bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
     void connectOutputCommands();
+    // Export as template: the design and its front picture under a free "My_Template" name in
+    // the user's template folder.
+    void Export_As_Template_Clicked();
+    QString template_name, template_passed;
+    // The template pane's `addImageWithPath` (picture path, name, identifier); unset without it.
+    std::function<void(const QString&, const QString&, const QString&)> addTemplateImage;
     // The barcode setting mode's record state the commands read (the series controls are the
     // data sources' panel's; until it is here these stand for them).
     int Total_Barcode_Label_wd_Batch = 0;

@@ -100,6 +100,8 @@ void SKTWindowController::connectOutputCommands() {
     on("Help_Toolbar_Item", &SKTWindowController::Help_Button);
     on("About_Toolbar_Item", &SKTWindowController::About_Button);
 
+    connect(design.Export_Template_Btn, &QPushButton::clicked, this, [this] { Export_As_Template_Clicked(); });
+
     // The label's two commands sit with the drawing tools.
     if (auto* tools = qobject_cast<QBoxLayout*>(design.tool_box ? design.tool_box->layout() : nullptr)) {
         const std::pair<const char*, const char*> buttons[] = {{"Card_Prop_btn", "Label"},
