@@ -5,6 +5,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
+#include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/DataSourceWindows.h"
 #include "imagetools/ImageToolWindows.h"
@@ -309,6 +310,11 @@ TEST(BarcodeGate, RecordValidityBySymbology) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     c.Barcode_Mode_Select();
+    // The module sizes a new barcode setting starts with.
+    for (const char* stepper : {"pdf_HeightStepper_2D", "dm_moduleStepper_2D", "Pdf_widthStepper_2D", "pdf_ec_lvl_Stepper"}) {
+        ASSERT_NE(w->find<tw::Stepper>(stepper), nullptr) << stepper;
+        w->find<tw::Stepper>(stepper)->setValue(3);
+    }
     for (const auto& t : cases) {
         c.barcode.barcodeTypePopup->setCurrentText(QLatin1String(t.symbology));
         ASSERT_EQ(c.barcode.barcodeTypePopup->currentText(), QLatin1String(t.symbology));
@@ -391,19 +397,20 @@ TEST(LabelCommands, ExportSingleFileWritesTheFrontInTheNamedType) {
         const char* name;
         bool increase;
         QByteArray format;
-        int side; // pixels of the 284-point label
+        int dpi;
     } cases[] = {
-        {"front.png", false, "png", 284},
-        {"front.jpg", false, "jpeg", 284},
-        {"front600.png", true, "png", 2367},
+        {"front.png", false, "png", 72},
+        {"front.jpg", false, "jpeg", 72},
+        {"front600.png", true, "png", 600},
     };
+    const tw::Size label = c.graphicView()->bounds().size;
     for (const auto& t : cases) {
         const QString path = dir.filePath(QLatin1String(t.name));
         ASSERT_TRUE(c.Export_Single_File(path, false, t.increase)) << t.name;
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), t.format) << t.name;
-        EXPECT_NEAR(reader.size().width(), t.side, 1) << t.name;
-        EXPECT_NEAR(reader.size().height(), t.side, 1) << t.name;
+        EXPECT_NEAR(reader.size().width(), label.width * t.dpi / 72, 1) << t.name;
+        EXPECT_NEAR(reader.size().height(), label.height * t.dpi / 72, 1) << t.name;
     }
     EXPECT_EQ(QProcess::execute(QStringLiteral("pngcheck"), {QStringLiteral("-q"), dir.filePath("front.png")}), 0);
 }
