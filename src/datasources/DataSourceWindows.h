@@ -43,6 +43,11 @@ class DataSourceWindows {
     virtual void set_list_value_to_text_box(int part) { (void)part; }
     // The range's new value for "TOT" or "TO".
     virtual void Set_Tot_Value(int value, int bound, const QString& setFor) { (void)value, (void)bound, (void)setFor; }
+    // The import wizard's and the series generator's `file_name_required` and `file_name_Insert`
+    // (`window` "import" or "generate"), set before the window runs.
+    virtual void Set_File_Name_Flags(const QString&, int, int) {}
+    // Refills the series-name choices after series were created or changed.
+    virtual void Refresh_All_Series_Combobox() {}
 };
 
 DataSourceWindows& dataSourceWindows();

@@ -1,5 +1,8 @@
 #include "export/ExportJobs.h"
 
+#include "canvas/SKTRenderingView.h"
+#include "export/ExportFile.h"
+#include "model/Log.h"
 #include "platform/ReplaceableService.h"
 
 namespace {
@@ -16,6 +19,17 @@ tw::ReplaceableService<ExportJobs, PresentExportJobs>& service() {
     return installed;
 }
 } // namespace
+
+bool ExportJobs::Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic>>& graphics, const QString& path,
+                                    bool show_msg, bool increase_dpi) {
+    const std::optional<tw::Picture> label = SKTRenderingView::image_From_Card_Graphics(graphics, false);
+    if (!label) {
+        Show_NSLog_Message(QStringLiteral("No label picture to write to %1").arg(path));
+        return false;
+    }
+    // A caller that shows the message has asked Keep/Replace itself.
+    return Export_File_Function(path, *label, show_msg, show_msg, increase_dpi);
+}
 
 ExportJobs& exportJobs() {
     return service().get();

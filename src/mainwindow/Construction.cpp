@@ -123,6 +123,7 @@ void SKTWindowController::runConstruction() {
     applySupportCommandVisibility();
     connectUtilityCommands();
     connectFileCommands();
+    connectOutputCommands();
     step(10);
     if (QScreen* screen = QGuiApplication::primaryScreen()) // 11
         w->setGeometry(screen->geometry());

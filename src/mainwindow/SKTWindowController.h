@@ -2,6 +2,7 @@
 // The one controller of the main window: it owns the window and its controls, holds the
 // window's starting state and answers the label objects' questions to the main window.
 // Construction, start-up and each window area live in files of their own.
+#include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/BarcodeGenWindow.h"
 #include "canvas/CanvasWindowServices.h"
 #include "mainwindow/Edition.h"
@@ -23,6 +24,8 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <QByteArray>
 
 class QMainWindow;
 class QLineEdit;
@@ -329,6 +332,57 @@ class SKTWindowController : public QObject,
     void set_Back_BG_Image(const QString&) {}
     bool Image_Is_Over_Size(const QString& path, bool showMessage, bool keepOrCrop);
     bool Browse_User_Image_Manually() override;
+
+    // Output, tool and help commands (command files).
+    void Print_Button();
+    void PDF_Export_Button();
+    void Mail_Button();
+    void Print_method();
+    void PDF_Export_method();
+    void Print_Barcode_Button();
+    void PDF_Export_method_Barcode_Button();
+    void Barcode_Mail_Send();
+    bool Check_Barcode_Value_is_Valid_in_Series(int index);
+    bool Find_Valid_Barcode_Value_For_Batch_Processing();
+    QString Get_Barcode_List_Combo_Value(int index) const;
+    void Select_Valid_Value_For_Barcode_Setting_Mode(int index);
+    // The records of the barcode setting mode: the value list's rows, else the series' values
+    // when the series supply the value, else the one fixed value.
+    int Count_Barcode_Records() const;
+    bool Check_Valid_ADV_QR_Code();
+    void Generate_Adv_QR_Thread_Function() { Draw_Advanced_QR_Preview(); }
+    void Set_Front_Back_Value_To_Print_Export_Mail();
+    void Create_Card_Design_Again();
+    void Set_Graphic_Array_According_Side();
+    void Batch_Series_Button();
+    void Import_Wizard_Button();
+    void Create_Series_Button();
+    void Cropping_Tool_Clicked();
+    void Refresh_All_Series_Combobox();
+    void Help_Button();
+    void About_Button();
+    void Card_Prop_Clicked();
+    void Card_Bckgrnd_Clicked();
+    // Writes the label side `export_card_side` at `path` (type by extension); whether written.
+    bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
+    void connectOutputCommands();
+    // Export as template: the design and its front picture under a free "My_Template" name in
+    // the user's template folder.
+    void Export_As_Template_Clicked();
+    QString template_name, template_passed;
+    // The template pane's `addImageWithPath` (picture path, name, identifier); unset without it.
+    std::function<void(const QString&, const QString&, const QString&)> addTemplateImage;
+    // The barcode setting mode's record state the commands read (the series controls are the
+    // data sources' panel's; until it is here these stand for them).
+    int Total_Barcode_Label_wd_Batch = 0;
+    int Last_Selected_Index = 0;
+    bool barcode_value_chk = false; // the series supply the value
+    bool Custom_Sheet_RD = true;    // the value list (on) or the series (off) is the source
+    QStringList val_combo_value;    // the value series' values
+    QString export_card_side = QStringLiteral("F");
+    // The design as archived before an output, and the objects an output fills.
+    std::vector<QByteArray> Graphics_Backup;
+    std::vector<std::shared_ptr<SKTGraphic>> Graphics_array_Batch;
 
     // MainWindowServices.
     void Refresh_Canvas() override;

@@ -3,6 +3,7 @@
 // them. Their real forms are later work: the present ones do not open. Tests install a
 // recording double.
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class OutputWindows {
@@ -16,6 +17,8 @@ class OutputWindows {
     virtual void Hide_Send_Modeless() = 0;
     // Reads the sender's mail settings into the mail globals.
     virtual void Get_Email_Details() = 0;
+    // The PDF window's `pdf_export_opt`, which the main window clears after the window returns.
+    virtual void set_pdf_export_opt(int32_t) {}
 };
 
 OutputWindows& outputWindows();

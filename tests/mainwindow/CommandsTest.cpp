@@ -1,0 +1,418 @@
+// The output, tool and label commands of the real window, with the output, data-source and
+// picture-tool windows answered by one recording double that logs every call in order.
+#include "MainWindowFixture.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
+#include "datasources/DataSourceWindows.h"
+#include "imagetools/ImageToolWindows.h"
+#include "model/Shape_Control.h"
+#include "output/OutputWindows.h"
+#include "platform/ControlStandIns.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommandLog : public OutputWindows, public DataSourceWindows, public ImageToolWindows {
+  public:
+    QStringList log;
+    RecordRecount answer{false, false, {QStringLiteral("Label 1")}};
+    QString libraryAnswer;
+    std::function<void()> whileOpen; // runs inside each output window
+
+    void Open_Print_Wnd() override { opened(QStringLiteral("print")); }
+    void Open_Pdf_Export_Wnd() override { opened(QStringLiteral("pdf")); }
+    void Open_Mail_Wnd() override { opened(QStringLiteral("mail")); }
+    void Show_Send_Modeless(const QString&) override {}
+    void Hide_Send_Modeless() override {}
+    void Get_Email_Details() override {}
+    void set_pdf_export_opt(int32_t value) override { log << QStringLiteral("pdf_export_opt %1").arg(value); }
+
+    RecordRecount recount(int mode) override {
+        log << QStringLiteral("recount %1").arg(mode);
+        return answer;
+    }
+    void Open_Batch_Wizard() override { log << QStringLiteral("batch"); }
+    void Open_Import_Wizard() override { log << QStringLiteral("import"); }
+    void Open_Generate_List() override { log << QStringLiteral("generate"); }
+    void Open_Backup_Restore_Wnd() override { log << QStringLiteral("backup"); }
+    void doubleClick_Fil_List_RHS(int) override {}
+    void Set_File_Name_Flags(const QString& window, int required, int insert) override {
+        log << QStringLiteral("flags %1 %2 %3").arg(window).arg(required).arg(insert);
+    }
+    void Refresh_All_Series_Combobox() override { log << QStringLiteral("refresh"); }
+
+    void Open_Cropping_Tool() override { log << QStringLiteral("crop"); }
+    QString Open_Image_Library_Window(const QString& mode) override {
+        log << QStringLiteral("library ") + mode;
+        return libraryAnswer;
+    }
+
+  private:
+    void opened(const QString& name) {
+        log << name;
+        if (whileOpen)
+            whileOpen();
+    }
+};
+
+// Installs one log as the three windows' seams for the test's lifetime.
+class ScopedCommandLog {
+  public:
+    ScopedCommandLog() : log_(std::make_shared<CommandLog>()) {
+        setOutputWindows(std::shared_ptr<OutputWindows>(log_, log_.get()));
+        setDataSourceWindows(std::shared_ptr<DataSourceWindows>(log_, log_.get()));
+        setImageToolWindows(std::shared_ptr<ImageToolWindows>(log_, log_.get()));
+    }
+    ~ScopedCommandLog() {
+        setOutputWindows(nullptr);
+        setDataSourceWindows(nullptr);
+        setImageToolWindows(nullptr);
+    }
+    CommandLog* operator->() { return log_.get(); }
+
+  private:
+    std::shared_ptr<CommandLog> log_;
+};
+
+std::shared_ptr<Shape_Control> square() {
+    auto s = std::make_shared<Shape_Control>();
+    s->setBounds({10, 10, 40, 40});
+    s->Set_Shape_Type(QStringLiteral("R"));
+    return s;
+}
+
+QStringList messages(const ScriptedAlerts& alerts) {
+    QStringList texts;
+    for (const auto& shown : alerts.shown())
+        texts << shown.request.message.trimmed();
+    return texts;
+}
+
+void fillValueList(SKTWindowController& c, const QStringList& values) {
+    c.barcode.List->setRowCount(int(values.size()));
+    for (int i = 0; i < values.size(); ++i)
+        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+}
+
+const QString kInvalid = QStringLiteral("Invalid barcode value or value is too long.");
+const QString kValidEan = QStringLiteral("5901234123457");
+
+using Command = void (SKTWindowController::*)();
+
+TEST(OutputCommands, DesignModeBacksUpRunsTheWindowAndRebuilds) {
+    const struct {
+        const char* action;
+        QStringList calls;
+        bool showsCanvas; // the mail road leaves the canvas host alone
+    } cases[] = {
+        {"Print_Toolbar_Item", {"recount 1", "print", "recount 1"}, true},
+        {"PDF_Toolbar_Item", {"recount 1", "pdf", "pdf_export_opt 0", "recount 1"}, true},
+        {"Mail_Toolbar_Item", {"recount 1", "mail", "recount 1"}, false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.action);
+        ScopedCommandLog log;
+        auto w = buildWindow(Edition::Full);
+        SKTWindowController& c = *w->controller;
+        c.Designing_Mode_Select();
+        w->document->addInGraphics(square());
+        c.Remove_All_Tab_Items();
+        size_t backedUp = 0, batch = 0;
+        // The window fills the design's objects record by record; it leaves them changed.
+        log->whileOpen = [&] {
+            backedUp = c.Graphics_Backup.size();
+            batch = c.Graphics_array_Batch.size();
+            if (t.showsCanvas)
+                c.design.myTargetView->hide();
+            w->document->removeGraphicsAtIndexes({0});
+        };
+        log->log.clear();
+        w->find<QAction>(t.action)->trigger();
+        EXPECT_EQ(log->log, t.calls);
+        EXPECT_EQ(backedUp, 1u);
+        EXPECT_EQ(batch, 1u);
+        EXPECT_EQ(w->document->graphics().size(), 1u); // rebuilt from the backup
+        EXPECT_FALSE(c.design.myTargetView->isHidden());
+        EXPECT_EQ(c.design.sett_tab->count(), 4); // the label's panels
+    }
+}
+
+TEST(OutputCommands, BarcodeModeWithAnEmptyListOpensNothingButMail) {
+    const struct {
+        Command command;
+        QStringList calls;
+        bool emptyMessage;
+    } cases[] = {
+        {&SKTWindowController::Print_Button, {"recount 0"}, true},
+        {&SKTWindowController::PDF_Export_Button, {"recount 0"}, true},
+        {&SKTWindowController::Mail_Button, {"recount 0", "mail", "recount 0"}, false},
+    };
+    for (const auto& t : cases) {
+        ScopedCommandLog log;
+        ScopedScriptedAlerts alerts;
+        auto w = buildWindow(Edition::Full);
+        SKTWindowController& c = *w->controller;
+        c.Barcode_Mode_Select();
+        c.barcode.ValueText->setFocus();
+        log->log.clear();
+        (c.*t.command)();
+        EXPECT_EQ(log->log, t.calls);
+        EXPECT_EQ(messages(*alerts), t.emptyMessage ? QStringList{"List is empty."} : QStringList{});
+        if (t.emptyMessage)
+            EXPECT_EQ(c.window()->focusWidget(), c.barcode.List);
+    }
+}
+
+TEST(OutputCommands, AdvancedQrModeNeedsAValidCodeAndDrawsItAgain) {
+    const struct {
+        Command command;
+        bool withImage;
+        QStringList calls;
+    } cases[] = {
+        {&SKTWindowController::Print_Button, false, {"recount 2"}},
+        {&SKTWindowController::PDF_Export_Button, false, {"recount 2"}},
+        {&SKTWindowController::Mail_Button, false, {"recount 2"}},
+        {&SKTWindowController::Print_Button, true, {"recount 2", "print"}},
+        {&SKTWindowController::PDF_Export_Button, true, {"recount 2", "pdf", "pdf_export_opt 0"}},
+        {&SKTWindowController::Mail_Button, true, {"recount 2", "mail"}},
+    };
+    for (const auto& t : cases) {
+        ScopedCommandLog log;
+        ScopedScriptedAlerts alerts;
+        ScopedAdvancedQrContent content;
+        auto w = buildWindow(Edition::Full);
+        SKTWindowController& c = *w->controller;
+        c.Advance_QR_Mode_Select();
+        c.advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), QStringLiteral("hello"));
+        QImage shown(8, 8, QImage::Format_ARGB32);
+        shown.fill(Qt::black);
+        c.advQr.QR_barcodeImage->setImage(t.withImage ? shown : QImage());
+        Type_draw_2d_flag = 1;
+        log->log.clear();
+        content->drawFlags.clear();
+        (c.*t.command)();
+        EXPECT_EQ(log->log, t.calls);
+        EXPECT_EQ(messages(*alerts), t.withImage ? QStringList{} : QStringList{"Please generate QR Code."});
+        // Print and PDF draw the code again at full resolution first; mail sends what is shown.
+        const bool redrawn = t.withImage && t.command != &SKTWindowController::Mail_Button;
+        EXPECT_EQ(content->drawFlags, redrawn ? std::vector<int>{0} : std::vector<int>{});
+        Type_draw_2d_flag = 0;
+    }
+}
+
+TEST(BarcodeGate, InvalidCurrentValueStopsWithOneMessage) {
+    const struct {
+        const char* value;
+        QStringList calls;
+        QStringList shown;
+    } cases[] = {
+        {"ABC", {"recount 0", "recount 0"}, {kInvalid}},
+        {"590123412345", {"recount 0", "print", "recount 0"}, {}},
+    };
+    for (const auto& t : cases) {
+        ScopedCommandLog log;
+        ScopedScriptedAlerts alerts;
+        auto w = buildWindow(Edition::Full);
+        SKTWindowController& c = *w->controller;
+        c.Barcode_Mode_Select();
+        c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
+        fillValueList(c, {QLatin1String(t.value)});
+        c.barcode.ValueText->setText(QLatin1String(t.value));
+        c.goButtonActionPerformed();
+        log->log.clear();
+        c.Print_Button();
+        EXPECT_EQ(log->log, t.calls) << t.value;
+        EXPECT_EQ(messages(*alerts), t.shown) << t.value;
+    }
+}
+
+TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
+    const QStringList someValid = {"A", "B", "C", kValidEan};
+    const QStringList noneValid = {"A", "B", "C", "D"};
+    for (const bool valueList : {true, false}) {
+        for (const bool anyValid : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "value list " << valueList << ", valid " << anyValid);
+            ScopedCommandLog log;
+            ScopedScriptedAlerts alerts;
+            log->answer.useSeriesValues = true;
+            auto w = buildWindow(Edition::Full);
+            SKTWindowController& c = *w->controller;
+            c.Barcode_Mode_Select();
+            c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
+            c.barcode_value_chk = true;
+            c.Custom_Sheet_RD = valueList;
+            const QStringList& values = anyValid ? someValid : noneValid;
+            if (valueList) {
+                fillValueList(c, values);
+                c.barcode.List->selectRow(1);
+            } else {
+                c.val_combo_value = values;
+                c.Last_Selected_Index = 1;
+            }
+            log->log.clear();
+            c.Print_Button();
+            const int selected = valueList ? c.barcode.List->currentRow() : c.Last_Selected_Index;
+            if (anyValid) {
+                EXPECT_EQ(log->log, (QStringList{"recount 0", "print", "recount 0"}));
+                EXPECT_EQ(selected, 3);
+                EXPECT_EQ(c.barcode.ValueText->text(), kValidEan);
+                EXPECT_TRUE(messages(*alerts).isEmpty());
+            } else {
+                EXPECT_EQ(log->log, (QStringList{"recount 0", "recount 0"}));
+                EXPECT_EQ(selected, 1);
+                EXPECT_EQ(c.barcode.ValueText->text(), QStringLiteral("B"));
+                EXPECT_EQ(messages(*alerts), QStringList{kInvalid});
+            }
+        }
+    }
+}
+
+TEST(BarcodeGate, RecordValidityBySymbology) {
+    const QString tooLong(8000, QLatin1Char('x'));
+    const struct {
+        const char* symbology;
+        QString value;
+        bool valid;
+    } cases[] = {
+        {"Code 128", "", false},
+        {"Code 128", "  ", false},
+        {"Code 128", QStringLiteral("日本"), false},
+        {"Code 128", "ABC-123", true},
+        {"EAN-13", "ABC", false},
+        {"EAN-13", kValidEan, true},
+        {"QR Code", "hello", true},
+        {"QR Code", tooLong, false},
+        {"PDF417", "hello", true},
+        {"PDF417", tooLong, false},
+        {"DataMatrix", "hello", true},
+        {"DataMatrix", tooLong, false},
+        {"QR Code", "", false},
+    };
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Barcode_Mode_Select();
+    // The module sizes a new barcode setting starts with.
+    for (const char* stepper : {"pdf_HeightStepper_2D", "dm_moduleStepper_2D", "Pdf_widthStepper_2D", "pdf_ec_lvl_Stepper"}) {
+        ASSERT_NE(w->find<tw::Stepper>(stepper), nullptr) << stepper;
+        w->find<tw::Stepper>(stepper)->setValue(3);
+    }
+    for (const auto& t : cases) {
+        c.barcode.barcodeTypePopup->setCurrentText(QLatin1String(t.symbology));
+        ASSERT_EQ(c.barcode.barcodeTypePopup->currentText(), QLatin1String(t.symbology));
+        fillValueList(c, {t.value});
+        EXPECT_EQ(c.Check_Barcode_Value_is_Valid_in_Series(0), t.valid) << t.symbology << " " << t.value.left(20).toStdString();
+    }
+}
+
+TEST(ToolCommands, WindowsGetTheirFlagsAndTheSeriesChoicesAreRefreshed) {
+    const struct {
+        const char* action;
+        QStringList calls;
+    } cases[] = {
+        {"Batch_Toolbar_Item", {"batch", "refresh", "recount 1"}},
+        {"manage_series_menu_item", {"batch", "refresh", "recount 1"}},
+        {"Import_Wzd_Toolbar_Item", {"flags import 1 0", "import", "refresh"}},
+        {"import_wizard_menu_item", {"flags import 1 0", "import", "refresh"}},
+        {"Create_Ser_Toolbar_Item", {"flags generate 1 0", "generate", "refresh"}},
+        {"create_series_menu_item", {"flags generate 1 0", "generate", "refresh"}},
+        {"Crop_Toolbar_Item", {"crop", "refresh"}},
+    };
+    ScopedCommandLog log;
+    auto w = buildWindow(Edition::Full);
+    w->controller->Designing_Mode_Select();
+    for (const auto& t : cases) {
+        log->log.clear();
+        w->find<QAction>(t.action)->trigger();
+        EXPECT_EQ(log->log, t.calls) << t.action;
+    }
+}
+
+TEST(ToolCommands, HelpAndAboutRunThroughTheModalRunner) {
+    ScopedScriptedModalRunner runner;
+    auto w = buildWindow(Edition::Full);
+    w->find<QAction>("Help_Toolbar_Item")->trigger();
+    w->find<QAction>("About_Toolbar_Item")->trigger();
+    EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("HelpWindow"), QStringLiteral("AboutWindow")}));
+}
+
+TEST(LabelCommands, PropertiesAndBackground) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("paper.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    ASSERT_TRUE(image.save(picture));
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen);
+        ScopedCommandLog log;
+        log->libraryAnswer = chosen ? picture : QString();
+        auto w = buildWindow(Edition::Full);
+        SKTWindowController& c = *w->controller;
+        c.Designing_Mode_Select();
+        c.Front_card_Prop.setCard_fill_chk(false);
+        c.Remove_All_Tab_Items();
+        log->log.clear();
+        w->find<QPushButton>("Card_Bckgrnd_btn")->click();
+        EXPECT_EQ(log->log, QStringList{"library B"});
+        EXPECT_EQ(c.design.sett_tab->count(), 4);
+        EXPECT_EQ(c.Front_card_Prop.Card_fill_chk(), chosen);
+        if (chosen) {
+            EXPECT_EQ(c.Front_card_Prop.Card_fill_style(), QStringLiteral("I"));
+            EXPECT_EQ(c.label.Card_Image_path->toPlainText(), picture);
+            EXPECT_EQ(c.design.sett_tab->currentWidget()->objectName(), QStringLiteral("card_bkgd_tab"));
+        }
+    }
+    auto w = buildWindow(Edition::Full);
+    w->controller->Designing_Mode_Select();
+    w->controller->Remove_All_Tab_Items();
+    w->find<QPushButton>("Card_Prop_btn")->click();
+    EXPECT_EQ(w->controller->design.sett_tab->count(), 4);
+}
+
+TEST(LabelCommands, ExportSingleFileWritesTheFrontInTheNamedType) {
+    QTemporaryDir dir;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Designing_Mode_Select();
+    w->document->addInGraphics(square());
+    const struct {
+        const char* name;
+        bool increase;
+        QByteArray format;
+        int dpi;
+    } cases[] = {
+        {"front.png", false, "png", 72},
+        {"front.jpg", false, "jpeg", 72},
+        {"front600.png", true, "png", 600},
+    };
+    const tw::Size label = c.graphicView()->bounds().size;
+    for (const auto& t : cases) {
+        const QString path = dir.filePath(QLatin1String(t.name));
+        ASSERT_TRUE(c.Export_Single_File(path, false, t.increase)) << t.name;
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), t.format) << t.name;
+        EXPECT_NEAR(reader.size().width(), label.width * t.dpi / 72, 1) << t.name;
+        EXPECT_NEAR(reader.size().height(), label.height * t.dpi / 72, 1) << t.name;
+    }
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pngcheck"), {QStringLiteral("-q"), dir.filePath("front.png")}), 0);
+}
+
+} // namespace
