@@ -2,3 +2,10 @@ tagwright_test(mainwindow_templates_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TemplatesTest.cpp
   LIBS tagwright_mainwindow)
+
+# The templates pane through the real QR-only main window.
+tagwright_test(mainwindow_template_pane_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TemplatePaneTest.cpp
+  LIBS tagwright_mainwindow)
