@@ -9,3 +9,7 @@ tagwright_test(mainwindow_template_pane_tests
     ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePaneTest.cpp
   LIBS tagwright_mainwindow)
+
+tagwright_test(mainwindow_export_template_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ExportTemplateTest.cpp
+  LIBS tagwright_mainwindow)
