@@ -162,3 +162,11 @@ tw::Picture Linear_Picture_Of_Build(const BarcodeBuild& build) {
         return tw::Picture();
     return imageFromBarcode(*build.barcode);
 }
+
+tw::Picture Pixels_Of_Build(const BarcodeBuild& build, double dpi) {
+    if (build.barcode)
+        return imageFromBarcodeAtResolution(*build.barcode, dpi);
+    if (build.image_2d.isNull() || !build.metrics)
+        return tw::Picture();
+    return imageFromBarcodeImageAtResolution(build.image_2d, build.renderSettings, dpi);
+}

@@ -46,3 +46,6 @@ BarcodeBuild Generate_Barcode_Variable(const BarcodeGenSettings& settings, int d
 tw::Picture Two_D_Picture_Of_Build(const BarcodeBuild& build);
 // `imageFromBarcode:` of a build's linear barcode object; null when it has none.
 tw::Picture Linear_Picture_Of_Build(const BarcodeBuild& build);
+// The raster road of the two above: the build's picture painted straight onto a bitmap at `dpi`
+// (build it with `symbolAtOwnPixels` set, so that a symbol keeps one pixel per module).
+tw::Picture Pixels_Of_Build(const BarcodeBuild& build, double dpi);

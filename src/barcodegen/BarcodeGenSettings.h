@@ -82,6 +82,10 @@ struct BarcodeGenSettings {
     // USED_DPI_VALUE and Type_draw_2d_flag as they stood at capture.
     int USED_DPI_VALUE = 600;
     bool Type_draw_2d_flag = false;
+    // Set by the raster road only (never captured): two-dimensional symbols are made at their
+    // own pixels, one per module, without their resolution pass, because the picture is painted
+    // at the final resolution with whole pixels per module.
+    bool symbolAtOwnPixels = false;
 };
 
 // The resolution a rendering uses: a value of 0 or less (a "Custom" resolution left at "0")

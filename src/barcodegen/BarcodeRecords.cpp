@@ -1,6 +1,7 @@
 #include "barcodegen/BarcodeRecords.h"
 
 #include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/Barcode_Gen.h"
 #include "model/StringHelpers.h"
 #include "symbology/NKDBarcode.h"
 
@@ -35,6 +36,8 @@ tw::Picture recordPicture(const BarcodeRecordJob& job, int index, int total, con
         footer = Trim_Str(footer);
         if (value.isEmpty())
             return tw::Picture();
+        if (job.inPixels)
+            return Get_Image_From_Val_In_Pixels(s, value, header, footer);
         const BarcodeBuild build = Generate_Barcode_Variable(s, 0, value, header, footer, true, nullptr);
         if (s.liner_or_2D_font != 0)
             return Two_D_Picture_Of_Build(build);

@@ -35,6 +35,10 @@ struct BarcodeRecordJob {
     int Total_Barcode_Label_wd_Batch = 0;
     // The picture of the panel's current barcode `testBarcode` (null when none).
     tw::Picture currentBarcodePicture;
+    // Output that ends in pixels (image files, raster printing): record pictures take the raster
+    // road at the settings' resolution (see Get_Image_From_Val_In_Pixels); otherwise they are
+    // the vector pictures PDF and printing scale.
+    bool inPixels = false;
 };
 
 // `Get_Image_From_Barcode_Grid:` and `Get_Image_From_List_Val:`: the picture of record `index`,

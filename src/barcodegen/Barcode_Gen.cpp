@@ -41,3 +41,15 @@ tw::Picture Get_Image_From_Val(const BarcodeGenSettings& settings, const QString
                                const QString& footer) {
     return imageFromVal(settings, value, header, footer, nullptr);
 }
+
+tw::Picture Get_Image_From_Val_In_Pixels(const BarcodeGenSettings& settings, const QString& value,
+                                         const QString& header, const QString& footer) {
+    try {
+        BarcodeGenSettings raster = settings;
+        raster.symbolAtOwnPixels = true;
+        const BarcodeBuild build = Generate_Barcode_Variable(raster, 0, value, header, footer, false, nullptr);
+        return Pixels_Of_Build(build, double(Barcode_Resolution(settings)));
+    } catch (const std::exception&) {
+        return tw::Picture();
+    }
+}

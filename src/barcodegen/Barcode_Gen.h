@@ -39,3 +39,10 @@ extern Barcode_Gen* Barcode_Gen_Var;
 // The one-call form: safe on any thread, shares nothing with other calls.
 tw::Picture Get_Image_From_Val(const BarcodeGenSettings& settings, const QString& value, const QString& header,
                                const QString& footer);
+
+// The same picture on the raster road, for output that ends in pixels (image files, raster
+// printing, e-mail attachments): painted once straight onto a bitmap at the settings'
+// resolution (Barcode_Resolution), bars and modules on whole pixels, no recorded picture in
+// between. Safe on any thread.
+tw::Picture Get_Image_From_Val_In_Pixels(const BarcodeGenSettings& settings, const QString& value,
+                                         const QString& header, const QString& footer);

@@ -62,19 +62,20 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
     if (toolkitVersion >= kQRGeneratorToolkitVersion) {
         const tw::Color background = transparent ? tw::Color::clear() : s.bar_back_clr;
         return Create_QR_By_CI_Filter(value, QR_EC_Level_Letter(s.qr_ec_index), s.barcode_clr, background,
-                                      double(s.HeightText_2D), Barcode_Resolution(s), s.Type_draw_2d_flag);
+                                      double(s.HeightText_2D), Barcode_Resolution(s),
+                                      s.Type_draw_2d_flag || s.symbolAtOwnPixels);
     }
     const int version = s.qr_version_index == 0 ? -1 : s.qr_version_index;
     const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(s.qr_ec_index, version, value);
     if (!matrix)
         return tw::Picture();
     return Symbology_QR_Encoder_Picture(*matrix, s.HeightText_2D, s.barcode_clr, s.bar_back_clr, transparent,
-                                        Barcode_Resolution(s), s.Type_draw_2d_flag);
+                                        Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
 }
 
 tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s) {
     return Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D, s.pdf_ec_level,
-                                    Barcode_Resolution(s), s.Type_draw_2d_flag);
+                                    Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
 }
 
 tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettings& s, int moduleSize) {
@@ -86,7 +87,7 @@ tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettin
     request.backgroundColour = s.bar_back_clr;
     request.moduleSize = moduleSize;
     // Only the barcode window skips the resolution step while the user types.
-    const bool skip = s.barcodeWindow && s.Type_draw_2d_flag;
+    const bool skip = (s.barcodeWindow && s.Type_draw_2d_flag) || s.symbolAtOwnPixels;
     request.resolution = skip ? 0 : double(Barcode_Resolution(s));
     return Make_DataMatrix_Picture(request);
 }

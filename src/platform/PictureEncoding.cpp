@@ -1,5 +1,7 @@
 #include "platform/PictureEncoding.h"
 
+#include "platform/CompactPng.h"
+
 #include "platform/EpsWriter.h"
 #include "platform/GifWriter.h"
 #include "platform/Log.h"
@@ -54,6 +56,9 @@ QByteArray withQtWriter(QImage image, const char* format, PictureResolution reso
     image.setDotsPerMeterX(int(std::lround(resolution.x / 0.0254)));
     image.setDotsPerMeterY(int(std::lround(resolution.y / 0.0254)));
     QByteArray bytes;
+    // The encoder writes piece by piece; room for a lightly compressed picture up front saves
+    // growing the bytes at every piece.
+    bytes.reserve(qsizetype(std::min<qint64>(image.sizeInBytes() / 2 + 4096, qint64(64) << 20)));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
@@ -190,6 +195,12 @@ QByteArray encodePicture(const Picture& picture, PictureFormat format) {
         default:
             break;
         }
+        // A bitmap already held in one bit or one byte per pixel (two-colour and grey barcode
+        // pictures) is written as it is: nothing to widen, scan or reduce.
+        if (format == PictureFormat::PNG && !picture.isVector() && isCompactPngFormat(picture.image().format())) {
+            const PictureResolution resolution = pictureResolution(picture);
+            return compactPngData(picture.image(), resolution.x, resolution.y);
+        }
         const QImage pixels = pixelsOf(picture);
         if (pixels.isNull()) {
             logLine(QStringLiteral("Invalid image"));
@@ -206,8 +217,12 @@ QByteArray encodePicture(const Picture& picture, PictureFormat format) {
             return withQtWriter(pixels, "tiff", resolution, -1, 1);
         case PictureFormat::GIF:
             return gifData(pixels);
-        default:
-            return withQtWriter(withPaletteWhenFew(pixels), "png", resolution, -1, -1);
+        default: {
+            const QImage few = withPaletteWhenFew(pixels);
+            if (isCompactPngFormat(few.format()))
+                return compactPngData(few, resolution.x, resolution.y);
+            return withQtWriter(few, "png", resolution, -1, -1);
+        }
         }
     } catch (const std::bad_alloc&) {
         logLine(QStringLiteral("Not enough memory to encode a picture of %1 x %2 pixels")

@@ -10,15 +10,6 @@ namespace {
 // Measurements are taken to 1/64 point; a text this close to its box fits it.
 constexpr double kFitTolerance = 0.02;
 
-void paintText(tw::DrawingContext& context, const std::optional<BarcodeLayoutText>& item) {
-    if (!item)
-        return;
-    if (item->atPoint)
-        Draw_Barcode_Text_At_Point(context, item->text, item->rect.origin, item->attributes);
-    else
-        Draw_Barcode_Text_In_Rect(context, item->text, item->rect, item->attributes);
-}
-
 } // namespace
 
 QString Localized_QR_Code_Title() {
@@ -59,25 +50,37 @@ BarcodeLayoutText Barcode_Text_Band(const QString& text, const tw::Font& font, c
     return band;
 }
 
+void Paint_Barcode_Layout_Text(tw::DrawingContext& context, const std::optional<BarcodeLayoutText>& item,
+                               bool glyphImages) {
+    if (!item)
+        return;
+    BarcodeTextAttributes attributes = item->attributes;
+    attributes.glyphImages = glyphImages;
+    if (item->atPoint)
+        Draw_Barcode_Text_At_Point(context, item->text, item->rect.origin, attributes);
+    else
+        Draw_Barcode_Text_In_Rect(context, item->text, item->rect, attributes);
+}
+
 void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout) {
     if (layout.background.alpha > 0)
         context.fillRect(layout.bounds, layout.background);
     if (layout.picture.isNull()) {
         for (const tw::Rect& bar : layout.bars)
             context.fillRect(bar, layout.barColor);
-        paintText(context, layout.leftCaption);
-        paintText(context, layout.centreText);
-        paintText(context, layout.rightCaption);
-        paintText(context, layout.header);
-        paintText(context, layout.footer);
+        Paint_Barcode_Layout_Text(context, layout.leftCaption);
+        Paint_Barcode_Layout_Text(context, layout.centreText);
+        Paint_Barcode_Layout_Text(context, layout.rightCaption);
+        Paint_Barcode_Layout_Text(context, layout.header);
+        Paint_Barcode_Layout_Text(context, layout.footer);
         return;
     }
-    paintText(context, layout.header);
+    Paint_Barcode_Layout_Text(context, layout.header);
     // Modules stay sharp blocks however the picture is scaled on its way to the device.
     tw::PictureDrawing symbol;
     symbol.interpolate = false;
     context.drawPicture(layout.picture, layout.pictureRect, symbol);
     if (!layout.logo.isNull())
         context.drawPicture(layout.logo, layout.logoRect);
-    paintText(context, layout.footer);
+    Paint_Barcode_Layout_Text(context, layout.footer);
 }

@@ -34,6 +34,10 @@ struct BarcodeLayout {
     // Linear path.
     tw::Color barColor = tw::Color::black();
     std::vector<tw::Rect> bars;
+    // The bars' grid: the x where module 0 starts and the width of one module (points), so that
+    // a bitmap can put every bar edge on a whole pixel.
+    float barStart = 0;
+    float barModule = 0;
     std::optional<BarcodeLayoutText> leftCaption;
     std::optional<BarcodeLayoutText> centreText;
     std::optional<BarcodeLayoutText> rightCaption;
@@ -73,3 +77,7 @@ BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderS
 // left caption, value text, right caption, header, footer; or background, header, symbol,
 // logo, footer.
 void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layout);
+
+// One text of a layout (nothing for none); `glyphImages` as in BarcodeTextAttributes.
+void Paint_Barcode_Layout_Text(tw::DrawingContext& context, const std::optional<BarcodeLayoutText>& item,
+                               bool glyphImages = false);

@@ -1,9 +1,11 @@
 #include "symbology/BarcodeText.h"
 
 #include "platform/Path.h"
+#include "symbology/BarcodeTextCache.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -24,12 +26,6 @@ constexpr double kTabInterval = 28.0;
 constexpr double kLargestPointSize = 2000.0;
 // Lines are never wrapped; this only has to be a valid line width.
 constexpr double kLineWidth = 1.0e6;
-
-struct LaidOutLine {
-    QPainterPath glyphs; // points, origin at the top-left of the line box, y down
-    double width = 0;    // without trailing blanks
-    double height = 0;
-};
 
 QFont layoutFont(const tw::Font& font, double kerning) {
     QFont qfont = font.toQFont();
@@ -54,11 +50,8 @@ QString withoutTrailingBlanks(QString line) {
     return line;
 }
 
-std::vector<LaidOutLine> layOut(const QString& text, const tw::Font& font, double kerning, bool withGlyphs) {
-    std::vector<LaidOutLine> lines;
-    if (text.isEmpty())
-        return lines;
-    const QFont qfont = layoutFont(font, kerning);
+LaidOutText layOutAfresh(const QString& text, const QFont& qfont) {
+    LaidOutText lines;
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTabStopDistance(kTabInterval * kLayoutScale);
@@ -80,13 +73,23 @@ std::vector<LaidOutLine> layOut(const QString& text, const tw::Font& font, doubl
             const QFontMetricsF metrics(qfont);
             out.height = (metrics.ascent() + metrics.descent()) / kLayoutScale;
         }
-        if (withGlyphs && line.isValid()) {
+        if (line.isValid()) {
             for (const QGlyphRun& run : layout.glyphRuns()) {
                 const QRawFont raw = run.rawFont();
                 const QList<quint32> glyphs = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();
-                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-                    out.glyphs.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i]));
+                LaidOutRun drawn;
+                drawn.family = raw.familyName();
+                drawn.styleName = raw.styleName();
+                drawn.weight = raw.weight();
+                drawn.italic = raw.style() != QFont::StyleNormal;
+                drawn.pointSize = raw.pixelSize() / kLayoutScale;
+                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                    out.glyphs.addPath(Cached_Glyph_Outline(raw, glyphs[i]).translated(positions[i]));
+                    drawn.glyphs.append(glyphs[i]);
+                    drawn.baselines.append(positions[i] / kLayoutScale);
+                }
+                out.runs.push_back(std::move(drawn));
             }
             out.glyphs = QTransform::fromScale(1 / kLayoutScale, 1 / kLayoutScale).map(out.glyphs);
         }
@@ -95,7 +98,17 @@ std::vector<LaidOutLine> layOut(const QString& text, const tw::Font& font, doubl
     return lines;
 }
 
-tw::Size sizeOf(const std::vector<LaidOutLine>& lines) {
+// The text's lines with their glyph outlines, laid out once per font, size, kerning and text.
+std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning) {
+    if (text.isEmpty())
+        return std::make_shared<const LaidOutText>();
+    const QFont qfont = layoutFont(font, kerning);
+    const QString key = qfont.key() + QLatin1Char('\x1f') + QString::number(kerning, 'g', 17) +
+                        QLatin1Char('\x1f') + text;
+    return Cached_Barcode_Text(key, [&] { return layOutAfresh(text, qfont); });
+}
+
+tw::Size sizeOf(const LaidOutText& lines) {
     tw::Size size;
     for (const LaidOutLine& line : lines) {
         size.width = std::max(size.width, line.width);
@@ -117,9 +130,51 @@ double alignedOffset(BarcodeTextAlignment alignment, double boxWidth, double lin
     return 0;
 }
 
+// The font engine's glyph images of the lines, stacked from the top of `box`: the same glyphs
+// at the same places and size as the outlines, drawn from the engine's cache. False, with
+// nothing drawn, when the context's units are rotated, sheared or mirrored on the device.
+bool drawLinesAsGlyphImages(tw::DrawingContext& context, const LaidOutText& lines, const tw::Rect& box,
+                            const BarcodeTextAttributes& attributes) {
+    QPainter& painter = context.painter();
+    const QTransform toDevice = context.uprightTransform(box) * painter.worldTransform();
+    if (toDevice.type() > QTransform::TxScale || !(toDevice.m11() > 0) || !(toDevice.m22() > 0))
+        return false;
+    painter.save();
+    painter.resetTransform();
+    painter.setPen(attributes.color.toQColor());
+    double top = 0;
+    for (const LaidOutLine& line : lines) {
+        const double dx = alignedOffset(attributes.alignment, box.width(), line.width);
+        for (const LaidOutRun& run : line.runs) {
+            QFont font(run.family);
+            if (!run.styleName.isEmpty())
+                font.setStyleName(run.styleName);
+            font.setWeight(QFont::Weight(run.weight));
+            font.setItalic(run.italic);
+            font.setPixelSize(std::max(1, int(std::lround(run.pointSize * toDevice.m22()))));
+            font.setHintingPreference(QFont::PreferNoHinting);
+            font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+            QList<QPointF> positions;
+            positions.reserve(run.baselines.size());
+            for (const QPointF& p : run.baselines)
+                positions.append(toDevice.map(p + QPointF(dx, top)));
+            QGlyphRun glyphs;
+            glyphs.setRawFont(QRawFont::fromFont(font));
+            glyphs.setGlyphIndexes(run.glyphs);
+            glyphs.setPositions(positions);
+            painter.drawGlyphRun(QPointF(0, 0), glyphs);
+        }
+        top += line.height;
+    }
+    painter.restore();
+    return true;
+}
+
 // Fills the lines, stacked from the top of `box`, upright in the context's space.
-void drawLines(tw::DrawingContext& context, const std::vector<LaidOutLine>& lines, const tw::Rect& box,
+void drawLines(tw::DrawingContext& context, const LaidOutText& lines, const tw::Rect& box,
                const BarcodeTextAttributes& attributes) {
+    if (attributes.glyphImages && drawLinesAsGlyphImages(context, lines, box, attributes))
+        return;
     QPainterPath all;
     double top = 0;
     for (const LaidOutLine& line : lines) {
@@ -145,12 +200,13 @@ BarcodeTextAlignment Barcode_Text_Alignment(const QString& word) {
 }
 
 tw::Size Measure_Barcode_Text(const QString& text, const tw::Font& font, double kerning) {
-    return sizeOf(layOut(text, font, kerning, false));
+    return sizeOf(*layOut(text, font, kerning));
 }
 
 void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text, const tw::Rect& rect,
                                const BarcodeTextAttributes& attributes) {
-    const std::vector<LaidOutLine> lines = layOut(text, attributes.font, attributes.kerning, true);
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    const LaidOutText& lines = *laidOut;
     // The lines hang from the rectangle's top edge, however high the rectangle is.
     const double height = sizeOf(lines).height;
     const double top = context.isFlipped() ? rect.minY() : rect.maxY() - height;
@@ -160,7 +216,8 @@ void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text,
 
 void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text, tw::Point point,
                                 const BarcodeTextAttributes& attributes) {
-    const std::vector<LaidOutLine> lines = layOut(text, attributes.font, attributes.kerning, true);
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    const LaidOutText& lines = *laidOut;
     const tw::Size size = sizeOf(lines);
     BarcodeTextAttributes fromTheLeft = attributes;
     fromTheLeft.alignment = BarcodeTextAlignment::Left;

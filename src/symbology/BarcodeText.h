@@ -22,6 +22,10 @@ struct BarcodeTextAttributes {
     tw::Color color = tw::Color::black();
     BarcodeTextAlignment alignment = BarcodeTextAlignment::Natural;
     double kerning = 0; // points after each character
+    // Bitmaps: the glyphs drawn as the font engine's cached glyph images at the device's size,
+    // at the places and size the outlines take (far faster over a batch of pictures). Outlines
+    // otherwise, which look the same on every device.
+    bool glyphImages = false;
 };
 
 // Size of the text laid out with the font and the given kerning: the widest line (trailing

@@ -44,6 +44,8 @@ BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRend
     const float barWidth = barcode.barWidth();
     const float totalBarWidth = float(modules.size()) * barWidth;
     const float startX = (float(bounds.width()) - totalBarWidth) / 2.0f;
+    layout.barStart = startX;
+    layout.barModule = barWidth;
     const float captionHeight = barcode.printsCaption() ? barcode.captionHeight() * 72 : 0;
     const float headerHeight = barcode.printsHeader() ? barcode.headerHeight() * 72 : 0;
     const float footerHeight = barcode.printsFooter() ? barcode.footerHeight() * 72 : 0;

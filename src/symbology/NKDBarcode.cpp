@@ -18,7 +18,11 @@ float textBandHeight(const tw::Font& font) {
 // Width of a text laid out as one paragraph per line, with no kerning.
 float laidOutWidth(const tw::Font& font, const QString& text) {
     double widest = 0;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n|\u2028|\u2029")));
+    if (text.isEmpty())
+        return 0;
+    // Made once: compiling the expression is far dearer than matching it.
+    static const QRegularExpression separators(QStringLiteral("\r\n|\r|\n|\u2028|\u2029"));
+    const QStringList lines = text.split(separators);
     for (const QString& line : lines)
         widest = std::max(widest, font.widthOf(line));
     return float(widest);

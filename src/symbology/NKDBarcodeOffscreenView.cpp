@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "symbology/BarcodeLayout.h"
+#include "symbology/BarcodePixels.h"
 #include "symbology/NKDBarcode.h"
 
 #include <QBuffer>
@@ -82,18 +83,45 @@ void NKDBarcodeOffscreenView::Draw_rect_for_designing_mode(tw::DrawingContext& c
     drawWithSettings(context, true);
 }
 
+BarcodeLayout NKDBarcodeOffscreenView::layout() const {
+    if (!fromImageOrBarcode_) {
+        if (barcode_)
+            return Layout_Linear_Barcode(*barcode_, settings_, bounds());
+        BarcodeLayout none;
+        none.bounds = bounds();
+        return none;
+    }
+    return Layout_2D_Barcode(image_2d_, settings_, logoDivider_, bounds());
+}
+
 void NKDBarcodeOffscreenView::drawWithSettings(tw::DrawingContext& context, bool logFailures) const {
     if (!fromImageOrBarcode_) {
         if (barcode_)
-            Paint_Barcode_Layout(context, Layout_Linear_Barcode(*barcode_, settings_, bounds()));
+            Paint_Barcode_Layout(context, layout());
         return;
     }
     // A failure ends the drawing of a two-dimensional picture; what was painted stays.
     try {
-        Paint_Barcode_Layout(context, Layout_2D_Barcode(image_2d_, settings_, logoDivider_, bounds()));
+        Paint_Barcode_Layout(context, layout());
     } catch (const std::exception& e) {
         if (logFailures)
             tw::logLine(QString::fromUtf8(e.what()));
+    }
+}
+
+tw::Picture NKDBarcodeOffscreenView::pixelsAtResolution(double dpi) const {
+    if (bounds().isEmpty() || !(dpi > 0))
+        return tw::Picture();
+    if (!fromImageOrBarcode_)
+        return Paint_Barcode_Layout_In_Pixels(layout(), dpi);
+    // As in drawRect, a failure of the two-dimensional path is logged in label design only; here
+    // it gives no picture, since half a bitmap is no barcode.
+    try {
+        return Paint_Barcode_Layout_In_Pixels(layout(), dpi);
+    } catch (const std::exception& e) {
+        if (!Is_Setting_Mode(settings_.mode))
+            tw::logLine(QString::fromUtf8(e.what()));
+        return tw::Picture();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
+#include "symbology/BarcodeLayout.h"
 #include "symbology/BarcodeRenderSettings.h"
 
 #include <QByteArray>
@@ -65,6 +66,9 @@ class NKDBarcodeOffscreenView {
     // The same drawing as a vector picture the size of `rect` in points; null when the
     // rectangle has no area.
     tw::Picture pictureInsideRect(const tw::Rect& rect) const;
+    // The whole view painted straight onto a bitmap at `dpi`, its geometry on whole pixels (see
+    // BarcodePixels.h); null when the view has no area or the bitmap would be too large.
+    tw::Picture pixelsAtResolution(double dpi) const;
 
   private:
     void Init_for_setting_mode(const tw::Picture& image);
@@ -72,6 +76,8 @@ class NKDBarcodeOffscreenView {
     void Draw_rect_for_setting_mode(tw::DrawingContext& context) const;
     void Draw_rect_for_designing_mode(tw::DrawingContext& context) const;
     void drawWithSettings(tw::DrawingContext& context, bool logFailures) const;
+    // What drawRect paints, as geometry.
+    BarcodeLayout layout() const;
     // Draws what lies inside `rect` onto a painter whose units are points, origin at the top
     // left of the page, clipped to the rectangle.
     void renderInside(QPainter& painter, const tw::Rect& rect) const;

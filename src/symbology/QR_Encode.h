@@ -112,6 +112,9 @@ class CQR_Encode {
     uint8_t m_byModuleData[MAX_MODULESIZE][MAX_MODULESIZE] = {};
 
   private:
+    // The mask 0 to 7 with the lowest penalty (the first of equals), for the matrix as laid out
+    // before masking; the matrix itself is left as it is.
+    int64_t ChooseMask();
     bool isDark(int64_t x, int64_t y) const { return (m_byModuleData[x][y] & 0x11) != 0; }
     // Appends segment index + 1 to segment index (which keeps its mode).
     void appendNextSegment(int64_t index);

@@ -1,6 +1,7 @@
 // Lays the codewords out as modules: function patterns, the zig-zag data placement, the mask
 // with the lowest penalty, and the format and version information.
 #include "symbology/QR_Encode.h"
+#include "symbology/QR_EncodeMask.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,13 +27,17 @@ uint32_t bchRemainder(uint32_t data, uint32_t generator, int degree) {
     return value;
 }
 
+uint32_t versionInformation(int64_t version) {
+    return (uint32_t(version) << 12) | bchRemainder(uint32_t(version), 0x1F25, 12);
+}
+
+} // namespace
+
+namespace qrmask {
+
 uint32_t formatInformation(int64_t level, int64_t mask) {
     const uint32_t data = (kLevelIndicator[level] << 3) | uint32_t(mask);
     return ((data << 10) | bchRemainder(data, 0x537, 10)) ^ 0x5412;
-}
-
-uint32_t versionInformation(int64_t version) {
-    return (uint32_t(version) << 12) | bchRemainder(uint32_t(version), 0x1F25, 12);
 }
 
 bool maskCondition(int64_t mask, int64_t i, int64_t j) {
@@ -56,7 +61,26 @@ bool maskCondition(int64_t mask, int64_t i, int64_t j) {
     }
 }
 
-} // namespace
+void formatModules(int64_t n, FormatModule out[kFormatModules]) {
+    int count = 0;
+    for (int k = 0; k <= 5; ++k)
+        out[count++] = {8, k, k};
+    out[count++] = {8, 7, 6};
+    out[count++] = {8, 8, 7};
+    out[count++] = {7, 8, 8};
+    for (int k = 9; k <= 14; ++k)
+        out[count++] = {14 - k, 8, k};
+    for (int k = 0; k <= 7; ++k)
+        out[count++] = {n - 1 - k, 8, k};
+    for (int k = 8; k <= 14; ++k)
+        out[count++] = {8, n - 15 + k, k};
+    out[count++] = {8, n - 8, -1};
+}
+
+} // namespace qrmask
+
+using qrmask::formatInformation;
+using qrmask::maskCondition;
 
 void CQR_Encode::FormatModule() {
     std::memset(m_byModuleData, 0, sizeof m_byModuleData);
@@ -64,20 +88,8 @@ void CQR_Encode::FormatModule() {
     SetFunctionModule();
     SetCodeWordPattern();
 
-    if (m_nMaskingNo == -1) {
-        int64_t best = 0;
-        int64_t bestPenalty = 0;
-        for (int64_t mask = 0; mask <= 7; ++mask) {
-            SetMaskingPattern(mask);
-            SetFormatInfoPattern(mask);
-            const int64_t penalty = CountPenalty();
-            if (mask == 0 || penalty < bestPenalty) {
-                best = mask;
-                bestPenalty = penalty;
-            }
-        }
-        m_nMaskingNo = best;
-    }
+    if (m_nMaskingNo == -1)
+        m_nMaskingNo = ChooseMask();
 
     SetMaskingPattern(m_nMaskingNo);
     SetFormatInfoPattern(m_nMaskingNo);
@@ -194,92 +206,11 @@ void CQR_Encode::SetMaskingPattern(int64_t nPatternNo) {
 }
 
 void CQR_Encode::SetFormatInfoPattern(int64_t nPatternNo) {
-    const int64_t n = m_nSymbleSize;
     const uint32_t bits = formatInformation(m_nLevel, nPatternNo);
-    auto module = [bits](int k) { return (bits & (uint32_t(1) << k)) ? kDark : kLight; };
-
-    for (int k = 0; k <= 5; ++k)
-        m_byModuleData[8][k] = module(k);
-    m_byModuleData[8][7] = module(6);
-    m_byModuleData[8][8] = module(7);
-    m_byModuleData[7][8] = module(8);
-    for (int k = 9; k <= 14; ++k)
-        m_byModuleData[14 - k][8] = module(k);
-
-    for (int k = 0; k <= 7; ++k)
-        m_byModuleData[n - 1 - k][8] = module(k);
-    for (int k = 8; k <= 14; ++k)
-        m_byModuleData[8][n - 15 + k] = module(k);
-
-    m_byModuleData[8][n - 8] = kDark;
-}
-
-int64_t CQR_Encode::CountPenalty() const {
-    const int64_t n = m_nSymbleSize;
-    if (n <= 0 || n > MAX_MODULESIZE)
-        return 0;
-    int64_t penalty = 0;
-
-    // The module at position k of line `line`, in rows (horizontal) or in columns.
-    auto darkAt = [this](bool horizontal, int64_t line, int64_t k) {
-        return horizontal ? isDark(k, line) : isDark(line, k);
-    };
-    // Light, or outside the symbol.
-    auto lightOrOutside = [&](bool horizontal, int64_t line, int64_t k) {
-        return k < 0 || k >= n || !darkAt(horizontal, line, k);
-    };
-
-    for (int direction = 0; direction < 2; ++direction) {
-        const bool horizontal = direction == 0;
-        for (int64_t line = 0; line < n; ++line) {
-            // Runs of one colour.
-            int64_t run = 1;
-            for (int64_t k = 1; k <= n; ++k) {
-                if (k < n && darkAt(horizontal, line, k) == darkAt(horizontal, line, k - 1)) {
-                    ++run;
-                    continue;
-                }
-                if (run >= 5)
-                    penalty += run - 2;
-                run = 1;
-            }
-            // Finder-like 1:1:3:1:1 patterns, light on both sides and four light on one.
-            for (int64_t p = 0; p + 6 < n; ++p) {
-                static constexpr bool kPattern[7] = {true, false, true, true, true, false, true};
-                bool matches = true;
-                for (int64_t k = 0; k < 7 && matches; ++k)
-                    matches = darkAt(horizontal, line, p + k) == kPattern[k];
-                if (!matches || !lightOrOutside(horizontal, line, p - 1) ||
-                    !lightOrOutside(horizontal, line, p + 7))
-                    continue;
-                const bool lightBefore = lightOrOutside(horizontal, line, p - 2) &&
-                                         lightOrOutside(horizontal, line, p - 3) &&
-                                         lightOrOutside(horizontal, line, p - 4);
-                const bool lightAfter = lightOrOutside(horizontal, line, p + 8) &&
-                                        lightOrOutside(horizontal, line, p + 9) &&
-                                        lightOrOutside(horizontal, line, p + 10);
-                if (lightBefore || lightAfter)
-                    penalty += 40;
-            }
-        }
+    qrmask::FormatModule modules[qrmask::kFormatModules];
+    qrmask::formatModules(m_nSymbleSize, modules);
+    for (const qrmask::FormatModule& m : modules) {
+        const bool dark = m.bit < 0 || (bits & (uint32_t(1) << m.bit)) != 0;
+        m_byModuleData[m.x][m.y] = dark ? kDark : kLight;
     }
-
-    // 2 x 2 blocks of one colour.
-    for (int64_t x = 0; x + 1 < n; ++x) {
-        for (int64_t y = 0; y + 1 < n; ++y) {
-            const bool dark = isDark(x, y);
-            if (isDark(x + 1, y) == dark && isDark(x, y + 1) == dark && isDark(x + 1, y + 1) == dark)
-                penalty += 3;
-        }
-    }
-
-    // Balance of light and dark.
-    int64_t light = 0;
-    for (int64_t x = 0; x < n; ++x)
-        for (int64_t y = 0; y < n; ++y)
-            light += isDark(x, y) ? 0 : 1;
-    const int64_t k = std::abs(50 - (100 * light) / (n * n));
-    penalty += 10 * (k / 5);
-
-    return penalty;
 }

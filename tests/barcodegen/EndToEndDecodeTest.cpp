@@ -43,27 +43,7 @@ tw::Picture logoPicture() {
 } // namespace
 
 TEST(EndToEnd, LinearTitles) {
-    const struct {
-        const char* title;
-        const char* value;
-        const char* format;
-        const char* expected;
-        bool extended;
-    } cases[] = {
-        {"EAN-13", "590123412345", "EAN-13", "5901234123457", false},
-        {"EAN-8", "9638507", "EAN-8", "96385074", false},
-        {"UPCA", "03600029145", "UPC-A", "036000291452", false},
-        {"UPCE", "0123450", "UPC-E", "01234505", false},
-        {"Code 128", "Tagwright 128", "Code128", "Tagwright 128", false},
-        {"Code 128 SET A", "SET A 42", "Code128", "SET A 42", false},
-        {"Code 128 SET B", "Set b text", "Code128", "Set b text", false},
-        {"Code 128 SET C", "123456", "Code128", "123456", false},
-        {"Code 39", "CODE39 TEST", "Code39", "CODE39 TEST", false},
-        {"Extended Code 39", "Ext code39", "Code39", "Ext code39", true},
-        {"Interleaved 2 of 5", "12345678", "ITF", "12345678", false},
-        {"Codabar", "123456", "Codabar", "123456", false},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : enginetest::kDecodableLinear) {
         BarcodeGenSettings s = settingsFor(QString::fromUtf8(c.title));
         s.USED_DPI_VALUE = 600;
         expectDecodes(s, QString::fromUtf8(c.value), c.format, QString::fromUtf8(c.expected), c.title, c.extended);

@@ -8,6 +8,7 @@
 #include "support/ScriptedAlerts.h"
 #include "symbology/Code128Barcode.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +47,20 @@ TEST(Records, ValueListRowsWithEachCheckBox) {
         EXPECT_TRUE(samePicture(Get_Image_From_List_Val(job, 0), expected)) << mask;
         EXPECT_TRUE(samePicture(Get_Image_From_Barcode_Grid(job, 0), expected)) << mask;
     }
+}
+
+TEST(Records, InPixelsTheRecordTakesTheRasterRoadAtTheSettingsResolution) {
+    BarcodeRecordJob job = listJob();
+    job.barcode_value_chk = job.barcode_header_chk = job.barcode_footer_chk = true;
+    job.settings.USED_DPI_VALUE = 300;
+    job.inPixels = true;
+    const tw::Picture picture = Get_Image_From_List_Val(job, 1);
+    ASSERT_TRUE(picture.isValid());
+    EXPECT_FALSE(picture.isVector());
+    const tw::Picture expected = Get_Image_From_Val_In_Pixels(job.settings, QStringLiteral("ROW1"),
+                                                              QStringLiteral("H1"), QStringLiteral("F1"));
+    EXPECT_TRUE(picture.image() == expected.image());
+    EXPECT_EQ(picture.pixelsWide(), int(std::lround(picture.size().width * 300 / 72.0)));
 }
 
 TEST(Records, SeriesAndTotals) {

@@ -2,4 +2,5 @@ tagwright_test(barcodegen_decode_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EndToEndDecodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordThreadsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RasterRoadTest.cpp
   LIBS tagwright_barcodegen tagwright_test_decode)

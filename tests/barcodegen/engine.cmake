@@ -5,4 +5,5 @@ tagwright_test(barcodegen_engine_tests
     ${CMAKE_CURRENT_LIST_DIR}/FactoryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LogoCacheTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BatchTest.cpp
   LIBS tagwright_barcodegen)

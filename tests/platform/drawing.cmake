@@ -5,4 +5,5 @@ tagwright_test(platform_drawing_tests
     ${CMAKE_CURRENT_LIST_DIR}/PictureDrawingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShadowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawingDevicesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CompactPngTest.cpp
   LIBS tagwright_platform)

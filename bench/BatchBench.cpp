@@ -1,0 +1,206 @@
+// A new user's batch: distinct values written as PNG files through the render engine's raster
+// road (value line on, header and footer off, the default fonts), against zint --batch writing
+// the same values at the same module size in pixels, in the same run. Each run reports the CPU
+// seconds it cost (ours: this process, every thread; zint: its process) and our peak memory.
+// bench/batch_vs_zint.sh builds optimised, runs this and prints the ratios.
+//
+// Arguments of each benchmark: the number of files, and for ours the worker threads (1: the
+// calling thread alone).
+#include "BenchSupport.h"
+#include "barcodegen/BarcodeBatch.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "export/SaveGenImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kDpi = 300;
+
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Symbology {
+    const char* name;
+    QString title;
+    int twoD;
+    // zint's symbology and its options for the same module size in pixels at kDpi.
+    QStringList zintOptions;
+    QString (*value)(int);
+};
+
+QString ean13Value(int i) {
+    return QStringLiteral("590%1").arg(i, 9, 10, QLatin1Char('0'));
+}
+
+QString qrValue(int i) {
+    return QStringLiteral("https://example.com/item/%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+// EAN-13: bars of 20 mils (6 pixels at 300 dpi: zint's scale 3), 10 mm high (118 pixels: 20
+// modules); 770 x 195 pixels against zint's 678 x 168. QR Code: 60 points (250 pixels); the
+// version-2 symbols of these values get 8-pixel modules (zint's scale 4, with the quiet zone),
+// level L as the engine's default; 336 x 274 pixels against zint's 264 x 264.
+const Symbology kEan13{"ean13", QStringLiteral("EAN-13"), 0,
+                       {"-b", "13", "--scale=3", "--height=20"}, ean13Value};
+const Symbology kQrCode{"qr", QStringLiteral("QR Code"), 1, {"-b", "58", "--secure=1", "--scale=4", "--quietzones"}, qrValue};
+
+BarcodeGenSettings settingsFor(const Symbology& symbology) {
+    BarcodeGenSettings s;
+    s.title = symbology.title;
+    s.liner_or_2D_font = symbology.twoD;
+    s.hideHeaderCheckbox = 1;
+    s.hideFooterCheckbox = 1;
+    s.HeightText = 10; // millimetres of bars: 118 pixels
+    s.USED_DPI_VALUE = kDpi;
+    return s;
+}
+
+// The folder the files go to: $TAGWRIGHT_BENCH_DIR/<name> (kept for a look), else a scratch one.
+QString outputFolder(const QString& name, std::unique_ptr<QTemporaryDir>& scratch) {
+    QString base = qEnvironmentVariable("TAGWRIGHT_BENCH_DIR");
+    if (base.isEmpty()) {
+        scratch = std::make_unique<QTemporaryDir>();
+        base = scratch->path();
+    }
+    // Files of an earlier run are written over, as zint does.
+    const QString folder = base + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString fileName(const QString& folder, int i) {
+    return folder + QStringLiteral("/%1.png").arg(i + 1, 5, 10, QLatin1Char('0'));
+}
+
+void tagwright(benchmark::State& state, const Symbology& symbology, bool writeFiles = true) {
+    ensureGuiApplication("batch_benchmark");
+    const int files = int(state.range(0));
+    const int workers = int(state.range(1));
+    const BarcodeGenSettings settings = settingsFor(symbology);
+    std::unique_ptr<QTemporaryDir> scratch;
+    const QString folder =
+        outputFolder(QStringLiteral("tagwright-%1-%2").arg(QLatin1String(symbology.name)).arg(workers), scratch);
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = cpuSeconds(RUSAGE_SELF);
+        bool failed = false;
+        const auto render = [&](int i) {
+            tw::Picture picture = Get_Image_From_Val_In_Pixels(settings, symbology.value(i), QString(), QString());
+            // Writing is part of each record's work, on the worker that made it.
+            if (writeFiles && !Save_gen_image(picture, fileName(folder, i)))
+                return tw::Picture();
+            return picture;
+        };
+        Render_Barcode_Records(
+            files, render,
+            [&](int, const tw::Picture& picture) {
+                failed = failed || picture.isNull();
+                return !failed;
+            },
+            workers);
+        cpu += cpuSeconds(RUSAGE_SELF) - start;
+        if (failed) {
+            state.SkipWithError("a picture was not written");
+            return;
+        }
+    }
+    state.counters["files"] = files;
+    state.counters["cpu_s"] = cpu / double(state.iterations());
+    state.counters["files_per_s"] = benchmark::Counter(double(files) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
+    state.counters["peak_MiB"] = peakResidentMiB();
+}
+
+void zint(benchmark::State& state, const Symbology& symbology) {
+    ensureGuiApplication("batch_benchmark");
+    const int files = int(state.range(0));
+    std::unique_ptr<QTemporaryDir> scratch;
+    const QString folder = outputFolder(QStringLiteral("zint-%1").arg(QLatin1String(symbology.name)), scratch);
+    const QString values = folder + QStringLiteral("/values.txt");
+    {
+        QFile f(values);
+        if (!f.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the values");
+            return;
+        }
+        for (int i = 0; i < files; ++i)
+            f.write(symbology.value(i).toUtf8() + '\n');
+    }
+    QStringList arguments = symbology.zintOptions;
+    arguments << "--batch" << "--filetype=PNG" << "-o" << folder + "/~~~~~.png" << "-i" << values;
+    double cpu = 0;
+    for (auto _ : state) {
+        const double start = cpuSeconds(RUSAGE_CHILDREN);
+        QProcess process;
+        process.start(QStringLiteral("zint"), arguments);
+        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+            state.SkipWithError("zint failed");
+            return;
+        }
+        cpu += cpuSeconds(RUSAGE_CHILDREN) - start;
+    }
+    state.counters["files"] = files;
+    state.counters["cpu_s"] = cpu / double(state.iterations());
+}
+
+void BM_Tagwright_EAN13_PNG_Files(benchmark::State& state) {
+    tagwright(state, kEan13);
+}
+void BM_Zint_EAN13_PNG_Files(benchmark::State& state) {
+    zint(state, kEan13);
+}
+void BM_Tagwright_QR_PNG_Files(benchmark::State& state) {
+    tagwright(state, kQrCode);
+}
+void BM_Zint_QR_PNG_Files(benchmark::State& state) {
+    zint(state, kQrCode);
+}
+
+// The pictures alone, without files: how the rendering itself scales over the cores.
+void BM_Tagwright_EAN13_Pictures(benchmark::State& state) {
+    tagwright(state, kEan13, false);
+}
+void BM_Tagwright_QR_Pictures(benchmark::State& state) {
+    tagwright(state, kQrCode, false);
+}
+
+// Side by side: zint, ours on one thread, ours on every core (0 workers: one per core).
+BENCHMARK(BM_Zint_EAN13_PNG_Files)->Args({1000})->Args({10000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Tagwright_EAN13_PNG_Files)
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_Zint_QR_PNG_Files)->Args({1000})->Args({10000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Tagwright_QR_PNG_Files)
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+} // namespace
+
+namespace {
+BENCHMARK(BM_Tagwright_EAN13_Pictures)
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+} // namespace

@@ -1,0 +1,175 @@
+#include "platform/CompactPng.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <zlib.h>
+
+namespace tw {
+namespace {
+
+void putWord(QByteArray& out, uint32_t word) {
+    const char bytes[4] = {char(word >> 24), char(word >> 16), char(word >> 8), char(word)};
+    out.append(bytes, 4);
+}
+
+void putChunk(QByteArray& out, const char type[4], const char* data, size_t length) {
+    putWord(out, uint32_t(length));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    if (length > 0)
+        out.append(data, qsizetype(length));
+    const auto* typed = reinterpret_cast<const Bytef*>(out.constData() + start);
+    putWord(out, uint32_t(crc32(crc32(0L, Z_NULL, 0), typed, uInt(length + 4))));
+}
+
+// One compressor per thread, reset between files rather than made afresh.
+class Compressor {
+  public:
+    Compressor() {
+        std::memset(&stream_, 0, sizeof stream_);
+        ready_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Compressor() {
+        if (ready_)
+            deflateEnd(&stream_);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    // The zlib stream of `raw`; false when compression fails.
+    bool compress(const std::vector<uchar>& raw, std::vector<uchar>& out) {
+        if (!ready_ || deflateReset(&stream_) != Z_OK)
+            return false;
+        out.resize(deflateBound(&stream_, uLong(raw.size())));
+        stream_.next_in = const_cast<Bytef*>(raw.data());
+        stream_.avail_in = uInt(raw.size());
+        stream_.next_out = out.data();
+        stream_.avail_out = uInt(out.size());
+        if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
+            return false;
+        out.resize(out.size() - stream_.avail_out);
+        return true;
+    }
+
+  private:
+    z_stream stream_;
+    bool ready_ = false;
+};
+
+struct ThreadBuffers {
+    Compressor compressor;
+    std::vector<uchar> raw;
+    std::vector<uchar> previous; // the last row written unfiltered
+    std::vector<uchar> packed;
+};
+
+ThreadBuffers& threadBuffers() {
+    thread_local ThreadBuffers buffers;
+    return buffers;
+}
+
+uint32_t pixelsPerMetre(double dpi) {
+    return uint32_t(std::lround(std::clamp(dpi, 1.0, 1.0e6) / 0.0254));
+}
+
+} // namespace
+
+bool isCompactPngFormat(QImage::Format format) {
+    return format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
+           format == QImage::Format_Indexed8 || format == QImage::Format_Grayscale8;
+}
+
+QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
+    if (source.isNull() || !isCompactPngFormat(source.format()))
+        return QByteArray();
+    // PNG packs the leftmost pixel into the highest bit, as Format_Mono does.
+    const QImage image = source.format() == QImage::Format_MonoLSB ? source.convertToFormat(QImage::Format_Mono) : source;
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    QList<QRgb> table = image.colorTable();
+    if (!grey && (table.isEmpty() || table.size() > 256))
+        return QByteArray();
+    // Bits per pixel: one for a 1-bit image, four for a palette of at most 16 colours (two
+    // pixels a byte: half the bytes to compress), else eight.
+    const int depth = image.format() == QImage::Format_Mono ? 1 : !grey && table.size() <= 16 ? 4 : 8;
+    // Indices beyond the table read as its first colour.
+    while (depth == 1 && table.size() < 2)
+        table.append(table.front());
+    const int w = image.width();
+    const int h = image.height();
+    const size_t rowBytes = (size_t(w) * size_t(depth) + 7) / 8;
+
+    ThreadBuffers& buffers = threadBuffers();
+    buffers.raw.resize((rowBytes + 1) * size_t(h));
+    buffers.previous.assign(rowBytes, 0);
+    uchar* row = buffers.raw.data();
+    // A row equal to the one above (the bars of a linear barcode, the module rows of a 2-D
+    // symbol) goes as "up": all zeros, which the compressor takes in long strides; any other
+    // row as it is.
+    for (int y = 0; y < h; ++y) {
+        uchar* filter = row++;
+        const uchar* pixels = image.constScanLine(y);
+        if (depth == 4) {
+            for (int x = 0; x + 1 < w; x += 2)
+                row[x / 2] = uchar((pixels[x] & 0x0F) << 4 | (pixels[x + 1] & 0x0F));
+            if (w % 2 != 0)
+                row[rowBytes - 1] = uchar((pixels[w - 1] & 0x0F) << 4);
+        } else {
+            std::memcpy(row, pixels, rowBytes);
+            if (depth == 1 && w % 8 != 0)
+                row[rowBytes - 1] &= uchar(0xFF << (8 - w % 8));
+        }
+        if (y > 0 && std::memcmp(row, buffers.previous.data(), rowBytes) == 0) {
+            *filter = 2;
+            std::memset(row, 0, rowBytes);
+        } else {
+            *filter = 0;
+            std::memcpy(buffers.previous.data(), row, rowBytes);
+        }
+        row += rowBytes;
+    }
+    if (!buffers.compressor.compress(buffers.raw, buffers.packed))
+        return QByteArray();
+
+    QByteArray out;
+    out.reserve(qsizetype(buffers.packed.size()) + 1024 + 4 * table.size());
+    out.append("\x89PNG\r\n\x1a\n", 8);
+    char header[13];
+    const uint32_t dims[2] = {uint32_t(w), uint32_t(h)};
+    for (int i = 0; i < 2; ++i)
+        for (int b = 0; b < 4; ++b)
+            header[4 * i + b] = char(dims[i] >> (24 - 8 * b));
+    header[8] = char(depth);
+    header[9] = grey ? 0 : 3; // grey, or palette
+    header[10] = header[11] = header[12] = 0;
+    putChunk(out, "IHDR", header, sizeof header);
+    if (!grey) {
+        QByteArray palette;
+        QByteArray alpha;
+        int lastTranslucent = -1;
+        for (int i = 0; i < table.size(); ++i) {
+            const QRgb c = table[i];
+            palette.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+            alpha.append(char(qAlpha(c)));
+            if (qAlpha(c) != 255)
+                lastTranslucent = i;
+        }
+        putChunk(out, "PLTE", palette.constData(), size_t(palette.size()));
+        if (lastTranslucent >= 0)
+            putChunk(out, "tRNS", alpha.constData(), size_t(lastTranslucent + 1));
+    }
+    char physical[9];
+    const uint32_t density[2] = {pixelsPerMetre(dpiX), pixelsPerMetre(dpiY)};
+    for (int i = 0; i < 2; ++i)
+        for (int b = 0; b < 4; ++b)
+            physical[4 * i + b] = char(density[i] >> (24 - 8 * b));
+    physical[8] = 1; // metres
+    putChunk(out, "pHYs", physical, sizeof physical);
+    putChunk(out, "IDAT", reinterpret_cast<const char*>(buffers.packed.data()), buffers.packed.size());
+    putChunk(out, "IEND", nullptr, 0);
+    return out;
+}
+
+} // namespace tw

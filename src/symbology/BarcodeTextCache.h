@@ -1,0 +1,46 @@
+#pragma once
+// What laying out a barcode text costs, kept across pictures: the outline of each glyph (per
+// font, size and glyph) and the laid-out lines of each text (per font, size, kerning and text),
+// so that a batch of pictures with the same header measures and outlines it once and a value
+// line of digits reuses the digits' outlines. Both stores are bounded (the least recently used
+// entry goes first) and kept per thread, so they are safe from any number of threads and never
+// make one wait for another.
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QRawFont;
+
+// One run of glyphs of one font, as the font engine draws them.
+struct LaidOutRun {
+    QString family;
+    QString styleName;
+    int weight = 400;
+    bool italic = false;
+    double pointSize = 0;    // the glyphs' size, points
+    QList<quint32> glyphs;
+    QList<QPointF> baselines; // points, from the top-left of the line box, y down
+};
+
+struct LaidOutLine {
+    QPainterPath glyphs; // points, origin at the top-left of the line box, y down
+    std::vector<LaidOutRun> runs;
+    double width = 0;    // without trailing blanks
+    double height = 0;
+};
+using LaidOutText = std::vector<LaidOutLine>;
+
+// The lines stored under `key`, made by `make` (outside any lock) when not stored.
+std::shared_ptr<const LaidOutText> Cached_Barcode_Text(const QString& key,
+                                                       const std::function<LaidOutText()>& make);
+
+// The outline of glyph `glyph` of `font` at the font's pixel size.
+QPainterPath Cached_Glyph_Outline(const QRawFont& font, quint32 glyph);
+
+// How many entries each store keeps at most, per thread.
+constexpr int kCachedBarcodeTexts = 64;
+constexpr int kCachedGlyphOutlines = 1024;
