@@ -26,11 +26,7 @@ bool isFolder(const QString& path) {
 } // namespace
 
 void Card_Wizard::addImageWithPath(const QString& path, const QString& name, const QString& identifier) {
-    const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    images << MyImageObject::initWithImage_Path(trimmed, name, identifier);
-    imageBrowser->reloadData(images);
+    Add_Template_Item(images, *imageBrowser, path, name, identifier);
 }
 
 void Card_Wizard::showTemplates() {

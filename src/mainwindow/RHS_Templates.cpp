@@ -52,11 +52,7 @@ void RHS_Templates::Fill_Templates() {
 }
 
 void RHS_Templates::addImageWithPath(const QString& path, const QString& name, const QString& identifier) {
-    const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    images << MyImageObject::initWithImage_Path(trimmed, name, identifier);
-    imageBrowser->reloadData(images);
+    Add_Template_Item(images, *imageBrowser, path, name, identifier);
 }
 
 void RHS_Templates::imageBrowserSelectionDidChange() {

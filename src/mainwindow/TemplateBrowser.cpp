@@ -104,6 +104,15 @@ QItemSelectionModel::SelectionFlags TemplateBrowser::selectionCommand(const QMod
     return QListView::selectionCommand(index, event);
 }
 
+void Add_Template_Item(QList<MyImageObject>& items, TemplateBrowser& browser, const QString& path,
+                       const QString& name, const QString& identifier) {
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    items << MyImageObject::initWithImage_Path(trimmed, name, identifier);
+    browser.reloadData(items);
+}
+
 QString Template_Design_File(const QString& previewPath) {
     const QFileInfo preview(previewPath);
     const QString wanted = preview.completeBaseName() + QStringLiteral(".zqr");

@@ -56,6 +56,11 @@ class TemplateBrowser : public QListView {
     bool clearing_ = false;
 };
 
+// addImageWithPath of both browser owners: the path trimmed, an empty one ignored, otherwise the
+// item appended to `items` and the browser reloaded.
+void Add_Template_Item(QList<MyImageObject>& items, TemplateBrowser& browser, const QString& path,
+                       const QString& name, const QString& identifier);
+
 // The design file of a template preview: its path with the extension "zqr", matched against
 // the folder's real entries ignoring case ("My_Template.ZQR" is found for "My_Template.png").
 QString Template_Design_File(const QString& previewPath);
