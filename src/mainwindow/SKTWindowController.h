@@ -70,6 +70,8 @@ class SKTWindowController : public QObject,
     void loadTemplatePane();
     void Refill_Template_Pane();
     void Load_Chosen_Template();
+    void GEN_All_Log_IMAGE_Btn_Clicked();
+    void Generate_All_Templates_Image();
     bool textObserversRegistered() const { return textObserversRegistered_; }
 
     // Construction (construction files).

@@ -3,11 +3,18 @@
 #include "mainwindow/SKTWindowController.h"
 
 #include "mainwindow/RHS_Templates.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTRenderingView.h"
+#include "export/ExportFile.h"
 #include "mainwindow/TemplateBrowser.h"
+#include "mainwindow/TemplateFolders.h"
 #include "model/Globals.h"
 #include "platform/Log.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <exception>
 
@@ -20,6 +27,8 @@ void SKTWindowController::loadTemplatePane() {
     RHS_Temp_OBJ = pane;
     pane->templateChosen = [this] { Load_Chosen_Template(); };
     pane->Fill_Templates();
+    if (barcode.Gen_Temp_Img_btn)
+        connect(barcode.Gen_Temp_Img_btn, &QPushButton::clicked, this, [this] { GEN_All_Log_IMAGE_Btn_Clicked(); });
 }
 
 void SKTWindowController::Refill_Template_Pane() {
@@ -46,4 +55,36 @@ void SKTWindowController::Load_Chosen_Template() {
     if (!Check_And_Show_Save_Message(false, true, QStringLiteral("T")))
         return;
     Read_and_load_design_Log_NEW_METHOD(Selected_Template_Path, QStringLiteral("T"), false);
+}
+
+void SKTWindowController::GEN_All_Log_IMAGE_Btn_Clicked() {
+    Generate_All_Templates_Image();
+}
+
+void SKTWindowController::Generate_All_Templates_Image() {
+    const QDir root(Resource_Templates_Folder());
+    if (!QFileInfo(root.path()).isDir())
+        return;
+    int counter = 0;
+    for (const QString& category : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (category == QLatin1String("User"))
+            continue;
+        const QDir folder(root.filePath(category));
+        for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+            if (QFileInfo(name).suffix().toLower() != QLatin1String("zqr"))
+                continue;
+            ++counter;
+            tw::logLine(QString::number(counter));
+            const QString design = folder.filePath(name);
+            std::optional<tw::Picture> picture;
+            if (Read_and_load_design_Log_NEW_METHOD(design, QStringLiteral("T"), false) == 1)
+                picture = SKTRenderingView::image_From_Card_Graphics(graphicView()->graphics(), false);
+            if (!picture) {
+                tw::logLine(QStringLiteral("FAIL -> [%1] -> [%2/%3]").arg(counter).arg(category, name));
+                continue;
+            }
+            const QString preview = folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png"));
+            Export_File_Function(preview, *picture, false, false, false);
+        }
+    }
 }

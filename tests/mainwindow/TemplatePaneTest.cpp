@@ -11,6 +11,7 @@
 #include "mainwindow/RHS_Templates.h"
 #include "mainwindow/TemplateBrowser.h"
 #include "platform/FileChooser.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QImage>
@@ -153,6 +154,28 @@ TEST_F(TemplatePaneTest, APreviewWithoutItsDesignFailsWithTheReadersMessage) {
     EXPECT_TRUE(alerts->shown().back().request.message.contains(QStringLiteral("corrupt")))
         << alerts->shown().back().request.message.toStdString();
     EXPECT_TRUE(c->graphicView()->graphics().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TemplatePaneTest, RegenerationWritesEachPreviewAndLogsFailures) {
+    saveTemplate();
+    QFile::remove(categories() + QStringLiteral("/1Popular/card.png"));
+    QFile broken(categories() + QStringLiteral("/1Popular/a_broken.zqr"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a design");
+    broken.close();
+    QStringList log;
+    const tw::LogSink previous = tw::setLogSink([&log](const QString& line) { log << line; });
+    c->GEN_All_Log_IMAGE_Btn_Clicked();
+    tw::setLogSink(previous);
+    EXPECT_TRUE(log.contains(QStringLiteral("FAIL -> [1] -> [1Popular/a_broken.zqr]"))) << log.join('|').toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("2")));
+    EXPECT_FALSE(QFileInfo::exists(categories() + QStringLiteral("/1Popular/a_broken.png")));
+    QImage written(categories() + QStringLiteral("/1Popular/card.png"));
+    EXPECT_FALSE(written.isNull()) << "the next template is still done";
 }
 
 } // namespace
