@@ -85,10 +85,9 @@ QMenu* SKTGraphicView::makeContextMenu() {
             connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    // Cut, Copy and Paste are the pasteboard's commands; they find their items by command.
-    add(QStringLiteral("Cut"), QStringLiteral("cut:"), nullptr);
-    add(QStringLiteral("Copy"), QStringLiteral("copy:"), nullptr);
-    add(QStringLiteral("Paste"), QStringLiteral("paste:"), nullptr);
+    add(QStringLiteral("Cut"), QStringLiteral("cut:"), &SKTGraphicView::cut);
+    add(QStringLiteral("Copy"), QStringLiteral("copy:"), &SKTGraphicView::copy);
+    add(QStringLiteral("Paste"), QStringLiteral("paste:"), &SKTGraphicView::paste);
     add(QStringLiteral("Delete"), QStringLiteral("delete:"), &SKTGraphicView::deleteSelection);
     add(QStringLiteral("Label Properties"), QStringLiteral("card_properties:"), &SKTGraphicView::card_properties);
     // The separator is an entry of its own, so the object entries start at Pre_Menu_Items.

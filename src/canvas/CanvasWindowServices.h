@@ -8,8 +8,13 @@
 #include "platform/DrawingContext.h"
 #include "platform/Geometry.h"
 
+#include <optional>
+
 class DrawingTools;
 class SKTGraphic;
+
+// The layout panel's position fields (points) and size fields (designer unit).
+enum class LayoutPanelField : int { X, Y, Width, Height };
 
 class CanvasWindowServices : public MainWindowServices {
   public:
@@ -89,4 +94,19 @@ class CanvasWindowServices : public MainWindowServices {
         (void)command;
         return true;
     }
+
+    // --- Pasteboard, arrangement and the edit commands --------------------------------------
+    // Enables the Paste button when the clipboard holds a type the canvas pastes.
+    virtual void Set_Paste_Button_Status() {}
+    // The editing buttons for a locked object, or for an unlocked one (Paste by the clipboard).
+    virtual void Disable_Standard_Button_For_Lock() {}
+    virtual void Enable_Standard_Button_For_Unlock() {}
+    // A value of the layout panel; none leaves the objects as they are.
+    virtual std::optional<double> Layout_Panel_Value(LayoutPanelField field) const {
+        (void)field;
+        return std::nullopt;
+    }
+    // The label's four tabs in the settings tab view, and the first side-panel view in place.
+    virtual void Fill_Card_Prop_Tab() {}
+    virtual void changeViewController(int viewController) { (void)viewController; }
 };

@@ -24,7 +24,9 @@
 #include <vector>
 
 class CanvasWindowServices;
+class QMimeData;
 struct CanvasMouseEvent;
+enum class LayoutPanelField : int;
 class SKTDocument;
 class SKTGrid;
 class SKTZoomingScrollView;
@@ -139,6 +141,44 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     void ReplaceGraphicText(std::optional<GraphicKind> graphicClass, const CanvasMouseEvent* event, bool use_rect,
                             const tw::Rect& bound_rect, const QString& card_side, const QString& value,
                             const QString& identifier);
+
+    // --- Pasteboard (CanvasPasteboard.cpp) ------------------------------------------------
+    // The selection to the clipboard as our objects, a PDF and a TIFF picture; nothing at all
+    // with nothing selected.
+    void copy();
+    // Copy, then delete; a locked object in the selection refuses the whole cut.
+    void cut();
+    // Our objects from the clipboard in front, placed at the automatic points unless they came
+    // from elsewhere and are pasted the first time; a picture of another program as a picture
+    // object; a list of file names not at all. A snapshot is taken first.
+    void paste();
+    // A picture object of the clipboard's picture centred on (x, y - its height), in front and
+    // selected alone; false, nothing changed, when the clipboard holds no readable picture.
+    bool makeNewImageFromPasteboard(const QMimeData& pasteboard, tw::Point point);
+    // The same from a picture file, centred on `point`.
+    bool makeNewImageFromContentsOfFile(const QString& path, tw::Point point);
+
+    // --- Arrangement (CanvasArrangement.cpp) ----------------------------------------------
+    void alignformCenter();
+    void alignLeftEdges();
+    void alignRightEdges();
+    void alignTopEdges();
+    void alignBottomEdges();
+    void alignHorizontalCenters();
+    void alignVerticalCenters();
+    void alignWithGrid();
+    void bringToFront();
+    void sendToBack();
+    void print_contol_or_not(int flag);
+    // Each applies one field of the layout panel, read through the window, to the selection.
+    void Frame_main_Pic_X_Pos_Changed();
+    void Frame_main_Pic_Y_Pos_Changed();
+    void Frame_main_Pic_Wdith_Changed();
+    void Frame_main_Pic_Height_Changed();
+    void makeSameWidth();
+    void makeSameHeight();
+    void makeSameAsLabelSize();
+    void makeNaturalSize();
 
     // --- State the canvas Parts share -----------------------------------------------------
     tw::Rect _rulerEchoedBounds;
@@ -266,6 +306,12 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     void finishCreation(const std::shared_ptr<SKTGraphic>& graphic, tw::UndoManager* undo, bool groupUndoable,
                         int tool, const QString& ctrl_value);
     void completeBarcode(SKTGraphic& barcode, const QString& ctrl_value);
+    bool addPictureGraphic(const tw::Picture& picture, tw::Point centre);
+    enum class Alignment { Centre, Left, Right, Top, Bottom, HorizontalCentres, VerticalCentres };
+    void alignSelection(Alignment alignment);
+    void restackSelection(bool toFront);
+    void applyLayoutField(LayoutPanelField field);
+    void makeSameSize(bool width);
 
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;

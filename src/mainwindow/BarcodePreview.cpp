@@ -44,14 +44,7 @@ void SKTWindowController::goButtonActionPerformed() {
         s.align_hdr = barcode.align_hdr_combo->currentText();
         s.align_ftr = barcode.align_ftr_combo->currentText();
         s.HeightText_2D = tw::textIntValue(barcode.HeightText_2D->text());
-        // A new setting's bar height (1.0 in the barcode unit) until the linear size fields
-        // of the setting panel are here.
-        s.HeightText = 1.0;
-        s.val_mar_Text = value_margin;
-        s.hdr_mar_Text = header_margin;
-        s.ftr_mar_Text = footer_margin;
-        s.LR_mar_Text = LR_margin;
-        s.TB_mar_Text = TB_margin;
+        Capture_Setting_Controls(s);
         s.qr_ec_index = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
         s.qr_version_index = std::max(0, barcode.qr_version_ComboBox->currentIndex());
         s.dm_format = barcode.dm_format_ComboBox->currentText();
@@ -83,10 +76,10 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     s.qr_ec_index = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
     s.qr_version_index = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
     s.unit = Measument_Unit_Is_Adv_QR;
-    s.hdr_mar_Text = header_margin;
-    s.ftr_mar_Text = footer_margin;
-    s.LR_mar_Text = LR_margin;
-    s.TB_mar_Text = TB_margin;
+    s.hdr_mar_Text = Setting_Length(QStringLiteral("ADV_QR_hdr_mar_Text"));
+    s.ftr_mar_Text = Setting_Length(QStringLiteral("ADV_QR_ftr_mar_Text"));
+    s.LR_mar_Text = Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text"));
+    s.TB_mar_Text = Setting_Length(QStringLiteral("ADV_QR_TB_mar_Text"));
     const tw::Picture picture =
         ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
     advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());

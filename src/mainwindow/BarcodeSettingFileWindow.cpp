@@ -83,6 +83,7 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
                                    m.value(QStringLiteral("Footer")).toString(), m.value(QStringLiteral("PQ")).toString()});
     }
     r.logo = BarcodeSettingLogo{w.USE_QR_LOGO, w.USE_QR_LOGO_PATH};
+    w.Setting_Controls_To_Record(r);
     return r;
 }
 
@@ -183,6 +184,7 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         selectIndex(c.DPI_ComboBox, record.resolutionIndex);
         Measument_Unit_Is_Barcode = record.unit;
         last_unit_val_Barcode = record.unit;
+        Record_To_Setting_Controls(record);
         ListData_barcode.clear();
         c.List->setRowCount(0);
         for (const BarcodeValueRow& row : record.ListData_barcode) {

@@ -57,6 +57,7 @@ void SKTWindowController::buildCanvasArea() {
     undo_ = std::make_unique<SnapshotUndo>(*this, graphicView_);
     tools_->setCanvas(graphicView_);
     connectToolButtons();
+    connectEditCommands();
 
     QObject::connect(design.Undo_btn, &QPushButton::clicked, this, [this] { Undo_Clicked(); });
     QObject::connect(design.Redo_btn, &QPushButton::clicked, this, [this] { Redo_Clicked(); });

@@ -4,6 +4,7 @@
 #include "mainwindow/Card_Wizard.h"
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/TemplateBrowser.h"
+#include "mainwindow/WidgetMaker.h"
 #include "mainwindow/formats/StockVendors.h"
 #include "model/Globals.h"
 #include "platform/ColorWell.h"
@@ -47,15 +48,7 @@ class WizardDialog : public QDialog {
     std::function<void()> onCancel_;
 };
 
-// A stepper shows only its arrows: the field beside it shows the value.
-void arrowsOnly(QAbstractSpinBox* stepper) {
-    QPalette palette = stepper->palette();
-    palette.setColor(QPalette::Text, Qt::transparent);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    stepper->setPalette(palette);
-    stepper->setFrame(false);
-    stepper->setFixedWidth(18);
-}
+using make::arrowsOnly;
 
 template <typename W>
 W* named(W* widget, const char* name) {

@@ -1,6 +1,7 @@
 // Turning the built window into the working main window, step by step in its fixed order.
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/formats/StockVendors.h"
 

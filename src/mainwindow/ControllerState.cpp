@@ -1,10 +1,12 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
 
 #include "mainwindow/ZoomFactorBinding.h"
 #include "mainwindow/formats/DesignFileValues.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/GraphicsSelectionController.h"
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/FileHelpers.h"
@@ -62,7 +64,7 @@ SKTWindowController::SKTWindowController(Edition edition)
     appName_ = QApplication::applicationName();
     Resource_Path = tw::resourceFolder();
     Created_Resource_Path = Created_Resource_Path_For(appName_);
-    QDir().mkpath(Created_Resource_Path);
+    Create_Folder(Created_Resource_Path); // private to the user
     // 5.
     Allowd_Image_fileTypes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"),
                               QStringLiteral("jfif"), QStringLiteral("gif"), QStringLiteral("bmp"),

@@ -3,6 +3,7 @@
 // whole before anything of the window changes.
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/DesignFileWindow.h"
+#include "canvas/Units.h"
 
 #include "barcodegen/Barcode_Gen.h"
 #include "canvas/CanvasSize.h"
@@ -211,6 +212,8 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
             ::Set_Document_Size(size.width, size.height);
             if (graphicView_)
                 ::SetDocumentCanvasSize(*graphicView_, size.width, size.height);
+            // The size fields show the design's size in the designer unit.
+            Set_Card_Size_In_Control(Points_to_MM_Convert(float(size.width)), Points_to_MM_Convert(float(size.height)));
         }
         selectItemWithText(label.Label_ComboBox, Front_card_Prop.Card_Preset());
         selectItemWithText(label.Product_num_ComboBox, Front_card_Prop.Card_Category());

@@ -79,19 +79,14 @@ bool SKTWindowController::askBeforeReplacing(int mode) {
 }
 
 void SKTWindowController::startNewDesignOfModeForPrompt(int mode) {
-    if (mode == 1) {
-        // The new design of the design mode: the reset and the start wizard.
-        Open_Start_Window();
-        return;
-    }
-    // The barcode setting mode's new setting: no file and nothing unsaved.
-    Project_File_Name_Barcode.clear();
-    Set_Barcode_Mode_Save_Flag_False();
-    Set_Log_Name_In_Title();
+    if (mode == 1)
+        New_Project();
+    else
+        New_Project_Barcode();
 }
 
 void SKTWindowController::seedOpenedDesign() {
-    applyStartLabelSize();
+    Apply_Size_Clicked();
     if (undo_) {
         undo_->Undo_Redo_Clear();
         undo_->Insert_In_Undo_Redo();

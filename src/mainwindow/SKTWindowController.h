@@ -37,11 +37,16 @@ class SKTZoomingScrollView;
 class GraphicsSelectionController;
 class SnapshotUndo;
 class ZoomFactorBinding;
+struct SettingControls;
+struct BarcodeGenSettings;
+class UnitPrefWindow;
+class QComboBox;
 struct BarcodeSettingRecord;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
 class SaveChangesHost;
 class DrawingTools;
+class MainWindowCanvasCommands;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -132,8 +137,35 @@ class SKTWindowController : public QObject,
     void applySupportCommandVisibility();
     // The buttons and menu items of the commands above.
     void connectUtilityCommands();
-    // The least of the new-design reset: the per-user folders and the one record row "Label 1".
+    // New design and new barcode settings (new design file): the resets of the design mode and
+    // of the barcode setting mode, and the New command of the design mode.
     void New_Project_Setting_Reset(int flag);
+    void New_Project_Barcode();
+    void New_Project();
+    // The label size fields applied to the document and the canvas (src/panels ApplySize.h).
+    void Apply_Size_Clicked();
+    // A size in millimetres into the label size fields, expressed in the designer unit.
+    void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres);
+    void Update_List_Count();
+    void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
+    // The setting panels' values the barcode preview reads (sizes, margins, switches, colours).
+    void Capture_Setting_Controls(BarcodeGenSettings& settings) const;
+    // The unrounded value of a barcode-setting or advanced QR length field, by its text field's name.
+    double Setting_Length(const QString& textName) const;
+    // The barcode setting record's items that have setting controls, both ways.
+    void Setting_Controls_To_Record(BarcodeSettingRecord& record) const;
+    void Record_To_Setting_Controls(const BarcodeSettingRecord& record);
+    // Size, margin and setting controls with their length-field models (setting controls file).
+    SettingControls& settings() const { return *settings_; }
+    int QR_EC_Level_Val = 0, QR_Version_Val = 0;
+    // The unit window (unit window file): run modally from the "Units" menu item; only OK applies.
+    void doPreferences();
+    void prefsOkay();
+    void buttonCellClick() {}
+    void On_OK_of_Unit_Panel();
+    void OK_Unit_Change_For_Barcode();
+    void OK_Unit_Change_For_ADV_QR();
+    UnitPrefWindow* Unit_PrefWindow() const { return unitWindow_; }
     void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
     void changeViewController(int) {}
@@ -220,6 +252,16 @@ class SKTWindowController : public QObject,
     QString lib_window_sel_file() const override { return lib_window_sel_file_; }
     // The tool buttons run the tools' actions and show the current tool.
     void connectToolButtons();
+    // The Edit menu's canvas commands (edit command file).
+    void connectEditCommands();
+    MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    void Set_Paste_Button_Status() override;
+    void Lock_Clicked() override;
+    void Unlock_Clicked() override;
+    void Disable_Standard_Button_For_Lock() override;
+    void Enable_Standard_Button_For_Unlock() override;
+    void Actual_Size_Toolbar_btn() { Set_Canvas_to_100_percent(); }
+    void Refresh_Zoom_In_Zoom_Out();
 
     // CanvasWindowServices.
     void Card_Base_Drawing(tw::DrawingContext& context, const tw::Rect& dirty, const tw::Rect& labelBounds) override;
@@ -299,7 +341,6 @@ class SKTWindowController : public QObject,
     tw::Font Text_font, All_Text_font_, WM_Text_font, All_Text_font_COPY;
     tw::Color All_Text_clr_ = tw::Color::black();
     tw::Font value_font, header_font, footer_font, ADV_QR_header_font, ADV_QR_footer_font;
-    float value_margin = 0.1f, header_margin = 0.1f, footer_margin = 0.1f, LR_margin = 0.1f, TB_margin = 0.1f;
     int prev_list_item_barcode = 0;
     int liner_or_2D_font = 0;
     bool main_photo_ds_batch = false;
@@ -324,12 +365,14 @@ class SKTWindowController : public QObject,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void runConstruction();
-    // The start window's blank label into the label page and its panel; the label's size onto
-    // the document and the canvas (the part of Apply_Size_Clicked the start window needs).
+    // The start window's blank label into the label page and its panel.
     void applyBlankLabel(const Card_Wizard_Blank_Label& result);
-    void applyStartLabelSize();
 
     void buildCanvasArea();
+    void buildSettingArea();
+
+    std::unique_ptr<SettingControls> settings_;
+    UnitPrefWindow* unitWindow_ = nullptr; // owned by the window
 
     Edition edition_;
     std::unique_ptr<QMainWindow> window_;
@@ -361,6 +404,7 @@ class SKTWindowController : public QObject,
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
     QString lib_window_sel_file_;
+    std::unique_ptr<MainWindowCanvasCommands> commands_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

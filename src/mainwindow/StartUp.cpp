@@ -120,18 +120,6 @@ void SKTWindowController::newDocumentWindow() {
     Open_Start_Window();
 }
 
-void SKTWindowController::New_Project_Setting_Reset(int) {
-    Check_Path_And_Create_Files();
-    Fill_List_Data_RHS = {QVariantMap{{QStringLiteral("Value"), QStringLiteral("Label 1")}}};
-    if (design.Fill_List_RHS) {
-        design.Fill_List_RHS->setRowCount(1);
-        design.Fill_List_RHS->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Label 1")));
-    }
-    save_flag_des_mode = false;
-    if (undo_)
-        undo_->Undo_Redo_Clear();
-}
-
 void SKTWindowController::Show_Hide_Main_Window(bool show) {
     design.drawing_canvas_box->setVisible(show);
     design.Right_Prop_Box->setVisible(show);

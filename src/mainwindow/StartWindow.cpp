@@ -103,7 +103,9 @@ void SKTWindowController::Open_Start_Window() {
                     undo_->Enable_Disable_Redo(false);
                 }
                 save_flag_des_mode = false;
-                applyStartLabelSize();
+                const tw::Size size = Front_card_Prop.Card_Size();
+                Set_Card_Size_In_Control(Points_to_MM_Convert(float(size.width)), Points_to_MM_Convert(float(size.height)));
+                Apply_Size_Clicked();
             }
         }
         if (response == 1) {
@@ -153,11 +155,3 @@ void SKTWindowController::applyBlankLabel(const Card_Wizard_Blank_Label& result)
     }
 }
 
-void SKTWindowController::applyStartLabelSize() {
-    const tw::Size size = Front_card_Prop.Card_Size();
-    if (size.width <= 0 || size.height <= 0)
-        return;
-    ::Set_Document_Size(size.width, size.height);
-    if (graphicView_)
-        ::SetDocumentCanvasSize(*graphicView_, size.width, size.height);
-}

@@ -45,13 +45,12 @@ BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
     p.qr_ec_lvl_ComboBox = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
     p.dm_format_ComboBox = std::max(0, barcode.dm_format_ComboBox->currentIndex());
     p.dm_encoding_ComboBox = std::max(0, barcode.dm_encoding_ComboBox->currentIndex());
-    // The preview's bar height until the linear size fields are here (see the preview).
-    p.HeightStepper = 1.0;
-    p.hdr_mar_Stepper = header_margin;
-    p.ftr_mar_Stepper = footer_margin;
-    p.val_mar_Stepper = value_margin;
-    p.TB_mar_Stepper = TB_margin;
-    p.LR_mar_Stepper = LR_margin;
+    p.HeightStepper = Setting_Length(QStringLiteral("HeightText"));
+    p.hdr_mar_Stepper = Setting_Length(QStringLiteral("hdr_mar_Text"));
+    p.ftr_mar_Stepper = Setting_Length(QStringLiteral("ftr_mar_Text"));
+    p.val_mar_Stepper = Setting_Length(QStringLiteral("val_mar_Text"));
+    p.TB_mar_Stepper = Setting_Length(QStringLiteral("TB_mar_Text"));
+    p.LR_mar_Stepper = Setting_Length(QStringLiteral("LR_mar_Text"));
     p.value_font = value_font;
     p.header_font = header_font;
     p.footer_font = footer_font;
@@ -73,10 +72,10 @@ AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
     p.ADV_QR_HeightStepper_2D = tw::textIntValue(advQr.ADV_QR_HeightText_2D->text());
     p.ADV_QR_version_ComboBox = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
     p.ADV_QR_ec_lvl_ComboBox = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
-    p.ADV_QR_hdr_mar_Stepper = header_margin;
-    p.ADV_QR_ftr_mar_Stepper = footer_margin;
-    p.ADV_QR_TB_mar_Stepper = TB_margin;
-    p.ADV_QR_LR_mar_Stepper = LR_margin;
+    p.ADV_QR_hdr_mar_Stepper = Setting_Length(QStringLiteral("ADV_QR_hdr_mar_Text"));
+    p.ADV_QR_ftr_mar_Stepper = Setting_Length(QStringLiteral("ADV_QR_ftr_mar_Text"));
+    p.ADV_QR_TB_mar_Stepper = Setting_Length(QStringLiteral("ADV_QR_TB_mar_Text"));
+    p.ADV_QR_LR_mar_Stepper = Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text"));
     p.ADV_QR_header_font = ADV_QR_header_font;
     p.ADV_QR_footer_font = ADV_QR_footer_font;
     p.Text_font = Text_font;

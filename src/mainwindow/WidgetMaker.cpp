@@ -2,6 +2,7 @@
 
 #include "platform/ControlStandIns.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -89,6 +90,15 @@ void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::arr
         (*combos[1])->addItem(QString::number(v));
     *combos[2] = combo(form, QStringLiteral("Error correction:"), names[2],
                        {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")});
+}
+
+void arrowsOnly(QAbstractSpinBox* stepper) {
+    QPalette palette = stepper->palette();
+    palette.setColor(QPalette::Text, Qt::transparent);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    stepper->setPalette(palette);
+    stepper->setFrame(false);
+    stepper->setFixedWidth(18);
 }
 
 QWidget* page(const char* name, QFormLayout** form) {

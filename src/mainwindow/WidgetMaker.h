@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+class QAbstractSpinBox;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -33,6 +34,8 @@ QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QForm
 // The QR settings rows (encoding, version "Auto" then 1 to 40, error correction level), named
 // in that order, as both the barcode setting and the advanced QR pages hold them.
 void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::array<QComboBox**, 3> combos);
+// A stepper showing only its arrows: the field beside it shows the value.
+void arrowsOnly(QAbstractSpinBox* stepper);
 // A page of a tab view with a form inside.
 QWidget* page(const char* name, QFormLayout** form);
 } // namespace make

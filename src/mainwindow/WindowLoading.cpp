@@ -32,6 +32,7 @@ void SKTWindowController::loadWindow() {
     modes.Barcode_mode_tab->setCurrentIndex(0);
     layout->addWidget(modes.Barcode_mode_tab);
     window_->setCentralWidget(modes.panel);
+    buildSettingArea();
     buildCanvasArea();
 
     awakeFromNib();

@@ -12,9 +12,11 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "model/ControlNewPoint.h"
 #include "model/SKTDocument.h"
+#include "model/SKTGraphicKinds.h"
 #include "platform/Places.h"
 
 #include <QDir>
+#include <map>
 #include <memory>
 
 class ToolWindow : public RecordingCanvasWindow {
@@ -51,6 +53,21 @@ class ToolWindow : public RecordingCanvasWindow {
         return libraryAnswer;
     }
     QString lib_window_sel_file() const override { return libraryFile; }
+
+    int pasteButtonRefreshes = 0;
+    std::vector<QString> buttonStates; // "lock" or "unlock", in order
+    std::map<LayoutPanelField, double> layoutPanel;
+    int labelTabsFilled = 0;
+    int viewControllersPlaced = 0;
+    void Set_Paste_Button_Status() override { ++pasteButtonRefreshes; }
+    void Disable_Standard_Button_For_Lock() override { buttonStates.push_back(QStringLiteral("lock")); }
+    void Enable_Standard_Button_For_Unlock() override { buttonStates.push_back(QStringLiteral("unlock")); }
+    std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override {
+        const auto found = layoutPanel.find(field);
+        return found == layoutPanel.end() ? std::nullopt : std::optional<double>(found->second);
+    }
+    void Fill_Card_Prop_Tab() override { ++labelTabsFilled; }
+    void changeViewController(int) override { ++viewControllersPlaced; }
 
     static tw::Picture sample(const char* name) {
         return tw::Picture::fromFile(QDir(Resource_Path).filePath(QString::fromLatin1(name)));
@@ -97,6 +114,15 @@ struct ToolFixture {
         Reset_Control_Placement();
     }
     SKTGraphicView::GraphicList graphics() const { return view->graphics(); }
+    // A shape behind the others.
+    std::shared_ptr<SKTGraphic> addShape(const tw::Rect& bounds, const char* code = "R") {
+        auto shape = New_Graphic_Of_Kind(GraphicKind::Shape);
+        shape->setBounds(bounds);
+        shape->Set_Shape_Type(QString::fromLatin1(code));
+        std::shared_ptr<SKTGraphic> added(std::move(shape));
+        document.addInGraphics(added);
+        return added;
+    }
     std::shared_ptr<SKTGraphic> front() const {
         const auto all = graphics();
         return all.empty() ? nullptr : all.front();

@@ -48,9 +48,10 @@ TEST(CanvasArea, CanvasLivesInTheTargetViewBoundToTheDocument) {
     EXPECT_EQ(c._graphicView(), view);
     EXPECT_TRUE(c.design.myTargetView->isAncestorOf(view));
     EXPECT_TRUE(c.design.myTargetView->isAncestorOf(c._zoomingScrollView()));
-    // Step 27: the document's size (284 x 284 points), its graphics, selection and grid.
-    EXPECT_EQ(view->bounds().size.width, 284);
-    EXPECT_EQ(view->bounds().size.height, 284);
+    // Step 32's new design applied its 100 x 100 mm over step 27's document size; its
+    // graphics, selection and grid.
+    EXPECT_NEAR(view->bounds().size.width, 283.46, 0.005);
+    EXPECT_NEAR(view->bounds().size.height, 283.46, 0.005);
     EXPECT_EQ(view->graphicsContainer(), w->document.get());
     EXPECT_EQ(view->grid(), c.grid());
     w->document->addInGraphics(square({10, 10, 40, 40}));

@@ -137,8 +137,10 @@ TEST(MainWindow, StartValues) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^.+ \\( 10\\.00 \\)$"))
                     .match(w->find<QLineEdit>("value_font_value")->text())
                     .hasMatch());
-    for (float margin : {c.value_margin, c.header_margin, c.footer_margin, c.LR_margin, c.TB_margin})
-        EXPECT_FLOAT_EQ(margin, 0.1f);
+    // The margins live in their length fields (barcode setting and advanced QR).
+    for (const char* margin : {"val_mar_Text", "hdr_mar_Text", "ftr_mar_Text", "LR_mar_Text", "TB_mar_Text",
+                               "ADV_QR_hdr_mar_Text", "ADV_QR_ftr_mar_Text", "ADV_QR_LR_mar_Text", "ADV_QR_TB_mar_Text"})
+        EXPECT_DOUBLE_EQ(c.Setting_Length(QLatin1String(margin)), 0.1) << margin;
     EXPECT_EQ(c._zoomFactor, 1.0);
     EXPECT_EQ(c.Selected_Control_Tool, 0);
     EXPECT_EQ(Text_Ctrl_Font_Size, 12);

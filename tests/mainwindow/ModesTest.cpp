@@ -163,6 +163,8 @@ TEST(Modes, LabelTabsRememberedOnlyWithFourItems) {
     QTabWidget* tabs = c.design.sett_tab;
     ASSERT_EQ(tabs->count(), 4);
     QWidget* size = c.kept.labelTabs[2].page;
+    // A new design disables the stock number until a stock is chosen.
+    c.label.Product_num_ComboBox->setEnabled(true);
     tabs->setCurrentWidget(size);
     EXPECT_EQ(c.Last_Card_Sel_Tab, size);
     EXPECT_EQ(c.window()->focusWidget(), c.label.Product_num_ComboBox);

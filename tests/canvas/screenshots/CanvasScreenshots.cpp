@@ -354,5 +354,6 @@ int canvasScreenshots(const QString& folder) {
     renderedLabel(folder);
     mouseAndMenu(folder);
     drawingToolScenarios(folder);
+    commandScenarios(folder);
     return 0;
 }

@@ -81,5 +81,5 @@ int makeCanvasPictures(const QString& folder) {
     if (!picture.render(int(size.width * 2), int(size.height * 2)).save(path))
         return 1;
     std::printf("%s\n", qPrintable(path));
-    return 0;
+    return makeSidePictures(folder);
 }

@@ -6,6 +6,7 @@
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
+#include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
 #include "WizardScenarios.h"
@@ -118,8 +119,25 @@ const std::vector<Scenario>& scenarios() {
              for (int i = 0; i < 3; ++i)
                  c.Zoom_In_Toolbar_btn();
          }},
+        {"zoom-25", "the small label zoomed out to 25 % by the zoom commands",
+         [](SKTWindowController& c) {
+             designLabel(c);
+             for (int i = 0; i < 4; ++i)
+                 c.Zoom_Out_Toolbar_btn();
+         }},
+        {"zoom-400", "the small label zoomed in to 400 % by the zoom commands",
+         [](SKTWindowController& c) {
+             designLabel(c);
+             for (int i = 0; i < 5; ++i)
+                 c.Zoom_In_Toolbar_btn();
+         }},
         {"new-gradient-label", "New: a blank label with a gradient and a border from the start wizard",
          newGradientLabel, 1},
+        {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
+        {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
+        {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},
+        {"new-design-in", "a new design in inches, size tab", [](SKTWindowController& c) { newDesignScenario(c, 0); }},
+        {"unit-window", "the unit window of the design mode (cancelled)", unitWindowScenario},
         {"tool-buttons", "the text, shape and barcode tool buttons clicked in turn",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
@@ -172,7 +190,7 @@ int makePictures(const QString& folder) {
     q.end();
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
-    // The canvas's own: the barcode tool's sample.
+    // The canvas's own: the barcode tool's sample and the side buttons.
     return ok && makeCanvasPictures(folder) == 0 ? 0 : 1;
 }
 

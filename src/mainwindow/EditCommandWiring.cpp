@@ -1,0 +1,70 @@
+// The canvas's edit commands on the main window: the Edit menu's Cut, Copy and Paste, lock and
+// unlock with the editing items' states, the Paste item's state after a copy, and the zoom
+// commands the scroll view's pop-up does not give.
+#include "mainwindow/SKTWindowController.h"
+
+#include "canvas/MainWindowCanvasCommands.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "canvas/ZoomSteps.h"
+#include "model/Log.h"
+#include "model/SKTGraphicPasteboard.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <exception>
+
+void SKTWindowController::connectEditCommands() {
+    commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_);
+    connect(toolbar.Cut_menu_item, &QAction::triggered, this, [this] { commands_->Cut_Clicked(); });
+    connect(toolbar.Copy_menu_item, &QAction::triggered, this, [this] { commands_->Copy_Clicked(); });
+    connect(toolbar.Paste_menu_item, &QAction::triggered, this, [this] { commands_->Paste_Clicked(); });
+}
+
+void SKTWindowController::Lock_Clicked() {
+    if (commands_)
+        commands_->Lock_Clicked();
+}
+
+void SKTWindowController::Unlock_Clicked() {
+    if (commands_)
+        commands_->Unlock_Clicked();
+}
+
+// The window's editing controls so far are the Edit menu's items.
+void SKTWindowController::Disable_Standard_Button_For_Lock() {
+    toolbar.Cut_menu_item->setEnabled(false);
+    toolbar.Delete_menu_item->setEnabled(false);
+}
+
+void SKTWindowController::Enable_Standard_Button_For_Unlock() {
+    toolbar.Cut_menu_item->setEnabled(true);
+    toolbar.Copy_menu_item->setEnabled(true);
+    toolbar.Delete_menu_item->setEnabled(true);
+    Set_Paste_Button_Status();
+}
+
+void SKTWindowController::Set_Paste_Button_Status() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    toolbar.Paste_menu_item->setEnabled(data && data->hasFormat(SKTGraphicViewPasteboardType));
+}
+
+void SKTWindowController::Refresh_Zoom_In_Zoom_Out() {
+    if (!zoomingScrollView_)
+        return;
+    try {
+        zoomingScrollView_->validateFactorPopUpButton();
+        const int step = zoomingScrollView_->factorPopUpButton()->currentIndex();
+        // Without a selected step there is no factor to set again.
+        if (step >= 0 && step < Zoom_Step_Count) {
+            zoomingScrollView_->factorPopUpButton()->setCurrentIndex(step);
+            setZoomFactor(Get_Factor_According_Index(step));
+        }
+        zoomingScrollView_->tile();
+        zoomingScrollView_->viewport()->update();
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+    }
+}

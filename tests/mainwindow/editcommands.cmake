@@ -1,0 +1,3 @@
+tagwright_test(mainwindow_editcommands_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditCommandsTest.cpp
+  LIBS tagwright_mainwindow)
