@@ -19,7 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "mainwindow/TemplateBrowser.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,8 +91,9 @@ int Card_Wizard::Open_Wnd() {
         Product_num_ComboBox->setCurrentIndex(-1);
         setSizeMillimetres(100, 100);
         images.clear();
-        imageBrowser->clear();
         browserZoom = 0.6;
+        imageBrowser->setZoomValue(browserZoom);
+        imageBrowser->reloadData(images);
         Fill_Templates();
     } catch (const std::exception& error) {
         tw::logLine(QStringLiteral("Card_Wizard::Open_Wnd: ") + QString::fromUtf8(error.what()));

@@ -3,6 +3,7 @@
 // from a vendor's label stock or typed, then its first look), a template, or an existing
 // design file. One instance for the process; its window is built in code with every control
 // named by its field, and it reaches the main window only through its host.
+#include "imagetools/MyImageObject.h"
 #include "mainwindow/formats/Product_Details.h"
 
 #include <QColor>
@@ -21,7 +22,7 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class TemplateBrowser;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -80,7 +81,7 @@ class Card_Wizard : public QObject {
     QString Wizard_ok;     // "LOG" when a design file was opened from the wizard
     int next_count = 0;    // 0 size page, 1 look page
     QList<Product_Details> prod_list;
-    QStringList images;    // the template browser's items
+    QList<MyImageObject> images; // the template browser's items
     double browserZoom = 0.6;
 
     // Actions.
@@ -119,8 +120,14 @@ class Card_Wizard : public QObject {
     void Reset_color_box();
     void Show_Wizard_Mode_Control();
     void Show_Template_Mode_Control();
-    // The template listings belong to the templates work; until it lands they list nothing.
-    void Fill_Templates() {}
+    // Template listings (Card_WizardTemplates.cpp).
+    void Fill_Templates();
+    void Fill_Templates_User_Defined();
+    void temp_type_matrix_CellClick();
+    void View_Def_Temp_Btn_Click();
+    void Delete_UD_Temp_Btn_Click();
+    void addImageWithPath(const QString& path, const QString& name, const QString& identifier);
+    void imageBrowserSelectionDidChange();
 
     // Controls, named by their field.
     QGroupBox* Size_Box = nullptr;
@@ -173,7 +180,7 @@ class Card_Wizard : public QObject {
     QPushButton* Select_Template_OK_Btn = nullptr;
     QPushButton* open_log_btn = nullptr;
     tw::RadioMatrix* temp_type_matrix = nullptr;
-    QListWidget* imageBrowser = nullptr;
+    TemplateBrowser* imageBrowser = nullptr;
     QScrollArea* idImagesclview = nullptr;
     QScrollBar* Image_Scroller = nullptr;
     QPushButton* Delete_UD_Temp_Btn = nullptr;
@@ -197,6 +204,8 @@ class Card_Wizard : public QObject {
     // Both steppers and both fields.
     void setSizeMillimetres(double width, double height);
     void finish();
+    // Shows the items in the browser and chooses the first one, if any.
+    void showTemplates();
 
     CardWizardHost* host_ = nullptr;
     std::unique_ptr<CardWizardHost> neutralHost_;

@@ -3,6 +3,7 @@
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
 #include "mainwindow/FixedLists.h"
+#include "mainwindow/TemplateBrowser.h"
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/formats/StockVendors.h"
 #include "model/Globals.h"
@@ -19,7 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "mainwindow/TemplateBrowser.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -271,9 +272,8 @@ void Card_Wizard::buildTemplatePage() {
     auto* right = new QVBoxLayout;
     idImagesclview = named(new QScrollArea(template_box), "idImagesclview");
     idImagesclview->setWidgetResizable(true);
-    imageBrowser = named(new QListWidget, "imageBrowser");
-    imageBrowser->setViewMode(QListView::IconMode);
-    imageBrowser->setResizeMode(QListView::Adjust);
+    imageBrowser = named(new TemplateBrowser, "imageBrowser");
+    imageBrowser->selectionDidChange = [this] { imageBrowserSelectionDidChange(); };
     idImagesclview->setWidget(imageBrowser);
     Image_Scroller = named(idImagesclview->verticalScrollBar(), "Image_Scroller");
     right->addWidget(idImagesclview, 1);
@@ -341,6 +341,10 @@ void Card_Wizard::connectActions() {
     QObject::connect(open_log_btn, &QPushButton::clicked, this, [this] { Open_Log_btn_Click(); });
     QObject::connect(blank_radio_btn, &QRadioButton::clicked, this, [this] { blank_radio_btn_Click(); });
     QObject::connect(template_radio_btn, &QRadioButton::clicked, this, [this] { template_radio_btn_Click(); });
+    for (int row = 0; row < temp_type_matrix->rowCount(); ++row)
+        QObject::connect(temp_type_matrix->row(row), &QRadioButton::clicked, this, [this] { temp_type_matrix_CellClick(); });
+    QObject::connect(view_temp_btn, &QPushButton::clicked, this, [this] { View_Def_Temp_Btn_Click(); });
+    QObject::connect(Delete_UD_Temp_Btn, &QPushButton::clicked, this, [this] { Delete_UD_Temp_Btn_Click(); });
     for (int row = 0; row < matrix_card_shape->rowCount(); ++row)
         QObject::connect(matrix_card_shape->row(row), &QRadioButton::clicked, this, [this] { card_shape_CellClick(); });
     QObject::connect(Card_border_chk, &QCheckBox::clicked, this, [this] { Card_Border_ChkBox(); });

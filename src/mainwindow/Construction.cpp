@@ -303,6 +303,7 @@ void SKTWindowController::runConstruction() {
     step(36);
     Fill_Combo_List_Reading_Data_List_File(0, QString(), 0); // 37
     step(37);
+    loadTemplatePane();
     refresh_loading_template_in_qr_mode(); // 38
     step(38);
     form_is_loading = false; // 39

@@ -1,6 +1,7 @@
 // The design page: tool buttons, the canvas host, the label property tabs, the record list
 // and the templates pane.
 #include "mainwindow/WidgetMaker.h"
+#include "mainwindow/RHS_Templates.h"
 #include "mainwindow/WindowPages.h"
 #include "platform/ControlStandIns.h"
 
@@ -152,7 +153,11 @@ QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems&
     d.verticalSplitView->addWidget(d.drawing_canvas_box);
     d.templates_pane = new QWidget;
     d.templates_pane->setObjectName(QStringLiteral("templates_pane"));
-    auto* templates = new QHBoxLayout(d.templates_pane);
+    auto* templatesColumn = new QVBoxLayout(d.templates_pane);
+    auto* templates = new QHBoxLayout;
+    templatesColumn->addLayout(templates);
+    d.RHS_Templates_View = new RHS_Templates;
+    templatesColumn->addWidget(d.RHS_Templates_View, 1);
     d.Show_Template_Btn = new QPushButton(QStringLiteral("Templates"));
     d.Show_Template_Btn->setObjectName(QStringLiteral("Show_Template_Btn"));
     d.Export_Template_Btn = new QPushButton(QStringLiteral("Export Template"));

@@ -79,6 +79,12 @@ class SKTWindowController : public QObject,
     void applicationDidFinishLaunching();
     void Set_Text_Change_Notification();
     void refresh_loading_template_in_qr_mode();
+    // Templates (TemplatePane.cpp).
+    void loadTemplatePane();
+    void Refill_Template_Pane();
+    void Load_Chosen_Template();
+    void GEN_All_Log_IMAGE_Btn_Clicked();
+    void Generate_All_Templates_Image();
     bool textObserversRegistered() const { return textObserversRegistered_; }
 
     // Construction (construction files).

@@ -27,10 +27,6 @@ void SKTWindowController::windowDidLoad() {
     refresh_loading_template_in_qr_mode();
 }
 
-void SKTWindowController::refresh_loading_template_in_qr_mode() {
-    // Acts only in the QR-only edition once the template browser holds pictures; there is
-    // no template browser yet, so there is nothing to show.
-}
 
 void SKTWindowController::applicationDidFinishLaunching() {
     window_->show();

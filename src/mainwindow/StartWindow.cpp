@@ -9,6 +9,8 @@
 #include "imagetools/ImageToolWindows.h"
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
+#include "mainwindow/RHS_Templates.h"
+#include "mainwindow/TemplateBrowser.h"
 #include "mainwindow/formats/DesignWindowTitle.h"
 #include "model/Globals.h"
 #include "platform/ControlStandIns.h"
@@ -49,6 +51,7 @@ class StartWizardHost : public CardWizardHost {
     void Settle_Opened_Design() override { window_.seedOpenedDesign(); }
     void Show_Label_Information() override { window_.Show_RHS_Properties(nullptr); }
     void Show_Hide_Main_Window(bool show) override { window_.Show_Hide_Main_Window(show); }
+    void Refill_Template_Pane() override { window_.Refill_Template_Pane(); }
 
   private:
     SKTWindowController& window_;
@@ -84,22 +87,26 @@ void SKTWindowController::Open_Start_Window() {
             label.Label_ComboBox->setCurrentIndex(result.vendor_index);
             if (label.Product_num_ComboBox->count() > 0 && result.product_index >= 0)
                 label.Product_num_ComboBox->setCurrentIndex(result.product_index);
-            if (Selected_Template_Path.isEmpty())
+            if (!Selected_Template_Path.isEmpty()) {
+                // A template is a design file: its reader sets the size, the title and undo.
+                if (RHS_Temp_OBJ)
+                    RHS_Temp_OBJ->imageBrowser->clearChoice();
+                response = Read_and_load_design_Log_NEW_METHOD(Selected_Template_Path, QStringLiteral("T"), false);
+            } else {
                 applyBlankLabel(result);
-            else
-                response = 0; // templates load with the design-file reader, not built yet
-            window_->setWindowTitle(Design_Window_Title(
-                DesignTitleState{1, App_Name(), QString(), false, QString(), false, Front_card_Prop.Card_Name()}));
-            if (undo_) {
-                undo_->Undo_Redo_Clear();
-                undo_->Insert_In_Undo_Redo();
-                undo_->Enable_Disable_Undo(false);
-                undo_->Enable_Disable_Redo(false);
+                window_->setWindowTitle(Design_Window_Title(
+                    DesignTitleState{1, App_Name(), QString(), false, QString(), false, Front_card_Prop.Card_Name()}));
+                if (undo_) {
+                    undo_->Undo_Redo_Clear();
+                    undo_->Insert_In_Undo_Redo();
+                    undo_->Enable_Disable_Undo(false);
+                    undo_->Enable_Disable_Redo(false);
+                }
+                save_flag_des_mode = false;
+                const tw::Size size = Front_card_Prop.Card_Size();
+                Set_Card_Size_In_Control(Points_to_MM_Convert(float(size.width)), Points_to_MM_Convert(float(size.height)));
+                Apply_Size_Clicked();
             }
-            save_flag_des_mode = false;
-            const tw::Size size = Front_card_Prop.Card_Size();
-            Set_Card_Size_In_Control(Points_to_MM_Convert(float(size.width)), Points_to_MM_Convert(float(size.height)));
-            Apply_Size_Clicked();
         }
         if (response == 1) {
             Selected_Control_Tool = 0;

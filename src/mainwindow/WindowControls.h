@@ -19,6 +19,7 @@ class QTableWidget;
 class QToolBar;
 class QWidget;
 class QFrame;
+class RHS_Templates;
 
 namespace tw {
 class ImageView;
@@ -143,6 +144,7 @@ struct DesignControls {
     QPushButton* Show_Template_Btn = nullptr;
     QPushButton* Export_Template_Btn = nullptr;
     QPushButton* Edit_Qr_Code_Val_BTN = nullptr;
+    RHS_Templates* RHS_Templates_View = nullptr;
 };
 
 // Label property panels (the tabs of sett_tab).

@@ -17,6 +17,7 @@ QString Text_Ctrl_Font = QStringLiteral("Arial");
 int32_t Text_Ctrl_Font_Size = 12;
 QString default_file_name = QStringLiteral("Untitled");
 QString Selected_Template_Path;
+unsigned long long User_Defined_File = 0;
 QString Start_Card_Option = QStringLiteral("T");
 
 int32_t BAR_CTRL = 0;

@@ -27,6 +27,8 @@ extern int32_t Text_Ctrl_Font_Size;
 extern QString default_file_name;
 // The design file of the template chosen last; empty for a blank label.
 extern QString Selected_Template_Path;
+// Counter of the user-template browser items' identifiers ("TEMP%llu.png"); only grows.
+extern unsigned long long User_Defined_File;
 // How the current design began: "W" the start wizard, "T" a template, "L" an opened design file.
 extern QString Start_Card_Option;
 
