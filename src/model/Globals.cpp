@@ -30,7 +30,6 @@ std::atomic<uint8_t> yes_no_msg_val{0};
 std::atomic<int32_t> replace_keep_file_flag{0};
 std::atomic<uint8_t> Msg_Apply_All_Chk{0};
 std::atomic<uint8_t> Msg_Apply_All_Chk_for_in_use{0};
-uint64_t User_Defined_File = 0;
 QString Cutom_Msg_Title;
 QString Cutom_Msg_Val;
 std::atomic<int32_t> thread_ret_val{0};

@@ -60,8 +60,6 @@ extern QString Cutom_Msg_Title;
 extern QString Cutom_Msg_Val;
 // Answer of the long message box opened for a worker thread.
 extern std::atomic<int32_t> thread_ret_val;
-// Counter of the identifiers ("TEMP%llu.png") of templates the user exported.
-extern uint64_t User_Defined_File;
 // The running job's cancel flag, read between records.
 extern std::atomic<uint8_t> Stop_Processing_Now;
 // Set while panels are being filled, so that their change handlers write nothing back.
