@@ -381,7 +381,6 @@ class SKTWindowController : public QObject,
     // The barcode setting mode's record state the commands read (the series controls are the
     // data sources' panel's; until it is here these stand for them).
     int Total_Barcode_Label_wd_Batch = 0;
-    int Last_Selected_Index = 0;
     bool barcode_value_chk = false; // the series supply the value
     bool Custom_Sheet_RD = true;    // the value list (on) or the series (off) is the source
     QStringList val_combo_value;    // the value series' values

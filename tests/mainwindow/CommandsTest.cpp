@@ -266,11 +266,11 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
                 c.barcode.List->selectRow(1);
             } else {
                 c.val_combo_value = values;
-                c.Last_Selected_Index = 1;
+                Last_Selected_Index = 1;
             }
             log->log.clear();
             c.Print_Button();
-            const int selected = valueList ? c.barcode.List->currentRow() : c.Last_Selected_Index;
+            const int selected = valueList ? c.barcode.List->currentRow() : Last_Selected_Index;
             if (anyValid) {
                 EXPECT_EQ(log->log, (QStringList{"recount 0", "print", "recount 0"}));
                 EXPECT_EQ(selected, 3);
