@@ -1,5 +1,6 @@
 // The combo boxes of the property panels: the sender picks the row that runs.
 #include "canvas/DrawingTools.h"
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/Units.h"
 #include "datasources/DataSourceWindows.h"
@@ -263,7 +264,10 @@ void SKTWindowController::Read_Selected_Product_Label_Value() {
 }
 
 void SKTWindowController::Show_Hide_Card_Transp_Ctrl(bool hidden) {
-    routing::setShown(window_.get(), {"Card_alpha_lbl", "Card_alpha_Stepper", "Card_alpha_Text"}, !hidden);
+    const QWidget* w = window_.get();
+    MainWindowCanvasCommands::Show_Hide_Card_Transp_Ctrl(hidden, control<QWidget>(w, "Card_alpha_lbl"),
+                                                         control<QWidget>(w, "Card_alpha_Stepper"),
+                                                         control<QWidget>(w, "Card_alpha_Text"));
 }
 
 void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
