@@ -73,9 +73,8 @@ void SKTWindowController::Export_As_Template_Clicked() {
                                 .arg(picturePath));
             return;
         }
-        const QString identifier =
-            QStringLiteral("TEMP%1.png").arg(static_cast<unsigned long long>(User_Defined_File));
-        ++User_Defined_File;
+        // Counted up first, as the listings do, so the new item never repeats the last listed one.
+        const QString identifier = QStringLiteral("TEMP%1.png").arg(++User_Defined_File);
         if (addTemplateImage)
             addTemplateImage(picturePath, QFileInfo(picturePath).fileName(), identifier);
         Show_MessageBox(QStringLiteral("Template exported successfully."));

@@ -26,6 +26,11 @@ void SKTWindowController::loadTemplatePane() {
     pane->setVisible(ONLY_QR_MODE != 0);
     RHS_Temp_OBJ = pane;
     pane->templateChosen = [this] { Load_Chosen_Template(); };
+    // A template exported from this window appears in the pane at once.
+    addTemplateImage = [](const QString& path, const QString& name, const QString& identifier) {
+        if (RHS_Temp_OBJ)
+            RHS_Temp_OBJ->addImageWithPath(path, name, identifier);
+    };
     pane->Fill_Templates();
     if (barcode.Gen_Temp_Img_btn)
         connect(barcode.Gen_Temp_Img_btn, &QPushButton::clicked, this, [this] { GEN_All_Log_IMAGE_Btn_Clicked(); });

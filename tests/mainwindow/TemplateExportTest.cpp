@@ -36,6 +36,8 @@ struct TemplateWindow {
         c.Project_File_Name = home.filePath(QStringLiteral("mine.zqr"));
         c.Set_Log_Name_In_Title();
         save_flag_des_mode = true;
+        // The window hands exported templates to its pane; the test records them instead.
+        EXPECT_TRUE(bool(c.addTemplateImage));
         c.addTemplateImage = [this](const QString&, const QString& name, const QString& identifier) {
             added << name + QLatin1Char(' ') + identifier;
         };
@@ -65,8 +67,8 @@ TEST(TemplateExport, TwiceGivesTwoFreeNamesWithPicturesAndUnboundTemplates) {
     EXPECT_EQ(QDir(t.folder()).entryList(QDir::Files, QDir::Name),
               (QStringList{"My_Template (1).png", "My_Template (1).zqr", "My_Template.png", "My_Template.zqr"}));
     EXPECT_EQ(User_Defined_File, counter + 2);
-    EXPECT_EQ(t.added, (QStringList{QStringLiteral("My_Template.png TEMP%1.png").arg(counter),
-                                    QStringLiteral("My_Template (1).png TEMP%1.png").arg(counter + 1)}));
+    EXPECT_EQ(t.added, (QStringList{QStringLiteral("My_Template.png TEMP%1.png").arg(counter + 1),
+                                    QStringLiteral("My_Template (1).png TEMP%1.png").arg(counter + 2)}));
 
     // The window's design keeps its name, title, unsaved state and bindings.
     EXPECT_EQ(c.Project_File_Name, t.home.filePath(QStringLiteral("mine.zqr")));
