@@ -8,11 +8,15 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "mainwindow/SettingControls.h"
 #include "symbology/NKDBarcode.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <exception>
@@ -27,21 +31,34 @@ QString cellText(const QTableWidget* table, int row, int column) {
 }
 
 bool seriesSupplyValue(const SKTWindowController& w) {
-    return Use_Data_Sheet_Values.load() && w.barcode_value_chk;
+    const auto* box = w.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"));
+    return Use_Data_Sheet_Values.load() && box && box->isChecked();
 }
+
+// The records come from the value list (the custom sheet) unless the data set is chosen.
+bool customSheet(const SKTWindowController& w) {
+    const QRadioButton* radio = w.settings().Custom_Sheet_RD;
+    return !radio || radio->isChecked();
+}
+
+// The value series' rows as its combo lists them.
+const QComboBox* seriesValues(const SKTWindowController& w) { return w.settings().val_combo_value; }
 } // namespace
 
 int SKTWindowController::Count_Barcode_Records() const {
-    if (Custom_Sheet_RD)
+    if (customSheet(*this))
         return barcode.List->rowCount();
-    return seriesSupplyValue(*this) ? int(val_combo_value.size()) : 1;
+    const QComboBox* values = seriesValues(*this);
+    return seriesSupplyValue(*this) ? (values ? values->count() : 0) : 1;
 }
 
 QString SKTWindowController::Get_Barcode_List_Combo_Value(int index) const {
-    if (Custom_Sheet_RD)
+    if (customSheet(*this))
         return cellText(barcode.List, index, 0).trimmed();
-    if (seriesSupplyValue(*this))
-        return val_combo_value.value(index).trimmed();
+    if (seriesSupplyValue(*this)) {
+        const QComboBox* values = seriesValues(*this);
+        return values && index >= 0 && index < values->count() ? values->itemText(index).trimmed() : QString();
+    }
     return (liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.ValueText->text()).trimmed();
 }
 
@@ -49,7 +66,7 @@ void SKTWindowController::Select_Valid_Value_For_Barcode_Setting_Mode(int index)
     // Binding a record is not an edit of the setting: the fields' change handlers stay quiet.
     const QSignalBlocker value(barcode.ValueText), value2D(barcode.dataText_2D), header(barcode.HeaderText),
         footer(barcode.FooterText);
-    if (Custom_Sheet_RD) {
+    if (customSheet(*this)) {
         if (index < 0 || index >= barcode.List->rowCount()) {
             barcode.List->clearSelection();
             barcode.List->setCurrentCell(-1, -1);
@@ -98,7 +115,7 @@ bool SKTWindowController::Find_Valid_Barcode_Value_For_Batch_Processing() {
         if (Check_Barcode_Value_is_Valid_in_Series(i))
             return true;
     }
-    Select_Valid_Value_For_Barcode_Setting_Mode(Custom_Sheet_RD ? rememberedRow : rememberedIndex);
+    Select_Valid_Value_For_Barcode_Setting_Mode(customSheet(*this) ? rememberedRow : rememberedIndex);
     Show_MessageBox(invalid_barcode_msg);
     return false;
 }

@@ -378,12 +378,8 @@ class SKTWindowController : public QObject,
     QString template_name, template_passed;
     // The template pane's `addImageWithPath` (picture path, name, identifier); unset without it.
     std::function<void(const QString&, const QString&, const QString&)> addTemplateImage;
-    // The barcode setting mode's record state the commands read (the series controls are the
-    // data sources' panel's; until it is here these stand for them).
+    // The barcode setting mode's record count, taken before printing.
     int Total_Barcode_Label_wd_Batch = 0;
-    bool barcode_value_chk = false; // the series supply the value
-    bool Custom_Sheet_RD = true;    // the value list (on) or the series (off) is the source
-    QStringList val_combo_value;    // the value series' values
     QString export_card_side = QStringLiteral("F");
     // The design as archived before an output, and the objects an output fills.
     std::vector<QByteArray> Graphics_Backup;

@@ -198,6 +198,7 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.data_source_chkbox = make::check(sheet, QStringLiteral("Use a data source"), "data_source_chkbox");
         s.Custom_Sheet_RD = radio(sheet, QStringLiteral("Custom sheet"), "Custom_Sheet_RD");
         s.Data_Set_Sheet_RD = radio(sheet, QStringLiteral("Data set"), "Data_Set_Sheet_RD");
+        s.Custom_Sheet_RD->setChecked(true); // the value list is the source until a data set is chosen
     }
     if (QFormLayout* range = formOf(barcode.export_range_box))
         range->addRow(s.tot_row_count = namedLabel("tot_row_count", QStringLiteral("Total Rows : 0")));

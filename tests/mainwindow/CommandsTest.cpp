@@ -9,11 +9,14 @@
 #include "canvas/SnapshotUndo.h"
 #include "datasources/DataSourceWindows.h"
 #include "imagetools/ImageToolWindows.h"
+#include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
 #include "output/OutputWindows.h"
 #include "platform/ControlStandIns.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -258,14 +261,15 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             SKTWindowController& c = *w->controller;
             c.Barcode_Mode_Select();
             c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
-            c.barcode_value_chk = true;
-            c.Custom_Sheet_RD = valueList;
+            c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+            (valueList ? c.settings().Custom_Sheet_RD : c.settings().Data_Set_Sheet_RD)->setChecked(true);
             const QStringList& values = anyValid ? someValid : noneValid;
             if (valueList) {
                 fillValueList(c, values);
                 c.barcode.List->selectRow(1);
             } else {
-                c.val_combo_value = values;
+                c.settings().val_combo_value->clear();
+                c.settings().val_combo_value->addItems(values);
                 Last_Selected_Index = 1;
             }
             log->log.clear();
