@@ -365,12 +365,8 @@ void SKTWindowController::New_Project_Barcode() {
         QR_EC_Level_Val = 0;
         QR_Version_Val = std::max(0, barcode.qr_version_ComboBox->currentIndex());
         setIntPair(barcode.HeightText_2D, barcode.HeightStepper_2D, 60);
-        // 11.
-        setIntPair(s.pdf_HeightText_2D, s.pdf_HeightStepper_2D, 20);
-        setIntPair(s.Pdf_widthText_2D, s.Pdf_widthStepper_2D, 100);
-        setIntPair(s.pdf_ec_lvl_Text, s.pdf_ec_lvl_Stepper, 2);
-        // 12.
-        setIntPair(s.dm_moduleText_2D, s.dm_moduleStepper_2D, 2);
+        // 11 and 12.
+        Set_Two_D_Size_Start_Values(s);
         selectIndex(barcode.dm_format_ComboBox, 0);
         selectIndex(barcode.dm_encoding_ComboBox, 0);
         // 13.

@@ -153,6 +153,7 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.pdf_ec_lvl_Stepper->setRange(0, 8);
         s.dm_moduleStepper_2D = make::fieldWithStepper(form, QStringLiteral("DataMatrix module:"), "dm_moduleText_2D",
                                                        "dm_moduleStepper_2D", &s.dm_moduleText_2D);
+        Set_Two_D_Size_Start_Values(s);
         QFormLayout* margins = nullptr;
         s.margin_box = make::box(form, QStringLiteral("Margins"), "margin_box", &margins);
         s.Val_Mar_Label = namedLabel("Val_Mar_Label");
@@ -220,6 +221,20 @@ void buildAdvancedQrControls(SettingControls& s, AdvancedQrControls& advQr) {
 }
 
 } // namespace
+
+void Set_Two_D_Size_Start_Values(SettingControls& s) {
+    const std::pair<QLineEdit*, tw::Stepper*> fields[] = {{s.pdf_HeightText_2D, s.pdf_HeightStepper_2D},
+                                                          {s.Pdf_widthText_2D, s.Pdf_widthStepper_2D},
+                                                          {s.pdf_ec_lvl_Text, s.pdf_ec_lvl_Stepper},
+                                                          {s.dm_moduleText_2D, s.dm_moduleStepper_2D}};
+    const int values[] = {20, 100, 2, 2};
+    for (size_t i = 0; i < std::size(values); ++i) {
+        if (!fields[i].first || !fields[i].second)
+            continue;
+        fields[i].second->setValue(values[i]);
+        fields[i].first->setText(QString::number(values[i]));
+    }
+}
 
 void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeSettingControls& barcode,
                           DesignControls& design, LabelPanelControls& label, AdvancedQrControls& advQr,

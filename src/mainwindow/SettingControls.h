@@ -127,6 +127,10 @@ struct SettingControls {
 };
 
 // Builds the controls into the pages and menus already built, and binds the length fields.
+// The PDF417 and DataMatrix sizes a new barcode setting starts with; a fresh window has them
+// too, so those symbologies can be chosen before any reset has run.
+void Set_Two_D_Size_Start_Values(SettingControls& s);
+
 void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeSettingControls& barcode,
                           DesignControls& design, LabelPanelControls& label, AdvancedQrControls& advQr,
                           KeptTabItems& kept);

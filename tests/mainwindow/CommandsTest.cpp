@@ -327,6 +327,18 @@ TEST(BarcodeGate, RecordValidityBySymbology) {
     }
 }
 
+TEST(BarcodeGate, AFreshWindowTakesPdf417AndDataMatrixValues) {
+    // Sizes of 0 would make both encoders refuse every value until a new setting was started.
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Barcode_Mode_Select();
+    for (const char* symbology : {"PDF417", "DataMatrix"}) {
+        c.barcode.barcodeTypePopup->setCurrentText(QLatin1String(symbology));
+        fillValueList(c, {QStringLiteral("hello")});
+        EXPECT_TRUE(c.Check_Barcode_Value_is_Valid_in_Series(0)) << symbology;
+    }
+}
+
 TEST(ToolCommands, WindowsGetTheirFlagsAndTheSeriesChoicesAreRefreshed) {
     const struct {
         const char* action;
