@@ -82,7 +82,7 @@ void exportOneBarcode(SKTWindowController& w, const ExportOptions& options, cons
                       const QString& value, const QString& header, const QString& footer, const QString& series) {
     const QString named =
         exportJobs().Export_Barcode_Name_With_Options(options, defaultName, value, header, footer, series, 1);
-    const QString path = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, false));
+    const QString path = named.isEmpty() ? QString() : Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, false));
     if (!path.isEmpty())
         w.Export_Single_File_Barcode(path);
 }

@@ -40,7 +40,7 @@ void exportLabel(SKTWindowController& w) {
         const QString series = options.naming.file_series_exported;
         const QString first = Get_First_Value_Of_Dataset(Data_Folder_Path, series).trimmed();
         const QString named = exportJobs().Export_Name_With_Options(options, first, series, 1);
-        const QString path = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, false));
+        const QString path = named.isEmpty() ? QString() : Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, false));
         if (!path.isEmpty()) {
             w.Export_Single_File(path, true, true);
             if (Start_Card_Option == QLatin1String("G")) {

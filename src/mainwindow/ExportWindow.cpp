@@ -414,7 +414,9 @@ bool ExportWindow::exportOkay() {
         options.naming.file_exl_col_exported = Used_Excel_Col_Index->itemText(at).toInt();
     }
     if (row == 4) {
-        options.naming.file_name_exported = Trim_Str(Remove_Reserve_Char_In_File_Name(ex_bar_cus_name->text()));
+        // Spaces around reserved characters do not make a name of them.
+        options.naming.file_name_exported =
+            Trim_Str(Remove_Reserve_Char_In_File_Name(Trim_Str(ex_bar_cus_name->text())));
         if (options.naming.file_name_exported.isEmpty()) {
             Show_MessageBox(QStringLiteral("Please enter valid file name."));
             return false;
