@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -348,7 +349,7 @@ TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
     } cases[] = {
         {true, "PNG", 0, false, true},
         {true, "jpg", 1, true, false},
-        {true, "jpg", 0, true, true},
+        {true, "tiff", 0, true, true},
         {false, "jpg", 0, false, true},
     };
     for (const auto& k : cases) {
@@ -362,6 +363,7 @@ TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         (k.transparent ? c.settings().brcd_bk_clr_trnsp_rd : c.settings().brcd_bk_clr_rd)->setChecked(true);
+        c.settings().transparent_bkgnd->setChecked(k.transparent); // what the drawing reads
         barcodeWithValue(c, value);
         ExportOptions chosen;
         chosen.file_export_Path = out.path();
@@ -382,6 +384,12 @@ TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
         const QString name = QStringLiteral("Barcode.") + QLatin1String(k.type);
         ASSERT_EQ(files, QStringList{name});
         EXPECT_EQ(decodedFile(out.filePath(name)), value);
+        // Only PNG keeps the transparent background; every other type gets white.
+        const QImage written(out.filePath(name));
+        const bool keptTransparent = k.transparent && QLatin1String(k.type) == QLatin1String("PNG");
+        EXPECT_EQ(qAlpha(written.pixel(0, 0)), keptTransparent ? 0 : 255);
+        if (!keptTransparent)
+            EXPECT_EQ(QColor(written.pixel(0, 0)), QColor(Qt::white));
         EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Open_Export_Files")});
     }
 }
