@@ -68,6 +68,19 @@ struct GlobalsGuard {
     }
 };
 
+// The seams an export answers, installed before the window is built, and the window.
+struct ExportScene {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedDataSourceWindows sources;
+    ScopedExportJobs jobs;
+    std::unique_ptr<BuiltWindow> w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    RecordingDataSourceWindows& recount() { return *sources.operator->(); }
+};
+
 QStringList messages(const ScriptedAlerts& alerts) {
     QStringList texts;
     for (const auto& shown : alerts.shown())
@@ -121,14 +134,8 @@ ScriptedModalRunner::Script pressExport(const QString& folder, std::function<voi
 }
 
 TEST(ExportCommand, WithoutRecordsOneLabelFileAt600Dpi) {
-    GlobalsGuard globals;
-    QTemporaryDir out;
-    ScopedScriptedAlerts alerts;
-    ScopedScriptedModalRunner runner;
-    ScopedDataSourceWindows sources;
-    ScopedExportJobs jobs;
-    auto w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
     designWithRecords(*w, *sources.operator->(), false, 1);
     // A destination left from an earlier export is not offered again.
     c.exportSheet().Export_Dest_Path->setPlainText(QStringLiteral("/stale"));
@@ -175,14 +182,8 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        GlobalsGuard globals;
-        QTemporaryDir out;
-        ScopedScriptedAlerts alerts;
-        ScopedScriptedModalRunner runner;
-        ScopedDataSourceWindows sources;
-        ScopedExportJobs jobs;
-        auto w = buildWindow(Edition::Full);
-        SKTWindowController& c = *w->controller;
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         designWithRecords(*w, *sources.operator->(), true, 12);
         runner->script = pressExport(out.path(), [&k](ExportWindow& sheet) {
             if (!k.selected)
@@ -219,14 +220,8 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
 }
 
 TEST(ExportCommand, BatchBoxOffWritesTheLabelAsItStandsAndCancelWritesNothing) {
-    GlobalsGuard globals;
-    QTemporaryDir out;
-    ScopedScriptedAlerts alerts;
-    ScopedScriptedModalRunner runner;
-    ScopedDataSourceWindows sources;
-    ScopedExportJobs jobs;
-    auto w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
     designWithRecords(*w, *sources.operator->(), true, 5);
 
     runner->script = pressExport(out.path(), [](ExportWindow& sheet) { sheet.Export_with_batch_chk->click(); });
@@ -277,12 +272,8 @@ TEST(ExportCommand, SheetRefusesMissingChoicesAndStaysOpen) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        GlobalsGuard globals;
-        ScopedScriptedAlerts alerts;
-        ScopedScriptedModalRunner runner;
-        ScopedDataSourceWindows sources;
-        ScopedExportJobs jobs;
-        auto w = buildWindow(Edition::Full);
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         designWithRecords(*w, *sources.operator->(), false, 1);
         int result = -2;
         runner->script = [&](QDialog& dialog) {
@@ -319,12 +310,8 @@ const QString kTransparencyQuestion = QStringLiteral(
     "continue with White Background for Transparent Label?");
 
 TEST(ExportBarcode, NothingOpensWithoutARecordOrWithAnInvalidValue) {
-    GlobalsGuard globals;
-    ScopedScriptedAlerts alerts;
-    ScopedDataSourceWindows sources;
-    ScopedExportJobs jobs;
-    auto w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
     barcodeWithValue(c, QString());
     // Through the toolbar item.
     c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
@@ -354,14 +341,8 @@ TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.transparent << " " << k.type << " " << k.answer);
-        GlobalsGuard globals;
-        QTemporaryDir out;
-        ScopedScriptedAlerts alerts;
-        ScopedScriptedModalRunner runner;
-        ScopedDataSourceWindows sources;
-        ScopedExportJobs jobs;
-        auto w = buildWindow(Edition::Full);
-        SKTWindowController& c = *w->controller;
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         (k.transparent ? c.settings().brcd_bk_clr_trnsp_rd : c.settings().brcd_bk_clr_rd)->setChecked(true);
         c.settings().transparent_bkgnd->setChecked(k.transparent); // what the drawing reads
         barcodeWithValue(c, value);
@@ -395,14 +376,9 @@ TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
 }
 
 TEST(ExportBarcode, SeriesValuesHandAJobOn) {
-    GlobalsGuard globals;
-    QTemporaryDir out;
-    ScopedScriptedAlerts alerts;
-    ScopedDataSourceWindows sources;
-    ScopedExportJobs jobs;
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
     sources->answer.useSeriesValues = true;
-    auto w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
     barcodeWithValue(c, QStringLiteral("5901234123457"));
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.settings().Custom_Sheet_RD->setChecked(true);
@@ -432,14 +408,8 @@ TEST(ExportBarcode, SeriesValuesHandAJobOn) {
 TEST(ExportBarcode, AdvancedQrWritesQrCodeFileReadingItsOwnTransparency) {
     for (const bool transparent : {false, true}) {
         SCOPED_TRACE(transparent);
-        GlobalsGuard globals;
-        QTemporaryDir out;
-        ScopedScriptedAlerts alerts;
-        ScopedScriptedModalRunner runner;
-        ScopedDataSourceWindows sources;
-        ScopedExportJobs jobs;
-        auto w = buildWindow(Edition::Full);
-        SKTWindowController& c = *w->controller;
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         c.Advance_QR_Mode_Select();
         c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("Exported QR");
         c.Draw_Advanced_QR_Preview();
