@@ -59,6 +59,34 @@ void runWizardQrOnlyPage() {
     runWizard([](Card_Wizard& wizard) { wizard.blank_radio_btn->click(); });
 }
 
+namespace {
+// The shipped templates of the source tree; the private home has no user template.
+void runTemplatePage(int column) {
+    ONLY_QR_MODE = 1;
+    if (Resource_Path.isEmpty())
+        Initialise_Folder_Globals();
+    runWizard([column](Card_Wizard& wizard) {
+        wizard.template_radio_btn->click();
+        if (column == 0)
+            return;
+        wizard.temp_type_matrix->selectRow(column);
+        wizard.temp_type_matrix_CellClick();
+    });
+}
+} // namespace
+
+void runWizardTemplatesAll() {
+    runTemplatePage(0);
+}
+
+void runWizardTemplatesCategory() {
+    runTemplatePage(4); // "4Payment"
+}
+
+void runWizardTemplatesUserNone() {
+    runTemplatePage(6);
+}
+
 void newGradientLabel(SKTWindowController& controller) {
     controller.modes.Barcode_mode_tab->setCurrentWidget(controller.kept.Barcode_Design_tab.page);
     Barcode_Setting_Or_Designing_Mode = 1;
