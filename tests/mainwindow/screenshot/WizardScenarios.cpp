@@ -9,6 +9,7 @@
 
 #include <QRadioButton>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -60,11 +61,12 @@ void runWizardQrOnlyPage() {
 }
 
 namespace {
-// The shipped templates of the source tree; the private home has no user template.
+// The shipped templates of the source tree; the private home's user folder, made as the
+// folder set-up makes it at launch, holds no template.
 void runTemplatePage(int column) {
     ONLY_QR_MODE = 1;
-    if (Resource_Path.isEmpty())
-        Initialise_Folder_Globals();
+    Initialise_Folder_Globals();
+    QDir().mkpath(Created_Resource_Path + QStringLiteral("/Templates/User"));
     runWizard([column](Card_Wizard& wizard) {
         wizard.template_radio_btn->click();
         if (column == 0)
