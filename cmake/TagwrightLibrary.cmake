@@ -1,9 +1,15 @@
 # One library target per subsystem folder, made of every source in that folder,
-# with the common headers precompiled.
+# with the common headers precompiled. The check build makes them shared: each of its many
+# test programs would otherwise carry its own copy of every subsystem it links, which costs
+# gigabytes of disk and most of the link time.
 function(tagwright_library name)
   cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
+  if(TAGWRIGHT_SHARED_SUBSYSTEMS)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   target_precompile_headers(${name} PRIVATE

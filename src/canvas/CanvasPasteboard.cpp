@@ -20,13 +20,6 @@ const QString kPdfType = QStringLiteral("application/pdf");
 const QString kTiffType = QStringLiteral("image/tiff");
 const QString kFileNamesType = QStringLiteral("text/uri-list");
 
-std::vector<SKTGraphic*> rawGraphics(const SKTGraphicView::GraphicList& graphics) {
-    std::vector<SKTGraphic*> raw;
-    for (const auto& graphic : graphics)
-        raw.push_back(graphic.get());
-    return raw;
-}
-
 // The first picture the clipboard offers that reads within the picture bounds; null when it
 // offers none.
 tw::Picture pictureFromMimeData(const QMimeData& data) {

@@ -175,7 +175,7 @@ class SKTWindowController : public QObject,
     UnitPrefWindow* Unit_PrefWindow() const { return unitWindow_; }
     void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
-    void changeViewController(int) {}
+    void changeViewController(int) override {}
     // The menu items and toolbar of the mode in force (the tab handler's last step).
     void applyModeMenus();
 
@@ -331,7 +331,7 @@ class SKTWindowController : public QObject,
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();
-    void Fill_Card_Prop_Tab();
+    void Fill_Card_Prop_Tab() override;
     void card_prop_set(const QString& style);
     void Update_Card_Graphics();
     void set_Front_BG_Image(const QString& path);
@@ -340,9 +340,9 @@ class SKTWindowController : public QObject,
     bool Browse_User_Image_Manually() override;
 
     // Output, tool and help commands (command files).
-    void Print_Button();
+    void Print_Button() override;
     void PDF_Export_Button();
-    void Mail_Button();
+    void Mail_Button() override;
     void Print_method();
     void PDF_Export_method();
     void Print_Barcode_Button();
@@ -367,8 +367,8 @@ class SKTWindowController : public QObject,
     void Refresh_All_Series_Combobox();
     void Help_Button();
     void About_Button();
-    void Card_Prop_Clicked();
-    void Card_Bckgrnd_Clicked();
+    void Card_Prop_Clicked() override;
+    void Card_Bckgrnd_Clicked() override;
     // Writes the label side `export_card_side` at `path` (type by extension); whether written.
     bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
     void connectOutputCommands();

@@ -104,7 +104,7 @@ void makeTwoD(int kind, uint8_t options, const QString& value) {
         if (view.drawWithText(value, dpi) != pdf417View::ImageReady)
             return;
         symbol = view.getImage();
-    } else {
+    } else if (kind == kDataMatrix) {
         DataMatrixPictureRequest request;
         request.value = value;
         request.moduleSize = 1 + (options & 3);
