@@ -280,8 +280,10 @@ void Card_Wizard::buildTemplatePage() {
     no_ud_temp_message_lbl =
         named(caption(QStringLiteral("You have not saved any template yet."), template_box), "no_ud_temp_message_lbl");
     view_temp_btn = named(new QPushButton(QStringLiteral("View Templates"), template_box), "view_temp_btn");
-    right->addWidget(no_ud_temp_message_lbl);
-    right->addWidget(view_temp_btn, 0, Qt::AlignLeft);
+    // In the browser's place when there is no user template: the message above its button,
+    // both in the middle of the space.
+    right->addWidget(no_ud_temp_message_lbl, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    right->addWidget(view_temp_btn, 1, Qt::AlignHCenter | Qt::AlignTop);
     sel_temp_path = named(new QLabel(template_box), "sel_temp_path");
     right->addWidget(sel_temp_path);
     page->addLayout(right, 1);

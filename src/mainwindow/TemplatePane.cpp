@@ -2,10 +2,9 @@
 // chosen template into a new design.
 #include "mainwindow/SKTWindowController.h"
 
+#include "export/Replcae_Confirm_Box.h"
 #include "mainwindow/RHS_Templates.h"
 #include "canvas/SKTGraphicView.h"
-#include "canvas/SKTRenderingView.h"
-#include "export/ExportFile.h"
 #include "mainwindow/TemplateBrowser.h"
 #include "mainwindow/TemplateFolders.h"
 #include "model/Globals.h"
@@ -67,10 +66,14 @@ void SKTWindowController::GEN_All_Log_IMAGE_Btn_Clicked() {
 }
 
 void SKTWindowController::Generate_All_Templates_Image() {
+    export_card_side = QStringLiteral("F");
     const QDir root(Resource_Templates_Folder());
     if (!QFileInfo(root.path()).isDir())
         return;
     int counter = 0;
+    // A set of files: the first existing preview is asked about, whatever an earlier export
+    // answered for all of its files.
+    Reset_Keep_Replace_Answer();
     for (const QString& category : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         if (category == QLatin1String("User"))
             continue;
@@ -81,15 +84,13 @@ void SKTWindowController::Generate_All_Templates_Image() {
             ++counter;
             tw::logLine(QString::number(counter));
             const QString design = folder.filePath(name);
-            std::optional<tw::Picture> picture;
-            if (Read_and_load_design_Log_NEW_METHOD(design, QStringLiteral("T"), false) == 1)
-                picture = SKTRenderingView::image_From_Card_Graphics(graphicView()->graphics(), false);
-            if (!picture) {
+            if (Read_and_load_design_Log_NEW_METHOD(design, QStringLiteral("T"), false) != 1) {
                 tw::logLine(QStringLiteral("FAIL -> [%1] -> [%2/%3]").arg(counter).arg(category, name));
                 continue;
             }
-            const QString preview = folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png"));
-            Export_File_Function(preview, *picture, false, false, false);
+            // Without a message and at the label's own resolution: a preview is a thumbnail.
+            Export_Single_File(folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")), false,
+                               false);
         }
     }
 }

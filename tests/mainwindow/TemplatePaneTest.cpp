@@ -162,11 +162,14 @@ namespace {
 
 TEST_F(TemplatePaneTest, RegenerationWritesEachPreviewAndLogsFailures) {
     saveTemplate();
-    QFile::remove(categories() + QStringLiteral("/1Popular/card.png"));
+    // "card.png" is there already (a blue 8 x 8 stand-in): it is asked about and replaced.
     QFile broken(categories() + QStringLiteral("/1Popular/a_broken.zqr"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a design");
     broken.close();
+    alerts->answer(0); // the reader's message about the broken file
+    alerts->answer(1); // Replace
+    const size_t before = alerts->shown().size();
     QStringList log;
     const tw::LogSink previous = tw::setLogSink([&log](const QString& line) { log << line; });
     c->GEN_All_Log_IMAGE_Btn_Clicked();
@@ -174,8 +177,15 @@ TEST_F(TemplatePaneTest, RegenerationWritesEachPreviewAndLogsFailures) {
     EXPECT_TRUE(log.contains(QStringLiteral("FAIL -> [1] -> [1Popular/a_broken.zqr]"))) << log.join('|').toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("2")));
     EXPECT_FALSE(QFileInfo::exists(categories() + QStringLiteral("/1Popular/a_broken.png")));
-    QImage written(categories() + QStringLiteral("/1Popular/card.png"));
-    EXPECT_FALSE(written.isNull()) << "the next template is still done";
+    const auto shown = alerts->shown();
+    ASSERT_EQ(shown.size(), before + 2);
+    EXPECT_TRUE(shown.back().request.buttons.contains(QStringLiteral("Replace"))) << "the existing preview was asked about";
+    // Replaced in place, at the label's own size: one pixel per point, no raised resolution.
+    const QImage written(categories() + QStringLiteral("/1Popular/card.png"));
+    const tw::Size size = goldenCard().Card_Size();
+    EXPECT_NEAR(written.width(), size.width, 1) << "the next template is still done";
+    EXPECT_NEAR(written.height(), size.height, 1);
+    EXPECT_FALSE(QFileInfo::exists(categories() + QStringLiteral("/1Popular/card (1).png")));
 }
 
 } // namespace

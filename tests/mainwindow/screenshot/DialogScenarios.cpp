@@ -47,6 +47,10 @@ const std::vector<DialogScenario>& dialogScenarios() {
         {"wizard-size", "the start wizard's size page", runWizardSizePage},
         {"wizard-look", "the start wizard's look page with a gradient", runWizardLookPage},
         {"wizard-qr", "the QR-only edition's start wizard on its blank-label page", runWizardQrOnlyPage},
+        {"wizard-templates", "the start wizard's template page, all categories", runWizardTemplatesAll},
+        {"wizard-templates-category", "the start wizard's template page, one category", runWizardTemplatesCategory},
+        {"wizard-templates-user", "the start wizard's template page, user templates with none",
+         runWizardTemplatesUserNone},
     };
     return list;
 }

@@ -4,12 +4,14 @@
 //   tagwright_screenshot --list
 //   tagwright_screenshot --make-pictures DIR   (the window's and the canvas's own pictures, written once into resources/)
 //   tagwright_screenshot --canvas DIR          (the canvas's own pictures on a test host)
+//   tagwright_screenshot --make-templates DIR  (our template set, written once into DIR/Templates/AllType)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
 #include "RoutingScenarios.h"
+#include "TemplateScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
 #include "mainwindow/Edition.h"
@@ -271,6 +273,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("list"), QStringLiteral("list the scenarios")});
     parser.addOption({QStringLiteral("make-pictures"), QStringLiteral("write the window's pictures"), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("canvas"), QStringLiteral("write the canvas's pictures"), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("make-templates"), QStringLiteral("write our template set into DIR (a resources folder)"),
+                      QStringLiteral("dir")});
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG to write"));
     parser.process(app);
 
@@ -279,6 +283,7 @@ int main(int argc, char* argv[]) {
             std::printf("%-12s %s\n", s.name, s.description);
         listDialogScenarios();
         listDesignFileScenarios();
+        listTemplateScenarios();
         return 0;
     }
     if (parser.isSet(QStringLiteral("make-pictures")))
@@ -296,7 +301,9 @@ int main(int argc, char* argv[]) {
     if (out.size() == 1 && !scenario && hasDialogScenario(scenarioName))
         return runDialogScenario(scenarioName, editionFromName(parser.value(QStringLiteral("edition"))), out.front());
     const bool designFileScenario = !scenario && hasDesignFileScenario(scenarioName);
-    if (out.size() != 1 || (!scenario && !designFileScenario)) {
+    const bool templateScenario = !scenario && hasTemplateScenario(scenarioName);
+    const bool makeTemplates = parser.isSet(QStringLiteral("make-templates"));
+    if (!makeTemplates && (out.size() != 1 || (!scenario && !designFileScenario && !templateScenario))) {
         std::fprintf(stderr, "usage: tagwright_screenshot [--edition E] [--scenario S] OUT.png (--list for scenarios)\n");
         return 2;
     }
@@ -304,7 +311,7 @@ int main(int argc, char* argv[]) {
     Initialise_Folder_Globals();
     tw::setFileChooser(tw::makeFileDialogChooser());
     auto runner = std::make_shared<GrabbingModalRunner>();
-    const QFileInfo outInfo(out.front());
+    const QFileInfo outInfo(out.isEmpty() ? QString() : out.front());
     runner->base = outInfo.path() + QLatin1Char('/') + outInfo.completeBaseName();
     runner->answer = scenario ? scenario->modalAnswer : int(QDialog::Rejected);
     tw::setModalRunner(runner);
@@ -317,6 +324,8 @@ int main(int argc, char* argv[]) {
     controller->applicationDidFinishLaunching();
     // The offscreen screen is small; the pictures show the window at a common desktop size.
     controller->window()->resize(1440, 900);
+    if (makeTemplates)
+        return makeShippedTemplates(*controller, parser.value(QStringLiteral("make-templates")));
     if (parser.isSet(QStringLiteral("mode"))) {
         switch (parser.value(QStringLiteral("mode")).toInt()) {
         case 0: controller->Barcode_Mode_Select(); break;
@@ -329,6 +338,8 @@ int main(int argc, char* argv[]) {
         openThroughOpenCommand(*controller, parser.value(QStringLiteral("open")));
     if (scenario)
         scenario->run(*controller);
+    else if (templateScenario)
+        runTemplateScenario(scenarioName, *controller);
     else
         runDesignFileScenario(scenarioName, *controller, runner->base);
     QCoreApplication::processEvents();

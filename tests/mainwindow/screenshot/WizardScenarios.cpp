@@ -9,6 +9,7 @@
 
 #include <QRadioButton>
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -57,6 +58,35 @@ void runWizardLookPage() {
 void runWizardQrOnlyPage() {
     ONLY_QR_MODE = 1;
     runWizard([](Card_Wizard& wizard) { wizard.blank_radio_btn->click(); });
+}
+
+namespace {
+// The shipped templates of the source tree; the private home's user folder, made as the
+// folder set-up makes it at launch, holds no template.
+void runTemplatePage(int column) {
+    ONLY_QR_MODE = 1;
+    Initialise_Folder_Globals();
+    QDir().mkpath(Created_Resource_Path + QStringLiteral("/Templates/User"));
+    runWizard([column](Card_Wizard& wizard) {
+        wizard.template_radio_btn->click();
+        if (column == 0)
+            return;
+        wizard.temp_type_matrix->selectRow(column);
+        wizard.temp_type_matrix_CellClick();
+    });
+}
+} // namespace
+
+void runWizardTemplatesAll() {
+    runTemplatePage(0);
+}
+
+void runWizardTemplatesCategory() {
+    runTemplatePage(4); // "4Payment"
+}
+
+void runWizardTemplatesUserNone() {
+    runTemplatePage(6);
 }
 
 void newGradientLabel(SKTWindowController& controller) {
