@@ -153,6 +153,8 @@ void Export_Barcode::showRange() {
     const bool fromTo = Sel_print_rd->isChecked();
     from_Text->setEnabled(fromTo);
     To_Text->setEnabled(fromTo);
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("to_label")))
+        caption->setEnabled(fromTo);
 }
 
 void Export_Barcode::Export_Barcode_Dest_Path_Clicked() {
