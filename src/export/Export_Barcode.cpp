@@ -1,9 +1,8 @@
 #include "export/Export_Barcode.h"
 
+#include "export/ExportChoices.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
-#include "model/StringHelpers.h"
-#include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>
@@ -158,11 +157,7 @@ void Export_Barcode::showRange() {
 }
 
 void Export_Barcode::Export_Barcode_Dest_Path_Clicked() {
-    tw::FileChooserRequest request;
-    request.kind = tw::FileChooserKind::Folder;
-    request.title = QStringLiteral("Destination folder");
-    request.directory = Export_barcode_Dest_Path->text().trimmed();
-    const QString folder = tw::runFileChooser(request);
+    const QString folder = Choose_Export_Destination(Export_barcode_Dest_Path->text());
     if (!folder.isEmpty())
         Export_barcode_Dest_Path->setText(folder);
 }
@@ -170,26 +165,13 @@ void Export_Barcode::Export_Barcode_Dest_Path_Clicked() {
 void Export_Barcode::OKPressed() {
     ExportOptions options = chosen;
     const int row = ex_bar_matrix_file_name->checkedId();
-    if (row == kCustomRow) {
-        // Spaces around reserved characters do not make a name of them.
-        options.naming.file_name_exported = Trim_Str(Remove_Reserve_Char_In_File_Name(Trim_Str(ex_bar_cus_name->text())));
-        if (options.naming.file_name_exported.isEmpty()) {
-            Show_MessageBox(QStringLiteral("Please enter valid file name."));
-            return;
-        }
-    } else {
-        options.naming.file_name_exported = QLatin1String(kTokens[std::clamp(row, 0, kCustomRow - 1)]);
-    }
-    options.naming.file_prefix_exported.clear();
-    options.naming.file_sufix_exported.clear();
-    if (prefix_suffix_chk_box->isChecked()) {
-        options.naming.file_prefix_exported = ex_bar_prefix->text().trimmed();
-        options.naming.file_sufix_exported = ex_bar_suffix->text().trimmed();
-        if (options.naming.file_prefix_exported.isEmpty() && options.naming.file_sufix_exported.isEmpty()) {
-            Show_MessageBox(QStringLiteral("Please enter prefix or suffix value."));
-            return;
-        }
-    }
+    options.naming.file_name_exported = row == kCustomRow ? Checked_Custom_Name(ex_bar_cus_name->text())
+                                                          : QString::fromLatin1(kTokens[std::clamp(row, 0, kCustomRow - 1)]);
+    if (options.naming.file_name_exported.isEmpty())
+        return;
+    if (!Read_Prefix_Suffix(prefix_suffix_chk_box->isChecked(), ex_bar_prefix->text(), ex_bar_suffix->text(),
+                            options.naming))
+        return;
     const int records = std::max(1, chosen.range.Total_Label);
     if (export_range_box->isEnabled() && Sel_print_rd->isChecked()) {
         const int from = from_Text->value();
