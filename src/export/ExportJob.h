@@ -35,6 +35,8 @@ struct ExportOptions {
     ExportRange range;
     // The largest record number the range may name (the options dialog's range fields).
     int rangeMaximum = 999999;
+    // The barcode options dialog offers naming by series (the value comes from a series).
+    bool seriesNaming = false;
 };
 
 // A batch of the design mode: one label picture per record of the range.

@@ -1,24 +1,58 @@
 #include "export/ExportJobs.h"
 
 #include "canvas/SKTRenderingView.h"
+#include "export/ExportBarcodeBatch.h"
 #include "export/ExportFile.h"
+#include "export/ExportGlobals.h"
+#include "export/Export_Barcode.h"
+#include "export/OpenExportLog.h"
 #include "export/ExportNaming.h"
 #include "model/Log.h"
+#include "model/Globals.h"
 #include "platform/ReplaceableService.h"
 
+#include <QApplication>
+#include <QThreadPool>
+
 namespace {
-// The dialog and the workers are later work: the dialog answers Cancel and a batch is logged
-// and not written.
+// Barcode batches run on threads of their own; the pool outlives the application object and
+// waits for a running batch when the program ends.
+QThreadPool& batchThreads() {
+    static QThreadPool pool;
+    return pool;
+}
+
+// GUI thread: the post-export box with the batch's folder and count.
+void tellBatchDone(const QString& folder, int written) {
+    Export_File_Path.set(folder);
+    Export_File_Message.set(QStringLiteral("Label has been exported successfully.\n\n%1")
+                                .arg(written == 1 ? QStringLiteral("1 file written.")
+                                                  : QStringLiteral("%1 files written.").arg(written)));
+    Open_Export_File_Box(QApplication::activeWindow());
+}
+
+// The options dialog and the barcode batch in their plain form; the label batch needs the record
+// binding of the data sources and is logged, not written.
 class PresentExportJobs final : public ExportJobs {
   public:
-    int Open_Export_Dialog(ExportOptions&) override { return 0; }
+    int Open_Export_Dialog(ExportOptions& chosen) override { return Run_Export_Barcode_Dialog(chosen); }
     void doubleClickInTable(int) override {}
     void Export_Batch_File(const LabelExportJob& job) override {
         Show_NSLog_Message(QStringLiteral("Label batch to %1 not written: no export worker").arg(job.options.file_export_Path));
     }
     void Export_Batch_File_Barcode(const BarcodeExportJob& job) override {
-        Show_NSLog_Message(
-            QStringLiteral("Barcode batch to %1 not written: no export worker").arg(job.options.file_export_Path));
+        Stop_Processing_Now = 0;
+        batchThreads().start([job] {
+            PresentExportJobs naming;
+            const int written = Write_Barcode_Batch(job, naming);
+            const QString folder = job.options.file_export_Path;
+            Show_NSLog_Message(QStringLiteral("Barcode batch: %1 files written to %2").arg(written).arg(folder));
+            // When nothing was written there is nothing to show.
+            QCoreApplication* app = QCoreApplication::instance();
+            if (written > 0 && app)
+                QMetaObject::invokeMethod(app, [folder, written] { tellBatchDone(folder, written); },
+                                          Qt::QueuedConnection);
+        });
     }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The value-list editing, the export-options dialog, the export naming schemes and the export
-// workers, as the main window starts them. Their real forms are later work: the present dialog
-// is cancelled, the present workers write nothing, and the present naming is the schemes'
-// plain form (below). Tests install a recording double.
+// workers, as the main window starts them. Their present forms are plain: a small options
+// dialog, a barcode batch without progress window, a label batch that is logged and not written
+// (it needs the record binding), the naming schemes' plain form (below). Tests install a
+// recording double.
 #include "export/ExportJob.h"
 
 #include <QString>

@@ -7,6 +7,7 @@
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
 #include "export/KeepReplace.h"
+#include "export/WhiteBackground.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -18,8 +19,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPainter>
-#include <QPicture>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -54,20 +53,6 @@ bool acceptWhiteBackground(bool transparent, const QString& extension) {
     return Show_YES_NO_MessageBox(transp_label_msg);
 }
 
-// The picture drawn over white, at its own size.
-tw::Picture onWhite(const tw::Picture& picture) {
-    const tw::Size size = picture.size();
-    const QRectF whole(0, 0, size.width, size.height);
-    QPicture drawing;
-    QPainter painter(&drawing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(whole, Qt::white);
-    picture.draw(painter, whole);
-    painter.end();
-    return tw::Picture::fromDrawing(drawing, size);
-}
-
 QString cell(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->text().trimmed() : QString();
@@ -100,6 +85,7 @@ void SKTWindowController::Export_Barcode() {
         ExportOptions options;
         options.range = ExportRange{0, Total_Label, Total_Label};
         options.rangeMaximum = series || Use_Excel_Binding_Values.load() ? Total_Label : kUnboundedTotal;
+        options.seriesNaming = valueFromSeries(*this) && checked(settings().Data_Set_Sheet_RD);
         if (exportJobs().Open_Export_Dialog(options) == 0)
             return;
         file_path_ext.set(options.file_path_ext);
@@ -162,6 +148,6 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
     }
     const bool transparent = advanced ? advQr.ADV_QR_transp_bg_chk->isChecked() : checked(settings().brcd_bk_clr_trnsp_rd);
     if (transparent && !isPng(QFileInfo(path).suffix()))
-        picture = onWhite(picture);
+        picture = imageWithWhiteBackgroundAndContent(picture);
     Export_File_Function(path, picture, true, true, true);
 }

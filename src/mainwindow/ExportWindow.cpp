@@ -1,8 +1,8 @@
 #include "mainwindow/ExportWindow.h"
 
+#include "export/ExportChoices.h"
 #include "model/Alerts.h"
 #include "model/StringHelpers.h"
-#include "platform/FileChooser.h"
 
 #include <QButtonGroup>
 #include <QSignalBlocker>
@@ -383,11 +383,7 @@ void ExportWindow::Prefix_suffix_Chk_Cliecked() {
 }
 
 void ExportWindow::Export_Dest_Path_Clicked() {
-    tw::FileChooserRequest request;
-    request.kind = tw::FileChooserKind::Folder;
-    request.title = QStringLiteral("Destination folder");
-    request.directory = Export_Dest_Path->toPlainText().trimmed();
-    const QString folder = tw::runFileChooser(request);
+    const QString folder = Choose_Export_Destination(Export_Dest_Path->toPlainText());
     if (!folder.isEmpty())
         Export_Dest_Path->setPlainText(folder);
 }
@@ -413,25 +409,13 @@ bool ExportWindow::exportOkay() {
         options.naming.file_series_exported = Used_Excel_Col_In_Design->currentText();
         options.naming.file_exl_col_exported = Used_Excel_Col_Index->itemText(at).toInt();
     }
-    if (row == 4) {
-        // Spaces around reserved characters do not make a name of them.
-        options.naming.file_name_exported =
-            Trim_Str(Remove_Reserve_Char_In_File_Name(Trim_Str(ex_bar_cus_name->text())));
-        if (options.naming.file_name_exported.isEmpty()) {
-            Show_MessageBox(QStringLiteral("Please enter valid file name."));
-            return false;
-        }
-    } else {
-        options.naming.file_name_exported = QLatin1String(kTokens[std::clamp(row, 0, 5)]);
-    }
-    if (prefix_suffix_chk_box->isChecked()) {
-        options.naming.file_prefix_exported = ex_bar_prefix->text().trimmed();
-        options.naming.file_sufix_exported = ex_bar_suffix->text().trimmed();
-        if (options.naming.file_prefix_exported.isEmpty() && options.naming.file_sufix_exported.isEmpty()) {
-            Show_MessageBox(QStringLiteral("Please enter prefix or suffix value."));
-            return false;
-        }
-    }
+    options.naming.file_name_exported = row == 4 ? Checked_Custom_Name(ex_bar_cus_name->text())
+                                                 : QString::fromLatin1(kTokens[std::clamp(row, 0, 5)]);
+    if (options.naming.file_name_exported.isEmpty())
+        return false;
+    if (!Read_Prefix_Suffix(prefix_suffix_chk_box->isChecked(), ex_bar_prefix->text(), ex_bar_suffix->text(),
+                            options.naming))
+        return false;
     if (Sel_print_rd->isChecked()) {
         const int from = from_Text->text().toInt();
         const int to = To_Text->text().toInt();

@@ -9,6 +9,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
+#include "export/Export_Barcode.h"
 #include "mainwindow/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
@@ -427,6 +428,34 @@ TEST(ExportBarcode, AdvancedQrWritesQrCodeFileReadingItsOwnTransparency) {
         ASSERT_EQ(files, QStringList{QStringLiteral("QR Code for Text.jpg")});
         EXPECT_EQ(decodedFile(out.filePath(files[0])), QStringLiteral("Exported QR"));
     }
+}
+
+TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedDataSourceWindows sources;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    const QString value = QStringLiteral("5901234123457");
+    barcodeWithValue(c, value);
+    runner->script = [&](QDialog& dialog) {
+        auto* options = dynamic_cast<Export_Barcode*>(&dialog);
+        if (!options)
+            return 0; // the post-export box
+        options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+        options->Export_barcode_Dest_Path->setText(out.path());
+        options->export_btn_on_export_image->click();
+        return options->result();
+    };
+    c.Export_Button();
+
+    const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
+    EXPECT_EQ(runner->ran, ran);
+    EXPECT_TRUE(messages(*alerts).isEmpty());
+    ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Barcode.png")});
+    EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode.png"))), value);
 }
 
 TEST(CopyCommand, ToolbarItemRunsTheCommand) {

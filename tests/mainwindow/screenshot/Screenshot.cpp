@@ -14,6 +14,7 @@
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
+#include "export/ExportJobs.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/SKTBarcode.h"
@@ -191,6 +192,16 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { exportSheet(c, false); }},
         {"export-sheet-series", "the export sheet of a label taking values from two series",
          [](SKTWindowController& c) { exportSheet(c, true); }},
+        {"export-barcode-options", "the barcode export options of a batch of 12 records (cancelled)",
+         [](SKTWindowController& c) {
+             c.Barcode_Mode_Select();
+             Use_Data_Sheet_Values = true;
+             ExportOptions options;
+             options.range = ExportRange{0, 12, 12};
+             options.rangeMaximum = 12;
+             exportJobs().Open_Export_Dialog(options);
+             Use_Data_Sheet_Values = false;
+         }},
         {"browse-picture", "the picture chooser of the label panel (cancelled)",
          [](SKTWindowController& c) {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);

@@ -1,0 +1,420 @@
+// The barcode export options dialog, scripted, and the barcode batch on a scratch folder.
+#include "ExportTestSupport.h"
+#include "barcodegen/EngineTestSupport.h"
+#include "export/ExportBarcodeBatch.h"
+#include "export/ExportGlobals.h"
+#include "export/ExportJobs.h"
+#include "export/Export_Barcode.h"
+#include "model/Globals.h"
+#include "platform/FileChooser.h"
+#include "support/Decode.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace exporttest;
+
+namespace {
+
+QStringList messages(const ScriptedAlerts& alerts) {
+    QStringList texts;
+    for (const auto& shown : alerts.shown())
+        texts << shown.request.message.trimmed();
+    return texts;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString decodedFile(const QString& path) {
+    return testdecode::decode(testdecode::onWhite(QImage(path), 40)).text;
+}
+
+// The process-wide switches the dialog reads and the batch writes, as a test found them.
+struct GlobalsGuard {
+    GlobalsGuard() {
+        export_card_counter = 0;
+        Stop_Processing_Now = 0;
+    }
+    ~GlobalsGuard() {
+        Use_Data_Sheet_Values = false;
+        Barcode_Setting_Or_Designing_Mode = 0;
+        export_card_counter = 0;
+        Stop_Processing_Now = 0;
+    }
+};
+
+class FixedChooser : public tw::FileChooser {
+  public:
+    QString answer;
+    std::vector<tw::FileChooserRequest> asked;
+    QString choose(const tw::FileChooserRequest& request) override {
+        asked.push_back(request);
+        return answer;
+    }
+};
+
+ExportOptions proposalOf(int records) {
+    ExportOptions options;
+    options.range = ExportRange{0, records, records};
+    options.rangeMaximum = records;
+    return options;
+}
+
+// Opens the dialog on `options`; `script` fills it and ends the run.
+int openDialog(ScriptedModalRunner& runner, ExportOptions& options, std::function<int(Export_Barcode&)> script) {
+    runner.script = [script](QDialog& dialog) {
+        auto* window = dynamic_cast<Export_Barcode*>(&dialog);
+        return window ? script(*window) : 0;
+    };
+    return exportJobs().Open_Export_Dialog(options);
+}
+
+int pressOk(Export_Barcode& d) {
+    d.export_btn_on_export_image->click();
+    return d.result();
+}
+
+TEST(ExportBarcodeDialog, OkFillsTheOptions) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    ScopedScriptedAlerts alerts;
+    QTemporaryDir out;
+    Use_Data_Sheet_Values = true;
+
+    // A range, a custom name and a suffix only.
+    ExportOptions options = proposalOf(12);
+    options.seriesNaming = true;
+    bool sawSeriesRows = false;
+    ASSERT_EQ(openDialog(*runner, options,
+                         [&](Export_Barcode& d) {
+                             sawSeriesRows = d.exp_rad_sn->isEnabled() && d.exp_rad_snv->isEnabled();
+                             EXPECT_TRUE(d.export_range_box->isEnabled());
+                             EXPECT_TRUE(d.exp_rad_def->isChecked());
+                             EXPECT_FALSE(d.ex_bar_cus_name->isEnabled());
+                             d.ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+                             d.exp_rad_cus->setChecked(true);
+                             EXPECT_TRUE(d.ex_bar_cus_name->isEnabled());
+                             d.ex_bar_cus_name->setText(QStringLiteral("  Shelf 1.5 "));
+                             d.prefix_suffix_chk_box->setChecked(true);
+                             d.ex_bar_suffix->setText(QStringLiteral(" end "));
+                             d.Sel_print_rd->setChecked(true);
+                             d.from_Text->setValue(3);
+                             d.To_Text->setValue(5);
+                             d.Export_barcode_Dest_Path->setText(out.path() + QStringLiteral("  "));
+                             return pressOk(d);
+                         }),
+              1);
+    EXPECT_TRUE(sawSeriesRows);
+    EXPECT_TRUE(messages(*alerts).isEmpty());
+    EXPECT_EQ(options.file_path_ext, QStringLiteral("png"));
+    EXPECT_EQ(options.file_export_Path, out.path());
+    EXPECT_EQ(options.naming.file_name_exported, QStringLiteral("Shelf 1_5"));
+    EXPECT_EQ(options.naming.file_prefix_exported, QString());
+    EXPECT_EQ(options.naming.file_sufix_exported, QStringLiteral("end"));
+    EXPECT_EQ(options.range.Print_Start, 2);
+    EXPECT_EQ(options.range.Print_End, 5);
+    EXPECT_EQ(options.range.Total_Label, 5);
+
+    // The defaults: the first type, the default name, every record.
+    options = proposalOf(12);
+    ASSERT_EQ(openDialog(*runner, options,
+                         [&](Export_Barcode& d) {
+                             EXPECT_FALSE(d.exp_rad_sn->isEnabled());
+                             d.Export_barcode_Dest_Path->setText(out.path());
+                             return pressOk(d);
+                         }),
+              1);
+    EXPECT_EQ(options.file_path_ext, QStringLiteral("jpg"));
+    EXPECT_EQ(options.naming.file_name_exported, QStringLiteral("<DEF>"));
+    EXPECT_EQ(options.range.Print_Start, 0);
+    EXPECT_EQ(options.range.Total_Label, 12);
+}
+
+TEST(ExportBarcodeDialog, FromToStayWithinTheRecordsAndSingleExportsTakeThemAll) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    QTemporaryDir out;
+    Use_Data_Sheet_Values = true;
+    ExportOptions options = proposalOf(4);
+    openDialog(*runner, options, [&](Export_Barcode& d) {
+        d.from_Text->setValue(0);
+        d.To_Text->setValue(9);
+        EXPECT_EQ(d.from_Text->value(), 1);
+        EXPECT_EQ(d.To_Text->value(), 4);
+        return 0;
+    });
+
+    // Without a batch the range box is out of the way and OK takes the one record, even with
+    // from-to chosen before.
+    Use_Data_Sheet_Values = false;
+    options = proposalOf(1);
+    options.rangeMaximum = 999999;
+    ASSERT_EQ(openDialog(*runner, options,
+                         [&](Export_Barcode& d) {
+                             EXPECT_FALSE(d.export_range_box->isEnabled());
+                             d.Sel_print_rd->setChecked(true);
+                             d.from_Text->setValue(7);
+                             d.To_Text->setValue(9);
+                             d.Export_barcode_Dest_Path->setText(out.path());
+                             return pressOk(d);
+                         }),
+              1);
+    EXPECT_EQ(options.range.Print_Start, 0);
+    EXPECT_EQ(options.range.Print_End, 1);
+    EXPECT_EQ(options.range.Total_Label, 1);
+}
+
+TEST(ExportBarcodeDialog, AdvancedQrOffersNoValueNaming) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    Barcode_Setting_Or_Designing_Mode = 2;
+    ExportOptions options = proposalOf(1);
+    openDialog(*runner, options, [&](Export_Barcode& d) {
+        EXPECT_EQ(d.exp_rad_def->text(), QStringLiteral("Default"));
+        EXPECT_FALSE(d.exp_rad_sv->isEnabled());
+        EXPECT_TRUE(d.exp_rad_hdr->isEnabled());
+        return 0;
+    });
+    Barcode_Setting_Or_Designing_Mode = 0;
+    openDialog(*runner, options, [&](Export_Barcode& d) {
+        EXPECT_EQ(d.exp_rad_def->text(), QStringLiteral("Default (e.g: Barcode 1, Barcode 2, Barcode 3 ...)"));
+        EXPECT_TRUE(d.exp_rad_sv->isEnabled());
+        return 0;
+    });
+}
+
+TEST(ExportBarcodeDialog, CancelChangesNothing) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    QTemporaryDir out;
+    ExportOptions options = proposalOf(3);
+    options.file_export_Path = QStringLiteral("/earlier");
+    options.file_path_ext = QStringLiteral("gif");
+    options.naming.file_name_exported = QStringLiteral("<BH>");
+    const auto fill = [&](Export_Barcode& d) {
+        d.exp_rad_ftr->setChecked(true);
+        d.ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+        d.Export_barcode_Dest_Path->setText(out.path());
+    };
+    for (const auto& end : std::vector<std::function<int(Export_Barcode&)>>{
+             [](Export_Barcode& d) {
+                 d.cancel_btn_on_export_image->click();
+                 return d.result();
+             },
+             [](Export_Barcode& d) {
+                 d.reject(); // Escape or the close button
+                 return d.result();
+             }}) {
+        ExportOptions kept = options;
+        EXPECT_EQ(openDialog(*runner, kept,
+                             [&](Export_Barcode& d) {
+                                 fill(d);
+                                 return end(d);
+                             }),
+                  0);
+        EXPECT_EQ(kept.file_export_Path, QStringLiteral("/earlier"));
+        EXPECT_EQ(kept.file_path_ext, QStringLiteral("gif"));
+        EXPECT_EQ(kept.naming.file_name_exported, QStringLiteral("<BH>"));
+        EXPECT_EQ(kept.range.Total_Label, 3);
+    }
+}
+
+TEST(ExportBarcodeDialog, ACheckThatFailsShowsItsMessageAndTheDialogStays) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    Use_Data_Sheet_Values = true;
+    const QString missing = out.filePath(QStringLiteral("gone"));
+    const struct {
+        const char* message;
+        std::function<void(Export_Barcode&)> spoil;
+        std::function<void(Export_Barcode&)> mend;
+    } cases[] = {
+        {"Please enter valid file name.",
+         [](Export_Barcode& d) {
+             d.exp_rad_cus->setChecked(true);
+             d.ex_bar_cus_name->setText(QStringLiteral(" ?* "));
+         },
+         [](Export_Barcode& d) { d.ex_bar_cus_name->setText(QStringLiteral("Name")); }},
+        {"Please enter prefix or suffix value.",
+         [](Export_Barcode& d) {
+             d.prefix_suffix_chk_box->setChecked(true);
+             d.ex_bar_prefix->setText(QStringLiteral("  "));
+         },
+         [](Export_Barcode& d) { d.ex_bar_prefix->setText(QStringLiteral("P")); }},
+        {"Please select valid range.",
+         [](Export_Barcode& d) {
+             d.Sel_print_rd->setChecked(true);
+             d.from_Text->setValue(5);
+             d.To_Text->setValue(3);
+         },
+         [](Export_Barcode& d) { d.To_Text->setValue(5); }},
+        {"Please select destination path.", [](Export_Barcode& d) { d.Export_barcode_Dest_Path->setText(QStringLiteral("   ")); },
+         [&](Export_Barcode& d) { d.Export_barcode_Dest_Path->setText(out.path()); }},
+        {"The destination folder does not exist.\n\nPlease select destination path.",
+         [&](Export_Barcode& d) { d.Export_barcode_Dest_Path->setText(missing); },
+         [&](Export_Barcode& d) { d.Export_barcode_Dest_Path->setText(out.path()); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.message);
+        ScopedScriptedModalRunner runner;
+        ScopedScriptedAlerts alerts;
+        ExportOptions options = proposalOf(6);
+        ASSERT_EQ(openDialog(*runner, options,
+                             [&](Export_Barcode& d) {
+                                 d.Export_barcode_Dest_Path->setText(out.path());
+                                 k.spoil(d);
+                                 d.export_btn_on_export_image->click();
+                                 EXPECT_EQ(d.result(), 0); // not ended
+                                 EXPECT_EQ(messages(*alerts), QStringList{QString::fromUtf8(k.message)});
+                                 k.mend(d);
+                                 return pressOk(d);
+                             }),
+                  1);
+        EXPECT_EQ(messages(*alerts).size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(missing));
+    }
+}
+
+TEST(ExportBarcodeDialog, ChooseButtonPutsTheFolderChosen) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    auto chooser = std::make_shared<FixedChooser>();
+    auto previous = tw::setFileChooser(chooser);
+    QTemporaryDir out;
+    ExportOptions options = proposalOf(1);
+    chooser->answer = out.path();
+    EXPECT_EQ(openDialog(*runner, options,
+                         [&](Export_Barcode& d) {
+                             d.Export_barcode_Dest_Path_btn->click();
+                             EXPECT_EQ(d.Export_barcode_Dest_Path->text(), out.path());
+                             // A cancelled chooser leaves the field as it was.
+                             chooser->answer.clear();
+                             d.Export_barcode_Dest_Path_btn->click();
+                             return pressOk(d);
+                         }),
+              1);
+    tw::setFileChooser(previous);
+    ASSERT_EQ(chooser->asked.size(), 2u);
+    EXPECT_EQ(chooser->asked[0].kind, tw::FileChooserKind::Folder);
+    EXPECT_EQ(options.file_export_Path, out.path());
+}
+
+// A batch of Code 128 records named by value into `folder`.
+BarcodeExportJob codeJob(const QString& folder, const QStringList& values, const QString& token) {
+    BarcodeExportJob job;
+    job.settings = enginetest::settingsFor(QStringLiteral("Code 128"));
+    job.options.file_export_Path = folder;
+    job.options.file_path_ext = QStringLiteral("png");
+    job.options.naming.file_name_exported = token;
+    job.options.range = ExportRange{0, int(values.size()), int(values.size())};
+    for (const QString& v : values)
+        job.records.push_back({v, QStringLiteral("H"), QStringLiteral("F")});
+    return job;
+}
+
+TEST(ExportBarcodeBatch, OneDecodableFilePerRecordOnAWorkerThenThePostExportBox) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    QTemporaryDir out;
+    QString shownMessage, shownPath;
+    runner->script = [&](QDialog&) {
+        shownMessage = Export_File_Message.get();
+        shownPath = Export_File_Path.get();
+        return 0;
+    };
+    // The second record cannot be drawn in Code 128: skipped, the others written.
+    const QStringList values = {"SHELF-01", QString::fromUtf8("caf\xc3\xa9"), "SHELF-02", "SHELF-03"};
+    Stop_Processing_Now = 1; // left from an earlier export
+    exportJobs().Export_Batch_File_Barcode(codeJob(out.path(), values, QStringLiteral("<DEF>")));
+
+    const QDeadlineTimer deadline(60000);
+    while (runner->ran.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Open_Export_Files")});
+    const QStringList expected = {"Barcode (1).PNG", "Barcode (2).PNG", "Barcode.PNG"};
+    ASSERT_EQ(filesIn(out.path()), expected);
+    EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode.PNG"))), QStringLiteral("SHELF-01"));
+    EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode (1).PNG"))), QStringLiteral("SHELF-02"));
+    EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode (2).PNG"))), QStringLiteral("SHELF-03"));
+    EXPECT_EQ(shownPath, out.path());
+    EXPECT_EQ(shownMessage, QStringLiteral("Label has been exported successfully.\n\n3 files written."));
+    // 600 dpi: 23622 dots per metre.
+    EXPECT_EQ(QImage(out.filePath(QStringLiteral("Barcode.PNG"))).dotsPerMeterX(), 23622);
+}
+
+TEST(ExportBarcodeBatch, AnExistingFileIsNeverOverwritten) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    writeAll(out.filePath(QStringLiteral("A1.PNG")), "keep me");
+    writeAll(out.filePath(QStringLiteral("b2.png")), "keep me too"); // another case, the same name
+    ScopedScriptedAlerts alerts;
+    auto& present = exportJobs();
+    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"A1", "B2", "A1"}, QStringLiteral("<BV>")), present), 3);
+    EXPECT_TRUE(alerts->shown().empty()); // nothing asked
+    EXPECT_EQ(readAll(out.filePath(QStringLiteral("A1.PNG"))), QByteArray("keep me"));
+    EXPECT_EQ(readAll(out.filePath(QStringLiteral("b2.png"))), QByteArray("keep me too"));
+    const QStringList expected = {"A1 (1).PNG", "A1 (2).PNG", "A1.PNG", "B2 (1).PNG", "b2.png"};
+    EXPECT_EQ(filesIn(out.path()), expected);
+    EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("B2 (1).PNG"))), QStringLiteral("B2"));
+}
+
+// Names by the present scheme and sets the stop flag once `stopAfter` names were given.
+class StoppingNaming : public ExportJobs {
+  public:
+    int stopAfter = 0;
+    int named = 0;
+    int Open_Export_Dialog(ExportOptions&) override { return 0; }
+    void doubleClickInTable(int) override {}
+    void Export_Batch_File(const LabelExportJob&) override {}
+    void Export_Batch_File_Barcode(const BarcodeExportJob&) override {}
+    QString Export_Barcode_Name_With_Options(const ExportOptions& options, const QString& defaultName,
+                                             const QString& value, const QString& header, const QString& footer,
+                                             const QString& series, int counter) override {
+        if (++named == stopAfter)
+            Stop_Processing_Now = 1;
+        return ExportJobs::Export_Barcode_Name_With_Options(options, defaultName, value, header, footer, series,
+                                                            counter);
+    }
+};
+
+TEST(ExportBarcodeBatch, StopEndsTheBatchBeforeTheNextRecord) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    StoppingNaming naming;
+    naming.stopAfter = 2;
+    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"R1", "R2", "R3", "R4"}, QStringLiteral("<BV>")), naming), 2);
+    const QStringList expected = {"R1.PNG", "R2.PNG"};
+    EXPECT_EQ(filesIn(out.path()), expected);
+}
+
+TEST(ExportBarcodeBatch, TransparentPicturesGoOnWhiteWhenTheJobSaysSo) {
+    for (const bool white : {false, true}) {
+        SCOPED_TRACE(white);
+        GlobalsGuard globals;
+        QTemporaryDir out;
+        BarcodeExportJob job = codeJob(out.path(), {"T1"}, QStringLiteral("<BV>"));
+        job.settings.transparent_bkgnd = 1;
+        job.whiteBackground = white;
+        ASSERT_EQ(Write_Barcode_Batch(job, exportJobs()), 1);
+        const QImage written(out.filePath(QStringLiteral("T1.PNG")));
+        EXPECT_EQ(qAlpha(written.pixel(0, 0)), white ? 255 : 0);
+    }
+}
+
+} // namespace
