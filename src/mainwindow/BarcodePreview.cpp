@@ -70,7 +70,7 @@ BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
 
 void SKTWindowController::Draw_Advanced_QR_Preview() {
     const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
-    advQr.adv_qr_final_value->setPlainText(payload);
+    showAdvancedQrPayload(payload);
     BarcodeGenSettings s;
     s.mode = 2;
     s.barcodeWindow = false;
@@ -91,6 +91,14 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     const tw::Picture picture =
         ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
     advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+}
+
+void SKTWindowController::showAdvancedQrPayload(const QString& payload) {
+    advancedQrPayload_.show(*advQr.adv_qr_final_value, payload);
+}
+
+QString SKTWindowController::Get_Adv_QR_Final_Str_Value() const {
+    return advancedQrPayload_.of(*advQr.adv_qr_final_value);
 }
 
 bool SKTWindowController::panelFillingGuard() const {

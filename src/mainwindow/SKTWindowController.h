@@ -6,6 +6,7 @@
 #include "barcodegen/BarcodeGenWindow.h"
 #include "canvas/CanvasWindowServices.h"
 #include "mainwindow/Edition.h"
+#include "mainwindow/TextViewString.h"
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/formats/Product_Details.h"
 #include "model/Card_Property.h"
@@ -302,6 +303,10 @@ class SKTWindowController : public QObject,
     void goButtonActionPerformed();
     void Draw_Advanced_QR_Preview();
     QString Selected_Qr_Category = QStringLiteral("Text");
+    // The payload box shows the payload; the payload itself, line ends and all, is kept beside
+    // it and is what a placed QR Code encodes and stores.
+    void showAdvancedQrPayload(const QString& payload);
+    QString Get_Adv_QR_Final_Str_Value() const;
     // BarcodeGenWindow: the engine's view of the barcode setting preview.
     bool panelFillingGuard() const override;
     std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
@@ -441,6 +446,7 @@ class SKTWindowController : public QObject,
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
 
   private:
+    TextViewString advancedQrPayload_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
