@@ -49,7 +49,7 @@ BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
     s.title = barcode.barcodeTypePopup->currentText();
     s.liner_or_2D_font = Barcode_Symbology_Is_2D(s.title);
     s.value = barcode.ValueText->text();
-    s.value2D = barcode.dataText_2D->toPlainText();
+    s.value2D = Get_Two_D_Value_From_Field();
     s.header = barcode.HeaderText->text();
     s.footer = barcode.FooterText->text();
     s.value_font = value_font;
@@ -99,6 +99,14 @@ void SKTWindowController::showAdvancedQrPayload(const QString& payload) {
 
 QString SKTWindowController::Get_Adv_QR_Final_Str_Value() const {
     return advancedQrPayload_.of(*advQr.adv_qr_final_value);
+}
+
+QString SKTWindowController::Get_Two_D_Value_From_Field() const {
+    return twoDValue_.of(*barcode.dataText_2D);
+}
+
+void SKTWindowController::Set_Two_D_Value_in_Field(const QString& value) {
+    twoDValue_.show(*barcode.dataText_2D, value);
 }
 
 bool SKTWindowController::panelFillingGuard() const {

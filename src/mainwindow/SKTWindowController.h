@@ -307,6 +307,9 @@ class SKTWindowController : public QObject,
     // it and is what a placed QR Code encodes and stores.
     void showAdvancedQrPayload(const QString& payload);
     QString Get_Adv_QR_Final_Str_Value() const;
+    // The barcode setting mode's two-dimensional value, kept beside its text view likewise.
+    QString Get_Two_D_Value_From_Field() const;
+    void Set_Two_D_Value_in_Field(const QString& value);
     // BarcodeGenWindow: the engine's view of the barcode setting preview.
     bool panelFillingGuard() const override;
     std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
@@ -446,7 +449,7 @@ class SKTWindowController : public QObject,
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
 
   private:
-    TextViewString advancedQrPayload_;
+    TextViewString advancedQrPayload_, twoDValue_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
