@@ -4,3 +4,4 @@ SharedText Export_File_Path;
 SharedText Export_File_Message;
 std::atomic<uint8_t> Export_Any_File{0};
 SharedText file_path_ext;
+std::atomic<int32_t> export_card_counter{0};

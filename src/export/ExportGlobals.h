@@ -31,3 +31,5 @@ extern SharedText Export_File_Message;
 extern std::atomic<uint8_t> Export_Any_File;
 // Extension of the running export's files ("png", "jpg", ..., "PDF" during PDF export).
 extern SharedText file_path_ext;
+// Records handled so far by the running export; 0 when an export command starts.
+extern std::atomic<int32_t> export_card_counter;

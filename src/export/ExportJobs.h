@@ -1,7 +1,10 @@
 #pragma once
-// The value-list editing, the export-options dialog and the export workers, as the main
-// window starts them. Their real forms are later work: the present dialog is cancelled and
-// the present workers write nothing. Tests install a recording double.
+// The value-list editing, the export-options dialog, the export naming schemes and the export
+// workers, as the main window starts them. Their real forms are later work: the present dialog
+// is cancelled, the present workers write nothing, and the present naming is the schemes'
+// plain form (below). Tests install a recording double.
+#include "export/ExportJob.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -11,18 +14,27 @@ class SKTGraphic;
 class ExportJobs {
   public:
     virtual ~ExportJobs() = default;
-    // The barcode export-options dialog: 0 when cancelled.
-    virtual int Open_Export_Dialog() = 0;
+    // The barcode export-options dialog, opened with `chosen` as its proposal (range and its
+    // maximum); fills `chosen` and answers 0 when cancelled.
+    virtual int Open_Export_Dialog(ExportOptions& chosen) = 0;
     // Edits the selected row of the value list in a modal window.
     virtual void doubleClickInTable(int row) = 0;
-    // One picture per record of the label, or of the barcode setting, into `folder`.
-    virtual void Export_Batch_File(const QString& folder) = 0;
-    virtual void Export_Batch_File_Barcode(const QString& folder) = 0;
+    // Start the batch on a worker of its own and return at once.
+    virtual void Export_Batch_File(const LabelExportJob& job) = 0;
+    virtual void Export_Batch_File_Barcode(const BarcodeExportJob& job) = 0;
     // Draws the label's objects `graphics` (in label points, back to front) and writes them at
     // `path` in the type its extension names, at 600 dpi with `increase_dpi`; an existing file
     // goes through Keep/Replace unless `show_msg` (the caller has asked). Whether it was written.
     virtual bool Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic>>& graphics, const QString& path,
                                     bool show_msg, bool increase_dpi);
+    // The path of a label file for record `counter` (from 1) with the record's `value`.
+    virtual QString Export_Name_With_Options(const ExportOptions& options, const QString& value,
+                                             const QString& series, int counter);
+    // The path of a barcode file; `defaultName` is the default scheme's name ("Barcode", or the
+    // advanced QR mode's).
+    virtual QString Export_Barcode_Name_With_Options(const ExportOptions& options, const QString& defaultName,
+                                                     const QString& value, const QString& header,
+                                                     const QString& footer, const QString& series, int counter);
 };
 
 ExportJobs& exportJobs();

@@ -157,7 +157,11 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter) {
 
 QString Create_And_Check_File_Name(const QString& folder, const QString& name, bool use_counter,
                                    int current_counter) {
-    const QString extension = file_path_ext.get();
+    return Create_And_Check_File_Name(folder, name, use_counter, current_counter, file_path_ext.get());
+}
+
+QString Create_And_Check_File_Name(const QString& folder, const QString& name, bool use_counter, int current_counter,
+                                   const QString& extension) {
     QString clean = withoutControlCharacters(Remove_Reserve_Char_In_File_Name(name));
     if (extension.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0 && !isAscii(clean.toUtf8()))
         clean = QStringLiteral("Zelk_PDF_Label");

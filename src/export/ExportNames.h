@@ -21,3 +21,6 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 // own fallback name).
 QString Create_And_Check_File_Name(const QString& folder, const QString& name, bool use_counter,
                                    int current_counter);
+// The same with the extension of a job rather than the running export's.
+QString Create_And_Check_File_Name(const QString& folder, const QString& name, bool use_counter, int current_counter,
+                                   const QString& extension);

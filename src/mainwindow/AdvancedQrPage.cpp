@@ -37,6 +37,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.ADV_QR_align_ftr_combo = make::combo(form, QStringLiteral("Footer alignment:"), "ADV_QR_align_ftr_combo", alignments);
     make::qrSettingRows(form, {"ADV_QR_enc_mode_ComboBox", "ADV_QR_version_ComboBox", "ADV_QR_ec_lvl_ComboBox"},
                         {&q.ADV_QR_enc_mode_ComboBox, &q.ADV_QR_version_ComboBox, &q.ADV_QR_ec_lvl_ComboBox});
+    q.ADV_QR_transp_bg_chk = make::check(form, QStringLiteral("Transparent background"), "ADV_QR_transp_bg_chk");
     QFormLayout* logoForm = nullptr;
     q.ADV_QR_Use_logo_box = make::box(form, QStringLiteral("Logo"), "ADV_QR_Use_logo_box", &logoForm);
     q.ADV_QR_Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "ADV_QR_Use_logo_path");

@@ -90,6 +90,7 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     s.TB_mar_Text = Setting_Length(QStringLiteral("ADV_QR_TB_mar_Text"));
     const tw::Picture picture =
         ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
+    advancedQrPreviewPicture = picture;
     advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
 }
 
@@ -114,16 +115,19 @@ bool SKTWindowController::panelFillingGuard() const {
 }
 
 void SKTWindowController::clearPreview() {
+    barcodePreviewPicture = tw::Picture();
     barcode.barcodeImage->setImage(QImage());
 }
 
 void SKTWindowController::Set_Blank_Image() {
+    barcodePreviewPicture = tw::Picture();
     testBarcode_.reset();
     previewBuild_.reset();
     barcode.barcodeImage->setImage(QImage());
 }
 
 void SKTWindowController::Set_Barcode_On_Panel(const tw::Picture& picture) {
+    barcodePreviewPicture = picture;
     barcode.barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
 }
 

@@ -80,11 +80,15 @@ void SKTWindowController::Fill_Used_Source_Lists() {
     }
 }
 
+void SKTWindowController::Get_total_Card_count() {
+    Total_Batch_Excel_Card = std::max(1, int(Fill_List_Data_RHS.size()));
+}
+
 void SKTWindowController::Prepare_Export_Sheet() {
     ExportWindow& sheet = exportSheet();
     const bool series = Use_Data_Sheet_Values.load();
     const bool excel = Use_Excel_Binding_Values.load();
-    Total_Batch_Excel_Card = std::max(1, int(Fill_List_Data_RHS.size()));
+    Get_total_Card_count();
     sheet.Reset_Export_Controls(series, excel);
     sheet.Set_Tot_Value(Total_Label, kUnboundedTotal, QStringLiteral("A"));
     Total_Label = Total_Batch_Excel_Card;

@@ -1,5 +1,9 @@
 #include "mainwindow/ExportWindow.h"
 
+#include "model/Alerts.h"
+#include "model/StringHelpers.h"
+#include "platform/FileChooser.h"
+
 #include <QButtonGroup>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -194,7 +198,12 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     Export_Dest_Path = named(new QPlainTextEdit, "Export_Dest_Path");
     Export_Dest_Path->setMaximumHeight(48);
     Export_Dest_Path->setPlaceholderText(QStringLiteral("Destination folder"));
-    lower->addWidget(Export_Dest_Path);
+    auto* destination = new QHBoxLayout;
+    destination->addWidget(Export_Dest_Path, 1);
+    Export_Dest_Path_btn = named(new QPushButton(QStringLiteral("Choose…")), "Export_Dest_Path_btn");
+    destination->addWidget(Export_Dest_Path_btn, 0, Qt::AlignTop);
+    lower->addLayout(destination);
+    connect(Export_Dest_Path_btn, &QPushButton::clicked, this, [this] { Export_Dest_Path_Clicked(); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     cancel_btn_on_export_image = addDialogButton(buttons, QStringLiteral("Cancel"), "cancel_btn_on_export_image");
@@ -203,7 +212,13 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     lower->addLayout(buttons);
     page->addWidget(lower_path_btn_box);
     connect(cancel_btn_on_export_image, &QPushButton::clicked, this, [this] { done(0); });
-    connect(export_btn_on_export_image, &QPushButton::clicked, this, [this] { done(1); });
+    connect(export_btn_on_export_image, &QPushButton::clicked, this, [this] { exportOkay(); });
+    for (QRadioButton* row : {exp_rad_def, exp_rad_sn, exp_rad_sv, exp_rad_snv, exp_rad_cus, exp_rad_exl_col})
+        connect(row, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                export_barcode_file_name_CellClick();
+        });
+    connect(prefix_suffix_chk_box, &QCheckBox::toggled, this, [this] { Prefix_suffix_Chk_Cliecked(); });
     // Closing the sheet is its cancel.
     onClose = [this] { done(0); };
 }
@@ -345,4 +360,94 @@ void ExportWindow::addUsedColumn(const QString& title, int index) {
 
 QString ExportWindow::imageType() const {
     return ex_bar_image_type_combo->currentText();
+}
+
+void ExportWindow::export_barcode_file_name_CellClick() {
+    const int row = ex_bar_matrix_file_name->selectedRow();
+    const bool series = row >= 1 && row <= 3;
+    const bool column = row == 5;
+    for (QWidget* w : std::initializer_list<QWidget*>{Used_Seres_Label, Used_Seres_In_Design, View_export_Series_btn}) {
+        w->setEnabled(series);
+        w->setVisible(series);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Used_Excel_Col_In_Design, View_export_Exl_Col_btn}) {
+        w->setEnabled(column);
+        w->setVisible(column);
+    }
+    ex_bar_cus_name->setEnabled(row == 4);
+    ex_bar_cus_name->setVisible(row == 4);
+}
+
+void ExportWindow::Prefix_suffix_Chk_Cliecked() {
+    enableBox(prefix_sufix_box, prefix_suffix_chk_box->isChecked());
+}
+
+void ExportWindow::Export_Dest_Path_Clicked() {
+    tw::FileChooserRequest request;
+    request.kind = tw::FileChooserKind::Folder;
+    request.title = QStringLiteral("Destination folder");
+    request.directory = Export_Dest_Path->toPlainText().trimmed();
+    const QString folder = tw::runFileChooser(request);
+    if (!folder.isEmpty())
+        Export_Dest_Path->setPlainText(folder);
+}
+
+bool ExportWindow::exportOkay() {
+    static const char* const kTokens[] = {"<DEF>", "<SN>", "<SV>", "<SNV>", "", "<ECOL>"};
+    ExportOptions options;
+    const int row = ex_bar_matrix_file_name->selectedRow();
+    if (row >= 1 && row <= 3) {
+        const QString series = Used_Seres_In_Design->currentText().trimmed();
+        if (isPlaceholder(series)) {
+            Show_MessageBox(QStringLiteral("Please select series name."));
+            return false;
+        }
+        options.naming.file_series_exported = series;
+    }
+    if (row == 5) {
+        const int at = Used_Excel_Col_In_Design->currentIndex();
+        if (at < 0 || isPlaceholder(Used_Excel_Col_In_Design->currentText().trimmed())) {
+            Show_MessageBox(QStringLiteral("Please select excel column."));
+            return false;
+        }
+        options.naming.file_series_exported = Used_Excel_Col_In_Design->currentText();
+        options.naming.file_exl_col_exported = Used_Excel_Col_Index->itemText(at).toInt();
+    }
+    if (row == 4) {
+        // Spaces around reserved characters do not make a name of them.
+        options.naming.file_name_exported =
+            Trim_Str(Remove_Reserve_Char_In_File_Name(Trim_Str(ex_bar_cus_name->text())));
+        if (options.naming.file_name_exported.isEmpty()) {
+            Show_MessageBox(QStringLiteral("Please enter valid file name."));
+            return false;
+        }
+    } else {
+        options.naming.file_name_exported = QLatin1String(kTokens[std::clamp(row, 0, 5)]);
+    }
+    if (prefix_suffix_chk_box->isChecked()) {
+        options.naming.file_prefix_exported = ex_bar_prefix->text().trimmed();
+        options.naming.file_sufix_exported = ex_bar_suffix->text().trimmed();
+        if (options.naming.file_prefix_exported.isEmpty() && options.naming.file_sufix_exported.isEmpty()) {
+            Show_MessageBox(QStringLiteral("Please enter prefix or suffix value."));
+            return false;
+        }
+    }
+    if (Sel_print_rd->isChecked()) {
+        const int from = from_Text->text().toInt();
+        const int to = To_Text->text().toInt();
+        if (from > to) {
+            Show_MessageBox(QStringLiteral("Please select valid range."));
+            return false;
+        }
+        options.range = ExportRange{from - 1, to, to};
+    }
+    options.file_path_ext = imageType();
+    options.file_export_Path = Export_Dest_Path->toPlainText().trimmed();
+    if (options.file_export_Path.isEmpty()) {
+        Show_MessageBox(QStringLiteral("Please select destination path."));
+        return false;
+    }
+    chosen = options;
+    done(1);
+    return true;
 }

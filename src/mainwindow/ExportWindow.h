@@ -1,6 +1,7 @@
 #pragma once
 // The design mode's export sheet: naming scheme, image type, side, range and batch choices. The
 // export command resets it, fills its lists of used sources, runs it and reads it back.
+#include "export/ExportJob.h"
 #include "mainwindow/ModalDialog.h"
 
 #include <QStringList>
@@ -52,6 +53,17 @@ class ExportWindow : public ModalDialog {
 
     QString imageType() const;
 
+    // The Export button: checks the choices in order, the first that fails shown and the sheet
+    // left open; otherwise they become `chosen` and the sheet ends with 1.
+    bool exportOkay();
+    // The naming row's controls shown; the prefix and suffix box by its check box.
+    void export_barcode_file_name_CellClick();
+    void Prefix_suffix_Chk_Cliecked();
+    // The destination chosen in a folder panel.
+    void Export_Dest_Path_Clicked();
+    // What the last accepted run chose (folder, type, naming, range).
+    ExportOptions chosen;
+
     // Naming.
     RadioMatrix* ex_bar_matrix_file_name;
     QRadioButton *exp_rad_def, *exp_rad_sn, *exp_rad_sv, *exp_rad_snv, *exp_rad_cus, *exp_rad_exl_col;
@@ -85,6 +97,7 @@ class ExportWindow : public ModalDialog {
     // Destination and buttons.
     QWidget* lower_path_btn_box;
     QPlainTextEdit* Export_Dest_Path;
+    QPushButton* Export_Dest_Path_btn;
     QPushButton* export_btn_on_export_image;
     QPushButton* cancel_btn_on_export_image;
 };

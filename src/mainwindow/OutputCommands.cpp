@@ -103,17 +103,22 @@ static void dispatchOutput(SKTWindowController& w, void (SKTWindowController::*g
         w.Check_Series_Or_Excel_Use_or_not();
         return;
     default:
-        w.Total_Barcode_Label_wd_Batch = w.Count_Barcode_Records();
-        if (w.Total_Barcode_Label_wd_Batch == 0) {
-            Show_MessageBox(QStringLiteral("List is empty."));
-            w.SetFocus(w.barcode.List);
+        if (!w.Barcode_List_Has_Records())
             return;
-        }
         w.Draw_2d_barcode_again_for_manual();
         (w.*gate)();
         w.Check_Series_Or_Excel_Use_or_not();
         return;
     }
+}
+
+bool SKTWindowController::Barcode_List_Has_Records() {
+    Total_Barcode_Label_wd_Batch = Count_Barcode_Records();
+    if (Total_Barcode_Label_wd_Batch > 0)
+        return true;
+    Show_MessageBox(QStringLiteral("List is empty."));
+    SetFocus(barcode.List);
+    return false;
 }
 
 void SKTWindowController::Print_Button() {

@@ -332,6 +332,20 @@ class SKTWindowController : public QObject,
     void Fill_Used_Source_Lists();
     // Step 8: the prepared sheet run modally and put away; answers the run's code (0 cancelled).
     int Open_Export_Sheet();
+    // The Export command (export command files): the barcode export of modes 0 and 2 through
+    // the options dialog, the design mode's through the export sheet; a batch is handed on as
+    // one job and the command returns at once.
+    void Export_Button() override;
+    void Export_Barcode();
+    void Export_ADV_QR_Image();
+    // Writes the barcode or advanced QR preview's picture at `path` (Keep/Replace already asked).
+    void Export_Single_File_Barcode(const QString& path);
+    // The record count: the last recount's rows, at least 1, into `Total_Batch_Excel_Card`.
+    void Get_total_Card_count();
+    // Mode 0's record count taken; with none "List is empty." and the value list focused.
+    bool Barcode_List_Has_Records();
+    // The full-resolution pictures the two previews show.
+    tw::Picture barcodePreviewPicture, advancedQrPreviewPicture;
     // The export job's range (the record total is the shared `Total_Batch_Excel_Card`).
     int Total_Label = 1;
     int Print_Start = 0;

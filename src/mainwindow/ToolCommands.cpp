@@ -89,6 +89,8 @@ void SKTWindowController::connectOutputCommands() {
     on("Print_Toolbar_Item", &SKTWindowController::Print_Button);
     on("PDF_Toolbar_Item", &SKTWindowController::PDF_Export_Button);
     on("Mail_Toolbar_Item", &SKTWindowController::Mail_Button);
+    on("Export_Toolbar_Item", &SKTWindowController::Export_Button);
+    on("Copy_Toolbar_Item", &SKTWindowController::Copy_Button);
     on("mail_menu_item", &SKTWindowController::Mail_Button);
     on("Batch_Toolbar_Item", &SKTWindowController::Batch_Series_Button);
     on("manage_series_menu_item", &SKTWindowController::Batch_Series_Button);

@@ -11,6 +11,7 @@
 #include "model/Globals.h"
 #include "platform/TextNumbers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,6 +83,7 @@ AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
     p.DPI_ComboBox = std::max(0, barcode.DPI_ComboBox->currentIndex());
     p.dpi_Text = barcode.DPI_ComboBox->currentText();
     p.Measument_Unit_Is_Adv_QR = Measument_Unit_Is_Adv_QR;
+    p.ADV_QR_transp_bg_chk = advQr.ADV_QR_transp_bg_chk->isChecked() ? 1 : 0;
     return p;
 }
 

@@ -193,6 +193,7 @@ struct AdvancedQrControls {
     QComboBox* ADV_QR_ec_lvl_ComboBox = nullptr;
     QGroupBox* ADV_QR_Use_logo_box = nullptr;
     QPlainTextEdit* ADV_QR_Use_logo_path = nullptr;
+    QCheckBox* ADV_QR_transp_bg_chk = nullptr;
     QScrollArea* QR_image_scroll = nullptr;
     tw::ImageView* QR_barcodeImage = nullptr;
 };

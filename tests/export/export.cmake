@@ -2,6 +2,7 @@ tagwright_test(export_file_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ImageFormatsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExportNamesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExportNamingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KeepReplaceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExportBoxesTest.cpp
   LIBS tagwright_export)

@@ -6,3 +6,7 @@ tagwright_test(mainwindow_export_sheet_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportSheetTest.cpp
   LIBS tagwright_mainwindow)
+tagwright_test(mainwindow_export_command_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ExportCommandTest.cpp
+  LIBS tagwright_mainwindow tagwright_test_decode)

@@ -1,0 +1,67 @@
+#pragma once
+// What one export writes, fixed on the GUI thread before anything is written. A batch's worker
+// gets its own copy of the job, so nothing the user changes afterwards (the sheet's fields, the
+// design, the barcode panel) reaches a job already started.
+#include "barcodegen/BarcodeGenSettings.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// The naming scheme chosen in the export sheet or the barcode export options.
+struct ExportNaming {
+    // The scheme's token ("<DEF>", "<SN>", "<SV>", "<SNV>", "<ECOL>"; for barcodes "<BV>", "<BS>",
+    // "<BSV>", "<BH>", "<BF>"), or the cleaned custom name.
+    QString file_name_exported = QStringLiteral("<DEF>");
+    QString file_prefix_exported;
+    QString file_sufix_exported;
+    // The series name (or spreadsheet column title) the scheme names files by.
+    QString file_series_exported;
+    int file_exl_col_exported = 0;
+};
+
+// Records Print_Start (0-based, inclusive) up to Total_Label (exclusive); Print_End is the To value.
+struct ExportRange {
+    int Print_Start = 0;
+    int Print_End = 0;
+    int Total_Label = 1;
+};
+
+// The destination, type and naming of an export, as the sheet or the options dialog chose them.
+struct ExportOptions {
+    QString file_export_Path; // destination folder
+    QString file_path_ext;    // image type, "png", "jpg", ...
+    ExportNaming naming;
+    ExportRange range;
+    // The largest record number the range may name (the options dialog's range fields).
+    int rangeMaximum = 999999;
+};
+
+// A batch of the design mode: one label picture per record of the range.
+struct LabelExportJob {
+    ExportOptions options;
+    bool Use_Data_Sheet_Values = false;
+    bool Use_Excel_Binding_Values = false;
+    QString export_card_side = QStringLiteral("F");
+    // The front side's objects as archives, in drawing order.
+    std::vector<QByteArray> design;
+};
+
+// One record of the barcode setting mode's batch.
+struct BarcodeExportRecord {
+    QString value;
+    QString header;
+    QString footer;
+};
+
+// A batch of the barcode setting mode: one barcode picture per record of the range.
+struct BarcodeExportJob {
+    ExportOptions options;
+    BarcodeGenSettings settings;
+    // The records of the range, record Print_Start first.
+    std::vector<BarcodeExportRecord> records;
+    // The series the naming scheme names files by ("" when none).
+    QString series;
+    // Transparent pictures are written on white (the type cannot hold transparency).
+    bool whiteBackground = false;
+};

@@ -1,0 +1,82 @@
+#include "export/ExportNaming.h"
+
+#include "export/ExportGlobals.h"
+#include "export/ExportNames.h"
+
+namespace {
+
+QString join(const QString& a, const QString& b) {
+    return a + QLatin1Char('_') + b;
+}
+
+QString withAffixes(QString name, const ExportNaming& naming) {
+    if (!naming.file_prefix_exported.isEmpty())
+        name = join(naming.file_prefix_exported, name);
+    if (!naming.file_sufix_exported.isEmpty())
+        name = join(name, naming.file_sufix_exported);
+    return name;
+}
+
+// Schemes without a per-record part tell their files apart by the running export's counter.
+QString numbered(const QString& name) {
+    const int k = export_card_counter.load();
+    return k > 0 ? QStringLiteral("%1 (%2)").arg(name).arg(k) : name;
+}
+
+} // namespace
+
+QString Label_Export_Name(const ExportOptions& options, const QString& value, const QString& series, int counter) {
+    const ExportNaming& n = options.naming;
+    const QString token = n.file_name_exported;
+    const QString v = value.trimmed();
+    bool useCounter = false;
+    QString name;
+    if (token == QLatin1String("<DEF>")) {
+        name = numbered(withAffixes(QStringLiteral("Label"), n));
+    } else if (token == QLatin1String("<SN>")) {
+        name = withAffixes(QStringLiteral("%1 (%2)").arg(series).arg(counter), n);
+    } else if (token == QLatin1String("<SV>") || token == QLatin1String("<ECOL>")) {
+        useCounter = v.isEmpty();
+        name = withAffixes(useCounter ? QStringLiteral("Label") : v, n);
+    } else if (token == QLatin1String("<SNV>")) {
+        useCounter = v.isEmpty();
+        name = withAffixes(join(series, useCounter ? QStringLiteral("Label") : v), n);
+    } else {
+        name = numbered(withAffixes(token, n));
+    }
+    return Create_And_Check_File_Name(options.file_export_Path, name, useCounter, counter, options.file_path_ext);
+}
+
+QString Barcode_Export_Name(const ExportOptions& options, const QString& defaultName, const QString& value,
+                            const QString& header, const QString& footer, const QString& series, int counter) {
+    const ExportNaming& n = options.naming;
+    const QString token = n.file_name_exported;
+    // A part that is empty gives the scheme's word and the record's number.
+    const auto part = [](const QString& text, const char* fallback, bool& useCounter) -> QString {
+        const QString t = text.trimmed();
+        useCounter = t.isEmpty();
+        return useCounter ? QString::fromLatin1(fallback) : t;
+    };
+    bool useCounter = false;
+    int handedCounter = counter;
+    QString name;
+    if (token == QLatin1String("<DEF>")) {
+        name = numbered(withAffixes(defaultName, n));
+    } else if (token == QLatin1String("<BV>")) {
+        name = withAffixes(part(value, "Value", useCounter), n);
+    } else if (token == QLatin1String("<BS>")) {
+        name = withAffixes(series, n);
+        useCounter = true;
+        handedCounter = 0;
+    } else if (token == QLatin1String("<BSV>")) {
+        name = withAffixes(join(series, part(value, "Value", useCounter)), n);
+    } else if (token == QLatin1String("<BH>")) {
+        name = withAffixes(part(header, "Header", useCounter), n);
+    } else if (token == QLatin1String("<BF>")) {
+        name = withAffixes(part(footer, "Footer", useCounter), n);
+    } else {
+        name = numbered(withAffixes(token, n));
+    }
+    return Create_And_Check_File_Name(options.file_export_Path, name, useCounter, handedCounter,
+                                      options.file_path_ext);
+}

@@ -1,0 +1,167 @@
+// Export in the barcode setting and advanced QR modes: the value checks, the options dialog,
+// the transparency question, then one file or a batch job of the records.
+#include "mainwindow/SKTWindowController.h"
+
+#include "barcodegen/PanelCheck.h"
+#include "export/ExportFile.h"
+#include "export/ExportGlobals.h"
+#include "export/ExportJobs.h"
+#include "export/KeepReplace.h"
+#include "mainwindow/SettingControls.h"
+#include "model/Alerts.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPicture>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <exception>
+
+namespace {
+
+const QString transp_label_msg = QStringLiteral(
+    "Barcode Label having Transparent Background can be saved only in .PNG File format.\n\nTransparent Background "
+    "will be replaced with White fill when saved to Image format other than .PNG file.\n\nAre you sure, you want to "
+    "continue with White Background for Transparent Label?");
+
+constexpr int kUnboundedTotal = 999999;
+
+bool isPng(const QString& extension) {
+    return extension == QLatin1String("png") || extension == QLatin1String("PNG");
+}
+
+bool checked(const QAbstractButton* button) {
+    return button && button->isChecked();
+}
+
+bool valueFromSeries(const SKTWindowController& w) {
+    return Use_Data_Sheet_Values.load() && checked(w.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk")));
+}
+
+// Whether the user lets a transparent picture be written on white; asked only when the type
+// cannot hold transparency.
+bool acceptWhiteBackground(bool transparent, const QString& extension) {
+    if (!transparent || isPng(extension))
+        return true;
+    return Show_YES_NO_MessageBox(transp_label_msg);
+}
+
+// The picture drawn over white, at its own size.
+tw::Picture onWhite(const tw::Picture& picture) {
+    const tw::Size size = picture.size();
+    const QRectF whole(0, 0, size.width, size.height);
+    QPicture drawing;
+    QPainter painter(&drawing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(whole, Qt::white);
+    picture.draw(painter, whole);
+    painter.end();
+    return tw::Picture::fromDrawing(drawing, size);
+}
+
+QString cell(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+
+QString comboItem(const QComboBox* combo, int index, const QString& otherwise) {
+    return combo && index >= 0 && index < combo->count() ? combo->itemText(index).trimmed() : otherwise;
+}
+
+// One file of the current value: named, asked about when it exists, written.
+void exportOneBarcode(SKTWindowController& w, const ExportOptions& options, const QString& defaultName,
+                      const QString& value, const QString& header, const QString& footer, const QString& series) {
+    const QString named =
+        exportJobs().Export_Barcode_Name_With_Options(options, defaultName, value, header, footer, series, 1);
+    const QString path = named.isEmpty() ? QString() : Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, false));
+    if (!path.isEmpty())
+        w.Export_Single_File_Barcode(path);
+}
+
+} // namespace
+
+void SKTWindowController::Export_Barcode() {
+    try {
+        const bool series = Use_Data_Sheet_Values.load();
+        if (!valueFromSeries(*this) && !Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
+            return;
+        if (!Find_Valid_Barcode_Value_For_Batch_Processing())
+            return;
+        Total_Label = Total_Barcode_Label_wd_Batch;
+        ExportOptions options;
+        options.range = ExportRange{0, Total_Label, Total_Label};
+        options.rangeMaximum = series || Use_Excel_Binding_Values.load() ? Total_Label : kUnboundedTotal;
+        if (exportJobs().Open_Export_Dialog(options) == 0)
+            return;
+        file_path_ext.set(options.file_path_ext);
+        const bool transparent = checked(settings().brcd_bk_clr_trnsp_rd);
+        if (!acceptWhiteBackground(transparent, options.file_path_ext))
+            return;
+        const BarcodeGenSettings panel = barcodePanelSettings();
+        const bool valueList = !settings().Custom_Sheet_RD || settings().Custom_Sheet_RD->isChecked();
+        if (series) {
+            BarcodeExportJob job;
+            job.options = options;
+            job.settings = panel;
+            job.whiteBackground = transparent && !isPng(options.file_path_ext);
+            job.series = comboItem(settings().val_combo_list, settings().val_combo_list->currentIndex(), QString());
+            for (int i = options.range.Print_Start; i < options.range.Total_Label; ++i) {
+                if (valueList)
+                    job.records.push_back({cell(barcode.List, i, 0), cell(barcode.List, i, 1), cell(barcode.List, i, 2)});
+                else
+                    job.records.push_back({Get_Barcode_List_Combo_Value(i),
+                                           comboItem(settings().hdr_combo_value, i, panel.header),
+                                           comboItem(settings().ftr_combo_value, i, panel.footer)});
+            }
+            exportJobs().Export_Batch_File_Barcode(job);
+            return;
+        }
+        const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.ValueText->text();
+        QString seriesName;
+        if (checked(window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))) &&
+            checked(settings().Data_Set_Sheet_RD) && settings().val_combo_list->currentIndex() >= 0)
+            seriesName = settings().val_combo_list->currentText();
+        exportOneBarcode(*this, options, QStringLiteral("Barcode"), value, barcode.HeaderText->text(),
+                         barcode.FooterText->text(), seriesName);
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+}
+
+void SKTWindowController::Export_ADV_QR_Image() {
+    try {
+        ExportOptions options;
+        if (exportJobs().Open_Export_Dialog(options) == 0)
+            return;
+        file_path_ext.set(options.file_path_ext);
+        if (!acceptWhiteBackground(advQr.ADV_QR_transp_bg_chk->isChecked(), options.file_path_ext))
+            return;
+        exportOneBarcode(*this, options, QStringLiteral("QR Code for ") + Selected_Qr_Category, QString(),
+                         advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text(), QString());
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+}
+
+void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
+    const bool advanced = Barcode_Setting_Or_Designing_Mode.load() == 2;
+    tw::Picture picture = advanced ? advancedQrPreviewPicture : barcodePreviewPicture;
+    // Without a picture the invalid-value picture is written as it is.
+    if (!picture.isValid()) {
+        Export_File_Function(path, Invalid_Barcode_Data_Image, true, true, false);
+        return;
+    }
+    const bool transparent = advanced ? advQr.ADV_QR_transp_bg_chk->isChecked() : checked(settings().brcd_bk_clr_trnsp_rd);
+    if (transparent && !isPng(QFileInfo(path).suffix()))
+        picture = onWhite(picture);
+    Export_File_Function(path, picture, true, true, true);
+}

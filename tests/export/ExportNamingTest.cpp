@@ -1,0 +1,83 @@
+// The naming schemes of label and barcode files: each scheme's name for one record, with the
+// prefix, suffix and the running export's counter.
+#include "export/ExportGlobals.h"
+#include "export/ExportNaming.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* token;
+    const char* prefix;
+    const char* suffix;
+    int runningCounter; // export_card_counter
+    const char* value;
+    const char* expected; // file name, or "" for none
+};
+
+ExportOptions optionsFor(const Case& k, const QString& folder) {
+    ExportOptions options;
+    options.file_export_Path = folder;
+    options.file_path_ext = QStringLiteral("png");
+    options.naming.file_name_exported = QLatin1String(k.token);
+    options.naming.file_prefix_exported = QLatin1String(k.prefix);
+    options.naming.file_sufix_exported = QLatin1String(k.suffix);
+    return options;
+}
+
+TEST(ExportNaming, LabelSchemes) {
+    QTemporaryDir dir;
+    const Case cases[] = {
+        {"<DEF>", "", "", 0, "", "Label.png"},
+        {"<DEF>", "pre", "suf", 2, "", "pre_Label_suf (2).png"},
+        {"<SN>", "", "", 5, "", "Cities (3).png"},           // the record number, not the counter
+        {"<SV>", "", "", 0, " Paris ", "Paris.png"},
+        {"<SV>", "", "", 0, "", "Label (3).PNG"},            // no value: numbered, made free
+        {"<SNV>", "", "x", 0, "Rome", "Cities_Rome_x.png"},
+        {"<SNV>", "", "", 0, "", "Cities_Label (3).PNG"},
+        {"<ECOL>", "", "", 0, "Oslo", "Oslo.png"},
+        {"My_batch", "", "", 4, "", "My_batch (4).png"},     // a custom name counts like the default
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.token);
+        export_card_counter = k.runningCounter;
+        const QString path = Label_Export_Name(optionsFor(k, dir.path()), QLatin1String(k.value),
+                                               QStringLiteral("Cities"), 3);
+        EXPECT_EQ(QFileInfo(path).fileName(), QLatin1String(k.expected));
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    }
+    export_card_counter = 0;
+}
+
+TEST(ExportNaming, BarcodeSchemes) {
+    QTemporaryDir dir;
+    // A taken name is passed over only by schemes that number their files.
+    QFile taken(dir.filePath(QStringLiteral("Codes.PNG")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const Case cases[] = {
+        {"<DEF>", "", "", 0, "", "Barcode.png"},
+        {"<DEF>", "a", "", 1, "", "a_Barcode (1).png"},
+        {"<BV>", "", "", 0, "123", "123.png"},
+        {"<BV>", "", "", 0, "", "Value (2).PNG"},
+        {"<BS>", "", "", 0, "", "Codes (1).PNG"},
+        {"<BSV>", "", "", 0, "9", "Codes_9.png"},
+        {"<BH>", "", "", 0, "", "Head.png"},
+        {"<BF>", "", "", 0, "", "Footer (2).PNG"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.token);
+        export_card_counter = k.runningCounter;
+        const QString path = Barcode_Export_Name(optionsFor(k, dir.path()), QStringLiteral("Barcode"),
+                                                 QLatin1String(k.value), QStringLiteral(" Head "), QString(),
+                                                 QStringLiteral("Codes"), 2);
+        EXPECT_EQ(QFileInfo(path).fileName(), QLatin1String(k.expected));
+    }
+    export_card_counter = 0;
+}
+
+} // namespace

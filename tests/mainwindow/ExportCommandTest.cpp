@@ -1,0 +1,441 @@
+// The Export command on the real window: the design mode's sheet read back into one file or a
+// batch job, and the barcode and advanced QR exports through a recording options dialog.
+#include "MainWindowFixture.h"
+#include "support/Decode.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "export/ExportGlobals.h"
+#include "export/ExportJobs.h"
+#include "mainwindow/ExportWindow.h"
+#include "mainwindow/SettingControls.h"
+#include "model/Shape_Control.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the jobs handed on and answers the options dialog with `options` (0 when unset).
+class RecordingExportJobs : public ExportJobs {
+  public:
+    std::optional<ExportOptions> dialogAnswer;
+    std::vector<ExportOptions> dialogProposals;
+    std::vector<LabelExportJob> labelJobs;
+    std::vector<BarcodeExportJob> barcodeJobs;
+    // The per-record switches as each single file was written.
+    std::vector<std::pair<bool, bool>> switchesAtSingleFile;
+
+    int Open_Export_Dialog(ExportOptions& chosen) override {
+        dialogProposals.push_back(chosen);
+        if (!dialogAnswer)
+            return 0;
+        chosen = *dialogAnswer;
+        return 1;
+    }
+    void doubleClickInTable(int) override {}
+    void Export_Batch_File(const LabelExportJob& job) override { labelJobs.push_back(job); }
+    void Export_Batch_File_Barcode(const BarcodeExportJob& job) override { barcodeJobs.push_back(job); }
+    bool Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic>>& graphics, const QString& path,
+                            bool show_msg, bool increase_dpi) override {
+        switchesAtSingleFile.emplace_back(Use_Data_Sheet_Values.load(), Use_Excel_Binding_Values.load());
+        return ExportJobs::Export_Single_File(graphics, path, show_msg, increase_dpi);
+    }
+};
+using ScopedExportJobs = InstalledDouble<RecordingExportJobs, &setExportJobs>;
+
+// Restores the process-wide switches and mode a test changes.
+struct GlobalsGuard {
+    ~GlobalsGuard() {
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+    }
+};
+
+// The seams an export answers, installed before the window is built, and the window.
+struct ExportScene {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedDataSourceWindows sources;
+    ScopedExportJobs jobs;
+    std::unique_ptr<BuiltWindow> w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    RecordingDataSourceWindows& recount() { return *sources.operator->(); }
+};
+
+QStringList messages(const ScriptedAlerts& alerts) {
+    QStringList texts;
+    for (const auto& shown : alerts.shown())
+        texts << shown.request.message.trimmed();
+    return texts;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString decodedFile(const QString& path) {
+    return testdecode::decode(testdecode::onWhite(QImage(path), 40)).text;
+}
+
+// The design mode with one printed square and the recount's answer.
+void designWithRecords(BuiltWindow& w, RecordingDataSourceWindows& sources, bool series, int records) {
+    sources.answer.useSeriesValues = series;
+    sources.answer.rows.clear();
+    for (int i = 1; i <= records; ++i)
+        sources.answer.rows << QStringLiteral("Label %1").arg(i);
+    w.controller->Designing_Mode_Select();
+    auto square = std::make_shared<Shape_Control>();
+    square->setBounds({10, 10, 40, 40});
+    square->Set_Shape_Type(QStringLiteral("R"));
+    w.document->addInGraphics(square);
+}
+
+// A sheet script: `fill` sets the choices, then the Export button is pressed. Other windows
+// (the post-export box) are answered with Cancel.
+ScriptedModalRunner::Script pressExport(const QString& folder, std::function<void(ExportWindow&)> fill = {}) {
+    return [folder, fill](QDialog& dialog) {
+        auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
+        if (!sheet)
+            return 0;
+        sheet->Export_Dest_Path->setPlainText(folder);
+        sheet->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+        if (fill)
+            fill(*sheet);
+        sheet->findChild<QPushButton*>(QStringLiteral("export_btn_on_export_image"))->click();
+        return sheet->result();
+    };
+}
+
+TEST(ExportCommand, WithoutRecordsOneLabelFileAt600Dpi) {
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+    designWithRecords(*w, *sources.operator->(), false, 1);
+    // A destination left from an earlier export is not offered again.
+    c.exportSheet().Export_Dest_Path->setPlainText(QStringLiteral("/stale"));
+    QString destinationAtOpening;
+    QList<bool> namingRows;
+    runner->script = [&, inner = pressExport(out.path())](QDialog& dialog) {
+        if (auto* sheet = dynamic_cast<ExportWindow*>(&dialog)) {
+            destinationAtOpening = sheet->Export_Dest_Path->toPlainText();
+            for (int row = 0; row < 6; ++row)
+                namingRows << sheet->ex_bar_matrix_file_name->cellAtRow(row)->isEnabled();
+        }
+        return inner(dialog);
+    };
+    Export_Any_File = 0;
+    c.Export_Button();
+
+    EXPECT_TRUE(destinationAtOpening.isEmpty());
+    EXPECT_EQ(namingRows, (QList<bool>{true, false, false, false, true, false}));
+    EXPECT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Label.png")});
+    EXPECT_TRUE(jobs->labelJobs.empty());
+    EXPECT_TRUE(messages(*alerts).isEmpty());
+    // The post-export box followed the sheet.
+    EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("ExportWindow"), QStringLiteral("Open_Export_Files")}));
+    const QString file = out.filePath(QStringLiteral("Label.png"));
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pngcheck"), {QStringLiteral("-q"), file}), 0);
+    const tw::Size label = c.graphicView()->bounds().size;
+    const QStringList size = run(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"), file})
+                                 .split(QLatin1Char(' '));
+    ASSERT_EQ(size.size(), 2);
+    EXPECT_NEAR(size[0].toDouble(), label.width * 600 / 72, 1);
+    EXPECT_NEAR(size[1].toDouble(), label.height * 600 / 72, 1);
+}
+
+TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
+    const struct {
+        const char* name;
+        bool selected;
+        const char* from;
+        const char* to;
+        int start, end, total;
+    } cases[] = {
+        {"all", false, "", "", 0, 0, 12},
+        {"5 to 9", true, "5", "9", 4, 9, 9},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+        designWithRecords(*w, *sources.operator->(), true, 12);
+        runner->script = pressExport(out.path(), [&k](ExportWindow& sheet) {
+            if (!k.selected)
+                return;
+            sheet.Sel_print_rd->click();
+            sheet.from_Text->setText(QLatin1String(k.from));
+            sheet.To_Text->setText(QLatin1String(k.to));
+        });
+        const size_t recountsBefore = sources->recountModes.size();
+        c.Export_Button();
+
+        ASSERT_EQ(jobs->labelJobs.size(), 1u);
+        const LabelExportJob job = jobs->labelJobs[0];
+        EXPECT_EQ(job.options.range.Print_Start, k.start);
+        EXPECT_EQ(job.options.range.Print_End, k.end);
+        EXPECT_EQ(job.options.range.Total_Label, k.total);
+        EXPECT_EQ(job.options.file_export_Path, out.path());
+        EXPECT_EQ(job.options.file_path_ext, QStringLiteral("png"));
+        EXPECT_TRUE(job.Use_Data_Sheet_Values);
+        EXPECT_EQ(job.design.size(), 1u); // the square, archived
+        // Nothing is written by the command itself, and it recounts at start and after the hand-over.
+        EXPECT_TRUE(filesIn(out.path()).isEmpty());
+        EXPECT_EQ(sources->recountModes.size(), recountsBefore + 2);
+        // The worker's copy does not follow the sheet or the design.
+        c.exportSheet().from_Text->setText(QStringLiteral("1"));
+        c.exportSheet().To_Text->setText(QStringLiteral("2"));
+        runner->script = nullptr; // the next sheet is cancelled
+        c.Export_Button();
+        w->document->addInGraphics(std::make_shared<Shape_Control>());
+        EXPECT_EQ(jobs->labelJobs[0].options.range.Print_Start, k.start);
+        EXPECT_EQ(jobs->labelJobs[0].options.range.Total_Label, k.total);
+        EXPECT_EQ(jobs->labelJobs[0].design.size(), 1u);
+    }
+}
+
+TEST(ExportCommand, BatchBoxOffWritesTheLabelAsItStandsAndCancelWritesNothing) {
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+    designWithRecords(*w, *sources.operator->(), true, 5);
+
+    runner->script = pressExport(out.path(), [](ExportWindow& sheet) { sheet.Export_with_batch_chk->click(); });
+    c.Export_Button();
+    EXPECT_TRUE(jobs->labelJobs.empty());
+    EXPECT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Label.png")});
+    EXPECT_EQ(jobs->switchesAtSingleFile, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    EXPECT_TRUE(Use_Data_Sheet_Values.load()); // the closing recount set it again
+
+    // Cancel: a recount, nothing written, nothing started.
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    runner->script = [](QDialog& dialog) {
+        if (auto* sheet = dynamic_cast<ExportWindow*>(&dialog)) {
+            sheet->Export_Dest_Path->setPlainText(QStringLiteral("/tmp"));
+            sheet->findChild<QPushButton*>(QStringLiteral("cancel_btn_on_export_image"))->click();
+            return sheet->result();
+        }
+        return 1;
+    };
+    const size_t recountsBefore = sources->recountModes.size();
+    c.Export_Button();
+    EXPECT_TRUE(jobs->labelJobs.empty());
+    EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    EXPECT_EQ(jobs->switchesAtSingleFile.size(), 1u);
+    EXPECT_EQ(sources->recountModes.size(), recountsBefore + 2);
+}
+
+TEST(ExportCommand, SheetRefusesMissingChoicesAndStaysOpen) {
+    const struct {
+        const char* name;
+        std::function<void(ExportWindow&)> fill;
+        const char* message;
+    } cases[] = {
+        {"no destination", [](ExportWindow& s) { s.Export_Dest_Path->clear(); }, "Please select destination path."},
+        {"blank affixes",
+         [](ExportWindow& s) {
+             s.prefix_suffix_chk_box->setChecked(true);
+             s.ex_bar_prefix->setText(QStringLiteral("  "));
+         },
+         "Please enter prefix or suffix value."},
+        {"custom name of reserved characters",
+         [](ExportWindow& s) {
+             s.exp_rad_cus->click();
+             s.ex_bar_cus_name->setText(QStringLiteral(" ?* "));
+         },
+         "Please enter valid file name."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+        designWithRecords(*w, *sources.operator->(), false, 1);
+        int result = -2;
+        runner->script = [&](QDialog& dialog) {
+            auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
+            if (!sheet)
+                return 0;
+            sheet->Export_Dest_Path->setPlainText(QStringLiteral("/nonexistent-folder"));
+            sheet->setResult(-2);
+            k.fill(*sheet);
+            EXPECT_FALSE(sheet->exportOkay());
+            result = sheet->result();
+            return 0;
+        };
+        w->controller->Export_Button();
+        EXPECT_EQ(result, -2); // not ended
+        EXPECT_EQ(messages(*alerts), QStringList{QLatin1String(k.message)});
+    }
+}
+
+// The barcode setting mode with one EAN-13 record in the value list.
+void barcodeWithValue(SKTWindowController& c, const QString& value) {
+    c.Barcode_Mode_Select();
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
+    c.barcode.List->setRowCount(value.isEmpty() ? 0 : 1);
+    if (!value.isEmpty())
+        c.barcode.List->setItem(0, 0, new QTableWidgetItem(value));
+    c.barcode.ValueText->setText(value);
+    c.goButtonActionPerformed();
+}
+
+const QString kTransparencyQuestion = QStringLiteral(
+    "Barcode Label having Transparent Background can be saved only in .PNG File format.\n\nTransparent Background "
+    "will be replaced with White fill when saved to Image format other than .PNG file.\n\nAre you sure, you want to "
+    "continue with White Background for Transparent Label?");
+
+TEST(ExportBarcode, NothingOpensWithoutARecordOrWithAnInvalidValue) {
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+    barcodeWithValue(c, QString());
+    // Through the toolbar item.
+    c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+    EXPECT_EQ(messages(*alerts), QStringList{QStringLiteral("List is empty.")});
+    EXPECT_EQ(c.window()->focusWidget(), c.barcode.List);
+
+    barcodeWithValue(c, QStringLiteral("ABC"));
+    c.Export_Button();
+    EXPECT_EQ(messages(*alerts).size(), 2);
+    EXPECT_EQ(messages(*alerts).last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_TRUE(jobs->dialogProposals.empty());
+}
+
+TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
+    const QString value = QStringLiteral("5901234123457");
+    const struct {
+        bool transparent;
+        const char* type;
+        int answer; // button pressed: 0 Yes, 1 No
+        bool asked;
+        bool written;
+    } cases[] = {
+        {true, "PNG", 0, false, true},
+        {true, "jpg", 1, true, false},
+        {true, "tiff", 0, true, true},
+        {false, "jpg", 0, false, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.transparent << " " << k.type << " " << k.answer);
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+        (k.transparent ? c.settings().brcd_bk_clr_trnsp_rd : c.settings().brcd_bk_clr_rd)->setChecked(true);
+        c.settings().transparent_bkgnd->setChecked(k.transparent); // what the drawing reads
+        barcodeWithValue(c, value);
+        ExportOptions chosen;
+        chosen.file_export_Path = out.path();
+        chosen.file_path_ext = QLatin1String(k.type);
+        jobs->dialogAnswer = chosen;
+        alerts->answer(k.answer);
+        c.Export_Button();
+
+        ASSERT_EQ(jobs->dialogProposals.size(), 1u);
+        EXPECT_EQ(jobs->dialogProposals[0].range.Total_Label, 1);
+        EXPECT_EQ(jobs->dialogProposals[0].rangeMaximum, 999999);
+        EXPECT_EQ(messages(*alerts).contains(kTransparencyQuestion), k.asked);
+        const QStringList files = filesIn(out.path());
+        if (!k.written) {
+            EXPECT_TRUE(files.isEmpty());
+            continue;
+        }
+        const QString name = QStringLiteral("Barcode.") + QLatin1String(k.type);
+        ASSERT_EQ(files, QStringList{name});
+        EXPECT_EQ(decodedFile(out.filePath(name)), value);
+        // Only PNG keeps the transparent background; every other type gets white.
+        const QImage written(out.filePath(name));
+        const bool keptTransparent = k.transparent && QLatin1String(k.type) == QLatin1String("PNG");
+        EXPECT_EQ(qAlpha(written.pixel(0, 0)), keptTransparent ? 0 : 255);
+        if (!keptTransparent)
+            EXPECT_EQ(QColor(written.pixel(0, 0)), QColor(Qt::white));
+        EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Open_Export_Files")});
+    }
+}
+
+TEST(ExportBarcode, SeriesValuesHandAJobOn) {
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+    sources->answer.useSeriesValues = true;
+    barcodeWithValue(c, QStringLiteral("5901234123457"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.settings().Custom_Sheet_RD->setChecked(true);
+    const QStringList values = {"ABC", "5901234123457", "4006381333931"};
+    c.barcode.List->setRowCount(int(values.size()));
+    for (int i = 0; i < values.size(); ++i)
+        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+    ExportOptions chosen;
+    chosen.file_export_Path = out.path();
+    chosen.file_path_ext = QStringLiteral("png");
+    chosen.range = ExportRange{1, 3, 3};
+    jobs->dialogAnswer = chosen;
+    c.Export_Button();
+
+    ASSERT_EQ(jobs->dialogProposals.size(), 1u);
+    EXPECT_EQ(jobs->dialogProposals[0].rangeMaximum, 3); // bounded by the records
+    ASSERT_EQ(jobs->barcodeJobs.size(), 1u);
+    const BarcodeExportJob& job = jobs->barcodeJobs[0];
+    ASSERT_EQ(job.records.size(), 2u);
+    EXPECT_EQ(job.records[0].value, values[1]);
+    EXPECT_EQ(job.records[1].value, values[2]);
+    EXPECT_EQ(job.settings.title, QStringLiteral("EAN-13"));
+    EXPECT_TRUE(filesIn(out.path()).isEmpty());
+    EXPECT_TRUE(messages(*alerts).isEmpty());
+}
+
+TEST(ExportBarcode, AdvancedQrWritesQrCodeFileReadingItsOwnTransparency) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+        c.Advance_QR_Mode_Select();
+        c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("Exported QR");
+        c.Draw_Advanced_QR_Preview();
+        // The barcode setting's radio button is not the advanced QR mode's.
+        c.settings().brcd_bk_clr_trnsp_rd->setChecked(!transparent);
+        c.advQr.ADV_QR_transp_bg_chk->setChecked(transparent);
+        ExportOptions chosen;
+        chosen.file_export_Path = out.path();
+        chosen.file_path_ext = QStringLiteral("jpg");
+        jobs->dialogAnswer = chosen;
+        c.Export_Button();
+
+        EXPECT_EQ(messages(*alerts).contains(kTransparencyQuestion), transparent);
+        const QStringList files = filesIn(out.path());
+        ASSERT_EQ(files, QStringList{QStringLiteral("QR Code for Text.jpg")});
+        EXPECT_EQ(decodedFile(out.filePath(files[0])), QStringLiteral("Exported QR"));
+    }
+}
+
+TEST(CopyCommand, ToolbarItemRunsTheCommand) {
+    ScopedScriptedAlerts alerts;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    barcodeWithValue(c, QStringLiteral("ABC"));
+    c.window()->findChild<QAction*>(QStringLiteral("Copy_Toolbar_Item"))->trigger();
+    EXPECT_EQ(messages(*alerts).last(), QStringLiteral("Invalid barcode value or value is too long."));
+}
+
+} // namespace
