@@ -59,7 +59,7 @@ QString SKTWindowController::Get_Barcode_List_Combo_Value(int index) const {
         const QComboBox* values = seriesValues(*this);
         return values && index >= 0 && index < values->count() ? values->itemText(index).trimmed() : QString();
     }
-    return (liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.ValueText->text()).trimmed();
+    return (liner_or_2D_font == 1 ? Get_Two_D_Value_From_Field() : barcode.ValueText->text()).trimmed();
 }
 
 void SKTWindowController::Select_Valid_Value_For_Barcode_Setting_Mode(int index) {
@@ -80,7 +80,7 @@ void SKTWindowController::Select_Valid_Value_For_Barcode_Setting_Mode(int index)
     }
     const QString text = Get_Barcode_List_Combo_Value(index);
     if (liner_or_2D_font == 1)
-        barcode.dataText_2D->setPlainText(text);
+        Set_Two_D_Value_in_Field(text);
     else
         barcode.ValueText->setText(text);
 }

@@ -49,7 +49,7 @@ BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
     s.title = barcode.barcodeTypePopup->currentText();
     s.liner_or_2D_font = Barcode_Symbology_Is_2D(s.title);
     s.value = barcode.ValueText->text();
-    s.value2D = barcode.dataText_2D->toPlainText();
+    s.value2D = Get_Two_D_Value_From_Field();
     s.header = barcode.HeaderText->text();
     s.footer = barcode.FooterText->text();
     s.value_font = value_font;
@@ -70,7 +70,7 @@ BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
 
 void SKTWindowController::Draw_Advanced_QR_Preview() {
     const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
-    advQr.adv_qr_final_value->setPlainText(payload);
+    showAdvancedQrPayload(payload);
     BarcodeGenSettings s;
     s.mode = 2;
     s.barcodeWindow = false;
@@ -92,6 +92,22 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
         ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
     advancedQrPreviewPicture = picture;
     advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+}
+
+void SKTWindowController::showAdvancedQrPayload(const QString& payload) {
+    advancedQrPayload_.show(*advQr.adv_qr_final_value, payload);
+}
+
+QString SKTWindowController::Get_Adv_QR_Final_Str_Value() const {
+    return advancedQrPayload_.of(*advQr.adv_qr_final_value);
+}
+
+QString SKTWindowController::Get_Two_D_Value_From_Field() const {
+    return twoDValue_.of(*barcode.dataText_2D);
+}
+
+void SKTWindowController::Set_Two_D_Value_in_Field(const QString& value) {
+    twoDValue_.show(*barcode.dataText_2D, value);
 }
 
 bool SKTWindowController::panelFillingGuard() const {

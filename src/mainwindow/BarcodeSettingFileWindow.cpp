@@ -59,7 +59,7 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
     const BarcodeSettingControls& c = w.barcode;
     r.symbologyTitle = c.barcodeTypePopup->currentText();
     r.linearValue = c.ValueText->text();
-    r.twoDValue = c.dataText_2D->toPlainText();
+    r.twoDValue = w.Get_Two_D_Value_From_Field();
     r.headerText = c.HeaderText->text();
     r.footerText = c.FooterText->text();
     r.headerAlignmentIndex = c.align_hdr_combo->currentIndex();
@@ -220,7 +220,7 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         }
         // The item texts go into their fields last, as the data-source boxes are set.
         c.ValueText->setText(record.linearValue);
-        c.dataText_2D->setPlainText(record.twoDValue);
+        Set_Two_D_Value_in_Field(record.twoDValue);
         c.HeaderText->setText(record.headerText);
         c.FooterText->setText(record.footerText);
         barcodeSettings() = record;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -44,6 +45,13 @@ void SKTWindowController::Show_RHS_Properties(SKTGraphic* graphic) {
     // The label's values go into its panel with the panel loading (Load_Card_and_Label_Properties).
     Fill_Card_Prop_Tab();
     card_prop_set(Front_card_Prop.Card_fill_style());
+    // The name field writes the label's name as it is typed, so it shows the label's own name:
+    // left empty after a load, the next keystroke there would replace the loaded name.
+    auto* name = routing::control<QLineEdit>(window_.get(), "card_name");
+    if (name && name->text() != Front_card_Prop.Card_Name()) {
+        const QSignalBlocker quiet(name);
+        name->setText(Front_card_Prop.Card_Name());
+    }
 }
 
 void SKTWindowController::card_prop_set(const QString& style) {

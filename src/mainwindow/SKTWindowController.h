@@ -6,6 +6,7 @@
 #include "barcodegen/BarcodeGenWindow.h"
 #include "canvas/CanvasWindowServices.h"
 #include "mainwindow/Edition.h"
+#include "mainwindow/TextViewString.h"
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/formats/Product_Details.h"
 #include "model/Card_Property.h"
@@ -302,6 +303,13 @@ class SKTWindowController : public QObject,
     void goButtonActionPerformed();
     void Draw_Advanced_QR_Preview();
     QString Selected_Qr_Category = QStringLiteral("Text");
+    // The payload box shows the payload; the payload itself, line ends and all, is kept beside
+    // it and is what a placed QR Code encodes and stores.
+    void showAdvancedQrPayload(const QString& payload);
+    QString Get_Adv_QR_Final_Str_Value() const;
+    // The barcode setting mode's two-dimensional value, kept beside its text view likewise.
+    QString Get_Two_D_Value_From_Field() const;
+    void Set_Two_D_Value_in_Field(const QString& value);
     // BarcodeGenWindow: the engine's view of the barcode setting preview.
     bool panelFillingGuard() const override;
     std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
@@ -455,6 +463,7 @@ class SKTWindowController : public QObject,
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
 
   private:
+    TextViewString advancedQrPayload_, twoDValue_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -36,7 +36,7 @@ BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
     p.barcodeTypePopup = std::max(0, barcode.barcodeTypePopup->currentIndex());
     p.liner_or_2D_font = Barcode_Symbology_Is_2D(barcode.barcodeTypePopup->currentText());
     p.dataText = barcode.ValueText->text();
-    p.twoDValue = barcode.dataText_2D->toPlainText();
+    p.twoDValue = Get_Two_D_Value_From_Field();
     p.HeaderText = barcode.HeaderText->text();
     p.FooterText = barcode.FooterText->text();
     p.align_hdr_combo = barcode.align_hdr_combo->currentIndex();
@@ -63,7 +63,7 @@ BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
 
 AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
     AdvancedQrPanelValues p;
-    p.Get_Adv_QR_Final_Str_Value = advQr.adv_qr_final_value->toPlainText();
+    p.Get_Adv_QR_Final_Str_Value = Get_Adv_QR_Final_Str_Value();
     p.SEL_QR_DISPLAY_VALUE = p.Get_Adv_QR_Final_Str_Value;
     p.Selected_Qr_Category = Selected_Qr_Category;
     p.ADV_QR_HeaderText = advQr.ADV_QR_HeaderText->text();

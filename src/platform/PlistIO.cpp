@@ -293,6 +293,10 @@ QByteArray plistToData(const PlistValue& value, PlistFormat format, QString* err
         if (out)
             result = QByteArray(out, qsizetype(length));
         plist_to_xml_free(out);
+        // An XML reader folds every raw line end into a line feed, so a carriage return in a
+        // string (a coupon's "\r\n", text pasted from elsewhere) would come back without it.
+        // The writer puts none of its own in the markup: every one here is content.
+        result.replace('\r', "&#13;");
     } else {
         plist_to_bin(root.get(), &out, &length);
         if (out)

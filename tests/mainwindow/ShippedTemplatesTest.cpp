@@ -27,7 +27,7 @@ const ShippedTemplate kShipped[] = {
     {"2Social/Text_Us.zqr", "Send SMS", "SMSTO:+15555550123:"},
     {"3Business/Business_Card.zqr", "Contact", "BEGIN:VCARD"},
     {"3Business/Open_Day.zqr", "Event", "BEGIN:VEVENT"},
-    {"4Payment/Coupon.zqr", "Coupon", "COUPON"},
+    {"4Payment/Coupon.zqr", "Coupon", "COUPON\r\nSAVE10\r\n"}, // the composer's line ends
     {"4Payment/UPI_Payment.zqr", "UPI", "upi://pay?pa=shop@example"},
     {"5Other/Call_Us.zqr", "Call", "tel:+15555550199"},
     {"5Other/Note.zqr", "Text", "Handle with care"},

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -145,6 +146,35 @@ TEST(Plist, XmlHasTheStandardLayout) {
                                 "</dict>\n"
                                 "</plist>\n";
     EXPECT_EQ(tw::plistToData(v, PlistFormat::Xml), expected);
+}
+
+// Carriage returns are content (a coupon payload is "COUPON\r\n..."): written raw, any XML
+// reader but libplist's would fold them into line feeds.
+TEST(Plist, CarriageReturnsSurviveAnyXmlReader) {
+    const QString text = QStringLiteral("COUPON\r\nSAVE10\r\nlone\rend\n");
+    const QByteArray bytes =
+        tw::plistToData(PlistValue(PlistDict{{QStringLiteral("k\r"), PlistValue(PlistArray{PlistValue(text)})}}),
+                        PlistFormat::Xml);
+    EXPECT_FALSE(bytes.contains('\r')) << bytes.toStdString();
+
+    const auto ours = tw::plistFromData(bytes);
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(ours->toDict().value(QStringLiteral("k\r")).at(0).toString(), text);
+
+    // Qt's reader applies the standard's line-end folding, as any other would.
+    QXmlStreamReader xml(bytes);
+    QStringList strings;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && (xml.name() == u"string" || xml.name() == u"key"))
+            strings << xml.readElementText();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(strings, (QStringList{QStringLiteral("k\r"), text}));
+
+    // Files written before, with the returns raw, still read as they did.
+    const auto raw = tw::plistFromData("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<plist version=\"1.0\"><array><string>a\r\nb\rc</string></array></plist>\n");
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(raw->at(0).toString(), QStringLiteral("a\r\nb\rc"));
 }
 
 TEST(Plist, PlistlibReadsWhatWeWrite) {

@@ -185,7 +185,7 @@ void buildTemplate(SKTWindowController& c, const ShippedTemplate& t) {
     const qrcontent::QrComposition content = qrcontent::Assign_QR_Value_Text_Acc_Type(
         QString::fromLatin1(t.kind), form, QString(), qrcontent::QrPayloadHost::AdvancedMode);
     c.Selected_Qr_Category = QString::fromLatin1(t.kind);
-    c.advQr.adv_qr_final_value->setPlainText(content.payload);
+    c.showAdvancedQrPayload(content.payload);
     c.advQr.ADV_QR_HeaderText->clear();
     c.advQr.ADV_QR_FooterText->clear();
     c.advQr.ADV_QR_HeightText_2D->setText(QStringLiteral("96"));
