@@ -13,14 +13,30 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMimeData>
 #include <exception>
 
 void SKTWindowController::connectEditCommands() {
-    commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_);
+    commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_, Last_Card_Sel_Tab,
+                                                           Graphics_array_Batch);
     connect(toolbar.Cut_menu_item, &QAction::triggered, this, [this] { commands_->Cut_Clicked(); });
     connect(toolbar.Copy_menu_item, &QAction::triggered, this, [this] { commands_->Copy_Clicked(); });
     connect(toolbar.Paste_menu_item, &QAction::triggered, this, [this] { commands_->Paste_Clicked(); });
+}
+
+void SKTWindowController::Select_front_side() {
+    if (!commands_)
+        return;
+    // The window shows no side caption, side buttons or per-side scroll areas: a label has one
+    // side, so only the tabs, the batch objects and the panels take part.
+    LabelSideWidgets side;
+    side.sett_tab = design.sett_tab;
+    side.card_info_tab = kept.labelTabs[1].page;
+    side.card_size_tab = kept.labelTabs[2].page;
+    side.card_bkgd_tab = kept.labelTabs[3].page;
+    side.card_brdr_tab = kept.labelTabs[4].page;
+    commands_->Select_front_side(side, QIcon(), QIcon());
 }
 
 void SKTWindowController::Lock_Clicked() {

@@ -287,9 +287,10 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         Data_From_Excel_Window().Excel_Source_Path.clear();
         s.excel_path_field->clear();
         Remove_Excel_Col_Name_In_Combo(s.Data_source_type);
-        // 17. The label has only its front side until the sides work is here.
+        // 17.
         Fill_Card_Prop_Tab();
         Last_Card_Sel_Tab = nullptr;
+        Select_front_side();
         card_prop_set(QStringLiteral("S"));
         Set_Log_Name_In_Title();
         // 18.

@@ -273,6 +273,8 @@ class SKTWindowController : public QObject,
     // The Edit menu's canvas commands (edit command file).
     void connectEditCommands();
     MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    // The label's one side is chosen: remembered label tab, batch objects, label panels.
+    void Select_front_side();
     void Set_Paste_Button_Status() override;
     void Lock_Clicked() override;
     void Unlock_Clicked() override;
