@@ -130,6 +130,7 @@ void SKTWindowController::buildSettingArea() {
     connect(s.Units_menu_item, &QAction::triggered, this, [this] { doPreferences(); });
     connect(unitWindow_->OK_btn, &QPushButton::clicked, this, [this] { prefsOkay(); });
     connect(s.Apply_Size_btn, &QPushButton::clicked, this, [this] { Apply_Size_Clicked(); });
+    connectBackgroundChoices();
     // The bar width is in mils whatever the unit: a plain number beside its stepper.
     connect(s.widthStepper, &QDoubleSpinBox::valueChanged, this,
             [this](double v) { settings_->widthText->setText(QString::number(v, 'f', 1)); });

@@ -275,6 +275,14 @@ class SKTWindowController : public QObject,
     MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
     // The label's one side is chosen: remembered label tab, batch objects, label panels.
     void Select_front_side();
+    // The background radios of the barcode setting mode keep the hidden `transparent_bkgnd` box
+    // (which the drawing reads) in step, then redraw; the advanced QR box redraws its code.
+    void connectBackgroundChoices();
+    void Barcode_Back_Color_rd_clicked();
+    void Barcode_Back_Color_Transp_rd_clicked();
+    void Transparent_Bkngd_Clicked();
+    void Set_Font_Clr();
+    void ADV_QR_transp_bg_Checked();
     void Set_Paste_Button_Status() override;
     void Lock_Clicked() override;
     void Unlock_Clicked() override;
@@ -479,6 +487,7 @@ class SKTWindowController : public QObject,
 
     void buildCanvasArea();
     void buildSettingArea();
+    void chooseBarcodeBackground(bool transparent);
 
     std::unique_ptr<SettingControls> settings_;
     UnitPrefWindow* unitWindow_ = nullptr; // owned by the window
