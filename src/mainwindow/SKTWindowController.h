@@ -25,6 +25,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <QByteArray>
 
@@ -272,6 +273,9 @@ class SKTWindowController : public QObject,
     void connectToolButtons();
     // The Edit menu's canvas commands (edit command file).
     void connectEditCommands();
+    // The Edit menu's canvas items while it is open.
+    void validateEditMenu();
+    void restoreEditMenu();
     MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
     // The label's one side is chosen: remembered label tab, batch objects, label panels.
     void Select_front_side();
@@ -488,6 +492,7 @@ class SKTWindowController : public QObject,
     void buildCanvasArea();
     void buildSettingArea();
     void chooseBarcodeBackground(bool transparent);
+    std::vector<std::pair<QAction*, bool>> editItemStatesBeforeShowing_;
 
     std::unique_ptr<SettingControls> settings_;
     UnitPrefWindow* unitWindow_ = nullptr; // owned by the window
