@@ -79,6 +79,9 @@ void applySpreadsheetBinding(const SpreadsheetBinding& binding) {
 
 } // namespace
 
+// The rows go; the columns stay for the next binding.
+void SKTWindowController::Clear_Delete_Excel_table_rows() { Data_From_Excel_Window().ListData.clear(); }
+
 QString SKTWindowController::chooseDesignFileToSave() {
     tw::FileChooserRequest request;
     request.kind = tw::FileChooserKind::Save;

@@ -279,6 +279,8 @@ class SKTWindowController : public QObject,
     MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
     // The label's one side is chosen: remembered label tab, batch objects, label panels.
     void Select_front_side();
+    // Empties the rows of the design's spreadsheet table.
+    void Clear_Delete_Excel_table_rows();
     // The background radios of the barcode setting mode keep the hidden `transparent_bkgnd` box
     // (which the drawing reads) in step, then redraw; the advanced QR box redraws its code.
     void connectBackgroundChoices();
