@@ -3,6 +3,7 @@
 // whole before anything of the window changes.
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/DesignFileWindow.h"
+#include "mainwindow/SettingControls.h"
 #include "canvas/Units.h"
 
 #include "barcodegen/Barcode_Gen.h"
@@ -23,6 +24,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -224,8 +226,14 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         selectItemWithText(label.Label_ComboBox, Front_card_Prop.Card_Preset());
         selectItemWithText(label.Product_num_ComboBox, Front_card_Prop.Card_Category());
         Front_card_Prop.setCard_BG_Image_Path(Check_Path_For_App_Resources(Front_card_Prop.Card_BG_Image_Path()));
-        if (readSpreadsheet)
+        if (readSpreadsheet) {
             applySpreadsheetBinding(loaded.spreadsheet);
+            if (loaded.spreadsheet.used)
+                Add_Excel_Col_Name_In_Combo(settings_->Data_source_type);
+            else
+                Remove_Excel_Col_Name_In_Combo(settings_->Data_source_type);
+            settings_->excel_path_field->setText(loaded.spreadsheet.sourcePath);
+        }
         if (document_)
             document_->Enable_Disable_Undo_Registraion(false);
         for (auto& made : loaded.graphics) {

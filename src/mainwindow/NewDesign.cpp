@@ -157,6 +157,11 @@ void SKTWindowController::Update_List_Count() {
     settings_->tot_row_count->setText(QStringLiteral("Total Rows : %1").arg(ListData_barcode.size()));
 }
 
+void SKTWindowController::Add_Excel_Col_Name_In_Combo(QComboBox* combo) {
+    if (combo && combo->count() == 2)
+        combo->addItem(QStringLiteral("Excel"));
+}
+
 void SKTWindowController::Remove_Excel_Col_Name_In_Combo(QComboBox* combo) {
     if (!combo || combo->count() != 3)
         return;

@@ -157,6 +157,7 @@ class SKTWindowController : public QObject,
     // A size in millimetres into the label size fields, expressed in the designer unit.
     void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres);
     void Update_List_Count();
+    void Add_Excel_Col_Name_In_Combo(QComboBox* combo);
     void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
     // The setting panels' values the barcode preview reads (sizes, margins, switches, colours).
     void Capture_Setting_Controls(BarcodeGenSettings& settings) const;
