@@ -64,6 +64,28 @@ QDoubleSpinBox* lengthRow(QFormLayout* form, QLabel* caption, const char* fieldN
     return stepper;
 }
 
+// The header's and footer's margins share one caption, "Margin", so each sits on the row of the
+// text it belongs to rather than in the margin box, where two identical captions told nothing.
+void lengthBeside(QLineEdit* text, QLabel* caption, const char* fieldName, const char* stepperName) {
+    QLayout* form = text->parentWidget()->layout();
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    delete form->replaceWidget(text, row);
+    auto* field = named(new QLineEdit, fieldName);
+    field->setAlignment(Qt::AlignRight);
+    field->setMaximumWidth(60);
+    auto* stepper = named(new QDoubleSpinBox, stepperName);
+    stepper->setDecimals(6);
+    stepper->setRange(0, 100000);
+    stepper->setSingleStep(0.1);
+    arrowsOnly(stepper);
+    layout->addWidget(text, 1);
+    layout->addWidget(caption);
+    layout->addWidget(field);
+    layout->addWidget(stepper);
+}
+
 tw::ColorWell* well(QFormLayout* form, const QString& caption, const char* name, QLabel* captionLabel = nullptr) {
     auto* w = named(new tw::ColorWell, name);
     w->setFixedSize(44, 22);
@@ -163,8 +185,8 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.TB_Mar_Label = namedLabel("TB_Mar_Label");
         QLineEdit* unused = nullptr;
         lengthRow(margins, s.Val_Mar_Label, "val_mar_Text", "val_mar_Stepper", &unused);
-        lengthRow(margins, s.Hdr_Mar_Label, "hdr_mar_Text", "hdr_mar_Stepper", &unused);
-        lengthRow(margins, s.Ftr_Mar_Label, "ftr_mar_Text", "ftr_mar_Stepper", &unused);
+        lengthBeside(barcode.HeaderText, s.Hdr_Mar_Label, "hdr_mar_Text", "hdr_mar_Stepper");
+        lengthBeside(barcode.FooterText, s.Ftr_Mar_Label, "ftr_mar_Text", "ftr_mar_Stepper");
         lengthRow(margins, s.LR_Mar_Label, "LR_mar_Text", "LR_mar_Stepper", &unused);
         lengthRow(margins, s.TB_Mar_Label, "TB_mar_Text", "TB_mar_Stepper", &unused);
     }

@@ -60,11 +60,15 @@ tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const c
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     *field = named(new QLineEdit, fieldName);
+    (*field)->setAlignment(Qt::AlignRight);
+    (*field)->setMaximumWidth(90);
+    // The field shows the number; a second copy of it in the stepper only confused.
     auto* stepper = named(new tw::Stepper, stepperName);
-    stepper->setFixedWidth(60);
+    arrowsOnly(stepper);
     stepper->pairWith(*field);
     layout->addWidget(*field);
     layout->addWidget(stepper);
+    layout->addStretch();
     form->addRow(caption, row);
     return stepper;
 }
