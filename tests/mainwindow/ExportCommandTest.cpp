@@ -386,6 +386,19 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
         const tw::Size size = picture.size();
         return qAlpha(picture.render(int(size.width), int(size.height)).pixel(0, 0));
     };
+    // Exports as PNG; the file's decoded text, once its corner is found clear.
+    const auto exportedClearPng = [](ExportScene& scene, const QString& name) {
+        ExportOptions chosen;
+        chosen.file_export_Path = scene.out.path();
+        chosen.file_path_ext = QStringLiteral("png");
+        scene.jobs->dialogAnswer = chosen;
+        scene.c.Export_Button();
+        const QImage written(scene.out.filePath(name));
+        if (written.isNull())
+            return QStringLiteral("<no %1>").arg(name);
+        EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0);
+        return decodedFile(scene.out.filePath(name));
+    };
     {
         ExportScene scene;
         auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
@@ -398,15 +411,7 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
         EXPECT_FALSE(c.settings().bar_back_clr->isEnabled());
         EXPECT_FALSE(c.settings().bar_bk_clr_label->isEnabled());
         EXPECT_EQ(cornerAlpha(c.barcodePreviewPicture), 0);
-        ExportOptions chosen;
-        chosen.file_export_Path = out.path();
-        chosen.file_path_ext = QStringLiteral("png");
-        jobs->dialogAnswer = chosen;
-        c.Export_Button();
-        const QImage written(out.filePath(QStringLiteral("Barcode.png")));
-        ASSERT_FALSE(written.isNull());
-        EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0);
-        EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode.png"))), value);
+        EXPECT_EQ(exportedClearPng(scene, QStringLiteral("Barcode.png")), value);
 
         c.settings().brcd_bk_clr_rd->click();
         EXPECT_FALSE(c.settings().transparent_bkgnd->isChecked());
@@ -424,16 +429,7 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
         ASSERT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 255);
         c.advQr.ADV_QR_transp_bg_chk->click();
         EXPECT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 0);
-        ExportOptions chosen;
-        chosen.file_export_Path = out.path();
-        chosen.file_path_ext = QStringLiteral("png");
-        jobs->dialogAnswer = chosen;
-        c.Export_Button();
-        const QString file = out.filePath(QStringLiteral("QR Code for Text.png"));
-        const QImage written(file);
-        ASSERT_FALSE(written.isNull());
-        EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0);
-        EXPECT_EQ(decodedFile(file), QStringLiteral("Clear QR"));
+        EXPECT_EQ(exportedClearPng(scene, QStringLiteral("QR Code for Text.png")), QStringLiteral("Clear QR"));
         c.advQr.ADV_QR_transp_bg_chk->click();
         EXPECT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 255);
     }
