@@ -18,7 +18,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     auto* columns = new QHBoxLayout(page);
 
     auto* left = new QWidget;
-    left->setMaximumWidth(440);
+    left->setMaximumWidth(520);
     auto* form = new QFormLayout(left);
     q.QR_Input_sclview = new QScrollArea;
     q.QR_Input_sclview->setObjectName(QStringLiteral("QR_Input_sclview"));

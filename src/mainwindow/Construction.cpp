@@ -219,6 +219,8 @@ void SKTWindowController::runConstruction() {
     Measument_Unit_Is_Barcode = last_unit_val_Barcode = Unit_Centimetre;
     Measument_Unit_Is_Adv_QR = last_unit_val_Adv_QR = Unit_Centimetre;
     applyCaptions(w, _setLabels_Barcode(Measument_Unit_Is_Barcode, liner_or_2D_font == 1));
+    // The advanced QR margins are otherwise captioned only by a change of unit.
+    applyCaptions(w, Adv_QR_Unit_Captions(Measument_Unit_Is_Adv_QR));
     barcode.HeightStepper_2D->setValue(60);
     barcode.HeightText_2D->setText(QStringLiteral("60"));
     advQr.ADV_QR_HeightStepper_2D->setValue(120);

@@ -47,6 +47,8 @@ QLabel* namedLabel(const char* name, const QString& text = QString()) {
 QDoubleSpinBox* lengthRow(QFormLayout* form, QLabel* caption, const char* fieldName, const char* stepperName,
                           QLineEdit** field, double step = 0.1) {
     auto* row = new QWidget;
+    // A row that could grow would take the form's spare height and leave its caption behind.
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     *field = named(new QLineEdit, fieldName);
@@ -69,6 +71,7 @@ QDoubleSpinBox* lengthRow(QFormLayout* form, QLabel* caption, const char* fieldN
 void lengthBeside(QLineEdit* text, QLabel* caption, const char* fieldName, const char* stepperName) {
     QLayout* form = text->parentWidget()->layout();
     auto* row = new QWidget;
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     delete form->replaceWidget(text, row);
@@ -236,8 +239,8 @@ void buildAdvancedQrControls(SettingControls& s, AdvancedQrControls& advQr) {
     s.ADV_QR_LR_Mar_label = namedLabel("ADV_QR_LR_Mar_label");
     s.ADV_QR_TB_Mar_Label = namedLabel("ADV_QR_TB_Mar_Label");
     QLineEdit* unused = nullptr;
-    lengthRow(form, s.ADV_QR_Hdr_mar_label, "ADV_QR_hdr_mar_Text", "ADV_QR_hdr_mar_Stepper", &unused);
-    lengthRow(form, s.ADV_QR_Ftr_mar_label, "ADV_QR_ftr_mar_Text", "ADV_QR_ftr_mar_Stepper", &unused);
+    lengthBeside(advQr.ADV_QR_HeaderText, s.ADV_QR_Hdr_mar_label, "ADV_QR_hdr_mar_Text", "ADV_QR_hdr_mar_Stepper");
+    lengthBeside(advQr.ADV_QR_FooterText, s.ADV_QR_Ftr_mar_label, "ADV_QR_ftr_mar_Text", "ADV_QR_ftr_mar_Stepper");
     lengthRow(form, s.ADV_QR_LR_Mar_label, "ADV_QR_LR_mar_Text", "ADV_QR_LR_mar_Stepper", &unused);
     lengthRow(form, s.ADV_QR_TB_Mar_Label, "ADV_QR_TB_mar_Text", "ADV_QR_TB_mar_Stepper", &unused);
 }

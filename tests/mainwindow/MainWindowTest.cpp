@@ -141,6 +141,14 @@ TEST(MainWindow, StartValues) {
     for (const char* margin : {"val_mar_Text", "hdr_mar_Text", "ftr_mar_Text", "LR_mar_Text", "TB_mar_Text",
                                "ADV_QR_hdr_mar_Text", "ADV_QR_ftr_mar_Text", "ADV_QR_LR_mar_Text", "ADV_QR_TB_mar_Text"})
         EXPECT_DOUBLE_EQ(c.Setting_Length(QLatin1String(margin)), 0.1) << margin;
+    // Every margin field is captioned with its unit from the start, not only after a unit change.
+    for (auto [caption, text] : {std::pair{"Hdr_Mar_Label", "Margin (cm):"},
+                                 std::pair{"LR_Mar_Label", "Left and Right (cm):"},
+                                 std::pair{"ADV_QR_Hdr_mar_label", "Margin (cm):"},
+                                 std::pair{"ADV_QR_Ftr_mar_label", "Margin (cm):"},
+                                 std::pair{"ADV_QR_LR_Mar_label", "Left and Right Margin (cm):"},
+                                 std::pair{"ADV_QR_TB_Mar_Label", "Top and Bottom Margin (cm):"}})
+        EXPECT_EQ(w->find<QLabel>(caption)->text(), QLatin1String(text)) << caption;
     EXPECT_EQ(c._zoomFactor, 1.0);
     EXPECT_EQ(c.Selected_Control_Tool, 0);
     EXPECT_EQ(Text_Ctrl_Font_Size, 12);
