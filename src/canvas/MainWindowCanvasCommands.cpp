@@ -10,7 +10,12 @@
 #include <exception>
 
 MainWindowCanvasCommands::MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas)
-    : window_(window), canvas_(canvas) {}
+    : Last_Card_Sel_Tab(ownLastCardSelTab_), Graphics_array_Batch(ownGraphicsArrayBatch_), window_(window),
+      canvas_(canvas) {}
+
+MainWindowCanvasCommands::MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas,
+                                                   QWidget*& lastCardSelTab, GraphicList& graphicsArrayBatch)
+    : Last_Card_Sel_Tab(lastCardSelTab), Graphics_array_Batch(graphicsArrayBatch), window_(window), canvas_(canvas) {}
 
 // --- Edit and order -----------------------------------------------------------------------
 

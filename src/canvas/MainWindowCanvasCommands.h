@@ -34,6 +34,10 @@ class MainWindowCanvasCommands {
     using GraphicList = SKTGraphicView::GraphicList;
 
     MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas);
+    // The window that keeps the remembered tab and the batch objects itself hands them in, so
+    // that the side's choice and the window's other users share one state.
+    MainWindowCanvasCommands(CanvasWindowServices& window, SKTGraphicView* canvas, QWidget*& lastCardSelTab,
+                             GraphicList& graphicsArrayBatch);
     void setCanvas(SKTGraphicView* canvas) { canvas_ = canvas; }
 
     // --- Edit and order ----------------------------------------------------------------
@@ -69,10 +73,16 @@ class MainWindowCanvasCommands {
     void Temp_Card_Btn_Clicked() {}
     void User_Profile_Button_Clicked() {}
     void Copy_Card_Design_Clicked() {}
+
+  private:
+    QWidget* ownLastCardSelTab_ = nullptr;
+    GraphicList ownGraphicsArrayBatch_;
+
+  public:
     // The tab selected in the settings tab view when the front side was last chosen.
-    QWidget* Last_Card_Sel_Tab = nullptr;
+    QWidget*& Last_Card_Sel_Tab;
     // The objects the per-record value assignment works on.
-    GraphicList Graphics_array_Batch;
+    GraphicList& Graphics_array_Batch;
 
     // --- Transparency controls: hidden when `hide`, shown otherwise ----------------------
     static void Show_Hide_Text_Transp_Ctrl(bool hide, QWidget* text_alpha_lbl, QWidget* Text_alpha_Stepper,

@@ -11,6 +11,7 @@
 #include "platform/TextNumbers.h"
 #include "qrcontent/AdvancedQrContent.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,6 +82,7 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     s.align_hdr = advQr.ADV_QR_align_hdr_combo->currentText();
     s.align_ftr = advQr.ADV_QR_align_ftr_combo->currentText();
     s.HeightText_2D = tw::textIntValue(advQr.ADV_QR_HeightText_2D->text());
+    s.transparent_bkgnd = advQr.ADV_QR_transp_bg_chk->isChecked() ? 1 : 0;
     s.qr_ec_index = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
     s.qr_version_index = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
     s.unit = Measument_Unit_Is_Adv_QR;

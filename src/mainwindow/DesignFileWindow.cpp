@@ -3,6 +3,7 @@
 // whole before anything of the window changes.
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/DesignFileWindow.h"
+#include "mainwindow/SettingControls.h"
 #include "canvas/Units.h"
 
 #include "barcodegen/Barcode_Gen.h"
@@ -23,6 +24,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -78,6 +80,9 @@ void applySpreadsheetBinding(const SpreadsheetBinding& binding) {
 }
 
 } // namespace
+
+// The rows go; the columns stay for the next binding.
+void SKTWindowController::Clear_Delete_Excel_table_rows() { Data_From_Excel_Window().ListData.clear(); }
 
 QString SKTWindowController::chooseDesignFileToSave() {
     tw::FileChooserRequest request;
@@ -207,6 +212,9 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     {
         NotDrawOnlyPropChange loading;
         Front_card_Prop = loaded.card;
+        // A stored design is always of the front side (item 16).
+        if (Front_card_Prop.Card_Side() == QLatin1String("1"))
+            Select_front_side();
         const tw::Size size = Front_card_Prop.Card_Size();
         if (size.width > 0 && size.height > 0) {
             ::Set_Document_Size(size.width, size.height);
@@ -218,8 +226,14 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         selectItemWithText(label.Label_ComboBox, Front_card_Prop.Card_Preset());
         selectItemWithText(label.Product_num_ComboBox, Front_card_Prop.Card_Category());
         Front_card_Prop.setCard_BG_Image_Path(Check_Path_For_App_Resources(Front_card_Prop.Card_BG_Image_Path()));
-        if (readSpreadsheet)
+        if (readSpreadsheet) {
             applySpreadsheetBinding(loaded.spreadsheet);
+            if (loaded.spreadsheet.used)
+                Add_Excel_Col_Name_In_Combo(settings_->Data_source_type);
+            else
+                Remove_Excel_Col_Name_In_Combo(settings_->Data_source_type);
+            settings_->excel_path_field->setText(loaded.spreadsheet.sourcePath);
+        }
         if (document_)
             document_->Enable_Disable_Undo_Registraion(false);
         for (auto& made : loaded.graphics) {

@@ -13,14 +13,69 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QIcon>
 #include <QMimeData>
 #include <exception>
 
 void SKTWindowController::connectEditCommands() {
-    commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_);
+    commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_, Last_Card_Sel_Tab,
+                                                           Graphics_array_Batch);
     connect(toolbar.Cut_menu_item, &QAction::triggered, this, [this] { commands_->Cut_Clicked(); });
     connect(toolbar.Copy_menu_item, &QAction::triggered, this, [this] { commands_->Copy_Clicked(); });
     connect(toolbar.Paste_menu_item, &QAction::triggered, this, [this] { commands_->Paste_Clicked(); });
+    if (QMenu* edit = toolbar.EDIT_MAIN_menu_item->menu()) {
+        connect(edit, &QMenu::aboutToShow, this, [this] { validateEditMenu(); });
+        connect(edit, &QMenu::aboutToHide, this, [this] { restoreEditMenu(); });
+    }
+}
+
+namespace {
+struct EditItem {
+    QAction* ToolbarAndMenus::*item;
+    const char* command;
+};
+constexpr EditItem kCanvasEditItems[] = {{&ToolbarAndMenus::Cut_menu_item, "cut:"},
+                                         {&ToolbarAndMenus::Copy_menu_item, "copy:"},
+                                         {&ToolbarAndMenus::Paste_menu_item, "paste:"},
+                                         {&ToolbarAndMenus::Delete_menu_item, "delete:"}};
+} // namespace
+
+// The open Edit menu shows what the canvas would do now. The items' own states (the lock's,
+// the paste state's) come back when it closes, so that the key equivalents, which act without
+// the menu, are not left as the menu last showed them.
+void SKTWindowController::validateEditMenu() {
+    if (!graphicView_)
+        return;
+    editItemStatesBeforeShowing_.clear();
+    for (const EditItem& entry : kCanvasEditItems) {
+        QAction* item = toolbar.*(entry.item);
+        if (!item)
+            continue;
+        editItemStatesBeforeShowing_.emplace_back(item, item->isEnabled());
+        item->setEnabled(graphicView_->validateMenuItem(QString::fromLatin1(entry.command), item));
+    }
+}
+
+void SKTWindowController::restoreEditMenu() {
+    for (const auto& [item, enabled] : editItemStatesBeforeShowing_)
+        if (item)
+            item->setEnabled(enabled);
+    editItemStatesBeforeShowing_.clear();
+}
+
+void SKTWindowController::Select_front_side() {
+    if (!commands_)
+        return;
+    // The window shows no side caption, side buttons or per-side scroll areas: a label has one
+    // side, so only the tabs, the batch objects and the panels take part.
+    LabelSideWidgets side;
+    side.sett_tab = design.sett_tab;
+    side.card_info_tab = kept.labelTabs[1].page;
+    side.card_size_tab = kept.labelTabs[2].page;
+    side.card_bkgd_tab = kept.labelTabs[3].page;
+    side.card_brdr_tab = kept.labelTabs[4].page;
+    commands_->Select_front_side(side, QIcon(), QIcon());
 }
 
 void SKTWindowController::Lock_Clicked() {

@@ -87,6 +87,7 @@ void SKTWindowController::startNewDesignOfModeForPrompt(int mode) {
 
 void SKTWindowController::seedOpenedDesign() {
     Apply_Size_Clicked();
+    Select_front_side();
     if (undo_) {
         undo_->Undo_Redo_Clear();
         undo_->Insert_In_Undo_Redo();

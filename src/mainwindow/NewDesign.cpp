@@ -130,6 +130,7 @@ void SKTWindowController::buildSettingArea() {
     connect(s.Units_menu_item, &QAction::triggered, this, [this] { doPreferences(); });
     connect(unitWindow_->OK_btn, &QPushButton::clicked, this, [this] { prefsOkay(); });
     connect(s.Apply_Size_btn, &QPushButton::clicked, this, [this] { Apply_Size_Clicked(); });
+    connectBackgroundChoices();
     // The bar width is in mils whatever the unit: a plain number beside its stepper.
     connect(s.widthStepper, &QDoubleSpinBox::valueChanged, this,
             [this](double v) { settings_->widthText->setText(QString::number(v, 'f', 1)); });
@@ -154,6 +155,11 @@ void SKTWindowController::Set_Card_Size_In_Control(float widthMillimetres, float
 
 void SKTWindowController::Update_List_Count() {
     settings_->tot_row_count->setText(QStringLiteral("Total Rows : %1").arg(ListData_barcode.size()));
+}
+
+void SKTWindowController::Add_Excel_Col_Name_In_Combo(QComboBox* combo) {
+    if (combo && combo->count() == 2)
+        combo->addItem(QStringLiteral("Excel"));
 }
 
 void SKTWindowController::Remove_Excel_Col_Name_In_Combo(QComboBox* combo) {
@@ -287,9 +293,10 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         Data_From_Excel_Window().Excel_Source_Path.clear();
         s.excel_path_field->clear();
         Remove_Excel_Col_Name_In_Combo(s.Data_source_type);
-        // 17. The label has only its front side until the sides work is here.
+        // 17.
         Fill_Card_Prop_Tab();
         Last_Card_Sel_Tab = nullptr;
+        Select_front_side();
         card_prop_set(QStringLiteral("S"));
         Set_Log_Name_In_Title();
         // 18.

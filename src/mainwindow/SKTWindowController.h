@@ -25,6 +25,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <QByteArray>
 
@@ -156,6 +157,7 @@ class SKTWindowController : public QObject,
     // A size in millimetres into the label size fields, expressed in the designer unit.
     void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres);
     void Update_List_Count();
+    void Add_Excel_Col_Name_In_Combo(QComboBox* combo);
     void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
     // The setting panels' values the barcode preview reads (sizes, margins, switches, colours).
     void Capture_Setting_Controls(BarcodeGenSettings& settings) const;
@@ -272,7 +274,22 @@ class SKTWindowController : public QObject,
     void connectToolButtons();
     // The Edit menu's canvas commands (edit command file).
     void connectEditCommands();
+    // The Edit menu's canvas items while it is open.
+    void validateEditMenu();
+    void restoreEditMenu();
     MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    // The label's one side is chosen: remembered label tab, batch objects, label panels.
+    void Select_front_side();
+    // Empties the rows of the design's spreadsheet table.
+    void Clear_Delete_Excel_table_rows();
+    // The background radios of the barcode setting mode keep the hidden `transparent_bkgnd` box
+    // (which the drawing reads) in step, then redraw; the advanced QR box redraws its code.
+    void connectBackgroundChoices();
+    void Barcode_Back_Color_rd_clicked();
+    void Barcode_Back_Color_Transp_rd_clicked();
+    void Transparent_Bkngd_Clicked();
+    void Set_Font_Clr();
+    void ADV_QR_transp_bg_Checked();
     void Set_Paste_Button_Status() override;
     void Lock_Clicked() override;
     void Unlock_Clicked() override;
@@ -477,6 +494,8 @@ class SKTWindowController : public QObject,
 
     void buildCanvasArea();
     void buildSettingArea();
+    void chooseBarcodeBackground(bool transparent);
+    std::vector<std::pair<QAction*, bool>> editItemStatesBeforeShowing_;
 
     std::unique_ptr<SettingControls> settings_;
     UnitPrefWindow* unitWindow_ = nullptr; // owned by the window

@@ -6,6 +6,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "canvas/Units.h"
+#include "datasources/SpreadsheetTable.h"
 #include "imagetools/ImageToolWindows.h"
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
@@ -69,7 +70,10 @@ Card_Wizard& SKTWindowController::startWizard() {
 
 void SKTWindowController::Open_Start_Window() {
     try {
+        // A new label starts without the previous design's spreadsheet.
         Start_Card_Option = QStringLiteral("W");
+        Data_From_Excel_Window().Excel_Source_Path.clear();
+        Clear_Delete_Excel_table_rows();
         New_Project_Setting_Reset(1);
         Selected_Template_Path.clear();
         Card_Wizard& wizard = startWizard();

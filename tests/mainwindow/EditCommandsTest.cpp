@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -54,6 +55,52 @@ TEST(EditCommands, CutAndLockThroughTheWindow) {
     EXPECT_EQ(view->graphics().size(), 1u);
     EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 3);
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-tagwright-graphics")));
+    QGuiApplication::clipboard()->clear();
+}
+
+// The open Edit menu shows what the canvas would do now; closed, the items are as before so
+// that their key equivalents still reach the commands.
+TEST(EditCommands, TheOpenEditMenuShowsWhatTheCanvasWouldDo) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SKTGraphicView* view = c.graphicView();
+    QGuiApplication::clipboard()->clear();
+    QMenu* edit = c.toolbar.EDIT_MAIN_menu_item->menu();
+    ASSERT_NE(edit, nullptr);
+    const auto states = [&c] {
+        return std::vector<bool>{c.toolbar.Cut_menu_item->isEnabled(), c.toolbar.Copy_menu_item->isEnabled(),
+                                 c.toolbar.Paste_menu_item->isEnabled(), c.toolbar.Delete_menu_item->isEnabled()};
+    };
+    c.design.Rect_Tool_btn->click();
+    c.design.Rect_Tool_btn->click();
+    const struct {
+        const char* name;
+        tw::IndexSet selection;
+        bool lockFirst;
+        std::vector<bool> shown; // Cut, Copy, Paste, Delete
+    } cases[] = {
+        {"nothing selected", {}, false, {false, false, false, false}},
+        {"one selected", {0}, false, {true, true, false, true}},
+        {"locked current object", {0}, true, {false, true, false, false}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        view->graphics()[0]->ctrl_is_locked = k.lockFirst;
+        view->changeSelectionIndexes(k.selection);
+        view->_Selected_Graphic = k.selection.isEmpty() ? nullptr : view->graphics()[0].get();
+        c.toolbar.Cut_menu_item->setEnabled(true);
+        const std::vector<bool> before = states();
+        emit edit->aboutToShow();
+        EXPECT_EQ(states(), k.shown);
+        emit edit->aboutToHide();
+        EXPECT_EQ(states(), before);
+    }
+    view->graphics()[0]->ctrl_is_locked = false;
+    view->changeSelectionIndexes({0});
+    c.toolbar.Copy_menu_item->trigger();
+    emit edit->aboutToShow();
+    EXPECT_TRUE(c.toolbar.Paste_menu_item->isEnabled());
+    emit edit->aboutToHide();
     QGuiApplication::clipboard()->clear();
 }
 

@@ -13,6 +13,7 @@
 #include "mainwindow/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
+#include "platform/ColorWell.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -373,6 +375,63 @@ TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
         if (!keptTransparent)
             EXPECT_EQ(QColor(written.pixel(0, 0)), QColor(Qt::white));
         EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Open_Export_Files")});
+    }
+}
+
+// The user's background choice is what the picture and the written file show: the radios keep
+// the box the drawing reads in step, and the advanced QR box reaches its code.
+TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
+    const QString value = QStringLiteral("5901234123457");
+    const auto cornerAlpha = [](const tw::Picture& picture) {
+        const tw::Size size = picture.size();
+        return qAlpha(picture.render(int(size.width), int(size.height)).pixel(0, 0));
+    };
+    // Exports as PNG; the file's decoded text, once its corner is found clear.
+    const auto exportedClearPng = [](ExportScene& scene, const QString& name) {
+        ExportOptions chosen;
+        chosen.file_export_Path = scene.out.path();
+        chosen.file_path_ext = QStringLiteral("png");
+        scene.jobs->dialogAnswer = chosen;
+        scene.c.Export_Button();
+        const QImage written(scene.out.filePath(name));
+        if (written.isNull())
+            return QStringLiteral("<no %1>").arg(name);
+        EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0);
+        return decodedFile(scene.out.filePath(name));
+    };
+    {
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+        barcodeWithValue(c, value);
+        ASSERT_EQ(cornerAlpha(c.barcodePreviewPicture), 255);
+
+        c.settings().brcd_bk_clr_trnsp_rd->click();
+        EXPECT_TRUE(c.settings().transparent_bkgnd->isChecked());
+        EXPECT_FALSE(c.settings().brcd_bk_clr_rd->isChecked());
+        EXPECT_FALSE(c.settings().bar_back_clr->isEnabled());
+        EXPECT_FALSE(c.settings().bar_bk_clr_label->isEnabled());
+        EXPECT_EQ(cornerAlpha(c.barcodePreviewPicture), 0);
+        EXPECT_EQ(exportedClearPng(scene, QStringLiteral("Barcode.png")), value);
+
+        c.settings().brcd_bk_clr_rd->click();
+        EXPECT_FALSE(c.settings().transparent_bkgnd->isChecked());
+        EXPECT_FALSE(c.settings().brcd_bk_clr_trnsp_rd->isChecked());
+        EXPECT_TRUE(c.settings().bar_back_clr->isEnabled());
+        EXPECT_EQ(c.settings().bar_back_clr->color(), QColor(Qt::white));
+        EXPECT_EQ(cornerAlpha(c.barcodePreviewPicture), 255);
+    }
+    {
+        ExportScene scene;
+        auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+        c.Advance_QR_Mode_Select();
+        c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("Clear QR");
+        c.Draw_Advanced_QR_Preview();
+        ASSERT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 255);
+        c.advQr.ADV_QR_transp_bg_chk->click();
+        EXPECT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 0);
+        EXPECT_EQ(exportedClearPng(scene, QStringLiteral("QR Code for Text.png")), QStringLiteral("Clear QR"));
+        c.advQr.ADV_QR_transp_bg_chk->click();
+        EXPECT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 255);
     }
 }
 

@@ -95,6 +95,8 @@ class NewDesignTest : public ::testing::Test {
         save_flag_des_mode = true;
         save_flag_barcode_mode = true;
         QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
+        c->Graphics_array_Batch = w->document->graphics(); // as an output leaves them
+        c->design.sett_tab->setCurrentWidget(c->kept.labelTabs[3].page);
     }
 
     std::unique_ptr<BuiltWindow> w;
@@ -133,6 +135,10 @@ TEST_F(NewDesignTest, ResetLeavesANewBlankDesign) {
     ASSERT_EQ(find<QTableWidget>("Fill_List_RHS")->rowCount(), 1);
     EXPECT_EQ(find<QTableWidget>("Fill_List_RHS")->item(0, 0)->text(), QStringLiteral("Label 1"));
     EXPECT_EQ(c->design.sett_tab->currentWidget()->objectName(), QStringLiteral("card_info_tab"));
+    // The front side is selected: no batch objects of the old design, a label tab remembered.
+    EXPECT_TRUE(c->Graphics_array_Batch.empty());
+    ASSERT_NE(c->Last_Card_Sel_Tab, nullptr);
+    EXPECT_EQ(c->design.sett_tab->indexOf(c->Last_Card_Sel_Tab), 0);
     // The canvas area waits for whoever starts the new label.
     EXPECT_TRUE(c->design.drawing_canvas_box->isHidden());
     EXPECT_TRUE(c->design.Right_Prop_Box->isHidden());

@@ -6,6 +6,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "canvas/Units.h"
+#include "datasources/SpreadsheetTable.h"
 #include "mainwindow/Card_Wizard.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -164,6 +165,23 @@ TEST_F(StartWindowTest, BackOnTheFirstPageAndCancelResetTheDesign) {
         EXPECT_EQ(c->design.Fill_List_RHS->rowCount(), 1) << button;
     }
     EXPECT_EQ(Card_Shape, 0);
+}
+
+// The previous design's spreadsheet rows would otherwise be saved with the new label.
+TEST_F(StartWindowTest, ANewLabelStartsWithoutThePreviousSpreadsheet) {
+    SpreadsheetTable& table = Data_From_Excel_Window();
+    table.Excel_Source_Path = QStringLiteral("/tmp/book.xlsx");
+    table.Set_Column_Titles({QStringLiteral("No."), QStringLiteral("Name")});
+    table.ListData = {{{QStringLiteral("Extension"), QStringLiteral("1")}, {QStringLiteral("Column1"), QStringLiteral("Ann")}}};
+    runner->script = [&](QDialog& dialog) {
+        click(dialog, "Cancel_btn");
+        return dialog.result();
+    };
+    c->newDocumentWindow();
+    EXPECT_TRUE(table.Excel_Source_Path.isEmpty());
+    EXPECT_TRUE(table.ListData.isEmpty());
+    EXPECT_EQ(table.Column_Titles(), QStringList({QStringLiteral("No."), QStringLiteral("Name")}));
+    table = SpreadsheetTable{};
 }
 
 TEST_F(StartWindowTest, APictureBecomesTheLabelsBackground) {
