@@ -76,6 +76,8 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     c.Total_Text = make::field(logoForm, QStringLiteral("Total:"), "Total_Text");
     c.from_Text = make::field(logoForm, QStringLiteral("From:"), "from_Text");
     c.To_Text = make::field(logoForm, QStringLiteral("To:"), "To_Text");
+    for (QLineEdit* count : {c.Total_Text, c.from_Text, c.To_Text})
+        count->setMaximumWidth(90); // record numbers: a few digits
     c.series_radio_box = make::box(form, QStringLiteral("Series"), "series_radio_box", &logoForm);
     c.val_list_name_txt = make::field(logoForm, QStringLiteral("Value list:"), "val_list_name_txt");
     c.hdr_list_name_txt = make::field(logoForm, QStringLiteral("Header list:"), "hdr_list_name_txt");

@@ -37,6 +37,8 @@ QLineEdit* field(QFormLayout* form, const QString& caption, const char* name) {
 QPlainTextEdit* textView(QFormLayout* form, const QString& caption, const char* name, int lines) {
     auto* t = named(new QPlainTextEdit, name);
     t->setFixedHeight(8 + lines * t->fontMetrics().lineSpacing());
+    // Its height is set: a box holding it must not take it for a part that grows.
+    t->setSizePolicy(t->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     form->addRow(caption, t);
     return t;
 }
