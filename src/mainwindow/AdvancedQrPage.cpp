@@ -43,7 +43,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.ADV_QR_Use_logo_box = make::box(form, QStringLiteral("Logo"), "ADV_QR_Use_logo_box", &logoForm);
     q.ADV_QR_Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "ADV_QR_Use_logo_path");
     q.ADV_QR_Use_logo_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    columns->addWidget(left);
+    columns->addWidget(make::scrolling(left));
 
     q.QR_image_scroll = new QScrollArea;
     q.QR_image_scroll->setObjectName(QStringLiteral("QR_image_scroll"));

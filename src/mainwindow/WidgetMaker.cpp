@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace make {
 
@@ -105,6 +107,22 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);
+}
+
+QWidget* scrolling(QWidget* column) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(column);
+    // The column shows on the page's own background, as it did without the scroll view.
+    column->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    // The column takes its full width (its maximum, which every settings column sets); the
+    // scroll bar, when there is one, goes beside it.
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    scroll->setFixedWidth(column->maximumWidth() + bar);
+    return scroll;
 }
 
 QWidget* page(const char* name, QFormLayout** form) {

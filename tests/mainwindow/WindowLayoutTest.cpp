@@ -91,4 +91,19 @@ TEST(WindowLayout, PageRowsAndBoxesKeepTheirNaturalHeight) {
     EXPECT_LE(pictureBox->height(), pictureBox->sizeHint().height() + 2);
 }
 
+// The settings columns scroll: however tall a tab's rows, the window still fits a laptop's
+// screen, where a column pushing the window taller cut its own bottom rows off.
+TEST(WindowLayout, TallSettingsColumnsScrollWithinASmallScreen) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    QWidget* exportTab = w->find<QWidget>("export_tab_item_bar");
+    ASSERT_NE(exportTab, nullptr);
+    c.barcode.sett_tab_barcode->setCurrentWidget(exportTab);
+    QCoreApplication::processEvents();
+    EXPECT_LE(c.window()->minimumSizeHint().height(), 700);
+    c.window()->resize(1280, 700);
+    QCoreApplication::processEvents();
+    EXPECT_LE(c.window()->height(), 700);
+}
+
 } // namespace
