@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,16 @@ TEST(WindowLayout, PageRowsAndBoxesKeepTheirNaturalHeight) {
     auto* pictureBox = w->find<QGroupBox>("manual_brws_box");
     ASSERT_NE(pictureBox, nullptr);
     EXPECT_LE(pictureBox->height(), pictureBox->sizeHint().height() + 2);
+}
+
+// The QR edition puts a picture on its barcode tool; the tool column stays even.
+TEST(WindowLayout, ToolWithAPictureKeepsItsNeighboursHeight) {
+    auto w = buildWindow(Edition::QrOnly);
+    auto* barcode = w->find<QPushButton>("Barcode_Tool_btn");
+    auto* picture = w->find<QPushButton>("Image_Tool_btn");
+    ASSERT_TRUE(barcode && picture);
+    ASSERT_FALSE(barcode->icon().isNull());
+    EXPECT_EQ(barcode->sizeHint().height(), picture->sizeHint().height());
 }
 
 // The settings columns scroll: however tall a tab's rows, the window still fits a laptop's
