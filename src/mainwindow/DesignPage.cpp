@@ -183,7 +183,8 @@ QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems&
 
     d.Right_Prop_Box = new QGroupBox;
     d.Right_Prop_Box->setObjectName(QStringLiteral("Right_Prop_Box"));
-    d.Right_Prop_Box->setFixedWidth(360);
+    // Wide enough for a stock product's full name and for five property tabs without scrolling.
+    d.Right_Prop_Box->setFixedWidth(400);
     auto* propLayout = new QVBoxLayout(d.Right_Prop_Box);
     d.sett_tab = new QTabWidget;
     d.sett_tab->setObjectName(QStringLiteral("sett_tab"));

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -87,6 +88,8 @@ TEST(WindowLayout, PageRowsAndBoxesKeepTheirNaturalHeight) {
         c.design.sett_tab->addTab(source.page, source.label);
     c.design.sett_tab->setCurrentWidget(source.page);
     QCoreApplication::processEvents();
+    // Five property tabs show side by side, none behind scroll arrows.
+    EXPECT_LE(c.design.sett_tab->tabBar()->sizeHint().width(), c.design.sett_tab->width());
     auto* pictureBox = w->find<QGroupBox>("manual_brws_box");
     ASSERT_NE(pictureBox, nullptr);
     EXPECT_LE(pictureBox->height(), pictureBox->sizeHint().height() + 2);
