@@ -30,13 +30,6 @@ using namespace exporttest;
 
 namespace {
 
-QStringList messages(const ScriptedAlerts& alerts) {
-    QStringList texts;
-    for (const auto& shown : alerts.shown())
-        texts << shown.request.message.trimmed();
-    return texts;
-}
-
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -121,7 +114,7 @@ TEST(ExportBarcodeDialog, OkFillsTheOptions) {
                          }),
               1);
     EXPECT_TRUE(sawSeriesRows);
-    EXPECT_TRUE(messages(*alerts).isEmpty());
+    EXPECT_TRUE(alerts->messages().isEmpty());
     EXPECT_EQ(options.file_path_ext, QStringLiteral("png"));
     EXPECT_EQ(options.file_export_Path, out.path());
     EXPECT_EQ(options.naming.file_name_exported, QStringLiteral("Shelf 1_5"));
@@ -281,12 +274,12 @@ TEST(ExportBarcodeDialog, ACheckThatFailsShowsItsMessageAndTheDialogStays) {
                                  k.spoil(d);
                                  d.export_btn_on_export_image->click();
                                  EXPECT_EQ(d.result(), 0); // not ended
-                                 EXPECT_EQ(messages(*alerts), QStringList{QString::fromUtf8(k.message)});
+                                 EXPECT_EQ(alerts->messages(), QStringList{QString::fromUtf8(k.message)});
                                  k.mend(d);
                                  return pressOk(d);
                              }),
                   1);
-        EXPECT_EQ(messages(*alerts).size(), 1);
+        EXPECT_EQ(alerts->messages().size(), 1);
         EXPECT_FALSE(QFileInfo::exists(missing));
     }
 }

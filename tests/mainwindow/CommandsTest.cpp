@@ -103,13 +103,6 @@ std::shared_ptr<Shape_Control> square() {
     return s;
 }
 
-QStringList messages(const ScriptedAlerts& alerts) {
-    QStringList texts;
-    for (const auto& shown : alerts.shown())
-        texts << shown.request.message.trimmed();
-    return texts;
-}
-
 void fillValueList(SKTWindowController& c, const QStringList& values) {
     c.barcode.List->setRowCount(int(values.size()));
     for (int i = 0; i < values.size(); ++i)
@@ -179,7 +172,7 @@ TEST(OutputCommands, BarcodeModeWithAnEmptyListOpensNothingButMail) {
         log->log.clear();
         (c.*t.command)();
         EXPECT_EQ(log->log, t.calls);
-        EXPECT_EQ(messages(*alerts), t.emptyMessage ? QStringList{"List is empty."} : QStringList{});
+        EXPECT_EQ(alerts->messages(), t.emptyMessage ? QStringList{"List is empty."} : QStringList{});
         if (t.emptyMessage)
             EXPECT_EQ(c.window()->focusWidget(), c.barcode.List);
     }
@@ -214,7 +207,7 @@ TEST(OutputCommands, AdvancedQrModeNeedsAValidCodeAndDrawsItAgain) {
         content->drawFlags.clear();
         (c.*t.command)();
         EXPECT_EQ(log->log, t.calls);
-        EXPECT_EQ(messages(*alerts), t.withImage ? QStringList{} : QStringList{"Please generate QR Code."});
+        EXPECT_EQ(alerts->messages(), t.withImage ? QStringList{} : QStringList{"Please generate QR Code."});
         // Print and PDF draw the code again at full resolution first; mail sends what is shown.
         const bool redrawn = t.withImage && t.command != &SKTWindowController::Mail_Button;
         EXPECT_EQ(content->drawFlags, redrawn ? std::vector<int>{0} : std::vector<int>{});
@@ -244,7 +237,7 @@ TEST(BarcodeGate, InvalidCurrentValueStopsWithOneMessage) {
         log->log.clear();
         c.Print_Button();
         EXPECT_EQ(log->log, t.calls) << t.value;
-        EXPECT_EQ(messages(*alerts), t.shown) << t.value;
+        EXPECT_EQ(alerts->messages(), t.shown) << t.value;
     }
 }
 
@@ -279,12 +272,12 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
                 EXPECT_EQ(log->log, (QStringList{"recount 0", "print", "recount 0"}));
                 EXPECT_EQ(selected, 3);
                 EXPECT_EQ(c.barcode.ValueText->text(), kValidEan);
-                EXPECT_TRUE(messages(*alerts).isEmpty());
+                EXPECT_TRUE(alerts->messages().isEmpty());
             } else {
                 EXPECT_EQ(log->log, (QStringList{"recount 0", "recount 0"}));
                 EXPECT_EQ(selected, 1);
                 EXPECT_EQ(c.barcode.ValueText->text(), QStringLiteral("B"));
-                EXPECT_EQ(messages(*alerts), QStringList{kInvalid});
+                EXPECT_EQ(alerts->messages(), QStringList{kInvalid});
             }
         }
     }

@@ -84,13 +84,6 @@ struct ExportScene {
     RecordingDataSourceWindows& recount() { return *sources.operator->(); }
 };
 
-QStringList messages(const ScriptedAlerts& alerts) {
-    QStringList texts;
-    for (const auto& shown : alerts.shown())
-        texts << shown.request.message.trimmed();
-    return texts;
-}
-
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -159,7 +152,7 @@ TEST(ExportCommand, WithoutRecordsOneLabelFileAt600Dpi) {
     EXPECT_EQ(namingRows, (QList<bool>{true, false, false, false, true, false}));
     EXPECT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Label.png")});
     EXPECT_TRUE(jobs->labelJobs.empty());
-    EXPECT_TRUE(messages(*alerts).isEmpty());
+    EXPECT_TRUE(alerts->messages().isEmpty());
     // The post-export box followed the sheet.
     EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("ExportWindow"), QStringLiteral("Open_Export_Files")}));
     const QString file = out.filePath(QStringLiteral("Label.png"));
@@ -292,7 +285,7 @@ TEST(ExportCommand, SheetRefusesMissingChoicesAndStaysOpen) {
         };
         w->controller->Export_Button();
         EXPECT_EQ(result, -2); // not ended
-        EXPECT_EQ(messages(*alerts), QStringList{QLatin1String(k.message)});
+        EXPECT_EQ(alerts->messages(), QStringList{QLatin1String(k.message)});
     }
 }
 
@@ -318,13 +311,13 @@ TEST(ExportBarcode, NothingOpensWithoutARecordOrWithAnInvalidValue) {
     barcodeWithValue(c, QString());
     // Through the toolbar item.
     c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
-    EXPECT_EQ(messages(*alerts), QStringList{QStringLiteral("List is empty.")});
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("List is empty.")});
     EXPECT_EQ(c.window()->focusWidget(), c.barcode.List);
 
     barcodeWithValue(c, QStringLiteral("ABC"));
     c.Export_Button();
-    EXPECT_EQ(messages(*alerts).size(), 2);
-    EXPECT_EQ(messages(*alerts).last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->messages().size(), 2);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
     EXPECT_TRUE(jobs->dialogProposals.empty());
 }
 
@@ -359,7 +352,7 @@ TEST(ExportBarcode, TransparencyQuestionOnlyForTypesWithoutIt) {
         ASSERT_EQ(jobs->dialogProposals.size(), 1u);
         EXPECT_EQ(jobs->dialogProposals[0].range.Total_Label, 1);
         EXPECT_EQ(jobs->dialogProposals[0].rangeMaximum, 999999);
-        EXPECT_EQ(messages(*alerts).contains(kTransparencyQuestion), k.asked);
+        EXPECT_EQ(alerts->messages().contains(kTransparencyQuestion), k.asked);
         const QStringList files = filesIn(out.path());
         if (!k.written) {
             EXPECT_TRUE(files.isEmpty());
@@ -462,7 +455,7 @@ TEST(ExportBarcode, SeriesValuesHandAJobOn) {
     EXPECT_EQ(job.records[1].value, values[2]);
     EXPECT_EQ(job.settings.title, QStringLiteral("EAN-13"));
     EXPECT_TRUE(filesIn(out.path()).isEmpty());
-    EXPECT_TRUE(messages(*alerts).isEmpty());
+    EXPECT_TRUE(alerts->messages().isEmpty());
 }
 
 TEST(ExportBarcode, AdvancedQrWritesQrCodeFileReadingItsOwnTransparency) {
@@ -482,7 +475,7 @@ TEST(ExportBarcode, AdvancedQrWritesQrCodeFileReadingItsOwnTransparency) {
         jobs->dialogAnswer = chosen;
         c.Export_Button();
 
-        EXPECT_EQ(messages(*alerts).contains(kTransparencyQuestion), transparent);
+        EXPECT_EQ(alerts->messages().contains(kTransparencyQuestion), transparent);
         const QStringList files = filesIn(out.path());
         ASSERT_EQ(files, QStringList{QStringLiteral("QR Code for Text.jpg")});
         EXPECT_EQ(decodedFile(out.filePath(files[0])), QStringLiteral("Exported QR"));
@@ -512,7 +505,7 @@ TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
 
     const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
     EXPECT_EQ(runner->ran, ran);
-    EXPECT_TRUE(messages(*alerts).isEmpty());
+    EXPECT_TRUE(alerts->messages().isEmpty());
     ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Barcode.png")});
     EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode.png"))), value);
 }
@@ -523,7 +516,7 @@ TEST(CopyCommand, ToolbarItemRunsTheCommand) {
     SKTWindowController& c = *w->controller;
     barcodeWithValue(c, QStringLiteral("ABC"));
     c.window()->findChild<QAction*>(QStringLiteral("Copy_Toolbar_Item"))->trigger();
-    EXPECT_EQ(messages(*alerts).last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
 }
 
 } // namespace

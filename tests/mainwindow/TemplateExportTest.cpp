@@ -47,13 +47,6 @@ struct TemplateWindow {
     void exportTemplate() { w->find<QPushButton>("Export_Template_Btn")->click(); }
 };
 
-QStringList texts(const ScriptedAlerts& alerts) {
-    QStringList shown;
-    for (const auto& s : alerts.shown())
-        shown << s.request.message.trimmed();
-    return shown;
-}
-
 TEST(TemplateExport, TwiceGivesTwoFreeNamesWithPicturesAndUnboundTemplates) {
     ScopedScriptedAlerts alerts;
     TemplateWindow t;
@@ -63,7 +56,7 @@ TEST(TemplateExport, TwiceGivesTwoFreeNamesWithPicturesAndUnboundTemplates) {
     ASSERT_FALSE(QDir(t.folder()).exists());
     t.exportTemplate();
     t.exportTemplate();
-    EXPECT_EQ(texts(*alerts), (QStringList{kQuestion, kDone, kQuestion, kDone}));
+    EXPECT_EQ(alerts->messages(), (QStringList{kQuestion, kDone, kQuestion, kDone}));
     EXPECT_EQ(QDir(t.folder()).entryList(QDir::Files, QDir::Name),
               (QStringList{"My_Template (1).png", "My_Template (1).zqr", "My_Template.png", "My_Template.zqr"}));
     EXPECT_EQ(User_Defined_File, counter + 2);
@@ -115,7 +108,7 @@ TEST(TemplateExport, NoWritesNothingAndAnUnmakeableFolderFails) {
         TemplateWindow t;
         const uint64_t counter = User_Defined_File;
         t.exportTemplate();
-        EXPECT_EQ(texts(*alerts), QStringList{kQuestion});
+        EXPECT_EQ(alerts->messages(), QStringList{kQuestion});
         EXPECT_FALSE(QDir(t.home.filePath("Templates")).exists());
         EXPECT_EQ(User_Defined_File, counter);
     }
@@ -130,7 +123,7 @@ TEST(TemplateExport, NoWritesNothingAndAnUnmakeableFolderFails) {
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
         plain.close();
         t.exportTemplate();
-        const QStringList shown = texts(*alerts);
+        const QStringList shown = alerts->messages();
         ASSERT_EQ(shown.size(), 2);
         EXPECT_TRUE(shown.at(1).contains(t.folder())) << shown.at(1).toStdString();
         EXPECT_FALSE(shown.contains(kDone));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QStringList>
 #include <QThread>
 #include <deque>
 #include <optional>
@@ -48,6 +49,13 @@ class ScriptedAlerts : public tw::AlertPresenter {
     std::vector<Shown> shown() const {
         QMutexLocker lock(&mutex_);
         return shown_;
+    }
+    // The texts of the alerts shown so far, without their surrounding line breaks.
+    QStringList messages() const {
+        QStringList texts;
+        for (const Shown& s : shown())
+            texts << s.request.message.trimmed();
+        return texts;
     }
 
   private:
