@@ -26,6 +26,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.Qr_Text = new QPlainTextEdit(q.QR_Input_sclview);
     q.Qr_Text->setObjectName(QStringLiteral("Qr_Text"));
     q.QR_Input_sclview->setFixedHeight(140);
+    q.QR_Input_sclview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     form->addRow(QStringLiteral("Content:"), q.QR_Input_sclview);
     q.adv_qr_final_value = make::textView(form, QStringLiteral("Encoded:"), "adv_qr_final_value", 3);
     q.ADV_QR_HeaderText = make::field(form, QStringLiteral("Header:"), "ADV_QR_HeaderText");
@@ -42,7 +43,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.ADV_QR_Use_logo_box = make::box(form, QStringLiteral("Logo"), "ADV_QR_Use_logo_box", &logoForm);
     q.ADV_QR_Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "ADV_QR_Use_logo_path");
     q.ADV_QR_Use_logo_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    columns->addWidget(left);
+    columns->addWidget(make::scrolling(left));
 
     q.QR_image_scroll = new QScrollArea;
     q.QR_image_scroll->setObjectName(QStringLiteral("QR_image_scroll"));

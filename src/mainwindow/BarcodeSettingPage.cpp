@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,8 +75,21 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     c.sett_tab_barcode->addTab(make::page("export_tab_item_bar", &form), QStringLiteral("Export"));
     c.export_range_box = make::box(form, QStringLiteral("Range"), "export_range_box", &logoForm);
     c.Total_Text = make::field(logoForm, QStringLiteral("Total:"), "Total_Text");
-    c.from_Text = make::field(logoForm, QStringLiteral("From:"), "from_Text");
-    c.To_Text = make::field(logoForm, QStringLiteral("To:"), "To_Text");
+    // From and To share a row: one range, read left to right.
+    auto* fromTo = new QWidget;
+    auto* fromToRow = new QHBoxLayout(fromTo);
+    fromToRow->setContentsMargins(0, 0, 0, 0);
+    c.from_Text = new QLineEdit;
+    c.from_Text->setObjectName(QStringLiteral("from_Text"));
+    c.To_Text = new QLineEdit;
+    c.To_Text->setObjectName(QStringLiteral("To_Text"));
+    fromToRow->addWidget(c.from_Text);
+    fromToRow->addWidget(new QLabel(QStringLiteral("To:")));
+    fromToRow->addWidget(c.To_Text);
+    fromToRow->addStretch();
+    logoForm->addRow(QStringLiteral("From:"), fromTo);
+    for (QLineEdit* count : {c.Total_Text, c.from_Text, c.To_Text})
+        count->setMaximumWidth(90); // record numbers: a few digits
     c.series_radio_box = make::box(form, QStringLiteral("Series"), "series_radio_box", &logoForm);
     c.val_list_name_txt = make::field(logoForm, QStringLiteral("Value list:"), "val_list_name_txt");
     c.hdr_list_name_txt = make::field(logoForm, QStringLiteral("Header list:"), "hdr_list_name_txt");
@@ -87,7 +101,7 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     c.export_combined_image_chk = make::check(logoForm, QStringLiteral("One combined picture"), "export_combined_image_chk");
     c.combined_image_H_or_V_chk = make::check(logoForm, QStringLiteral("Side by side"), "combined_image_H_or_V_chk");
     c.Gen_Temp_Img_btn = make::button(form, QStringLiteral("Generate"), "Gen_Temp_Img_btn");
-    columns->addWidget(c.sett_tab_barcode);
+    columns->addWidget(make::scrolling(c.sett_tab_barcode));
 
     // Right: preview, value list and links.
     auto* right = new QVBoxLayout;

@@ -32,9 +32,17 @@ const char* const kLabelTabTitles[15] = {"Settings", "Label", "Size", "Backgroun
                                          "Signature", "Data source", "Alignment", "Barcode", "Lock"};
 const QStringList kBorderStyles = {QStringLiteral("Solid"), QStringLiteral("Dashed"), QStringLiteral("Dotted")};
 
+// An icon no taller than the caption's line, so that a button given a picture (the QR edition's
+// barcode tool) keeps the height of its neighbours.
+void lineHighIcon(QPushButton* b) {
+    const int line = b->fontMetrics().height();
+    b->setIconSize(QSize(line, line));
+}
+
 QPushButton* toolButton(QVBoxLayout* column, const QString& title, const char* name, const QString& theme) {
     auto* b = new QPushButton(QIcon::fromTheme(theme), title);
     b->setObjectName(QLatin1String(name));
+    lineHighIcon(b);
     b->setCheckable(true);
     column->addWidget(b);
     return b;
@@ -55,6 +63,7 @@ void buildTools(DesignControls& d) {
     auto command = [column](const QString& title, const char* name, const QString& theme) {
         auto* b = new QPushButton(QIcon::fromTheme(theme), title);
         b->setObjectName(QLatin1String(name));
+        lineHighIcon(b);
         column->addWidget(b);
         return b;
     };
@@ -174,7 +183,8 @@ QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems&
 
     d.Right_Prop_Box = new QGroupBox;
     d.Right_Prop_Box->setObjectName(QStringLiteral("Right_Prop_Box"));
-    d.Right_Prop_Box->setFixedWidth(360);
+    // Wide enough for a stock product's full name and for five property tabs without scrolling.
+    d.Right_Prop_Box->setFixedWidth(400);
     auto* propLayout = new QVBoxLayout(d.Right_Prop_Box);
     d.sett_tab = new QTabWidget;
     d.sett_tab->setObjectName(QStringLiteral("sett_tab"));

@@ -169,6 +169,8 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     tot_label = named(new QLabel(QStringLiteral("Total:")), "tot_label");
     Total_Text = numberField("Total_Text");
     Total_Stepper = stepper("Total_Stepper");
+    // The total's own field stays hidden in this sheet, so its stepper shows the number.
+    Total_Stepper->setFixedWidth(80);
     from_label = named(new QLabel(QStringLiteral("From:")), "from_label");
     from_Text = numberField("from_Text");
     from_Stepper = stepper("from_Stepper");

@@ -38,6 +38,24 @@ QFormLayout* formOf(QMainWindow& window, const char* container) {
     return widget ? qobject_cast<QFormLayout*>(widget->layout()) : nullptr;
 }
 
+// Moves the row holding `widget` (a whole-row widget) to just before the row of `before`, or to
+// the end when `before` is null.
+void moveRowBefore(QFormLayout* form, QWidget* widget, QWidget* before) {
+    if (!widget)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::LabelRole;
+    form->getWidgetPosition(widget, &row, &role);
+    if (row < 0 || role != QFormLayout::SpanningRole)
+        return;
+    const QFormLayout::TakeRowResult taken = form->takeRow(row);
+    delete taken.fieldItem;
+    int target = form->rowCount();
+    if (before)
+        form->getWidgetPosition(before, &target, &role);
+    form->insertRow(target < 0 ? form->rowCount() : target, widget);
+}
+
 bool lacks(QMainWindow& window, const char* name) {
     return control<QObject>(&window, name) == nullptr;
 }
@@ -117,6 +135,13 @@ void addMissingControls(QMainWindow& window) {
           {QStringLiteral("Manual"), QStringLiteral("Series"), QStringLiteral("Spreadsheet")});
     combo(window, "Data_source_box_DES", QStringLiteral("Series:"), "Batch_Series");
     button(window, "Data_source_box_DES", QStringLiteral("View Series…"), "view_series_btn");
+    // The spreadsheet's path belongs under the source list that picks it, and its own caption
+    // names it: the box needs no title repeating that caption.
+    if (auto* sheet = control<QGroupBox>(&window, "design_browse_excel_box")) {
+        sheet->setTitle(QString());
+        if (QFormLayout* form = formOf(window, "Data_source_box_DES"))
+            moveRowBefore(form, sheet, nullptr);
+    }
     button(window, "text_edtng_tab", QStringLiteral("Insert Template…"), "insert_template_btn");
     if (QFormLayout* form = formOf(window, "text_edtng_tab"); form && lacks(window, "Text_Date_Time_Box")) {
         QFormLayout* inner = nullptr;
@@ -132,6 +157,9 @@ void addMissingControls(QMainWindow& window) {
         check(window, "series_radio_box", caption, chk);
         combo(window, "series_radio_box", caption + QStringLiteral(" series:"), list);
         combo(window, "series_radio_box", caption + QStringLiteral(" row:"), value);
+        // Each switch heads the two lists it brings into use.
+        if (QFormLayout* form = formOf(window, "series_radio_box"))
+            moveRowBefore(form, control<QWidget>(&window, chk), control<QWidget>(&window, list));
     }
     check(window, "batch_chk_Gp_Bx", QStringLiteral("Export by series"), "Export_with_batch_chk");
     check(window, "batch_chk_Gp_Bx", QStringLiteral("Export by spreadsheet"), "Export_with_excel_chk");
@@ -139,6 +167,7 @@ void addMissingControls(QMainWindow& window) {
         auto* stepper = new tw::Stepper;
         stepper->setObjectName(QStringLiteral("from_Stepper"));
         stepper->setRange(1, INT_MAX);
+        stepper->setMaximumWidth(120);
         form->addRow(QStringLiteral("From step:"), stepper);
     }
     if (QFormLayout* form = formOf(window, "dpi_tab_item"); form && lacks(window, "dpi_Stepper")) {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace make {
 
@@ -37,6 +39,8 @@ QLineEdit* field(QFormLayout* form, const QString& caption, const char* name) {
 QPlainTextEdit* textView(QFormLayout* form, const QString& caption, const char* name, int lines) {
     auto* t = named(new QPlainTextEdit, name);
     t->setFixedHeight(8 + lines * t->fontMetrics().lineSpacing());
+    // Its height is set: a box holding it must not take it for a part that grows.
+    t->setSizePolicy(t->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     form->addRow(caption, t);
     return t;
 }
@@ -103,6 +107,22 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);
+}
+
+QWidget* scrolling(QWidget* column) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(column);
+    // The column shows on the page's own background, as it did without the scroll view.
+    column->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    // The column takes its full width (its maximum, which every settings column sets); the
+    // scroll bar, when there is one, goes beside it.
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    scroll->setFixedWidth(column->maximumWidth() + bar);
+    return scroll;
 }
 
 QWidget* page(const char* name, QFormLayout** form) {

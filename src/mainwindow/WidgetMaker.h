@@ -36,6 +36,10 @@ QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QForm
 void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::array<QComboBox**, 3> combos);
 // A stepper showing only its arrows: the field beside it shows the value.
 void arrowsOnly(QAbstractSpinBox* stepper);
+// A scroll view around a column of settings, so that a column taller than a small screen scrolls
+// rather than pushing the window past the screen's bottom edge. The column's maximum width is
+// the width it shows at.
+QWidget* scrolling(QWidget* column);
 // A page of a tab view with a form inside.
 QWidget* page(const char* name, QFormLayout** form);
 } // namespace make

@@ -1,5 +1,6 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/FormTidying.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
 #include "barcodegen/SymbologyMenu.h"
@@ -37,6 +38,7 @@ void SKTWindowController::loadWindow() {
     buildCanvasArea();
     // Last of the builders: only what none of them made.
     routing::addMissingControls(*window_);
+    tidy::tidyForms(*window_);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +45,25 @@ ExportWindow& preparedSheet(SKTWindowController& c, RecordingDataSourceWindows& 
     c.Check_Series_Or_Excel_Use_or_not();
     c.Prepare_Export_Sheet();
     return c.exportSheet();
+}
+
+// The total's own field is hidden in this sheet, so the stepper beside its caption must show
+// the number itself: a stepper of arrows only left "Total:" with nothing to read.
+TEST(ExportSheet, TotalShowsItsNumber) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    ScopedDataSourceWindows sources;
+    ExportWindow& s = preparedSheet(c, *sources.operator->(), true, false, 123);
+    ASSERT_TRUE(s.Total_Text->isHidden());
+    s.show();
+    QCoreApplication::processEvents();
+    auto* edit = s.Total_Stepper->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("123"));
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("999999")));
+    s.hide();
+    Barcode_Setting_Or_Designing_Mode = 0;
+    Use_Data_Sheet_Values = false;
 }
 
 TEST(ExportSheet, OpeningStateByTheDataInUse) {

@@ -29,6 +29,10 @@ void stockMakerScenario(SKTWindowController& c, const char* vendor, const char* 
     maker->setCurrentIndex(maker->findText(QLatin1String(vendor)));
 }
 
+void labelTabScenario(SKTWindowController& c, const char* tab) {
+    showLabelTab(c, tab);
+}
+
 void seriesSourceScenario(SKTWindowController& c) {
     Data_Folder_Path = QDir::temp().filePath(QStringLiteral("tagwright-series-scenario"));
     QDir().mkpath(Data_Folder_Path);

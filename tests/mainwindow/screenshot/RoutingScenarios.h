@@ -6,3 +6,5 @@ class SKTWindowController;
 void stockMakerScenario(SKTWindowController& c, const char* vendor, const char* tab);
 // The data source tab after "Series" was picked for a selected text, with two series.
 void seriesSourceScenario(SKTWindowController& c);
+// The design mode with the named label tab shown.
+void labelTabScenario(SKTWindowController& c, const char* tab);

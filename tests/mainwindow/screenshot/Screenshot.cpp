@@ -176,6 +176,15 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { stockMakerScenario(c, "Standard A4", "card_info_tab"); }},
         {"stock-vendor-size", "the label size after a maker with a catalogue",
          [](SKTWindowController& c) { stockMakerScenario(c, "Standard A4", "card_size_tab"); }},
+        {"label-background", "the label's background tab",
+         [](SKTWindowController& c) { labelTabScenario(c, "card_bkgd_tab"); }},
+        {"label-border", "the label's border tab", [](SKTWindowController& c) { labelTabScenario(c, "card_brdr_tab"); }},
+        {"setting-export", "the barcode setting mode's export tab",
+         [](SKTWindowController& c) {
+             c.Barcode_Mode_Select();
+             if (auto* tab = c.window()->findChild<QWidget*>(QStringLiteral("export_tab_item_bar")))
+                 c.barcode.sett_tab_barcode->setCurrentWidget(tab);
+         }},
         {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
