@@ -4,6 +4,11 @@
 #include "model/StringHelpers.h"
 #include "platform/FileChooser.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
 QString Choose_Export_Destination(const QString& current) {
     tw::FileChooserRequest request;
     request.kind = tw::FileChooserKind::Folder;
@@ -28,4 +33,20 @@ bool Read_Prefix_Suffix(bool on, const QString& prefix, const QString& suffix, E
         return false;
     }
     return true;
+}
+
+PrefixSuffixControls Make_Prefix_Suffix_Controls() {
+    PrefixSuffixControls c;
+    c.prefix_suffix_chk_box = new QCheckBox(QStringLiteral("Prefix / Suffix"));
+    c.prefix_suffix_chk_box->setObjectName(QStringLiteral("prefix_suffix_chk_box"));
+    c.prefix_sufix_box = new QGroupBox;
+    c.prefix_sufix_box->setObjectName(QStringLiteral("prefix_sufix_box"));
+    auto* affixes = new QFormLayout(c.prefix_sufix_box);
+    c.ex_bar_prefix = new QLineEdit;
+    c.ex_bar_prefix->setObjectName(QStringLiteral("ex_bar_prefix"));
+    c.ex_bar_suffix = new QLineEdit;
+    c.ex_bar_suffix->setObjectName(QStringLiteral("ex_bar_suffix"));
+    affixes->addRow(QStringLiteral("Prefix:"), c.ex_bar_prefix);
+    affixes->addRow(QStringLiteral("Suffix:"), c.ex_bar_suffix);
+    return c;
 }

@@ -86,13 +86,11 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
     exp_rad_snv->setEnabled(proposal.seriesNaming);
     connect(ex_bar_matrix_file_name, &QButtonGroup::idToggled, this, [this] { showNamingRow(); });
 
-    prefix_suffix_chk_box = named(new QCheckBox(QStringLiteral("Prefix / Suffix")), "prefix_suffix_chk_box");
-    prefix_sufix_box = named(new QGroupBox, "prefix_sufix_box");
-    auto* affixes = new QFormLayout(prefix_sufix_box);
-    ex_bar_prefix = named(new QLineEdit, "ex_bar_prefix");
-    ex_bar_suffix = named(new QLineEdit, "ex_bar_suffix");
-    affixes->addRow(QStringLiteral("Prefix:"), ex_bar_prefix);
-    affixes->addRow(QStringLiteral("Suffix:"), ex_bar_suffix);
+    const PrefixSuffixControls affixes = Make_Prefix_Suffix_Controls();
+    prefix_suffix_chk_box = affixes.prefix_suffix_chk_box;
+    prefix_sufix_box = affixes.prefix_sufix_box;
+    ex_bar_prefix = affixes.ex_bar_prefix;
+    ex_bar_suffix = affixes.ex_bar_suffix;
     page->addWidget(prefix_suffix_chk_box);
     page->addWidget(prefix_sufix_box);
     prefix_sufix_box->setEnabled(false);

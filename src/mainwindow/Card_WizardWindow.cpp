@@ -61,10 +61,7 @@ QLabel* caption(const QString& text, QWidget* parent) {
 }
 
 QLineEdit* lengthField(const char* name, QWidget* parent) {
-    auto* field = named(new QLineEdit(parent), name);
-    field->setAlignment(Qt::AlignRight);
-    field->setMaximumWidth(110);
-    return field;
+    return make::numberField(name, 110, parent);
 }
 
 QDoubleSpinBox* lengthStepper(const char* name, QWidget* parent) {

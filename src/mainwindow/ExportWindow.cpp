@@ -126,13 +126,11 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
 
     // Prefix, suffix, type and side.
     auto* options = new QHBoxLayout;
-    prefix_suffix_chk_box = named(new QCheckBox(QStringLiteral("Prefix / Suffix")), "prefix_suffix_chk_box");
-    prefix_sufix_box = named(new QGroupBox, "prefix_sufix_box");
-    auto* affixes = new QFormLayout(prefix_sufix_box);
-    ex_bar_prefix = named(new QLineEdit, "ex_bar_prefix");
-    ex_bar_suffix = named(new QLineEdit, "ex_bar_suffix");
-    affixes->addRow(QStringLiteral("Prefix:"), ex_bar_prefix);
-    affixes->addRow(QStringLiteral("Suffix:"), ex_bar_suffix);
+    const PrefixSuffixControls affixes = Make_Prefix_Suffix_Controls();
+    prefix_suffix_chk_box = affixes.prefix_suffix_chk_box;
+    prefix_sufix_box = affixes.prefix_sufix_box;
+    ex_bar_prefix = affixes.ex_bar_prefix;
+    ex_bar_suffix = affixes.ex_bar_suffix;
     auto* affixColumn = new QVBoxLayout;
     affixColumn->addWidget(prefix_suffix_chk_box);
     affixColumn->addWidget(prefix_sufix_box);

@@ -43,22 +43,23 @@ QLabel* namedLabel(const char* name, const QString& text = QString()) {
     return named(new QLabel(text), name);
 }
 
-// A caption, a length field and its stepper on one row. The stepper keeps the unrounded value.
-QDoubleSpinBox* lengthRow(QFormLayout* form, QLabel* caption, const char* fieldName, const char* stepperName,
-                          QLineEdit** field, double step = 0.1) {
-    auto* row = new QWidget;
-    // A row that could grow would take the form's spare height and leave its caption behind.
-    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    *field = named(new QLineEdit, fieldName);
-    (*field)->setAlignment(Qt::AlignRight);
-    (*field)->setMaximumWidth(90);
-    auto* stepper = named(new QDoubleSpinBox, stepperName);
+// The stepper of a length field; it keeps the unrounded value, the field shows it rounded.
+QDoubleSpinBox* lengthStepper(const char* name, double step) {
+    auto* stepper = named(new QDoubleSpinBox, name);
     stepper->setDecimals(6);
     stepper->setRange(0, 100000);
     stepper->setSingleStep(step);
     arrowsOnly(stepper);
+    return stepper;
+}
+
+// A caption, a length field and its stepper on one row.
+QDoubleSpinBox* lengthRow(QFormLayout* form, QLabel* caption, const char* fieldName, const char* stepperName,
+                          QLineEdit** field, double step = 0.1) {
+    QHBoxLayout* layout = nullptr;
+    QWidget* row = make::fixedRow(&layout);
+    *field = make::numberField(fieldName);
+    auto* stepper = lengthStepper(stepperName, step);
     layout->addWidget(*field);
     layout->addWidget(stepper);
     layout->addStretch();
@@ -69,24 +70,13 @@ QDoubleSpinBox* lengthRow(QFormLayout* form, QLabel* caption, const char* fieldN
 // The header's and footer's margins share one caption, "Margin", so each sits on the row of the
 // text it belongs to rather than in the margin box, where two identical captions told nothing.
 void lengthBeside(QLineEdit* text, QLabel* caption, const char* fieldName, const char* stepperName) {
-    QLayout* form = text->parentWidget()->layout();
-    auto* row = new QWidget;
-    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    delete form->replaceWidget(text, row);
-    auto* field = named(new QLineEdit, fieldName);
-    field->setAlignment(Qt::AlignRight);
-    field->setMaximumWidth(60);
-    auto* stepper = named(new QDoubleSpinBox, stepperName);
-    stepper->setDecimals(6);
-    stepper->setRange(0, 100000);
-    stepper->setSingleStep(0.1);
-    arrowsOnly(stepper);
+    QHBoxLayout* layout = nullptr;
+    QWidget* row = make::fixedRow(&layout);
+    delete text->parentWidget()->layout()->replaceWidget(text, row);
     layout->addWidget(text, 1);
     layout->addWidget(caption);
-    layout->addWidget(field);
-    layout->addWidget(stepper);
+    layout->addWidget(make::numberField(fieldName, 60));
+    layout->addWidget(lengthStepper(stepperName, 0.1));
 }
 
 tw::ColorWell* well(QFormLayout* form, const QString& caption, const char* name, QLabel* captionLabel = nullptr) {

@@ -57,15 +57,26 @@ QPushButton* button(QFormLayout* form, const QString& caption, const char* name)
     return b;
 }
 
-tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const char* fieldName,
-                              const char* stepperName, QLineEdit** field) {
+QWidget* fixedRow(QHBoxLayout** layout) {
     auto* row = new QWidget;
     row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    *field = named(new QLineEdit, fieldName);
-    (*field)->setAlignment(Qt::AlignRight);
-    (*field)->setMaximumWidth(90);
+    *layout = new QHBoxLayout(row);
+    (*layout)->setContentsMargins(0, 0, 0, 0);
+    return row;
+}
+
+QLineEdit* numberField(const char* name, int maxWidth, QWidget* parent) {
+    auto* field = named(new QLineEdit(parent), name);
+    field->setAlignment(Qt::AlignRight);
+    field->setMaximumWidth(maxWidth);
+    return field;
+}
+
+tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const char* fieldName,
+                              const char* stepperName, QLineEdit** field) {
+    QHBoxLayout* layout = nullptr;
+    QWidget* row = fixedRow(&layout);
+    *field = numberField(fieldName);
     // The field shows the number; a second copy of it in the stepper only confused.
     auto* stepper = named(new tw::Stepper, stepperName);
     arrowsOnly(stepper);

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,6 +26,11 @@ QLineEdit* field(QFormLayout* form, const QString& caption, const char* name);
 QPlainTextEdit* textView(QFormLayout* form, const QString& caption, const char* name, int lines = 2);
 QCheckBox* check(QFormLayout* form, const QString& caption, const char* name);
 QPushButton* button(QFormLayout* form, const QString& caption, const char* name);
+// A row of controls that keeps its height: a row that could grow would take the form's spare
+// height and leave its caption behind. `layout` receives its margin-free layout.
+QWidget* fixedRow(QHBoxLayout** layout);
+// A right-aligned number field at most `maxWidth` pixels wide.
+QLineEdit* numberField(const char* name, int maxWidth = 90, QWidget* parent = nullptr);
 // A field and its stepper on one row.
 tw::Stepper* fieldWithStepper(QFormLayout* form, const QString& caption, const char* fieldName,
                               const char* stepperName, QLineEdit** field);

@@ -2,6 +2,7 @@
 // as a new design, again when chosen twice, not at all when the prompt is cancelled, and a
 // preview without its design file fails with the reader's message.
 #include "DesignFileTestSupport.h"
+#include "GoldenDesignOnCanvas.h"
 #include "MainWindowFixture.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -64,12 +65,7 @@ class TemplatePaneTest : public ::testing::Test {
     }
     // The golden design, saved as the template "1Popular/card", then a fresh empty design.
     void saveTemplate() {
-        for (auto& g : goldenGraphics())
-            c->graphicView()->appendGraphic(std::shared_ptr<SKTGraphic>(std::move(g)));
-        c->Front_card_Prop = goldenCard();
-        const tw::Size size = c->Front_card_Prop.Card_Size();
-        Set_Document_Size(size.width, size.height);
-        SetDocumentCanvasSize(*c->graphicView(), size.width, size.height);
+        placeGoldenGraphicsAndLabel(*c);
         chooser->answer = categories() + QStringLiteral("/1Popular/card");
         c->SaveAs_Btn_Clicked();
         ASSERT_TRUE(QFileInfo::exists(categories() + QStringLiteral("/1Popular/card.zqr")));

@@ -2,5 +2,4 @@ tagwright_test(mainwindow_command_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateExportTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp
-  LIBS tagwright_mainwindow)
+  LIBS tagwright_designfile_test_support tagwright_mainwindow)

@@ -6,6 +6,5 @@ tagwright_test(mainwindow_save_prompt_tests
 # Design files through the real main window: save, open, hand-over, prompts, bad files.
 tagwright_test(mainwindow_design_open_tests
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DesignOpenTest.cpp
-  LIBS tagwright_mainwindow tagwright_test_decode)
+  LIBS tagwright_designfile_test_support tagwright_mainwindow tagwright_test_decode)

@@ -4,10 +4,9 @@ add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screens
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/RoutingScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/NewDesignScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
-                                    ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CanvasScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/ToolScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CommandScreenshots.cpp)
-target_link_libraries(tagwright_screenshot PRIVATE tagwright_mainwindow tagwright_barcodegen)
+target_link_libraries(tagwright_screenshot PRIVATE tagwright_designfile_test_support tagwright_mainwindow tagwright_barcodegen)
 target_compile_definitions(tagwright_screenshot PRIVATE TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
 target_include_directories(tagwright_screenshot PRIVATE ${PROJECT_SOURCE_DIR}/tests)

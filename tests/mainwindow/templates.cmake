@@ -6,9 +6,8 @@ tagwright_test(mainwindow_templates_tests
 # The templates pane through the real QR-only main window.
 tagwright_test(mainwindow_template_pane_tests
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/DesignFileTestSupport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplatePaneTest.cpp
-  LIBS tagwright_mainwindow)
+  LIBS tagwright_designfile_test_support tagwright_mainwindow)
 
 tagwright_test(mainwindow_export_template_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/ExportTemplateTest.cpp

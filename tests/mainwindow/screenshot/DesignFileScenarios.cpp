@@ -1,6 +1,7 @@
 #include "DesignFileScenarios.h"
 
 #include "../DesignFileTestSupport.h"
+#include "../GoldenDesignOnCanvas.h"
 
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
@@ -46,12 +47,7 @@ QString scratchFile(const QString& name) {
 // The design-file tests' design: one object of every kind, bound to series and a spreadsheet.
 void everyKindDesign(SKTWindowController& c) {
     c.Designing_Mode_Select();
-    for (auto& g : designfile_test::goldenGraphics())
-        c.graphicView()->appendGraphic(std::shared_ptr<SKTGraphic>(std::move(g)));
-    c.Front_card_Prop = designfile_test::goldenCard();
-    const tw::Size size = c.Front_card_Prop.Card_Size();
-    Set_Document_Size(size.width, size.height);
-    SetDocumentCanvasSize(*c.graphicView(), size.width, size.height);
+    designfile_test::placeGoldenGraphicsAndLabel(c);
 }
 
 void openEveryKind(SKTWindowController& c) {
