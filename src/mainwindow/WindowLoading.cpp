@@ -1,5 +1,6 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/DataSourceSectionNames.h"
 #include "mainwindow/FormTidying.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
@@ -39,6 +40,7 @@ void SKTWindowController::loadWindow() {
     // Last of the builders: only what none of them made.
     routing::addMissingControls(*window_);
     tidy::tidyForms(*window_);
+    nameDataSourceSection(*window_);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)
