@@ -212,6 +212,24 @@ TEST(RecordBinding, ValuesComeFromTheLastRecompute) {
     EXPECT_EQ(textOf(*t), QStringLiteral("n1"));
 }
 
+// A spreadsheet column whose two top cells are empty, written as a series the way an import
+// writes one, keeps every value in its record's row.
+TEST(RecordBinding, EmptyTopCellsKeepTheirRows) {
+    Binding b;
+    ASSERT_TRUE(Write_Series(b.folder.path(), QStringLiteral("Column"), {QString(), QString(), QStringLiteral("C3"), QStringLiteral("C4")}));
+    b.series(QStringLiteral("Other"), 4, QStringLiteral("o"));
+    auto column = text(1, QStringLiteral("Column"));
+    auto other = text(1, QStringLiteral("Other"));
+    b.recompute({column, other});
+    EXPECT_EQ(b.records(), 4);
+    const QString expected[] = {QString(), QString(), QStringLiteral("C3"), QStringLiteral("C4")};
+    for (int row = 0; row < 4; ++row) {
+        Assign_Batch_Values_To_Control(row, {column, other}, b.sources);
+        EXPECT_EQ(textOf(*column), expected[row]) << row;
+        EXPECT_EQ(textOf(*other), QStringLiteral("o%1").arg(row + 1)) << row;
+    }
+}
+
 TEST(RecordBinding, BarcodesAreCentredInSinglePrecision) {
     const tw::Rect frame(10.3, 20.7, 101.1, 33.3);
     const tw::Point origin = Centred_Barcode_Origin(frame, tw::Size{60.2, 21.4});

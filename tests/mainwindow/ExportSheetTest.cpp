@@ -58,7 +58,6 @@ ExportWindow& preparedSheet(BuiltWindow& w, bool series, bool excel, int records
 // the number itself: a stepper of arrows only left "Total:" with nothing to read.
 TEST(ExportSheet, TotalShowsItsNumber) {
     auto w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
     ExportWindow& s = preparedSheet(*w, true, false, 123);
     ASSERT_TRUE(s.Total_Text->isHidden());
     s.show();
@@ -157,9 +156,11 @@ TEST(ExportSheet, OpeningStateByTheDataInUse) {
         for (const char* name : {"from_Text", "from_Stepper", "from_label", "To_Text", "To_Stepper", "to_label"})
             EXPECT_FALSE(s.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
         // Range fields: the record count bounds them with data; without, one label of 999999.
-        EXPECT_EQ(c.Total_Label, 12);
-        EXPECT_EQ(s.Total_Stepper->value(), 12);
-        EXPECT_EQ(s.To_Text->text(), QStringLiteral("12"));
+        // Without per-record data the design is one record.
+        const int records = data ? 12 : 1;
+        EXPECT_EQ(c.Total_Label, records);
+        EXPECT_EQ(s.Total_Stepper->value(), records);
+        EXPECT_EQ(s.To_Text->text(), QString::number(records));
         EXPECT_EQ(s.To_Stepper->value(), s.Total_Stepper->value());
         EXPECT_EQ(s.Total_Stepper->maximum(), data ? 12 : 999999);
         auto* batch = s.findChild<QCheckBox*>(QStringLiteral("Export_with_batch_chk"));
