@@ -77,7 +77,7 @@ TEST(MainWindow, EveryNamedControlExistsWithItsClass) {
         {"DPI_ComboBox", "QComboBox"},           {"ADV_QR_align_hdr_combo", "QComboBox"},
         {"ADV_QR_align_ftr_combo", "QComboBox"}, {"ADV_QR_enc_mode_ComboBox", "QComboBox"},
         {"ADV_QR_version_ComboBox", "QComboBox"}, {"ADV_QR_ec_lvl_ComboBox", "QComboBox"},
-        {"ValueText", "QLineEdit"},              {"HeaderText", "QLineEdit"},
+        {"dataText", "QLineEdit"},              {"HeaderText", "QLineEdit"},
         {"FooterText", "QLineEdit"},             {"HeightText_2D", "QLineEdit"},
         {"value_font_value", "QLineEdit"},       {"header_font_value", "QLineEdit"},
         {"footer_font_value", "QLineEdit"},      {"ADV_QR_HeaderText", "QLineEdit"},
@@ -255,7 +255,7 @@ TEST(MainWindow, AfterConstruction) {
     const struct {
         const char* field;
         const char* text;
-    } texts[] = {{"ValueText", "123456789012"}, {"HeaderText", "HEADER"}, {"FooterText", "FOOTER"},
+    } texts[] = {{"dataText", "123456789012"}, {"HeaderText", "HEADER"}, {"FooterText", "FOOTER"},
                  {"HeightText_2D", "60"},       {"ADV_QR_HeaderText", "My QR Code"}, {"ADV_QR_HeightText_2D", "120"},
                  {"Card_bor_Text", "3"}};
     for (const auto& t : texts)
