@@ -210,30 +210,21 @@ void BarcodePanelHandlers::Set_Font_Clr() {
         host_.barWidthRedraw();
 }
 
-void BarcodePanelHandlers::Barcode_Back_Color_rd_clicked() {
-    if (c_.transparent_bkgnd)
-        c_.transparent_bkgnd->setChecked(false);
-    if (c_.brcd_bk_clr_rd)
-        c_.brcd_bk_clr_rd->setChecked(true);
-    if (c_.brcd_bk_clr_trnsp_rd)
-        c_.brcd_bk_clr_trnsp_rd->setChecked(false);
-    if (c_.bar_back_clr) {
-        c_.bar_back_clr->setEnabled(true);
-        c_.bar_back_clr->setColor(Qt::white);
-    }
-    Set_Font_Clr();
-    Transparent_Bkngd_Clicked();
-}
+void BarcodePanelHandlers::Barcode_Back_Color_rd_clicked() { chooseBackground(false); }
 
-void BarcodePanelHandlers::Barcode_Back_Color_Transp_rd_clicked() {
+void BarcodePanelHandlers::Barcode_Back_Color_Transp_rd_clicked() { chooseBackground(true); }
+
+// The radios stand for the transparency box; the background well is white and in use only
+// while the background is coloured.
+void BarcodePanelHandlers::chooseBackground(bool transparent) {
     if (c_.transparent_bkgnd)
-        c_.transparent_bkgnd->setChecked(true);
+        c_.transparent_bkgnd->setChecked(transparent);
     if (c_.brcd_bk_clr_rd)
-        c_.brcd_bk_clr_rd->setChecked(false);
+        c_.brcd_bk_clr_rd->setChecked(!transparent);
     if (c_.brcd_bk_clr_trnsp_rd)
-        c_.brcd_bk_clr_trnsp_rd->setChecked(true);
+        c_.brcd_bk_clr_trnsp_rd->setChecked(transparent);
     if (c_.bar_back_clr) {
-        c_.bar_back_clr->setEnabled(false);
+        c_.bar_back_clr->setEnabled(!transparent);
         c_.bar_back_clr->setColor(Qt::white);
     }
     Set_Font_Clr();
@@ -500,6 +491,11 @@ void BarcodePanelHandlers::heightChanged(QObject* sender) {
     }
 }
 
+void BarcodePanelHandlers::wholeThenRegenerate(QObject* sender, const NumberPair& pair) {
+    Sync_Whole_Pair(sender, pair);
+    host_.regenerate();
+}
+
 void BarcodePanelHandlers::widthChanged(QObject* sender) {
     if (!twoD()) {
         Sync_Decimal_Pair(sender, c_.width);
@@ -511,45 +507,25 @@ void BarcodePanelHandlers::widthChanged(QObject* sender) {
     }
 }
 
-void BarcodePanelHandlers::pdf_heightChanged(QObject* sender) {
-    Sync_Whole_Pair(sender, c_.pdf_Height_2D);
-    host_.regenerate();
-}
+void BarcodePanelHandlers::pdf_heightChanged(QObject* sender) { wholeThenRegenerate(sender, c_.pdf_Height_2D); }
 
 // The PDF417 encoder chooses the symbol's rows and columns itself; these fields are shown only.
-void BarcodePanelHandlers::PDF_Row_Changed(QObject* sender) {
-    Sync_Whole_Pair(sender, c_.pdf_row);
-    host_.regenerate();
-}
+void BarcodePanelHandlers::PDF_Row_Changed(QObject* sender) { wholeThenRegenerate(sender, c_.pdf_row); }
 
-void BarcodePanelHandlers::PDF_Col_Changed(QObject* sender) {
-    Sync_Whole_Pair(sender, c_.pdf_col);
-    host_.regenerate();
-}
+void BarcodePanelHandlers::PDF_Col_Changed(QObject* sender) { wholeThenRegenerate(sender, c_.pdf_col); }
 
 // The encoder's level is read from the stepper at every rendering.
-void BarcodePanelHandlers::PDF_EC_Lvl_Changed(QObject* sender) {
-    Sync_Whole_Pair(sender, c_.pdf_ec_lvl);
-    host_.regenerate();
-}
+void BarcodePanelHandlers::PDF_EC_Lvl_Changed(QObject* sender) { wholeThenRegenerate(sender, c_.pdf_ec_lvl); }
 
-void BarcodePanelHandlers::dm_widthChanged(QObject* sender) {
-    Sync_Whole_Pair(sender, c_.dm_width_2D);
-    host_.regenerate();
-}
+void BarcodePanelHandlers::dm_widthChanged(QObject* sender) { wholeThenRegenerate(sender, c_.dm_width_2D); }
 
-void BarcodePanelHandlers::dm_heightChanged(QObject* sender) {
-    Sync_Whole_Pair(sender, c_.dm_Height_2D);
-    host_.regenerate();
-}
+void BarcodePanelHandlers::dm_heightChanged(QObject* sender) { wholeThenRegenerate(sender, c_.dm_Height_2D); }
 
+// A typed module size raises no sizes; a click on its stepper does.
 void BarcodePanelHandlers::dm_modulesizeChanged(QObject* sender) {
-    if (Sender_Is_Stepper(sender)) {
-        Sync_Whole_Pair(sender, c_.dm_module_2D);
+    Sync_Whole_Pair(sender, c_.dm_module_2D);
+    if (Sender_Is_Stepper(sender))
         data_matrix_barcode_size_acc_format();
-    } else {
-        Sync_Whole_Pair(sender, c_.dm_module_2D);
-    }
     host_.regenerate();
 }
 

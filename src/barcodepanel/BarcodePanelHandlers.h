@@ -93,6 +93,8 @@ class BarcodePanelHandlers : public QObject {
     tw::Font takeFontChoice(PanelFont font, QLineEdit* field);
     void hideChanged(QCheckBox* check, QCheckBox* advancedCheck, QGroupBox* advancedBox);
     void marginChanged(bool barWidth);
+    void chooseBackground(bool transparent);
+    void wholeThenRegenerate(QObject* sender, const NumberPair& pair);
     bool twoD() const { return liner_or_2D_font_ != 0; }
     bool valueBoundToSeries() const;
     void redrawFamily();

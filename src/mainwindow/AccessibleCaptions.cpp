@@ -11,6 +11,9 @@
 
 namespace {
 
+// Marks a name taken from a caption, so that it follows the caption when the unit changes it.
+constexpr const char* kFromCaption = "accessibleNameFromCaption";
+
 QString cleaned(QString caption) {
     caption.remove(QLatin1Char('&'));
     caption = caption.trimmed();
@@ -45,7 +48,8 @@ void Name_Controls_By_Captions(QWidget* root) {
     if (!root)
         return;
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->accessibleName().isEmpty() || isPartOfAnother(widget))
+        const bool fromCaption = widget->property(kFromCaption).toBool();
+        if ((!widget->accessibleName().isEmpty() && !fromCaption) || isPartOfAnother(widget))
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().trimmed().isEmpty())
             continue;
@@ -59,5 +63,6 @@ void Name_Controls_By_Captions(QWidget* root) {
             continue;
         widget->setAccessibleName(qobject_cast<QAbstractSpinBox*>(widget) ? caption + QStringLiteral(" stepper")
                                                                           : caption);
+        widget->setProperty(kFromCaption, true);
     }
 }

@@ -111,7 +111,6 @@ void SKTWindowController::Show_Hide_Datasheet_Control() {
     SettingControls& s = *settings_;
     const bool bound = s.data_source_chkbox->isChecked();
     SetObjEnabled(barcode.series_radio_box, bound);
-    SetObjEnabled(barcode.data_Sheet_Gp_Bx, true);
     for (int part = 0; part < 3; ++part)
         Bind_Data_with_Barcode(part);
 }

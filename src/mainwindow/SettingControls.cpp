@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <tuple>
 
 SettingControls::SettingControls() = default;
 SettingControls::~SettingControls() = default;
@@ -246,8 +247,9 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.transparent_bkgnd->hide(); // the radio buttons stand for it; the setting reads it
     }
     if (QFormLayout* logo = formOf(barcode.Use_logo_box)) {
-        s.Use_Logo_chk = make::check(formOf(kept.qr_logo_tab_item_sett.page), QStringLiteral("Use a logo"),
-                                     "Use_Logo_chk");
+        // The switch heads the logo box it turns on.
+        s.Use_Logo_chk = named(new QCheckBox(QStringLiteral("Use a logo")), "Use_Logo_chk");
+        formOf(kept.qr_logo_tab_item_sett.page)->insertRow(0, s.Use_Logo_chk);
         s.Use_Logo_Image_View = named(new tw::ImageView, "Use_Logo_Image_View");
         s.Use_Logo_Image_View->setFixedSize(80, 80);
         logo->addRow(s.Use_Logo_Image_View);
@@ -265,6 +267,21 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.Custom_Sheet_RD = radio(sheet, QStringLiteral("Custom sheet"), "Custom_Sheet_RD");
         s.Data_Set_Sheet_RD = radio(sheet, QStringLiteral("Data set"), "Data_Set_Sheet_RD");
         s.Custom_Sheet_RD->setChecked(true); // the value list is the source until a data set is chosen
+    }
+    // The help of a box stands before it, where it can be read while the box is turned off.
+    for (auto [box, name, caption] : {std::tuple{barcode.series_radio_box, "Batch_Help_Button", "Series help"},
+                                      std::tuple{barcode.data_Sheet_Gp_Bx, "Barcode_Data_Source_Help_Button",
+                                                 "Data source help"}}) {
+        QFormLayout* outer = formOf(box->parentWidget());
+        int row = -1;
+        QFormLayout::ItemRole role;
+        if (!outer || (outer->getWidgetPosition(box, &row, &role), row < 0))
+            continue;
+        auto* help = named(new QPushButton(QStringLiteral("?")), name);
+        help->setAccessibleName(QLatin1String(caption));
+        help->setToolTip(QLatin1String(caption));
+        help->setFixedWidth(28);
+        outer->insertRow(row, help);
     }
     if (QFormLayout* range = formOf(barcode.export_range_box))
         range->addRow(s.tot_row_count = namedLabel("tot_row_count", QStringLiteral("Total Rows : 0")));

@@ -143,6 +143,9 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     QPalette palette = stepper->palette();
     palette.setColor(QPalette::Text, Qt::transparent);
     palette.setColor(QPalette::Base, Qt::transparent);
+    // A click selects the hidden number: its selection must not show either.
+    palette.setColor(QPalette::Highlight, Qt::transparent);
+    palette.setColor(QPalette::HighlightedText, Qt::transparent);
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);

@@ -54,6 +54,7 @@ struct SettingPanel : ::testing::Test {
         setImageToolWindows(library);
         w = buildWindow(Edition::Full);
         c = w->controller;
+        c->Set_Text_Change_Notification(); // as the program's launch does
         c->Barcode_Mode_Select();
     }
     void TearDown() override {

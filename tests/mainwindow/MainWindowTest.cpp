@@ -237,8 +237,12 @@ TEST(MainWindow, AfterConstruction) {
     EXPECT_EQ(tabNames(w->find<QTabWidget>("sett_tab")),
               (QStringList{"card_info_tab", "card_size_tab", "card_bkgd_tab", "card_brdr_tab"}));
     const QStringList barcodeTabs = tabNames(w->find<QTabWidget>("sett_tab_barcode"));
-    for (const char* gone : {"Font_tab_item_bar", "Color_tab_item_bar", "dpi_tab_item", "qr_logo_tab_item_sett"})
-        EXPECT_FALSE(barcodeTabs.contains(QLatin1String(gone))) << gone;
+    // Mended: the font, colour and resolution tabs stay, their controls have no other page; the
+    // QR tab comes with QR Code only.
+    for (const char* kept : {"Font_tab_item_bar", "Color_tab_item_bar", "dpi_tab_item"})
+        EXPECT_TRUE(barcodeTabs.contains(QLatin1String(kept))) << kept;
+    EXPECT_EQ(barcodeTabs.contains(QStringLiteral("qr_logo_tab_item_sett")),
+              w->find<QComboBox>("barcodeTypePopup")->currentText() == QLatin1String("QR Code"));
     EXPECT_EQ(barcodeTabs.value(0), QStringLiteral("barcode_value_tab_item"));
     // A removed tab's page stays alive for the modes to put back.
     EXPECT_NE(w->find<QWidget>("Font_tab_item_bar"), nullptr);

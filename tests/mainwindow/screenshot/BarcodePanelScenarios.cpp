@@ -40,6 +40,7 @@ void typeLinear(SKTWindowController& c, const QString& text) {
 } // namespace
 
 void settingQrLogoScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();
     choose(c, "QR Code");
     type2D(c, QStringLiteral("https://example.org/labels?id=42"));
@@ -50,16 +51,17 @@ void settingQrLogoScenario(SKTWindowController& c) {
     logo.fill(QColor(200, 30, 30));
     const QString path = QDir::temp().filePath(QStringLiteral("tagwright-screenshot-logo.png"));
     logo.save(path);
-    c.USE_QR_LOGO = true;
-    c.settings().Use_Logo_chk->setChecked(true);
+    c.settings().Use_Logo_chk->click();
     c.barcode.Use_logo_path->setPlainText(path);
     c.USE_QR_LOGO_PATH = path;
     c.USE_QR_LOGO_IMG = tw::Picture::fromImage(logo);
+    c.settings().Use_Logo_Image_View->setImage(logo.scaled(80, 80));
     c.Get_2d_barcode_from_image(true);
     c.barcode.sett_tab_barcode->setCurrentWidget(c.kept.qr_logo_tab_item_sett.page);
 }
 
 void settingEan13Scenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();
     choose(c, "EAN-13");
     typeLinear(c, QStringLiteral("590123412345"));
@@ -68,6 +70,7 @@ void settingEan13Scenario(SKTWindowController& c) {
 }
 
 void settingPdf417Scenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();
     choose(c, "PDF417");
     type2D(c, QStringLiteral("PDF417 label 0042"));
@@ -75,6 +78,7 @@ void settingPdf417Scenario(SKTWindowController& c) {
 }
 
 void settingDataMatrixScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();
     choose(c, "DataMatrix");
     type2D(c, QStringLiteral("DM-0042"));
@@ -83,6 +87,7 @@ void settingDataMatrixScenario(SKTWindowController& c) {
 }
 
 void settingFontsColoursScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();
     choose(c, "Code 128");
     typeLinear(c, QStringLiteral("TW-0042"));
@@ -90,6 +95,11 @@ void settingFontsColoursScenario(SKTWindowController& c) {
     c.settings().bar_back_clr->chooseColor(QColor(255, 250, 205));
     c.window()->findChild<QPushButton*>(QStringLiteral("hdr_font_btn"))->click();
     tw::FontPanel* panel = tw::FontPanel::shared();
+    if (auto* families = panel->findChild<QListWidget*>(QStringLiteral("FontPanelFamilies"))) {
+        const auto serif = families->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly);
+        if (!serif.isEmpty())
+            families->setCurrentItem(serif.first());
+    }
     if (auto* faces = panel->findChild<QListWidget*>(QStringLiteral("FontPanelTypefaces"))) {
         const auto bold = faces->findItems(QStringLiteral("Bold"), Qt::MatchExactly);
         if (!bold.isEmpty())

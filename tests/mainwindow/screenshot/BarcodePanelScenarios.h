@@ -10,5 +10,5 @@ void settingEan13Scenario(SKTWindowController& c);
 void settingPdf417Scenario(SKTWindowController& c);
 // A DataMatrix in the format "C16X48", its sizes raised to fit.
 void settingDataMatrixScenario(SKTWindowController& c);
-// A Code 128 in blue on yellow with a bold header, the font tab and the font panel shown.
+// A Code 128 in blue on yellow with a bold serif header, the font tab and the font panel shown.
 void settingFontsColoursScenario(SKTWindowController& c);
