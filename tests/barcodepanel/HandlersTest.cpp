@@ -1,6 +1,7 @@
 // The shared barcode panel handlers over a recording host: a small panel of controls named as the
 // windows name theirs, each handler driven as its control would drive it, the roads it takes
 // recorded.
+#include "barcodegen/BarcodeMetrics.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "barcodepanel/PairSync.h"
 #include "model/Globals.h"
@@ -445,6 +446,10 @@ TEST_F(Panel, ResolutionAndHelpTexts) {
         EXPECT_EQ(host.help, (QStringList{QString::fromLatin1(help.title), QString::fromLatin1(help.text)}));
     }
     EXPECT_EQ(Barcode_Panel_Help_Texts().size(), 10u);
+}
+
+TEST(BarWidth, TenMilsIsANarrowBarOfSeventyTwoHundredthsOfAPoint) {
+    EXPECT_NEAR(Barcode_Mils_To_Points(10), 0.72, 1e-9);
 }
 
 TEST_F(Panel, FlipsMirrorTheImageView) {
