@@ -2,47 +2,67 @@
 
 #include "model/Log.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
-#include <exception>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/objdetect.hpp>
 
 QString Face_Cascade_Path() {
     return QStringLiteral("/usr/share/opencv4/haarcascades/haarcascade_frontalface_alt2.xml");
+}
+
+QString Face_Search_Helper() {
+    // Installed beside the program's own folder, or where the build tree made it.
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../libexec/tagwright/tagwright-facesearch"));
+    if (QFileInfo(installed).isExecutable())
+        return QDir::cleanPath(installed);
+    return QStringLiteral(TAGWRIGHT_FACESEARCH_BUILT);
 }
 
 std::vector<tw::Rect> Find_Faces_In_Picture(const QImage& picture) {
     std::vector<tw::Rect> faces;
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return faces;
-    try {
-        // One classifier per thread: it is neither cheap to load nor safe to share while it runs.
-        thread_local cv::CascadeClassifier classifier;
-        thread_local bool loaded = false;
-        if (!loaded) {
-            const QString path = Face_Cascade_Path();
-            if (!QFileInfo(path).isFile() || !classifier.load(path.toStdString())) {
-                Show_NSLog_Message(QStringLiteral("Face search: the cascade %1 could not be read").arg(path));
-                return faces;
-            }
-            loaded = true;
-        }
-        const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-        const cv::Mat wrapped(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
-                              static_cast<size_t>(grey.bytesPerLine()));
-        cv::Mat equalized;
-        cv::equalizeHist(wrapped, equalized);
-        std::vector<cv::Rect> found;
-        // Careful steps and several agreeing neighbours: fewer faces where there are none.
-        classifier.detectMultiScale(equalized, found, 1.1, 5, 0, cv::Size(24, 24));
-        std::sort(found.begin(), found.end(), [](const cv::Rect& a, const cv::Rect& b) { return a.area() > b.area(); });
-        for (const cv::Rect& r : found)
-            faces.push_back(tw::Rect(r.x, double(picture.height()) - (r.y + r.height), r.width, r.height));
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QStringLiteral("Face search failed: %1").arg(QString::fromUtf8(e.what())));
-        faces.clear();
+    const QString cascade = Face_Cascade_Path();
+    if (!QFileInfo(cascade).isFile()) {
+        Show_NSLog_Message(QStringLiteral("Face search: the cascade %1 could not be read").arg(cascade));
+        return faces;
     }
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray input = QByteArray::number(grey.width()) + ' ' + QByteArray::number(grey.height()) + '\n';
+    for (int y = 0; y < grey.height(); ++y)
+        input.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+    QProcess helper;
+    helper.start(Face_Search_Helper(), {cascade});
+    if (!helper.waitForStarted(10000)) {
+        Show_NSLog_Message(QStringLiteral("Face search: %1").arg(helper.errorString()));
+        return faces;
+    }
+    helper.write(input);
+    helper.closeWriteChannel();
+    if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0) {
+        helper.kill();
+        helper.waitForFinished(1000);
+        Show_NSLog_Message(QStringLiteral("Face search failed: %1")
+                               .arg(QString::fromLocal8Bit(helper.readAllStandardError()).trimmed()));
+        return faces;
+    }
+    const QList<QByteArray> lines = helper.readAllStandardOutput().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> numbers = line.simplified().split(' ');
+        if (numbers.size() != 4)
+            continue;
+        bool ok[4];
+        const int x = numbers[0].toInt(&ok[0]), top = numbers[1].toInt(&ok[1]);
+        const int w = numbers[2].toInt(&ok[2]), h = numbers[3].toInt(&ok[3]);
+        if (ok[0] && ok[1] && ok[2] && ok[3] && w > 0 && h > 0)
+            faces.push_back(tw::Rect(x, double(picture.height()) - (top + h), w, h));
+    }
+    std::stable_sort(faces.begin(), faces.end(), [](const tw::Rect& a, const tw::Rect& b) {
+        return a.width() * a.height() > b.width() * b.height();
+    });
     return faces;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Faces in a picture, found by OpenCV's cascade classifier with the frontal-face cascade of
-// Debian's opencv-data, and the crop selection made from a face. Widget-free; any thread.
+// Faces in a picture, found by OpenCV's cascade classifier with a frontal-face cascade of
+// Debian's opencv-data, run in the helper process tagwright-facesearch; and the crop selection
+// made from a face. Widget-free; any thread.
 #include "platform/Geometry.h"
 
 #include <QImage>
@@ -9,10 +10,12 @@
 
 // The cascade file the search reads.
 QString Face_Cascade_Path();
+// The helper program that runs the search.
+QString Face_Search_Helper();
 
 // The faces of `picture` in its own pixel coordinates (origin at the lower-left corner, y
 // upwards), the largest first: the detector's own order is not defined. Empty when there is
-// none, or when the cascade cannot be read (logged).
+// none, or when the search cannot run (logged).
 std::vector<tw::Rect> Find_Faces_In_Picture(const QImage& picture);
 
 // The face grown by `marginPercent` of its width and height and kept centred.
