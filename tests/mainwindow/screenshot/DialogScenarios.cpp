@@ -58,6 +58,7 @@ const std::vector<DialogScenario>& dialogScenarios() {
          [] { runPictureLibraryScenario(QStringLiteral("B")); }},
         {"picture-library-QR", "the picture library of QR code logos, the second chosen",
          [] { runPictureLibraryScenario(QStringLiteral("QR")); }},
+        {"crop-canvas", "the crop canvas over a picture: a chosen selector and a rubber band", runCropCanvasScenario},
     };
     return list;
 }
