@@ -1,4 +1,5 @@
 #include "DialogScenarios.h"
+#include "MailScenarios.h"
 #include "WizardScenarios.h"
 
 #include "mainwindow/HelpBox.h"
@@ -51,6 +52,8 @@ const std::vector<DialogScenario>& dialogScenarios() {
         {"wizard-templates-category", "the start wizard's template page, one category", runWizardTemplatesCategory},
         {"wizard-templates-user", "the start wizard's template page, user templates with none",
          runWizardTemplatesUserNone},
+        {"mail-window", "the mail window with recipients, subject and message", runMailWindow},
+        {"mail-settings", "the mail settings window filled from saved settings", runMailSettings},
     };
     return list;
 }
