@@ -65,7 +65,6 @@ QLineEdit* numberField(QWidget* parent, const char* name, const QString& accessi
     auto* field = named(new QLineEdit(parent), name, accessible);
     field->setAlignment(Qt::AlignRight);
     field->setMaximumWidth(80);
-    field->setValidator(nullptr);
     return field;
 }
 
@@ -238,10 +237,6 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     }
     for (QLineEdit* field : {Total_Text, To_Text, from_Text})
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
-    connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] {
-        if (To_Stepper->isEnabled() || !Sel_print_rd->isChecked())
-            Total_Text->setText(QString::number(Total_Stepper->value()));
-    });
 
     delayed_box->setEnabled(false);
     progress_ = std::make_unique<MailPanelProgress>(this);

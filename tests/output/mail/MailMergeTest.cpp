@@ -305,6 +305,19 @@ TEST_F(MailMerge, ATenSecondPauseCountsDownOnTheClockAndNoneFollowsTheLastStep) 
     ASSERT_TRUE(server.waitForMessages(3));
 }
 
+TEST_F(MailMerge, NoPauseFollowsTheLastStep) {
+    LocalSmtpServer server;
+    START_SERVER(server);
+    MailJob j = job(server, 2);
+    j.withLabel = false;
+    j.mailsBetweenPauses = 2;
+    j.pauseMilliseconds = 5000;
+    RecordingProgress progress;
+    EXPECT_EQ(run(j, progress).message, kSent);
+    EXPECT_TRUE(progress.pauses().isEmpty());
+    EXPECT_EQ(clock_->pendingCount(), 0u);
+}
+
 TEST_F(MailMerge, StopDuringAPauseEndsItWithinASecond) {
     LocalSmtpServer server;
     START_SERVER(server);
