@@ -286,14 +286,11 @@ TEST_F(MailMerge, ATenSecondPauseCountsDownOnTheClockAndNoneFollowsTheLastStep) 
     j.mailsBetweenPauses = 2;
     j.pauseMilliseconds = 10000;
     RecordingProgress progress;
-    int shownTexts = 0;
     const MailMergeOutcome outcome = run(j, progress, [&] {
-        // One second of clock time each time the countdown has shown its next text.
-        const int shown = static_cast<int>(progress.pauses().size());
-        if (shown > shownTexts && clock_->pendingCount() > 0) {
-            shownTexts = shown;
-            clock_->advance(1.0);
-        }
+        // Clock time passes in quarter seconds while the pause line shows.
+        const QStringList shown = progress.pauses();
+        if (!shown.isEmpty() && !shown.last().isEmpty())
+            clock_->advance(0.25);
     });
     EXPECT_EQ(outcome.message, kSent);
     QStringList expected{QStringLiteral("Pausing the process for 10 Seconds.")};
