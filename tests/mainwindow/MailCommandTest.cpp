@@ -142,7 +142,7 @@ TEST(MailCommand, BarcodeSettingModeSendsThePreviewsBarcodeThroughFileMail) {
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
     c.barcode.List->setRowCount(1);
     c.barcode.List->setItem(0, 0, new QTableWidgetItem(QStringLiteral("5901234123457")));
-    c.barcode.ValueText->setText(QStringLiteral("5901234123457"));
+    c.barcode.dataText->setText(QStringLiteral("5901234123457"));
     c.goButtonActionPerformed();
 
     scene.sendFromTheMailWindow(QStringLiteral("one@x.org"),
@@ -165,7 +165,7 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     c.barcode.List->setRowCount(int(values.size()));
     for (int i = 0; i < values.size(); ++i)
         c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
-    c.barcode.ValueText->setText(values.first());
+    c.barcode.dataText->setText(values.first());
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.goButtonActionPerformed();
 
