@@ -101,22 +101,3 @@ bool SKTWindowController::Browse_User_Image_Manually() {
     Library_Selected_Image = path;
     return true;
 }
-
-void SKTWindowController::Check_Series_Or_Excel_Use_or_not() {
-    const int mode = Barcode_Setting_Or_Designing_Mode.load();
-    const RecordRecount count = dataSourceWindows().recount(mode);
-    Use_Data_Sheet_Values = count.useSeriesValues;
-    Use_Excel_Binding_Values = count.useSpreadsheetValues;
-    if (mode != 1)
-        return;
-    Fill_List_Data_RHS.clear();
-    for (const QString& row : count.rows)
-        Fill_List_Data_RHS.append(QVariantMap{{QStringLiteral("Value"), row}});
-    design.Fill_List_RHS->setRowCount(int(count.rows.size()));
-    for (int i = 0; i < count.rows.size(); ++i)
-        design.Fill_List_RHS->setItem(i, 0, new QTableWidgetItem(count.rows.at(i)));
-    // Without per-record values the record list is hidden; the QR-only edition shows the
-    // box with its templates instead.
-    const bool perRecord = count.useSeriesValues || count.useSpreadsheetValues;
-    design.Fill_List_box->setVisible(perRecord || ONLY_QR_MODE);
-}

@@ -6,6 +6,7 @@
 #include "barcodegen/BarcodeGenWindow.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
+#include "datasources/RecordBinding.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/TextViewString.h"
 #include "mainwindow/WindowControls.h"
@@ -26,6 +27,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <QByteArray>
@@ -59,6 +61,7 @@ struct DesignFileWrite;
 class SaveChangesHost;
 class DrawingTools;
 class MainWindowCanvasCommands;
+struct RecordJob;
 class BarcodePanelHandlers;
 
 class SKTWindowController : public QObject,
@@ -390,8 +393,43 @@ class SKTWindowController : public QObject,
     void Export_ADV_QR_Image();
     // Writes the barcode or advanced QR preview's picture at `path` (Keep/Replace already asked).
     void Export_Single_File_Barcode(const QString& path);
-    // The record count: the last recount's rows, at least 1, into `Total_Batch_Excel_Card`.
+    // Record binding (record binding file): the recompute of the sources in use and the record
+    // count, and record N put on the front objects.
     void Get_total_Card_count();
+    void Check_Data_Sheet_Value_Use_or_Not();
+    void Check_Excel_Binding_Value_Use_or_Not();
+    bool Check_Front_Side_Dataset_Is_Used() const;
+    bool Check_Front_Side_Excel_Binding_Is_Used() const;
+    void Create_Dataset_binding_table();
+    void Add_dataset_col_in_binding_table(const QString& name, int index);
+    void Calculate_data_table_rows();
+    QString Get_sel_row_col_value_of_dataset(int row, int index) const;
+    const SeriesValueTable& data_table_content() const { return data_table_content_; }
+    void setData_table_content(const SeriesValueTable& table) { data_table_content_ = table; }
+    // Record `row` on the objects of Graphics_array_Batch (GUI thread).
+    void Assign_Batch_Values_To_Control(int row);
+    // Record `row` (-1: 0) on the front objects, and its label picture; the design keeps the
+    // record's content. On the GUI thread; a call from elsewhere is handed over there.
+    std::optional<tw::Picture> Set_data_table_value_to_card(int row, const QString& side, int printFlag);
+    void Generate_Batch_Image_For_Differ_Value(const std::vector<std::shared_ptr<SKTGraphic>>& graphics);
+    std::optional<tw::Picture> batch_value_image;
+    // The batch workers' view of the design as it stands now (GUI thread).
+    std::shared_ptr<const RecordJob> Make_Record_Job();
+    // The record list (record binding file).
+    void Fill_List_Function();
+    void Create_Fill_List(const QString& title);
+    // The list's rows shown again from Fill_List_Data_RHS.
+    void Reload_Fill_List();
+    void Fill_List_Thread_Call();
+    // The design's spreadsheet table as the controller reads it (spreadsheet table file).
+    int Calculate_Excel_table_rows();
+    QString Get_sel_row_col_value_of_Excel(int row, int column) const;
+    QString Get_First_Value_Of_Excel_Binding(int column) const;
+    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo);
+    // The series choosers (series combo file).
+    void Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QString& name);
+    void Fill_Data_Set_File_Name_In_Combo(QComboBox* combo);
+    void Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, const QString& newName);
     // Mode 0's record count taken; with none "List is empty." and the value list focused.
     bool Barcode_List_Has_Records();
     // The full-resolution pictures the two previews show.
@@ -501,7 +539,7 @@ class SKTWindowController : public QObject,
     bool main_photo_ds_batch = false;
     tw::Picture Main_Photo_image;
     QStringList Allowd_Image_fileTypes;
-    QVariantList logoList, Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode, data_table_content;
+    QVariantList logoList, Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode;
     QVariantList Graphics_array_Batch_Front_Bkup;
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
@@ -516,6 +554,7 @@ class SKTWindowController : public QObject,
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
 
   private:
+    SeriesValueTable data_table_content_;
     TextViewString advancedQrPayload_, twoDValue_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;

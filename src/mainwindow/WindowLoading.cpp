@@ -1,6 +1,7 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/AccessibleCaptions.h"
+#include "mainwindow/DataSourceSectionNames.h"
 #include "mainwindow/FormTidying.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
@@ -44,6 +45,7 @@ void SKTWindowController::loadWindow() {
     connectBarcodePanel();
     for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
         Name_Controls_By_Captions(page);
+    nameDataSourceSection(*window_);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

@@ -82,3 +82,5 @@ std::atomic<int32_t> ADV_QR_Enc_Mode_Val{0};
 std::atomic<int32_t> ADV_QR_Version_Val{-1};
 std::atomic<int32_t> ADV_QR_EC_Level_Val{0};
 std::atomic<int32_t> Total_Batch_Excel_Card{0};
+std::atomic<int32_t> Data_table_rows{0};
+std::atomic<int32_t> Excel_table_rows{0};

@@ -133,3 +133,7 @@ extern std::atomic<int32_t> ADV_QR_Version_Val;
 extern std::atomic<int32_t> ADV_QR_EC_Level_Val;
 // Number of records of the export job: the upper bound of the range fields.
 extern std::atomic<int32_t> Total_Batch_Excel_Card;
+// The design's row counts at the last recompute: the longest loaded series, and the rows of the
+// spreadsheet table while a column is bound.
+extern std::atomic<int32_t> Data_table_rows;
+extern std::atomic<int32_t> Excel_table_rows;

@@ -1,5 +1,6 @@
 // The Export command on the real window: the design mode's sheet read back into one file or a
 // batch job, and the barcode and advanced QR exports through a recording options dialog.
+#include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/RecordingWindowSeams.h"
@@ -100,13 +101,18 @@ QString decodedFile(const QString& path) {
     return testdecode::decode(testdecode::onWhite(QImage(path), 40)).text;
 }
 
-// The design mode with one printed square and the recount's answer.
-void designWithRecords(BuiltWindow& w, RecordingDataSourceWindows& sources, bool series, int records) {
-    sources.answer.useSeriesValues = series;
-    sources.answer.rows.clear();
-    for (int i = 1; i <= records; ++i)
-        sources.answer.rows << QStringLiteral("Label %1").arg(i);
+// The design mode with one printed object: a square, or with `series` a text bound to a series
+// of `records` values.
+void designWithRecords(BuiltWindow& w, RecordingDataSourceWindows&, bool series, int records) {
     w.controller->Designing_Mode_Select();
+    if (series) {
+        // The window's own series folder is replaced by one that outlives the test's window.
+        static QTemporaryDir folder;
+        Data_Folder_Path = folder.path();
+        writeSeries(QStringLiteral("Records"), records);
+        addSeriesText(w, QStringLiteral("Records"));
+        return;
+    }
     auto square = std::make_shared<Shape_Control>();
     square->setBounds({10, 10, 40, 40});
     square->Set_Shape_Type(QStringLiteral("R"));
@@ -188,7 +194,6 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
             sheet.from_Text->setText(QLatin1String(k.from));
             sheet.To_Text->setText(QLatin1String(k.to));
         });
-        const size_t recountsBefore = sources->recountModes.size();
         c.Export_Button();
 
         ASSERT_EQ(jobs->labelJobs.size(), 1u);
@@ -200,9 +205,10 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
         EXPECT_EQ(job.options.file_path_ext, QStringLiteral("png"));
         EXPECT_TRUE(job.Use_Data_Sheet_Values);
         EXPECT_EQ(job.design.size(), 1u); // the square, archived
-        // Nothing is written by the command itself, and it recounts at start and after the hand-over.
+        // Nothing is written by the command itself; the worker makes the records from the job.
         EXPECT_TRUE(filesIn(out.path()).isEmpty());
-        EXPECT_EQ(sources->recountModes.size(), recountsBefore + 2);
+        ASSERT_TRUE(job.records);
+        EXPECT_EQ(job.records->table.size(), 1);
         // The worker's copy does not follow the sheet or the design.
         c.exportSheet().from_Text->setText(QStringLiteral("1"));
         c.exportSheet().To_Text->setText(QStringLiteral("2"));
@@ -238,12 +244,11 @@ TEST(ExportCommand, BatchBoxOffWritesTheLabelAsItStandsAndCancelWritesNothing) {
         }
         return 1;
     };
-    const size_t recountsBefore = sources->recountModes.size();
     c.Export_Button();
     EXPECT_TRUE(jobs->labelJobs.empty());
     EXPECT_TRUE(filesIn(out.path()).isEmpty());
     EXPECT_EQ(jobs->switchesAtSingleFile.size(), 1u);
-    EXPECT_EQ(sources->recountModes.size(), recountsBefore + 2);
+    EXPECT_TRUE(Use_Data_Sheet_Values.load());
 }
 
 TEST(ExportCommand, SheetRefusesMissingChoicesAndStaysOpen) {
@@ -431,8 +436,8 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
 TEST(ExportBarcode, SeriesValuesHandAJobOn) {
     ExportScene scene;
     auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
-    sources->answer.useSeriesValues = true;
     barcodeWithValue(c, QStringLiteral("5901234123457"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.settings().Custom_Sheet_RD->setChecked(true);
     const QStringList values = {"ABC", "5901234123457", "4006381333931"};
