@@ -108,7 +108,7 @@ void SKTWindowController::Export_Barcode() {
                                            comboItem(settings().hdr_combo_value, i, panel.header),
                                            comboItem(settings().ftr_combo_value, i, panel.footer)});
             }
-            exportJobs().Export_Batch_File_Barcode(job);
+            exportJobs().Export_Batch_File_Barcode(job, progressOwner());
             return;
         }
         const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.ValueText->text();

@@ -57,6 +57,7 @@ struct DesignFileWrite;
 class SaveChangesHost;
 class DrawingTools;
 class MainWindowCanvasCommands;
+class ProgressOwner;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -438,6 +439,8 @@ class SKTWindowController : public QObject,
 
     // The window and its controls.
     QMainWindow* window() const { return window_.get(); }
+    // The progress panel over this window, for the long jobs it starts (made on first use).
+    ProgressOwner& progressOwner();
     ToolbarAndMenus toolbar;
     ModeTabs modes;
     BarcodeSettingControls barcode;
@@ -502,6 +505,9 @@ class SKTWindowController : public QObject,
 
     Edition edition_;
     std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<ProgressOwner> progress_;
+    // A job still running when the window goes is stopped and waited for.
+    void endProgressJobs();
     // Canvas area: the views belong to the window; the rest to the controller.
     SKTGraphicView* graphicView_ = nullptr;
     SKTZoomingScrollView* zoomingScrollView_ = nullptr;

@@ -8,8 +8,6 @@ class PresentOutputWindows final : public OutputWindows {
     void Open_Print_Wnd() override {}
     void Open_Pdf_Export_Wnd() override {}
     void Open_Mail_Wnd() override {}
-    void Show_Send_Modeless(const QString&) override {}
-    void Hide_Send_Modeless() override {}
     void Get_Email_Details() override {}
 };
 
