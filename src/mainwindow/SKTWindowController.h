@@ -58,11 +58,8 @@ struct DesignFileWrite;
 class SaveChangesHost;
 class DrawingTools;
 class MainWindowCanvasCommands;
-<<<<<<< HEAD
 class ProgressOwner;
-=======
 class BarcodePanelHandlers;
->>>>>>> main
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
