@@ -32,7 +32,7 @@ int progressPanelScenario(SKTWindowController& c, const QString& out) {
         c.barcode.List->setItem(i, 0, new QTableWidgetItem(value));
         job.records.push_back({value, QString(), QString()});
     }
-    c.barcode.ValueText->setText(job.records[0].value);
+    c.barcode.dataText->setText(job.records[0].value);
     c.goButtonActionPerformed();
     job.settings = c.barcodePanelSettings();
 
