@@ -1,7 +1,8 @@
 #pragma once
-// The print, PDF export and mail windows, as the main window opens them. (The progress panel is
-// output/progress: its owners show it through the job runner.) Their real forms are later work: the present ones do not open. Tests install a
-// recording double.
+// The print, PDF export and mail windows, as the main window opens them. The mail window and its
+// settings are built (output/mail); the print and PDF export windows are later work and do not
+// open yet. The progress panel is output/progress: its owners show it through the job runner.
+// Tests install a recording double.
 #include <QString>
 #include <cstdint>
 #include <memory>
