@@ -100,7 +100,7 @@ void SKTWindowController::Export_Barcode() {
             job.whiteBackground = transparent && !isPng(options.file_path_ext);
             job.series = comboItem(settings().val_combo_list, settings().val_combo_list->currentIndex(), QString());
             job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Total_Label);
-            exportJobs().Export_Batch_File_Barcode(job);
+            exportJobs().Export_Batch_File_Barcode(job, progressOwner());
             return;
         }
         const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.dataText->text();

@@ -11,6 +11,7 @@
 #include "canvas/SnapshotUndo.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
+#include "output/progress/ProgressOwner.h"
 #include "platform/Places.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ SKTWindowController::SKTWindowController(Edition edition)
 }
 
 SKTWindowController::~SKTWindowController() {
+    endProgressJobs();
     if (qApp)
         qApp->removeEventFilter(this);
     unbindCanvas();

@@ -62,6 +62,7 @@ class SaveChangesHost;
 class DrawingTools;
 class MainWindowCanvasCommands;
 struct RecordJob;
+class ProgressOwner;
 class BarcodePanelHandlers;
 
 class SKTWindowController : public QObject,
@@ -512,6 +513,8 @@ class SKTWindowController : public QObject,
 
     // The window and its controls.
     QMainWindow* window() const { return window_.get(); }
+    // The progress panel over this window, for the long jobs it starts (made on first use).
+    ProgressOwner& progressOwner();
     ToolbarAndMenus toolbar;
     ModeTabs modes;
     BarcodeSettingControls barcode;
@@ -576,6 +579,9 @@ class SKTWindowController : public QObject,
 
     Edition edition_;
     std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<ProgressOwner> progress_;
+    // A job still running when the window goes is stopped and waited for.
+    void endProgressJobs();
     // Canvas area: the views belong to the window; the rest to the controller.
     SKTGraphicView* graphicView_ = nullptr;
     SKTZoomingScrollView* zoomingScrollView_ = nullptr;

@@ -10,8 +10,6 @@ class PresentOutputWindows final : public OutputWindows {
     void Open_Print_Wnd() override {}
     void Open_Pdf_Export_Wnd() override {}
     void Open_Mail_Wnd() override { Open_Mail_Window(); }
-    void Show_Send_Modeless(const QString&) override {}
-    void Hide_Send_Modeless() override {}
     void Get_Email_Details() override { ::Get_Email_Details(); }
 };
 

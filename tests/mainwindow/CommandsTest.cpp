@@ -44,8 +44,6 @@ class CommandLog : public OutputWindows, public DataSourceWindows, public ImageT
     void Open_Print_Wnd() override { opened(QStringLiteral("print")); }
     void Open_Pdf_Export_Wnd() override { opened(QStringLiteral("pdf")); }
     void Open_Mail_Wnd() override { opened(QStringLiteral("mail")); }
-    void Show_Send_Modeless(const QString&) override {}
-    void Hide_Send_Modeless() override {}
     void Get_Email_Details() override {}
     void set_pdf_export_opt(int32_t value) override { log << QStringLiteral("pdf_export_opt %1").arg(value); }
 

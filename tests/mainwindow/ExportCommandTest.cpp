@@ -3,6 +3,7 @@
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
+#include "support/ManualClock.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -14,17 +15,22 @@
 #include "mainwindow/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressRunner.h"
+#include "output/progress/Send_Modeless.h"
 #include "platform/ColorWell.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,7 +60,7 @@ class RecordingExportJobs : public ExportJobs {
     }
     void doubleClickInTable(int) override {}
     void Export_Batch_File(const LabelExportJob& job) override { labelJobs.push_back(job); }
-    void Export_Batch_File_Barcode(const BarcodeExportJob& job) override { barcodeJobs.push_back(job); }
+    void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner&) override { barcodeJobs.push_back(job); }
     bool Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic>>& graphics, const QString& path,
                             bool show_msg, bool increase_dpi) override {
         switchesAtSingleFile.emplace_back(Use_Data_Sheet_Values.load(), Use_Excel_Binding_Values.load());
@@ -513,6 +519,65 @@ TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
     EXPECT_TRUE(alerts->messages().isEmpty());
     ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Barcode.png")});
     EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode.png"))), value);
+}
+
+TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedManualClock clock;
+    ScopedDataSourceWindows sources;
+    sources->answer.useSeriesValues = true;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    barcodeWithValue(c, QStringLiteral("5901234123457"));
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.settings().Custom_Sheet_RD->setChecked(true);
+    // Long enough that the batch is still running when Stop is answered.
+    constexpr int records = 300;
+    c.barcode.List->setRowCount(records);
+    for (int i = 0; i < records; ++i)
+        c.barcode.List->setItem(i, 0, new QTableWidgetItem(QStringLiteral("SHELF-%1").arg(i + 1)));
+    runner->script = [&](QDialog& dialog) {
+        auto* options = dynamic_cast<Export_Barcode*>(&dialog);
+        if (!options)
+            return 0; // the post-export box
+        options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+        options->Export_barcode_Dest_Path->setText(out.path());
+        options->export_btn_on_export_image->click();
+        return options->result();
+    };
+    c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+
+    const QDeadlineTimer deadline(60000);
+    while (sharedProgressCounters().curr_card_count.load() < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    auto* panel = c.window()->findChild<Send_Modeless*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(panel->_tot_msg_cnt->text(), QString::number(records));
+    EXPECT_EQ(panel->_Curr_Progress->maximum(), records);
+    clock->advance(0.5);
+    EXPECT_GE(panel->_Curr_Progress->value(), 3);
+    EXPECT_TRUE(panel->_curr_msg_cnt->text().endsWith(QStringLiteral(" / %1 ").arg(records)));
+    alerts->answer(0); // "Yes"
+    panel->_stop_btn->click();
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000)); // no worker left running
+
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Are you sure you want to stop?")});
+    const QStringList files = filesIn(out.path());
+    EXPECT_GE(files.size(), 3);
+    EXPECT_LT(files.size(), records);
+    for (const QString& file : files) // none half-written
+        EXPECT_NE(run(QStringLiteral("pngcheck"), {QStringLiteral("-q"), out.filePath(file)}),
+                  QStringLiteral("<pngcheck failed>"))
+            << qPrintable(file);
+    const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
+    EXPECT_EQ(runner->ran, ran);
 }
 
 TEST(CopyCommand, ToolbarItemRunsTheCommand) {

@@ -11,6 +11,7 @@
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
+#include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
@@ -60,6 +61,8 @@ struct Scenario {
     const char* description;
     std::function<void(SKTWindowController&)> run;
     int modalAnswer = QDialog::Rejected; // how the tool's runner ends each modal window
+    // A scenario that writes its picture itself (a window of its own over the main window).
+    std::function<int(SKTWindowController&, const QString& out)> writes = {};
 };
 
 void selectModeTab(SKTWindowController& c, QWidget* page) {
@@ -258,6 +261,8 @@ const std::vector<Scenario>& scenarios() {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
              c.Browse_User_Image_Manually();
          }},
+        {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
+         [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
     };
     return list;
 }
@@ -398,6 +403,8 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(QStringLiteral("open")))
         openThroughOpenCommand(*controller, parser.value(QStringLiteral("open")));
+    if (scenario && scenario->writes)
+        return scenario->writes(*controller, out.front());
     if (scenario)
         scenario->run(*controller);
     else if (templateScenario)
