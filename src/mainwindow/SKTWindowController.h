@@ -218,6 +218,13 @@ class SKTWindowController : public QObject,
     bool USE_QR_LOGO = false;
     QString USE_QR_LOGO_PATH;
     tw::Picture USE_QR_LOGO_IMG;
+    // The advanced QR mode's logo.
+    bool ADV_QR_USE_QR_LOGO = false;
+    QString ADV_QR_USE_QR_LOGO_PATH;
+    tw::Picture ADV_QR_USE_QR_LOGO_IMG;
+    // `Set_Logo_Item_List_EMPTY`: the render engine's logo cache emptied, so a logo file changed
+    // on disk is read again.
+    void Set_Logo_Item_List_EMPTY();
 
     // Property-panel routing (one file per handler): the sender picks the row that runs.
     void comboBoxSelectionDidChange(QObject* sender);
@@ -497,7 +504,7 @@ class SKTWindowController : public QObject,
     bool main_photo_ds_batch = false;
     tw::Picture Main_Photo_image;
     QStringList Allowd_Image_fileTypes;
-    QVariantList logoList, Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode, data_table_content;
+    QVariantList Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode, data_table_content;
     QVariantList Graphics_array_Batch_Front_Bkup;
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;

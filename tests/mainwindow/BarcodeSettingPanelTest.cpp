@@ -8,6 +8,8 @@
 #include "support/ScriptedModalRunner.h"
 
 #include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/LogoCache.h"
+#include "canvas/BarcodePanelValues.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "canvas/SKTGraphicView.h"
 #include "imagetools/ImageToolWindows.h"
@@ -270,6 +272,56 @@ TEST_F(SettingPanel, EveryControlOfThePageHasAnAccessibleName) {
                 nameless << widget->objectName();
         }
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char(' ')).toStdString();
+}
+
+// The advanced QR mode's colours, logo, notice and validity.
+TEST_F(SettingPanel, AdvancedQrColoursLogoAndNothingToEncode) {
+    c->Advance_QR_Mode_Select();
+    ASSERT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
+    auto decodedAdvanced = [this] {
+        return testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text;
+    };
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    // Module colour from its well; a transparent background drawn on white still decodes.
+    c->advQr.ADV_QR_barcode_clr->chooseColor(QColor(0, 0, 140));
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    c->advQr.ADV_QR_transp_bg_chk->click();
+    EXPECT_FALSE(c->advQr.ADV_QR_back_bg_clr->isEnabled());
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    // A logo at level H decodes; the placed values carry it and the colours.
+    QTemporaryDir dir;
+    library->path = writeLogo(dir, 50, 100);
+    c->advQr.ADV_QR_ec_lvl_ComboBox->setCurrentIndex(3);
+    c->advQr.ADV_QR_Use_Logo_chk->click();
+    c->advQr.ADV_QR_Use_Browse_Logo_Btn->click();
+    EXPECT_EQ(c->ADV_QR_USE_QR_LOGO_IMG.size().width, 100.0);
+    EXPECT_EQ(c->ADV_QR_USE_QR_LOGO_IMG.size().height, 200.0);
+    EXPECT_EQ(c->advQr.ADV_QR_Use_logo_path->toPlainText(), library->path);
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    const AdvancedQrPanelValues values = c->Advanced_Qr_Panel_Values();
+    EXPECT_TRUE(values.ADV_QR_USE_QR_LOGO);
+    EXPECT_EQ(values.ADV_QR_USE_QR_LOGO_PATH, library->path);
+    EXPECT_EQ(values.ADV_QR_barcode_clr.toQColor(), QColor(0, 0, 140));
+    EXPECT_EQ(values.ADV_QR_transp_bg_chk, 1);
+
+    // Nothing to encode: the notice, no symbol, and the output commands refuse.
+    c->advancedQrForm[QStringLiteral("AQR_TEXT_STR")].clear();
+    c->Draw_Advanced_QR_Preview();
+    EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+    EXPECT_FALSE(c->Check_Valid_ADV_QR_Code());
+    ASSERT_FALSE(alerts->shown().empty());
+    EXPECT_EQ(alerts->shown().back().request.message.trimmed(), QStringLiteral("Please generate QR Code."));
+}
+
+// Mended: the output commands empty the render engine's logo cache, so a logo file changed on
+// disk is read again.
+TEST_F(SettingPanel, OutputCommandsEmptyTheLogoCache) {
+    Barcode_Logo_List().addLogoItemWithImage(tw::Picture(), QStringLiteral("BAR_1"), QStringLiteral("/gone.png"));
+    ASSERT_EQ(Barcode_Logo_List().count(), 1u);
+    c->Designing_Mode_Select();
+    c->Set_Front_Back_Value_To_Print_Export_Mail();
+    EXPECT_EQ(Barcode_Logo_List().count(), 0u);
 }
 
 } // namespace
