@@ -99,6 +99,17 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.ADV_QR_barcode_error_label->setStyleSheet(QStringLiteral("color: #b00020;"));
     q.ADV_QR_barcode_error_label->hide();
     right->addWidget(q.ADV_QR_barcode_error_label);
+    auto* commands = new QHBoxLayout;
+    for (auto [caption, name, button] : {std::tuple{"Reset", "ADV_QR_Reset_All_Btn", &q.ADV_QR_Reset_All_Btn},
+                                         std::tuple{"Copy", "ADV_QR_Copy_Btn", &q.ADV_QR_Copy_Btn},
+                                         std::tuple{"Use in Design", "ADV_QR_Use_In_Design_Btn",
+                                                    &q.ADV_QR_Use_In_Design_Btn}}) {
+        *button = new QPushButton(QLatin1String(caption));
+        (*button)->setObjectName(QLatin1String(name));
+        commands->addWidget(*button);
+    }
+    commands->insertStretch(1);
+    right->addLayout(commands);
     columns->addLayout(right, 1);
     return page;
 }

@@ -71,9 +71,7 @@ BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
     return s;
 }
 
-void SKTWindowController::Draw_Advanced_QR_Preview() {
-    const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
-    showAdvancedQrPayload(payload);
+BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
     BarcodeGenSettings s;
     s.mode = 2;
     s.barcodeWindow = false;
@@ -101,6 +99,13 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     s.ftr_mar_Text = Setting_Length(QStringLiteral("ADV_QR_ftr_mar_Text"));
     s.LR_mar_Text = Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text"));
     s.TB_mar_Text = Setting_Length(QStringLiteral("ADV_QR_TB_mar_Text"));
+    return s;
+}
+
+void SKTWindowController::Draw_Advanced_QR_Preview() {
+    const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
+    showAdvancedQrPayload(payload);
+    const BarcodeGenSettings s = advancedQrSettings();
     // Nothing to encode: the notice in place of the symbol.
     advQr.ADV_QR_barcode_error_label->setVisible(payload.isEmpty());
     const tw::Picture picture = payload.isEmpty() ? tw::Picture()

@@ -380,6 +380,13 @@ class SKTWindowController : public QObject,
     // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
     // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
     void Copy_Button();
+    // The advanced QR mode's Copy, "Use in Design" and Reset (advanced QR commands).
+    void Copy_QR_Code_Clicked();
+    void Use_ADV_QR_in_Design_Mode_Btn_Clicked();
+    void ADV_QR_Reset_All_Clicked();
+    void connectAdvancedQrCommands();
+    // The panel's fields as the render engine reads them in the advanced QR mode.
+    BarcodeGenSettings advancedQrSettings() const;
     // The design mode's export sheet (export command file), made on first use.
     ExportWindow& exportSheet();
     // Steps 4 to 8 of the design-mode export: the sheet in its opening state with the range
@@ -569,6 +576,7 @@ class SKTWindowController : public QObject,
     std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     void redrawKeptBarcode(bool withHeight);
+    void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
     // The last preview build (its symbol `image_2d` and render settings), for Copy.
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     ExportWindow* exportWindow_ = nullptr;

@@ -226,6 +226,9 @@ struct AdvancedQrControls {
     tw::ImageView* ADV_QR_Use_Logo_Image_View = nullptr;
     QLabel* ADV_QR_barcode_error_label = nullptr;
     QLabel* Sel_Qr_Type_Label = nullptr;
+    QPushButton* ADV_QR_Copy_Btn = nullptr;
+    QPushButton* ADV_QR_Use_In_Design_Btn = nullptr;
+    QPushButton* ADV_QR_Reset_All_Btn = nullptr;
     QScrollArea* QR_image_scroll = nullptr;
     tw::ImageView* QR_barcodeImage = nullptr;
 };

@@ -17,8 +17,15 @@
 #include "model/SKTGraphic.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/ProcessTempFolder.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -312,6 +319,57 @@ TEST_F(SettingPanel, AdvancedQrColoursLogoAndNothingToEncode) {
     EXPECT_FALSE(c->Check_Valid_ADV_QR_Code());
     ASSERT_FALSE(alerts->shown().empty());
     EXPECT_EQ(alerts->shown().back().request.message.trimmed(), QStringLiteral("Please generate QR Code."));
+}
+
+// Copy, "Use in Design" and Reset of the advanced QR mode.
+TEST_F(SettingPanel, AdvancedQrCopyPlaceAndReset) {
+    c->Advance_QR_Mode_Select();
+    // Mended: "QrCode.pdf" is written in this process's own temporary folder.
+    c->advQr.ADV_QR_Copy_Btn->click();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasFormat(QStringLiteral("application/pdf")));
+    ASSERT_EQ(copied->urls().size(), 1);
+    const QString file = copied->urls().front().toLocalFile();
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("QrCode.pdf"));
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(tw::processTempFolder()).absoluteFilePath());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(alerts->messages().back().startsWith(QStringLiteral("QR Code is copied successfully.")));
+
+    c->advQr.ADV_QR_HeaderText->setText(QStringLiteral("Changed"));
+    c->advQr.ADV_QR_barcode_clr->chooseColor(QColor(0, 100, 0));
+    c->advQr.ADV_QR_hideFooterCheckbox->setChecked(true);
+    // Answered No: nothing changes.
+    alerts->answer(1);
+    c->advQr.ADV_QR_Reset_All_Btn->click();
+    EXPECT_EQ(c->advQr.ADV_QR_HeaderText->text(), QStringLiteral("Changed"));
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_clr->color(), QColor(0, 100, 0));
+    // Answered Yes: the mode's starting values.
+    c->advancedQrForm[QStringLiteral("AQR_URL_STR")] = QStringLiteral("https://example.org/");
+    alerts->answer(0);
+    c->advQr.ADV_QR_Reset_All_Btn->click();
+    EXPECT_EQ(c->advQr.ADV_QR_HeaderText->text(), QStringLiteral("My QR Code"));
+    EXPECT_EQ(c->advQr.ADV_QR_FooterText->text(), QStringLiteral("SCAN ME"));
+    EXPECT_FALSE(c->advQr.ADV_QR_hideFooterCheckbox->isChecked());
+    EXPECT_EQ(c->advQr.ADV_QR_HeightText_2D->text(), QStringLiteral("120"));
+    EXPECT_EQ(c->advQr.ADV_QR_HeightStepper_2D->value(), 120);
+    EXPECT_EQ(c->ADV_QR_header_font.pointSize, 20.0);
+    EXPECT_EQ(c->advQr.ADV_QR_align_hdr_combo->currentIndex(), 1);
+    EXPECT_NEAR(c->Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text")), 0.1, 1e-9);
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_clr->color(), QColor(Qt::black));
+    EXPECT_EQ(c->advQr.ADV_QR_back_bg_clr->color(), QColor(Qt::white));
+    EXPECT_FALSE(c->ADV_QR_USE_QR_LOGO);
+    EXPECT_EQ(c->Selected_Qr_Category, QStringLiteral("Text"));
+    EXPECT_EQ(c->advancedQrForm.value(QStringLiteral("AQR_TEXT_STR")), QStringLiteral("Sample Text"));
+    EXPECT_TRUE(c->advancedQrForm.value(QStringLiteral("AQR_URL_STR")).isEmpty());
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text,
+              QStringLiteral("Sample Text"));
+
+    // "Use in Design": a QR Code of the payload on the label, in design mode.
+    const auto before = c->graphicView()->graphics().size();
+    c->advQr.ADV_QR_Use_In_Design_Btn->click();
+    EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+    ASSERT_EQ(c->graphicView()->graphics().size(), before + 1);
+    EXPECT_EQ(c->graphicView()->graphics().back()->two_d_font_val, QStringLiteral("Sample Text"));
 }
 
 // Mended: the output commands empty the render engine's logo cache, so a logo file changed on
