@@ -108,11 +108,29 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     const BarcodeGenSettings s = advancedQrSettings();
     // Nothing to encode: the notice in place of the symbol.
     advQr.ADV_QR_barcode_error_label->setVisible(payload.isEmpty());
-    const tw::Picture picture = payload.isEmpty() ? tw::Picture()
-                                                  : ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(),
-                                                                         advQr.ADV_QR_FooterText->text());
-    advancedQrPreviewPicture = picture;
-    advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+    advancedBuild_.reset();
+    if (!payload.isEmpty())
+        advancedBuild_ = std::make_shared<const BarcodeBuild>(Generate_Barcode_Variable(
+            s, 0, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text()));
+    Get_ADV_QR_barcode_from_image(true);
+}
+
+// The symbol kept from the last encoding, composed again with the present texts, fonts,
+// colours, margins and logo; none gives the blank preview.
+tw::Picture SKTWindowController::Get_ADV_QR_barcode_from_image(bool draw) {
+    tw::Picture picture;
+    if (advancedBuild_ && advancedBuild_->image_2d.isValid()) {
+        const BarcodeGenSettings s = advancedQrSettings();
+        auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(
+            *advancedBuild_, s, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text()));
+        advancedBuild_ = again;
+        picture = Two_D_Picture_Of_Build(*again);
+    }
+    if (draw || !picture.isValid()) {
+        advancedQrPreviewPicture = picture;
+        advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+    }
+    return picture;
 }
 
 void SKTWindowController::showAdvancedQrPayload(const QString& payload) {

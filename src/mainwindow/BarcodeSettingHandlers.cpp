@@ -87,9 +87,13 @@ void SKTWindowController::Get_2d_barcode_from_image(bool draw) {
 
 void SKTWindowController::regenerate() { goButtonActionPerformed(); }
 
-void SKTWindowController::advancedRedraw(bool) {
-    if (!panelFillingGuard())
+void SKTWindowController::advancedRedraw(bool allInit) {
+    if (panelFillingGuard())
+        return;
+    if (allInit)
         Draw_Advanced_QR_Preview();
+    else
+        Get_ADV_QR_barcode_from_image(true);
 }
 
 tw::Font& SKTWindowController::panelFont(PanelFont which) {

@@ -85,13 +85,10 @@ void SKTWindowController::Copy_QR_Code_Clicked() {
     try {
         if (!Check_Valid_ADV_QR_Code() || advQr.QR_barcodeImage->image().isNull())
             return;
-        const BarcodeGenSettings s = advancedQrSettings();
-        const QString payload = Get_Adv_QR_Final_Str_Value();
-        const BarcodeBuild build = Generate_Barcode_Variable(s, 0, payload, advQr.ADV_QR_HeaderText->text(),
-                                                             advQr.ADV_QR_FooterText->text());
-        if (!build.image_2d.isValid())
+        const std::shared_ptr<const BarcodeBuild> build = advancedBuild_;
+        if (!build || !build->image_2d.isValid())
             return;
-        const NKDBarcodeOffscreenView view(build.image_2d, build.renderSettings);
+        const NKDBarcodeOffscreenView view(build->image_2d, build->renderSettings);
         const QByteArray pdf = view.dataWithPDFInsideRect(view.bounds());
         if (pdf.isEmpty())
             return;

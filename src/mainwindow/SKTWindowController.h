@@ -387,6 +387,8 @@ class SKTWindowController : public QObject,
     void connectAdvancedQrCommands();
     // The panel's fields as the render engine reads them in the advanced QR mode.
     BarcodeGenSettings advancedQrSettings() const;
+    // `Get_ADV_QR_barcode_from_image:`: the kept symbol (`image_adv_QR`) composed again.
+    tw::Picture Get_ADV_QR_barcode_from_image(bool draw);
     // The design mode's export sheet (export command file), made on first use.
     ExportWindow& exportSheet();
     // Steps 4 to 8 of the design-mode export: the sheet in its opening state with the range
@@ -577,6 +579,8 @@ class SKTWindowController : public QObject,
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     void redrawKeptBarcode(bool withHeight);
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
+    // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
+    std::shared_ptr<const BarcodeBuild> advancedBuild_;
     // The last preview build (its symbol `image_2d` and render settings), for Copy.
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     ExportWindow* exportWindow_ = nullptr;

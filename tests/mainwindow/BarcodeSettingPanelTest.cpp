@@ -289,6 +289,17 @@ TEST_F(SettingPanel, AdvancedQrColoursLogoAndNothingToEncode) {
         return testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text;
     };
     EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    // A header edit composes the kept symbol again without encoding it; a margin likewise.
+    int before = Symbol_Encoding_Count();
+    QImage shown = c->advQr.QR_barcodeImage->image();
+    c->advQr.ADV_QR_HeaderText->setText(QStringLiteral("Another header"));
+    emit c->advQr.ADV_QR_HeaderText->textEdited(c->advQr.ADV_QR_HeaderText->text());
+    c->window()->findChild<QDoubleSpinBox*>(QStringLiteral("ADV_QR_LR_mar_Stepper"))->stepBy(5);
+    EXPECT_EQ(Symbol_Encoding_Count(), before);
+    EXPECT_NE(c->advQr.QR_barcodeImage->image(), shown);
+    // The size encodes again.
+    c->advQr.ADV_QR_HeightStepper_2D->stepBy(4);
+    EXPECT_EQ(Symbol_Encoding_Count(), before + 1);
     // Module colour from its well; a transparent background drawn on white still decodes.
     c->advQr.ADV_QR_barcode_clr->chooseColor(QColor(0, 0, 140));
     EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
