@@ -423,7 +423,6 @@ class SKTWindowController : public QObject,
     void Update_Card_Graphics();
     void set_Front_BG_Image(const QString& path);
     void set_Back_BG_Image(const QString&) {}
-    bool Image_Is_Over_Size(const QString& path, bool showMessage, bool keepOrCrop);
     bool Browse_User_Image_Manually() override;
 
     // Output, tool and help commands (command files).

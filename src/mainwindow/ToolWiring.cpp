@@ -136,8 +136,12 @@ AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
 }
 
 int SKTWindowController::Open_Image_Library_Window(const QString& mode) {
-    lib_window_sel_file_ = imageToolWindows().Open_Image_Library_Window(mode);
-    return lib_window_sel_file_.isEmpty() ? 0 : 1;
+    // A cancelled library keeps the path chosen last.
+    const QString chosen = imageToolWindows().Open_Image_Library_Window(mode);
+    if (chosen.isEmpty())
+        return 0;
+    lib_window_sel_file_ = chosen;
+    return 1;
 }
 
 void SKTWindowController::connectToolButtons() {
