@@ -30,14 +30,8 @@ void SKTWindowController::connectAdvancedQrCommands() {
 }
 
 void SKTWindowController::Use_ADV_QR_in_Design_Mode_Btn_Clicked() {
-    if (!Check_Valid_ADV_QR_Code())
-        return;
-    Selected_Control_Tool = 10;
-    if (graphicView_)
-        graphicView_->createGraphicOfClass(GraphicKind::Barcode, nullptr, true, tw::Rect{}, QStringLiteral("F"),
-                                           QStringLiteral("PASS_QR"), QString());
-    Not_Draw_Only_Prop_Change = false;
-    Designing_Mode_Select();
+    if (Check_Valid_ADV_QR_Code())
+        placeIntoDesign(QStringLiteral("PASS_QR"), true);
 }
 
 void SKTWindowController::ADV_QR_Reset_All_Clicked() {

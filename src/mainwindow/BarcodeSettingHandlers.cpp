@@ -250,12 +250,17 @@ void SKTWindowController::Set_Logo_Item_List_EMPTY() {
 // ---- The quick barcode button ----
 
 void SKTWindowController::Use_Quick_Barcode_in_Design_Mode_Btn_Clicked() {
-    if (!Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
-        return;
+    if (Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
+        placeIntoDesign(QStringLiteral("PASS_BAR"), false);
+}
+
+// A barcode of the mode's panel made on the label's front by the barcode tool, then the
+// design mode.
+void SKTWindowController::placeIntoDesign(const QString& panelValue, bool useRect) {
     Selected_Control_Tool = 10;
     if (graphicView_)
-        graphicView_->createGraphicOfClass(GraphicKind::Barcode, nullptr, false, tw::Rect{}, QStringLiteral("F"),
-                                           QStringLiteral("PASS_BAR"), QString());
+        graphicView_->createGraphicOfClass(GraphicKind::Barcode, nullptr, useRect, tw::Rect{}, QStringLiteral("F"),
+                                           panelValue, QString());
     Not_Draw_Only_Prop_Change = false;
     Designing_Mode_Select();
 }

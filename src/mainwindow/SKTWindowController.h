@@ -577,6 +577,7 @@ class SKTWindowController : public QObject,
     std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     void redrawKeptBarcode(bool withHeight);
+    void placeIntoDesign(const QString& panelValue, bool useRect);
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
     // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
     std::shared_ptr<const BarcodeBuild> advancedBuild_;
