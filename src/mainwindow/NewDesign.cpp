@@ -195,7 +195,7 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
     try {
         // 1.
         BAR_CTRL = 0;
-        Barcode_Logo_List().Set_Logo_Item_List_EMPTY();
+        Set_Logo_Item_List_EMPTY();
         DrawingTools& tools = *tools_;
         tools.Hide_Fill_List_Box(true, design.Fill_List_box, design.Fill_List_RHS, design.verticalSplitView,
                                  design.drawing_canvas_box, window_.get(), [this] { screenResize(); });

@@ -9,6 +9,7 @@
 #include "output/OutputWindows.h"
 #include "platform/ControlStandIns.h"
 
+#include <QLabel>
 #include <QTableWidget>
 #include <exception>
 
@@ -24,7 +25,7 @@ template <typename Step> void logged(Step&& step) {
 } // namespace
 
 bool SKTWindowController::Check_Valid_ADV_QR_Code() {
-    if (advQr.QR_barcodeImage && !advQr.QR_barcodeImage->image().isNull())
+    if (advQr.QR_barcodeImage && advQr.ADV_QR_barcode_error_label->isHidden())
         return true;
     Show_MessageBox(QStringLiteral("Please generate QR Code."));
     return false;
@@ -33,7 +34,7 @@ bool SKTWindowController::Check_Valid_ADV_QR_Code() {
 void SKTWindowController::Set_Front_Back_Value_To_Print_Export_Mail() {
     if (Barcode_Setting_Or_Designing_Mode.load() != 1)
         return;
-    logoList.clear();
+    Set_Logo_Item_List_EMPTY();
     const SnapshotUndo::GraphicList front = undo_->Get_Front_Controls_Array();
     Graphics_Backup = SnapshotUndo::snapshotOf(front);
     Graphics_array_Batch = front;

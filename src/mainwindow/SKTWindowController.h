@@ -223,6 +223,13 @@ class SKTWindowController : public QObject,
     bool USE_QR_LOGO = false;
     QString USE_QR_LOGO_PATH;
     tw::Picture USE_QR_LOGO_IMG;
+    // The advanced QR mode's logo.
+    bool ADV_QR_USE_QR_LOGO = false;
+    QString ADV_QR_USE_QR_LOGO_PATH;
+    tw::Picture ADV_QR_USE_QR_LOGO_IMG;
+    // `Set_Logo_Item_List_EMPTY`: the render engine's logo cache emptied, so a logo file changed
+    // on disk is read again.
+    void Set_Logo_Item_List_EMPTY();
 
     // Property-panel routing (one file per handler): the sender picks the row that runs.
     void comboBoxSelectionDidChange(QObject* sender);
@@ -378,6 +385,15 @@ class SKTWindowController : public QObject,
     // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
     // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
     void Copy_Button();
+    // The advanced QR mode's Copy, "Use in Design" and Reset (advanced QR commands).
+    void Copy_QR_Code_Clicked();
+    void Use_ADV_QR_in_Design_Mode_Btn_Clicked();
+    void ADV_QR_Reset_All_Clicked();
+    void connectAdvancedQrCommands();
+    // The panel's fields as the render engine reads them in the advanced QR mode.
+    BarcodeGenSettings advancedQrSettings() const;
+    // `Get_ADV_QR_barcode_from_image:`: the kept symbol (`image_adv_QR`) composed again.
+    tw::Picture Get_ADV_QR_barcode_from_image(bool draw);
     // The design mode's export sheet (export command file), made on first use.
     ExportWindow& exportSheet();
     // Steps 4 to 8 of the design-mode export: the sheet in its opening state with the range
@@ -542,7 +558,7 @@ class SKTWindowController : public QObject,
     bool main_photo_ds_batch = false;
     tw::Picture Main_Photo_image;
     QStringList Allowd_Image_fileTypes;
-    QVariantList logoList, Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode;
+    QVariantList Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode;
     QVariantList Graphics_array_Batch_Front_Bkup;
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
@@ -611,6 +627,10 @@ class SKTWindowController : public QObject,
     std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     void redrawKeptBarcode(bool withHeight);
+    void placeIntoDesign(const QString& panelValue, bool useRect);
+    void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
+    // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
+    std::shared_ptr<const BarcodeBuild> advancedBuild_;
     // The last preview build (its symbol `image_2d` and render settings), for Copy.
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     ExportWindow* exportWindow_ = nullptr;

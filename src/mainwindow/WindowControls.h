@@ -23,6 +23,7 @@ class QFrame;
 class RHS_Templates;
 
 namespace tw {
+class ColorWell;
 class ImageView;
 class LinkButton;
 class Stepper;
@@ -216,6 +217,18 @@ struct AdvancedQrControls {
     QGroupBox* ADV_QR_Use_logo_box = nullptr;
     QPlainTextEdit* ADV_QR_Use_logo_path = nullptr;
     QCheckBox* ADV_QR_transp_bg_chk = nullptr;
+    tw::ColorWell* ADV_QR_barcode_clr = nullptr;
+    tw::ColorWell* ADV_QR_back_bg_clr = nullptr;
+    tw::ColorWell* ADV_QR_bar_hdr_clr = nullptr;
+    tw::ColorWell* ADV_QR_bar_ftr_clr = nullptr;
+    QCheckBox* ADV_QR_Use_Logo_chk = nullptr;
+    QPushButton* ADV_QR_Use_Browse_Logo_Btn = nullptr;
+    tw::ImageView* ADV_QR_Use_Logo_Image_View = nullptr;
+    QLabel* ADV_QR_barcode_error_label = nullptr;
+    QLabel* Sel_Qr_Type_Label = nullptr;
+    QPushButton* ADV_QR_Copy_Btn = nullptr;
+    QPushButton* ADV_QR_Use_In_Design_Btn = nullptr;
+    QPushButton* ADV_QR_Reset_All_Btn = nullptr;
     QScrollArea* QR_image_scroll = nullptr;
     tw::ImageView* QR_barcodeImage = nullptr;
 };

@@ -191,10 +191,9 @@ TEST(OutputCommands, AdvancedQrModeNeedsAValidCodeAndDrawsItAgain) {
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         c.Advance_QR_Mode_Select();
-        c.advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), QStringLiteral("hello"));
-        QImage shown(8, 8, QImage::Format_ARGB32);
-        shown.fill(Qt::black);
-        c.advQr.QR_barcodeImage->setImage(t.withImage ? shown : QImage());
+        // A code is shown, or the notice that there is nothing to encode.
+        c.advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), t.withImage ? QStringLiteral("hello") : QString());
+        c.Draw_Advanced_QR_Preview();
         Type_draw_2d_flag = 1;
         log->log.clear();
         content->drawFlags.clear();

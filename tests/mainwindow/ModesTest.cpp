@@ -220,7 +220,8 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
         int qrDraws;
         bool barcodeRedrawn;
     } rows[] = {
-        {c.advQr.ADV_QR_HeaderText, 1, false}, {c.advQr.ADV_QR_FooterText, 1, false},
+        // The advanced QR texts compose the kept symbol again: no new payload is made.
+        {c.advQr.ADV_QR_HeaderText, 0, false}, {c.advQr.ADV_QR_FooterText, 0, false},
         {c.barcode.dataText, 0, true},        {c.barcode.HeaderText, 0, true},
         {c.barcode.FooterText, 0, true},       {c.barcode.dataText_2D, 0, true},
         {c.label.Card_bor_Text, 0, false},     {c.barcode.Total_Text, 0, false},
@@ -234,9 +235,12 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
     }
     // A field's end of editing reaches the router through the window's text observers.
     c.applicationDidFinishLaunching();
-    const size_t before = content->kinds.size();
+    c.Advance_QR_Mode_Select();
+    const QImage shown = c.advQr.QR_barcodeImage->image();
+    ASSERT_FALSE(shown.isNull());
+    c.advQr.ADV_QR_HeaderText->setText(QStringLiteral("Another header"));
     emit c.advQr.ADV_QR_HeaderText->editingFinished();
-    EXPECT_EQ(content->kinds.size(), before + 1);
+    EXPECT_NE(c.advQr.QR_barcodeImage->image(), shown);
     save_flag_barcode_mode = false;
 }
 

@@ -230,6 +230,8 @@ const std::vector<Scenario>& scenarios() {
         {"setting-datamatrix", "a DataMatrix in the format C16X48", settingDataMatrixScenario},
         {"setting-fonts-colours", "a Code 128 in blue on yellow with a bold header, the font tab",
          settingFontsColoursScenario},
+        {"quick-logo", "Quick Mode with a logo, blue modules and no header", quickLogoScenario},
+        {"quick-empty", "Quick Mode with nothing to encode", quickEmptyScenario},
         {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
