@@ -158,8 +158,9 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     MailScene scene;
     SKIP_WITHOUT_SERVER(scene);
     SKTWindowController& c = *scene.w->controller;
-    scene.sources->answer.useSeriesValues = true;
     c.Barcode_Mode_Select();
+    // Batch on: the mode's own switch.
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     const QStringList values = {"REC-A", "REC-B", "REC-C"};
     c.barcode.List->setRowCount(int(values.size()));
