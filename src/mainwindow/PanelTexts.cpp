@@ -5,10 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-QString Font_Field_Text(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.pointSize, 0, 'f', 2);
-}
-
 void applyCaptions(QWidget* window, const UnitCaptions& captions) {
     for (const auto& [name, text] : captions) {
         if (auto* label = window->findChild<QLabel*>(name))
