@@ -14,3 +14,18 @@ QString fontDisplayName(const QString& name);
 std::optional<QString> fontNameForDisplayName(const QString& displayName);
 
 } // namespace tw
+
+#include <vector>
+
+namespace tw {
+
+// One installed typeface as the font panel lists it.
+struct FontFace {
+    QString family;
+    QString style;
+    QString name; // the name to hold: its PostScript name (its family when it has none)
+};
+// Every installed typeface, sorted by family and then style, each PostScript name once.
+std::vector<FontFace> installedFontFaces();
+
+} // namespace tw
