@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QIcon>
 #include <QMimeData>

@@ -17,6 +17,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -61,9 +63,7 @@ void show(QLineEdit* field, QDoubleSpinBox* stepper, double value) {
 } // namespace
 
 LayoutPanel::LayoutPanel(PanelHost& host, QWidget* page) : QObject(page), host_(host) {
-    auto* column = new QWidget;
-    column->setMaximumWidth(340);
-    auto* form = new QFormLayout(column);
+    QFormLayout* form = panels::pageColumn(page);
 
     align_box = new QGroupBox(QStringLiteral("Align"));
     align_box->setObjectName(QStringLiteral("align_box"));
@@ -105,7 +105,7 @@ LayoutPanel::LayoutPanel(PanelHost& host, QWidget* page) : QObject(page), host_(
     form->addRow(Ctrl_Size_Opt_box);
 
     QFormLayout* position = nullptr;
-    ctrl_position_box = make::box(form, QStringLiteral("Position (pt)"), "ctrl_position_box", &position);
+    ctrl_position_box = make::box(form, QStringLiteral("Position"), "ctrl_position_box", &position);
     frame_main_pic_X_pos_val = panels::decimalRow(position, QStringLiteral("X:"), "frame_main_pic_X_pos",
                                                   "frame_main_pic_X_pos_val", &frame_main_pic_X_pos, -100000, 100000, 2);
     frame_main_pic_Y_pos_val = panels::decimalRow(position, QStringLiteral("Y:"), "frame_main_pic_Y_pos",
@@ -117,9 +117,17 @@ LayoutPanel::LayoutPanel(PanelHost& host, QWidget* page) : QObject(page), host_(
     frame_main_pic_height_val = panels::decimalRow(size, QStringLiteral("Height:"), "frame_main_pic_height",
                                                    "frame_main_pic_height_val", &frame_main_pic_height, 0, 100000, 2);
 
+    // The window's unit captions go beside their fields.
+    for (auto [unitName, field] : {std::pair{"ctrl_x_pos_unit_lbl", frame_main_pic_X_pos},
+                                   std::pair{"ctrl_y_pos_unit_lbl", frame_main_pic_Y_pos},
+                                   std::pair{"ctrl_width_unit_lbl", frame_main_pic_width},
+                                   std::pair{"ctrl_height_unit_lbl", frame_main_pic_height}})
+        if (auto* unit = page->findChild<QLabel*>(QLatin1String(unitName)))
+            if (auto* row = qobject_cast<QHBoxLayout*>(field->parentWidget()->layout()))
+                row->insertWidget(2, unit);
+
     // Checked (1) leaves the object out of printing and export.
     print_object_chk = make::check(form, QStringLiteral("Do not print or export this object"), "print_object_chk");
-    panels::freshLayout(page)->addWidget(make::scrolling(column));
     panels::nameUnnamedControls(page);
     connectControls();
 }

@@ -14,9 +14,7 @@
 #include <QVBoxLayout>
 
 LinePanel::LinePanel(PanelHost& host, QWidget* page) : QObject(page), host_(host) {
-    auto* column = new QWidget;
-    column->setMaximumWidth(340);
-    auto* form = new QFormLayout(column);
+    QFormLayout* form = panels::pageColumn(page);
     Line_clr = panels::wellRow(form, QStringLiteral("Colour:"), "Line_clr");
     Line_Wdt_Stepper =
         panels::wholeNumberRow(form, QStringLiteral("Width:"), "Line_Wdt_Text", "Line_Wdt_Stepper", &Line_Wdt_Text, 0, 100);
@@ -28,7 +26,6 @@ LinePanel::LinePanel(PanelHost& host, QWidget* page) : QObject(page), host_(host
                                  {QStringLiteral("Butt"), QStringLiteral("Round"), QStringLiteral("Square")});
     Line_alpha_Stepper = panels::wholeNumberRow(form, QStringLiteral("Transparency (%):"), "Line_alpha_Text",
                                                 "Line_alpha_Stepper", &Line_alpha_Text, 0, 100);
-    panels::freshLayout(page)->addWidget(make::scrolling(column));
     panels::nameUnnamedControls(page);
 
     connect(Line_clr, &tw::ColorWell::colorChanged, this, [this](const QColor& color) { Set_LineControl_Clr(color); });

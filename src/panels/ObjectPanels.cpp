@@ -62,6 +62,7 @@ void PropertyPanels::Attach_Window(PanelHost& host) {
     selControlName_ = new QLineEdit(layoutPage);
     selControlName_->setObjectName(QStringLiteral("sel_control_name"));
     selControlName_->hide();
+    panels::nameFor(selControlName_, QStringLiteral("Kind of the shown object"));
 
     lockMessage_ = new QLabel(QStringLiteral("This object is locked. Unlock it to change its properties."));
     lockMessage_->setObjectName(QStringLiteral("lock_message"));

@@ -137,6 +137,7 @@ void PropertyPanels::showTabs(SKTGraphic& graphic) {
         case GraphicKind::Text:
             selControlName_->setText(QStringLiteral("T"));
             text_->fillValue(graphic, locked);
+            fillSource(graphic);
             if (!locked) {
                 addTab("text_edtng_tab", tabLabel("text_edtng_tab"));
                 addTab("text_prop_tab", tabLabel("text_prop_tab"));
@@ -213,4 +214,25 @@ void PropertyPanels::showSourceTab(const QString& title) {
     addTab("datasource_tab", tabLabel("datasource_tab"));
     if (auto* heading = qobject_cast<QLabel*>(windowControl("data_source_title")))
         heading->setText(title);
+}
+
+void PropertyPanels::fillSource(const SKTGraphic& graphic) {
+    auto* type = qobject_cast<QComboBox*>(windowControl("Data_source_type"));
+    auto* series = qobject_cast<QComboBox*>(windowControl("Batch_Series"));
+    if (!type || !series)
+        return;
+    // The source combo's own handler refills the series combo for the source.
+    if (graphic.data_source_type >= 0 && graphic.data_source_type < type->count())
+        type->setCurrentIndex(graphic.data_source_type);
+    if (graphic.data_source_type == 1) {
+        if (graphic.batch_list_name.isEmpty()) {
+            series->setCurrentIndex(-1);
+            series->setCurrentIndex(series->count() > 0 ? 0 : -1);
+        } else {
+            series->setCurrentIndex(series->findText(graphic.batch_list_name));
+        }
+    } else if (graphic.data_source_type == 2) {
+        const int column = graphic.excel_col_indx < 0 ? 0 : graphic.excel_col_indx;
+        series->setCurrentIndex(column < series->count() ? column : -1);
+    }
 }

@@ -55,11 +55,33 @@ QWidget* captionedRow(QFormLayout* form, const QString& caption, const char* lab
 } // namespace
 
 QVBoxLayout* freshLayout(QWidget* page) {
-    // A page the window made has an empty form: it gives way to the panel's column.
+    // The window's form gives way to the panel's column. Its captions go with it; the named
+    // controls it held stay for the panel to place.
+    if (auto* form = qobject_cast<QFormLayout*>(page->layout()))
+        for (int row = form->rowCount() - 1; row >= 0; --row)
+            if (auto* caption = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
+                                                          ? form->itemAt(row, QFormLayout::LabelRole)->widget()
+                                                          : nullptr);
+                caption && caption->objectName().isEmpty())
+                delete caption;
     delete page->layout();
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
+}
+
+QFormLayout* pageColumn(QWidget* page) {
+    QVBoxLayout* layout = freshLayout(page);
+    auto* column = new QWidget;
+    column->setMaximumWidth(340);
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QWidget;
+    auto* form = new QFormLayout(rows);
+    stack->addWidget(rows);
+    stack->addStretch(1);
+    layout->addWidget(make::scrolling(column));
+    return form;
 }
 
 tw::ColorWell* wellRow(QFormLayout* form, const QString& caption, const char* name) {

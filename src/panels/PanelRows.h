@@ -27,6 +27,8 @@ using Handler = std::function<void(QObject* sender)>;
 
 // The tab page's layout, empty: a column the panel puts its controls into.
 QVBoxLayout* freshLayout(QWidget* page);
+// The page's scrolling column of rows, its spare height below the last row.
+QFormLayout* pageColumn(QWidget* page);
 // A colour well on its own captioned row.
 tw::ColorWell* wellRow(QFormLayout* form, const QString& caption, const char* name);
 // A radio button on its own row.

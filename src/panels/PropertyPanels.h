@@ -1,19 +1,19 @@
 #pragma once
 // The program's object panels: built into the attached window's property tabs, they decide
 // which tabs stand there for the object the canvas passes (Show_RHS_Properties) and fill them.
+#include "panels/LayoutPanel.h"
+#include "panels/LinePanel.h"
 #include "panels/ObjectPanels.h"
+#include "panels/ShapePanel.h"
+#include "panels/TextPanel.h"
 
 #include <QPointer>
 #include <QString>
 
-class LayoutPanel;
-class LinePanel;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
-class ShapePanel;
-class TextPanel;
 
 class PropertyPanels final : public ObjectPanels {
   public:
@@ -38,6 +38,8 @@ class PropertyPanels final : public ObjectPanels {
     // and for a text not the QR-only edition.
     bool sourceCondition(bool text) const;
     void showSourceTab(const QString& title);
+    // The source combos take the object's binding.
+    void fillSource(const SKTGraphic& graphic);
     QWidget* windowControl(const char* name) const;
 
     PanelHost* host_ = nullptr;

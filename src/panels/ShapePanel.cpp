@@ -56,9 +56,7 @@ QString ShapePanel::settingsTitle(const QString& code) {
 }
 
 ShapePanel::ShapePanel(PanelHost& host, QWidget* page) : QObject(page), host_(host) {
-    auto* column = new QWidget;
-    column->setMaximumWidth(340);
-    auto* form = new QFormLayout(column);
+    QFormLayout* form = panels::pageColumn(page);
     Shape_prop_title = new QLabel;
     Shape_prop_title->setObjectName(QStringLiteral("Shape_prop_title"));
     QFont bold = Shape_prop_title->font();
@@ -114,7 +112,6 @@ ShapePanel::ShapePanel(PanelHost& host, QWidget* page) : QObject(page), host_(ho
                                                  "shape_alpha_Stepper", &shape_alpha_Text, 0, 100, "shape_alpha_lbl",
                                                  &shape_alpha_lbl);
 
-    panels::freshLayout(page)->addWidget(make::scrolling(column));
     panels::nameUnnamedControls(page);
     showKindGroups(0);
     connectControls();
@@ -154,14 +151,14 @@ void ShapePanel::fill(const SKTGraphic& shape, bool locked) {
     shape_rotation_slidr->setValue(shape.text_rotation);
     shape_rotation_slidr_val->setText(QString::number(shape.text_rotation));
 
-    Shape_border_chk->setChecked(shape.drawingStrokeSetting());
+    Shape_border_chk->setChecked(shape.isDrawingStroke());
     shape_bor_Stepper->setValue(int(shape.strokeWidth()));
     shape_bor_Text->setText(QString::number(int(shape.strokeWidth())));
     shape_bordr_clr->setColor(shape.strokeColor().toQColor());
     if (const int style = panels::borderStyleIndex(shape.strokeBorderType()); style >= 0)
         shape_border_style->setCurrentIndex(style);
 
-    Shape_fill_chk->setChecked(shape.drawingFillSetting());
+    Shape_fill_chk->setChecked(shape.isDrawingFill());
     shape_fill_clr->setColor(shape.fillColor().toQColor());
     const QString type = shape.fill_type();
     const FillKind kind = type == QLatin1String("G")   ? FillKind::Gradient

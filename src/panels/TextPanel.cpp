@@ -42,9 +42,7 @@ TextPanel::TextPanel(PanelHost& host, QWidget* valuePage, QWidget* stylePage) : 
 }
 
 void TextPanel::buildValueTab(QWidget* page) {
-    auto* column = new QWidget;
-    column->setMaximumWidth(340);
-    auto* form = new QFormLayout(column);
+    QFormLayout* form = panels::pageColumn(page);
     text_value_lbl = new QLabel(QStringLiteral("Text:"));
     text_value_lbl->setObjectName(QStringLiteral("text_value_lbl"));
     form->addRow(text_value_lbl);
@@ -58,6 +56,7 @@ void TextPanel::buildValueTab(QWidget* page) {
     panels::nameFor(Text_value_Edit, QStringLiteral("Text"));
     text_value_lbl->setBuddy(Text_value_Edit);
     holder->addWidget(Text_value_Edit);
+    text_value_scrollView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     form->addRow(text_value_scrollView);
 
     QFormLayout* moments = nullptr;
@@ -73,13 +72,10 @@ void TextPanel::buildValueTab(QWidget* page) {
     insert_template_btn->hide();
     txt_ctrl_id_val = make::field(form, QStringLiteral("Identifier:"), "txt_ctrl_id_val");
     txt_ctrl_id_val->setReadOnly(true);
-    panels::freshLayout(page)->addWidget(make::scrolling(column));
 }
 
 void TextPanel::buildStyleTab(QWidget* page) {
-    auto* column = new QWidget;
-    column->setMaximumWidth(340);
-    auto* form = new QFormLayout(column);
+    QFormLayout* form = panels::pageColumn(page);
     Text_clr = panels::wellRow(form, QStringLiteral("Text colour:"), "Text_clr");
     QHBoxLayout* fontRow = nullptr;
     QWidget* row = make::fixedRow(&fontRow);
@@ -143,7 +139,6 @@ void TextPanel::buildStyleTab(QWidget* page) {
                                              &shadow_blur_Text, 0, 50, 1);
     shadow_transp_Stepper = panels::wholeNumberRow(shadow, QStringLiteral("Transparency (%):"), "shadow_transp_Text",
                                                    "shadow_transp_Stepper", &shadow_transp_Text, 0, 100);
-    panels::freshLayout(page)->addWidget(make::scrolling(column));
 }
 
 void TextPanel::connectControls() {

@@ -10,8 +10,9 @@
 
 class RecordingObjectPanels : public ObjectPanels {
   public:
+    // The objects shown, none recorded as null.
     std::vector<SKTGraphic*> shown;
-    void Show_Object_Properties(SKTGraphic& graphic) override { shown.push_back(&graphic); }
+    void Show_RHS_Properties(SKTGraphic* graphic) override { shown.push_back(graphic); }
     std::vector<Panel> updated;
     void Update_Graphics(Panel panel) override { updated.push_back(panel); }
 };
