@@ -232,22 +232,16 @@ void LayoutPanel::Align_Vert_Clicked() { run(&SKTGraphicView::alignVerticalCente
 void LayoutPanel::Make_Fit_To_Label_Clicked() { run(&SKTGraphicView::makeSameAsLabelSize); }
 void LayoutPanel::Make_Natural_Clicked() { run(&SKTGraphicView::makeNaturalSize); }
 
-void LayoutPanel::Make_Same_Width_Clicked() {
-    SKTGraphicView* canvas = host_.canvas();
-    if (!canvas || canvas->selectedGraphics().size() < 2) {
-        Show_MessageBox(QStringLiteral("Please select more than one control."));
-        return;
-    }
-    run(&SKTGraphicView::makeSameWidth);
-}
+void LayoutPanel::Make_Same_Width_Clicked() { runOnSeveral(&SKTGraphicView::makeSameWidth); }
+void LayoutPanel::Make_Same_Height_Clicked() { runOnSeveral(&SKTGraphicView::makeSameHeight); }
 
-void LayoutPanel::Make_Same_Height_Clicked() {
+void LayoutPanel::runOnSeveral(void (SKTGraphicView::*operation)()) {
     SKTGraphicView* canvas = host_.canvas();
     if (!canvas || canvas->selectedGraphics().size() < 2) {
         Show_MessageBox(QStringLiteral("Please select more than one control."));
         return;
     }
-    run(&SKTGraphicView::makeSameHeight);
+    run(operation);
 }
 
 void LayoutPanel::Align_To_Grid_Clicked() {

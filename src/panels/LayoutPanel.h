@@ -71,6 +71,8 @@ class LayoutPanel : public QObject {
   private:
     // Common steps: the canvas operation, the redraw, one snapshot after.
     void run(void (SKTGraphicView::*operation)());
+    // The same-size commands: two or more selected objects, else the message and nothing more.
+    void runOnSeveral(void (SKTGraphicView::*operation)());
     // The four field handlers: the field's value into its stepper first.
     void runField(QLineEdit* field, QDoubleSpinBox* stepper, void (SKTGraphicView::*operation)());
     void connectControls();

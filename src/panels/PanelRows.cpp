@@ -100,39 +100,40 @@ QRadioButton* radioRow(QFormLayout* form, const QString& caption, const char* na
     return radio;
 }
 
+namespace {
+// A field and its stepper, arrows only, on a captioned row, both named for a screen reader.
+void fieldAndStepperRow(QFormLayout* form, const QString& caption, const char* labelName, QLabel** label,
+                        QLineEdit* field, QAbstractSpinBox* stepper) {
+    QHBoxLayout* layout = nullptr;
+    captionedRow(form, caption, labelName, label, &layout);
+    make::arrowsOnly(stepper);
+    nameFor(field, spoken(caption));
+    nameFor(stepper, spoken(caption) + QStringLiteral(" stepper"));
+    layout->addWidget(field);
+    layout->addWidget(stepper);
+    layout->addStretch();
+}
+} // namespace
+
 tw::Stepper* wholeNumberRow(QFormLayout* form, const QString& caption, const char* fieldName,
                             const char* stepperName, QLineEdit** field, int min, int max, const char* labelName,
                             QLabel** label) {
-    QHBoxLayout* layout = nullptr;
-    captionedRow(form, caption, labelName, label, &layout);
     *field = make::numberField(fieldName);
     auto* stepper = named(new tw::Stepper, stepperName);
     stepper->setRange(min, max);
-    make::arrowsOnly(stepper);
     stepper->pairWith(*field);
-    nameFor(*field, spoken(caption));
-    nameFor(stepper, spoken(caption) + QStringLiteral(" stepper"));
-    layout->addWidget(*field);
-    layout->addWidget(stepper);
-    layout->addStretch();
+    fieldAndStepperRow(form, caption, labelName, label, *field, stepper);
     return stepper;
 }
 
 QDoubleSpinBox* decimalRow(QFormLayout* form, const QString& caption, const char* fieldName,
                            const char* stepperName, QLineEdit** field, double min, double max, int decimals) {
-    QHBoxLayout* layout = nullptr;
-    captionedRow(form, caption, nullptr, nullptr, &layout);
     *field = make::numberField(fieldName);
     auto* stepper = named(new QDoubleSpinBox, stepperName);
     stepper->setRange(min, max);
     stepper->setDecimals(decimals);
     stepper->setLocale(QLocale::c());
-    make::arrowsOnly(stepper);
-    nameFor(*field, spoken(caption));
-    nameFor(stepper, spoken(caption) + QStringLiteral(" stepper"));
-    layout->addWidget(*field);
-    layout->addWidget(stepper);
-    layout->addStretch();
+    fieldAndStepperRow(form, caption, nullptr, nullptr, *field, stepper);
     return stepper;
 }
 

@@ -179,6 +179,7 @@ TEST(CanvasArea, PropertiesGoToTheObjectPanels) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     auto shape = square({10, 10, 40, 40});
+    panels->shown.clear(); // the window's construction asked for the label's tabs
     c.Show_RHS_Properties(shape.get());
     c.Show_RHS_Properties(nullptr);
     EXPECT_EQ(panels->shown, (std::vector<SKTGraphic*>{shape.get(), nullptr}));

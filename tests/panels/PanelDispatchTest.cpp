@@ -1,6 +1,7 @@
 // Which tabs the property panels show for the selection, how they are filled, and the
 // editing buttons' states.
 #include "PanelFixture.h"
+#include "support/OnWorker.h"
 
 #include "model/SKTBarcode.h"
 #include "model/SKTLine.h"
@@ -148,6 +149,17 @@ TEST_F(PanelWindow, PositionAndSizeFieldsInTheDesignersUnit) {
     EXPECT_EQ(find<QLineEdit>("frame_main_pic_Y_pos")->text(), QStringLiteral("30"));
     EXPECT_EQ(find<QLineEdit>("frame_main_pic_width")->text(), QStringLiteral("3.53"));
     EXPECT_NEAR(find<QDoubleSpinBox>("frame_main_pic_width_val")->value(), 3.53, 0.005);
+}
+
+TEST_F(PanelWindow, BoundsChangesShowInTheFieldsExceptOnAWorker) {
+    auto shape = add(shapeOf(QStringLiteral("R")), {{20, 30}, {100, 50}});
+    select({0});
+    shape->setXPosition(64);
+    EXPECT_EQ(find<QLineEdit>("frame_main_pic_X_pos")->text(), QStringLiteral("64"));
+    // A worker filling records moves its own copy: no widget is touched.
+    auto copy = std::shared_ptr<SKTGraphic>(shape->copyWithZone());
+    onWorker([&] { copy->setXPosition(90); });
+    EXPECT_EQ(find<QLineEdit>("frame_main_pic_X_pos")->text(), QStringLiteral("64"));
 }
 
 TEST_F(PanelWindow, PasteFollowsTheClipboard) {

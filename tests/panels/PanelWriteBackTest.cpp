@@ -10,6 +10,7 @@
 #include "model/Shape_Control.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/FontPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,6 +242,35 @@ TEST_F(PanelWindow, TheWidthFieldTakesTheDesignersUnit) {
     emit width->editingFinished();
     EXPECT_NEAR(shape->width(), 70.87, 0.01);
     EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("frame_main_pic_width_val")->value(), 25);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PanelWindow, TheFontButtonsChoiceGoesToTheSelectedText) {
+    auto text = add(std::make_shared<SKTText>());
+    text->text_ctrl_font = tw::Font{QStringLiteral("Helvetica"), 12};
+    select({0});
+    find<QPushButton>("Text_font_btn")->click();
+    auto* size = tw::FontPanel::shared()->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+    ASSERT_NE(size, nullptr);
+    size->setValue(20);
+    EXPECT_DOUBLE_EQ(text->text_ctrl_font.pointSize, 20);
+    EXPECT_TRUE(find<QLineEdit>("Text_font_value")->text().endsWith(QStringLiteral("( 20.00 )")));
+    tw::FontPanel::shared()->hide();
+}
+
+TEST_F(PanelWindow, ThePrintCheckBoxLeavesObjectsOutInOneSnapshot) {
+    auto shape = add(rectangle());
+    auto locked = add(rectangle());
+    locked->ctrl_is_locked = true;
+    select({0, 1});
+    const int before = snapshots();
+    find<QCheckBox>("print_object_chk")->click();
+    EXPECT_EQ(shape->print_object, 1);
+    EXPECT_EQ(locked->print_object, 0);
+    EXPECT_EQ(snapshots(), before + 1);
 }
 
 } // namespace
