@@ -1,4 +1,5 @@
 #include "mainwindow/PanelTexts.h"
+#include "mainwindow/AccessibleCaptions.h"
 
 #include "platform/FontNames.h"
 
@@ -12,4 +13,6 @@ void applyCaptions(QWidget* window, const UnitCaptions& captions) {
         else if (auto* box = window->findChild<QGroupBox*>(name))
             box->setTitle(text);
     }
+    // The controls these captions stand beside are named by them.
+    Name_Controls_By_Captions(window);
 }

@@ -2,7 +2,7 @@
 // Texts the window shows beside its controls: a font as its field shows it, and the unit
 // captions set on the labels and boxes of their names.
 #include "canvas/UnitCaptions.h"
-#include "panels/FontFieldText.h"
+#include "platform/FontNames.h"
 
 #include <QString>
 

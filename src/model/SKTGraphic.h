@@ -111,6 +111,10 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     void writeStrokeWidth(double width) { _strokeWidth = width; }
     void writeDrawingFill(bool on) { _isDrawingFill = on; }
     void writeFillColor(const tw::Color& color) { _fillColor = color; }
+    void writeFlips(bool horizontally, bool vertically) {
+        _isFlippedHorizontally = horizontally;
+        _isFlippedVertically = vertically;
+    }
     virtual bool canSetDrawingFill() const { return true; }
     virtual bool canSetDrawingStroke() const { return true; }
     // The colour panel's colour: turns the fill on and takes the colour, by key, so that

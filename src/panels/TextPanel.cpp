@@ -8,7 +8,7 @@
 #include "model/SKTGraphic.h"
 #include "model/StringHelpers.h"
 #include "panels/ChangeRoad.h"
-#include "panels/FontFieldText.h"
+#include "platform/FontNames.h"
 #include "panels/PanelHost.h"
 #include "panels/PanelRows.h"
 #include "platform/ColorWell.h"

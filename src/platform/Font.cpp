@@ -314,3 +314,7 @@ std::optional<Font> fontFromString(const QString& s, const Font& fallback) {
 }
 
 } // namespace tw
+
+QString Font_Field_Text(const tw::Font& font) {
+    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.pointSize, 0, 'f', 2);
+}

@@ -1,5 +1,7 @@
 #pragma once
 // Fonts by the name a user sees, as the barcode setting record of design files stores them.
+#include "platform/Font.h"
+
 #include <QString>
 #include <optional>
 
@@ -29,3 +31,6 @@ struct FontFace {
 std::vector<FontFace> installedFontFaces();
 
 } // namespace tw
+
+// "%@ ( %0.2f )": a font as the panels' read-only font fields show it, its display name and size.
+QString Font_Field_Text(const tw::Font& font);

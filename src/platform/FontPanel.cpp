@@ -3,6 +3,7 @@
 #include "platform/FontNames.h"
 
 #include <QDoubleSpinBox>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,7 +104,7 @@ void FontPanel::setPanelFont(const Font& font) {
     font_ = font;
     lastChange_ = Change::None;
     // The family of the installed face the name stands for; a family name is its own.
-    QString family = resolveFontName(font.name).family();
+    QString family = QFontInfo(resolveFontName(font.name)).family();
     QString faceName = font.name;
     for (const FontFace& face : installedFontFaces())
         if (face.name == font.name) {
