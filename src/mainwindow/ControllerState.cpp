@@ -1,5 +1,6 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
+#include "panels/ObjectPanels.h"
 #include "mainwindow/SettingControls.h"
 
 #include "mainwindow/ZoomFactorBinding.h"
@@ -77,6 +78,7 @@ SKTWindowController::~SKTWindowController() {
     if (qApp)
         qApp->removeEventFilter(this);
     unbindCanvas();
+    objectPanels().Detach_Window(*this);
     undo_.reset();
     window_.reset();
     setDocument(nullptr);

@@ -14,6 +14,7 @@
 #include "model/Card_Property.h"
 #include "model/MainWindowServices.h"
 #include "model/WindowControllerFactory.h"
+#include "panels/PanelHost.h"
 #include "platform/Font.h"
 #include "platform/Observable.h"
 #include "platform/Picture.h"
@@ -69,6 +70,7 @@ class SKTWindowController : public QObject,
                             public CanvasWindowServices,
                             public DocumentWindowController,
                             public BarcodeGenWindow,
+                            public PanelHost,
                             public BarcodePanelHost,
                             private tw::KeyValueObserver {
   public:
@@ -256,7 +258,7 @@ class SKTWindowController : public QObject,
     SKTGraphicView* graphicView() const { return graphicView_; }
     SKTZoomingScrollView* _zoomingScrollView() const { return zoomingScrollView_; }
     GraphicsSelectionController* _graphicsController() const { return graphicsController_.get(); }
-    SKTGrid* grid() const { return grid_.get(); }
+    SKTGrid* grid() const override { return grid_.get(); }
     SnapshotUndo* snapshotUndo() const { return undo_.get(); }
     // Steps 27 and the unbinding setDocument does first.
     void bindCanvas();
@@ -292,7 +294,7 @@ class SKTWindowController : public QObject,
     // The Edit menu's canvas items while it is open.
     void validateEditMenu();
     void restoreEditMenu();
-    MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    MainWindowCanvasCommands* canvasCommands() const override { return commands_.get(); }
     // The label's one side is chosen: remembered label tab, batch objects, label panels.
     void Select_front_side();
     // Empties the rows of the design's spreadsheet table.
@@ -455,6 +457,21 @@ class SKTWindowController : public QObject,
     int Total_Label = 1;
     int Print_Start = 0;
     int Print_End = 0;
+
+    // PanelHost: what the object panels need of the window (label panel file).
+    QWidget* panelWindow() const override;
+    QTabWidget* settingsTabs() const override;
+    QWidget* tabPage(const char* tabName) const override;
+    void Load_Card_and_Label_Properties() override;
+    SKTGraphicView* canvas() const override { return graphicView_; }
+    CanvasWindowServices& canvasWindow() override { return *this; }
+    tw::Font& textFont() override { return Text_font; }
+    // The object panels built into the property tabs, and the controls the routing names.
+    void attachObjectPanels();
+    void Set_Control_Pos_And_Size(SKTGraphic& graphic) override;
+    std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override;
+    void Enable_Standard_Button_For_Control();
+    void Disable_Standard_Button_For_Card();
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();

@@ -148,10 +148,20 @@ struct DesignControls {
     QPushButton* Zoom_Out_btn = nullptr;
     QPushButton* Actual_Size_btn = nullptr;
     QCheckBox* Show_Hide_Ruler_chk = nullptr;
+    // The editing buttons over the canvas.
+    QPushButton* Cut_btn = nullptr;
+    QPushButton* Copy_btn = nullptr;
+    QPushButton* Paste_btn = nullptr;
+    QPushButton* Delete_btn = nullptr;
+    QPushButton* Begin_Front_btn = nullptr;
+    QPushButton* Send_Back_btn = nullptr;
+    QPushButton* Lock_btn = nullptr;
+    QPushButton* Unlock_btn = nullptr;
     QSplitter* verticalSplitView = nullptr;
     QFrame* drawing_canvas_box = nullptr;
     QWidget* myTargetView = nullptr;
     QGroupBox* Right_Prop_Box = nullptr;
+    QLabel* properties_title = nullptr;
     QTabWidget* sett_tab = nullptr;
     QGroupBox* Fill_List_box = nullptr;
     QTableWidget* Fill_List_RHS = nullptr;
@@ -162,7 +172,8 @@ struct DesignControls {
     RHS_Templates* RHS_Templates_View = nullptr;
 };
 
-// Label property panels (the tabs of sett_tab).
+// Label property panels (the tabs of sett_tab); the object panels' controls the window's
+// routing names are found in the panels' pages once they are built.
 struct LabelPanelControls {
     QComboBox* Label_ComboBox = nullptr;
     QComboBox* Product_num_ComboBox = nullptr;

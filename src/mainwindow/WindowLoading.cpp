@@ -38,6 +38,7 @@ void SKTWindowController::loadWindow() {
     window_->setCentralWidget(modes.panel);
     buildSettingArea();
     buildCanvasArea();
+    attachObjectPanels();
     // Last of the builders: only what none of them made.
     routing::addMissingControls(*window_);
     tidy::tidyForms(*window_);

@@ -175,14 +175,21 @@ TEST(CanvasArea, SameSizeButtonsFollowTheSelection) {
     EXPECT_FALSE(width->isEnabled() || height->isEnabled());
 }
 
-TEST(CanvasArea, PropertiesGoToTheLabelTabsOrTheObjectPanels) {
+TEST(CanvasArea, PropertiesGoToTheObjectPanels) {
     ScopedObjectPanels panels;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     auto shape = square({10, 10, 40, 40});
+    panels->shown.clear(); // the window's construction asked for the label's tabs
     c.Show_RHS_Properties(shape.get());
-    ASSERT_EQ(panels->shown.size(), 1u);
-    EXPECT_EQ(panels->shown.front(), shape.get());
+    c.Show_RHS_Properties(nullptr);
+    EXPECT_EQ(panels->shown, (std::vector<SKTGraphic*>{shape.get(), nullptr}));
+}
+
+TEST(CanvasArea, NoObjectShowsTheLabelTabs) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    Barcode_Setting_Or_Designing_Mode = 1;
     c.design.sett_tab->addTab(new QWidget, QStringLiteral("other"));
     c.Show_RHS_Properties(nullptr);
     QStringList names;
@@ -190,7 +197,8 @@ TEST(CanvasArea, PropertiesGoToTheLabelTabsOrTheObjectPanels) {
         names << c.design.sett_tab->widget(i)->objectName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("card_info_tab"), QStringLiteral("card_size_tab"),
                                   QStringLiteral("card_bkgd_tab"), QStringLiteral("card_brdr_tab")}));
-    EXPECT_EQ(c.design.Right_Prop_Box->title(), QStringLiteral("Label Properties"));
+    EXPECT_EQ(c.design.properties_title->text(), QStringLiteral("Label Properties"));
+    Barcode_Setting_Or_Designing_Mode = 0;
 }
 
 TEST(CanvasArea, RecountFillsTheRecordList) {

@@ -2,6 +2,7 @@
 # own pictures (--canvas), from the canvas tests' scenarios.
 add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screenshot.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/RoutingScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/PanelScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/NewDesignScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ProgressScenarios.cpp

@@ -4,14 +4,25 @@
 #include "datasources/DataSourceWindows.h"
 #include "model/Globals.h"
 #include "panels/ObjectPanels.h"
+#include "panels/PropertyPanels.h"
 #include "qrcontent/AdvancedQrContent.h"
 
 #include <vector>
 
+// Records what the window asks of the panels; the panels' pages are the program's own, so
+// that the window holds every control it routes.
 class RecordingObjectPanels : public ObjectPanels {
   public:
+    PropertyPanels built;
+    void Attach_Window(PanelHost& host) override { built.Attach_Window(host); }
+    void Detach_Window(PanelHost& host) override { built.Detach_Window(host); }
+    void Set_Control_Pos_And_Size(SKTGraphic& graphic) override { built.Set_Control_Pos_And_Size(graphic); }
+    std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override {
+        return built.Layout_Panel_Value(field);
+    }
+    // The objects shown, none recorded as null.
     std::vector<SKTGraphic*> shown;
-    void Show_Object_Properties(SKTGraphic& graphic) override { shown.push_back(&graphic); }
+    void Show_RHS_Properties(SKTGraphic* graphic) override { shown.push_back(graphic); }
     std::vector<Panel> updated;
     void Update_Graphics(Panel panel) override { updated.push_back(panel); }
 };

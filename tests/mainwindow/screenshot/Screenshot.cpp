@@ -11,6 +11,7 @@
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
+#include "PanelScenarios.h"
 #include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
 #include "TemplateScenarios.h"
@@ -233,6 +234,16 @@ const std::vector<Scenario>& scenarios() {
         {"quick-logo", "Quick Mode with a logo, blue modules and no header", quickLogoScenario},
         {"quick-empty", "Quick Mode with nothing to encode", quickEmptyScenario},
         {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
+        {"panel-shape", "a rounded rectangle selected: the shape panel",
+         [](SKTWindowController& c) { objectPanelScenario(c, "shape"); }},
+        {"panel-line", "a line selected: the line panel", [](SKTWindowController& c) { objectPanelScenario(c, "line"); }},
+        {"panel-text", "a text selected: its value tab", [](SKTWindowController& c) { objectPanelScenario(c, "text"); }},
+        {"panel-text-style", "a text selected: its style tab",
+         [](SKTWindowController& c) { objectPanelScenario(c, "text-style"); }},
+        {"panel-locked", "a locked rounded rectangle selected: the lock tab alone",
+         [](SKTWindowController& c) { objectPanelScenario(c, "locked"); }},
+        {"panel-layout", "a shape selected: the layout tab",
+         [](SKTWindowController& c) { objectPanelScenario(c, "layout"); }},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
         {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},
