@@ -84,7 +84,7 @@ void SKTWindowController::PDF_Export_method() {
 }
 
 void SKTWindowController::Barcode_Mail_Send() {
-    logged([] { outputWindows().Open_Mail_Wnd(); });
+    logged([this] { Open_Mail_Window_With_Host(); });
 }
 
 // The dispatch Print and Export as PDF share; `gate` runs the barcode gate and the method.
@@ -142,7 +142,7 @@ void SKTWindowController::Mail_Button() {
         logged([this] {
             Set_Front_Back_Value_To_Print_Export_Mail();
             Set_Graphic_Array_According_Side();
-            outputWindows().Open_Mail_Wnd();
+            Open_Mail_Window_With_Host();
             Create_Card_Design_Again();
             Set_Graphic_Array_According_Side();
             Show_RHS_Properties(nullptr);

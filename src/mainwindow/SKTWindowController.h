@@ -36,6 +36,7 @@ class QPlainTextEdit;
 class QComboBox;
 class QEvent;
 class SKTDocument;
+struct BarcodeExportRecord;
 class Card_Wizard;
 class CardWizardHost;
 struct Card_Wizard_Blank_Label;
@@ -434,6 +435,8 @@ class SKTWindowController : public QObject,
     void Print_Barcode_Button();
     void PDF_Export_method_Barcode_Button();
     void Barcode_Mail_Send();
+    // The mail window, with this window answering its questions while it is open.
+    void Open_Mail_Window_With_Host();
     bool Check_Barcode_Value_is_Valid_in_Series(int index);
     bool Find_Valid_Barcode_Value_For_Batch_Processing();
     QString Get_Barcode_List_Combo_Value(int index) const;
@@ -441,6 +444,8 @@ class SKTWindowController : public QObject,
     // The records of the barcode setting mode: the value list's rows, else the series' values
     // when the series supply the value, else the one fixed value.
     int Count_Barcode_Records() const;
+    // The value, header and footer of the barcode setting mode's records start to end - 1.
+    std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
     bool Check_Valid_ADV_QR_Code();
     void Generate_Adv_QR_Thread_Function() { Draw_Advanced_QR_Preview(); }
     void Set_Front_Back_Value_To_Print_Export_Mail();

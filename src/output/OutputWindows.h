@@ -1,7 +1,7 @@
 #pragma once
 // The print, PDF export and mail windows and the progress panel, as the main window opens
-// them. Their real forms are later work: the present ones do not open. Tests install a
-// recording double.
+// them. The mail window and its settings are built (output/mail); the print and PDF export
+// windows are later work and do not open yet. Tests install a recording double.
 #include <QString>
 #include <cstdint>
 #include <memory>
