@@ -1,7 +1,7 @@
 #include "panels/ImagePanel.h"
 
 #include "canvas/SKTGraphicView.h"
-#include "datasources/SeriesFolder.h"
+#include "datasources/SeriesStore.h"
 #include "imagetools/ImageToolWindows.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
