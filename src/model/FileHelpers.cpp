@@ -206,3 +206,9 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data)
     }
     return ok;
 }
+
+QStringList Allowd_Image_fileTypes_List() {
+    return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jfif"),
+            QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("tif"),
+            QStringLiteral("tiff")};
+}
