@@ -1,6 +1,6 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
-#include "mainwindow/AccessibleCaptions.h"
+#include "platform/AccessibleNames.h"
 #include "mainwindow/FormTidying.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
@@ -43,7 +43,7 @@ void SKTWindowController::loadWindow() {
     // The barcode panel's handlers find their controls by name, so every control exists first.
     connectBarcodePanel();
     for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
-        Name_Controls_By_Captions(page);
+        tw::nameControlsByTheirCaptions(page);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

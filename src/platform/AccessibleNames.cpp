@@ -21,6 +21,8 @@ namespace {
 
 // How far up a caption is looked for: a field, its row, the row's form.
 constexpr int kMaxCaptionLevels = 4;
+// Marks a name taken from a caption, so that it follows the caption when it changes.
+constexpr const char* kFromCaption = "accessibleNameFromCaption";
 
 // The layout that holds `item` (a widget or a layout) directly, searched from `layout` down.
 QLayout* holderOf(QLayout* layout, QObject* item, int* index) {
@@ -197,15 +199,18 @@ void nameControlsByTheirCaptions(QWidget* root) {
         return;
     const QList<QWidget*> widgets = root->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (!takesFocus(widget) || !widget->accessibleName().isEmpty() || !needsACaption(widget) ||
+        const bool fromCaption = widget->property(kFromCaption).toBool();
+        if (!takesFocus(widget) || (!widget->accessibleName().isEmpty() && !fromCaption) || !needsACaption(widget) ||
             isPartOfACompoundControl(widget, root))
             continue;
         QString caption = captionFor(widget);
         // A field without a caption says what it holds by its placeholder text alone.
         if (caption.isEmpty())
             caption = widget->property("placeholderText").toString().trimmed();
-        if (!caption.isEmpty())
+        if (!caption.isEmpty()) {
             widget->setAccessibleName(caption);
+            widget->setProperty(kFromCaption, true);
+        }
     }
 }
 

@@ -16,8 +16,9 @@ namespace tw {
 // the caption of its form row, or the caption just before it on its row of a box or grid
 // layout, with any trailing colon and unit in brackets dropped ("Bar Height (mm):" names it
 // "Bar Height"). A stepper is named after the field it is paired with or follows. Controls
-// already named keep their names; a field without a caption is named by its placeholder text,
-// and a control with neither stays as it is.
+// already named keep their names, and names taken from captions follow them when this runs
+// again after captions change; a field without a caption is named by its placeholder text, and
+// a control with neither stays as it is.
 void nameControlsByTheirCaptions(QWidget* root);
 
 // A caption as a name: the text of a caption without mnemonic marks, trailing colon and a unit
