@@ -139,7 +139,8 @@ void SKTWindowController::runConstruction() {
                                         barcode.val_list_name_txt,       barcode.hdr_list_name_txt,
                                         barcode.ftr_list_name_txt};
     for (QWidget* hidden : hiddenAtStart)
-        hidden->hide(); // 13
+        if (hidden)
+            hidden->hide(); // 13
     step(13);
     if (!resourceFolderAccessible()) { // 14
         tw::runAlert({QStringLiteral("Can not access Data file."), {}, {QStringLiteral("OK")}, tw::AlertStyle::Warning});

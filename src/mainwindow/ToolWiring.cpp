@@ -127,6 +127,14 @@ AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
     p.dpi_Text = barcode.DPI_ComboBox->currentText();
     p.Measument_Unit_Is_Adv_QR = Measument_Unit_Is_Adv_QR;
     p.ADV_QR_transp_bg_chk = advQr.ADV_QR_transp_bg_chk->isChecked() ? 1 : 0;
+    p.ADV_QR_hideHeaderCheckbox = advQr.ADV_QR_hideHeaderCheckbox->isChecked() ? 1 : 0;
+    p.ADV_QR_hideFooterCheckbox = advQr.ADV_QR_hideFooterCheckbox->isChecked() ? 1 : 0;
+    p.ADV_QR_barcode_clr = tw::Color::fromQColor(advQr.ADV_QR_barcode_clr->color());
+    p.ADV_QR_back_bg_clr = tw::Color::fromQColor(advQr.ADV_QR_back_bg_clr->color());
+    p.ADV_QR_bar_hdr_clr = tw::Color::fromQColor(advQr.ADV_QR_bar_hdr_clr->color());
+    p.ADV_QR_bar_ftr_clr = tw::Color::fromQColor(advQr.ADV_QR_bar_ftr_clr->color());
+    p.ADV_QR_USE_QR_LOGO = ADV_QR_USE_QR_LOGO;
+    p.ADV_QR_USE_QR_LOGO_PATH = ADV_QR_USE_QR_LOGO_PATH;
     return p;
 }
 

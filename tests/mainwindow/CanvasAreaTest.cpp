@@ -1,6 +1,7 @@
 // The canvas in the real main window: its host, bindings, zoom, rulers, units, the label
 // page it paints through the controller, snapshot undo's controls and the seams the
 // controller hands work to.
+#include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/RecordingWindowSeams.h"
@@ -176,14 +177,21 @@ TEST(CanvasArea, SameSizeButtonsFollowTheSelection) {
     EXPECT_FALSE(width->isEnabled() || height->isEnabled());
 }
 
-TEST(CanvasArea, PropertiesGoToTheLabelTabsOrTheObjectPanels) {
+TEST(CanvasArea, PropertiesGoToTheObjectPanels) {
     ScopedObjectPanels panels;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     auto shape = square({10, 10, 40, 40});
+    panels->shown.clear(); // the window's construction asked for the label's tabs
     c.Show_RHS_Properties(shape.get());
-    ASSERT_EQ(panels->shown.size(), 1u);
-    EXPECT_EQ(panels->shown.front(), shape.get());
+    c.Show_RHS_Properties(nullptr);
+    EXPECT_EQ(panels->shown, (std::vector<SKTGraphic*>{shape.get(), nullptr}));
+}
+
+TEST(CanvasArea, NoObjectShowsTheLabelTabs) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    Barcode_Setting_Or_Designing_Mode = 1;
     c.design.sett_tab->addTab(new QWidget, QStringLiteral("other"));
     c.Show_RHS_Properties(nullptr);
     QStringList names;
@@ -191,29 +199,32 @@ TEST(CanvasArea, PropertiesGoToTheLabelTabsOrTheObjectPanels) {
         names << c.design.sett_tab->widget(i)->objectName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("card_info_tab"), QStringLiteral("card_size_tab"),
                                   QStringLiteral("card_bkgd_tab"), QStringLiteral("card_brdr_tab")}));
-    EXPECT_EQ(c.design.Right_Prop_Box->title(), QStringLiteral("Label Properties"));
+    EXPECT_EQ(c.design.properties_title->text(), QStringLiteral("Label Properties"));
+    Barcode_Setting_Or_Designing_Mode = 0;
 }
 
 TEST(CanvasArea, RecountFillsTheRecordList) {
     ScopedDataSourceWindows sources;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
+    SeriesFolderGuard folder;
+    writeSeries(QStringLiteral("Two"), 2);
     Barcode_Setting_Or_Designing_Mode = 1;
-    sources->answer = {true, false, {QStringLiteral("A"), QStringLiteral("B")}};
+    auto text = addSeriesText(*w, QStringLiteral("Two"));
     c.Check_Series_Or_Excel_Use_or_not();
-    EXPECT_EQ(sources->recountModes.back(), 1);
     EXPECT_TRUE(Use_Data_Sheet_Values);
     EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 2);
-    EXPECT_EQ(c.design.Fill_List_RHS->item(1, 0)->text(), QStringLiteral("B"));
+    EXPECT_EQ(c.design.Fill_List_RHS->item(1, 0)->text(), QStringLiteral("Label 2"));
     EXPECT_FALSE(c.design.Fill_List_box->isHidden());
     emit c.design.Fill_List_RHS->cellDoubleClicked(1, 0);
     EXPECT_EQ(sources->opened, QStringList{QStringLiteral("records 1")});
-    sources->answer = {};
-    sources->answer.rows = {QStringLiteral("Label 1")};
+    // Unbound again: one record, and the box still shows its one entry.
+    text->data_source_type = 0;
     c.Check_Series_Or_Excel_Use_or_not();
     EXPECT_FALSE(Use_Data_Sheet_Values);
     EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 1);
-    EXPECT_TRUE(c.design.Fill_List_box->isHidden());
+    EXPECT_EQ(c.design.Fill_List_RHS->item(0, 0)->text(), QStringLiteral("Label 1"));
+    EXPECT_FALSE(c.design.Fill_List_box->isHidden());
     Barcode_Setting_Or_Designing_Mode = 0;
 }
 

@@ -1,4 +1,4 @@
-#include "mainwindow/WidgetMaker.h"
+#include "platform/WidgetMaker.h"
 
 #include "platform/ControlStandIns.h"
 
