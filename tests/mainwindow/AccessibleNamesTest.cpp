@@ -3,7 +3,6 @@
 // controls that take the focus but that a screen reader would announce without a name. Pages
 // built later are walked the same way, since the walk goes by the tab views it finds.
 #include "MainWindowFixture.h"
-#include "support/RecordingWindowSeams.h"
 
 #include "mainwindow/Card_Wizard.h"
 #include "mainwindow/ExportWindow.h"
@@ -131,10 +130,6 @@ TEST(AccessibleNames, EveryShownControlOfTheStartWizardHasAName) {
 TEST(AccessibleNames, EveryShownControlOfTheExportSheetHasAName) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    ScopedDataSourceWindows sources;
-    sources->answer.useSeriesValues = true;
-    sources->answer.useSpreadsheetValues = true;
-    sources->answer.rows = {QStringLiteral("Label 1"), QStringLiteral("Label 2")};
     Barcode_Setting_Or_Designing_Mode = 1;
     c.Check_Series_Or_Excel_Use_or_not();
     c.Prepare_Export_Sheet();
