@@ -291,7 +291,10 @@ TEST_F(SeriesWindow, ABoundDesignThroughTheWindowsCommands) {
         if (graphics[i]->kind() == GraphicKind::Text)
             textIndex = int(i);
     ASSERT_GE(textIndex, 0);
+    // Selected as a click selects it: the object's panel shows and enables the editing commands.
     c->graphicView()->changeSelectionIndexes(tw::IndexSet{textIndex});
+    c->Show_RHS_Properties(graphics[size_t(textIndex)].get());
+    ASSERT_TRUE(w->find<QAction>("Delete_menu_item")->isEnabled());
     w->find<QAction>("Delete_menu_item")->trigger();
     EXPECT_EQ(listRows(c->design.Fill_List_RHS), labels(5));
     w->find<QAction>("undo_menu")->trigger();
