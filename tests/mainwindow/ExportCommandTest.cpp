@@ -528,10 +528,11 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
     ScopedScriptedModalRunner runner;
     ScopedManualClock clock;
     ScopedDataSourceWindows sources;
-    sources->answer.useSeriesValues = true;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     barcodeWithValue(c, QStringLiteral("5901234123457"));
+    // Batch on: the mode's own switch.
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.settings().Custom_Sheet_RD->setChecked(true);
