@@ -12,6 +12,7 @@
 #include "export/ExportJobs.h"
 #include "imagetools/InvalidDataImage.h"
 #include "output/OutputWindows.h"
+#include "mainwindow/AccessibleControlNames.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/PrintInfo.h"
@@ -313,4 +314,6 @@ void SKTWindowController::runConstruction() {
     step(38);
     form_is_loading = false; // 39
     step(39);
+    // Every control an assistive client reaches is named by the caption it sits beside.
+    Name_Window_Controls(window());
 }

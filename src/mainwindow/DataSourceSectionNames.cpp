@@ -2,13 +2,13 @@
 // named by its caption, so screen readers (and tests driving the window through them) find it.
 #include "mainwindow/DataSourceSectionNames.h"
 
-#include "mainwindow/AccessibleCaptions.h"
+#include "platform/AccessibleNames.h"
 
 #include <QGroupBox>
 #include <QMainWindow>
 
 void nameDataSourceSection(QMainWindow& window) {
-    Name_Controls_By_Captions(window.findChild<QWidget*>(QStringLiteral("Data_source_box_DES")));
+    tw::nameControlsByTheirCaptions(window.findChild<QWidget*>(QStringLiteral("Data_source_box_DES")));
     // The record list is captioned by its box.
     if (auto* box = window.findChild<QGroupBox*>(QStringLiteral("Fill_List_box"))) {
         box->setAccessibleName(box->title());

@@ -22,7 +22,7 @@
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/Log.h"
-#include "panels/ApplySize.h"
+#include "panels/labelpage/ApplySize.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"

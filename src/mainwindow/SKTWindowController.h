@@ -33,6 +33,7 @@
 #include <vector>
 #include <QByteArray>
 
+class QButtonGroup;
 class QMainWindow;
 class QLineEdit;
 class QPlainTextEdit;
@@ -289,6 +290,8 @@ class SKTWindowController : public QObject,
     QString lib_window_sel_file() const override { return lib_window_sel_file_; }
     // The tool buttons run the tools' actions and show the current tool.
     void connectToolButtons();
+    // The tool buttons show the tool in force: its button checked, the others not.
+    void Show_Selected_Tool();
     // The Edit menu's canvas commands (edit command file).
     void connectEditCommands();
     // The Edit menu's canvas items while it is open.
@@ -618,6 +621,10 @@ class SKTWindowController : public QObject,
     // Canvas area: the views belong to the window; the rest to the controller.
     SKTGraphicView* graphicView_ = nullptr;
     SKTZoomingScrollView* zoomingScrollView_ = nullptr;
+    // The tool buttons as one exclusive group (owned by the tool box); set while the buttons
+    // are made to show the tool, so that showing it chooses nothing.
+    QButtonGroup* toolButtons_ = nullptr;
+    bool showingTool_ = false;
     std::unique_ptr<GraphicsSelectionController> graphicsController_;
     std::unique_ptr<SKTGrid> grid_;
     std::unique_ptr<SnapshotUndo> undo_;

@@ -23,7 +23,6 @@ void SKTBarcode::drawContentsInView(tw::DrawingContext& context, bool isBeingCre
         how.interpolate = false;
         context.drawPicture(_contents, tw::Rect(bounds().origin, _contents.size()), how);
     }
-    Main_Window_Or_Defaults().Refresh_Canvas();
 }
 
 void SKTBarcode::Set_Batch_Record_Image(const tw::Picture& picture) {

@@ -249,9 +249,12 @@ TextStorage& SKTGraphic::Text_contents() {
 
 void SKTGraphic::Set_text_value(const QString& text) {
     const QString value = text.isNull() ? QStringLiteral("") : text;
+    // The canvas redraws on this announcement: a drawing never asks for the next one.
+    willChangeValueForKey(SKTGraphicDrawingContentsKey);
     Text_Value = value;
     if (_Text_contents)
         _Text_contents->replaceString(value);
+    didChangeValueForKey(SKTGraphicDrawingContentsKey);
 }
 
 // --- Barcode picture --------------------------------------------------------------------

@@ -57,6 +57,14 @@ void PropertyPanels::Attach_Window(PanelHost& host) {
     line_ = new LinePanel(host, linePage);
     text_ = new TextPanel(host, valuePage, stylePage);
     shape_->print_object_chk = line_->print_object_chk = text_->print_object_chk = layout_->print_object_chk;
+    if (QWidget* imagePage = host.tabPage("image_tab"))
+        image_ = new ImagePanel(host, imagePage);
+    if (QWidget* signPage = host.tabPage("sign_tab"))
+        sign_ = new SignPanel(host, signPage);
+    if (image_)
+        image_->print_object_chk = layout_->print_object_chk;
+    if (sign_)
+        sign_->print_object_chk = layout_->print_object_chk;
 
     // The kind code of the shown object, for the commands that ask which kind it is.
     selControlName_ = new QLineEdit(layoutPage);
@@ -103,9 +111,19 @@ void PropertyPanels::Update_Graphics(Panel panel) {
         shape_->Update_Shape_Graphics();
         break;
     case Panel::Image:
+        if (image_)
+            image_->Update_Image_Graphics();
+        break;
     case Panel::Sign:
+        if (sign_)
+            sign_->Update_Sign_Graphics();
         break;
     }
+}
+
+void PropertyPanels::Reset_Image_Editing_Controls() {
+    if (image_)
+        image_->Reset_Image_Editing_Controls();
 }
 
 void PropertyPanels::Set_Control_Pos_And_Size(SKTGraphic& graphic) {

@@ -26,6 +26,8 @@ class ObjectPanels {
     // A style of a panel changed: its selected objects take the panel's values.
     enum class Panel { Line, Text, Shape, Image, Sign };
     virtual void Update_Graphics(Panel panel) { (void)panel; }
+    // The picture panel's filter controls at their reset values.
+    virtual void Reset_Image_Editing_Controls() {}
     // The position and size fields show the object's bounds.
     virtual void Set_Control_Pos_And_Size(SKTGraphic& graphic) { (void)graphic; }
     // A value of the position and size fields (X and Y in points, width and height in the

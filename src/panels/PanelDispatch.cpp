@@ -158,6 +158,15 @@ void PropertyPanels::showTabs(SKTGraphic& graphic) {
                     showSourceTab(QStringLiteral("Image Source"));
                 addTab("image_tab", tabLabel("image_tab"));
             }
+            if (!fixedStart) {
+                if (QWidget* sourceBox = windowControl("Data_source_box_DES"))
+                    sourceBox->setVisible(!ONLY_QR_MODE);
+                if (QWidget* browse = windowControl("manual_brws_box"))
+                    browse->show();
+            }
+            fillSource(graphic);
+            if (image_)
+                image_->fill(graphic);
             break;
         }
         case GraphicKind::Line:
@@ -167,6 +176,8 @@ void PropertyPanels::showTabs(SKTGraphic& graphic) {
             break;
         case GraphicKind::Signature:
             selControlName_->setText(graphic.Sign_Or_FP_Val());
+            if (sign_)
+                sign_->fill(graphic);
             if (!locked)
                 addTab("sign_tab", tabLabel("sign_tab"));
             break;

@@ -1,10 +1,12 @@
 #pragma once
 // The program's object panels: built into the attached window's property tabs, they decide
 // which tabs stand there for the object the canvas passes (Show_RHS_Properties) and fill them.
+#include "panels/ImagePanel.h"
 #include "panels/LayoutPanel.h"
 #include "panels/LinePanel.h"
 #include "panels/ObjectPanels.h"
 #include "panels/ShapePanel.h"
+#include "panels/SignPanel.h"
 #include "panels/TextPanel.h"
 
 #include <QPointer>
@@ -21,6 +23,7 @@ class PropertyPanels final : public ObjectPanels {
     void Detach_Window(PanelHost& host) override;
     void Show_RHS_Properties(SKTGraphic* graphic) override;
     void Update_Graphics(Panel panel) override;
+    void Reset_Image_Editing_Controls() override;
     void Set_Control_Pos_And_Size(SKTGraphic& graphic) override;
     std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override;
 
@@ -29,6 +32,8 @@ class PropertyPanels final : public ObjectPanels {
     LinePanel* linePanel() const { return line_; }
     TextPanel* textPanel() const { return text_; }
     LayoutPanel* layoutPanel() const { return layout_; }
+    ImagePanel* imagePanel() const { return image_; }
+    SignPanel* signPanel() const { return sign_; }
 
   private:
     bool attached() const { return host_ && layout_; }
@@ -47,6 +52,8 @@ class PropertyPanels final : public ObjectPanels {
     QPointer<LinePanel> line_;
     QPointer<TextPanel> text_;
     QPointer<LayoutPanel> layout_;
+    QPointer<ImagePanel> image_;
+    QPointer<SignPanel> sign_;
     QPointer<QLabel> lockMessage_;
     QPointer<QLineEdit> selControlName_;
 };

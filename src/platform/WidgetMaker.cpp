@@ -153,6 +153,8 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
 
 QWidget* scrolling(QWidget* column) {
     auto* scroll = new QScrollArea;
+    // Not a stop of its own for the keyboard: the controls in it are, and it scrolls to them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

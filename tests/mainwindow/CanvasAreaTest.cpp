@@ -7,6 +7,7 @@
 #include "support/RecordingWindowSeams.h"
 
 #include "canvas/CanvasRuler.h"
+#include "canvas/DrawingTools.h"
 #include "canvas/GraphicsSelectionController.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTRenderingView.h"
@@ -17,6 +18,7 @@
 #include "canvas/SnapshotUndo.h"
 #include "model/Shape_Control.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
@@ -391,6 +393,57 @@ TEST(ToolButtons, ChoosingAToolPutsItsObjectOnTheLabel) {
     tw::setFileChooser(previous);
     ASSERT_EQ(w->document->graphics().size(), 3u);
     EXPECT_EQ(w->document->graphics().front()->kind(), GraphicKind::Image);
+}
+
+// The checked buttons of the tool group, by object name.
+QStringList checkedTools(SKTWindowController& c) {
+    QStringList checked;
+    for (QPushButton* b : {c.design.Arrow_Tool_btn, c.design.Line_Tool_btn, c.design.Text_Tool_btn, c.design.Rect_Tool_btn,
+                           c.design.Image_Tool_btn, c.design.Barcode_Tool_btn})
+        if (b->isChecked())
+            checked << b->objectName();
+    return checked;
+}
+
+TEST(ToolButtons, OneExclusiveGroupShowingTheToolInForce) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Arrow_Tool_btn")});
+
+    // An assistive client toggles a tool button rather than clicking it: the tool is chosen all
+    // the same, its object made once, and the arrow shown again after it.
+    for (QPushButton* button : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn}) {
+        const size_t before = w->document->graphics().size();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        ASSERT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(w->document->graphics().size(), before + 1) << button->objectName().toStdString();
+        EXPECT_EQ(c.Selected_Control_Tool, 0);
+        EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Arrow_Tool_btn")});
+        // The keyboard's Space is a click: one object again.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(button, &press);
+        QApplication::sendEvent(button, &release);
+        EXPECT_EQ(w->document->graphics().size(), before + 2) << button->objectName().toStdString();
+    }
+
+    // A tool still in force is the one button shown checked.
+    auto chooser = std::make_shared<FixedChooser>(); // answers nothing: the choice is cancelled
+    auto previous = tw::setFileChooser(chooser);
+    c.design.Image_Tool_btn->click();
+    EXPECT_EQ(c.Selected_Control_Tool, SKTImageTool);
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Image_Tool_btn")});
+    // Toggling it off is refused (one tool is always in force); the arrow button chooses the arrow.
+    c.design.Image_Tool_btn->toggle();
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Image_Tool_btn")});
+    c.design.Arrow_Tool_btn->click();
+    EXPECT_EQ(c.Selected_Control_Tool, SKTArrowTool);
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Arrow_Tool_btn")});
+    EXPECT_EQ(chooser->asked, 1);
+    tw::setFileChooser(previous);
 }
 
 } // namespace

@@ -4,5 +4,6 @@ tagwright_test(panels_object_tests
     ${CMAKE_CURRENT_LIST_DIR}/PanelDispatchTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelWriteBackTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PanelEndToEndTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PanelPictureTest.cpp
   LIBS tagwright_mainwindow Qt6::Test)
 target_include_directories(panels_object_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -255,6 +255,12 @@ const std::vector<Scenario>& scenarios() {
              for (QPushButton* b : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn})
                  b->click();
          }},
+        {"tool-text-chosen", "the drawing tools with Text in force, its button shown pressed",
+         [](SKTWindowController& c) {
+             selectModeTab(c, c.kept.Barcode_Design_tab.page);
+             c.Selected_Control_Tool = 2;
+             c.Show_Selected_Tool();
+         }},
         {"export-sheet", "the export sheet of a label without per-record data",
          [](SKTWindowController& c) { exportSheet(c, false); }},
         {"export-sheet-series", "the export sheet of a label taking values from two series",
