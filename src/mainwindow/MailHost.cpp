@@ -9,8 +9,10 @@
 #include "model/Globals.h"
 #include "output/OutputWindows.h"
 #include "output/mail/MailMergeHost.h"
+#include "platform/Alerts.h"
 
 #include <QMainWindow>
+#include <optional>
 
 namespace {
 
@@ -41,8 +43,17 @@ class MainWindowMailHost final : public MailMergeHost {
     }
 
     std::function<tw::Picture(int)> recordPictures() override {
-        if (Barcode_Setting_Or_Designing_Mode.load() == 1)
-            return {}; // a bound design's record pictures come with the record binding
+        if (Barcode_Setting_Or_Designing_Mode.load() == 1) {
+            // Record i's label through the record binding, which sets the design's own objects:
+            // that work belongs to the GUI thread, and the job puts the design back afterwards.
+            SKTWindowController* w = &w_;
+            return [w](int index) {
+                std::optional<tw::Picture> picture;
+                tw::runOnGuiThreadAndWait(
+                    [&] { picture = w->Set_data_table_value_to_card(index, QStringLiteral("F"), 0); });
+                return picture.value_or(tw::Picture());
+            };
+        }
         // The records and the panel's settings are taken now; each picture is drawn on the
         // worker from them alone.
         const int count = Total_Barcode_Label_wd_Batch();

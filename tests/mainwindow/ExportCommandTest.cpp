@@ -531,6 +531,8 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     barcodeWithValue(c, QStringLiteral("5901234123457"));
+    // Batch on: the mode's own switch.
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);

@@ -1,6 +1,7 @@
 // The mail window from the real main window: the Mail toolbar item and File ▸ Mail…, the
 // settings through the mail window's Settings button, and messages received by a real SMTP
 // server on 127.0.0.1 whose attachments' barcodes read as what was sent.
+#include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "output/mail/LocalSmtpServer.h"
 #include "output/mail/MailTestSupport.h"
@@ -14,11 +15,14 @@
 #include "output/mail/Email_Setting.h"
 #include "output/mail/MailSender.h"
 #include "output/mail/Send_Mail.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/Send_Modeless.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -184,6 +188,57 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
         EXPECT_EQ(got[i]["rcpt_tos"][0].toString(), i % 2 ? QStringLiteral("b@y.org") : QStringLiteral("a@x.org"));
     EXPECT_EQ(scene.attachedBarcodes(),
               QStringList({"REC-A", "REC-A", "REC-B", "REC-B", "REC-C", "REC-C"}));
+}
+
+// A design whose barcode and text are bound to a series of three values: the batch sends each
+// record's own label to every recipient, counted in the progress panel, and leaves the design
+// as it was.
+TEST(MailCommand, DesignModeBatchSendsEachRecordsLabelFromTheSeries) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SeriesFolderGuard seriesFolder;
+    SKTWindowController& c = *scene.w->controller;
+    c.Designing_Mode_Select();
+    writeSeries(QStringLiteral("Codes"), 3, QStringLiteral("MAIL-"));
+    writeSeries(QStringLiteral("Guests"), 3, QStringLiteral("Guest "));
+    addSeriesText(*scene.w, QStringLiteral("Guests"), tw::Rect(10, 10, 120, 24));
+    auto barcode = std::make_shared<SKTBarcode>();
+    barcode->setBounds({20, 60, 160, 80});
+    barcode->Set_Barcode_image_control_bounds();
+    barcode->data_source_type = 1;
+    barcode->batch_list_name = QStringLiteral("Codes");
+    barcode->batch_hdr_list_index = -1;
+    barcode->batch_ftr_list_index = -1;
+    scene.w->document->addInGraphics(barcode);
+    c.Check_Series_Or_Excel_Use_or_not();
+    ASSERT_TRUE(Use_Data_Sheet_Values.load());
+    ASSERT_EQ(Total_Batch_Excel_Card.load(), 3);
+
+    QString panelTotal;
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org, b@y.org"), [&panelTotal](Send_Mail& m) {
+        ASSERT_TRUE(m.send_with_batch_chk->isEnabled());
+        m.send_with_batch_chk->click();
+        m.rd_all_to_every->click();
+        // Read once the job has ended: the panel it filled, now hidden.
+        QObject::connect(&m, &Send_Mail::jobFinished, &m, [&m, &panelTotal] {
+            Send_Modeless* panel = m.progressOwner().send_modls_wnd();
+            panelTotal = panel->isVisible() ? QStringLiteral("<still shown>") : panel->_tot_msg_cnt->text();
+        });
+    });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    EXPECT_EQ(scene.alerts->messages(), QStringList{QStringLiteral("E-mail has been sent successfully.")});
+    EXPECT_EQ(panelTotal, QStringLiteral("3"));
+    ASSERT_TRUE(scene.server.waitForMessages(6));
+    const QList<QJsonObject> got = scene.server.messages();
+    ASSERT_EQ(got.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(got[i]["rcpt_tos"][0].toString(), i % 2 ? QStringLiteral("b@y.org") : QStringLiteral("a@x.org"));
+        EXPECT_EQ(got[i]["attachments"][0]["filename"].toString(), QStringLiteral("ZelkBarcode.pdf"));
+    }
+    EXPECT_EQ(scene.attachedBarcodes(),
+              QStringList({"MAIL-1", "MAIL-1", "MAIL-2", "MAIL-2", "MAIL-3", "MAIL-3"}));
+    EXPECT_EQ(scene.w->document->graphics().size(), 2u); // the design is back
 }
 
 } // namespace

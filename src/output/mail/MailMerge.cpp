@@ -6,19 +6,21 @@
 #include "model/Log.h"
 #include "output/mail/MailGlobals.h"
 #include "output/mail/MailRules.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/ProgressRunner.h"
+#include "output/progress/Send_Modeless.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/ProcessTempFolder.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 
 namespace {
 
@@ -30,7 +32,7 @@ bool stopAsked() {
 // clock): each tick shows the time left and lowers it, and lets the waiting worker take one step.
 class PauseTicks : public std::enable_shared_from_this<PauseTicks> {
   public:
-    explicit PauseTicks(MailMergeProgress& progress) : progress_(progress) {}
+    explicit PauseTicks(MailPauseDisplay display) : display_(std::move(display)) {}
 
     void start() {
         auto self = shared_from_this();
@@ -61,24 +63,23 @@ class PauseTicks : public std::enable_shared_from_this<PauseTicks> {
         Pause_Timer = tw::currentClock().startTimer(1.0, [self] { self->Pause_Timer_Func(); });
     }
 
-    // update_pause_timer_label on each tick, then the next tick.
+    // update_pause_timer_label on each tick, then the next tick until the countdown is over.
     void Pause_Timer_Func() {
         Pause_Timer = 0;
         if (stopped_)
             return;
-        progress_.setPauseText(Calculate_Pause_Time(Pause_Delay_Time.load()));
+        display_(Calculate_Pause_Time(Pause_Delay_Time.load()));
         Pause_Delay_Time -= 1000;
         {
             std::lock_guard lock(mutex_);
             ++ticks_;
         }
         ticked_.notify_all();
-        // The countdown ends at zero; the worker resumes then.
         if (Pause_Delay_Time.load() > 0)
             arm();
     }
 
-    MailMergeProgress& progress_;
+    MailPauseDisplay display_;
     tw::TimerHandle Pause_Timer = 0; // GUI thread
     bool stopped_ = false;           // GUI thread
     std::mutex mutex_;
@@ -87,29 +88,81 @@ class PauseTicks : public std::enable_shared_from_this<PauseTicks> {
     uint64_t expected_ = 0;
 };
 
-void runPause(MailMergeProgress& progress, qint64 milliseconds) {
-    progress.setPauseText(Calculate_Pause_Time(milliseconds));
-    Pause_Delay_Time = static_cast<int32_t>((milliseconds / 1000 - 1) * 1000);
-    auto ticks = std::make_shared<PauseTicks>(progress);
-    ticks->start();
-    for (qint64 counter = Pause_Delay_Time.load(); counter >= 1 && !stopAsked() && Pause_Delay_Time.load() != 0;
-         counter -= 1000)
-        ticks->waitForTick();
-    ticks->stop();
-    progress.setPauseText(QString());
-}
+// One job's loop body, step by step, with what it has sent.
+class MailSteps {
+  public:
+    MailSteps(const MailJob& job, ProgressCounters& counters, MailPauseDisplay display, QString labelPath)
+        : job_(job), counters_(counters), display_(std::move(display)), labelPath_(std::move(labelPath)),
+          counts_(Mail_Counts(job)) {}
 
-struct Sender {
-    const MailJob& job;
+    // Step i of the loop; false when the loop is to end here.
+    bool step(int i) {
+        const bool W = job_.withLabel;
+        const bool B = W && job_.batch;
+        const int R = static_cast<int>(job_.recipients.size());
+        if (!W) {
+            tag("send without card.", "send without barcode.");
+            QStringList attachments;
+            const QString file = job_.attachment.trimmed();
+            if (!file.isEmpty() && QFileInfo(file).isFile())
+                attachments << file;
+            if (!send(job_.recipients.at(i), attachments))
+                return false;
+        } else if (!B) {
+            tag("send Label no batch.", "send barcode no batch.");
+            if (!labelWritten_)
+                labelWritten_ = Save_gen_image(job_.label, labelPath_);
+            if (!labelWritten_) {
+                notWritten();
+                return false;
+            }
+            if (!send(job_.recipients.at(i), {labelPath_}))
+                return false;
+        } else {
+            if (i >= job_.recordCount) {
+                counters_.curr_card_count = counts_.end;
+                return false;
+            }
+            const tw::Picture picture = job_.recordPicture ? job_.recordPicture(i) : tw::Picture();
+            if (picture.isNull())
+                return true; // skipped: no mail, and not counted for the pause
+            if (!Save_gen_image(picture, labelPath_)) {
+                notWritten();
+                return true;
+            }
+            if (job_.range == MailRange::OnePerRecipient) {
+                if (mailsSent_ >= R)
+                    return false;
+                tag("send Label with batch to one to one", "send barcode with batch to one to one");
+                if (!send(job_.recipients.at(i), {labelPath_}))
+                    return false;
+                ++mailsSent_;
+            } else {
+                tag("send Label with batch to all image to everyone",
+                    "send barcode with batch to all image to everyone");
+                for (int r = 0; r < R && !stopAsked(); ++r)
+                    if (!send(job_.recipients.at(r), {labelPath_}))
+                        break; // this record's pass only
+            }
+        }
+        pauseStep();
+        return true;
+    }
+
     int attempted = 0;
     int failed = 0;
 
+  private:
+    void tag(const char* design, const char* barcode) const {
+        Show_NSLog_Message(QString::fromLatin1(job_.designWorker ? design : barcode));
+    }
+
     bool send(const QString& recipient, const QStringList& attachments) {
         Show_NSLog_Message(recipient);
-        MailMessage message = job.account;
+        MailMessage message = job_.account;
         message.recipient = recipient;
-        message.subject = job.subject;
-        message.body = job.body;
+        message.subject = job_.subject;
+        message.body = job_.body;
         message.attachments = attachments;
         ++attempted;
         const bool sent = Send_Mail_Message(message);
@@ -119,6 +172,45 @@ struct Sender {
         }
         return sent;
     }
+
+    // A label that cannot be written is a message not sent.
+    void notWritten() {
+        Show_NSLog_Message(QStringLiteral("The label attachment could not be written."));
+        ++attempted;
+        ++failed;
+    }
+
+    void pauseStep() {
+        ++stepsSincePause_;
+        if (job_.pauseMilliseconds <= 0 || stepsSincePause_ != job_.mailsBetweenPauses)
+            return;
+        stepsSincePause_ = 0;
+        if (counts_.show_count == static_cast<int>(counters_.curr_card_count.load()))
+            return; // the last step: no pause
+        const qint64 ms = job_.pauseMilliseconds;
+        show(Calculate_Pause_Time(ms));
+        Pause_Delay_Time = static_cast<int32_t>((ms / 1000 - 1) * 1000);
+        auto ticks = std::make_shared<PauseTicks>(display_);
+        ticks->start();
+        for (qint64 counter = Pause_Delay_Time.load(); counter >= 1 && !stopAsked() && Pause_Delay_Time.load() != 0;
+             counter -= 1000)
+            ticks->waitForTick();
+        ticks->stop();
+        show(QString());
+    }
+
+    void show(const QString& text) {
+        tw::runOnGuiThreadAndWait([this, text] { display_(text); });
+    }
+
+    const MailJob& job_;
+    ProgressCounters& counters_;
+    MailPauseDisplay display_;
+    QString labelPath_;
+    MailCounts counts_;
+    int mailsSent_ = 0;
+    int stepsSincePause_ = 0;
+    bool labelWritten_ = false;
 };
 
 QString failureText(const MailJob& job) {
@@ -144,116 +236,52 @@ MailCounts Mail_Counts(const MailJob& job) {
     return {0, recipients, recipients};
 }
 
-MailMergeOutcome Run_Mail_Merge(const MailJob& job, MailMergeProgress& progress) {
-    Stop_Processing_Now = 0;
+MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPauseDisplay display) {
+    if (!display)
+        display = [&owner](const QString& text) { owner.send_modls_wnd()->pause_label->setText(text); };
     MailMergeOutcome outcome;
-    const bool W = job.withLabel;
-    const bool B = W && job.batch;
-    const int K = B ? job.recordCount : 0;
-    const MailCounts counts = Mail_Counts(job);
-    bool shown = false;
-    try {
-        // The label file lives in a folder of this job alone, removed with it on every way out.
-        QTemporaryDir folder(tw::processTempFolder() + QStringLiteral("/mail-XXXXXX"));
-        if (W && !folder.isValid())
-            throw std::runtime_error("The label attachment cannot be written: no private temporary folder.");
-        const QString labelPath = folder.path() + QLatin1Char('/') + job.attachmentName + QStringLiteral(".pdf");
-        const auto tag = [&](const char* design, const char* barcode) {
-            Show_NSLog_Message(QString::fromLatin1(job.designWorker ? design : barcode));
-        };
-
-        progress.begin(counts.show_count, QStringLiteral("%1 / %2").arg(0).arg(counts.show_count));
-        shown = true;
-        Sender sender{job};
-        double done = 0;
-        int mailsSent = 0;
-        int stepsSincePause = 0;
-        bool labelWritten = false;
-        const int R = static_cast<int>(job.recipients.size());
-        for (int i = counts.start; i < counts.end && !stopAsked(); ++i) {
-            done += 1;
-            progress.setDone(done);
-            QStringList attachments;
-            if (!W) {
-                tag("send without card.", "send without barcode.");
-                const QString file = job.attachment.trimmed();
-                if (!file.isEmpty() && QFileInfo(file).isFile())
-                    attachments << file;
-                if (!sender.send(job.recipients.at(i), attachments))
-                    break;
-            } else if (!B) {
-                tag("send Label no batch.", "send barcode no batch.");
-                if (!labelWritten)
-                    labelWritten = Save_gen_image(job.label, labelPath);
-                if (!labelWritten) {
-                    Show_NSLog_Message(QStringLiteral("The label attachment could not be written."));
-                    ++sender.attempted;
-                    ++sender.failed;
-                    break;
-                }
-                if (!sender.send(job.recipients.at(i), {labelPath}))
-                    break;
-            } else {
-                if (i >= K) {
-                    done = counts.end;
-                    progress.setDone(done);
-                    break;
-                }
-                const tw::Picture picture = job.recordPicture ? job.recordPicture(i) : tw::Picture();
-                if (picture.isNull())
-                    continue;
-                if (!Save_gen_image(picture, labelPath)) {
-                    Show_NSLog_Message(QStringLiteral("The label attachment could not be written."));
-                    ++sender.attempted;
-                    ++sender.failed;
-                    continue;
-                }
-                if (job.range == MailRange::OnePerRecipient) {
-                    if (mailsSent >= R)
-                        break;
-                    tag("send Label with batch to one to one", "send barcode with batch to one to one");
-                    if (!sender.send(job.recipients.at(i), {labelPath}))
-                        break;
-                    ++mailsSent;
-                } else {
-                    tag("send Label with batch to all image to everyone",
-                        "send barcode with batch to all image to everyone");
-                    for (int r = 0; r < R && !stopAsked(); ++r)
-                        if (!sender.send(job.recipients.at(r), {labelPath}))
-                            break;
-                }
-            }
-            ++stepsSincePause;
-            if (job.pauseMilliseconds > 0 && stepsSincePause == job.mailsBetweenPauses) {
-                if (counts.show_count != static_cast<int>(done))
-                    runPause(progress, job.pauseMilliseconds);
-                stepsSincePause = 0;
-            }
-        }
-        outcome.attempted = sender.attempted;
-        outcome.failed = sender.failed;
-        outcome.stopped = stopAsked();
-        if (job.restoreAfterJob)
-            tw::runOnGuiThreadAndWait(job.restoreAfterJob);
-        progress.end();
-        shown = false;
-    } catch (const std::exception& e) {
-        if (shown)
-            progress.end();
-        outcome.message = QString::fromUtf8(e.what());
+    // The label file lives in a folder of this job alone, removed with it on every way out.
+    QTemporaryDir folder(tw::processTempFolder() + QStringLiteral("/mail-XXXXXX"));
+    if (job.withLabel && !folder.isValid()) {
+        outcome.message = QStringLiteral("The label attachment cannot be written: no private temporary folder.");
         Show_MessageBox(outcome.message);
         return outcome;
     }
-
+    MailSteps steps(job, owner.counters(), display,
+                    folder.path() + QLatin1Char('/') + job.attachmentName + QStringLiteral(".pdf"));
+    const MailCounts counts = Mail_Counts(job);
+    bool leftLoop = false;
+    ProgressJob pj;
+    pj.total = counts.show_count;
+    pj.firstItem = counts.start;
+    pj.loopEnd = counts.end;
+    pj.startText = QStringLiteral("%1 / %2").arg(0).arg(counts.show_count);
+    pj.item = [&](int i) {
+        // A step that ends the loop raises the cancel flag, which the runner polls; it is not
+        // the user's Stop.
+        if (!leftLoop && !steps.step(i)) {
+            leftLoop = true;
+            Stop_Processing_Now = 1;
+        }
+    };
+    const ProgressOutcome ran = Run_Progress_Job(owner, pj);
+    outcome.attempted = steps.attempted;
+    outcome.failed = steps.failed;
+    outcome.stopped = ran.stopped && !leftLoop;
+    if (job.restoreAfterJob)
+        tw::runOnGuiThreadAndWait(job.restoreAfterJob);
+    if (ran.failed) {
+        outcome.message = ran.reason; // shown by the runner
+        return outcome;
+    }
     if (outcome.attempted > 0 && outcome.failed == 0) {
         outcome.message = QStringLiteral("E-mail has been sent successfully.");
     } else {
         outcome.message = failureText(job);
         if (outcome.attempted > 0)
-            outcome.message = QStringLiteral("%1 of %2 messages were not sent.\n\n")
-                                  .arg(outcome.failed)
-                                  .arg(outcome.attempted) +
-                              outcome.message;
+            outcome.message =
+                QStringLiteral("%1 of %2 messages were not sent.\n\n").arg(outcome.failed).arg(outcome.attempted) +
+                outcome.message;
     }
     Show_MessageBox(outcome.message);
     return outcome;

@@ -1,35 +1,32 @@
 #pragma once
-// The mail merge worker: one loop for the design and the barcode workers, run on a thread of its
-// own. The label attachment lives in a private folder of the job and is gone on every way out.
+// The mail merge worker: one loop for the design and the barcode workers, run through the
+// progress panel's job runner on a thread of its own. The label attachment lives in a private
+// folder of the job and is gone on every way out.
 #include "output/mail/MailJob.h"
 
 #include <QString>
+#include <functional>
 
-// What the worker shows while it runs; every call hands itself to the GUI thread.
-class MailMergeProgress {
-  public:
-    virtual ~MailMergeProgress() = default;
-    // Prepares and shows the panel for `total` with its starting text; starts its refresh.
-    virtual void begin(int total, const QString& startText) = 0;
-    // The steps taken up so far.
-    virtual void setDone(double done) = 0;
-    virtual void setPauseText(const QString& text) = 0;
-    // Stops the refresh and hides the panel.
-    virtual void end() = 0;
-};
+class ProgressOwner;
 
 struct MailMergeOutcome {
     int attempted = 0;
     int failed = 0;
+    // Stop was answered Yes (a failed send that ends the loop is not a stop).
     bool stopped = false;
     // The end message shown.
     QString message;
 };
 
-// Runs the job and shows its end message (Show_MessageBox). Any thread but the GUI thread.
-MailMergeOutcome Run_Mail_Merge(const MailJob& job, MailMergeProgress& progress);
+// Where the pause countdown's texts go (the panel's pause line); called on the GUI thread.
+using MailPauseDisplay = std::function<void(const QString&)>;
 
-// The loop's end and the total shown, by the Part's counts table.
+// Runs the job with `owner`'s progress panel and shows its end message. Any thread but the GUI
+// thread; every widget is touched on the GUI thread. Without a display the texts go to the
+// owner's panel.
+MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPauseDisplay display = {});
+
+// The loop's first item, its end and the total shown, by the counts table.
 struct MailCounts {
     int start = 0;
     int end = 0;

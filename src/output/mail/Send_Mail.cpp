@@ -10,8 +10,9 @@
 #include "output/mail/MailJob.h"
 #include "output/mail/MailMerge.h"
 #include "output/mail/MailMergeHost.h"
-#include "output/mail/MailProgress.h"
 #include "output/mail/MailRules.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressOwner.h"
 #include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
@@ -239,7 +240,7 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
 
     delayed_box->setEnabled(false);
-    progress_ = std::make_unique<MailPanelProgress>(this);
+    progress_ = std::make_unique<ProgressOwner>(this, sharedProgressCounters(), progressTextOfDone);
 }
 
 Send_Mail::~Send_Mail() {

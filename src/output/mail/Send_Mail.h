@@ -16,7 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class MailMergeProgress;
+class ProgressOwner;
 struct MailJob;
 namespace tw {
 class Stepper;
@@ -57,6 +57,8 @@ class Send_Mail : public QDialog {
     // Lets the GUI thread's events run until the job under way ends, or `milliseconds` pass;
     // whether it ended. For tests and for closing the window.
     bool waitForJob(int milliseconds);
+    // The progress panel's owner over this window.
+    ProgressOwner& progressOwner() { return *progress_; }
 
     int Total_Label = 1;
 
@@ -106,7 +108,7 @@ class Send_Mail : public QDialog {
     void startWorker(std::shared_ptr<const MailJob> job);
     bool batchOn() const;
 
-    std::unique_ptr<MailMergeProgress> progress_;
+    std::unique_ptr<ProgressOwner> progress_;
     std::thread worker_;
     std::atomic<bool> sending_{false};
 };

@@ -7,6 +7,8 @@
 #include "output/mail/MailGlobals.h"
 #include "output/mail/MailMerge.h"
 #include "output/mail/MailSender.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/Send_Modeless.h"
 #include "platform/Clock.h"
 #include "platform/ProcessTempFolder.h"
 #include "support/ManualClock.h"
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLabel>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,42 +38,29 @@ QString recordValue(int index) {
     return QStringLiteral("REC%1").arg(index + 1);
 }
 
-class RecordingProgress : public MailMergeProgress {
+// The progress panel over a window of the test's own, and the pause texts as they were shown.
+class RecordingProgress {
   public:
-    std::function<void(double)> onDone;
-    void begin(int total, const QString& startText) override {
-        std::lock_guard lock(mutex);
-        totals.push_back(total);
-        startTexts << startText;
-    }
-    void setDone(double done) override {
-        {
-            std::lock_guard lock(mutex);
-            doneValues.push_back(done);
-        }
-        if (onDone)
-            onDone(done);
-    }
-    void setPauseText(const QString& text) override {
+    QWidget window;
+    ProgressCounters counters;
+    ProgressOwner owner{&window, counters, progressTextOfDone};
+    MailPauseDisplay display = [this](const QString& text) {
+        owner.send_modls_wnd()->pause_label->setText(text);
         std::lock_guard lock(mutex);
         pauseTexts << text;
-        pauseAtDone.push_back(doneValues.empty() ? 0 : doneValues.back());
-    }
-    void end() override {
-        std::lock_guard lock(mutex);
-        ++ends;
-    }
+        pauseAtDone.push_back(counters.curr_card_count.load());
+    };
     QStringList pauses() const {
         std::lock_guard lock(mutex);
         return pauseTexts;
     }
+    QString total() { return owner.send_modls_wnd()->_tot_msg_cnt->text(); }
+    double done() const { return counters.curr_card_count.load(); }
+    bool panelShown() { return owner.send_modls_wnd()->isVisible(); }
+
     mutable std::mutex mutex;
-    std::vector<int> totals;
-    QStringList startTexts;
-    std::vector<double> doneValues;
     QStringList pauseTexts;
     std::vector<double> pauseAtDone;
-    int ends = 0;
 };
 
 class MailMerge : public ::testing::Test {
@@ -109,7 +100,7 @@ class MailMerge : public ::testing::Test {
         MailMergeOutcome outcome;
         std::atomic<bool> finished{false};
         std::thread worker([&] {
-            outcome = Run_Mail_Merge(j, progress);
+            outcome = Run_Mail_Merge(j, progress.owner, progress.display);
             finished = true;
         });
         QDeadlineTimer deadline(90000);
@@ -188,10 +179,9 @@ TEST_F(MailMerge, CountsAndAttachments) {
         ASSERT_TRUE(server.waitForMessages(static_cast<int>(c.messages.size()))) << c.name;
         const QList<QJsonObject> got = server.messages();
         ASSERT_EQ(got.size(), static_cast<int>(c.messages.size())) << c.name;
-        EXPECT_EQ(progress.totals, std::vector<int>{c.total}) << c.name;
-        EXPECT_EQ(progress.startTexts, QStringList{QStringLiteral("0 / %1").arg(c.total)}) << c.name;
-        EXPECT_EQ(progress.doneValues.back(), c.lastDone) << c.name;
-        EXPECT_EQ(progress.ends, 1) << c.name;
+        EXPECT_EQ(progress.total(), QString::number(c.total)) << c.name;
+        EXPECT_EQ(progress.done(), c.lastDone) << c.name;
+        EXPECT_FALSE(progress.panelShown()) << c.name;
         for (int m = 0; m < got.size(); ++m) {
             const auto [recipient, record] = c.messages[static_cast<size_t>(m)];
             const QJsonObject& msg = got[m];
@@ -266,12 +256,13 @@ TEST_F(MailMerge, StopAfterOneSentMessageIsASuccess) {
     MailJob j = job(server, 3);
     j.withLabel = false;
     RecordingProgress progress;
-    // Stop answered Yes while the first message is under way.
-    progress.onDone = [](double done) {
-        if (done == 1)
+    // Stop answered Yes while the first message is under way (its log line is the moment).
+    auto stopAtFirst = tw::setLogSink([](const QString& line) {
+        if (line == QLatin1String("send without card."))
             Stop_Processing_Now = 1;
-    };
+    });
     const MailMergeOutcome outcome = run(j, progress);
+    tw::setLogSink(stopAtFirst);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(outcome.message, kSent);
     ASSERT_TRUE(server.waitForMessages(1));
