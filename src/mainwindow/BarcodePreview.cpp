@@ -69,9 +69,7 @@ BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
     return s;
 }
 
-void SKTWindowController::Draw_Advanced_QR_Preview() {
-    const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
-    showAdvancedQrPayload(payload);
+BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
     BarcodeGenSettings s;
     s.mode = 2;
     s.barcodeWindow = false;
@@ -90,8 +88,14 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
     s.ftr_mar_Text = Setting_Length(QStringLiteral("ADV_QR_ftr_mar_Text"));
     s.LR_mar_Text = Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text"));
     s.TB_mar_Text = Setting_Length(QStringLiteral("ADV_QR_TB_mar_Text"));
-    const tw::Picture picture =
-        ::Get_Image_From_Val(s, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text());
+    return s;
+}
+
+void SKTWindowController::Draw_Advanced_QR_Preview() {
+    const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
+    showAdvancedQrPayload(payload);
+    const tw::Picture picture = ::Get_Image_From_Val(advancedQrSettings(), payload, advQr.ADV_QR_HeaderText->text(),
+                                                     advQr.ADV_QR_FooterText->text());
     advancedQrPreviewPicture = picture;
     advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
 }

@@ -338,6 +338,9 @@ class SKTWindowController : public QObject,
     void Set_Barcode_Mode_Save_Flag_TRUE() override;
     // The panel's fields as the render engine reads them.
     BarcodeGenSettings barcodePanelSettings() const;
+    // The advanced QR page's settings as its preview renders them (value, header and footer
+    // apart: the payload and the page's two fields).
+    BarcodeGenSettings advancedQrSettings() const;
     // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
     // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
     void Copy_Button();
