@@ -210,14 +210,17 @@ BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterati
 // runs it: the picture at the export's 600 dpi, the naming scheme, the existing-file check and
 // the file) writing `files` PNG files of distinct values into a new folder. Run one process per
 // case and pair it with zint in the same run to compare the CPU time of the whole process:
-//   EAN-13: bars of two pixels (3.33 mils at 600 dpi), 236 pixels high (10 mm), digits below:
-//           zint -b 13 --scale=1 --height=118 (zint's module is two pixels at scale 1)
-//   QR Code: 30 points (250 pixels at 600 dpi), level L: zint -b 58 --secure=1 --scale=5
-//            --quietzones
+//   EAN-13: bars of two pixels (3.33 mils at 600 dpi), 236 pixels high (10 mm), digits of 10
+//           pixels below: zint -b 13 --scale=1 --height=118 (zint's module is two pixels at
+//           scale 1)
+//   QR Code: 30 points at 600 dpi, level L: modules of 8 pixels (the version-2 symbols of these
+//            values), 422 x 297 pixels: zint -b 58 --secure=1 --scale=4 --quietzones (264 x 264)
 // (bench/export_batch_vs_zint.sh runs both pairs.)
 BarcodeGenSettings exportSettingsFor(const Symbology& symbology) {
     BarcodeGenSettings s = settingsFor(symbology);
     s.widthText = 10.0 / 3.0;
+    // Digits in proportion to bars of two pixels, as zint draws them at scale 1: 10 pixels.
+    s.value_font.pointSize = 1.2;
     s.HeightText_2D = 30;
     return s;
 }

@@ -31,7 +31,7 @@ for case in EAN13 QR; do
   if [ "$case" = EAN13 ]; then
     zint_args=(-b 13 --scale=1 --height=118 -i "$scratch/ean13.txt")
   else
-    zint_args=(-b 58 --secure=1 --scale=5 --quietzones -i "$scratch/qr.txt")
+    zint_args=(-b 58 --secure=1 --scale=4 --quietzones -i "$scratch/qr.txt")
   fi
   for run in $(seq "$runs"); do
     a=$(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/batch_benchmark" \
