@@ -10,9 +10,50 @@
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/NKDBarcode.h"
 
+#include <atomic>
 #include <exception>
 
 namespace {
+
+std::atomic<int> symbolEncodings{0};
+
+// The texts, switches and font sizes a two-dimensional symbol is sized with.
+BarcodeMetrics twoDMetrics(const BarcodeGenSettings& s, const QString& value, const QString& header,
+                           const QString& footer, bool caption) {
+    BarcodeMetrics metrics(s);
+    metrics.setContent(value);
+    metrics.setHeader(header);
+    metrics.setFooter(footer);
+    metrics.setPrintsCaption(caption);
+    metrics.set_Fill_transparent(s.transparent_bkgnd == 1);
+    metrics.setPrintsHeader(s.hideHeaderCheckbox != 1);
+    metrics.setPrintsFooter(s.hideFooterCheckbox != 1);
+    metrics.setCaptionFontSize(float(s.value_font.pointSize));
+    metrics.setHeaderFontSize(float(s.header_font.pointSize));
+    metrics.setFooterFontSize(float(s.footer_font.pointSize));
+    return metrics;
+}
+
+// The settings of a linear barcode object that are not its encoding: colours, texts, switches,
+// fonts, bar width and (unless kept) height, and the width that follows from them.
+void styleLinear(NKDBarcode& barcode, const BarcodeGenSettings& s, const QString& header, const QString& footer,
+                 bool caption, bool withHeight) {
+    barcode.setRenderSettings(Barcode_Render_Settings(s));
+    barcode.setHeader(header);
+    barcode.setFooter(footer);
+    barcode.setPrintsCaption(caption);
+    barcode.setPrintsHeader(s.hideHeaderCheckbox != 1);
+    barcode.setPrintsFooter(s.hideFooterCheckbox != 1);
+    if (s.widthTextEnabled)
+        barcode.setBarWidth(float(Barcode_Mils_To_Points(s.widthText)));
+    barcode.setCaptionFontSize(float(s.value_font.pointSize));
+    barcode.setHeaderFontSize(float(s.header_font.pointSize));
+    barcode.setFooterFontSize(float(s.footer_font.pointSize));
+    if (withHeight && s.HeightTextEnabled)
+        Set_Barcode_Height(barcode, s);
+    barcode.calculateWidth();
+    barcode.setWidth(Set_Linear_Barcode_Width(barcode, s));
+}
 
 void blank(BarcodeGenWindow* window, int drawFlag) {
     if (window && drawFlag == 1)
@@ -44,18 +85,8 @@ void buildTwoD(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag, c
         blank(window, drawFlag);
         return;
     }
-    BarcodeMetrics metrics(s);
-    metrics.setContent(value);
-    metrics.setHeader(header);
-    metrics.setFooter(footer);
-    metrics.setPrintsCaption(caption);
-    metrics.set_Fill_transparent(s.transparent_bkgnd == 1);
-    metrics.setPrintsHeader(s.hideHeaderCheckbox != 1);
-    metrics.setPrintsFooter(s.hideFooterCheckbox != 1);
-    metrics.setCaptionFontSize(float(s.value_font.pointSize));
-    metrics.setHeaderFontSize(float(s.header_font.pointSize));
-    metrics.setFooterFontSize(float(s.footer_font.pointSize));
-
+    const BarcodeMetrics metrics = twoDMetrics(s, value, header, footer, caption);
+    ++symbolEncodings;
     build.Barcode_module_size = 1;
     if (s.title == QLatin1String("QR Code")) {
         build.image_2d = Draw_QR_Barcode(value, s, Get_OS_Version());
@@ -79,39 +110,18 @@ void buildLinear(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag,
     if (!barcode)
         return;
     // A value the symbology cannot take is treated as an invalid one.
+    ++symbolEncodings;
     if (!barcode->initWithContent(value, caption) || !barcode->isContentValid()) {
         blank(window, drawFlag);
         return;
     }
-    BarcodeRenderSettings render = Barcode_Render_Settings(s);
     // The twin leaves the transparency to the panel's own control; the value carries it as that
     // control last set it, so both read transparent_bkgnd.
-    barcode->setRenderSettings(render);
-    barcode->setHeader(header);
-    barcode->setFooter(footer);
-    barcode->setPrintsCaption(caption);
-    barcode->setPrintsHeader(s.hideHeaderCheckbox != 1);
-    barcode->setPrintsFooter(s.hideFooterCheckbox != 1);
-    if (s.widthTextEnabled)
-        barcode->setBarWidth(float(Barcode_Mils_To_Points(s.widthText)));
-    barcode->setCaptionFontSize(float(s.value_font.pointSize));
-    barcode->setHeaderFontSize(float(s.header_font.pointSize));
-    barcode->setFooterFontSize(float(s.footer_font.pointSize));
-    if (s.HeightTextEnabled)
-        Set_Barcode_Height(*barcode, s);
-    barcode->calculateWidth();
-    barcode->setWidth(Set_Linear_Barcode_Width(*barcode, s));
-    build.renderSettings = render;
+    styleLinear(*barcode, s, header, footer, caption, true);
+    build.renderSettings = Barcode_Render_Settings(s);
     build.barcode = std::move(barcode);
-
-    if (drawFlag == 1 && window) {
-        // The window's value check without message; the twin skips it for batch records.
-        const bool check = s.barcodeWindow || !from_batch;
-        if (!check || Check_And_Validat_Barcode(s, false, false, window))
-            window->Set_Barcode_On_Panel(Linear_Picture_Of_Build(build));
-        if (!s.barcodeWindow)
-            window->Set_Barcode_Mode_Save_Flag_TRUE();
-    }
+    if (drawFlag == 1 && window)
+        Get_Image_From_Barcode(*build.barcode, s, true, from_batch, window);
 }
 
 } // namespace
@@ -169,4 +179,40 @@ tw::Picture Pixels_Of_Build(const BarcodeBuild& build, double dpi) {
     if (build.image_2d.isNull() || !build.metrics)
         return tw::Picture();
     return imageFromBarcodeImageAtResolution(build.image_2d, build.renderSettings, dpi);
+}
+
+int Symbol_Encoding_Count() {
+    return symbolEncodings.load();
+}
+
+void Get_Image_From_Barcode(NKDBarcode& barcode, const BarcodeGenSettings& s, bool yes_draw, bool from_batch,
+                            BarcodeGenWindow* window) {
+    if (!yes_draw || !window)
+        return;
+    // The window's value check without message; the twin skips it for batch records.
+    const bool check = s.barcodeWindow || !from_batch;
+    if (!check || Check_And_Validat_Barcode(s, false, false, window))
+        window->Set_Barcode_On_Panel(imageFromBarcode(barcode));
+    if (!s.barcodeWindow)
+        window->Set_Barcode_Mode_Save_Flag_TRUE();
+}
+
+void Restyle_Linear_Barcode(NKDBarcode& barcode, const BarcodeGenSettings& s, const QString& header,
+                            const QString& footer, bool withHeight) {
+    styleLinear(barcode, s, header, footer, Get_Print_State(s), withHeight);
+}
+
+BarcodeBuild Recompose_Two_D_Build(const BarcodeBuild& build, const BarcodeGenSettings& s, const QString& header,
+                                   const QString& footer) {
+    BarcodeBuild again;
+    again.image_2d = build.image_2d;
+    again.Barcode_module_size = build.Barcode_module_size;
+    if (again.image_2d.isNull())
+        return again;
+    BarcodeMetrics metrics = twoDMetrics(s, Barcode_Panel_Value(s), header, footer, Get_Print_State(s));
+    metrics.Set_2d_Barcode_Height(again.image_2d);
+    metrics.Set_2d_Barcode_Width(again.image_2d);
+    again.renderSettings = Barcode_Render_Settings(s, metrics);
+    again.metrics = metrics;
+    return again;
 }

@@ -49,3 +49,21 @@ tw::Picture Linear_Picture_Of_Build(const BarcodeBuild& build);
 // The raster road of the two above: the build's picture painted straight onto a bitmap at `dpi`
 // (build it with `symbolAtOwnPixels` set, so that a symbol keeps one pixel per module).
 tw::Picture Pixels_Of_Build(const BarcodeBuild& build, double dpi);
+
+// How many symbols the engine has encoded since the program started (linear values taken and
+// two-dimensional symbols drawn), so a redraw that must not encode again can be checked.
+int Symbol_Encoding_Count();
+
+// `Get_Image_From_Barcode:yes_draw:from_batch:`: with draw on, the window's value check (the
+// twin skips it for batch records), the barcode's picture shown, and the setting mode's design
+// marked changed.
+void Get_Image_From_Barcode(NKDBarcode& barcode, const BarcodeGenSettings& settings, bool yes_draw, bool from_batch,
+                            BarcodeGenWindow* window);
+// A kept linear barcode given the present colours, texts, switches, fonts and bar width, its
+// height too when `withHeight` (`Set_Barcode_Height:`), without encoding its value again.
+void Restyle_Linear_Barcode(NKDBarcode& barcode, const BarcodeGenSettings& settings, const QString& header,
+                            const QString& footer, bool withHeight);
+// A build's symbol (`image_2d`) sized again with the present header, footer, fonts, margins,
+// switches and logo, without encoding; a build without a symbol gives one without a picture.
+BarcodeBuild Recompose_Two_D_Build(const BarcodeBuild& build, const BarcodeGenSettings& settings,
+                                   const QString& header, const QString& footer);

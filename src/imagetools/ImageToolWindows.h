@@ -1,6 +1,6 @@
 #pragma once
-// The crop tool and the picture library, as the main window opens them. Their real forms are
-// later work: the present crop tool does not open and the present library chooses nothing.
+// The crop tool and the picture library, as the main window opens them. The present crop tool
+// does not open yet.
 #include <QString>
 #include <memory>
 
@@ -8,7 +8,8 @@ class ImageToolWindows {
   public:
     virtual ~ImageToolWindows() = default;
     virtual void Open_Cropping_Tool() = 0;
-    // The picture library in `mode` ("B" for a background): the chosen path, or empty.
+    // The picture library in `mode` ("C" pictures, "B" backgrounds, "QR" logos), modal on the
+    // active window: the chosen path, or empty when nothing was chosen.
     virtual QString Open_Image_Library_Window(const QString& mode) = 0;
 };
 

@@ -29,13 +29,25 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.QR_Input_sclview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     form->addRow(QStringLiteral("Content:"), q.QR_Input_sclview);
     q.adv_qr_final_value = make::textView(form, QStringLiteral("Encoded:"), "adv_qr_final_value", 3);
-    q.ADV_QR_HeaderText = make::field(form, QStringLiteral("Header:"), "ADV_QR_HeaderText");
-    q.ADV_QR_FooterText = make::field(form, QStringLiteral("Footer:"), "ADV_QR_FooterText");
+    // Header and footer each in a box that the hide switch above it turns off as a whole.
+    const QStringList alignments = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};
+    QFormLayout* part = nullptr;
+    q.ADV_QR_hideHeaderCheckbox = make::check(form, QStringLiteral("Hide header"), "ADV_QR_hideHeaderCheckbox");
+    q.ADV_QR_hdr_box = make::box(form, QStringLiteral("Header"), "ADV_QR_hdr_box", &part);
+    q.ADV_QR_HeaderText = make::field(part, QStringLiteral("Header:"), "ADV_QR_HeaderText");
+    part->addRow(QStringLiteral("Font:"), make::fontRow("ADV_QR_header_font_value", "ADV_QR_hdr_font_btn",
+                                                        QStringLiteral("Header font"), &q.ADV_QR_header_font_value,
+                                                        &q.ADV_QR_hdr_font_btn));
+    q.ADV_QR_align_hdr_combo = make::combo(part, QStringLiteral("Alignment:"), "ADV_QR_align_hdr_combo", alignments);
+    q.ADV_QR_hideFooterCheckbox = make::check(form, QStringLiteral("Hide footer"), "ADV_QR_hideFooterCheckbox");
+    q.ADV_QR_ftr_box = make::box(form, QStringLiteral("Footer"), "ADV_QR_ftr_box", &part);
+    q.ADV_QR_FooterText = make::field(part, QStringLiteral("Footer:"), "ADV_QR_FooterText");
+    part->addRow(QStringLiteral("Font:"), make::fontRow("ADV_QR_footer_font_value", "ADV_QR_ftr_font_btn",
+                                                        QStringLiteral("Footer font"), &q.ADV_QR_footer_font_value,
+                                                        &q.ADV_QR_ftr_font_btn));
+    q.ADV_QR_align_ftr_combo = make::combo(part, QStringLiteral("Alignment:"), "ADV_QR_align_ftr_combo", alignments);
     q.ADV_QR_HeightStepper_2D = make::fieldWithStepper(form, QStringLiteral("Height:"), "ADV_QR_HeightText_2D",
                                                        "ADV_QR_HeightStepper_2D", &q.ADV_QR_HeightText_2D);
-    const QStringList alignments = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};
-    q.ADV_QR_align_hdr_combo = make::combo(form, QStringLiteral("Header alignment:"), "ADV_QR_align_hdr_combo", alignments);
-    q.ADV_QR_align_ftr_combo = make::combo(form, QStringLiteral("Footer alignment:"), "ADV_QR_align_ftr_combo", alignments);
     make::qrSettingRows(form, {"ADV_QR_enc_mode_ComboBox", "ADV_QR_version_ComboBox", "ADV_QR_ec_lvl_ComboBox"},
                         {&q.ADV_QR_enc_mode_ComboBox, &q.ADV_QR_version_ComboBox, &q.ADV_QR_ec_lvl_ComboBox});
     q.ADV_QR_transp_bg_chk = make::check(form, QStringLiteral("Transparent background"), "ADV_QR_transp_bg_chk");

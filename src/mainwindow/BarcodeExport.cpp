@@ -112,7 +112,7 @@ void SKTWindowController::Export_Barcode() {
             exportJobs().Export_Batch_File_Barcode(job);
             return;
         }
-        const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.ValueText->text();
+        const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.dataText->text();
         QString seriesName;
         if (checked(window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))) &&
             checked(settings().Data_Set_Sheet_RD) && settings().val_combo_list->currentIndex() >= 0)

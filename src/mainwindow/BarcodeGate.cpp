@@ -59,12 +59,12 @@ QString SKTWindowController::Get_Barcode_List_Combo_Value(int index) const {
         const QComboBox* values = seriesValues(*this);
         return values && index >= 0 && index < values->count() ? values->itemText(index).trimmed() : QString();
     }
-    return (liner_or_2D_font == 1 ? Get_Two_D_Value_From_Field() : barcode.ValueText->text()).trimmed();
+    return (liner_or_2D_font == 1 ? Get_Two_D_Value_From_Field() : barcode.dataText->text()).trimmed();
 }
 
 void SKTWindowController::Select_Valid_Value_For_Barcode_Setting_Mode(int index) {
     // Binding a record is not an edit of the setting: the fields' change handlers stay quiet.
-    const QSignalBlocker value(barcode.ValueText), value2D(barcode.dataText_2D), header(barcode.HeaderText),
+    const QSignalBlocker value(barcode.dataText), value2D(barcode.dataText_2D), header(barcode.HeaderText),
         footer(barcode.FooterText);
     if (customSheet(*this)) {
         if (index < 0 || index >= barcode.List->rowCount()) {
@@ -82,7 +82,7 @@ void SKTWindowController::Select_Valid_Value_For_Barcode_Setting_Mode(int index)
     if (liner_or_2D_font == 1)
         Set_Two_D_Value_in_Field(text);
     else
-        barcode.ValueText->setText(text);
+        barcode.dataText->setText(text);
 }
 
 bool SKTWindowController::Check_Barcode_Value_is_Valid_in_Series(int index) {

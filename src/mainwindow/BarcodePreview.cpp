@@ -49,7 +49,7 @@ BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
     s.barcodeWindow = false;
     s.title = barcode.barcodeTypePopup->currentText();
     s.liner_or_2D_font = Barcode_Symbology_Is_2D(s.title);
-    s.value = barcode.ValueText->text();
+    s.value = barcode.dataText->text();
     s.value2D = Get_Two_D_Value_From_Field();
     s.header = barcode.HeaderText->text();
     s.footer = barcode.FooterText->text();
@@ -80,6 +80,8 @@ BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
     s.align_hdr = advQr.ADV_QR_align_hdr_combo->currentText();
     s.align_ftr = advQr.ADV_QR_align_ftr_combo->currentText();
     s.HeightText_2D = tw::textIntValue(advQr.ADV_QR_HeightText_2D->text());
+    s.hideHeaderCheckbox = advQr.ADV_QR_hideHeaderCheckbox->isChecked() ? 1 : 0;
+    s.hideFooterCheckbox = advQr.ADV_QR_hideFooterCheckbox->isChecked() ? 1 : 0;
     s.transparent_bkgnd = advQr.ADV_QR_transp_bg_chk->isChecked() ? 1 : 0;
     s.qr_ec_index = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
     s.qr_version_index = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
@@ -130,6 +132,8 @@ void SKTWindowController::Set_Blank_Image() {
     testBarcode_.reset();
     previewBuild_.reset();
     barcode.barcodeImage->setImage(QImage());
+    if (barcode.barcode_error_label)
+        barcode.barcode_error_label->show();
 }
 
 void SKTWindowController::Set_Barcode_On_Panel(const tw::Picture& picture) {

@@ -58,7 +58,7 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
     BarcodeSettingRecord r = w.barcodeSettings();
     const BarcodeSettingControls& c = w.barcode;
     r.symbologyTitle = c.barcodeTypePopup->currentText();
-    r.linearValue = c.ValueText->text();
+    r.linearValue = c.dataText->text();
     r.twoDValue = w.Get_Two_D_Value_From_Field();
     r.headerText = c.HeaderText->text();
     r.footerText = c.FooterText->text();
@@ -207,11 +207,13 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
             c.ftr_list_name_txt->setText(record.footerSeries.name);
             USE_QR_LOGO = record.logo->use;
             const QString logoPath = record.logo->path;
+            // A logo file that has gone keeps its path: the setting still names it, and saving
+            // again must not lose it.
             if (!logoPath.isEmpty() && QFileInfo(logoPath).isFile()) {
                 USE_QR_LOGO_PATH = Check_Path_For_App_Resources(logoPath);
                 USE_QR_LOGO_IMG = resizeImage(tw::Picture::fromFile(USE_QR_LOGO_PATH), tw::Size{200, 200});
             } else {
-                USE_QR_LOGO_PATH.clear();
+                USE_QR_LOGO_PATH = logoPath;
                 USE_QR_LOGO_IMG = tw::Picture();
             }
             record.logo->path = USE_QR_LOGO_PATH;
@@ -219,12 +221,13 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
             c.Use_logo_box->setEnabled(USE_QR_LOGO);
         }
         // The item texts go into their fields last, as the data-source boxes are set.
-        c.ValueText->setText(record.linearValue);
+        c.dataText->setText(record.linearValue);
         Set_Two_D_Value_in_Field(record.twoDValue);
         c.HeaderText->setText(record.headerText);
         c.FooterText->setText(record.footerText);
         barcodeSettings() = record;
         Barcode_Setting_Or_Designing_Mode = 0;
+        Settle_Barcode_Panel();
         applyCaptions(window_.get(), _setLabels_Barcode(Measument_Unit_Is_Barcode, liner_or_2D_font == 1));
         Set_Log_Name_In_Title();
     }

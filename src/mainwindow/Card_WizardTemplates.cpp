@@ -26,7 +26,7 @@ bool isFolder(const QString& path) {
 } // namespace
 
 void Card_Wizard::addImageWithPath(const QString& path, const QString& name, const QString& identifier) {
-    Add_Template_Item(images, *imageBrowser, path, name, identifier);
+    Add_Browser_Item(images, *imageBrowser, path, name, identifier);
 }
 
 void Card_Wizard::showTemplates() {

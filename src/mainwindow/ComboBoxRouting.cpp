@@ -7,6 +7,8 @@
 #include "datasources/SeriesFolder.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
+
+#include "barcodepanel/BarcodePanelHandlers.h"
 #include "mainwindow/SizeFieldRules.h"
 #include "mainwindow/formats/CatalogueReader.h"
 #include "mainwindow/formats/StockLayout.h"
@@ -190,6 +192,7 @@ void SKTWindowController::routeComboBox(QObject* sender) {
         } else if (combo == advQr.ADV_QR_version_ComboBox) {
             const int version = combo->currentIndex();
             ADV_QR_Version_Val = version == 0 ? -1 : version;
+            barcodePanel().Check_And_Set_QR_size_Acc_Version(version);
         } else if (combo == advQr.ADV_QR_ec_lvl_ComboBox) {
             ADV_QR_EC_Level_Val = combo->currentIndex();
         } else {
@@ -206,9 +209,14 @@ void SKTWindowController::routeComboBox(QObject* sender) {
         } else if (combo == barcode.qr_version_ComboBox) {
             const int version = combo->currentIndex();
             QR_Version_Val = version == 0 ? -1 : version;
+            barcodePanel().Check_And_Set_QR_size_Acc_Version(version);
         } else if (combo == barcode.qr_ec_lvl_ComboBox) {
             QR_EC_Level_Val = combo->currentIndex();
-        } else if (combo != barcode.dm_format_ComboBox && combo != barcode.dm_encoding_ComboBox) {
+        } else if (combo == barcode.dm_format_ComboBox) {
+            barcodePanel().data_matrix_barcode_size_acc_format();
+        } else if (combo == barcode.align_hdr_combo || combo == barcode.align_ftr_combo) {
+            return pictureRedraw(); // the texts move; the symbol stays
+        } else if (combo != barcode.dm_encoding_ComboBox) {
             return;
         }
         return goButtonActionPerformed();
@@ -216,7 +224,7 @@ void SKTWindowController::routeComboBox(QObject* sender) {
     if (!testBarcode())
         return;
     if (combo == barcode.align_hdr_combo || combo == barcode.align_ftr_combo || combo == barcode.bar_orient_combo) {
-        goButtonActionPerformed();
+        linearRedraw();
     } else if (combo == barcode.bar_align_combo) {
         const int code = alignmentCode(combo->currentText());
         if (code >= 0 && barcode.barcodeImage)

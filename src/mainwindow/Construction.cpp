@@ -106,9 +106,9 @@ void SKTWindowController::runConstruction() {
             toolbar.Main_Toolbar->removeAction(toolbar.Main_Toolbar->actions().at(7));
     toolbar_all = toolbar.Main_Toolbar->actions();
     step(7);
-    for (const TabItem* item : {&kept.Font_tab_item_bar, &kept.Color_tab_item_bar, &kept.dpi_tab_item,
-                                &kept.qr_logo_tab_item_sett})
-        removeTab(barcode.sett_tab_barcode, *item); // 8
+    // 8: the QR tab comes with QR Code; the font, colour and resolution tabs stay, as the user
+    // has no other way to their controls.
+    removeTab(barcode.sett_tab_barcode, kept.qr_logo_tab_item_sett);
     SetObjEnabled(barcode.Use_logo_box, false);
     SetObjEnabled(advQr.ADV_QR_Use_logo_box, false);
     step(8);
@@ -211,7 +211,7 @@ void SKTWindowController::runConstruction() {
     SetObjEnabled(barcode.data_Sheet_Gp_Bx, false);
     step(21);
     advQr.ADV_QR_HeaderText->setText(QStringLiteral("My QR Code")); // 22
-    barcode.ValueText->setText(QStringLiteral("123456789012"));
+    barcode.dataText->setText(QStringLiteral("123456789012"));
     barcode.dataText_2D->setPlainText(QStringLiteral("123456789012"));
     barcode.HeaderText->setText(QStringLiteral("HEADER"));
     barcode.FooterText->setText(QStringLiteral("FOOTER"));
@@ -228,6 +228,8 @@ void SKTWindowController::runConstruction() {
     barcode.value_font_value->setText(Font_Field_Text(value_font));
     barcode.header_font_value->setText(Font_Field_Text(header_font));
     barcode.footer_font_value->setText(Font_Field_Text(footer_font));
+    advQr.ADV_QR_header_font_value->setText(Font_Field_Text(ADV_QR_header_font));
+    advQr.ADV_QR_footer_font_value->setText(Font_Field_Text(ADV_QR_footer_font));
     for (QComboBox* c : {barcode.align_hdr_combo, barcode.align_ftr_combo, advQr.ADV_QR_align_hdr_combo,
                          advQr.ADV_QR_align_ftr_combo})
         selectIndex(c, 1);

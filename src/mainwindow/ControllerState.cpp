@@ -66,9 +66,7 @@ SKTWindowController::SKTWindowController(Edition edition)
     Created_Resource_Path = Created_Resource_Path_For(appName_);
     Create_Folder(Created_Resource_Path); // private to the user
     // 5.
-    Allowd_Image_fileTypes = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"),
-                              QStringLiteral("jfif"), QStringLiteral("gif"), QStringLiteral("bmp"),
-                              QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    Allowd_Image_fileTypes = Allowd_Image_fileTypes_List();
     // 6. Grid, zoom and tool start values are the members' own.
     // 7.
     app_DefaultInstance = this;

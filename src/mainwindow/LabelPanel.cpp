@@ -87,11 +87,6 @@ void SKTWindowController::set_Front_BG_Image(const QString& path) {
     Front_card_Prop.setCard_BG_Image(tw::Picture::fromFile(path));
 }
 
-bool SKTWindowController::Image_Is_Over_Size(const QString&, bool, bool) {
-    Use_Org_image_Or_Shred_it = 0;
-    return false;
-}
-
 bool SKTWindowController::Browse_User_Image_Manually() {
     tw::FileChooserRequest request;
     request.kind = tw::FileChooserKind::Open;

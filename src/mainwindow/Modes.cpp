@@ -164,7 +164,7 @@ void SKTWindowController::textDidEndEditing(QObject* sender) {
     try {
         if (sender == advQr.ADV_QR_HeaderText || sender == advQr.ADV_QR_FooterText) {
             Draw_Advanced_QR_Preview();
-        } else if (sender == barcode.ValueText || sender == barcode.HeaderText || sender == barcode.FooterText ||
+        } else if (sender == barcode.dataText || sender == barcode.HeaderText || sender == barcode.FooterText ||
                    sender == barcode.dataText_2D) {
             // Both paths regenerate the preview: the engine takes the header and footer texts
             // and their sizes with the rest of the window's settings.

@@ -131,16 +131,8 @@ void SKTWindowController::buildSettingArea() {
     connect(unitWindow_->OK_btn, &QPushButton::clicked, this, [this] { prefsOkay(); });
     connect(s.Apply_Size_btn, &QPushButton::clicked, this, [this] { Apply_Size_Clicked(); });
     connectBackgroundChoices();
-    // The bar width is in mils whatever the unit: a plain number beside its stepper.
-    connect(s.widthStepper, &QDoubleSpinBox::valueChanged, this,
-            [this](double v) { settings_->widthText->setText(QString::number(v, 'f', 1)); });
-    connect(s.widthText, &QLineEdit::textEdited, this, [this](const QString& text) {
-        double v = 0;
-        if (lengthFromText(text, &v)) {
-            const QSignalBlocker blocker(settings_->widthStepper);
-            settings_->widthStepper->setValue(v);
-        }
-    });
+    // The bar width (mils whatever the unit) and its stepper are kept in step by the panel's
+    // width handler.
 }
 
 void SKTWindowController::Apply_Size_Clicked() {
@@ -188,6 +180,10 @@ void SKTWindowController::Capture_Setting_Controls(BarcodeGenSettings& s) const 
     s.TB_mar_Text = length("TB_mar_Text");
     s.widthText = c.widthStepper->value();
     s.captionCheckbox = c.captionCheckbox->isChecked();
+    s.captionCheckboxEnabled = c.captionCheckbox->isEnabled();
+    s.kerning_value_Checkbox = c.kerning_value_Checkbox->isChecked() && c.kerning_value_Checkbox->isEnabled();
+    s.widthTextEnabled = c.widthText->isEnabled();
+    s.HeightTextEnabled = c.HeightText->isEnabled();
     s.hideHeaderCheckbox = c.hideHeaderCheckbox->isChecked();
     s.hideFooterCheckbox = c.hideFooterCheckbox->isChecked();
     s.showinTopCheckbox = c.showinTopCheckbox->isChecked();
@@ -351,7 +347,7 @@ void SKTWindowController::New_Project_Barcode() {
         barcode.List->setRowCount(0);
         Update_List_Count();
         // 7.
-        barcode.ValueText->setText(QStringLiteral("123456789012"));
+        barcode.dataText->setText(QStringLiteral("123456789012"));
         barcode.dataText_2D->setPlainText(QStringLiteral("123456789012"));
         barcode.HeaderText->setText(QStringLiteral("HEADER"));
         barcode.FooterText->setText(QStringLiteral("FOOTER"));
@@ -410,6 +406,7 @@ void SKTWindowController::New_Project_Barcode() {
         s.barcodeSettingBinding->show();
         Project_File_Name_Barcode.clear();
         Set_Log_Name_In_Title();
+        Settle_Barcode_Panel();
         // 18. A new setting counts as unchanged: its preview is made as a mode switch makes it.
         Not_Draw_Only_Prop_Change = false;
         const FormLoadingScope loading;

@@ -1,13 +1,10 @@
 #include "mainwindow/PanelTexts.h"
+#include "mainwindow/AccessibleCaptions.h"
 
 #include "platform/FontNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
-
-QString Font_Field_Text(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.pointSize, 0, 'f', 2);
-}
 
 void applyCaptions(QWidget* window, const UnitCaptions& captions) {
     for (const auto& [name, text] : captions) {
@@ -16,4 +13,6 @@ void applyCaptions(QWidget* window, const UnitCaptions& captions) {
         else if (auto* box = window->findChild<QGroupBox*>(name))
             box->setTitle(text);
     }
+    // The controls these captions stand beside are named by them.
+    Name_Controls_By_Captions(window);
 }

@@ -52,7 +52,7 @@ void RHS_Templates::Fill_Templates() {
 }
 
 void RHS_Templates::addImageWithPath(const QString& path, const QString& name, const QString& identifier) {
-    Add_Template_Item(images, *imageBrowser, path, name, identifier);
+    Add_Browser_Item(images, *imageBrowser, path, name, identifier);
 }
 
 void RHS_Templates::imageBrowserSelectionDidChange() {

@@ -4,6 +4,7 @@
 // Construction, start-up and each window area live in files of their own.
 #include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/BarcodeGenWindow.h"
+#include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/TextViewString.h"
@@ -57,11 +58,13 @@ struct DesignFileWrite;
 class SaveChangesHost;
 class DrawingTools;
 class MainWindowCanvasCommands;
+class BarcodePanelHandlers;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
                             public DocumentWindowController,
                             public BarcodeGenWindow,
+                            public BarcodePanelHost,
                             private tw::KeyValueObserver {
   public:
     // `init`: sets the starting state for the edition; the window is not built yet.
@@ -327,11 +330,40 @@ class SKTWindowController : public QObject,
     // The barcode setting mode's two-dimensional value, kept beside its text view likewise.
     QString Get_Two_D_Value_From_Field() const;
     void Set_Two_D_Value_in_Field(const QString& value);
+    // The barcode setting panel's shared handlers, this window their host (barcode setting
+    // handlers file).
+    void connectBarcodePanel();
+    BarcodePanelHandlers& barcodePanel() const;
+    int panelMode() const override;
+    bool hasTestBarcode() const override;
+    void linearRedraw() override;
+    void barWidthRedraw() override;
+    void pictureRedraw() override;
+    void regenerate() override;
+    void showBlankImage() override { Set_Blank_Image(); }
+    void advancedRedraw(bool allInit) override;
+    tw::Font& panelFont(PanelFont which) override;
+    void focusControl(QWidget* control) override;
+    void openHelp(const QString& title, const QString& text) override;
+    void Show_Hide_Datasheet_Control() override;
+    void Bind_Data_with_Barcode(int part) override;
+    void addQrLogoTab() override;
+    void removeQrLogoTab() override;
+    // `Get_2d_barcode_from_image:`: the last symbol recomposed with the present settings.
+    void Get_2d_barcode_from_image(bool draw);
+    void Set_Linear_Value_in_Field(const QString& value);
+    // After a reset or a setting file filled the controls: the panel laid out for them.
+    void Settle_Barcode_Panel();
+    void Add_Qr_Logo_Tab_Setting_Mode();
+    void Remove_Qr_Logo_Tab_Setting_Mode();
+    void Use_Logo_Chk_Clicked();
+    void Use_Browse_Logo_Btn_Clicked();
+    void Use_Quick_Barcode_in_Design_Mode_Btn_Clicked();
     // BarcodeGenWindow: the engine's view of the barcode setting preview.
     bool panelFillingGuard() const override;
     std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
     void clearPreview() override;
-    void hideErrorNotice() override {}
+    void hideErrorNotice() override;
     void Set_Blank_Image() override;
     void Set_Barcode_On_Panel(const tw::Picture& picture) override;
     bool previewHasImage() const override;
@@ -378,7 +410,6 @@ class SKTWindowController : public QObject,
     void Update_Card_Graphics();
     void set_Front_BG_Image(const QString& path);
     void set_Back_BG_Image(const QString&) {}
-    bool Image_Is_Over_Size(const QString& path, bool showMessage, bool keepOrCrop);
     bool Browse_User_Image_Manually() override;
 
     // Output, tool and help commands (command files).
@@ -497,7 +528,6 @@ class SKTWindowController : public QObject,
 
     void buildCanvasArea();
     void buildSettingArea();
-    void chooseBarcodeBackground(bool transparent);
     std::vector<std::pair<QAction*, bool>> editItemStatesBeforeShowing_;
 
     std::unique_ptr<SettingControls> settings_;
@@ -532,6 +562,8 @@ class SKTWindowController : public QObject,
     bool exitConfirmed_ = false;
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
+    BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
+    void redrawKeptBarcode(bool withHeight);
     // The last preview build (its symbol `image_2d` and render settings), for Copy.
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     ExportWindow* exportWindow_ = nullptr;

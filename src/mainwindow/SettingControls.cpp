@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <tuple>
 
 SettingControls::SettingControls() = default;
 SettingControls::~SettingControls() = default;
@@ -87,6 +88,27 @@ tw::ColorWell* well(QFormLayout* form, const QString& caption, const char* name,
     else
         form->addRow(caption, w);
     return w;
+}
+
+// Moves the row of `field` to the end of its form.
+void moveRowToEnd(QFormLayout* form, QWidget* field) {
+    QWidget* held = field;
+    while (held && form->indexOf(held) < 0)
+        held = held->parentWidget();
+    if (!held)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(held, &row, &role);
+    QWidget* label = form->labelForField(held);
+    const QString caption = label ? static_cast<QLabel*>(label)->text() : QString();
+    const QFormLayout::TakeRowResult taken = form->takeRow(row);
+    if (taken.labelItem) {
+        delete taken.labelItem->widget();
+        delete taken.labelItem;
+    }
+    delete taken.fieldItem;
+    form->addRow(caption, held);
 }
 
 QRadioButton* radio(QFormLayout* form, const QString& caption, const char* name) {
@@ -155,19 +177,46 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.hideFooterCheckbox = make::check(form, QStringLiteral("Hide footer"), "hideFooterCheckbox");
         s.captionCheckbox = make::check(form, QStringLiteral("Hide value"), "captionCheckbox");
         s.showinTopCheckbox = make::check(form, QStringLiteral("Value on top"), "showinTopCheckbox");
+        s.kerning_value_Checkbox = make::check(form, QStringLiteral("Kerning"), "kerning_value_Checkbox");
+        // The family's own settings follow the switches, in the boxes the page built.
+        for (QGroupBox* box : {barcode.linear_sett_box, barcode.two_d_sett_box, barcode.pdf_2d_sett_box,
+                               barcode.dm_2d_sett_box}) {
+            const QFormLayout::TakeRowResult row = form->takeRow(box);
+            delete row.labelItem;
+            delete row.fieldItem;
+            form->addRow(box);
+        }
+        QFormLayout* linear = formOf(barcode.linear_sett_box);
         s.barHeightLabel = namedLabel("barHeightLabel");
-        s.HeightStepper = lengthRow(form, s.barHeightLabel, "HeightText", "HeightStepper", &s.HeightText);
+        s.HeightStepper = lengthRow(linear, s.barHeightLabel, "HeightText", "HeightStepper", &s.HeightText);
         s.barWidthLabel = namedLabel("barWidthLabel");
-        s.widthStepper = lengthRow(form, s.barWidthLabel, "widthText", "widthStepper", &s.widthText, 1.0);
-        s.pdf_HeightStepper_2D = make::fieldWithStepper(form, QStringLiteral("PDF417 height:"), "pdf_HeightText_2D",
+        s.widthStepper = lengthRow(linear, s.barWidthLabel, "widthText", "widthStepper", &s.widthText, 1.0);
+        moveRowToEnd(linear, barcode.bar_align_combo);
+        moveRowToEnd(linear, barcode.bar_orient_combo);
+        QFormLayout* pdf = formOf(barcode.pdf_2d_sett_box);
+        s.pdf_HeightStepper_2D = make::fieldWithStepper(pdf, QStringLiteral("Height:"), "pdf_HeightText_2D",
                                                         "pdf_HeightStepper_2D", &s.pdf_HeightText_2D);
-        s.Pdf_widthStepper_2D = make::fieldWithStepper(form, QStringLiteral("PDF417 width:"), "Pdf_widthText_2D",
+        s.Pdf_widthStepper_2D = make::fieldWithStepper(pdf, QStringLiteral("Width:"), "Pdf_widthText_2D",
                                                        "Pdf_widthStepper_2D", &s.Pdf_widthText_2D);
-        s.pdf_ec_lvl_Stepper = make::fieldWithStepper(form, QStringLiteral("PDF417 level:"), "pdf_ec_lvl_Text",
+        s.pdf_row_Stepper =
+            make::fieldWithStepper(pdf, QStringLiteral("Rows:"), "pdf_row_Text", "pdf_row_Stepper", &s.pdf_row_Text);
+        s.pdf_col_Stepper = make::fieldWithStepper(pdf, QStringLiteral("Columns:"), "pdf_col_Text",
+                                                   "pdf_col_Stepper", &s.pdf_col_Text);
+        s.pdf_ec_lvl_Stepper = make::fieldWithStepper(pdf, QStringLiteral("EC level:"), "pdf_ec_lvl_Text",
                                                       "pdf_ec_lvl_Stepper", &s.pdf_ec_lvl_Text);
         s.pdf_ec_lvl_Stepper->setRange(0, 8);
-        s.dm_moduleStepper_2D = make::fieldWithStepper(form, QStringLiteral("DataMatrix module:"), "dm_moduleText_2D",
+        make::helpBeside(s.pdf_row_Text->parentWidget(), "PDF_row_Help_btn", QStringLiteral("PDF rows help"));
+        make::helpBeside(s.pdf_col_Text->parentWidget(), "PDF_col_Help_btn", QStringLiteral("PDF columns help"));
+        make::helpBeside(s.pdf_ec_lvl_Text->parentWidget(), "PDF_ec_lvl_Help_btn",
+                         QStringLiteral("PDF EC level help"));
+        QFormLayout* dm = formOf(barcode.dm_2d_sett_box);
+        s.dm_moduleStepper_2D = make::fieldWithStepper(dm, QStringLiteral("Module:"), "dm_moduleText_2D",
                                                        "dm_moduleStepper_2D", &s.dm_moduleText_2D);
+        s.dm_widthStepper_2D = make::fieldWithStepper(dm, QStringLiteral("Width:"), "dm_widthText_2D",
+                                                      "dm_widthStepper_2D", &s.dm_widthText_2D);
+        s.dm_HeightStepper_2D = make::fieldWithStepper(dm, QStringLiteral("Height:"), "dm_HeightText_2D",
+                                                       "dm_HeightStepper_2D", &s.dm_HeightText_2D);
+        s.dm_moduleStepper_2D->setRange(1, 100);
         Set_Two_D_Size_Start_Values(s);
         QFormLayout* margins = nullptr;
         s.margin_box = make::box(form, QStringLiteral("Margins"), "margin_box", &margins);
@@ -184,10 +233,12 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         lengthRow(margins, s.TB_Mar_Label, "TB_mar_Text", "TB_mar_Stepper", &unused);
     }
     if (QFormLayout* form = formOf(kept.Color_tab_item_bar.page)) {
-        s.bar_val_clr = well(form, QStringLiteral("Value:"), "bar_val_clr");
+        s.val_clr_label = namedLabel("val_clr_label", QStringLiteral("Value:"));
+        s.bar_val_clr = well(form, QString(), "bar_val_clr", s.val_clr_label);
         s.bar_hdr_clr = well(form, QStringLiteral("Header:"), "bar_hdr_clr");
         s.bar_ftr_clr = well(form, QStringLiteral("Footer:"), "bar_ftr_clr");
-        s.barcode_clr = well(form, QStringLiteral("Bars:"), "barcode_clr");
+        s.bar_clr_label = namedLabel("bar_clr_label", QStringLiteral("Bars:"));
+        s.barcode_clr = well(form, QString(), "barcode_clr", s.bar_clr_label);
         s.brcd_bk_clr_rd = radio(form, QStringLiteral("Background colour"), "brcd_bk_clr_rd");
         s.brcd_bk_clr_trnsp_rd = radio(form, QStringLiteral("Transparent background"), "brcd_bk_clr_trnsp_rd");
         s.bar_bk_clr_label = namedLabel("bar_bk_clr_label", QStringLiteral("Background:"));
@@ -196,8 +247,9 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.transparent_bkgnd->hide(); // the radio buttons stand for it; the setting reads it
     }
     if (QFormLayout* logo = formOf(barcode.Use_logo_box)) {
-        s.Use_Logo_chk = make::check(formOf(kept.qr_logo_tab_item_sett.page), QStringLiteral("Use a logo"),
-                                     "Use_Logo_chk");
+        // The switch heads the logo box it turns on.
+        s.Use_Logo_chk = named(new QCheckBox(QStringLiteral("Use a logo")), "Use_Logo_chk");
+        formOf(kept.qr_logo_tab_item_sett.page)->insertRow(0, s.Use_Logo_chk);
         s.Use_Logo_Image_View = named(new tw::ImageView, "Use_Logo_Image_View");
         s.Use_Logo_Image_View->setFixedSize(80, 80);
         logo->addRow(s.Use_Logo_Image_View);
@@ -216,12 +268,27 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.Data_Set_Sheet_RD = radio(sheet, QStringLiteral("Data set"), "Data_Set_Sheet_RD");
         s.Custom_Sheet_RD->setChecked(true); // the value list is the source until a data set is chosen
     }
+    // The help of a box stands before it, where it can be read while the box is turned off.
+    for (auto [box, name, caption] : {std::tuple{barcode.series_radio_box, "Batch_Help_Button", "Series help"},
+                                      std::tuple{barcode.data_Sheet_Gp_Bx, "Barcode_Data_Source_Help_Button",
+                                                 "Data source help"}}) {
+        QFormLayout* outer = formOf(box->parentWidget());
+        int row = -1;
+        QFormLayout::ItemRole role;
+        if (!outer || (outer->getWidgetPosition(box, &row, &role), row < 0))
+            continue;
+        auto* help = named(new QPushButton(QStringLiteral("?")), name);
+        help->setAccessibleName(QLatin1String(caption));
+        help->setToolTip(QLatin1String(caption));
+        help->setFixedWidth(28);
+        outer->insertRow(row, help);
+    }
     if (QFormLayout* range = formOf(barcode.export_range_box))
         range->addRow(s.tot_row_count = namedLabel("tot_row_count", QStringLiteral("Total Rows : 0")));
 }
 
 void buildAdvancedQrControls(SettingControls& s, AdvancedQrControls& advQr) {
-    QFormLayout* form = formOf(advQr.ADV_QR_HeaderText->parentWidget());
+    QFormLayout* form = formOf(advQr.ADV_QR_transp_bg_chk->parentWidget());
     if (!form)
         return;
     s.ADV_QR_Hdr_mar_label = namedLabel("ADV_QR_Hdr_mar_label");

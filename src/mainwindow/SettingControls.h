@@ -76,6 +76,14 @@ struct SettingControls {
     tw::Stepper* pdf_HeightStepper_2D = nullptr;
     QLineEdit* Pdf_widthText_2D = nullptr;
     tw::Stepper* Pdf_widthStepper_2D = nullptr;
+    QLineEdit* pdf_row_Text = nullptr;
+    tw::Stepper* pdf_row_Stepper = nullptr;
+    QLineEdit* pdf_col_Text = nullptr;
+    tw::Stepper* pdf_col_Stepper = nullptr;
+    QLineEdit* dm_widthText_2D = nullptr;
+    tw::Stepper* dm_widthStepper_2D = nullptr;
+    QLineEdit* dm_HeightText_2D = nullptr;
+    tw::Stepper* dm_HeightStepper_2D = nullptr;
     QLineEdit* pdf_ec_lvl_Text = nullptr;
     tw::Stepper* pdf_ec_lvl_Stepper = nullptr;
     QLineEdit* dm_moduleText_2D = nullptr;
@@ -85,12 +93,15 @@ struct SettingControls {
     QCheckBox* hideFooterCheckbox = nullptr;
     QCheckBox* captionCheckbox = nullptr;
     QCheckBox* showinTopCheckbox = nullptr;
+    QCheckBox* kerning_value_Checkbox = nullptr;
     // Colours.
     tw::ColorWell* bar_hdr_clr = nullptr;
     tw::ColorWell* bar_ftr_clr = nullptr;
     tw::ColorWell* bar_val_clr = nullptr;
     tw::ColorWell* barcode_clr = nullptr;
     tw::ColorWell* bar_back_clr = nullptr;
+    QLabel* bar_clr_label = nullptr;
+    QLabel* val_clr_label = nullptr;
     QLabel* bar_bk_clr_label = nullptr;
     QRadioButton* brcd_bk_clr_rd = nullptr;
     QRadioButton* brcd_bk_clr_trnsp_rd = nullptr;

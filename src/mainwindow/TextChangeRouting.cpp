@@ -70,10 +70,17 @@ void SKTWindowController::controlTextDidChange(QObject* sender) {
             const QSignalBlocker quiet(stepper);
             stepper->setValue(value);
         }
-    } else if (field == barcode.ValueText || field == barcode.HeaderText || field == barcode.FooterText) {
-        // The preview reads the value, header, footer and their fonts from the panel.
+    } else if (field == barcode.dataText || field == barcode.HeaderText || field == barcode.FooterText) {
+        // A new value is encoded again; a header or footer only recomposes the symbol kept.
         try {
-            goButtonActionPerformed();
+            if (field == barcode.dataText)
+                goButtonActionPerformed();
+            else if (liner_or_2D_font != 0)
+                pictureRedraw();
+            else if (testBarcode_)
+                linearRedraw();
+            else
+                goButtonActionPerformed();
         } catch (const std::exception& error) {
             Show_NSLog_Message(QStringLiteral("controlTextDidChange: ") + QString::fromUtf8(error.what()));
         }

@@ -17,8 +17,16 @@ void SKTWindowController::textDidChange(QObject* sender) {
         if (sender == advQr.ADV_QR_HeaderText || sender == advQr.ADV_QR_FooterText) {
             Draw_Advanced_QR_Preview();
         } else if (sender == barcode.dataText_2D) {
+            // Preview resolution for this keystroke only: cleared however the rebuild ends, so
+            // the next full-resolution picture (Copy, a record job) is made at full resolution.
             Type_draw_2d_flag = 1;
-            goButtonActionPerformed();
+            try {
+                goButtonActionPerformed();
+            } catch (...) {
+                Type_draw_2d_flag = 0;
+                throw;
+            }
+            Type_draw_2d_flag = 0;
         } else if (sender == label.Text_value_Edit) {
             Take_Text_Value();
         }

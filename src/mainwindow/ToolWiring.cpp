@@ -2,6 +2,9 @@
 // questions while it creates an object (snapshot, sample pictures, the render engine, the two
 // panels' values, the picture library) are answered here.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
+#include "platform/ColorWell.h"
+#include "platform/ControlStandIns.h"
 
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/SymbologyMenu.h"
@@ -13,6 +16,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,7 +42,7 @@ BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
     BarcodePanelValues p;
     p.barcodeTypePopup = std::max(0, barcode.barcodeTypePopup->currentIndex());
     p.liner_or_2D_font = Barcode_Symbology_Is_2D(barcode.barcodeTypePopup->currentText());
-    p.dataText = barcode.ValueText->text();
+    p.dataText = barcode.dataText->text();
     p.twoDValue = Get_Two_D_Value_From_Field();
     p.HeaderText = barcode.HeaderText->text();
     p.FooterText = barcode.FooterText->text();
@@ -58,6 +65,39 @@ BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
     p.DPI_ComboBox = std::max(0, barcode.DPI_ComboBox->currentIndex());
     p.dpi_Text = barcode.DPI_ComboBox->currentText();
     p.Measument_Unit_Is_Barcode = Measument_Unit_Is_Barcode;
+    // Every other switch, colour, size and choice of the panel as it stands.
+    const SettingControls& c = *settings_;
+    auto state = [](const QAbstractButton* box) { return box && box->isChecked() ? 1 : 0; };
+    auto named = [this](const char* name) { return window_->findChild<QAbstractButton*>(QLatin1String(name)); };
+    p.hideHeaderCheckbox = state(c.hideHeaderCheckbox);
+    p.hideFooterCheckbox = state(c.hideFooterCheckbox);
+    p.captionCheckbox = state(c.captionCheckbox);
+    p.showinTopCheckbox = state(c.showinTopCheckbox);
+    p.barcode_value_chk = state(named("barcode_value_chk"));
+    p.barcode_header_chk = state(named("barcode_header_chk"));
+    p.barcode_footer_chk = state(named("barcode_footer_chk"));
+    if (c.data_source_chkbox->isChecked() && c.Data_Set_Sheet_RD->isChecked()) {
+        p.Data_source_type = 1;
+        p.Batch_Series = c.val_combo_list->currentIndex();
+        p.Batch_Series_title = c.val_combo_list->currentText();
+        p.hdr_combo_list = c.hdr_combo_list->currentIndex();
+        p.hdr_combo_list_title = c.hdr_combo_list->currentText();
+        p.ftr_combo_list = c.ftr_combo_list->currentIndex();
+        p.ftr_combo_list_title = c.ftr_combo_list->currentText();
+    }
+    p.USE_QR_LOGO = USE_QR_LOGO;
+    p.USE_QR_LOGO_PATH = USE_QR_LOGO_PATH;
+    p.widthStepper = c.widthStepper->value();
+    p.pdf_HeightStepper_2D = c.pdf_HeightStepper_2D->value();
+    p.Pdf_widthStepper_2D = c.Pdf_widthStepper_2D->value();
+    p.pdf_ec_lvl_Stepper = c.pdf_ec_lvl_Stepper->value();
+    p.dm_moduleStepper_2D = c.dm_moduleStepper_2D->value();
+    p.bar_hdr_clr = tw::Color::fromQColor(c.bar_hdr_clr->color());
+    p.bar_ftr_clr = tw::Color::fromQColor(c.bar_ftr_clr->color());
+    p.bar_val_clr = tw::Color::fromQColor(c.bar_val_clr->color());
+    p.bar_back_clr = tw::Color::fromQColor(c.bar_back_clr->color());
+    p.barcode_clr = tw::Color::fromQColor(c.barcode_clr->color());
+    p.transparent_bkgnd = state(c.transparent_bkgnd);
     return p;
 }
 
@@ -88,8 +128,12 @@ AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
 }
 
 int SKTWindowController::Open_Image_Library_Window(const QString& mode) {
-    lib_window_sel_file_ = imageToolWindows().Open_Image_Library_Window(mode);
-    return lib_window_sel_file_.isEmpty() ? 0 : 1;
+    // A cancelled library keeps the path chosen last.
+    const QString chosen = imageToolWindows().Open_Image_Library_Window(mode);
+    if (chosen.isEmpty())
+        return 0;
+    lib_window_sel_file_ = chosen;
+    return 1;
 }
 
 void SKTWindowController::connectToolButtons() {

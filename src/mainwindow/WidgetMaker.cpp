@@ -111,10 +111,41 @@ void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::arr
                        {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("Q"), QStringLiteral("H")});
 }
 
+QWidget* fontRow(const char* fieldName, const char* buttonName, const QString& accessibleName, QLineEdit** field,
+                 QPushButton** button) {
+    QHBoxLayout* layout = nullptr;
+    QWidget* row = fixedRow(&layout);
+    *field = named(new QLineEdit, fieldName);
+    (*field)->setReadOnly(true);
+    *button = named(new QPushButton(QStringLiteral("Font…")), buttonName);
+    (*button)->setAccessibleName(accessibleName);
+    layout->addWidget(*field, 1);
+    layout->addWidget(*button);
+    return row;
+}
+
+QPushButton* helpBeside(QWidget* field, const char* name, const QString& accessibleName) {
+    auto* help = named(new QPushButton(QStringLiteral("?")), name);
+    help->setAccessibleName(accessibleName);
+    help->setToolTip(accessibleName);
+    help->setFixedWidth(28);
+    QHBoxLayout* layout = nullptr;
+    QWidget* row = fixedRow(&layout);
+    QLayout* holder = field->parentWidget() ? field->parentWidget()->layout() : nullptr;
+    if (holder)
+        delete holder->replaceWidget(field, row);
+    layout->addWidget(field, 1);
+    layout->addWidget(help);
+    return help;
+}
+
 void arrowsOnly(QAbstractSpinBox* stepper) {
     QPalette palette = stepper->palette();
     palette.setColor(QPalette::Text, Qt::transparent);
     palette.setColor(QPalette::Base, Qt::transparent);
+    // A click selects the hidden number: its selection must not show either.
+    palette.setColor(QPalette::Highlight, Qt::transparent);
+    palette.setColor(QPalette::HighlightedText, Qt::transparent);
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);

@@ -40,6 +40,11 @@ QGroupBox* box(QFormLayout* outer, const QString& title, const char* name, QForm
 // The QR settings rows (encoding, version "Auto" then 1 to 40, error correction level), named
 // in that order, as both the barcode setting and the advanced QR pages hold them.
 void qrSettingRows(QFormLayout* form, std::array<const char*, 3> names, std::array<QComboBox**, 3> combos);
+// A read-only font field and the "Font…" button that opens the font panel on it, on one row.
+QWidget* fontRow(const char* fieldName, const char* buttonName, const QString& accessibleName, QLineEdit** field,
+                 QPushButton** button);
+// A "?" help button named `name` put beside `field` on its row, with `accessibleName`.
+QPushButton* helpBeside(QWidget* field, const char* name, const QString& accessibleName);
 // A stepper showing only its arrows: the field beside it shows the value.
 void arrowsOnly(QAbstractSpinBox* stepper);
 // A scroll view around a column of settings, so that a column taller than a small screen scrolls

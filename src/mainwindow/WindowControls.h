@@ -11,6 +11,7 @@ class QLineEdit;
 class QMainWindow;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QCheckBox;
 class QScrollArea;
 class QSplitter;
@@ -73,7 +74,9 @@ struct ModeTabs {
 struct BarcodeSettingControls {
     QTabWidget* sett_tab_barcode = nullptr;
     QComboBox* barcodeTypePopup = nullptr;
-    QLineEdit* ValueText = nullptr;
+    QRadioButton* Linear_Barcode_RD = nullptr;
+    QRadioButton* TwoD_Barcode_RD = nullptr;
+    QLineEdit* dataText = nullptr;
     QPlainTextEdit* dataText_2D = nullptr;
     QLineEdit* HeaderText = nullptr;
     QLineEdit* FooterText = nullptr;
@@ -82,6 +85,14 @@ struct BarcodeSettingControls {
     QLineEdit* value_font_value = nullptr;
     QLineEdit* header_font_value = nullptr;
     QLineEdit* footer_font_value = nullptr;
+    QLabel* val_font_label = nullptr;
+    QPushButton* val_font_btn = nullptr;
+    QPushButton* hdr_font_btn = nullptr;
+    QPushButton* ftr_font_btn = nullptr;
+    QGroupBox* linear_sett_box = nullptr;
+    QGroupBox* two_d_sett_box = nullptr;
+    QGroupBox* pdf_2d_sett_box = nullptr;
+    QGroupBox* dm_2d_sett_box = nullptr;
     QComboBox* align_hdr_combo = nullptr;
     QComboBox* align_ftr_combo = nullptr;
     QComboBox* qr_enc_mode_ComboBox = nullptr;
@@ -94,6 +105,9 @@ struct BarcodeSettingControls {
     QComboBox* dm_encoding_ComboBox = nullptr;
     QGroupBox* Use_logo_box = nullptr;
     QPlainTextEdit* Use_logo_path = nullptr;
+    QPushButton* Use_Browse_Logo_Btn = nullptr;
+    QLabel* barcode_error_label = nullptr;
+    QPushButton* Use_Quick_Barcode_Btn = nullptr;
     QTableWidget* List = nullptr;
     QScrollArea* image_scroll = nullptr;
     tw::ImageView* barcodeImage = nullptr;
@@ -184,6 +198,14 @@ struct AdvancedQrControls {
     QPlainTextEdit* adv_qr_final_value = nullptr;
     QLineEdit* ADV_QR_HeaderText = nullptr;
     QLineEdit* ADV_QR_FooterText = nullptr;
+    QCheckBox* ADV_QR_hideHeaderCheckbox = nullptr;
+    QCheckBox* ADV_QR_hideFooterCheckbox = nullptr;
+    QGroupBox* ADV_QR_hdr_box = nullptr;
+    QGroupBox* ADV_QR_ftr_box = nullptr;
+    QLineEdit* ADV_QR_header_font_value = nullptr;
+    QLineEdit* ADV_QR_footer_font_value = nullptr;
+    QPushButton* ADV_QR_hdr_font_btn = nullptr;
+    QPushButton* ADV_QR_ftr_font_btn = nullptr;
     QLineEdit* ADV_QR_HeightText_2D = nullptr;
     tw::Stepper* ADV_QR_HeightStepper_2D = nullptr;
     QComboBox* ADV_QR_align_hdr_combo = nullptr;

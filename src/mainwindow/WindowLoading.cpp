@@ -1,5 +1,6 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/AccessibleCaptions.h"
 #include "mainwindow/FormTidying.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
@@ -39,6 +40,10 @@ void SKTWindowController::loadWindow() {
     // Last of the builders: only what none of them made.
     routing::addMissingControls(*window_);
     tidy::tidyForms(*window_);
+    // The barcode panel's handlers find their controls by name, so every control exists first.
+    connectBarcodePanel();
+    for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
+        Name_Controls_By_Captions(page);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

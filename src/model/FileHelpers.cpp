@@ -240,3 +240,9 @@ bool Put_Staged_File(const QString& staged, const QString& path) {
     Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
     return false;
 }
+
+QStringList Allowd_Image_fileTypes_List() {
+    return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jfif"),
+            QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("tif"),
+            QStringLiteral("tiff")};
+}

@@ -18,6 +18,9 @@ QStringList Get_Folders_And_Sub_Folder_Array_At_Path(const QString& path);
 // Every file and folder below `path`, as a relative path without its last extension.
 QStringList Get_Files_And_Folder_Array_At_Path(const QString& path);
 
+// The picture file extensions the program accepts (Allowd_Image_fileTypes), lower case, no dots.
+QStringList Allowd_Image_fileTypes_List();
+
 QString Convert_Path_From_URL(const QString& url);
 
 // A file in `folder` whose name equals `name` ignoring case (names on the original platform

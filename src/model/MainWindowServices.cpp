@@ -34,6 +34,11 @@ tw::Picture MainWindowServices::Get_Image_With_Update_Settings(SKTGraphic& pictu
     return Filtered_Image_Of(picture);
 }
 
+bool MainWindowServices::Image_Is_Over_Size(const QString&, bool, bool) {
+    Use_Org_image_Or_Shred_it = 0;
+    return false;
+}
+
 MainWindowServices& Main_Window_Or_Defaults() {
     static MainWindowServices defaults;
     return Main_App_wnd ? *Main_App_wnd : defaults;

@@ -31,6 +31,9 @@ class MainWindowServices {
     // Filtered_Image_Of, without the window's error label.
     virtual tw::Picture Get_Image_With_Update_Settings(SKTGraphic& picture);
     virtual void Reset_Image_Editing_Controls() {}
+    // The size check of a chosen picture: every picture is admitted (answers false) and the
+    // keep-or-shrink choice is cleared.
+    virtual bool Image_Is_Over_Size(const QString& path, bool showMessage, bool keepOrCrop);
 
     // A path into an application bundle's resources, rewritten to this installation's
     // resource folder; any other path unchanged.

@@ -7,8 +7,10 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 
@@ -205,6 +207,47 @@ std::optional<QString> fontNameForDisplayName(const QString& displayName) {
     return std::nullopt;
 }
 
+std::vector<FontFace> installedFontFaces() {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_POSTSCRIPT_NAME, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    std::vector<FontFace> faces;
+    auto text = [](FcPattern* face, const char* key) {
+        FcChar8* got = nullptr;
+        return FcPatternGetString(face, key, 0, &got) == FcResultMatch
+                   ? QString::fromUtf8(reinterpret_cast<const char*>(got))
+                   : QString();
+    };
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FontFace f{text(set->fonts[i], FC_FAMILY), text(set->fonts[i], FC_STYLE),
+                   text(set->fonts[i], FC_POSTSCRIPT_NAME)};
+        if (f.family.isEmpty())
+            continue;
+        if (f.name.isEmpty())
+            f.name = f.family;
+        faces.push_back(f);
+    }
+    if (set)
+        FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::sort(faces.begin(), faces.end(), [](const FontFace& a, const FontFace& b) {
+        const int byFamily = a.family.compare(b.family, Qt::CaseInsensitive);
+        if (byFamily != 0)
+            return byFamily < 0;
+        return a.style.compare(b.style, Qt::CaseInsensitive) < 0;
+    });
+    // The same face installed twice (two formats, two folders) is listed once.
+    std::vector<FontFace> unique;
+    QSet<QString> seen;
+    for (const FontFace& f : faces)
+        if (!seen.contains(f.name)) {
+            seen.insert(f.name);
+            unique.push_back(f);
+        }
+    return unique;
+}
+
 QFont resolveFontName(const QString& name) {
     const ResolvedName r = cachedResolve(name);
     QFont f(r.family);
@@ -271,3 +314,7 @@ std::optional<Font> fontFromString(const QString& s, const Font& fallback) {
 }
 
 } // namespace tw
+
+QString Font_Field_Text(const tw::Font& font) {
+    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.pointSize, 0, 'f', 2);
+}

@@ -168,7 +168,7 @@ TEST(OutputCommands, BarcodeModeWithAnEmptyListOpensNothingButMail) {
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         c.Barcode_Mode_Select();
-        c.barcode.ValueText->setFocus();
+        c.barcode.dataText->setFocus();
         log->log.clear();
         (c.*t.command)();
         EXPECT_EQ(log->log, t.calls);
@@ -232,7 +232,7 @@ TEST(BarcodeGate, InvalidCurrentValueStopsWithOneMessage) {
         c.Barcode_Mode_Select();
         c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
         fillValueList(c, {QLatin1String(t.value)});
-        c.barcode.ValueText->setText(QLatin1String(t.value));
+        c.barcode.dataText->setText(QLatin1String(t.value));
         c.goButtonActionPerformed();
         log->log.clear();
         c.Print_Button();
@@ -271,12 +271,12 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             if (anyValid) {
                 EXPECT_EQ(log->log, (QStringList{"recount 0", "print", "recount 0"}));
                 EXPECT_EQ(selected, 3);
-                EXPECT_EQ(c.barcode.ValueText->text(), kValidEan);
+                EXPECT_EQ(c.barcode.dataText->text(), kValidEan);
                 EXPECT_TRUE(alerts->messages().isEmpty());
             } else {
                 EXPECT_EQ(log->log, (QStringList{"recount 0", "recount 0"}));
                 EXPECT_EQ(selected, 1);
-                EXPECT_EQ(c.barcode.ValueText->text(), QStringLiteral("B"));
+                EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("B"));
                 EXPECT_EQ(alerts->messages(), QStringList{kInvalid});
             }
         }

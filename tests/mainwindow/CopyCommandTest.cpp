@@ -66,7 +66,7 @@ TEST(CopyCommand, AnInvalidValueLeavesTheClipboardAlone) {
     ScopedScriptedAlerts alerts;
     QGuiApplication::clipboard()->setText(QStringLiteral("kept text"));
     choose(c, QStringLiteral("EAN-13"));
-    c.barcode.ValueText->setText(QStringLiteral("not digits"));
+    c.barcode.dataText->setText(QStringLiteral("not digits"));
     c.goButtonActionPerformed();
     c.Copy_Button();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept text"));
@@ -91,7 +91,7 @@ TEST(CopyCommand, PdfAndItsFileDecodeToTheValue) {
         if (k.twoD)
             c.barcode.dataText_2D->setPlainText(QString::fromLatin1(k.value));
         else
-            c.barcode.ValueText->setText(QString::fromLatin1(k.value));
+            c.barcode.dataText->setText(QString::fromLatin1(k.value));
         c.goButtonActionPerformed();
         // The paste item follows the clipboard, which now holds no label objects.
         c.toolbar.Paste_menu_item->setEnabled(true);

@@ -297,7 +297,7 @@ void barcodeWithValue(SKTWindowController& c, const QString& value) {
     c.barcode.List->setRowCount(value.isEmpty() ? 0 : 1);
     if (!value.isEmpty())
         c.barcode.List->setItem(0, 0, new QTableWidgetItem(value));
-    c.barcode.ValueText->setText(value);
+    c.barcode.dataText->setText(value);
     c.goButtonActionPerformed();
 }
 

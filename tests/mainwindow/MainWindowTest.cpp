@@ -77,7 +77,7 @@ TEST(MainWindow, EveryNamedControlExistsWithItsClass) {
         {"DPI_ComboBox", "QComboBox"},           {"ADV_QR_align_hdr_combo", "QComboBox"},
         {"ADV_QR_align_ftr_combo", "QComboBox"}, {"ADV_QR_enc_mode_ComboBox", "QComboBox"},
         {"ADV_QR_version_ComboBox", "QComboBox"}, {"ADV_QR_ec_lvl_ComboBox", "QComboBox"},
-        {"ValueText", "QLineEdit"},              {"HeaderText", "QLineEdit"},
+        {"dataText", "QLineEdit"},              {"HeaderText", "QLineEdit"},
         {"FooterText", "QLineEdit"},             {"HeightText_2D", "QLineEdit"},
         {"value_font_value", "QLineEdit"},       {"header_font_value", "QLineEdit"},
         {"footer_font_value", "QLineEdit"},      {"ADV_QR_HeaderText", "QLineEdit"},
@@ -237,8 +237,12 @@ TEST(MainWindow, AfterConstruction) {
     EXPECT_EQ(tabNames(w->find<QTabWidget>("sett_tab")),
               (QStringList{"card_info_tab", "card_size_tab", "card_bkgd_tab", "card_brdr_tab"}));
     const QStringList barcodeTabs = tabNames(w->find<QTabWidget>("sett_tab_barcode"));
-    for (const char* gone : {"Font_tab_item_bar", "Color_tab_item_bar", "dpi_tab_item", "qr_logo_tab_item_sett"})
-        EXPECT_FALSE(barcodeTabs.contains(QLatin1String(gone))) << gone;
+    // Mended: the font, colour and resolution tabs stay, their controls have no other page; the
+    // QR tab comes with QR Code only.
+    for (const char* kept : {"Font_tab_item_bar", "Color_tab_item_bar", "dpi_tab_item"})
+        EXPECT_TRUE(barcodeTabs.contains(QLatin1String(kept))) << kept;
+    EXPECT_EQ(barcodeTabs.contains(QStringLiteral("qr_logo_tab_item_sett")),
+              w->find<QComboBox>("barcodeTypePopup")->currentText() == QLatin1String("QR Code"));
     EXPECT_EQ(barcodeTabs.value(0), QStringLiteral("barcode_value_tab_item"));
     // A removed tab's page stays alive for the modes to put back.
     EXPECT_NE(w->find<QWidget>("Font_tab_item_bar"), nullptr);
@@ -255,7 +259,7 @@ TEST(MainWindow, AfterConstruction) {
     const struct {
         const char* field;
         const char* text;
-    } texts[] = {{"ValueText", "123456789012"}, {"HeaderText", "HEADER"}, {"FooterText", "FOOTER"},
+    } texts[] = {{"dataText", "123456789012"}, {"HeaderText", "HEADER"}, {"FooterText", "FOOTER"},
                  {"HeightText_2D", "60"},       {"ADV_QR_HeaderText", "My QR Code"}, {"ADV_QR_HeightText_2D", "120"},
                  {"Card_bor_Text", "3"}};
     for (const auto& t : texts)

@@ -219,7 +219,7 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
         bool barcodeRedrawn;
     } rows[] = {
         {c.advQr.ADV_QR_HeaderText, 1, false}, {c.advQr.ADV_QR_FooterText, 1, false},
-        {c.barcode.ValueText, 0, true},        {c.barcode.HeaderText, 0, true},
+        {c.barcode.dataText, 0, true},        {c.barcode.HeaderText, 0, true},
         {c.barcode.FooterText, 0, true},       {c.barcode.dataText_2D, 0, true},
         {c.label.Card_bor_Text, 0, false},     {c.barcode.Total_Text, 0, false},
     };

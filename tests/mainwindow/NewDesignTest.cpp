@@ -179,7 +179,7 @@ TEST_F(NewDesignTest, AFailingStepIsShownAndLeavesThePanelsLive) {
 TEST_F(NewDesignTest, NewBarcodeSettingLeavesTheDefaults) {
     Barcode_Setting_Or_Designing_Mode = 0;
     // A dirty setting: values, switches, sizes, colours, inches, a logo, a value row.
-    c->barcode.ValueText->setText(QStringLiteral("999"));
+    c->barcode.dataText->setText(QStringLiteral("999"));
     c->barcode.HeaderText->setText(QStringLiteral("H"));
     for (const char* box : {"hideHeaderCheckbox", "hideFooterCheckbox", "captionCheckbox", "showinTopCheckbox",
                             "transparent_bkgnd", "Use_Logo_chk"})
@@ -199,7 +199,7 @@ TEST_F(NewDesignTest, NewBarcodeSettingLeavesTheDefaults) {
 
     EXPECT_TRUE(c->ListData_barcode.isEmpty());
     EXPECT_EQ(find<QLabel>("tot_row_count")->text(), QStringLiteral("Total Rows : 0"));
-    EXPECT_EQ(c->barcode.ValueText->text(), QStringLiteral("123456789012"));
+    EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("123456789012"));
     EXPECT_EQ(c->barcode.dataText_2D->toPlainText(), QStringLiteral("123456789012"));
     EXPECT_EQ(c->barcode.HeaderText->text(), QStringLiteral("HEADER"));
     EXPECT_EQ(c->barcode.FooterText->text(), QStringLiteral("FOOTER"));

@@ -408,7 +408,7 @@ TEST_F(Routed, AlignmentTitlesToCodes) {
     align->addItem(QStringLiteral("Middle"));
     c->Barcode_Mode_Select();
     c->barcode.barcodeTypePopup->setCurrentIndex(0);
-    c->barcode.ValueText->setText(QStringLiteral("12345"));
+    c->barcode.dataText->setText(QStringLiteral("12345"));
     c->liner_or_2D_font = 0;
     c->goButtonActionPerformed();
     ASSERT_TRUE(c->testBarcode()) << "the preview made its test barcode";

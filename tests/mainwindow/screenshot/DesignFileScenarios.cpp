@@ -62,14 +62,14 @@ void openBarcodeSetting(SKTWindowController& c) {
     c.Barcode_Mode_Select();
     QComboBox* type = c.barcode.barcodeTypePopup;
     type->setCurrentIndex(std::max(0, type->findText(QStringLiteral("Code 128"))));
-    c.barcode.ValueText->setText(QStringLiteral("TW-2026-0042"));
+    c.barcode.dataText->setText(QStringLiteral("TW-2026-0042"));
     c.barcode.HeaderText->setText(QStringLiteral("Fresh lemons"));
     c.barcode.FooterText->setText(QStringLiteral("1 kg"));
     c.ListData_barcode = {QVariantMap{{"Value", "TW-2026-0042"}, {"Header", "Fresh lemons"}, {"Footer", "1 kg"}, {"PQ", "1"}},
                           QVariantMap{{"Value", "TW-2026-0043"}, {"Header", "Limes"}, {"Footer", "500 g"}, {"PQ", "2"}}};
     const QString file = scratchFile(QStringLiteral("codes.zbs"));
     withChooser(file, [&] { c.SaveAs_Btn_Clicked(); });
-    c.barcode.ValueText->clear();
+    c.barcode.dataText->clear();
     c.barcode.HeaderText->clear();
     c.barcode.FooterText->clear();
     type->setCurrentIndex(0);

@@ -1,4 +1,5 @@
 #include "DialogScenarios.h"
+#include "ImageToolScenarios.h"
 #include "WizardScenarios.h"
 
 #include "mainwindow/HelpBox.h"
@@ -51,6 +52,12 @@ const std::vector<DialogScenario>& dialogScenarios() {
         {"wizard-templates-category", "the start wizard's template page, one category", runWizardTemplatesCategory},
         {"wizard-templates-user", "the start wizard's template page, user templates with none",
          runWizardTemplatesUserNone},
+        {"picture-library-C", "the picture library of general pictures, the second chosen",
+         [] { runPictureLibraryScenario(QStringLiteral("C")); }},
+        {"picture-library-B", "the picture library of label backgrounds, the second chosen",
+         [] { runPictureLibraryScenario(QStringLiteral("B")); }},
+        {"picture-library-QR", "the picture library of QR code logos, the second chosen",
+         [] { runPictureLibraryScenario(QStringLiteral("QR")); }},
     };
     return list;
 }

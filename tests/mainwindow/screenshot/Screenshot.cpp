@@ -7,6 +7,7 @@
 //   tagwright_screenshot --make-templates DIR  (our template set, written once into DIR/Templates/AllType)
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
+#include "BarcodePanelScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -48,6 +49,7 @@
 
 int canvasScreenshots(const QString& folder);
 int makeCanvasPictures(const QString& folder);
+int makeImageToolPictures(const QString& folder);
 
 namespace {
 
@@ -185,6 +187,12 @@ const std::vector<Scenario>& scenarios() {
              if (auto* tab = c.window()->findChild<QWidget*>(QStringLiteral("export_tab_item_bar")))
                  c.barcode.sett_tab_barcode->setCurrentWidget(tab);
          }},
+        {"setting-qr-logo", "a QR Code of a link at version 10 with a logo, the QR tab", settingQrLogoScenario},
+        {"setting-ean13", "an EAN-13 with wider bars and no header", settingEan13Scenario},
+        {"setting-pdf417", "a PDF417 and its sizes", settingPdf417Scenario},
+        {"setting-datamatrix", "a DataMatrix in the format C16X48", settingDataMatrixScenario},
+        {"setting-fonts-colours", "a Code 128 in blue on yellow with a bold header, the font tab",
+         settingFontsColoursScenario},
         {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
@@ -258,7 +266,7 @@ int makePictures(const QString& folder) {
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
     // The canvas's own: the barcode tool's sample and the side buttons.
-    return ok && makeCanvasPictures(folder) == 0 ? 0 : 1;
+    return ok && makeCanvasPictures(folder) == 0 && makeImageToolPictures(folder) == 0 ? 0 : 1;
 }
 
 void usePrivateHome(const QTemporaryDir& home) {

@@ -1,0 +1,225 @@
+// The barcode setting mode's panel: the shared handlers over this window as their host, the
+// four redraw roads of the preview, the QR logo of mode 0 and the quick barcode button.
+#include "mainwindow/SKTWindowController.h"
+
+#include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/LogoCache.h"
+#include "barcodegen/PanelCheck.h"
+#include "barcodegen/SymbologyMenu.h"
+#include "platform/Controls.h"
+#include "barcodepanel/BarcodePanelHandlers.h"
+#include "canvas/SKTGraphicView.h"
+#include "datasources/DataSourceWindows.h"
+#include "mainwindow/HelpBox.h"
+#include "mainwindow/SettingControls.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "platform/ControlStandIns.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+void SKTWindowController::connectBarcodePanel() {
+    barcodePanel_ = new BarcodePanelHandlers(*this, window_.get(), liner_or_2D_font);
+    connect(barcode.Use_Browse_Logo_Btn, &QPushButton::clicked, this, [this] { Use_Browse_Logo_Btn_Clicked(); });
+    connect(settings_->Use_Logo_chk, &QCheckBox::clicked, this, [this] { Use_Logo_Chk_Clicked(); });
+    connect(barcode.Use_Quick_Barcode_Btn, &QPushButton::clicked, this,
+            [this] { Use_Quick_Barcode_in_Design_Mode_Btn_Clicked(); });
+}
+
+BarcodePanelHandlers& SKTWindowController::barcodePanel() const {
+    return *barcodePanel_;
+}
+
+// ---- The host's side ----
+
+int SKTWindowController::panelMode() const {
+    return Barcode_Setting_Or_Designing_Mode.load();
+}
+
+bool SKTWindowController::hasTestBarcode() const {
+    return testBarcode_ != nullptr;
+}
+
+void SKTWindowController::redrawKeptBarcode(bool withHeight) {
+    if (!testBarcode_ || panelFillingGuard())
+        return;
+    const BarcodeGenSettings s = barcodePanelSettings();
+    Restyle_Linear_Barcode(*testBarcode_, s, s.header, s.footer, withHeight);
+    Get_Image_From_Barcode(*testBarcode_, s, true, false, this);
+}
+
+void SKTWindowController::linearRedraw() { redrawKeptBarcode(true); }
+
+void SKTWindowController::barWidthRedraw() { redrawKeptBarcode(false); }
+
+void SKTWindowController::pictureRedraw() { Get_2d_barcode_from_image(true); }
+
+void SKTWindowController::Get_2d_barcode_from_image(bool draw) {
+    if (panelFillingGuard())
+        return;
+    if (!previewBuild_ || previewBuild_->image_2d.isNull()) {
+        Set_Blank_Image();
+        return;
+    }
+    const BarcodeGenSettings s = barcodePanelSettings();
+    auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(*previewBuild_, s, s.header, s.footer));
+    previewBuild_ = again;
+    if (draw)
+        Set_Barcode_On_Panel(Two_D_Picture_Of_Build(*again));
+    Set_Barcode_Mode_Save_Flag_TRUE();
+}
+
+void SKTWindowController::regenerate() { goButtonActionPerformed(); }
+
+void SKTWindowController::advancedRedraw(bool) {
+    if (!panelFillingGuard())
+        Draw_Advanced_QR_Preview();
+}
+
+tw::Font& SKTWindowController::panelFont(PanelFont which) {
+    switch (which) {
+    case PanelFont::Header:
+        return header_font;
+    case PanelFont::Footer:
+        return footer_font;
+    case PanelFont::AdvancedHeader:
+        return ADV_QR_header_font;
+    case PanelFont::AdvancedFooter:
+        return ADV_QR_footer_font;
+    case PanelFont::Value:
+        break;
+    }
+    return value_font;
+}
+
+void SKTWindowController::focusControl(QWidget* control) { SetFocus(control); }
+
+void SKTWindowController::openHelp(const QString& title, const QString& text) { Open_Help_Box(title, text); }
+
+// The least the series binding asks until the value lists take it over: the series controls
+// shown with the data-source switch, and each bound field read-only while its check box is on.
+void SKTWindowController::Show_Hide_Datasheet_Control() {
+    SettingControls& s = *settings_;
+    const bool bound = s.data_source_chkbox->isChecked();
+    SetObjEnabled(barcode.series_radio_box, bound);
+    for (int part = 0; part < 3; ++part)
+        Bind_Data_with_Barcode(part);
+}
+
+void SKTWindowController::Bind_Data_with_Barcode(int part) {
+    static const char* const checks[] = {"barcode_value_chk", "barcode_header_chk", "barcode_footer_chk"};
+    if (part < 0 || part > 2)
+        return;
+    const auto* check = window_->findChild<QCheckBox*>(QLatin1String(checks[part]));
+    const bool bound = settings_->data_source_chkbox->isChecked() && check && check->isChecked();
+    QLineEdit* fields[] = {barcode.dataText, barcode.HeaderText, barcode.FooterText};
+    fields[part]->setReadOnly(bound);
+    if (part == 0)
+        barcode.dataText_2D->setReadOnly(bound);
+}
+
+void SKTWindowController::addQrLogoTab() { Add_Qr_Logo_Tab_Setting_Mode(); }
+
+void SKTWindowController::removeQrLogoTab() { Remove_Qr_Logo_Tab_Setting_Mode(); }
+
+// The logo tab stands beside the family's tabs, before the export tab, while QR Code is chosen.
+void SKTWindowController::Add_Qr_Logo_Tab_Setting_Mode() {
+    QTabWidget* tabs = barcode.sett_tab_barcode;
+    if (tabs->indexOf(kept.qr_logo_tab_item_sett.page) >= 0)
+        return;
+    const int exportTab = tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("export_tab_item_bar")));
+    tabs->insertTab(exportTab < 0 ? tabs->count() : exportTab, kept.qr_logo_tab_item_sett.page,
+                    kept.qr_logo_tab_item_sett.label);
+}
+
+void SKTWindowController::Remove_Qr_Logo_Tab_Setting_Mode() {
+    QTabWidget* tabs = barcode.sett_tab_barcode;
+    const int index = tabs->indexOf(kept.qr_logo_tab_item_sett.page);
+    if (index >= 0)
+        tabs->removeTab(index);
+}
+
+// The panel laid out for the controls a reset or a setting file filled: the QR size for the
+// version, the family's layout, the value line and the series binding.
+void SKTWindowController::Settle_Barcode_Panel() {
+    BarcodePanelHandlers& panel = barcodePanel();
+    panel.Check_And_Set_QR_size_Acc_Version(std::max(0, barcode.qr_version_ComboBox->currentIndex()));
+    liner_or_2D_font = Barcode_Symbology_Is_2D(barcode.barcodeTypePopup->currentText()) ? 1 : 0;
+    if (liner_or_2D_font)
+        panel.two_d_barcode_Opt_Select();
+    else
+        panel.Liner_Barcode_Opt_Select();
+    panel.captionChanged();
+    panel.barcodeData_SourceChanged();
+    panel.Batch_Value_Check();
+    panel.Batch_Header_Check();
+    panel.Batch_Footer_Check();
+    settings_->Use_Logo_chk->setChecked(USE_QR_LOGO);
+    SetObjEnabled(barcode.Use_logo_box, USE_QR_LOGO);
+}
+
+// ---- Error notice ----
+
+void SKTWindowController::hideErrorNotice() {
+    if (barcode.barcode_error_label)
+        barcode.barcode_error_label->hide();
+}
+
+// ---- Value fields ----
+
+void SKTWindowController::Set_Linear_Value_in_Field(const QString& value) {
+    try {
+        barcode.dataText->setText(value);
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- QR logo of mode 0 ----
+
+void SKTWindowController::Use_Logo_Chk_Clicked() {
+    USE_QR_LOGO = settings_->Use_Logo_chk->isChecked();
+    SetObjEnabled(barcode.Use_logo_box, USE_QR_LOGO);
+    Get_2d_barcode_from_image(true);
+}
+
+void SKTWindowController::Use_Browse_Logo_Btn_Clicked() {
+    if (Open_Image_Library_Window(QStringLiteral("QR")) != 1)
+        return;
+    const QString path = lib_window_sel_file_;
+    const tw::Picture picture = tw::Picture::fromFile(path);
+    // A file that cannot be read keeps the chosen path, so the user sees what was chosen.
+    USE_QR_LOGO_PATH = path;
+    USE_QR_LOGO_IMG = resizeImage(picture, tw::Size{200, 200});
+    barcode.Use_logo_path->setPlainText(path);
+    tw::ImageView* view = settings_->Use_Logo_Image_View;
+    QImage shown;
+    if (USE_QR_LOGO_IMG.isValid()) {
+        const tw::Picture fitted = resizeImage(USE_QR_LOGO_IMG, tw::Size{double(view->width()), double(view->height())});
+        shown = fitted.render(int(fitted.size().width), int(fitted.size().height));
+    }
+    view->setImage(shown);
+    Get_2d_barcode_from_image(true);
+}
+
+// ---- The quick barcode button ----
+
+void SKTWindowController::Use_Quick_Barcode_in_Design_Mode_Btn_Clicked() {
+    if (!Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
+        return;
+    Selected_Control_Tool = 10;
+    if (graphicView_)
+        graphicView_->createGraphicOfClass(GraphicKind::Barcode, nullptr, false, tw::Rect{}, QStringLiteral("F"),
+                                           QStringLiteral("PASS_BAR"), QString());
+    Not_Draw_Only_Prop_Change = false;
+    Designing_Mode_Select();
+}

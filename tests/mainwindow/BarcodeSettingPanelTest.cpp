@@ -1,0 +1,275 @@
+// The barcode setting mode's panel on the real window, offscreen, driven by the user's signals:
+// symbologies chosen, values typed, sizes stepped, a logo chosen from the (scripted) picture
+// library, the preview read back with an independent decoder, and the quick barcode placed.
+#include "MainWindowFixture.h"
+#include "support/Decode.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "barcodegen/BarcodeFactory.h"
+#include "barcodepanel/BarcodePanelHandlers.h"
+#include "canvas/SKTGraphicView.h"
+#include "imagetools/ImageToolWindows.h"
+#include "mainwindow/SettingControls.h"
+#include "model/SKTGraphic.h"
+#include "platform/ColorWell.h"
+#include "platform/ControlStandIns.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The picture library answering one path.
+struct LibraryAnswer : ImageToolWindows {
+    QString path;
+    QStringList modes;
+    void Open_Cropping_Tool() override {}
+    QString Open_Image_Library_Window(const QString& mode) override {
+        modes << mode;
+        return path;
+    }
+};
+
+struct SettingPanel : ::testing::Test {
+    std::unique_ptr<BuiltWindow> w;
+    SKTWindowController* c = nullptr;
+    ScopedScriptedAlerts alerts;
+    std::shared_ptr<LibraryAnswer> library = std::make_shared<LibraryAnswer>();
+
+    void SetUp() override {
+        setImageToolWindows(library);
+        w = buildWindow(Edition::Full);
+        c = w->controller;
+        c->Set_Text_Change_Notification(); // as the program's launch does
+        c->Barcode_Mode_Select();
+    }
+    void TearDown() override {
+        w.reset();
+        setImageToolWindows(nullptr);
+    }
+
+    template <typename T = QWidget> T* find(const char* name) { return w->find<T>(name); }
+
+    // The user picks a title in the symbology pop-up.
+    void choose(const char* title) {
+        QComboBox* popup = c->barcode.barcodeTypePopup;
+        const int index = popup->findText(QLatin1String(title));
+        ASSERT_GE(index, 0) << title;
+        popup->setCurrentIndex(index);
+        emit popup->activated(index);
+    }
+    // The user types a two-dimensional value.
+    void type2D(const QString& text) {
+        c->barcode.dataText_2D->setPlainText(text);
+        c->textDidChange(c->barcode.dataText_2D);
+    }
+    void typeLinear(const QString& text) {
+        c->barcode.dataText->setText(text);
+        emit c->barcode.dataText->textEdited(text);
+    }
+    QString decodedPreview(const char* formats = "") {
+        testdecode::Options options;
+        options.formats = formats;
+        return testdecode::decode(testdecode::onWhite(c->barcode.barcodeImage->image(), 40), options).text;
+    }
+};
+
+QString writeLogo(const QTemporaryDir& dir, int width, int height) {
+    QImage logo(width, height, QImage::Format_ARGB32);
+    logo.fill(QColor(200, 30, 30));
+    const QString path = dir.filePath(QStringLiteral("logo.png"));
+    logo.save(path);
+    return path;
+}
+
+TEST_F(SettingPanel, QrCodeWithVersionSizeAndLogoDecodesToTheLink) {
+    choose("QR Code");
+    EXPECT_GE(c->barcode.sett_tab_barcode->indexOf(c->kept.qr_logo_tab_item_sett.page), 0);
+    const QString link = QStringLiteral("https://example.org/labels?id=42");
+    type2D(link);
+    c->barcode.HeightStepper_2D->stepBy(10);
+    EXPECT_EQ(c->barcode.HeightText_2D->text(), QString::number(c->barcode.HeightStepper_2D->value()));
+    c->barcode.qr_version_ComboBox->setCurrentIndex(10);
+    EXPECT_GE(c->barcode.HeightStepper_2D->value(), 57);
+    EXPECT_EQ(c->barcode.HeightStepper_2D->minimum(), 57);
+
+    QTemporaryDir dir;
+    library->path = writeLogo(dir, 400, 100);
+    c->settings().Use_Logo_chk->click();
+    EXPECT_TRUE(c->USE_QR_LOGO);
+    EXPECT_TRUE(c->barcode.Use_logo_box->isEnabled());
+    c->barcode.Use_Browse_Logo_Btn->click();
+    EXPECT_EQ(library->modes, QStringList{QStringLiteral("QR")});
+    EXPECT_EQ(c->barcode.Use_logo_path->toPlainText(), library->path);
+    EXPECT_EQ(c->USE_QR_LOGO_IMG.size().width, 200.0);
+    EXPECT_EQ(c->USE_QR_LOGO_IMG.size().height, 50.0);
+    EXPECT_EQ(decodedPreview("QRCode"), link);
+    EXPECT_TRUE(alerts->shown().empty());
+
+    // "Use in Design": a barcode of the panel's settings on the label, in design mode.
+    const auto before = c->graphicView()->graphics().size();
+    c->barcode.Use_Quick_Barcode_Btn->click();
+    EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+    const auto graphics = c->graphicView()->graphics();
+    ASSERT_EQ(graphics.size(), before + 1);
+    const SKTGraphic& placed = *graphics.back();
+    EXPECT_EQ(placed.two_d_font_val, link);
+    EXPECT_TRUE(placed.USE_QR_LOGO);
+    EXPECT_EQ(placed.USE_QR_LOGO_PATH, library->path);
+    EXPECT_EQ(placed.qr_version_index, 10);
+    const QImage picture = placed._barcode_image.render(int(placed._barcode_image.size().width * 3),
+                                                        int(placed._barcode_image.size().height * 3));
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(picture, 40)).text, link);
+}
+
+TEST_F(SettingPanel, Ean13WithWiderBarsAndNoHeaderDecodes) {
+    choose("EAN-13");
+    typeLinear(QStringLiteral("590123412345"));
+    EXPECT_FALSE(find("kerning_value_Checkbox")->isEnabled());
+    EXPECT_TRUE(c->barcode.dataText->isVisible());
+    EXPECT_FALSE(c->barcode.dataText_2D->isVisible());
+    EXPECT_LT(c->barcode.sett_tab_barcode->indexOf(c->kept.qr_logo_tab_item_sett.page), 0);
+    const double width = c->barcodePreviewPicture.size().width;
+    c->settings().widthStepper->stepBy(5);
+    EXPECT_GT(c->barcodePreviewPicture.size().width, width);
+    const double height = c->barcodePreviewPicture.size().height;
+    c->settings().hideHeaderCheckbox->click();
+    EXPECT_LT(c->barcodePreviewPicture.size().height, height);
+    EXPECT_EQ(decodedPreview("EAN-13"), QStringLiteral("5901234123457"));
+
+    c->settings().barcode_clr->chooseColor(QColor(0, 0, 120));
+    c->settings().bar_back_clr->chooseColor(QColor(255, 255, 200));
+    c->barcode.Use_Quick_Barcode_Btn->click();
+    const SKTGraphic& placed = *c->graphicView()->graphics().back();
+    EXPECT_EQ(placed.linear_font_val, QStringLiteral("590123412345"));
+    EXPECT_EQ(placed.show_hide_hdr, 1);
+    EXPECT_EQ(placed.barcode_clr_val.toQColor(), QColor(0, 0, 120));
+    EXPECT_EQ(placed.barcode_back_clr_val.toQColor(), QColor(255, 255, 200));
+    EXPECT_NEAR(placed.linear_width_val, c->settings().widthStepper->value(), 1e-6);
+}
+
+// What each edit encodes again: recomposing and redrawing a kept symbol encodes nothing.
+TEST_F(SettingPanel, RedrawRoadsCountedByEncodings) {
+    choose("QR Code");
+    type2D(QStringLiteral("road test"));
+    struct Case {
+        const char* what;
+        std::function<void(SKTWindowController&)> edit;
+        int encodings;
+        int pictureChanges; // 1 changes, 0 stays, -1 either
+    };
+    const Case cases[] = {
+        {"header edited",
+         [](SKTWindowController& c) {
+             c.barcode.HeaderText->setText(QStringLiteral("NEW HEADER"));
+             emit c.barcode.HeaderText->textEdited(c.barcode.HeaderText->text());
+         },
+         0, 1},
+        {"left and right margin", [](SKTWindowController& c) { c.window()->findChild<QDoubleSpinBox*>(QStringLiteral("LR_mar_Stepper"))->stepBy(5); }, 0, 1},
+        {"value margin", [](SKTWindowController& c) { c.window()->findChild<QDoubleSpinBox*>(QStringLiteral("val_mar_Stepper"))->stepBy(5); }, 0, 0},
+        {"version", [](SKTWindowController& c) { c.barcode.qr_version_ComboBox->setCurrentIndex(5); }, 1, -1},
+        {"error correction", [](SKTWindowController& c) { c.barcode.qr_ec_lvl_ComboBox->setCurrentIndex(3); }, 1, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int before = Symbol_Encoding_Count();
+        const QImage picture = c->barcode.barcodeImage->image();
+        k.edit(*c);
+        EXPECT_EQ(Symbol_Encoding_Count() - before, k.encodings);
+        if (k.pictureChanges >= 0)
+            EXPECT_EQ(c->barcode.barcodeImage->image() != picture, k.pictureChanges == 1);
+    }
+    // PDF417's rows redraw an unchanged symbol; the symbology change regenerates.
+    choose("PDF417");
+    const QImage pdf = c->barcode.barcodeImage->image();
+    int before = Symbol_Encoding_Count();
+    c->settings().pdf_row_Stepper->stepBy(3);
+    EXPECT_EQ(Symbol_Encoding_Count() - before, 1);
+    EXPECT_EQ(c->barcode.barcodeImage->image(), pdf);
+    before = Symbol_Encoding_Count();
+    choose("DataMatrix");
+    EXPECT_EQ(Symbol_Encoding_Count() - before, 1);
+}
+
+TEST_F(SettingPanel, EmptyValueGivesTheBlankImageAndTheNotice) {
+    for (const char* title : {"Code 128", "QR Code", "PDF417", "DataMatrix"}) {
+        SCOPED_TRACE(title);
+        choose(title);
+        if (QString::fromLatin1(title) == QLatin1String("Code 128"))
+            typeLinear(QString());
+        else
+            type2D(QString());
+        choose(title);
+        EXPECT_TRUE(c->barcode.barcodeImage->image().isNull());
+        EXPECT_FALSE(c->barcode.barcode_error_label->isHidden());
+    }
+    EXPECT_TRUE(alerts->shown().empty());
+    // The flag a keystroke sets is cleared however its rebuild ends.
+    EXPECT_EQ(Type_draw_2d_flag.load(), 0);
+    type2D(QStringLiteral("drawn again"));
+    EXPECT_FALSE(c->barcode.barcodeImage->image().isNull());
+    EXPECT_TRUE(c->barcode.barcode_error_label->isHidden());
+}
+
+TEST_F(SettingPanel, TabsFontsColoursAndResolutionCanBeReached) {
+    QTabWidget* tabs = c->barcode.sett_tab_barcode;
+    for (const TabItem* item : {&c->kept.Font_tab_item_bar, &c->kept.Color_tab_item_bar, &c->kept.dpi_tab_item})
+        EXPECT_GE(tabs->indexOf(item->page), 0) << item->label.toStdString();
+    // The resolution typed into its field is the one the pictures use.
+    c->barcode.DPI_ComboBox->setCurrentIndex(c->barcode.DPI_ComboBox->findText(QStringLiteral("Custom")));
+    auto* dpi = find<QLineEdit>("dpi_Text");
+    dpi->setText(QStringLiteral("300"));
+    emit dpi->editingFinished();
+    EXPECT_EQ(USED_DPI_VALUE.load(), 300);
+    EXPECT_EQ(find<QSpinBox>("dpi_Stepper")->value(), 300);
+    c->barcode.DPI_ComboBox->setCurrentIndex(0);
+    USED_DPI_VALUE = 600;
+
+    // Help buttons through the long message box, answered by the scripted runner.
+    ScopedScriptedModalRunner runner;
+    for (const PanelHelp& help : Barcode_Panel_Help_Texts()) {
+        SCOPED_TRACE(help.button);
+        auto* button = find<QPushButton>(help.button);
+        ASSERT_NE(button, nullptr);
+        const size_t ran = runner->ran.size();
+        button->click();
+        EXPECT_EQ(runner->ran.size(), ran + 1);
+        EXPECT_EQ(Cutom_Msg_Title, QString::fromLatin1(help.title));
+        EXPECT_EQ(Cutom_Msg_Val, QString::fromLatin1(help.text));
+    }
+}
+
+TEST_F(SettingPanel, EveryControlOfThePageHasAnAccessibleName) {
+    QWidget* page = c->kept.Barcode_setting_tab.page;
+    QStringList nameless;
+    QWidget* pages[] = {page, c->kept.qr_logo_tab_item_sett.page};
+    for (QWidget* root : pages)
+        for (QWidget* widget : root->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                                 qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+                                 qobject_cast<QPlainTextEdit*>(widget);
+            if (!control || widget->objectName().isEmpty() || qobject_cast<QLineEdit*>(widget->parent()) ||
+                qobject_cast<QAbstractSpinBox*>(widget->parent()) || qobject_cast<QComboBox*>(widget->parent()))
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+                nameless << widget->objectName();
+        }
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace

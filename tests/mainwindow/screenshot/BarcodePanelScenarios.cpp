@@ -1,0 +1,110 @@
+#include "BarcodePanelScenarios.h"
+
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
+#include "model/Globals.h"
+#include "platform/ColorWell.h"
+#include "platform/ControlStandIns.h"
+#include "platform/FontPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+void choose(SKTWindowController& c, const char* title) {
+    QComboBox* popup = c.barcode.barcodeTypePopup;
+    const int index = popup->findText(QLatin1String(title));
+    popup->setCurrentIndex(index);
+    emit popup->activated(index);
+}
+
+void type2D(SKTWindowController& c, const QString& text) {
+    c.barcode.dataText_2D->setPlainText(text);
+    c.textDidChange(c.barcode.dataText_2D);
+}
+
+void typeLinear(SKTWindowController& c, const QString& text) {
+    c.barcode.dataText->setText(text);
+    emit c.barcode.dataText->textEdited(text);
+}
+
+} // namespace
+
+void settingQrLogoScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    choose(c, "QR Code");
+    type2D(c, QStringLiteral("https://example.org/labels?id=42"));
+    c.barcode.qr_version_ComboBox->setCurrentIndex(10);
+    c.barcode.qr_ec_lvl_ComboBox->setCurrentIndex(3);
+    // The logo as the picture library would hand it over.
+    QImage logo(160, 160, QImage::Format_ARGB32);
+    logo.fill(QColor(200, 30, 30));
+    const QString path = QDir::temp().filePath(QStringLiteral("tagwright-screenshot-logo.png"));
+    logo.save(path);
+    c.settings().Use_Logo_chk->click();
+    c.barcode.Use_logo_path->setPlainText(path);
+    c.USE_QR_LOGO_PATH = path;
+    c.USE_QR_LOGO_IMG = tw::Picture::fromImage(logo);
+    c.settings().Use_Logo_Image_View->setImage(logo.scaled(80, 80));
+    c.Get_2d_barcode_from_image(true);
+    c.barcode.sett_tab_barcode->setCurrentWidget(c.kept.qr_logo_tab_item_sett.page);
+}
+
+void settingEan13Scenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    choose(c, "EAN-13");
+    typeLinear(c, QStringLiteral("590123412345"));
+    c.settings().widthStepper->stepBy(5);
+    c.settings().hideHeaderCheckbox->click();
+}
+
+void settingPdf417Scenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    choose(c, "PDF417");
+    type2D(c, QStringLiteral("PDF417 label 0042"));
+    c.settings().pdf_ec_lvl_Stepper->stepBy(1);
+}
+
+void settingDataMatrixScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    choose(c, "DataMatrix");
+    type2D(c, QStringLiteral("DM-0042"));
+    c.barcode.dm_format_ComboBox->setCurrentIndex(c.barcode.dm_format_ComboBox->findText(QStringLiteral("C16X48")));
+    c.settings().dm_moduleStepper_2D->stepBy(1);
+}
+
+void settingFontsColoursScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    choose(c, "Code 128");
+    typeLinear(c, QStringLiteral("TW-0042"));
+    c.settings().barcode_clr->chooseColor(QColor(20, 40, 140));
+    c.settings().bar_back_clr->chooseColor(QColor(255, 250, 205));
+    c.window()->findChild<QPushButton*>(QStringLiteral("hdr_font_btn"))->click();
+    tw::FontPanel* panel = tw::FontPanel::shared();
+    if (auto* families = panel->findChild<QListWidget*>(QStringLiteral("FontPanelFamilies"))) {
+        const auto serif = families->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly);
+        if (!serif.isEmpty())
+            families->setCurrentItem(serif.first());
+    }
+    if (auto* faces = panel->findChild<QListWidget*>(QStringLiteral("FontPanelTypefaces"))) {
+        const auto bold = faces->findItems(QStringLiteral("Bold"), Qt::MatchExactly);
+        if (!bold.isEmpty())
+            faces->setCurrentItem(bold.first());
+    }
+    panel->hide(); // a window of its own: the screenshot shows the main window
+    c.barcode.sett_tab_barcode->setCurrentWidget(c.kept.Font_tab_item_bar.page);
+}

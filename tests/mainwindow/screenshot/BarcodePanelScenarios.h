@@ -1,0 +1,14 @@
+#pragma once
+// Screenshot scenarios of the barcode setting mode's panel.
+class SKTWindowController;
+
+// A QR Code of a link at version 10 with a red logo, the QR tab shown.
+void settingQrLogoScenario(SKTWindowController& c);
+// An EAN-13 with wider bars and its header hidden.
+void settingEan13Scenario(SKTWindowController& c);
+// A PDF417 with its box of sizes.
+void settingPdf417Scenario(SKTWindowController& c);
+// A DataMatrix in the format "C16X48", its sizes raised to fit.
+void settingDataMatrixScenario(SKTWindowController& c);
+// A Code 128 in blue on yellow with a bold serif header, the font tab and the font panel shown.
+void settingFontsColoursScenario(SKTWindowController& c);

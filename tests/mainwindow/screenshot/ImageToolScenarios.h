@@ -1,0 +1,6 @@
+#pragma once
+// Scenarios of the screenshot tool that show the image tools' own windows.
+#include <QString>
+
+// The picture library in `mode` ("C", "B" or "QR") with its second picture chosen.
+void runPictureLibraryScenario(const QString& mode);

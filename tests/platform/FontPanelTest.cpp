@@ -1,0 +1,106 @@
+#include "platform/FontNames.h"
+#include "platform/FontPanel.h"
+
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Clicks the row of `list` that reads `text`, as a user's mouse would.
+void clickRow(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+struct FontButtonOwner : QObject {
+    tw::Font font{QStringLiteral("DejaVuSans"), 14};
+    int changes = 0;
+    // What a font button does: point the shared panel at itself and its font.
+    void pressFontButton() {
+        auto* panel = tw::FontPanel::shared();
+        panel->setTarget(this, [this] {
+            ++changes;
+            font = tw::FontPanel::shared()->convertFont(font);
+        });
+        panel->setPanelFont(font);
+        panel->orderFront();
+    }
+};
+
+TEST(FontPanel, UserChoosesFamilyTypefaceAndSizeForTheLastButtonPressed) {
+    auto* panel = tw::FontPanel::shared();
+    EXPECT_EQ(tw::FontPanel::shared(), panel);
+    auto* families = panel->findChild<QListWidget*>(QStringLiteral("FontPanelFamilies"));
+    auto* faces = panel->findChild<QListWidget*>(QStringLiteral("FontPanelTypefaces"));
+    auto* size = panel->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+    ASSERT_TRUE(families && faces && size);
+
+    FontButtonOwner first, second;
+    first.pressFontButton();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isModal());
+    // The selection shows the button's font and nothing is announced for it.
+    EXPECT_EQ(families->currentItem()->text(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(faces->currentItem()->text(), QStringLiteral("Book"));
+    EXPECT_DOUBLE_EQ(size->value(), 14.0);
+    EXPECT_EQ(first.changes, 0);
+
+    // A new family takes its regular face at the button's size.
+    clickRow(families, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(first.font, (tw::Font{QStringLiteral("DejaVuSerif"), 14}));
+    clickRow(faces, QStringLiteral("Bold"));
+    EXPECT_EQ(first.font, (tw::Font{QStringLiteral("DejaVuSerif-Bold"), 14}));
+
+    // The size is taken when the user settles on it (Return), keeping the face.
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("18"));
+    EXPECT_EQ(first.font.pointSize, 14.0);
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(first.font, (tw::Font{QStringLiteral("DejaVuSerif-Bold"), 18}));
+    const int firstChanges = first.changes;
+
+    // The last button pressed decides where the changes go.
+    second.pressFontButton();
+    EXPECT_EQ(faces->currentItem()->text(), QStringLiteral("Book"));
+    clickRow(faces, QStringLiteral("Oblique"));
+    EXPECT_EQ(second.font, (tw::Font{QStringLiteral("DejaVuSans-Oblique"), 14}));
+    EXPECT_EQ(first.changes, firstChanges);
+    EXPECT_EQ(first.font, (tw::Font{QStringLiteral("DejaVuSerif-Bold"), 18}));
+}
+
+TEST(FontPanel, ConversionWithoutAChangeAndAGoneTarget) {
+    auto* panel = tw::FontPanel::shared();
+    int calls = 0;
+    {
+        QObject target;
+        panel->setTarget(&target, [&] { ++calls; });
+        const tw::Font font{QStringLiteral("Arial"), 9};
+        panel->setPanelFont(font);
+        // Nothing changed yet: the font stays as it is, an unknown name included.
+        EXPECT_EQ(panel->convertFont(font), font);
+        const tw::Font unknown{QStringLiteral("No Such Typeface 123"), 7};
+        EXPECT_EQ(panel->convertFont(unknown), unknown);
+    }
+    // A change after the target has gone reaches nobody.
+    auto* size = panel->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+    size->setValue(30);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(panel->target(), nullptr);
+}
+
+TEST(FontPanel, InstalledFacesAreSortedAndNamedOnce) {
+    const auto faces = tw::installedFontFaces();
+    ASSERT_FALSE(faces.empty());
+    QSet<QString> names;
+    for (const auto& f : faces) {
+        EXPECT_FALSE(names.contains(f.name)) << f.name.toStdString();
+        names.insert(f.name);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("DejaVuSerif-Bold")));
+}
+
+} // namespace
