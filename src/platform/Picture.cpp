@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace tw {
 
@@ -23,6 +24,8 @@ struct Picture::Data {
     QSize encodedPixels;
     mutable std::once_flag decodeOnce;
     mutable QImage decoded;
+    // The format the decoder gave, when `decoded` holds the same colours with a palette instead.
+    mutable std::optional<QImage::Format> readFormat;
     // A raster's PNG bytes once asked for: every later snapshot or archive shares them.
     mutable std::once_flag pngOnce;
     mutable QByteArray png;
@@ -176,7 +179,10 @@ const QImage& Picture::Data::pixels() const {
         buffer.setData(encoded);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, "png");
-        decoded = withExactPalette(readAdmitted(reader, QStringLiteral("data of %1 bytes").arg(encoded.size())));
+        const QImage read = readAdmitted(reader, QStringLiteral("data of %1 bytes").arg(encoded.size()));
+        decoded = withExactPalette(read);
+        if (decoded.format() != read.format())
+            readFormat = read.format();
     });
     return decoded;
 }
@@ -246,7 +252,11 @@ Picture Picture::withSize(Size sizeInPoints) const {
 }
 
 QImage Picture::image() const {
-    return d_ && !d_->vector ? d_->pixels() : QImage();
+    if (!d_ || d_->vector)
+        return QImage();
+    const QImage& pixels = d_->pixels();
+    // Kept with a palette to save memory; handed out as decoded, for callers that work on pixels.
+    return d_->readFormat ? pixels.convertToFormat(*d_->readFormat) : pixels;
 }
 
 QPicture Picture::drawing() const {
