@@ -79,6 +79,10 @@ struct Window {
         tw::setAlertPresenter(std::make_shared<SilentAlerts>());
         Initialise_Folder_Globals();
         Check_Path_And_Create_Files();
+        // Each window of the process is a first window, as the tests' windows are.
+        SKTDocument::first = 0;
+        Barcode_Setting_Or_Designing_Mode = 0;
+        design_file_EXT = QStringLiteral("zbs");
         document = std::make_unique<SKTDocument>();
         MainWindowControllerFactory factory(Edition::Full);
         document->makeWindowControllers(factory);
