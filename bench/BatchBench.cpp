@@ -13,6 +13,8 @@
 #include "export/ExportJobs.h"
 #include "export/SaveGenImage.h"
 #include "model/Globals.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressOwner.h"
 
 #include <QDir>
 #include <QFile>
@@ -236,12 +238,15 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
     for (int i = 0; i < files; ++i)
         job.records.push_back({symbology.value(i), QString(), QString()});
     int written = 0;
+    // The batch runs through the progress runner, as the export does; the panel has no window.
+    ProgressCounters counters;
+    ProgressOwner progress(nullptr, counters, progressTextOfBegun);
     for (auto _ : state) {
         state.PauseTiming();
         scratch = std::make_unique<QTemporaryDir>();
         job.options.file_export_Path = scratch->path();
         state.ResumeTiming();
-        written = Write_Barcode_Batch(job, exportJobs());
+        written = Write_Barcode_Batch(job, exportJobs(), progress);
     }
     if (written != files)
         state.SkipWithError("not every file was written");

@@ -68,8 +68,11 @@ void MainWindowCanvasCommands::setLocked(bool locked) {
         graphic->ctrl_is_locked = locked;
         canvas_->startEditingGraphic(graphic.get());
     }
+    // Showing the label's panel clears the selection: the objects stay selected, so that the
+    // next command (Unlock after Lock) still finds them.
+    const tw::IndexSet kept = canvas_->selectionIndexes();
     window_.Show_RHS_Properties(nullptr);
-    canvas_->changeSelectionIndexes(canvas_->selectionIndexes());
+    canvas_->changeSelectionIndexes(kept);
     window_.Refresh_Canvas();
     window_.Show_RHS_Properties(selected.back().get());
 }

@@ -2,6 +2,7 @@
 
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/SKTGrid.h"
+#include "model/Globals.h"
 #include "model/SKTDocument.h"
 #include "platform/Handles.h"
 #include "platform/Log.h"
@@ -309,6 +310,8 @@ void SKTGraphicView::graphicsChanged(const tw::KeyValueChange& change) {
             stopEditing();
         if (graphic.get() == _Selected_Graphic)
             _Selected_Graphic = nullptr;
+        if (graphic.get() == Last_Selected_Graphic)
+            Last_Selected_Graphic = nullptr;
     }
     for (const auto& graphic : came) {
         if (!graphic)

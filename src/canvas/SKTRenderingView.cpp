@@ -53,14 +53,18 @@ void SKTRenderingView::drawRect(tw::DrawingContext& context, const tw::Rect& dir
     tw::DrawingContext::SavedState saved(context);
     if (window)
         window->Card_Base_Drawing(context, dirty, frame_);
-    for (auto it = _graphics.rbegin(); it != _graphics.rend(); ++it) {
+    drawPrintedGraphics(context, _graphics);
+    if (window)
+        window->Card_Border_Drawing(context, dirty, frame_);
+}
+
+void SKTRenderingView::drawPrintedGraphics(tw::DrawingContext& context, const GraphicList& graphics) {
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         SKTGraphic* graphic = it->get();
         if (!graphic || graphic->print_object != 0 || !graphic->ctrl_is_visible)
             continue;
         graphic->drawContentsInView(context, false);
     }
-    if (window)
-        window->Card_Border_Drawing(context, dirty, frame_);
 }
 
 void SKTRenderingView::drawPage(QPainter& painter) {

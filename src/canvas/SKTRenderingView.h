@@ -28,6 +28,8 @@ class SKTRenderingView : public RenderingView {
 
     // Base, the printed visible objects back to front, border; no handles, grid or marquee.
     void drawRect(tw::DrawingContext& context, const tw::Rect& dirty);
+    // The objects of a label as output shows them: printed and visible ones, back to front.
+    static void drawPrintedGraphics(tw::DrawingContext& context, const GraphicList& graphics);
     void drawPage(QPainter& painter) override;
 
     // The render frame: the canvas view's bounds, the zero rectangle without a canvas.

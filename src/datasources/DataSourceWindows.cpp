@@ -5,7 +5,6 @@
 namespace {
 class PresentDataSourceWindows final : public DataSourceWindows {
   public:
-    RecordRecount recount(int) override { return {false, false, {QStringLiteral("Label 1")}}; }
     void Open_Batch_Wizard() override {}
     void Open_Import_Wizard() override {}
     void Open_Generate_List() override {}

@@ -1,24 +1,16 @@
 #pragma once
-// What the main window asks of the data sources beyond the series folder: the recount of
-// the records a design uses, and the modal windows (series wizard, import wizard, series
-// generator, backup and restore). Their real forms are later work; the present ones do the
-// least: no per-record values and one record, and windows that do not open. Tests install
-// a recording double.
+// What the main window asks of the data sources' windows (series wizard, import wizard, series
+// generator, backup and restore) and of the binding commands. Their real forms are later work;
+// the present ones do the least: windows that do not open, nothing bound. Tests install a
+// recording double. The series store, the spreadsheet table and the record binding are not
+// behind this seam: the controller calls them directly.
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-struct RecordRecount {
-    bool useSeriesValues = false;      // Use_Data_Sheet_Values
-    bool useSpreadsheetValues = false; // Use_Excel_Binding_Values
-    QStringList rows;                  // the record list's rows
-};
-
 class DataSourceWindows {
   public:
     virtual ~DataSourceWindows() = default;
-    // Which series and spreadsheet columns the design or value list of `mode` uses.
-    virtual RecordRecount recount(int mode) = 0;
     virtual void Open_Batch_Wizard() = 0;
     virtual void Open_Import_Wizard() = 0;
     virtual void Open_Generate_List() = 0;
@@ -32,8 +24,6 @@ class DataSourceWindows {
     virtual void Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int column) {
         (void)sourceType, (void)name, (void)column;
     }
-    // The design's spreadsheet column names.
-    virtual QStringList Fill_Excel_Col_Name_In_Combo() { return {}; }
     // The value lists: `part` 0 value, 1 header, 2 footer.
     virtual void Balance_Datasheet_Combo_Max_Count(int part) { (void)part; }
     virtual void Combo_Selection_Change(int part) { (void)part; }
@@ -46,8 +36,6 @@ class DataSourceWindows {
     // The import wizard's and the series generator's `file_name_required` and `file_name_Insert`
     // (`window` "import" or "generate"), set before the window runs.
     virtual void Set_File_Name_Flags(const QString&, int, int) {}
-    // Refills the series-name choices after series were created or changed.
-    virtual void Refresh_All_Series_Combobox() {}
 };
 
 DataSourceWindows& dataSourceWindows();

@@ -1,6 +1,9 @@
 #pragma once
-// Access to zip packages: unpacking a whole package into a folder, and packing files and
-// folders into a new package. The zip format itself is minizip's.
+// Access to zip packages: unpacking a whole package into a folder, reading named entries
+// straight into memory, and packing files and folders into a new package. The zip format
+// itself is minizip's.
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -37,6 +40,13 @@ public:
     static bool unzipFileAtPath(const QString& path, const QString& destination, bool overwrite,
                                 const QString& password = QString(), SSZipError* error = nullptr,
                                 const SSZipLimits& limits = SSZipLimits());
+
+    // Reads the entries named (exact names, as the package lists them) into memory; an entry the
+    // package lacks is left out of `entries`. Nothing is written to disk and no other entry is
+    // inflated. Fails on a package that cannot be opened, a named entry that is damaged or larger
+    // than `limits.maxEntryBytes`, or more than `limits.maxEntries` entries walked.
+    static bool readEntries(const QString& path, const QStringList& names, QMap<QString, QByteArray>& entries,
+                            SSZipError* error = nullptr, const SSZipLimits& limits = SSZipLimits());
 
     // Creates (or truncates) the archive and adds each listed file or folder under its last
     // path component. True only when the archive was made and every item went into it.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -280,5 +281,112 @@ bool SSZipArchive::unzipFileAtPath(const QString& path, const QString& destinati
     unzClose(zip);
     if (!ok)
         return report(error, failure.code, failure.description);
+    return true;
+}
+
+namespace {
+
+// The name of the current entry, or nothing when its information cannot be read.
+std::optional<QString> currentEntryName(unzFile zip, unz_file_info64& info) {
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return std::nullopt;
+    std::vector<char> raw(size_t(info.size_filename) + 1, '\0');
+    if (unzGetCurrentFileInfo64(zip, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
+        return std::nullopt;
+    return QString::fromUtf8(raw.data(), qsizetype(info.size_filename));
+}
+
+// Inflates the current entry into memory, refusing it past `cap` bytes whatever its header says.
+bool inflateCurrent(unzFile zip, const unz_file_info64& info, const QString& name, int64_t cap, QByteArray& out,
+                    Failure& failure) {
+    if (info.uncompressed_size > uint64_t(cap)) {
+        failure = {SSZipArchive::OverLimit, QStringLiteral("%1 is larger than allowed").arg(name)};
+        return false;
+    }
+    if (unzOpenCurrentFile(zip) != UNZ_OK) {
+        failure = {SSZipArchive::EntryFailed, QStringLiteral("failed to open %1 in zip file").arg(name)};
+        return false;
+    }
+    out.clear();
+    out.reserve(qsizetype(info.uncompressed_size));
+    char buffer[kReadBuffer];
+    bool ok = true;
+    for (;;) {
+        const int got = unzReadCurrentFile(zip, buffer, kReadBuffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            failure = {SSZipArchive::DamagedEntry, QStringLiteral("failed to read %1").arg(name)};
+            ok = false;
+            break;
+        }
+        if (int64_t(out.size()) + got > cap) {
+            failure = {SSZipArchive::OverLimit, QStringLiteral("%1 is larger than allowed").arg(name)};
+            ok = false;
+            break;
+        }
+        out.append(buffer, got);
+    }
+    const int closed = unzCloseCurrentFile(zip);
+    if (ok && closed != UNZ_OK) {
+        failure = {SSZipArchive::DamagedEntry, QStringLiteral("checksum mismatch in %1").arg(name)};
+        ok = false;
+    }
+    if (ok && uint64_t(out.size()) != info.uncompressed_size) {
+        failure = {SSZipArchive::DamagedEntry, QStringLiteral("%1 is truncated").arg(name)};
+        ok = false;
+    }
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+} // namespace
+
+bool SSZipArchive::readEntries(const QString& path, const QStringList& names, QMap<QString, QByteArray>& entries,
+                               SSZipError* error, const SSZipLimits& limits) {
+    entries.clear();
+    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!zip) {
+        if (isEmptyPackage(path))
+            return report(error, NoFirstFile, QStringLiteral("failed to open first file in zip file"));
+        return report(error, OpenFailed, QStringLiteral("failed to open zip file"));
+    }
+    QMap<QString, QByteArray> found;
+    Failure failure;
+    bool ok = true;
+    int64_t walked = 0;
+    // Only the central directory is walked; an entry is inflated only when it is asked for.
+    int step = unzGoToFirstFile(zip);
+    while (ok && step == UNZ_OK && found.size() < names.size()) {
+        if (++walked > limits.maxEntries) {
+            failure = {OverLimit, QStringLiteral("too many entries in zip file")};
+            ok = false;
+            break;
+        }
+        unz_file_info64 info{};
+        const std::optional<QString> name = currentEntryName(zip, info);
+        if (!name) {
+            failure = {EntryFailed, QStringLiteral("failed to read file info in zip file")};
+            ok = false;
+            break;
+        }
+        if (names.contains(*name) && !found.contains(*name)) {
+            QByteArray bytes;
+            ok = inflateCurrent(zip, info, *name, limits.maxEntryBytes, bytes, failure);
+            if (ok)
+                found.insert(*name, bytes);
+        }
+        if (ok)
+            step = unzGoToNextFile(zip);
+    }
+    if (ok && step != UNZ_OK && step != UNZ_END_OF_LIST_OF_FILE) {
+        failure = {EntryFailed, QStringLiteral("failed to read the next file in zip file")};
+        ok = false;
+    }
+    unzClose(zip);
+    if (!ok)
+        return report(error, failure.code, failure.description);
+    entries = found;
     return true;
 }

@@ -223,12 +223,15 @@ bool Pattern_Has_Date_Fields(const QString& pattern) {
     return false;
 }
 
-QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern) {
+namespace {
+
+// The default patterns: a time alone on day 0, a date with its time when the value has one.
+QString formatMoment(const QDate& date, const QTime& time, const QString& pattern, bool timeOnly, bool withTime) {
     QString used = pattern;
     if (used.isEmpty()) {
-        if (date == QDate(1899, 12, 30))
+        if (timeOnly)
             used = QStringLiteral("hh:mm:ss a");
-        else if (time != QTime(0, 0))
+        else if (withTime)
             used = QStringLiteral("dd-MM-yyyy hh:mm:ss a");
         else
             used = QStringLiteral("dd-MM-yyyy");
@@ -239,6 +242,12 @@ QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const
     return Format_Date_Pattern(moment, used, QLocale());
 }
 
+} // namespace
+
+QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern) {
+    return formatMoment(date, time, pattern, date == QDate(1899, 12, 30), time != QTime(0, 0));
+}
+
 QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern) {
     if (!pattern.isEmpty() && !Pattern_Has_Date_Fields(pattern))
         return value;
@@ -246,14 +255,17 @@ QString Spreadsheet_Serial_To_String(const QString& value, const QString& patter
     // 2 958 466 is 1 January 10000: beyond it a serial is shown as the number it is.
     if (!Spreadsheet_Number_Value(value, serial) || serial < 0 || serial >= 2958466.0)
         return value;
-    long long days = static_cast<long long>(std::floor(serial));
+    const long long wholeDays = static_cast<long long>(std::floor(serial));
+    long long days = wholeDays;
     long long seconds = std::llround((serial - double(days)) * 86400.0);
-    // Seconds that round up to a whole day carry into the date.
+    // Seconds that round up to a whole day carry into the date; a value with a time of day
+    // still shows one (midnight), and a time alone stays a time.
+    const bool withTime = serial != double(wholeDays);
     if (seconds >= 86400) {
         ++days;
         seconds -= 86400;
     }
     const QDate date = QDate(1899, 12, 30).addDays(days);
     const QTime time(int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
-    return Spreadsheet_Moment_To_String(date, time, pattern);
+    return formatMoment(date, time, pattern, wholeDays == 0, withTime);
 }

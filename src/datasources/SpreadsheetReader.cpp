@@ -1,22 +1,45 @@
-// The workbook-level reads: unpacking, shared strings, cell formats and sheet names.
+// The workbook-level reads: opening the package, shared strings, cell formats, sheet names and
+// the part each sheet is kept in.
 #include "datasources/SpreadsheetWriter.h"
 
 #include "datasources/SSZipArchive.h"
 #include "datasources/SpreadsheetDates.h"
 #include "datasources/SpreadsheetText.h"
 #include "datasources/SpreadsheetXml.h"
-#include "model/FileHelpers.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 
 namespace {
 
-QString partPath(const SpreadsheetWriter& s, const QString& name) {
-    return s.tmpDir + name;
+const QString kWorkbookPart = QStringLiteral("xl/workbook.xml");
+const QString kWorkbookRelationships = QStringLiteral("xl/_rels/workbook.xml.rels");
+const QString kSharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
+const QString kStylesPart = QStringLiteral("xl/styles.xml");
+const QLatin1String kRelationshipsNamespace("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+
+SSZipLimits partLimits() {
+    SSZipLimits limits;
+    limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
+    return limits;
 }
 
-QString sheetPartName() {
-    return QStringLiteral("xl/worksheets/sheet%1.xml").arg(Excel_Sheet_Number);
+// A relationship target as a part name of the package: relative to the workbook's folder
+// "xl/" unless it starts at the root; nothing for a target that leaves the package.
+QString partNameOfTarget(const QString& target) {
+    QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
+    QStringList kept;
+    for (const QString& piece : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (piece == QLatin1String("."))
+            continue;
+        if (piece == QLatin1String("..")) {
+            if (kept.isEmpty())
+                return QString();
+            kept.removeLast();
+            continue;
+        }
+        kept.append(piece);
+    }
+    return kept.join(QLatin1Char('/'));
 }
 
 } // namespace
@@ -24,38 +47,43 @@ QString sheetPartName() {
 SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_col) {
     SpreadsheetWriter& self = instance();
     if (!only_col) {
-        if (!self.unpacked_)
+        if (!self.readable_)
             return {{}, QStringLiteral("No workbook has been unpacked.")};
-        return self.ReadData(partPath(self, sheetPartName()));
+        return self.ReadData(self.sheetPartName(Excel_Sheet_Number));
     }
     Excel_Sheet_Columns = 1;
-    if (self.tmpDir.isEmpty())
-        return {self.data, QStringLiteral("The temporary folder could not be made.")};
     // Nothing of an earlier workbook may survive into this one, and a package that fails
     // half-way leaves nothing behind to be read.
-    self.unpacked_ = false;
+    self.readable_ = false;
+    self.workbookPath_.clear();
+    self.workbookPart_.clear();
+    self.workbookRelationships_.clear();
     self.sharedStrings.clear();
     self.Styles.clear();
     self.Styles_Fmt_Code.clear();
-    Delete_Folder(self.tmpDir);
+    QMap<QString, QByteArray> parts;
     SSZipError error;
-    if (!SSZipArchive::unzipFileAtPath(path, self.tmpDir, true, QString(), &error)) {
-        Delete_Folder(self.tmpDir);
-        Create_Folder(self.tmpDir);
+    if (!SSZipArchive::readEntries(path, {kWorkbookPart, kWorkbookRelationships, kSharedStringsPart, kStylesPart},
+                                   parts, &error, partLimits()))
         return {self.data, QStringLiteral("The file is not a workbook that can be read: %1.").arg(error.description)};
-    }
-    self.unpacked_ = true;
-    self.ReadSharedStrings(partPath(self, QStringLiteral("xl/sharedStrings.xml")));
-    self.Read_All_Styles(partPath(self, QStringLiteral("xl/styles.xml")));
+    if (!parts.contains(kWorkbookPart))
+        return {self.data, QStringLiteral("The file is not a workbook that can be read: it has no workbook part.")};
+    self.readable_ = true;
+    self.workbookPath_ = path;
+    self.workbookPart_ = parts.value(kWorkbookPart);
+    self.workbookRelationships_ = parts.value(kWorkbookRelationships);
+    // A missing list part leaves its list empty, as an unreadable one does.
+    if (parts.contains(kSharedStringsPart))
+        self.ReadSharedStrings(parts.value(kSharedStringsPart));
+    if (parts.contains(kStylesPart))
+        self.Read_All_Styles(parts.value(kStylesPart));
     return {self.data, QString()};
 }
 
-QString SpreadsheetWriter::ReadSharedStrings(const QString& path) {
+QString SpreadsheetWriter::ReadSharedStrings(const QByteArray& bytes) {
     sharedStrings = QStringList();
     SpreadsheetPart part;
-    QString failure;
-    if (!part.open(path, failure))
-        return failure;
+    part.open(bytes, kSharedStringsPart);
     QStringList strings;
     if (part.root() && part.xml().name() == QLatin1String("sst")) {
         while (part.nextChild()) {
@@ -65,19 +93,17 @@ QString SpreadsheetWriter::ReadSharedStrings(const QString& path) {
                 part.skip();
         }
     }
-    failure = part.failure();
+    const QString failure = part.failure();
     if (failure.isEmpty())
         sharedStrings = strings;
     return failure;
 }
 
-QString SpreadsheetWriter::Read_All_Styles(const QString& path) {
+QString SpreadsheetWriter::Read_All_Styles(const QByteArray& bytes) {
     Styles = QStringList();
     Styles_Fmt_Code.clear();
     SpreadsheetPart part;
-    QString failure;
-    if (!part.open(path, failure))
-        return failure;
+    part.open(bytes, kStylesPart);
     QStringList styles;
     QList<QPair<QString, QString>> formats;
     QXmlStreamReader& xml = part.xml();
@@ -106,7 +132,7 @@ QString SpreadsheetWriter::Read_All_Styles(const QString& path) {
             }
         }
     }
-    failure = part.failure();
+    const QString failure = part.failure();
     if (failure.isEmpty()) {
         Styles = styles;
         Styles_Fmt_Code = formats;
@@ -116,10 +142,10 @@ QString SpreadsheetWriter::Read_All_Styles(const QString& path) {
 
 QStringList SpreadsheetWriter::Read_Sheet_Name() {
     SpreadsheetWriter& self = instance();
-    SpreadsheetPart part;
-    QString failure;
-    if (!part.open(partPath(self, QStringLiteral("xl/workbook.xml")), failure))
+    if (!self.readable_)
         return {};
+    SpreadsheetPart part;
+    part.open(self.workbookPart_, kWorkbookPart);
     QStringList names;
     QXmlStreamReader& xml = part.xml();
     while (!xml.atEnd()) {
@@ -132,6 +158,43 @@ QStringList SpreadsheetWriter::Read_Sheet_Name() {
     if (xml.hasError())
         return {};
     return names;
+}
+
+QString SpreadsheetWriter::sheetPartName(int number) const {
+    const QString byNumber = QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
+    // The n-th sheet's relationship identifier, in workbook order.
+    QString identifier;
+    {
+        SpreadsheetPart part;
+        part.open(workbookPart_, kWorkbookPart);
+        QXmlStreamReader& xml = part.xml();
+        int seen = 0;
+        while (!xml.atEnd() && identifier.isEmpty()) {
+            xml.readNext();
+            if (xml.tokenType() == QXmlStreamReader::DTD)
+                return byNumber;
+            if (xml.isStartElement() && xml.name() == QLatin1String("sheet") && ++seen == number)
+                identifier = xml.attributes().value(kRelationshipsNamespace, QLatin1String("id")).toString();
+        }
+    }
+    if (identifier.isEmpty() || workbookRelationships_.isEmpty())
+        return byNumber;
+    SpreadsheetPart rels;
+    rels.open(workbookRelationships_, kWorkbookRelationships);
+    QXmlStreamReader& xml = rels.xml();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.tokenType() == QXmlStreamReader::DTD)
+            return byNumber;
+        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship") &&
+            xml.attributes().value(QLatin1String("Id")) == identifier) {
+            if (xml.attributes().value(QLatin1String("TargetMode")) == QLatin1String("External"))
+                return byNumber;
+            const QString name = partNameOfTarget(xml.attributes().value(QLatin1String("Target")).toString());
+            return name.isEmpty() ? byNumber : name;
+        }
+    }
+    return byNumber;
 }
 
 QString SpreadsheetWriter::Get_Date_Time_Format_String(int formatId) const {

@@ -1,6 +1,7 @@
-// Worksheet parts, streamed row by row: only the table being built is held, never the part.
+// Worksheet parts, read from the package within the part cap and streamed row by row.
 #include "datasources/SpreadsheetWriter.h"
 
+#include "datasources/SSZipArchive.h"
 #include "datasources/SpreadsheetDates.h"
 #include "datasources/SpreadsheetText.h"
 #include "datasources/SpreadsheetXml.h"
@@ -79,22 +80,37 @@ bool isStringType(const QString& type) {
 
 } // namespace
 
-SpreadsheetRead SpreadsheetWriter::readSheet(const QString& path, bool headingOnly) {
+SpreadsheetRead SpreadsheetWriter::readSheet(const QString& partName, bool headingOnly) {
     data = SpreadsheetTable();
-    SpreadsheetPart part;
     QString failure;
-    if (!part.open(path, failure)) {
+    QMap<QString, QByteArray> entries;
+    SSZipError error;
+    SSZipLimits limits;
+    limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
+    if (!readable_)
+        failure = QStringLiteral("No workbook has been unpacked.");
+    else if (!SSZipArchive::readEntries(workbookPath_, {partName}, entries, &error, limits))
+        failure = QStringLiteral("The worksheet %1 couldn't be read: %2").arg(partName, error.description);
+    else if (!entries.contains(partName))
+        failure = QStringLiteral("The workbook has no worksheet %1.").arg(partName);
+    if (!failure.isEmpty()) {
         Show_NSLog_Message(QStringLiteral("Error: %1").arg(failure));
         return {data, failure};
     }
+    return ReadSheetPart(entries.value(partName), partName, headingOnly);
+}
+
+SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const QString& partName, bool headingOnly) {
+    data = SpreadsheetTable();
+    QString failure;
+    SpreadsheetPart part;
+    part.open(bytes, partName);
 
     SpreadsheetTable table;
     QStringList heading;
     bool haveHeading = false;
     int widest = 0;       // columns of the widest row
-    int declared = -1;    // columns the dimension declares; -1 without one
     qsizetype cells = 0;  // cells of the rows made whole so far
-    bool sawDimension = false;
     bool sawSheetData = false;
 
     auto fail = [&](const QString& why) -> SpreadsheetRead {
@@ -106,14 +122,9 @@ SpreadsheetRead SpreadsheetWriter::readSheet(const QString& path, bool headingOn
     const bool worksheet = part.root() && part.xml().name() == QLatin1String("worksheet");
     while (worksheet && failure.isEmpty() && part.nextChild()) {
         const QStringView name = part.xml().name();
-        if (name == QLatin1String("dimension") && !sawDimension) {
-            sawDimension = true;
-            const QString ref = part.xml().attributes().value(QLatin1String("ref")).toString();
-            const qsizetype colon = ref.indexOf(QLatin1Char(':'));
-            const QString end = Trim_Str(colon < 0 ? ref : ref.mid(colon + 1));
-            declared = end.isEmpty() ? 0 : Get_Col_index(Get_Column_Char_Str(end), 64);
-            part.skip();
-        } else if (name == QLatin1String("sheetData") && !sawSheetData) {
+        // The declared dimension is not read: writers leave it stale or claim the whole grid,
+        // and the cells themselves say how wide the sheet is.
+        if (name == QLatin1String("sheetData") && !sawSheetData) {
             sawSheetData = true;
             while (failure.isEmpty() && part.nextChild()) {
                 if (part.xml().name() != QLatin1String("row")) {
@@ -210,8 +221,8 @@ SpreadsheetRead SpreadsheetWriter::readSheet(const QString& path, bool headingOn
         return {data, QString()};
     }
 
-    // A sheet without a dimension is as wide as its widest row.
-    Excel_Sheet_Columns = declared >= 0 ? declared : widest;
+    // The sheet is as wide as its widest row, so that the count and the heading agree.
+    Excel_Sheet_Columns = widest;
     if (Excel_Sheet_Columns <= 0 || !haveHeading)
         return {data, QString()};
     // The heading names every column present in the sheet, the empty ones by number.
@@ -225,11 +236,11 @@ SpreadsheetRead SpreadsheetWriter::readSheet(const QString& path, bool headingOn
     return {data, QString()};
 }
 
-SpreadsheetRead SpreadsheetWriter::ReadData(const QString& path) {
-    return readSheet(path, false);
+SpreadsheetRead SpreadsheetWriter::ReadData(const QString& partName) {
+    return readSheet(partName, false);
 }
 
 SpreadsheetRead SpreadsheetWriter::ReadData_only_column() {
     SpreadsheetWriter& self = instance();
-    return self.readSheet(self.tmpDir + QStringLiteral("xl/worksheets/sheet%1.xml").arg(Excel_Sheet_Number), true);
+    return self.readSheet(self.sheetPartName(Excel_Sheet_Number), true);
 }

@@ -26,7 +26,7 @@ bool failWrite(const QString& why) {
 bool SpreadsheetWriter::WriteWorkbook(const QString& path, const SpreadsheetTable& table, bool /*hasTitleRow*/) {
     SpreadsheetWriter& self = instance();
     self.data = table;
-    self.unpacked_ = false;
+    self.readable_ = false;
     if (table.isEmpty())
         return failWrite(QStringLiteral("There are no rows to write to %1.").arg(path));
     const QString work = self.tmpDir;

@@ -21,14 +21,16 @@ struct SpreadsheetRead {
 
 class SpreadsheetWriter {
 public:
-    // Unpack mode (`only_col` true): unpacks the workbook into the work folder and reads its
-    // shared strings and cell formats; the table answered is `data` as it was. Rows mode: reads
-    // every row of worksheet part `Excel_Sheet_Number`.
+    // Open mode (`only_col` true): opens the workbook and reads its workbook part, the
+    // workbook's relationships, its shared strings and cell formats straight from the package,
+    // each part within a size cap; nothing is unpacked to disk and no other part is inflated.
+    // The table answered is `data` as it was. Rows mode: reads every row of the worksheet of
+    // sheet `Excel_Sheet_Number`, straight from the package too.
     static SpreadsheetRead ReadWorkbook(const QString& path, bool only_col);
-    // The sheet names of the unpacked workbook, in its order.
+    // The sheet names of the open workbook, in its order.
     static QStringList Read_Sheet_Name();
-    // The heading row of worksheet part `Excel_Sheet_Number` ("Untitled Column %d" for an
-    // empty cell); sets `Excel_Sheet_Columns`.
+    // The heading row of the worksheet of sheet `Excel_Sheet_Number` ("Untitled Column %d" for
+    // an empty cell); sets `Excel_Sheet_Columns` to the width of the widest row holding a cell.
     static SpreadsheetRead ReadData_only_column();
 
     // Writes the table as a one-sheet workbook from the template "Template.xlsx". True when the
@@ -40,10 +42,16 @@ public:
     // The shared instance, made on first use (it empties the work folder).
     static SpreadsheetWriter& instance();
 
-    // Each answers an empty text on success, else the failure's description.
-    QString ReadSharedStrings(const QString& path);
-    QString Read_All_Styles(const QString& path);
-    SpreadsheetRead ReadData(const QString& path);
+    // Each answers an empty text on success, else the failure's description. The two lists
+    // are read from their parts' bytes.
+    QString ReadSharedStrings(const QByteArray& part);
+    QString Read_All_Styles(const QByteArray& part);
+    // Every row of the worksheet part of that name in the open workbook.
+    SpreadsheetRead ReadData(const QString& partName);
+    // A worksheet part's bytes read as its rows, or as its heading row alone (which sets
+    // `Excel_Sheet_Columns`), with the shared strings and cell formats held; `name` names the
+    // part in failures.
+    SpreadsheetRead ReadSheetPart(const QByteArray& part, const QString& name, bool headingOnly);
     bool WriteWorksheetData(const QString& path);
     bool WriteSharedStringsXML(const QString& path);
 
@@ -61,11 +69,18 @@ public:
 
 private:
     SpreadsheetWriter();
-    SpreadsheetRead readSheet(const QString& path, bool headingOnly);
+    SpreadsheetRead readSheet(const QString& partName, bool headingOnly);
+    // The worksheet part of the 1-based sheet: the workbook's relationship for it, or
+    // "xl/worksheets/sheet<number>.xml" when the workbook does not say.
+    QString sheetPartName(int number) const;
     // The date pattern of a cell format (empty: the default patterns), or none when values of
     // that format are not dates.
     std::optional<QString> datePatternOfStyle(const QString& styleText) const;
-    bool unpacked_ = false;
+    // The open workbook: its package, its workbook part and that part's relationships.
+    bool readable_ = false;
+    QString workbookPath_;
+    QByteArray workbookPart_;
+    QByteArray workbookRelationships_;
 };
 
 // The shared instance; null until first used.
@@ -76,6 +91,9 @@ extern int32_t Excel_Sheet_Number;
 extern int32_t Excel_Sheet_Columns;
 // The highest column a sheet may have (XFD).
 constexpr int32_t kMaxSpreadsheetColumns = 16384;
+
+// The most one part of a workbook may inflate to when it is read.
+constexpr int64_t kMaxSpreadsheetPartBytes = int64_t(256) << 20;
 
 // The work folder "ziptmp" in the process's private temporary folder, with a trailing "/".
 QString Excel_Temp_Folder();

@@ -1,14 +1,11 @@
 #include "datasources/SpreadsheetXml.h"
 
-bool SpreadsheetPart::open(const QString& path, QString& failure) {
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("The file %1 couldn't be opened: %2").arg(path, file_.errorString());
-        return false;
-    }
-    xml_.setDevice(&file_);
+void SpreadsheetPart::open(const QByteArray& bytes, const QString& name) {
+    name_ = name;
+    buffer_.setData(bytes);
+    buffer_.open(QIODevice::ReadOnly);
+    xml_.setDevice(&buffer_);
     xml_.setNamespaceProcessing(true);
-    return true;
 }
 
 bool SpreadsheetPart::refuseDocumentType() {
@@ -86,5 +83,5 @@ QString SpreadsheetPart::failure() const {
         .arg(xml_.errorString())
         .arg(xml_.lineNumber())
         .arg(xml_.columnNumber())
-        .arg(file_.fileName());
+        .arg(name_);
 }

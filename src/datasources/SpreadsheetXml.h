@@ -2,14 +2,14 @@
 // Streaming the XML parts of a workbook. Elements are matched by local name (the parts use a
 // default namespace); a part with a document type declaration is refused, so no external
 // entity or DTD is ever loaded and no entity can be declared to expand.
-#include <QFile>
+#include <QBuffer>
 #include <QString>
 #include <QXmlStreamReader>
 
 class SpreadsheetPart {
 public:
-    // Opens the part; false with `failure` set when it is missing or unreadable.
-    bool open(const QString& path, QString& failure);
+    // Reads the part's bytes as read from the package; `name` names it in failures.
+    void open(const QByteArray& bytes, const QString& name);
     // Moves to the root element; false when there is none.
     bool root();
     // The next child start element of the current element, as QXmlStreamReader's
@@ -27,6 +27,7 @@ public:
 
 private:
     bool refuseDocumentType();
-    QFile file_;
+    QBuffer buffer_;
+    QString name_;
     QXmlStreamReader xml_;
 };

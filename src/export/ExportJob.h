@@ -3,9 +3,11 @@
 // gets its own copy of the job, so nothing the user changes afterwards (the sheet's fields, the
 // design, the barcode panel) reaches a job already started.
 #include "barcodegen/BarcodeGenSettings.h"
+#include "datasources/RecordJob.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // The naming scheme chosen in the export sheet or the barcode export options.
@@ -47,6 +49,8 @@ struct LabelExportJob {
     QString export_card_side = QStringLiteral("F");
     // The front side's objects as archives, in drawing order.
     std::vector<QByteArray> design;
+    // What a worker makes each record's label from (RecordLabelMaker, one per thread).
+    std::shared_ptr<const RecordJob> records;
 };
 
 // One record of the barcode setting mode's batch.

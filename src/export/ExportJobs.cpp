@@ -9,18 +9,12 @@
 #include "export/ExportNaming.h"
 #include "model/Log.h"
 #include "model/Globals.h"
+#include "platform/Alerts.h"
 #include "platform/ReplaceableService.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 namespace {
-// Barcode batches run on threads of their own; the pool outlives the application object and
-// waits for a running batch when the program ends.
-QThreadPool& batchThreads() {
-    static QThreadPool pool;
-    return pool;
-}
 
 // GUI thread: the post-export box with the batch's folder and count.
 void tellBatchDone(const QString& folder, int written) {
@@ -31,6 +25,10 @@ void tellBatchDone(const QString& folder, int written) {
     Open_Export_File_Box(QApplication::activeWindow());
 }
 
+// The naming schemes in their plain form, for batches: it lives as long as the program, so a batch
+// outlives a replaced service.
+ExportJobs& plainNaming();
+
 // The options dialog and the barcode batch in their plain form; the label batch needs the record
 // binding of the data sources and is logged, not written.
 class PresentExportJobs final : public ExportJobs {
@@ -40,21 +38,27 @@ class PresentExportJobs final : public ExportJobs {
     void Export_Batch_File(const LabelExportJob& job) override {
         Show_NSLog_Message(QStringLiteral("Label batch to %1 not written: no export worker").arg(job.options.file_export_Path));
     }
-    void Export_Batch_File_Barcode(const BarcodeExportJob& job) override {
-        Stop_Processing_Now = 0;
-        batchThreads().start([job] {
-            PresentExportJobs naming;
-            const int written = Write_Barcode_Batch(job, naming);
-            const QString folder = job.options.file_export_Path;
+    void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner& progress) override {
+        auto run = std::make_shared<BarcodeBatchRun>();
+        run->job = job;
+        run->naming = &plainNaming();
+        ProgressJob batch = Barcode_Batch_Job(run);
+        batch.finished = [run](const ProgressOutcome&) {
+            const int written = run->written.load();
+            const QString folder = run->job.options.file_export_Path;
             Show_NSLog_Message(QStringLiteral("Barcode batch: %1 files written to %2").arg(written).arg(folder));
             // When nothing was written there is nothing to show.
-            QCoreApplication* app = QCoreApplication::instance();
-            if (written > 0 && app)
-                QMetaObject::invokeMethod(app, [folder, written] { tellBatchDone(folder, written); },
-                                          Qt::QueuedConnection);
-        });
+            if (written > 0)
+                tw::runOnGuiThreadAndWait([folder, written] { tellBatchDone(folder, written); });
+        };
+        Start_Progress_Job(progress, std::move(batch));
     }
 };
+
+ExportJobs& plainNaming() {
+    static PresentExportJobs naming;
+    return naming;
+}
 
 tw::ReplaceableService<ExportJobs, PresentExportJobs>& service() {
     static tw::ReplaceableService<ExportJobs, PresentExportJobs> installed;

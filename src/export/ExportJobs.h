@@ -1,7 +1,7 @@
 #pragma once
 // The value-list editing, the export-options dialog, the export naming schemes and the export
 // workers, as the main window starts them. Their present forms are plain: a small options
-// dialog, a barcode batch without progress window, a label batch that is logged and not written
+// dialog, a barcode batch with the progress panel, a label batch that is logged and not written
 // (it needs the record binding), the naming schemes' plain form (below). Tests install a
 // recording double.
 #include "export/ExportJob.h"
@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class ProgressOwner;
 class SKTGraphic;
 
 class ExportJobs {
@@ -22,7 +23,8 @@ class ExportJobs {
     virtual void doubleClickInTable(int row) = 0;
     // Start the batch on a worker of its own and return at once.
     virtual void Export_Batch_File(const LabelExportJob& job) = 0;
-    virtual void Export_Batch_File_Barcode(const BarcodeExportJob& job) = 0;
+    // The barcode batch shows its progress in `progress`'s panel, which outlives the batch.
+    virtual void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner& progress) = 0;
     // Draws the label's objects `graphics` (in label points, back to front) and writes them at
     // `path` in the type its extension names, at 600 dpi with `increase_dpi`; an existing file
     // goes through Keep/Replace unless `show_msg` (the caller has asked). Whether it was written.

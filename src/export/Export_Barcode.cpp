@@ -3,6 +3,7 @@
 #include "export/ExportChoices.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "platform/AccessibleNames.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>
@@ -138,6 +139,7 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
     showNamingRow();
     showRange();
     export_btn_on_export_image->setFocus();
+    tw::nameControlsByTheirCaptions(this);
 }
 
 void Export_Barcode::showNamingRow() {

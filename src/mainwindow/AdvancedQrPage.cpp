@@ -1,6 +1,7 @@
 // The advanced QR page: the content form host, the QR settings and the preview.
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/WindowPages.h"
+#include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 
 #include <QComboBox>
@@ -10,7 +11,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <string_view>
+#include <tuple>
 
 QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     auto* page = new QWidget;
@@ -50,10 +56,30 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
                                                        "ADV_QR_HeightStepper_2D", &q.ADV_QR_HeightText_2D);
     make::qrSettingRows(form, {"ADV_QR_enc_mode_ComboBox", "ADV_QR_version_ComboBox", "ADV_QR_ec_lvl_ComboBox"},
                         {&q.ADV_QR_enc_mode_ComboBox, &q.ADV_QR_version_ComboBox, &q.ADV_QR_ec_lvl_ComboBox});
-    q.ADV_QR_transp_bg_chk = make::check(form, QStringLiteral("Transparent background"), "ADV_QR_transp_bg_chk");
+    // Colours of the symbol and its texts.
+    QFormLayout* colours = nullptr;
+    make::box(form, QStringLiteral("Colours"), "ADV_QR_colour_box", &colours);
+    for (auto [caption, name, well] :
+         {std::tuple{"Modules:", "ADV_QR_barcode_clr", &q.ADV_QR_barcode_clr},
+          std::tuple{"Background:", "ADV_QR_back_bg_clr", &q.ADV_QR_back_bg_clr},
+          std::tuple{"Header:", "ADV_QR_bar_hdr_clr", &q.ADV_QR_bar_hdr_clr},
+          std::tuple{"Footer:", "ADV_QR_bar_ftr_clr", &q.ADV_QR_bar_ftr_clr}}) {
+        *well = new tw::ColorWell;
+        (*well)->setObjectName(QLatin1String(name));
+        (*well)->setFixedSize(44, 22);
+        (*well)->setColor(name == std::string_view("ADV_QR_back_bg_clr") ? Qt::white : Qt::black);
+        colours->addRow(QLatin1String(caption), *well);
+    }
+    q.ADV_QR_transp_bg_chk = make::check(colours, QStringLiteral("Transparent background"), "ADV_QR_transp_bg_chk");
+    q.ADV_QR_Use_Logo_chk = make::check(form, QStringLiteral("Use a logo"), "ADV_QR_Use_Logo_chk");
     QFormLayout* logoForm = nullptr;
     q.ADV_QR_Use_logo_box = make::box(form, QStringLiteral("Logo"), "ADV_QR_Use_logo_box", &logoForm);
     q.ADV_QR_Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "ADV_QR_Use_logo_path");
+    q.ADV_QR_Use_Browse_Logo_Btn = make::button(logoForm, QStringLiteral("Choose Logo…"), "ADV_QR_Use_Browse_Logo_Btn");
+    q.ADV_QR_Use_Logo_Image_View = new tw::ImageView;
+    q.ADV_QR_Use_Logo_Image_View->setObjectName(QStringLiteral("ADV_QR_Use_Logo_Image_View"));
+    q.ADV_QR_Use_Logo_Image_View->setFixedSize(80, 80);
+    logoForm->addRow(q.ADV_QR_Use_Logo_Image_View);
     q.ADV_QR_Use_logo_box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     columns->addWidget(make::scrolling(left));
 
@@ -62,6 +88,28 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.QR_barcodeImage = new tw::ImageView(q.QR_image_scroll);
     q.QR_barcodeImage->setObjectName(QStringLiteral("QR_barcodeImage"));
     q.QR_image_scroll->setWidgetResizable(true);
-    columns->addWidget(q.QR_image_scroll, 1);
+    auto* right = new QVBoxLayout;
+    q.Sel_Qr_Type_Label = new QLabel(QStringLiteral("Generate QR Code for Text"));
+    q.Sel_Qr_Type_Label->setObjectName(QStringLiteral("Sel_Qr_Type_Label"));
+    right->addWidget(q.Sel_Qr_Type_Label);
+    right->addWidget(q.QR_image_scroll, 1);
+    // Shown in place of the symbol while there is nothing to encode.
+    q.ADV_QR_barcode_error_label = new QLabel(QStringLiteral("Nothing to encode: fill in the content."));
+    q.ADV_QR_barcode_error_label->setObjectName(QStringLiteral("ADV_QR_barcode_error_label"));
+    q.ADV_QR_barcode_error_label->setStyleSheet(QStringLiteral("color: #b00020;"));
+    q.ADV_QR_barcode_error_label->hide();
+    right->addWidget(q.ADV_QR_barcode_error_label);
+    auto* commands = new QHBoxLayout;
+    for (auto [caption, name, button] : {std::tuple{"Reset", "ADV_QR_Reset_All_Btn", &q.ADV_QR_Reset_All_Btn},
+                                         std::tuple{"Copy", "ADV_QR_Copy_Btn", &q.ADV_QR_Copy_Btn},
+                                         std::tuple{"Use in Design", "ADV_QR_Use_In_Design_Btn",
+                                                    &q.ADV_QR_Use_In_Design_Btn}}) {
+        *button = new QPushButton(QLatin1String(caption));
+        (*button)->setObjectName(QLatin1String(name));
+        commands->addWidget(*button);
+    }
+    commands->insertStretch(1);
+    right->addLayout(commands);
+    columns->addLayout(right, 1);
     return page;
 }

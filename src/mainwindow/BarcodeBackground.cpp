@@ -4,6 +4,7 @@
 #include "mainwindow/SKTWindowController.h"
 
 #include "barcodepanel/BarcodePanelHandlers.h"
+#include "platform/ColorWell.h"
 
 #include <QCheckBox>
 
@@ -21,4 +22,8 @@ void SKTWindowController::Transparent_Bkngd_Clicked() { barcodePanel().Transpare
 
 void SKTWindowController::Set_Font_Clr() { barcodePanel().Set_Font_Clr(); }
 
-void SKTWindowController::ADV_QR_transp_bg_Checked() { Draw_Advanced_QR_Preview(); }
+// The background well is in use only while the background is not transparent.
+void SKTWindowController::ADV_QR_transp_bg_Checked() {
+    advQr.ADV_QR_back_bg_clr->setEnabled(!advQr.ADV_QR_transp_bg_chk->isChecked());
+    Draw_Advanced_QR_Preview();
+}

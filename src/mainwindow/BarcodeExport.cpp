@@ -94,22 +94,14 @@ void SKTWindowController::Export_Barcode() {
         if (!acceptWhiteBackground(transparent, options.file_path_ext))
             return;
         const BarcodeGenSettings panel = barcodePanelSettings();
-        const bool valueList = !settings().Custom_Sheet_RD || settings().Custom_Sheet_RD->isChecked();
         if (series) {
             BarcodeExportJob job;
             job.options = options;
             job.settings = panel;
             job.whiteBackground = transparent && !isPng(options.file_path_ext);
             job.series = comboItem(settings().val_combo_list, settings().val_combo_list->currentIndex(), QString());
-            for (int i = options.range.Print_Start; i < options.range.Total_Label; ++i) {
-                if (valueList)
-                    job.records.push_back({cell(barcode.List, i, 0), cell(barcode.List, i, 1), cell(barcode.List, i, 2)});
-                else
-                    job.records.push_back({Get_Barcode_List_Combo_Value(i),
-                                           comboItem(settings().hdr_combo_value, i, panel.header),
-                                           comboItem(settings().ftr_combo_value, i, panel.footer)});
-            }
-            exportJobs().Export_Batch_File_Barcode(job);
+            job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Total_Label);
+            exportJobs().Export_Batch_File_Barcode(job, progressOwner());
             return;
         }
         const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.dataText->text();
@@ -169,4 +161,18 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
     if (onWhite)
         picture = imageWithWhiteBackgroundAndContent(picture);
     Export_File_Function(path, picture, true, true, true);
+}
+
+std::vector<BarcodeExportRecord> SKTWindowController::Barcode_Batch_Records(int start, int end) const {
+    const BarcodeGenSettings panel = barcodePanelSettings();
+    const bool valueList = !settings().Custom_Sheet_RD || settings().Custom_Sheet_RD->isChecked();
+    std::vector<BarcodeExportRecord> records;
+    for (int i = start; i < end; ++i) {
+        if (valueList)
+            records.push_back({cell(barcode.List, i, 0), cell(barcode.List, i, 1), cell(barcode.List, i, 2)});
+        else
+            records.push_back({Get_Barcode_List_Combo_Value(i), comboItem(settings().hdr_combo_value, i, panel.header),
+                               comboItem(settings().ftr_combo_value, i, panel.footer)});
+    }
+    return records;
 }

@@ -7,12 +7,14 @@
 #include "barcodegen/SymbologyMenu.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/TextNumbers.h"
 #include "qrcontent/AdvancedQrContent.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cmath>
@@ -83,6 +85,13 @@ BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
     s.hideHeaderCheckbox = advQr.ADV_QR_hideHeaderCheckbox->isChecked() ? 1 : 0;
     s.hideFooterCheckbox = advQr.ADV_QR_hideFooterCheckbox->isChecked() ? 1 : 0;
     s.transparent_bkgnd = advQr.ADV_QR_transp_bg_chk->isChecked() ? 1 : 0;
+    s.barcode_clr = tw::Color::fromQColor(advQr.ADV_QR_barcode_clr->color());
+    s.bar_back_clr = tw::Color::fromQColor(advQr.ADV_QR_back_bg_clr->color());
+    s.bar_hdr_clr = tw::Color::fromQColor(advQr.ADV_QR_bar_hdr_clr->color());
+    s.bar_ftr_clr = tw::Color::fromQColor(advQr.ADV_QR_bar_ftr_clr->color());
+    s.use_qr_logo = ADV_QR_USE_QR_LOGO;
+    s.logo_path = ADV_QR_USE_QR_LOGO_PATH;
+    s.logo = ADV_QR_USE_QR_LOGO_IMG;
     s.qr_ec_index = std::max(0, advQr.ADV_QR_ec_lvl_ComboBox->currentIndex());
     s.qr_version_index = std::max(0, advQr.ADV_QR_version_ComboBox->currentIndex());
     s.unit = Measument_Unit_Is_Adv_QR;
@@ -96,10 +105,32 @@ BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
 void SKTWindowController::Draw_Advanced_QR_Preview() {
     const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
     showAdvancedQrPayload(payload);
-    const tw::Picture picture = ::Get_Image_From_Val(advancedQrSettings(), payload, advQr.ADV_QR_HeaderText->text(),
-                                                     advQr.ADV_QR_FooterText->text());
-    advancedQrPreviewPicture = picture;
-    advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+    const BarcodeGenSettings s = advancedQrSettings();
+    // Nothing to encode: the notice in place of the symbol.
+    advQr.ADV_QR_barcode_error_label->setVisible(payload.isEmpty());
+    advancedBuild_.reset();
+    if (!payload.isEmpty())
+        advancedBuild_ = std::make_shared<const BarcodeBuild>(Generate_Barcode_Variable(
+            s, 0, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text()));
+    Get_ADV_QR_barcode_from_image(true);
+}
+
+// The symbol kept from the last encoding, composed again with the present texts, fonts,
+// colours, margins and logo; none gives the blank preview.
+tw::Picture SKTWindowController::Get_ADV_QR_barcode_from_image(bool draw) {
+    tw::Picture picture;
+    if (advancedBuild_ && advancedBuild_->image_2d.isValid()) {
+        const BarcodeGenSettings s = advancedQrSettings();
+        auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(
+            *advancedBuild_, s, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text()));
+        advancedBuild_ = again;
+        picture = Two_D_Picture_Of_Build(*again);
+    }
+    if (draw || !picture.isValid()) {
+        advancedQrPreviewPicture = picture;
+        advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+    }
+    return picture;
 }
 
 void SKTWindowController::showAdvancedQrPayload(const QString& payload) {

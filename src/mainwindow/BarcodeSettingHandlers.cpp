@@ -14,6 +14,7 @@
 #include "mainwindow/SettingControls.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
@@ -33,6 +34,12 @@ void SKTWindowController::connectBarcodePanel() {
     connect(settings_->Use_Logo_chk, &QCheckBox::clicked, this, [this] { Use_Logo_Chk_Clicked(); });
     connect(barcode.Use_Quick_Barcode_Btn, &QPushButton::clicked, this,
             [this] { Use_Quick_Barcode_in_Design_Mode_Btn_Clicked(); });
+    // The advanced QR mode's wells and logo take the same rows in mode 2.
+    for (tw::ColorWell* well : {advQr.ADV_QR_barcode_clr, advQr.ADV_QR_back_bg_clr, advQr.ADV_QR_bar_hdr_clr,
+                                advQr.ADV_QR_bar_ftr_clr})
+        connect(well, &tw::ColorWell::colorChanged, this, [this] { barcodePanel().Set_Font_Clr(); });
+    connect(advQr.ADV_QR_Use_Logo_chk, &QCheckBox::clicked, this, [this] { Use_Logo_Chk_Clicked(); });
+    connect(advQr.ADV_QR_Use_Browse_Logo_Btn, &QPushButton::clicked, this, [this] { Use_Browse_Logo_Btn_Clicked(); });
 }
 
 BarcodePanelHandlers& SKTWindowController::barcodePanel() const {
@@ -80,9 +87,13 @@ void SKTWindowController::Get_2d_barcode_from_image(bool draw) {
 
 void SKTWindowController::regenerate() { goButtonActionPerformed(); }
 
-void SKTWindowController::advancedRedraw(bool) {
-    if (!panelFillingGuard())
+void SKTWindowController::advancedRedraw(bool allInit) {
+    if (panelFillingGuard())
+        return;
+    if (allInit)
         Draw_Advanced_QR_Preview();
+    else
+        Get_ADV_QR_barcode_from_image(true);
 }
 
 tw::Font& SKTWindowController::panelFont(PanelFont which) {
@@ -186,40 +197,70 @@ void SKTWindowController::Set_Linear_Value_in_Field(const QString& value) {
 
 // ---- QR logo of mode 0 ----
 
+// Mode 2 works on the advanced QR mode's logo, any other mode on the barcode setting's.
 void SKTWindowController::Use_Logo_Chk_Clicked() {
+    if (Barcode_Setting_Or_Designing_Mode.load() == 2) {
+        ADV_QR_USE_QR_LOGO = advQr.ADV_QR_Use_Logo_chk->isChecked();
+        SetObjEnabled(advQr.ADV_QR_Use_logo_box, ADV_QR_USE_QR_LOGO);
+        advancedRedraw(false);
+        return;
+    }
     USE_QR_LOGO = settings_->Use_Logo_chk->isChecked();
     SetObjEnabled(barcode.Use_logo_box, USE_QR_LOGO);
     Get_2d_barcode_from_image(true);
 }
 
+namespace {
+// The fitted logo shown whole in its small view.
+void showLogo(tw::ImageView* view, const tw::Picture& logo) {
+    QImage shown;
+    if (logo.isValid()) {
+        const tw::Picture fitted = resizeImage(logo, tw::Size{double(view->width()), double(view->height())});
+        shown = fitted.render(int(fitted.size().width), int(fitted.size().height));
+    }
+    view->setImage(shown);
+}
+} // namespace
+
 void SKTWindowController::Use_Browse_Logo_Btn_Clicked() {
     if (Open_Image_Library_Window(QStringLiteral("QR")) != 1)
         return;
     const QString path = lib_window_sel_file_;
-    const tw::Picture picture = tw::Picture::fromFile(path);
     // A file that cannot be read keeps the chosen path, so the user sees what was chosen.
-    USE_QR_LOGO_PATH = path;
-    USE_QR_LOGO_IMG = resizeImage(picture, tw::Size{200, 200});
-    barcode.Use_logo_path->setPlainText(path);
-    tw::ImageView* view = settings_->Use_Logo_Image_View;
-    QImage shown;
-    if (USE_QR_LOGO_IMG.isValid()) {
-        const tw::Picture fitted = resizeImage(USE_QR_LOGO_IMG, tw::Size{double(view->width()), double(view->height())});
-        shown = fitted.render(int(fitted.size().width), int(fitted.size().height));
+    const tw::Picture fitted = resizeImage(tw::Picture::fromFile(path), tw::Size{200, 200});
+    if (Barcode_Setting_Or_Designing_Mode.load() == 2) {
+        ADV_QR_USE_QR_LOGO_PATH = path;
+        ADV_QR_USE_QR_LOGO_IMG = fitted;
+        advQr.ADV_QR_Use_logo_path->setPlainText(path);
+        showLogo(advQr.ADV_QR_Use_Logo_Image_View, fitted);
+        advancedRedraw(false);
+        return;
     }
-    view->setImage(shown);
+    USE_QR_LOGO_PATH = path;
+    USE_QR_LOGO_IMG = fitted;
+    barcode.Use_logo_path->setPlainText(path);
+    showLogo(settings_->Use_Logo_Image_View, fitted);
     Get_2d_barcode_from_image(true);
+}
+
+void SKTWindowController::Set_Logo_Item_List_EMPTY() {
+    Barcode_Logo_List().Set_Logo_Item_List_EMPTY();
 }
 
 // ---- The quick barcode button ----
 
 void SKTWindowController::Use_Quick_Barcode_in_Design_Mode_Btn_Clicked() {
-    if (!Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
-        return;
+    if (Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
+        placeIntoDesign(QStringLiteral("PASS_BAR"), false);
+}
+
+// A barcode of the mode's panel made on the label's front by the barcode tool, then the
+// design mode.
+void SKTWindowController::placeIntoDesign(const QString& panelValue, bool useRect) {
     Selected_Control_Tool = 10;
     if (graphicView_)
-        graphicView_->createGraphicOfClass(GraphicKind::Barcode, nullptr, false, tw::Rect{}, QStringLiteral("F"),
-                                           QStringLiteral("PASS_BAR"), QString());
+        graphicView_->createGraphicOfClass(GraphicKind::Barcode, nullptr, useRect, tw::Rect{}, QStringLiteral("F"),
+                                           panelValue, QString());
     Not_Draw_Only_Prop_Change = false;
     Designing_Mode_Select();
 }

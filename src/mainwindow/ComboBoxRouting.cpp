@@ -4,7 +4,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/Units.h"
 #include "datasources/DataSourceWindows.h"
-#include "datasources/SeriesFolder.h"
+#include "datasources/SeriesStore.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
 
@@ -317,12 +317,12 @@ void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
             const auto selected = graphicView_ ? graphicView_->selectedGraphics() : SKTGraphicView::GraphicList{};
             if (!selected.empty()) {
                 const QString own = selected.front()->batch_list_name_val();
-                if (!own.isEmpty() && Get_Data_SetIndex_According_Name(Data_Folder_Path, own) >= 0)
-                    series->setCurrentIndex(series->findText(own));
+                if (const int index = Series_Index_In(names, own); !own.isEmpty() && index >= 0)
+                    series->setCurrentIndex(index + 1);
             }
         } else {
             series->setEditText(QString());
-            series->addItems(sources.Fill_Excel_Col_Name_In_Combo());
+            Fill_Excel_Col_Name_In_Combo(series);
             series->setCurrentIndex(0);
         }
         data_source_change_main = false;
@@ -375,8 +375,7 @@ void SKTWindowController::Value_List_Series_Changed(QComboBox* list, const char*
     rows->setEnabled(true);
     {
         const QSignalBlocker quiet(rows);
-        rows->clear();
-        rows->addItems(Series_Values(Data_Folder_Path, picked));
+        Fille_Data_Set_Values_In_Combo(rows, picked);
         sources.Balance_Datasheet_Combo_Max_Count(part);
         selectKeptRow(rows, Last_Selected_Index);
     }

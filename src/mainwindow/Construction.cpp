@@ -12,6 +12,7 @@
 #include "export/ExportJobs.h"
 #include "imagetools/InvalidDataImage.h"
 #include "output/OutputWindows.h"
+#include "mainwindow/AccessibleControlNames.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/PrintInfo.h"
@@ -138,7 +139,8 @@ void SKTWindowController::runConstruction() {
                                         barcode.val_list_name_txt,       barcode.hdr_list_name_txt,
                                         barcode.ftr_list_name_txt};
     for (QWidget* hidden : hiddenAtStart)
-        hidden->hide(); // 13
+        if (hidden)
+            hidden->hide(); // 13
     step(13);
     if (!resourceFolderAccessible()) { // 14
         tw::runAlert({QStringLiteral("Can not access Data file."), {}, {QStringLiteral("OK")}, tw::AlertStyle::Warning});
@@ -312,4 +314,6 @@ void SKTWindowController::runConstruction() {
     step(38);
     form_is_loading = false; // 39
     step(39);
+    // Every control an assistive client reaches is named by the caption it sits beside.
+    Name_Window_Controls(window());
 }

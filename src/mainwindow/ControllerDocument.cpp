@@ -49,7 +49,8 @@ void SKTWindowController::observeValueForKey(const QString& key, tw::Observable&
 }
 
 void SKTWindowController::Refresh_Canvas() {
-    if (Card_Value_In_Process.load())
+    // A request from inside the canvas's own paint would only schedule the next paint.
+    if (Card_Value_In_Process.load() || (graphicView_ && graphicView_->isPainting()))
         return;
     if (graphicView_)
         graphicView_->refreshCanvas();

@@ -1,5 +1,6 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
+#include "panels/ObjectPanels.h"
 #include "mainwindow/SettingControls.h"
 
 #include "mainwindow/ZoomFactorBinding.h"
@@ -11,7 +12,9 @@
 #include "canvas/SnapshotUndo.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
+#include "output/progress/ProgressOwner.h"
 #include "platform/Places.h"
+#include "qrcontent/QrMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,21 +25,6 @@
 
 namespace {
 SKTWindowController* app_DefaultInstance = nullptr;
-
-// Every field of every QR content kind, in form order; all but the text start empty.
-const char* const kQrFormFields[] = {
-    "AQR_TEXT_STR", "AQR_CALL_STR", "AQR_URL_STR", "AQR_REVIEW_STR", "AQR_MEETING_STR", "AQR_MOBILE_APP_STR",
-    "AQR_FILE_STR", "AQR_SPOTIFY_STR", "AQR_SMS_NUM_STR", "AQR_SMS_MSG_STR", "AQR_WAPP_NUM_STR",
-    "AQR_WAPP_MSG_STR", "AQR_COUPON_NUM_STR", "AQR_COUPON_MSG_STR", "AQR_FACEBOOK_STR", "AQR_SNAPCHAT_STR",
-    "AQR_THREADS_STR", "AQR_INSTAGRAM_STR", "AQR_LINKEDIN_STR", "AQR_QUORA_STR", "AQR_YOUTUBE_STR",
-    "AQR_TELEGRAM_STR", "AQR_TWITTER_STR", "AQR_EMAIL_ID_STR", "AQR_EMAIL_SUB_STR", "AQR_EMAIL_MSG_STR",
-    "AQR_FEEDBACK_ID_STR", "AQR_FEEDBACK_SUB_STR", "AQR_FEEDBACK_MSG_STR", "AQR_ZOOM_URL_STR",
-    "AQR_ZOOM_MEETING_ID_STR", "AQR_ZOOM_MEETING_PWD_STR", "AQR_WIFI_NAME_STR", "AQR_WIFI_PWD_STR",
-    "AQR_LOCATION_URL_STR", "AQR_LOCATION_CORD_1_STR", "AQR_LOCATION_CORD_2_STR", "AQR_EVENT_NAME_STR",
-    "AQR_EVENT_LOCATION_STR", "AQR_EVENT_DESCRIPTION_STR", "AQR_UPI_ID_STR", "AQR_UPI_NAME_STR",
-    "AQR_UPI_AMOUNT_STR", "AQR_UPI_NOTE_STR", "AQR_BITCOIN_ADD_STR", "AQR_BITCOIN_AMOUNT_STR",
-    "AQR_BITCOIN_RECP_STR", "AQR_BITCOIN_MSG_STR", "AQR_CRYPTO_ADD_STR", "AQR_CRYPTO_AMOUNT_STR",
-    "AQR_CRYPTO_RECP_STR", "AQR_CRYPTO_MSG_STR"};
 
 tw::Picture resourcePicture(const QString& file) {
     return tw::Picture::fromFile(Resource_Path + QLatin1Char('/') + file);
@@ -55,9 +43,7 @@ SKTWindowController::SKTWindowController(Edition edition)
       edition_(edition) {
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
-    for (const char* name : kQrFormFields)
-        advancedQrForm.insert(QLatin1String(name), QString());
-    advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), QStringLiteral("Sample Text"));
+    advancedQrForm = qrcontent::Qr_Memory_Start();
     // 3. The system's general font at its standard size names the default text font.
     Text_Ctrl_Font = DEFAULT_FONT().name;
     // 4. Names and folders.
@@ -88,9 +74,11 @@ SKTWindowController::SKTWindowController(Edition edition)
 }
 
 SKTWindowController::~SKTWindowController() {
+    endProgressJobs();
     if (qApp)
         qApp->removeEventFilter(this);
     unbindCanvas();
+    objectPanels().Detach_Window(*this);
     undo_.reset();
     window_.reset();
     setDocument(nullptr);

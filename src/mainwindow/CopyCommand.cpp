@@ -6,6 +6,7 @@
 #include "barcodegen/PanelCheck.h"
 #include "model/Alerts.h"
 #include "model/Log.h"
+#include "platform/ControlStandIns.h"
 #include "platform/ProcessTempFolder.h"
 #include "symbology/NKDBarcode.h"
 #include "symbology/NKDBarcodeOffscreenView.h"
@@ -13,6 +14,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QUrl>
@@ -20,13 +23,13 @@
 
 namespace {
 
-// "barcode.pdf" in this process's own temporary folder, replaced whole or not at all; empty
-// when it could not be written.
-QString writeCopiedPdf(const QByteArray& pdf) {
+// `name` in this process's own temporary folder, replaced whole or not at all; empty when it
+// could not be written.
+QString writeCopiedPdf(const QByteArray& pdf, const QString& name) {
     const QString folder = tw::processTempFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         return QString();
-    const QString path = QDir(folder).filePath(QStringLiteral("barcode.pdf"));
+    const QString path = QDir(folder).filePath(name);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
         return QString();
@@ -56,15 +59,42 @@ void SKTWindowController::Copy_Button() {
         }
         if (pdf.isEmpty())
             return;
-        auto* data = new QMimeData;
-        data->setData(QStringLiteral("application/pdf"), pdf);
-        // Without the file the PDF alone still pastes.
-        const QString path = writeCopiedPdf(pdf);
-        if (!path.isEmpty())
-            data->setUrls({QUrl::fromLocalFile(path)});
-        QGuiApplication::clipboard()->setMimeData(data);
-        Show_MessageBox(QStringLiteral("Barcode is copied successfully.\nNow you can paste it in other applications."));
-        Set_Paste_Button_Status();
+        copyPdf(pdf, QStringLiteral("barcode.pdf"),
+                QStringLiteral("Barcode is copied successfully.\nNow you can paste it in other applications."));
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+}
+
+// The PDF on the clipboard, with the file `name` beside it; without the file the PDF alone
+// still pastes.
+void SKTWindowController::copyPdf(const QByteArray& pdf, const QString& name, const QString& message) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/pdf"), pdf);
+    const QString path = writeCopiedPdf(pdf, name);
+    if (!path.isEmpty())
+        data->setUrls({QUrl::fromLocalFile(path)});
+    QGuiApplication::clipboard()->setMimeData(data);
+    Show_MessageBox(message);
+    Set_Paste_Button_Status();
+}
+
+// The advanced QR mode's Copy: the composed symbol as PDF, "QrCode.pdf" beside it in this
+// process's own temporary folder.
+void SKTWindowController::Copy_QR_Code_Clicked() {
+    try {
+        if (!Check_Valid_ADV_QR_Code() || advQr.QR_barcodeImage->image().isNull())
+            return;
+        const std::shared_ptr<const BarcodeBuild> build = advancedBuild_;
+        if (!build || !build->image_2d.isValid())
+            return;
+        const NKDBarcodeOffscreenView view(build->image_2d, build->renderSettings);
+        const QByteArray pdf = view.dataWithPDFInsideRect(view.bounds());
+        if (pdf.isEmpty())
+            return;
+        copyPdf(pdf, QStringLiteral("QrCode.pdf"),
+                QStringLiteral("QR Code is copied successfully.\nNow you can paste it into a text editor or a word "
+                               "processor."));
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

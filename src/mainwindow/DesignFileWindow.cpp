@@ -11,7 +11,7 @@
 #include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
-#include "datasources/SeriesFolder.h"
+#include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "mainwindow/formats/DesignFileContainer.h"
 #include "mainwindow/formats/DesignFileServices.h"
@@ -37,11 +37,8 @@ class WindowDesignFileServices final : public DesignFileServices {
         return ::Get_First_Value_Of_Dataset(Data_Folder_Path, seriesName);
     }
     QString Get_First_Value_Of_Excel_Binding(int column, const SpreadsheetBinding* loading) override {
-        const QString key = QStringLiteral("Column%1").arg(column);
-        if (loading)
-            return loading->rows.isEmpty() ? QString() : loading->rows.front().value(key);
-        const SpreadsheetTable& table = Data_From_Excel_Window();
-        return table.ListData.isEmpty() ? QString() : table.ListData.front().value(key);
+        return SpreadsheetTable::First_Value_Of_Column(loading ? loading->rows : Data_From_Excel_Window().ListData,
+                                                       column);
     }
     void Set_Barcode_Prop_To_Control(const SKTGraphic& barcode, bool onlyAssign) override {
         // The engine only reads the graphic's settings while the reader still owns it.
@@ -80,9 +77,6 @@ void applySpreadsheetBinding(const SpreadsheetBinding& binding) {
 }
 
 } // namespace
-
-// The rows go; the columns stay for the next binding.
-void SKTWindowController::Clear_Delete_Excel_table_rows() { Data_From_Excel_Window().ListData.clear(); }
 
 QString SKTWindowController::chooseDesignFileToSave() {
     tw::FileChooserRequest request;

@@ -3,6 +3,7 @@
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/RHS_Templates.h"
 #include "mainwindow/WindowPages.h"
+#include "panels/ChangeRoad.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
@@ -30,7 +31,6 @@ namespace {
 const char* const kLabelTabTitles[15] = {"Settings", "Label", "Size", "Background", "Border",
                                          "Line", "Shape", "Text", "Text style", "Picture",
                                          "Signature", "Data source", "Alignment", "Barcode", "Lock"};
-const QStringList kBorderStyles = {QStringLiteral("Solid"), QStringLiteral("Dashed"), QStringLiteral("Dotted")};
 
 // An icon no taller than the caption's line, so that a button given a picture (the QR edition's
 // barcode tool) keeps the height of its neighbours.
@@ -81,6 +81,40 @@ void buildTools(DesignControls& d) {
     column->addStretch();
 }
 
+// The editing, order and lock buttons of the selected objects, in a row over the canvas.
+QWidget* buildEditingButtons(DesignControls& d) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("editing_buttons"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto button = [layout](const QString& title, const char* name, const QString& theme, const QString& tip) {
+        auto* b = new QPushButton(QIcon::fromTheme(theme), title);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tip);
+        b->setAccessibleName(title);
+        lineHighIcon(b);
+        layout->addWidget(b);
+        return b;
+    };
+    d.Cut_btn = button(QStringLiteral("Cut"), "Cut_btn", QStringLiteral("edit-cut"), QStringLiteral("Cut the selected objects"));
+    d.Copy_btn = button(QStringLiteral("Copy"), "Copy_btn", QStringLiteral("edit-copy"), QStringLiteral("Copy the selected objects"));
+    d.Paste_btn = button(QStringLiteral("Paste"), "Paste_btn", QStringLiteral("edit-paste"), QStringLiteral("Paste objects"));
+    d.Delete_btn = button(QStringLiteral("Delete"), "Delete_btn", QStringLiteral("edit-delete"),
+                          QStringLiteral("Delete the selected objects"));
+    layout->addSpacing(8);
+    d.Begin_Front_btn = button(QStringLiteral("To Front"), "Begin_Front_btn", QStringLiteral("go-top"),
+                               QStringLiteral("Bring the selected objects to the front"));
+    d.Send_Back_btn = button(QStringLiteral("To Back"), "Send_Back_btn", QStringLiteral("go-bottom"),
+                             QStringLiteral("Send the selected objects to the back"));
+    layout->addSpacing(8);
+    d.Lock_btn = button(QStringLiteral("Lock"), "Lock_btn", QStringLiteral("object-locked"),
+                        QStringLiteral("Lock the selected objects"));
+    d.Unlock_btn = button(QStringLiteral("Unlock"), "Unlock_btn", QStringLiteral("object-unlocked"),
+                          QStringLiteral("Unlock the selected objects"));
+    layout->addStretch();
+    return row;
+}
+
 void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) {
     QFormLayout* forms[15] = {};
     for (int i = 0; i < 15; ++i) {
@@ -106,25 +140,7 @@ void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) 
     l.Card_hatch_style = make::combo(forms[3], QStringLiteral("Hatch:"), "Card_hatch_style");
     l.Card_bor_Stepper = make::fieldWithStepper(forms[4], QStringLiteral("Width:"), "Card_bor_Text", "Card_bor_Stepper",
                                                 &l.Card_bor_Text);
-    l.Card_border_style = make::combo(forms[4], QStringLiteral("Style:"), "Card_border_style", kBorderStyles);
-    l.shape_border_style = make::combo(forms[6], QStringLiteral("Border:"), "shape_border_style", kBorderStyles);
-    l.Shape_Type_Combo = make::combo(forms[6], QStringLiteral("Shape:"), "Shape_Type_Combo",
-                                     // Item i is shape code i: R, C, RR, T, D, S, DS, P.
-                                     {QStringLiteral("Rectangle"), QStringLiteral("Oval"),
-                                      QStringLiteral("Rounded rectangle"), QStringLiteral("Triangle"),
-                                      QStringLiteral("Diamond"), QStringLiteral("Star"), QStringLiteral("Double star"),
-                                      QStringLiteral("Polygon")});
-    l.shape_hatch_style = make::combo(forms[6], QStringLiteral("Hatch:"), "shape_hatch_style");
-    l.Text_value_Edit = make::textView(forms[7], QStringLiteral("Text:"), "Text_value_Edit", 4);
-    l.Text_Date_style = make::combo(forms[7], QStringLiteral("Date:"), "Text_Date_style");
-    l.Text_Time_style = make::combo(forms[7], QStringLiteral("Time:"), "Text_Time_style");
-    l.txt_ctrl_id_val = make::field(forms[7], QStringLiteral("Identifier:"), "txt_ctrl_id_val");
-    l.Text_vert_align_combo = make::combo(forms[8], QStringLiteral("Vertical:"), "Text_vert_align_combo",
-                                          {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")});
-    l.Text_align_combo = make::combo(forms[8], QStringLiteral("Horizontal:"), "Text_align_combo",
-                                     {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")});
-    l.Text_case_combo = make::combo(forms[8], QStringLiteral("Case:"), "Text_case_combo",
-                                    {QStringLiteral("As typed"), QStringLiteral("UPPER"), QStringLiteral("lower")});
+    l.Card_border_style = make::combo(forms[4], QStringLiteral("Style:"), "Card_border_style", panels::borderStyleTitles());
     l.img_ctrl_id_val = make::field(forms[9], QStringLiteral("Identifier:"), "img_ctrl_id_val");
     l.Sign_image_path = make::textView(forms[10], QStringLiteral("Picture:"), "Sign_image_path");
     QFormLayout* sourceForm = nullptr;
@@ -153,6 +169,7 @@ QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems&
     d.drawing_canvas_box->setFrameShape(QFrame::StyledPanel);
     auto* canvasLayout = new QVBoxLayout(d.drawing_canvas_box);
     canvasLayout->setContentsMargins(0, 0, 0, 0);
+    canvasLayout->addWidget(buildEditingButtons(d));
     // The zooming scroll view and the canvas view go into this host.
     d.myTargetView = new QWidget;
     d.myTargetView->setObjectName(QStringLiteral("myTargetView"));
@@ -186,6 +203,12 @@ QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems&
     // Wide enough for a stock product's full name and for five property tabs without scrolling.
     d.Right_Prop_Box->setFixedWidth(400);
     auto* propLayout = new QVBoxLayout(d.Right_Prop_Box);
+    d.properties_title = new QLabel(QStringLiteral("Label Properties"));
+    d.properties_title->setObjectName(QStringLiteral("properties_title"));
+    QFont heading = d.properties_title->font();
+    heading.setBold(true);
+    d.properties_title->setFont(heading);
+    propLayout->addWidget(d.properties_title);
     d.sett_tab = new QTabWidget;
     d.sett_tab->setObjectName(QStringLiteral("sett_tab"));
     d.sett_tab->setUsesScrollButtons(true);

@@ -8,14 +8,17 @@
 #include "canvas/ZoomSteps.h"
 #include "model/Log.h"
 #include "model/SKTGraphicPasteboard.h"
+#include "panels/ButtonStates.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QIcon>
 #include <QMimeData>
+#include <QPushButton>
 #include <exception>
 
 void SKTWindowController::connectEditCommands() {
@@ -24,6 +27,15 @@ void SKTWindowController::connectEditCommands() {
     connect(toolbar.Cut_menu_item, &QAction::triggered, this, [this] { commands_->Cut_Clicked(); });
     connect(toolbar.Copy_menu_item, &QAction::triggered, this, [this] { commands_->Copy_Clicked(); });
     connect(toolbar.Paste_menu_item, &QAction::triggered, this, [this] { commands_->Paste_Clicked(); });
+    // The editing buttons over the canvas run what the Edit menu's items run.
+    connect(design.Cut_btn, &QPushButton::clicked, this, [this] { commands_->Cut_Clicked(); });
+    connect(design.Copy_btn, &QPushButton::clicked, this, [this] { commands_->Copy_Clicked(); });
+    connect(design.Paste_btn, &QPushButton::clicked, this, [this] { commands_->Paste_Clicked(); });
+    connect(design.Delete_btn, &QPushButton::clicked, this, [this] { Delete_Clicked(); });
+    connect(design.Begin_Front_btn, &QPushButton::clicked, this, [this] { commands_->Begin_Front_Clicked(); });
+    connect(design.Send_Back_btn, &QPushButton::clicked, this, [this] { commands_->Send_Back_Clicked(); });
+    connect(design.Lock_btn, &QPushButton::clicked, this, [this] { Lock_Clicked(); });
+    connect(design.Unlock_btn, &QPushButton::clicked, this, [this] { Unlock_Clicked(); });
     if (QMenu* edit = toolbar.EDIT_MAIN_menu_item->menu()) {
         connect(edit, &QMenu::aboutToShow, this, [this] { validateEditMenu(); });
         connect(edit, &QMenu::aboutToHide, this, [this] { restoreEditMenu(); });
@@ -88,22 +100,24 @@ void SKTWindowController::Unlock_Clicked() {
         commands_->Unlock_Clicked();
 }
 
-// The window's editing controls so far are the Edit menu's items.
+void SKTWindowController::Enable_Standard_Button_For_Control() {
+    panels::Enable_Standard_Button_For_Control(window_.get());
+}
+
 void SKTWindowController::Disable_Standard_Button_For_Lock() {
-    toolbar.Cut_menu_item->setEnabled(false);
-    toolbar.Delete_menu_item->setEnabled(false);
+    panels::Disable_Standard_Button_For_Lock(window_.get());
 }
 
 void SKTWindowController::Enable_Standard_Button_For_Unlock() {
-    toolbar.Cut_menu_item->setEnabled(true);
-    toolbar.Copy_menu_item->setEnabled(true);
-    toolbar.Delete_menu_item->setEnabled(true);
-    Set_Paste_Button_Status();
+    panels::Enable_Standard_Button_For_Unlock(window_.get());
+}
+
+void SKTWindowController::Disable_Standard_Button_For_Card() {
+    panels::Disable_Standard_Button_For_Card(window_.get());
 }
 
 void SKTWindowController::Set_Paste_Button_Status() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    toolbar.Paste_menu_item->setEnabled(data && data->hasFormat(SKTGraphicViewPasteboardType));
+    panels::Set_Paste_Button_Status(window_.get());
 }
 
 void SKTWindowController::Refresh_Zoom_In_Zoom_Out() {

@@ -2,7 +2,7 @@
 // mode's one label or batch after the export sheet.
 #include "mainwindow/SKTWindowController.h"
 
-#include "datasources/SeriesFolder.h"
+#include "datasources/SeriesStore.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
 #include "export/KeepReplace.h"
@@ -69,6 +69,7 @@ void exportLabel(SKTWindowController& w) {
     job.Use_Excel_Binding_Values = Use_Excel_Binding_Values.load();
     job.export_card_side = w.export_card_side;
     job.design = w.Graphics_Backup;
+    job.records = w.Make_Record_Job();
     exportJobs().Export_Batch_File(job);
     w.Check_Series_Or_Excel_Use_or_not();
 }

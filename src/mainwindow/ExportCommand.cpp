@@ -2,6 +2,7 @@
 #include "mainwindow/SKTWindowController.h"
 
 #include "canvas/SnapshotUndo.h"
+#include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "mainwindow/ExportWindow.h"
 #include "model/Alerts.h"
@@ -27,7 +28,7 @@ constexpr int kUnboundedTotal = 999999;
 bool seriesFileExists(const QString& name) {
     if (name.isEmpty() || name == QLatin1String("<--Select-->"))
         return false;
-    return QFileInfo(QDir(Data_Folder_Path).filePath(name + QLatin1Char('.') + batch_file_EXT)).isFile();
+    return Series_File_Exists(Data_Folder_Path, name);
 }
 
 QString columnTitle(int index) {
@@ -78,10 +79,6 @@ void SKTWindowController::Fill_Used_Source_Lists() {
             }
         }
     }
-}
-
-void SKTWindowController::Get_total_Card_count() {
-    Total_Batch_Excel_Card = std::max(1, int(Fill_List_Data_RHS.size()));
 }
 
 void SKTWindowController::Prepare_Export_Sheet() {

@@ -1,6 +1,7 @@
 #include "mainwindow/ExportWindow.h"
 
 #include "export/ExportChoices.h"
+#include "mainwindow/AccessibleControlNames.h"
 #include "model/Alerts.h"
 #include "model/StringHelpers.h"
 
@@ -221,6 +222,7 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     connect(prefix_suffix_chk_box, &QCheckBox::toggled, this, [this] { Prefix_suffix_Chk_Cliecked(); });
     // Closing the sheet is its cancel.
     onClose = [this] { done(0); };
+    Name_Window_Controls(this);
 }
 
 void ExportWindow::Reset_Export_Controls(bool seriesInUse, bool excelInUse) {

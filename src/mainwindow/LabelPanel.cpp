@@ -5,13 +5,17 @@
 
 #include "datasources/DataSourceWindows.h"
 #include "model/Globals.h"
+#include "panels/ButtonStates.h"
+#include "panels/ChangeRoad.h"
 #include "panels/ObjectPanels.h"
+#include "panels/PropertyPanels.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
 #include "platform/TextNumbers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -22,28 +26,68 @@
 namespace {
 // The label tabs that show for the label, in layout order.
 constexpr int kLabelTabIndexes[] = {1, 2, 3, 4};
-const char* const kBorderStyleCodes[] = {"S", "DA", "DO"};
 } // namespace
 
+QWidget* SKTWindowController::panelWindow() const {
+    return window_.get();
+}
+
+QTabWidget* SKTWindowController::settingsTabs() const {
+    return design.sett_tab;
+}
+
+QWidget* SKTWindowController::tabPage(const char* tabName) const {
+    for (int i = 0; i < 15; ++i)
+        if (qstrcmp(kLabelTabNames[i], tabName) == 0)
+            return kept.labelTabs[i].page;
+    return nullptr;
+}
+
+void SKTWindowController::attachObjectPanels() {
+    objectPanels().Attach_Window(*this);
+    // The routing and the start-up reach these controls by their fields.
+    const QMainWindow* w = window_.get();
+    label.Shape_Type_Combo = routing::control<QComboBox>(w, "Shape_Type_Combo");
+    label.shape_border_style = routing::control<QComboBox>(w, "shape_border_style");
+    label.shape_hatch_style = routing::control<QComboBox>(w, "shape_hatch_style");
+    label.Text_value_Edit = routing::control<QPlainTextEdit>(w, "Text_value_Edit");
+    label.Text_Date_style = routing::control<QComboBox>(w, "Text_Date_style");
+    label.Text_Time_style = routing::control<QComboBox>(w, "Text_Time_style");
+    label.Text_vert_align_combo = routing::control<QComboBox>(w, "Text_vert_align_combo");
+    label.Text_align_combo = routing::control<QComboBox>(w, "Text_align_combo");
+    label.Text_case_combo = routing::control<QComboBox>(w, "Text_case_combo");
+    label.txt_ctrl_id_val = routing::control<QLineEdit>(w, "txt_ctrl_id_val");
+}
+
+void SKTWindowController::Set_Control_Pos_And_Size(SKTGraphic& graphic) {
+    objectPanels().Set_Control_Pos_And_Size(graphic);
+}
+
+std::optional<double> SKTWindowController::Layout_Panel_Value(LayoutPanelField field) const {
+    return objectPanels().Layout_Panel_Value(field);
+}
+
 void SKTWindowController::Remove_All_Tab_Items() {
-    while (design.sett_tab->count() > 0)
-        design.sett_tab->removeTab(0);
+    ::Remove_All_Tab_Items(design.sett_tab);
 }
 
 void SKTWindowController::Fill_Card_Prop_Tab() {
-    design.Right_Prop_Box->setTitle(QStringLiteral("Label Properties"));
+    design.properties_title->setText(QStringLiteral("Label Properties"));
     Remove_All_Tab_Items();
     for (int i : kLabelTabIndexes)
         design.sett_tab->addTab(kept.labelTabs[i].page, kept.labelTabs[i].label);
 }
 
 void SKTWindowController::Show_RHS_Properties(SKTGraphic* graphic) {
-    if (graphic) {
-        objectPanels().Show_Object_Properties(*graphic);
-        return;
-    }
-    // The label's values go into its panel with the panel loading (Load_Card_and_Label_Properties).
+    objectPanels().Show_RHS_Properties(graphic);
+}
+
+// Until the label page panel fills every label control: the label's tabs, its fill style's
+// controls and its name; the object buttons off and no object shown.
+void SKTWindowController::Load_Card_and_Label_Properties() {
     Fill_Card_Prop_Tab();
+    panels::Disable_Standard_Button_For_Card(window_.get());
+    Last_Selected_Graphic = nullptr;
     card_prop_set(Front_card_Prop.Card_fill_style());
     // The name field writes the label's name as it is typed, so it shows the label's own name:
     // left empty after a load, the next keystroke there would replace the loaded name.
@@ -67,9 +111,7 @@ void SKTWindowController::Update_Card_Graphics() {
         return;
     const int width = tw::textIntValue(label.Card_bor_Text->text());
     Front_card_Prop.setCard_bor_Stepper(width < 0 ? 0 : width);
-    const int styleIndex = label.Card_border_style->currentIndex();
-    if (styleIndex >= 0 && styleIndex < 3)
-        Front_card_Prop.setCard_border_style(QLatin1String(kBorderStyleCodes[styleIndex]));
+    Front_card_Prop.setCard_border_style(panels::Return_Border_Style_Str_On_index(label.Card_border_style->currentIndex()));
     Front_card_Prop.setCard_hatch_style(label.Card_hatch_style->currentText());
     Front_card_Prop.setCard_BG_Image_Layout(label.Card_image_layout->currentText());
     if (auto* place = routing::control<QComboBox>(window_.get(), "wm_alignment_combo"); place && place->currentIndex() >= 0)
@@ -100,23 +142,4 @@ bool SKTWindowController::Browse_User_Image_Manually() {
     }
     Library_Selected_Image = path;
     return true;
-}
-
-void SKTWindowController::Check_Series_Or_Excel_Use_or_not() {
-    const int mode = Barcode_Setting_Or_Designing_Mode.load();
-    const RecordRecount count = dataSourceWindows().recount(mode);
-    Use_Data_Sheet_Values = count.useSeriesValues;
-    Use_Excel_Binding_Values = count.useSpreadsheetValues;
-    if (mode != 1)
-        return;
-    Fill_List_Data_RHS.clear();
-    for (const QString& row : count.rows)
-        Fill_List_Data_RHS.append(QVariantMap{{QStringLiteral("Value"), row}});
-    design.Fill_List_RHS->setRowCount(int(count.rows.size()));
-    for (int i = 0; i < count.rows.size(); ++i)
-        design.Fill_List_RHS->setItem(i, 0, new QTableWidgetItem(count.rows.at(i)));
-    // Without per-record values the record list is hidden; the QR-only edition shows the
-    // box with its templates instead.
-    const bool perRecord = count.useSeriesValues || count.useSpreadsheetValues;
-    design.Fill_List_box->setVisible(perRecord || ONLY_QR_MODE);
 }

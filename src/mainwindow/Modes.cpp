@@ -163,11 +163,16 @@ void SKTWindowController::textDidEndEditing(QObject* sender) {
     textNotifications.append({QStringLiteral("textDidEndEditing"), sender});
     try {
         if (sender == advQr.ADV_QR_HeaderText || sender == advQr.ADV_QR_FooterText) {
-            Draw_Advanced_QR_Preview();
-        } else if (sender == barcode.dataText || sender == barcode.HeaderText || sender == barcode.FooterText ||
-                   sender == barcode.dataText_2D) {
-            // Both paths regenerate the preview: the engine takes the header and footer texts
-            // and their sizes with the rest of the window's settings.
+            Get_ADV_QR_barcode_from_image(true);
+        } else if (sender == barcode.HeaderText || sender == barcode.FooterText) {
+            // The texts around the symbol: the kept symbol composed or drawn again.
+            if (liner_or_2D_font != 0)
+                pictureRedraw();
+            else if (testBarcode_)
+                linearRedraw();
+            else
+                goButtonActionPerformed();
+        } else if (sender == barcode.dataText || sender == barcode.dataText_2D) {
             goButtonActionPerformed();
         }
     } catch (const std::exception& e) {

@@ -22,7 +22,7 @@
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/Log.h"
-#include "panels/ApplySize.h"
+#include "panels/labelpage/ApplySize.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
@@ -149,19 +149,6 @@ void SKTWindowController::Update_List_Count() {
     settings_->tot_row_count->setText(QStringLiteral("Total Rows : %1").arg(ListData_barcode.size()));
 }
 
-void SKTWindowController::Add_Excel_Col_Name_In_Combo(QComboBox* combo) {
-    if (combo && combo->count() == 2)
-        combo->addItem(QStringLiteral("Excel"));
-}
-
-void SKTWindowController::Remove_Excel_Col_Name_In_Combo(QComboBox* combo) {
-    if (!combo || combo->count() != 3)
-        return;
-    const int index = combo->findText(QStringLiteral("Excel"));
-    if (index >= 0)
-        combo->removeItem(index);
-}
-
 double SKTWindowController::Setting_Length(const QString& textName) const {
     for (const UnitFieldGroup* group : {&settings_->barcodeSetting, &settings_->advQr})
         if (const LengthField* field = group->field(textName))
@@ -208,19 +195,15 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
     try {
         // 1.
         BAR_CTRL = 0;
-        Barcode_Logo_List().Set_Logo_Item_List_EMPTY();
+        Set_Logo_Item_List_EMPTY();
         DrawingTools& tools = *tools_;
         tools.Hide_Fill_List_Box(true, design.Fill_List_box, design.Fill_List_RHS, design.verticalSplitView,
                                  design.drawing_canvas_box, window_.get(), [this] { screenResize(); });
         // 2.
         Fill_List_Data_RHS.clear();
-        design.Fill_List_RHS->setRowCount(0);
-        if (!ONLY_QR_MODE) {
-            Fill_List_Data_RHS.append(QVariantMap{{QStringLiteral("Value"), QStringLiteral("Label 1")}});
-            design.Fill_List_RHS->setRowCount(1);
-            design.Fill_List_RHS->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Label 1")));
-        }
-        design.Fill_List_RHS->viewport()->update();
+        if (!ONLY_QR_MODE)
+            Create_Fill_List(QStringLiteral("Label 1"));
+        Reload_Fill_List();
         // 3.
         Check_Series_Or_Excel_Use_or_not();
         Set_Des_Mode_Save_Flag_False();

@@ -9,6 +9,7 @@
 #include "output/OutputWindows.h"
 #include "platform/ControlStandIns.h"
 
+#include <QLabel>
 #include <QTableWidget>
 #include <exception>
 
@@ -24,7 +25,7 @@ template <typename Step> void logged(Step&& step) {
 } // namespace
 
 bool SKTWindowController::Check_Valid_ADV_QR_Code() {
-    if (advQr.QR_barcodeImage && !advQr.QR_barcodeImage->image().isNull())
+    if (advQr.QR_barcodeImage && advQr.ADV_QR_barcode_error_label->isHidden())
         return true;
     Show_MessageBox(QStringLiteral("Please generate QR Code."));
     return false;
@@ -33,7 +34,7 @@ bool SKTWindowController::Check_Valid_ADV_QR_Code() {
 void SKTWindowController::Set_Front_Back_Value_To_Print_Export_Mail() {
     if (Barcode_Setting_Or_Designing_Mode.load() != 1)
         return;
-    logoList.clear();
+    Set_Logo_Item_List_EMPTY();
     const SnapshotUndo::GraphicList front = undo_->Get_Front_Controls_Array();
     Graphics_Backup = SnapshotUndo::snapshotOf(front);
     Graphics_array_Batch = front;
@@ -83,7 +84,7 @@ void SKTWindowController::PDF_Export_method() {
 }
 
 void SKTWindowController::Barcode_Mail_Send() {
-    logged([] { outputWindows().Open_Mail_Wnd(); });
+    logged([this] { Open_Mail_Window_With_Host(); });
 }
 
 // The dispatch Print and Export as PDF share; `gate` runs the barcode gate and the method.
@@ -141,7 +142,7 @@ void SKTWindowController::Mail_Button() {
         logged([this] {
             Set_Front_Back_Value_To_Print_Export_Mail();
             Set_Graphic_Array_According_Side();
-            outputWindows().Open_Mail_Wnd();
+            Open_Mail_Window_With_Host();
             Create_Card_Design_Again();
             Set_Graphic_Array_According_Side();
             Show_RHS_Properties(nullptr);

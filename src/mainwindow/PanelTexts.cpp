@@ -1,5 +1,5 @@
 #include "mainwindow/PanelTexts.h"
-#include "mainwindow/AccessibleCaptions.h"
+#include "platform/AccessibleNames.h"
 
 #include "platform/FontNames.h"
 
@@ -14,5 +14,5 @@ void applyCaptions(QWidget* window, const UnitCaptions& captions) {
             box->setTitle(text);
     }
     // The controls these captions stand beside are named by them.
-    Name_Controls_By_Captions(window);
+    tw::nameControlsByTheirCaptions(window);
 }

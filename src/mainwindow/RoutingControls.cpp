@@ -1,6 +1,7 @@
 #include "mainwindow/RoutingControls.h"
 
 #include "mainwindow/WidgetMaker.h"
+#include "panels/ChangeRoad.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
@@ -116,7 +117,7 @@ void addMissingControls(QMainWindow& window) {
           {QStringLiteral("Center"), QStringLiteral("Top"), QStringLiteral("Bottom")});
     labelledPair(window, "card_bkgd_tab", QStringLiteral("Transparency:"), "Card_alpha_lbl", "Card_alpha_Text",
                  "Card_alpha_Stepper");
-    const QStringList borders = {QStringLiteral("Solid"), QStringLiteral("Dashed"), QStringLiteral("Dotted")};
+    const QStringList borders = panels::borderStyleTitles();
     combo(window, "line_tab", QStringLiteral("Style:"), "Line_border_style", borders);
     combo(window, "line_tab", QStringLiteral("Direction:"), "Line_ori_style",
           {QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Diagonal")});

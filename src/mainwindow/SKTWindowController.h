@@ -6,6 +6,7 @@
 #include "barcodegen/BarcodeGenWindow.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
+#include "datasources/RecordBinding.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/TextViewString.h"
 #include "mainwindow/WindowControls.h"
@@ -13,6 +14,7 @@
 #include "model/Card_Property.h"
 #include "model/MainWindowServices.h"
 #include "model/WindowControllerFactory.h"
+#include "panels/PanelHost.h"
 #include "platform/Font.h"
 #include "platform/Observable.h"
 #include "platform/Picture.h"
@@ -26,16 +28,19 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <QByteArray>
 
+class QButtonGroup;
 class QMainWindow;
 class QLineEdit;
 class QPlainTextEdit;
 class QComboBox;
 class QEvent;
 class SKTDocument;
+struct BarcodeExportRecord;
 class Card_Wizard;
 class CardWizardHost;
 struct Card_Wizard_Blank_Label;
@@ -58,12 +63,15 @@ struct DesignFileWrite;
 class SaveChangesHost;
 class DrawingTools;
 class MainWindowCanvasCommands;
+struct RecordJob;
+class ProgressOwner;
 class BarcodePanelHandlers;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
                             public DocumentWindowController,
                             public BarcodeGenWindow,
+                            public PanelHost,
                             public BarcodePanelHost,
                             private tw::KeyValueObserver {
   public:
@@ -218,6 +226,13 @@ class SKTWindowController : public QObject,
     bool USE_QR_LOGO = false;
     QString USE_QR_LOGO_PATH;
     tw::Picture USE_QR_LOGO_IMG;
+    // The advanced QR mode's logo.
+    bool ADV_QR_USE_QR_LOGO = false;
+    QString ADV_QR_USE_QR_LOGO_PATH;
+    tw::Picture ADV_QR_USE_QR_LOGO_IMG;
+    // `Set_Logo_Item_List_EMPTY`: the render engine's logo cache emptied, so a logo file changed
+    // on disk is read again.
+    void Set_Logo_Item_List_EMPTY();
 
     // Property-panel routing (one file per handler): the sender picks the row that runs.
     void comboBoxSelectionDidChange(QObject* sender);
@@ -244,7 +259,7 @@ class SKTWindowController : public QObject,
     SKTGraphicView* graphicView() const { return graphicView_; }
     SKTZoomingScrollView* _zoomingScrollView() const { return zoomingScrollView_; }
     GraphicsSelectionController* _graphicsController() const { return graphicsController_.get(); }
-    SKTGrid* grid() const { return grid_.get(); }
+    SKTGrid* grid() const override { return grid_.get(); }
     SnapshotUndo* snapshotUndo() const { return undo_.get(); }
     // Steps 27 and the unbinding setDocument does first.
     void bindCanvas();
@@ -275,12 +290,14 @@ class SKTWindowController : public QObject,
     QString lib_window_sel_file() const override { return lib_window_sel_file_; }
     // The tool buttons run the tools' actions and show the current tool.
     void connectToolButtons();
+    // The tool buttons show the tool in force: its button checked, the others not.
+    void Show_Selected_Tool();
     // The Edit menu's canvas commands (edit command file).
     void connectEditCommands();
     // The Edit menu's canvas items while it is open.
     void validateEditMenu();
     void restoreEditMenu();
-    MainWindowCanvasCommands* canvasCommands() const { return commands_.get(); }
+    MainWindowCanvasCommands* canvasCommands() const override { return commands_.get(); }
     // The label's one side is chosen: remembered label tab, batch objects, label panels.
     void Select_front_side();
     // Empties the rows of the design's spreadsheet table.
@@ -376,6 +393,13 @@ class SKTWindowController : public QObject,
     // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
     // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
     void Copy_Button();
+    // The advanced QR mode's Copy, "Use in Design" and Reset (advanced QR commands).
+    void Copy_QR_Code_Clicked();
+    void Use_ADV_QR_in_Design_Mode_Btn_Clicked();
+    void ADV_QR_Reset_All_Clicked();
+    void connectAdvancedQrCommands();
+    // `Get_ADV_QR_barcode_from_image:`: the kept symbol (`image_adv_QR`) composed again.
+    tw::Picture Get_ADV_QR_barcode_from_image(bool draw);
     // The design mode's export sheet (export command file), made on first use.
     ExportWindow& exportSheet();
     // Steps 4 to 8 of the design-mode export: the sheet in its opening state with the range
@@ -392,8 +416,43 @@ class SKTWindowController : public QObject,
     void Export_ADV_QR_Image();
     // Writes the barcode or advanced QR preview's picture at `path` (Keep/Replace already asked).
     void Export_Single_File_Barcode(const QString& path);
-    // The record count: the last recount's rows, at least 1, into `Total_Batch_Excel_Card`.
+    // Record binding (record binding file): the recompute of the sources in use and the record
+    // count, and record N put on the front objects.
     void Get_total_Card_count();
+    void Check_Data_Sheet_Value_Use_or_Not();
+    void Check_Excel_Binding_Value_Use_or_Not();
+    bool Check_Front_Side_Dataset_Is_Used() const;
+    bool Check_Front_Side_Excel_Binding_Is_Used() const;
+    void Create_Dataset_binding_table();
+    void Add_dataset_col_in_binding_table(const QString& name, int index);
+    void Calculate_data_table_rows();
+    QString Get_sel_row_col_value_of_dataset(int row, int index) const;
+    const SeriesValueTable& data_table_content() const { return data_table_content_; }
+    void setData_table_content(const SeriesValueTable& table) { data_table_content_ = table; }
+    // Record `row` on the objects of Graphics_array_Batch (GUI thread).
+    void Assign_Batch_Values_To_Control(int row);
+    // Record `row` (-1: 0) on the front objects, and its label picture; the design keeps the
+    // record's content. On the GUI thread; a call from elsewhere is handed over there.
+    std::optional<tw::Picture> Set_data_table_value_to_card(int row, const QString& side, int printFlag);
+    void Generate_Batch_Image_For_Differ_Value(const std::vector<std::shared_ptr<SKTGraphic>>& graphics);
+    std::optional<tw::Picture> batch_value_image;
+    // The batch workers' view of the design as it stands now (GUI thread).
+    std::shared_ptr<const RecordJob> Make_Record_Job();
+    // The record list (record binding file).
+    void Fill_List_Function();
+    void Create_Fill_List(const QString& title);
+    // The list's rows shown again from Fill_List_Data_RHS.
+    void Reload_Fill_List();
+    void Fill_List_Thread_Call();
+    // The design's spreadsheet table as the controller reads it (spreadsheet table file).
+    int Calculate_Excel_table_rows();
+    QString Get_sel_row_col_value_of_Excel(int row, int column) const;
+    QString Get_First_Value_Of_Excel_Binding(int column) const;
+    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo);
+    // The series choosers (series combo file).
+    void Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QString& name);
+    void Fill_Data_Set_File_Name_In_Combo(QComboBox* combo);
+    void Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, const QString& newName);
     // Mode 0's record count taken; with none "List is empty." and the value list focused.
     bool Barcode_List_Has_Records();
     // The full-resolution pictures the two previews show.
@@ -402,6 +461,21 @@ class SKTWindowController : public QObject,
     int Total_Label = 1;
     int Print_Start = 0;
     int Print_End = 0;
+
+    // PanelHost: what the object panels need of the window (label panel file).
+    QWidget* panelWindow() const override;
+    QTabWidget* settingsTabs() const override;
+    QWidget* tabPage(const char* tabName) const override;
+    void Load_Card_and_Label_Properties() override;
+    SKTGraphicView* canvas() const override { return graphicView_; }
+    CanvasWindowServices& canvasWindow() override { return *this; }
+    tw::Font& textFont() override { return Text_font; }
+    // The object panels built into the property tabs, and the controls the routing names.
+    void attachObjectPanels();
+    void Set_Control_Pos_And_Size(SKTGraphic& graphic) override;
+    std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override;
+    void Enable_Standard_Button_For_Control();
+    void Disable_Standard_Button_For_Card();
 
     // Label panel (label panel file).
     void Remove_All_Tab_Items();
@@ -421,6 +495,8 @@ class SKTWindowController : public QObject,
     void Print_Barcode_Button();
     void PDF_Export_method_Barcode_Button();
     void Barcode_Mail_Send();
+    // The mail window, with this window answering its questions while it is open.
+    void Open_Mail_Window_With_Host();
     bool Check_Barcode_Value_is_Valid_in_Series(int index);
     bool Find_Valid_Barcode_Value_For_Batch_Processing();
     QString Get_Barcode_List_Combo_Value(int index) const;
@@ -428,6 +504,8 @@ class SKTWindowController : public QObject,
     // The records of the barcode setting mode: the value list's rows, else the series' values
     // when the series supply the value, else the one fixed value.
     int Count_Barcode_Records() const;
+    // The value, header and footer of the barcode setting mode's records start to end - 1.
+    std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
     bool Check_Valid_ADV_QR_Code();
     void Generate_Adv_QR_Thread_Function() { Draw_Advanced_QR_Preview(); }
     void Set_Front_Back_Value_To_Print_Export_Mail();
@@ -472,6 +550,8 @@ class SKTWindowController : public QObject,
 
     // The window and its controls.
     QMainWindow* window() const { return window_.get(); }
+    // The progress panel over this window, for the long jobs it starts (made on first use).
+    ProgressOwner& progressOwner();
     ToolbarAndMenus toolbar;
     ModeTabs modes;
     BarcodeSettingControls barcode;
@@ -499,7 +579,7 @@ class SKTWindowController : public QObject,
     bool main_photo_ds_batch = false;
     tw::Picture Main_Photo_image;
     QStringList Allowd_Image_fileTypes;
-    QVariantList logoList, Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode, data_table_content;
+    QVariantList Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode;
     QVariantList Graphics_array_Batch_Front_Bkup;
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
@@ -514,6 +594,7 @@ class SKTWindowController : public QObject,
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
 
   private:
+    SeriesValueTable data_table_content_;
     TextViewString advancedQrPayload_, twoDValue_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
@@ -535,9 +616,16 @@ class SKTWindowController : public QObject,
 
     Edition edition_;
     std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<ProgressOwner> progress_;
+    // A job still running when the window goes is stopped and waited for.
+    void endProgressJobs();
     // Canvas area: the views belong to the window; the rest to the controller.
     SKTGraphicView* graphicView_ = nullptr;
     SKTZoomingScrollView* zoomingScrollView_ = nullptr;
+    // The tool buttons as one exclusive group (owned by the tool box); set while the buttons
+    // are made to show the tool, so that showing it chooses nothing.
+    QButtonGroup* toolButtons_ = nullptr;
+    bool showingTool_ = false;
     std::unique_ptr<GraphicsSelectionController> graphicsController_;
     std::unique_ptr<SKTGrid> grid_;
     std::unique_ptr<SnapshotUndo> undo_;
@@ -564,6 +652,10 @@ class SKTWindowController : public QObject,
     std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     void redrawKeptBarcode(bool withHeight);
+    void placeIntoDesign(const QString& panelValue, bool useRect);
+    void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
+    // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
+    std::shared_ptr<const BarcodeBuild> advancedBuild_;
     // The last preview build (its symbol `image_2d` and render settings), for Copy.
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     ExportWindow* exportWindow_ = nullptr;

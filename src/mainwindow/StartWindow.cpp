@@ -114,7 +114,7 @@ void SKTWindowController::Open_Start_Window() {
         }
         if (response == 1) {
             Selected_Control_Tool = 0;
-            design.Arrow_Tool_btn->setChecked(true);
+            Show_Selected_Tool();
             Show_RHS_Properties(nullptr);
             if (!opened)
                 Show_Hide_Main_Window(true);

@@ -34,9 +34,9 @@ void SKTWindowController::controlTextDidChange(QObject* sender) {
     if (!field)
         return;
     if (field == advQr.ADV_QR_HeaderText || field == advQr.ADV_QR_FooterText) {
-        // The advanced QR preview reads both texts and their fonts itself.
+        // New texts around the same symbol: composed again, not encoded again.
         try {
-            Draw_Advanced_QR_Preview();
+            Get_ADV_QR_barcode_from_image(true);
         } catch (const std::exception& error) {
             Show_NSLog_Message(QStringLiteral("controlTextDidChange: ") + QString::fromUtf8(error.what()));
         }

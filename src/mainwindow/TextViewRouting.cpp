@@ -15,7 +15,7 @@ void SKTWindowController::textDidChange(QObject* sender) {
     textNotifications.append({QStringLiteral("textDidChange"), sender});
     try {
         if (sender == advQr.ADV_QR_HeaderText || sender == advQr.ADV_QR_FooterText) {
-            Draw_Advanced_QR_Preview();
+            Get_ADV_QR_barcode_from_image(true);
         } else if (sender == barcode.dataText_2D) {
             // Preview resolution for this keystroke only: cleared however the rebuild ends, so
             // the next full-resolution picture (Copy, a record job) is made at full resolution.

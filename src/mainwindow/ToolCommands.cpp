@@ -17,10 +17,6 @@
 #include <QToolBar>
 #include <exception>
 
-void SKTWindowController::Refresh_All_Series_Combobox() {
-    dataSourceWindows().Refresh_All_Series_Combobox();
-}
-
 void SKTWindowController::Batch_Series_Button() {
     dataSourceWindows().Open_Batch_Wizard();
     Refresh_All_Series_Combobox();

@@ -14,6 +14,7 @@
 #include "model/Globals.h"
 #include "platform/TextNumbers.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMainWindow>
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 
 void SKTWindowController::Insert_In_Undo_Redo() {
     if (undo_)
@@ -124,6 +127,14 @@ AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
     p.dpi_Text = barcode.DPI_ComboBox->currentText();
     p.Measument_Unit_Is_Adv_QR = Measument_Unit_Is_Adv_QR;
     p.ADV_QR_transp_bg_chk = advQr.ADV_QR_transp_bg_chk->isChecked() ? 1 : 0;
+    p.ADV_QR_hideHeaderCheckbox = advQr.ADV_QR_hideHeaderCheckbox->isChecked() ? 1 : 0;
+    p.ADV_QR_hideFooterCheckbox = advQr.ADV_QR_hideFooterCheckbox->isChecked() ? 1 : 0;
+    p.ADV_QR_barcode_clr = tw::Color::fromQColor(advQr.ADV_QR_barcode_clr->color());
+    p.ADV_QR_back_bg_clr = tw::Color::fromQColor(advQr.ADV_QR_back_bg_clr->color());
+    p.ADV_QR_bar_hdr_clr = tw::Color::fromQColor(advQr.ADV_QR_bar_hdr_clr->color());
+    p.ADV_QR_bar_ftr_clr = tw::Color::fromQColor(advQr.ADV_QR_bar_ftr_clr->color());
+    p.ADV_QR_USE_QR_LOGO = ADV_QR_USE_QR_LOGO;
+    p.ADV_QR_USE_QR_LOGO_PATH = ADV_QR_USE_QR_LOGO_PATH;
     return p;
 }
 
@@ -138,24 +149,49 @@ int SKTWindowController::Open_Image_Library_Window(const QString& mode) {
 
 void SKTWindowController::connectToolButtons() {
     DrawingTools* tools = tools_.get();
+    // One exclusive group whose checked button is the tool in force.
+    toolButtons_ = new QButtonGroup(design.tool_box);
+    toolButtons_->setExclusive(true);
     const std::pair<QPushButton*, int> buttons[] = {
         {design.Arrow_Tool_btn, SKTArrowTool}, {design.Line_Tool_btn, SKTLineTool},
         {design.Text_Tool_btn, SKTTextTool},   {design.Rect_Tool_btn, SKTRectTool},
         {design.Image_Tool_btn, SKTImageTool}, {design.Barcode_Tool_btn, SKTBarcodeTool},
     };
-    // The buttons show the tool in force; a finished creation hands back the arrow tool
-    // without announcing it, so they are set again after each action too.
-    const std::vector<std::pair<QPushButton*, int>> shown(std::begin(buttons), std::end(buttons));
-    auto showTool = [shown](const DrawingTools& current) {
-        for (const auto& [button, tool] : shown)
-            button->setChecked(current.Selected_Control_Tool == tool);
-    };
-    for (const auto& entry : buttons) {
-        const int tool = entry.second;
-        connect(entry.first, &QPushButton::clicked, this, [tools, tool, showTool] {
-            tools->chooseTool(tool);
-            showTool(*tools);
-        });
-    }
-    tools->addToolChangeListener(showTool);
+    for (const auto& [button, tool] : buttons)
+        toolButtons_->addButton(button, tool);
+
+    // A tool is chosen by checking its button, as a click, the keyboard or an assistive client's
+    // toggle does; a click on the button already checked (a picture tool whose file choice was
+    // cancelled) chooses it again. A click toggles before it clicks, so it chooses once.
+    auto toggledByThisPress = std::make_shared<bool>(false);
+    connect(toolButtons_, &QButtonGroup::idPressed, this, [toggledByThisPress](int) { *toggledByThisPress = false; });
+    connect(toolButtons_, &QButtonGroup::idToggled, this, [this, tools, toggledByThisPress](int tool, bool checked) {
+        if (!checked || showingTool_ || tool == tools->Selected_Control_Tool)
+            return;
+        *toggledByThisPress = true;
+        tools->chooseTool(tool);
+        Show_Selected_Tool();
+    });
+    connect(toolButtons_, &QButtonGroup::idClicked, this, [this, tools, toggledByThisPress](int tool) {
+        if (std::exchange(*toggledByThisPress, false))
+            return;
+        tools->chooseTool(tool);
+        Show_Selected_Tool();
+    });
+    // A finished creation hands back the arrow tool without announcing it, so the buttons are
+    // set again after each choice too.
+    tools->addToolChangeListener([this](DrawingTools&) { Show_Selected_Tool(); });
+}
+
+void SKTWindowController::Show_Selected_Tool() {
+    if (!toolButtons_ || !tools_)
+        return;
+    showingTool_ = true;
+    // No button is checked for a tool that has none (chosen from elsewhere).
+    QAbstractButton* current = toolButtons_->button(tools_->Selected_Control_Tool);
+    toolButtons_->setExclusive(false);
+    for (QAbstractButton* button : toolButtons_->buttons())
+        button->setChecked(button == current);
+    toolButtons_->setExclusive(true);
+    showingTool_ = false;
 }

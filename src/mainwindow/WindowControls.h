@@ -23,6 +23,7 @@ class QFrame;
 class RHS_Templates;
 
 namespace tw {
+class ColorWell;
 class ImageView;
 class LinkButton;
 class Stepper;
@@ -147,10 +148,20 @@ struct DesignControls {
     QPushButton* Zoom_Out_btn = nullptr;
     QPushButton* Actual_Size_btn = nullptr;
     QCheckBox* Show_Hide_Ruler_chk = nullptr;
+    // The editing buttons over the canvas.
+    QPushButton* Cut_btn = nullptr;
+    QPushButton* Copy_btn = nullptr;
+    QPushButton* Paste_btn = nullptr;
+    QPushButton* Delete_btn = nullptr;
+    QPushButton* Begin_Front_btn = nullptr;
+    QPushButton* Send_Back_btn = nullptr;
+    QPushButton* Lock_btn = nullptr;
+    QPushButton* Unlock_btn = nullptr;
     QSplitter* verticalSplitView = nullptr;
     QFrame* drawing_canvas_box = nullptr;
     QWidget* myTargetView = nullptr;
     QGroupBox* Right_Prop_Box = nullptr;
+    QLabel* properties_title = nullptr;
     QTabWidget* sett_tab = nullptr;
     QGroupBox* Fill_List_box = nullptr;
     QTableWidget* Fill_List_RHS = nullptr;
@@ -161,7 +172,8 @@ struct DesignControls {
     RHS_Templates* RHS_Templates_View = nullptr;
 };
 
-// Label property panels (the tabs of sett_tab).
+// Label property panels (the tabs of sett_tab); the object panels' controls the window's
+// routing names are found in the panels' pages once they are built.
 struct LabelPanelControls {
     QComboBox* Label_ComboBox = nullptr;
     QComboBox* Product_num_ComboBox = nullptr;
@@ -216,6 +228,18 @@ struct AdvancedQrControls {
     QGroupBox* ADV_QR_Use_logo_box = nullptr;
     QPlainTextEdit* ADV_QR_Use_logo_path = nullptr;
     QCheckBox* ADV_QR_transp_bg_chk = nullptr;
+    tw::ColorWell* ADV_QR_barcode_clr = nullptr;
+    tw::ColorWell* ADV_QR_back_bg_clr = nullptr;
+    tw::ColorWell* ADV_QR_bar_hdr_clr = nullptr;
+    tw::ColorWell* ADV_QR_bar_ftr_clr = nullptr;
+    QCheckBox* ADV_QR_Use_Logo_chk = nullptr;
+    QPushButton* ADV_QR_Use_Browse_Logo_Btn = nullptr;
+    tw::ImageView* ADV_QR_Use_Logo_Image_View = nullptr;
+    QLabel* ADV_QR_barcode_error_label = nullptr;
+    QLabel* Sel_Qr_Type_Label = nullptr;
+    QPushButton* ADV_QR_Copy_Btn = nullptr;
+    QPushButton* ADV_QR_Use_In_Design_Btn = nullptr;
+    QPushButton* ADV_QR_Reset_All_Btn = nullptr;
     QScrollArea* QR_image_scroll = nullptr;
     tw::ImageView* QR_barcodeImage = nullptr;
 };

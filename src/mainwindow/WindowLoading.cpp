@@ -1,6 +1,7 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
-#include "mainwindow/AccessibleCaptions.h"
+#include "mainwindow/DataSourceSectionNames.h"
+#include "platform/AccessibleNames.h"
 #include "mainwindow/FormTidying.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/WindowPages.h"
@@ -37,13 +38,16 @@ void SKTWindowController::loadWindow() {
     window_->setCentralWidget(modes.panel);
     buildSettingArea();
     buildCanvasArea();
+    attachObjectPanels();
     // Last of the builders: only what none of them made.
     routing::addMissingControls(*window_);
     tidy::tidyForms(*window_);
     // The barcode panel's handlers find their controls by name, so every control exists first.
     connectBarcodePanel();
+    connectAdvancedQrCommands();
     for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
-        Name_Controls_By_Captions(page);
+        tw::nameControlsByTheirCaptions(page);
+    nameDataSourceSection(*window_);
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

@@ -1,5 +1,7 @@
 #include "model/DateHelpers.h"
 
+#include "platform/Clock.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -266,11 +268,11 @@ std::optional<QDateTime> Read_Date_Pattern(const QString& text, const QString& p
 }
 
 QString Get_date_Value(const QString& format) {
-    return Format_Date_Pattern(QDateTime::currentDateTime(), format);
+    return Format_Date_Pattern(tw::currentClock().currentMoment(), format);
 }
 
 QString Get_time_Value(const QString& format) {
-    return Format_Date_Pattern(QDateTime::currentDateTime(), format);
+    return Format_Date_Pattern(tw::currentClock().currentMoment(), format);
 }
 
 int Get_OS_Version() {

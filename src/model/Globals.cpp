@@ -37,6 +37,7 @@ std::atomic<uint8_t> Stop_Processing_Now{0};
 std::atomic<bool> Card_Value_In_Process{false};
 bool Not_Draw_Only_Prop_Change = false;
 tw::Picture Barcode_output_image;
+SKTGraphic* Last_Selected_Graphic = nullptr;
 QString Library_Selected_Image;
 
 float last_ctrl_X = 10.0f;
@@ -82,3 +83,5 @@ std::atomic<int32_t> ADV_QR_Enc_Mode_Val{0};
 std::atomic<int32_t> ADV_QR_Version_Val{-1};
 std::atomic<int32_t> ADV_QR_EC_Level_Val{0};
 std::atomic<int32_t> Total_Batch_Excel_Card{0};
+std::atomic<int32_t> Data_table_rows{0};
+std::atomic<int32_t> Excel_table_rows{0};

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class MainWindowServices;
+class SKTGraphic;
 namespace tw {
 class Picture;
 }
@@ -67,6 +68,9 @@ extern bool Not_Draw_Only_Prop_Change;
 // The barcode picture the barcode window hands back, and where the canvas and the design
 // reader keep the picture they took from the render engine (GUI thread).
 extern tw::Picture Barcode_output_image;
+// The object the property panels were last filled from (not owned; GUI thread). The canvas
+// forgets it when the object leaves the design, so it never names a freed object.
+extern SKTGraphic* Last_Selected_Graphic;
 // Path of the picture last chosen in the picture library.
 extern QString Library_Selected_Image;
 // Longer side in pixels of a picture object's preview.
@@ -133,3 +137,7 @@ extern std::atomic<int32_t> ADV_QR_Version_Val;
 extern std::atomic<int32_t> ADV_QR_EC_Level_Val;
 // Number of records of the export job: the upper bound of the range fields.
 extern std::atomic<int32_t> Total_Batch_Excel_Card;
+// The design's row counts at the last recompute: the longest loaded series, and the rows of the
+// spreadsheet table while a column is bound.
+extern std::atomic<int32_t> Data_table_rows;
+extern std::atomic<int32_t> Excel_table_rows;

@@ -7,6 +7,7 @@
 #include "model/PictureForPath.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 QString MainWindowServices::Check_Path_For_App_Resources(const QString& path) const {
     // The original bundle's marker, then our own install folder's: a stored path into either
@@ -41,7 +42,17 @@ bool MainWindowServices::Image_Is_Over_Size(const QString&, bool, bool) {
 
 MainWindowServices& Main_Window_Or_Defaults() {
     static MainWindowServices defaults;
-    return Main_App_wnd ? *Main_App_wnd : defaults;
+    MainWindowServices* window = Main_Window_On_This_Thread();
+    return window ? *window : defaults;
+}
+
+MainWindowServices* Main_Window_On_This_Thread() {
+    if (!Main_App_wnd)
+        return nullptr;
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread())
+        return nullptr;
+    return Main_App_wnd;
 }
 
 tw::Point MainWindowServices::Control_New_Point(const QString& cardSide) {

@@ -54,5 +54,9 @@ class MainWindowServices {
     virtual QString App_Name() const;
 };
 
-// The main window, or a stand-in with the defaults above while there is none.
+// The main window, or a stand-in with the defaults above while there is none. Off the GUI
+// thread it is always the stand-in: the window and its widgets live on the GUI thread, and
+// label objects a batch worker made for itself must not reach them.
 MainWindowServices& Main_Window_Or_Defaults();
+// The main window when there is one and the caller is on the GUI thread; null otherwise.
+MainWindowServices* Main_Window_On_This_Thread();

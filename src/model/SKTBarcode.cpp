@@ -24,7 +24,6 @@ void SKTBarcode::drawContentsInView(tw::DrawingContext& context, bool isBeingCre
         how.cache = &canvasPixels_;
         context.drawPicture(_contents, tw::Rect(bounds().origin, _contents.size()), how);
     }
-    Main_Window_Or_Defaults().Refresh_Canvas();
 }
 
 void SKTBarcode::Set_Batch_Record_Image(const tw::Picture& picture) {

@@ -54,9 +54,9 @@ void SKTGraphic::applyNewGraphicDefaults() {
     }
 
     // Before the main window exists the font stays empty (drawn in the default family).
-    if (Main_App_wnd) {
-        text_ctrl_font = Main_App_wnd->All_Text_font();
-        txt_clr = Main_App_wnd->All_Text_clr();
+    if (MainWindowServices* window = Main_Window_On_This_Thread()) {
+        text_ctrl_font = window->All_Text_font();
+        txt_clr = window->All_Text_clr();
     } else {
         text_ctrl_font = tw::Font{};
         txt_clr = tw::Color::black();
@@ -67,8 +67,8 @@ void SKTGraphic::applyNewGraphicDefaults() {
 
 void SKTGraphic::setBounds(const tw::Rect& bounds) {
     changeValueForKey(SKTGraphicBoundsKey, [&] { _bounds = bounds; });
-    if (Main_App_wnd)
-        Main_App_wnd->Set_Control_Pos_And_Size(*this);
+    if (MainWindowServices* window = Main_Window_On_This_Thread())
+        window->Set_Control_Pos_And_Size(*this);
 }
 
 void SKTGraphic::replaceBoundsComponent(const QString& key, const std::function<void(tw::Rect&)>& edit) {
@@ -249,9 +249,12 @@ TextStorage& SKTGraphic::Text_contents() {
 
 void SKTGraphic::Set_text_value(const QString& text) {
     const QString value = text.isNull() ? QStringLiteral("") : text;
+    // The canvas redraws on this announcement: a drawing never asks for the next one.
+    willChangeValueForKey(SKTGraphicDrawingContentsKey);
     Text_Value = value;
     if (_Text_contents)
         _Text_contents->replaceString(value);
+    didChangeValueForKey(SKTGraphicDrawingContentsKey);
 }
 
 // --- Barcode picture --------------------------------------------------------------------

@@ -103,6 +103,18 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     void setStrokeColor(const tw::Color& color);
     double strokeWidth() const { return _strokeWidth; }
     void setStrokeWidth(double width);
+    // The property panels write the outline and the fill as plain fields: no observer hears
+    // them, so the document records no undo step of its own; the panel takes one snapshot of
+    // the whole design after its change.
+    void writeDrawingStroke(bool on) { _isDrawingStroke = on; }
+    void writeStrokeColor(const tw::Color& color) { _strokeColor = color; }
+    void writeStrokeWidth(double width) { _strokeWidth = width; }
+    void writeDrawingFill(bool on) { _isDrawingFill = on; }
+    void writeFillColor(const tw::Color& color) { _fillColor = color; }
+    void writeFlips(bool horizontally, bool vertically) {
+        _isFlippedHorizontally = horizontally;
+        _isFlippedVertically = vertically;
+    }
     virtual bool canSetDrawingFill() const { return true; }
     virtual bool canSetDrawingStroke() const { return true; }
     // The colour panel's colour: turns the fill on and takes the colour, by key, so that

@@ -71,7 +71,6 @@ void SKTImage::drawContentsInView(tw::DrawingContext& context, bool isBeingCreat
         context.drawPicture(_contents_with_settings, box, how);
     }
     Draw_the_image_border(context, box);
-    Main_Window_Or_Defaults().Refresh_Canvas();
 }
 
 void SKTImage::Draw_the_image_border(tw::DrawingContext& context, const tw::Rect& rect) const {

@@ -85,8 +85,6 @@ void SKTLine::drawContentsInView(tw::DrawingContext& context, bool) {
     context.stroke(tw::Path::line(beginPoint(), endPoint()), color,
                    tw::StrokeStyle::forBorder(strokeWidth(), strokeBorderType(),
                                               tw::lineCapFromCode(Get_Line_Cap_Style())));
-    if (Main_App_wnd)
-        Main_App_wnd->Refresh_Canvas();
 }
 
 std::vector<tw::Point> SKTLine::handlePositionsForDrawing() const {

@@ -51,7 +51,6 @@ void SKTSignature::drawContentsInView(tw::DrawingContext& context, bool isBeingC
     // Stretched to the bounds; a picture without size has nothing to stretch and is skipped.
     if (_contents_img.isValid())
         context.drawPicture(_contents_img, box);
-    Main_Window_Or_Defaults().Refresh_Canvas();
 }
 
 void SKTSignature::makeNaturalSize() {

@@ -122,7 +122,6 @@ void SKTText::drawContentsInView(tw::DrawingContext& context, bool isBeingCreate
                                tw::StrokeStyle::forBorder(strokeWidth(), strokeBorderType()));
         }
     }
-    Main_Window_Or_Defaults().Refresh_Canvas();
 }
 
 tw::Size SKTText::naturalSize() const {

@@ -49,8 +49,6 @@ void Shape_Control::drawContentsInView(tw::DrawingContext& context, bool) {
         if (isDrawingStroke())
             context.stroke(path, strokeColor(),
                            tw::StrokeStyle::forBorder(strokeWidth(), strokeBorderType()));
-        if (Main_App_wnd)
-            Main_App_wnd->Refresh_Canvas();
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

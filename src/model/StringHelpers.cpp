@@ -32,6 +32,16 @@ QString Trim_Str(const QString& s) {
     return trimBy(trimBy(s, isWhitespaceOrNewline), isControl);
 }
 
+QString Trim_Str_End(const QString& s) {
+    const auto endTrimmed = [](const QString& text, bool (*inSet)(QChar)) {
+        qsizetype end = text.size();
+        while (end > 0 && inSet(text[end - 1]))
+            --end;
+        return text.left(end);
+    };
+    return endTrimmed(endTrimmed(s, isWhitespaceOrNewline), isControl);
+}
+
 QString Replace_Char_For_Valid(const QString& s) {
     return Trim_Str(s);
 }

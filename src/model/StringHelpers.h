@@ -5,6 +5,8 @@
 
 // Whitespace and newlines trimmed from both ends, then control characters (one pass each).
 QString Trim_Str(const QString& s);
+// Trim_Str's rule at the end of the text only; the start stays as it is.
+QString Trim_Str_End(const QString& s);
 QString Replace_Char_For_Valid(const QString& s);
 QString Replace_Char_For_valid(const QString& s);
 QString Replace_char_in_string(const QString& s, const QString& find, const QString& repl);

@@ -1,5 +1,7 @@
 #include "output/OutputWindows.h"
 
+#include "output/mail/MailGlobals.h"
+#include "output/mail/Send_Mail.h"
 #include "platform/ReplaceableService.h"
 
 namespace {
@@ -7,10 +9,8 @@ class PresentOutputWindows final : public OutputWindows {
   public:
     void Open_Print_Wnd() override {}
     void Open_Pdf_Export_Wnd() override {}
-    void Open_Mail_Wnd() override {}
-    void Show_Send_Modeless(const QString&) override {}
-    void Hide_Send_Modeless() override {}
-    void Get_Email_Details() override {}
+    void Open_Mail_Wnd() override { Open_Mail_Window(); }
+    void Get_Email_Details() override { ::Get_Email_Details(); }
 };
 
 tw::ReplaceableService<OutputWindows, PresentOutputWindows>& service() {

@@ -1,7 +1,8 @@
 #pragma once
-// The print, PDF export and mail windows and the progress panel, as the main window opens
-// them. Their real forms are later work: the present ones do not open. Tests install a
-// recording double.
+// The print, PDF export and mail windows, as the main window opens them. The mail window and its
+// settings are built (output/mail); the print and PDF export windows are later work and do not
+// open yet. The progress panel is output/progress: its owners show it through the job runner.
+// Tests install a recording double.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -12,9 +13,6 @@ class OutputWindows {
     virtual void Open_Print_Wnd() = 0;
     virtual void Open_Pdf_Export_Wnd() = 0;
     virtual void Open_Mail_Wnd() = 0;
-    // The progress panel (Send_Modeless) with its message, and its hiding.
-    virtual void Show_Send_Modeless(const QString& message) = 0;
-    virtual void Hide_Send_Modeless() = 0;
     // Reads the sender's mail settings into the mail globals.
     virtual void Get_Email_Details() = 0;
     // The PDF window's `pdf_export_opt`, which the main window clears after the window returns.

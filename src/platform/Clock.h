@@ -2,6 +2,7 @@
 // The short one-shot timers of the program (the grid's temporary showing, the canvas's
 // momentary hiding of handles) behind one replaceable clock: QTimer on the GUI thread in
 // the program, a clock advanced by hand in tests. GUI thread only.
+#include <QDateTime>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ class Clock {
     virtual void rescheduleTimer(TimerHandle handle, double seconds) = 0;
     // Cancels a pending timer; nothing for a timer that has fired or was cancelled.
     virtual void cancelTimer(TimerHandle handle) = 0;
+    // The present moment, as the date and time insertions write it.
+    virtual QDateTime currentMoment() const { return QDateTime::currentDateTime(); }
 };
 
 // Installs the clock; returns the previous one. With none installed the program's

@@ -124,6 +124,19 @@ bool familyExists(const QString& family) {
     return got.compare(catchAll, Qt::CaseInsensitive) != 0 || got.compare(family, Qt::CaseInsensitive) == 0;
 }
 
+// Qt's names of the generic families, which it hands out as the system's own font ("Sans Serif"
+// under a desktop without a font setting), and fontconfig's aliases for them.
+QString genericAlias(const QString& name) {
+    static const std::pair<const char*, const char*> generic[] = {
+        {"Sans Serif", "sans-serif"}, {"Sans-Serif", "sans-serif"}, {"Sans", "sans-serif"},
+        {"Serif", "serif"},           {"Monospace", "monospace"},   {"Mono", "monospace"},
+    };
+    for (const auto& [qtName, alias] : generic)
+        if (name.compare(QLatin1String(qtName), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(alias);
+    return QString();
+}
+
 ResolvedName resolve(const QString& name) {
     ResolvedName out;
     if (name.isEmpty()) {
@@ -133,6 +146,11 @@ ResolvedName resolve(const QString& name) {
     }
     if (lookupPostScriptName(name, out))
         return out;
+    if (const QString alias = genericAlias(name); !alias.isEmpty()) {
+        out.family = matchedFamily(alias);
+        if (!out.family.isEmpty())
+            return out;
+    }
     if (familyExists(name)) {
         out.family = name;
         return out;
@@ -307,10 +325,9 @@ std::optional<Font> fontFromString(const QString& s, const Font& fallback) {
     if (sep < 0)
         return std::nullopt;
     const QString name = s.left(sep);
-    if (!fontNameResolves(name))
-        return fallback;
-    const double size = textDoubleValue(s.mid(sep + 4));
-    return Font{name, std::isfinite(size) && size > 0 ? size : 12.0};
+    const double read = textDoubleValue(s.mid(sep + 4));
+    const double size = std::isfinite(read) && read > 0 ? read : 12.0;
+    return Font{fontNameResolves(name) ? name : fallback.name, size};
 }
 
 } // namespace tw

@@ -30,14 +30,16 @@ struct Font {
 QString fontToString(const Font& f);
 // Reader of that form: the name before the first "::::" and the number the rest starts with
 // as the size (0, negative or unreadable gives 12). A name this system cannot resolve
-// (fontNameResolves) gives `fallback` instead. Nothing when the text holds no "::::".
+// (fontNameResolves) gives `fallback`'s face at the size read: a stand-in face never changes the
+// size the design was made with. Nothing when the text holds no "::::".
 std::optional<Font> fontFromString(const QString& s, const Font& fallback);
 
 // The family, weight and slant that a PostScript or family name stands for on this system.
 // Unknown names fall back to the default sans-serif family.
 QFont resolveFontName(const QString& name);
-// True when fontconfig resolves the name to an installed face, a family or a configured
-// stand-in (Arial -> Liberation Sans); false when it has only its catch-all default for it.
+// True when fontconfig resolves the name to an installed face, a family, a configured
+// stand-in (Arial -> Liberation Sans) or a generic family under Qt's name for it ("Sans
+// Serif"); false when it has only its catch-all default for it.
 bool fontNameResolves(const QString& name);
 
 } // namespace tw

@@ -288,6 +288,18 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
     if (d_->vector) {
         painter.translate(target.topLeft());
         painter.scale(target.width() / size_.width, target.height() / size_.height);
+        // A recorded drawing replays scaled by the device's resolution over the one it was
+        // recorded at (QPicture's own, the default screen resolution): a 1200 dpi PDF writer or
+        // printer would show it 12.5 times too large. Undone here, so the drawing keeps its size
+        // in the painter's units on every device.
+        if (const QPaintDevice* device = painter.device()) {
+            const double recordedX = d_->drawing.logicalDpiX();
+            const double recordedY = d_->drawing.logicalDpiY();
+            const double deviceX = device->logicalDpiX();
+            const double deviceY = device->logicalDpiY();
+            if (recordedX > 0 && recordedY > 0 && deviceX > 0 && deviceY > 0)
+                painter.scale(recordedX / deviceX, recordedY / deviceY);
+        }
         painter.drawPicture(0, 0, d_->drawing);
     } else {
         const QImage& pixels = d_->pixels();

@@ -127,9 +127,9 @@ TEST(CanvasDrawing, GridLinesWhereTheGeometryCoreListsThem) {
     EXPECT_TRUE(near(canvas.at(image, 30, 50), Qt::white));
 }
 
-TEST(CanvasDrawing, ARedrawRequestWhilePaintingStartsNoNewPass) {
+TEST(CanvasDrawing, DrawingAsksForNoRedrawAndAnIdleCanvasRests) {
     CanvasFixture canvas({300, 150});
-    // One object of every kind: each asks the window for a redraw while it draws.
+    // One object of every kind: none may ask the window for a redraw while it draws.
     canvas.addShape({10, 10, 30, 30}, Qt::red);
     auto line = std::make_shared<SKTLine>();
     line->setBounds({50, 10, 40, 30});
@@ -149,10 +149,11 @@ TEST(CanvasDrawing, ARedrawRequestWhilePaintingStartsNoNewPass) {
     barcode->setBounds({10, 80, 20, 20});
     canvas.document.addInGraphics(barcode);
 
+    const int asked = canvas.window->refreshes;
     QApplication::processEvents();
     const int before = canvas.window->baseDrawings;
     ASSERT_GT(before, 0);
-    EXPECT_GT(canvas.window->refreshes, 0);
+    EXPECT_EQ(canvas.window->refreshes, asked);
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(canvas.window->baseDrawings, before) << "an idle canvas paints no more";

@@ -2,6 +2,8 @@
 #include "datasources/SpreadsheetWriter.h"
 #include "platform/Log.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,7 +93,9 @@ protected:
     int count_ = 0;
 };
 
-TEST_F(SpreadsheetReaderTest, TheHeadingRowFollowsTheDimensionAndTheCellsPresent) {
+// The count and the heading always agree: the columns are those up to the widest row that holds
+// a cell, whatever the declared dimension says.
+TEST_F(SpreadsheetReaderTest, TheHeadingRowAndTheColumnCountFollowTheCellsPresent) {
     const struct {
         QByteArray dimension; // null: none
         QByteArray rows;
@@ -104,14 +108,20 @@ TEST_F(SpreadsheetReaderTest, TheHeadingRowFollowsTheDimensionAndTheCellsPresent
          {"Untitled Column 1", "Name", "Untitled Column 3", "City"}},
         {"A10:C20", "<row r=\"10\"><c r=\"C10\"><v>5</v></c></row>", 3, {"Untitled Column 1", "Untitled Column 2", "5"}},
         {"A1", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", 1, {"Name"}},
-        {"A1", "", 1, {}},
-        {"A1:", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", 0, {}},
+        {"A1", "", 0, {}},
+        {"A1:", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>", 1, {"Name"}},
+        // A cell beyond the declared dimension is kept.
+        {"A1:A2", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row><row r=\"2\"><c r=\"C2\"><v>7</v></c></row>", 3,
+         {"Name", "Untitled Column 2", "Untitled Column 3"}},
         // Without a dimension the sheet is as wide as its widest row.
         {QByteArray(), "<row><c t=\"s\"><v>0</v></c></row><row><c/><c/><c r=\"C2\"><v>1</v></c></row>", 3,
          {"Name", "Untitled Column 2", "Untitled Column 3"}},
-        // A dimension claiming the whole grid costs nothing: the heading stops at the last cell.
-        {"A1:XFD1048576", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>", 16384,
+        // A dimension larger than the cells is not trusted.
+        {"A1:XFD1048576", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>", 2,
          {"Name", "City"}},
+        {"A1:XFD3", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+                    "<row r=\"3\"><c r=\"C3\"><v>1</v></c></row>", 3,
+         {"Name", "City", "Untitled Column 3"}},
     };
     for (const auto& c : cases) {
         open({{QStringLiteral("xl/worksheets/sheet1.xml"), sheet(c.dimension, c.rows)},
@@ -123,6 +133,8 @@ TEST_F(SpreadsheetReaderTest, TheHeadingRowFollowsTheDimensionAndTheCellsPresent
         EXPECT_EQ(Excel_Sheet_Columns, c.columns) << c.dimension.constData();
         EXPECT_EQ(read.table, c.heading.isEmpty() ? SpreadsheetTable() : SpreadsheetTable{c.heading})
             << c.dimension.constData();
+        if (!c.heading.isEmpty())
+            EXPECT_EQ(Excel_Sheet_Columns, c.heading.size()) << c.dimension.constData();
     }
 }
 
@@ -185,9 +197,14 @@ TEST_F(SpreadsheetReaderTest, CellsReadAsTheUserSeesThem) {
         {"s=\"1\"><v>99999999999</v>", "99999999999"},
         {"s=\"1\"><v>1e308</v>", "1e308"},
         {"s=\"1\"><v>-1</v>", "-1"},
-        // Seconds that round to 60 carry into the minute, and a whole day into the date.
+        // Seconds that round to 60 carry into the minute, and a whole day into the date; a
+        // value with a time of day keeps showing its time, and a time alone stays a time.
         {"s=\"3\"><v>0.000689814814814815</v>", "12:01:00 AM"},
-        {"s=\"2\"><v>44999.99999999</v>", "15-03-2023"},
+        {"s=\"2\"><v>44999.99999999</v>", "15-03-2023 12:00:00 AM"},
+        {"s=\"2\"><v>45000.99999999</v>", "16-03-2023 12:00:00 AM"},
+        {"s=\"1\"><v>45000.99999999</v>", "16-03-2023 12:00:00 AM"},
+        {"s=\"3\"><v>0.99999999</v>", "12:00:00 AM"},
+        {"s=\"7\"><v>45000.99999999</v>", "2023-03-16 00:00"},
         // The workbook's own formats, whatever their number.
         {"s=\"6\"><v>0.75</v>", "18:00:00"},
         {"s=\"7\"><v>45000.25</v>", "2023-03-15 06:00"},
@@ -285,6 +302,77 @@ TEST_F(SpreadsheetReaderTest, FailuresCarryTheirReason) {
     EXPECT_TRUE(SpreadsheetWriter::Read_Sheet_Name().isEmpty());
     EXPECT_FALSE(heading().ok());
     tw::setLogSink(previous);
+}
+
+// Every file below a folder, by its path relative to it.
+QStringList filesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+TEST_F(SpreadsheetReaderTest, OnlyTheNeededPartsAreReadStraightFromThePackage) {
+    // A thousand entries of a MiB of zeros beside the workbook's parts: none of them is inflated
+    // and nothing is written to disk.
+    const QString path = scratch_.path() + QStringLiteral("/many.xlsx");
+    QByteArray output;
+    ASSERT_TRUE(dstest::runPython(QStringLiteral("make_many_entries_workbook.py"), {path}, &output)) << output.constData();
+    const QString work = Excel_Temp_Folder();
+    const QStringList filesBefore = filesBelow(work);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(SpreadsheetWriter::ReadWorkbook(path, true).ok());
+    EXPECT_EQ(SpreadsheetWriter::Read_Sheet_Name(), QStringList{QStringLiteral("Only")});
+    Excel_Sheet_Number = 1;
+    EXPECT_EQ(heading().table, SpreadsheetTable({{"Name"}}));
+    EXPECT_EQ(Excel_Sheet_Columns, 1);
+    EXPECT_EQ(SpreadsheetWriter::ReadWorkbook(path, false).table, SpreadsheetTable({{"Name"}, {"7"}}));
+    // Unpacking the padding took seconds; reading the three parts takes a moment, even under
+    // the sanitizers on a busy machine.
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(filesBelow(work), filesBefore);
+
+    // A part larger than the cap is refused by its header, before anything is inflated.
+    const QString oversize = scratch_.path() + QStringLiteral("/oversize.xlsx");
+    ASSERT_TRUE(dstest::runPython(QStringLiteral("make_many_entries_workbook.py"), {oversize, QStringLiteral("--oversize-sheet")},
+                                  &output))
+        << output.constData();
+    ASSERT_TRUE(SpreadsheetWriter::ReadWorkbook(oversize, true).ok());
+    const SpreadsheetRead refused = heading();
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.failure.contains(QStringLiteral("larger than allowed"))) << refused.failure.toStdString();
+    EXPECT_TRUE(refused.table.isEmpty());
+    EXPECT_EQ(filesBelow(work), filesBefore);
+}
+
+TEST_F(SpreadsheetReaderTest, EachSheetIsReadFromThePartItsRelationshipNames) {
+    // Sheets reordered after they were made: the first sheet lives in sheet2.xml.
+    open({{QStringLiteral("xl/workbook.xml"),
+           "<workbook " + kNs + " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+           "<sheet name=\"Prices\" sheetId=\"2\" r:id=\"rId2\"/><sheet name=\"Stock\" sheetId=\"1\" r:id=\"rId1\"/>"
+           "<sheet name=\"Outside\" sheetId=\"3\" r:id=\"rId3\"/></sheets></workbook>"},
+          {QStringLiteral("xl/_rels/workbook.xml.rels"),
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+           "Target=\"worksheets/sheet1.xml\"/>"
+           "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+           "Target=\"/xl/worksheets/sheet2.xml\"/>"
+           "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+           "Target=\"../../../outside.xml\"/></Relationships>"},
+          {QStringLiteral("xl/worksheets/sheet1.xml"), sheet("A1", "<row><c><v>1</v></c></row>")},
+          {QStringLiteral("xl/worksheets/sheet2.xml"), sheet("A1", "<row><c><v>2</v></c></row>")},
+          {QStringLiteral("xl/worksheets/sheet3.xml"), sheet("A1", "<row><c><v>3</v></c></row>")}});
+    EXPECT_EQ(SpreadsheetWriter::Read_Sheet_Name(), QStringList({"Prices", "Stock", "Outside"}));
+    Excel_Sheet_Number = 1;
+    EXPECT_EQ(rows().table, SpreadsheetTable({{"2"}}));
+    Excel_Sheet_Number = 2;
+    EXPECT_EQ(rows().table, SpreadsheetTable({{"1"}}));
+    // A target that leaves the package is not followed: the sheet's own number stands.
+    Excel_Sheet_Number = 3;
+    EXPECT_EQ(rows().table, SpreadsheetTable({{"3"}}));
 }
 
 TEST_F(SpreadsheetReaderTest, AReadNeverChangesATableHandedOutBefore) {

@@ -6,6 +6,9 @@
 #include "export/ExportJobs.h"
 #include "export/Export_Barcode.h"
 #include "model/Globals.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/ProgressRunner.h"
+#include "output/progress/Send_Modeless.h"
 #include "platform/FileChooser.h"
 #include "support/Decode.h"
 #include "support/ExportedPixels.h"
@@ -309,6 +312,12 @@ TEST(ExportBarcodeDialog, ChooseButtonPutsTheFolderChosen) {
     EXPECT_EQ(options.file_export_Path, out.path());
 }
 
+// The panel the batches show their progress in, over no window.
+struct PanelOwner {
+    ProgressCounters counters;
+    ProgressOwner owner{nullptr, counters, progressTextOfBegun};
+};
+
 // A batch of Code 128 records named by value into `folder`.
 BarcodeExportJob codeJob(const QString& folder, const QStringList& values, const QString& token) {
     BarcodeExportJob job;
@@ -335,12 +344,16 @@ TEST(ExportBarcodeBatch, OneDecodableFilePerRecordOnAWorkerThenThePostExportBox)
     // The second record cannot be drawn in Code 128: skipped, the others written.
     const QStringList values = {"SHELF-01", QString::fromUtf8("caf\xc3\xa9"), "SHELF-02", "SHELF-03"};
     Stop_Processing_Now = 1; // left from an earlier export
-    exportJobs().Export_Batch_File_Barcode(codeJob(out.path(), values, QStringLiteral("<DEF>")));
+    PanelOwner panel;
+    exportJobs().Export_Batch_File_Barcode(codeJob(out.path(), values, QStringLiteral("<DEF>")), panel.owner);
 
     const QDeadlineTimer deadline(60000);
     while (runner->ran.empty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
     ASSERT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Open_Export_Files")});
+    EXPECT_FALSE(panel.owner.send_modls_wnd()->isVisible());
+    EXPECT_EQ(panel.counters.curr_card_count.load(), 4.0);
     const QStringList expected = {"Barcode (1).PNG", "Barcode (2).PNG", "Barcode.PNG"};
     ASSERT_EQ(filesIn(out.path()), expected);
     EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode.PNG"))), QStringLiteral("SHELF-01"));
@@ -359,7 +372,9 @@ TEST(ExportBarcodeBatch, AnExistingFileIsNeverOverwritten) {
     writeAll(out.filePath(QStringLiteral("b2.png")), "keep me too"); // another case, the same name
     ScopedScriptedAlerts alerts;
     auto& present = exportJobs();
-    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"A1", "B2", "A1"}, QStringLiteral("<BV>")), present), 3);
+    PanelOwner panel;
+    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"A1", "B2", "A1"}, QStringLiteral("<BV>")), present, panel.owner),
+              3);
     EXPECT_TRUE(alerts->shown().empty()); // nothing asked
     EXPECT_EQ(readAll(out.filePath(QStringLiteral("A1.PNG"))), QByteArray("keep me"));
     EXPECT_EQ(readAll(out.filePath(QStringLiteral("b2.png"))), QByteArray("keep me too"));
@@ -376,7 +391,7 @@ class StoppingNaming : public ExportJobs {
     int Open_Export_Dialog(ExportOptions&) override { return 0; }
     void doubleClickInTable(int) override {}
     void Export_Batch_File(const LabelExportJob&) override {}
-    void Export_Batch_File_Barcode(const BarcodeExportJob&) override {}
+    void Export_Batch_File_Barcode(const BarcodeExportJob&, ProgressOwner&) override {}
     QString Export_Barcode_Name_With_Options(const ExportOptions& options, const QString& defaultName,
                                              const QString& value, const QString& header, const QString& footer,
                                              const QString& series, int counter) override {
@@ -392,7 +407,9 @@ TEST(ExportBarcodeBatch, StopEndsTheBatchBeforeTheNextRecord) {
     QTemporaryDir out;
     StoppingNaming naming;
     naming.stopAfter = 2;
-    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"R1", "R2", "R3", "R4"}, QStringLiteral("<BV>")), naming), 2);
+    PanelOwner panel;
+    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"R1", "R2", "R3", "R4"}, QStringLiteral("<BV>")), naming, panel.owner),
+              2);
     const QStringList expected = {"R1.PNG", "R2.PNG"};
     EXPECT_EQ(filesIn(out.path()), expected);
 }
@@ -405,7 +422,8 @@ TEST(ExportBarcodeBatch, TransparentPicturesGoOnWhiteWhenTheJobSaysSo) {
         BarcodeExportJob job = codeJob(out.path(), {"T1"}, QStringLiteral("<BV>"));
         job.settings.transparent_bkgnd = 1;
         job.whiteBackground = white;
-        ASSERT_EQ(Write_Barcode_Batch(job, exportJobs()), 1);
+        PanelOwner panel;
+        ASSERT_EQ(Write_Barcode_Batch(job, exportJobs(), panel.owner), 1);
         const QImage written(out.filePath(QStringLiteral("T1.PNG")));
         EXPECT_EQ(qAlpha(written.pixel(0, 0)), white ? 255 : 0);
     }
@@ -435,7 +453,8 @@ TEST(ExportBarcodeBatch, FilesAreSharpPalettePicturesThatDecode) {
         job.settings.hideFooterCheckbox = 1;
         job.records[0].header.clear();
         job.records[0].footer.clear();
-        ASSERT_EQ(Write_Barcode_Batch(job, exportJobs()), 1);
+        PanelOwner panel;
+        ASSERT_EQ(Write_Barcode_Batch(job, exportJobs(), panel.owner), 1);
         const QStringList files = filesIn(out.path());
         ASSERT_EQ(files.size(), 1);
         const QString path = out.filePath(files[0]);

@@ -8,6 +8,8 @@
 #include "support/ScriptedModalRunner.h"
 
 #include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/LogoCache.h"
+#include "canvas/BarcodePanelValues.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "canvas/SKTGraphicView.h"
 #include "imagetools/ImageToolWindows.h"
@@ -15,8 +17,15 @@
 #include "model/SKTGraphic.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/ProcessTempFolder.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -270,6 +279,118 @@ TEST_F(SettingPanel, EveryControlOfThePageHasAnAccessibleName) {
                 nameless << widget->objectName();
         }
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char(' ')).toStdString();
+}
+
+// The advanced QR mode's colours, logo, notice and validity.
+TEST_F(SettingPanel, AdvancedQrColoursLogoAndNothingToEncode) {
+    c->Advance_QR_Mode_Select();
+    ASSERT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
+    auto decodedAdvanced = [this] {
+        return testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text;
+    };
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    // A header edit composes the kept symbol again without encoding it; a margin likewise.
+    int before = Symbol_Encoding_Count();
+    QImage shown = c->advQr.QR_barcodeImage->image();
+    c->advQr.ADV_QR_HeaderText->setText(QStringLiteral("Another header"));
+    emit c->advQr.ADV_QR_HeaderText->textEdited(c->advQr.ADV_QR_HeaderText->text());
+    c->window()->findChild<QDoubleSpinBox*>(QStringLiteral("ADV_QR_LR_mar_Stepper"))->stepBy(5);
+    EXPECT_EQ(Symbol_Encoding_Count(), before);
+    EXPECT_NE(c->advQr.QR_barcodeImage->image(), shown);
+    // The size encodes again.
+    c->advQr.ADV_QR_HeightStepper_2D->stepBy(4);
+    EXPECT_EQ(Symbol_Encoding_Count(), before + 1);
+    // Module colour from its well; a transparent background drawn on white still decodes.
+    c->advQr.ADV_QR_barcode_clr->chooseColor(QColor(0, 0, 140));
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    c->advQr.ADV_QR_transp_bg_chk->click();
+    EXPECT_FALSE(c->advQr.ADV_QR_back_bg_clr->isEnabled());
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    // A logo at level H decodes; the placed values carry it and the colours.
+    QTemporaryDir dir;
+    library->path = writeLogo(dir, 50, 100);
+    c->advQr.ADV_QR_ec_lvl_ComboBox->setCurrentIndex(3);
+    c->advQr.ADV_QR_Use_Logo_chk->click();
+    c->advQr.ADV_QR_Use_Browse_Logo_Btn->click();
+    EXPECT_EQ(c->ADV_QR_USE_QR_LOGO_IMG.size().width, 100.0);
+    EXPECT_EQ(c->ADV_QR_USE_QR_LOGO_IMG.size().height, 200.0);
+    EXPECT_EQ(c->advQr.ADV_QR_Use_logo_path->toPlainText(), library->path);
+    EXPECT_EQ(decodedAdvanced(), QStringLiteral("Sample Text"));
+    const AdvancedQrPanelValues values = c->Advanced_Qr_Panel_Values();
+    EXPECT_TRUE(values.ADV_QR_USE_QR_LOGO);
+    EXPECT_EQ(values.ADV_QR_USE_QR_LOGO_PATH, library->path);
+    EXPECT_EQ(values.ADV_QR_barcode_clr.toQColor(), QColor(0, 0, 140));
+    EXPECT_EQ(values.ADV_QR_transp_bg_chk, 1);
+
+    // Nothing to encode: the notice, no symbol, and the output commands refuse.
+    c->advancedQrForm[QStringLiteral("AQR_TEXT_STR")].clear();
+    c->Draw_Advanced_QR_Preview();
+    EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+    EXPECT_FALSE(c->Check_Valid_ADV_QR_Code());
+    ASSERT_FALSE(alerts->shown().empty());
+    EXPECT_EQ(alerts->shown().back().request.message.trimmed(), QStringLiteral("Please generate QR Code."));
+}
+
+// Copy, "Use in Design" and Reset of the advanced QR mode.
+TEST_F(SettingPanel, AdvancedQrCopyPlaceAndReset) {
+    c->Advance_QR_Mode_Select();
+    // Mended: "QrCode.pdf" is written in this process's own temporary folder.
+    c->advQr.ADV_QR_Copy_Btn->click();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasFormat(QStringLiteral("application/pdf")));
+    ASSERT_EQ(copied->urls().size(), 1);
+    const QString file = copied->urls().front().toLocalFile();
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("QrCode.pdf"));
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(tw::processTempFolder()).absoluteFilePath());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(alerts->messages().back().startsWith(QStringLiteral("QR Code is copied successfully.")));
+
+    c->advQr.ADV_QR_HeaderText->setText(QStringLiteral("Changed"));
+    c->advQr.ADV_QR_barcode_clr->chooseColor(QColor(0, 100, 0));
+    c->advQr.ADV_QR_hideFooterCheckbox->setChecked(true);
+    // Answered No: nothing changes.
+    alerts->answer(1);
+    c->advQr.ADV_QR_Reset_All_Btn->click();
+    EXPECT_EQ(c->advQr.ADV_QR_HeaderText->text(), QStringLiteral("Changed"));
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_clr->color(), QColor(0, 100, 0));
+    // Answered Yes: the mode's starting values.
+    c->advancedQrForm[QStringLiteral("AQR_URL_STR")] = QStringLiteral("https://example.org/");
+    alerts->answer(0);
+    c->advQr.ADV_QR_Reset_All_Btn->click();
+    EXPECT_EQ(c->advQr.ADV_QR_HeaderText->text(), QStringLiteral("My QR Code"));
+    EXPECT_EQ(c->advQr.ADV_QR_FooterText->text(), QStringLiteral("SCAN ME"));
+    EXPECT_FALSE(c->advQr.ADV_QR_hideFooterCheckbox->isChecked());
+    EXPECT_EQ(c->advQr.ADV_QR_HeightText_2D->text(), QStringLiteral("120"));
+    EXPECT_EQ(c->advQr.ADV_QR_HeightStepper_2D->value(), 120);
+    EXPECT_EQ(c->ADV_QR_header_font.pointSize, 20.0);
+    EXPECT_EQ(c->advQr.ADV_QR_align_hdr_combo->currentIndex(), 1);
+    EXPECT_NEAR(c->Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text")), 0.1, 1e-9);
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_clr->color(), QColor(Qt::black));
+    EXPECT_EQ(c->advQr.ADV_QR_back_bg_clr->color(), QColor(Qt::white));
+    EXPECT_FALSE(c->ADV_QR_USE_QR_LOGO);
+    EXPECT_EQ(c->Selected_Qr_Category, QStringLiteral("Text"));
+    EXPECT_EQ(c->advancedQrForm.value(QStringLiteral("AQR_TEXT_STR")), QStringLiteral("Sample Text"));
+    EXPECT_TRUE(c->advancedQrForm.value(QStringLiteral("AQR_URL_STR")).isEmpty());
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text,
+              QStringLiteral("Sample Text"));
+
+    // "Use in Design": a QR Code of the payload on the label, in design mode.
+    const auto before = c->graphicView()->graphics().size();
+    c->advQr.ADV_QR_Use_In_Design_Btn->click();
+    EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+    ASSERT_EQ(c->graphicView()->graphics().size(), before + 1);
+    EXPECT_EQ(c->graphicView()->graphics().back()->two_d_font_val, QStringLiteral("Sample Text"));
+}
+
+// Mended: the output commands empty the render engine's logo cache, so a logo file changed on
+// disk is read again.
+TEST_F(SettingPanel, OutputCommandsEmptyTheLogoCache) {
+    Barcode_Logo_List().addLogoItemWithImage(tw::Picture(), QStringLiteral("BAR_1"), QStringLiteral("/gone.png"));
+    ASSERT_EQ(Barcode_Logo_List().count(), 1u);
+    c->Designing_Mode_Select();
+    c->Set_Front_Back_Value_To_Print_Export_Mail();
+    EXPECT_EQ(Barcode_Logo_List().count(), 0u);
 }
 
 } // namespace

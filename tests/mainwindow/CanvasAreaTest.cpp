@@ -1,11 +1,13 @@
 // The canvas in the real main window: its host, bindings, zoom, rulers, units, the label
 // page it paints through the controller, snapshot undo's controls and the seams the
 // controller hands work to.
+#include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/RecordingWindowSeams.h"
 
 #include "canvas/CanvasRuler.h"
+#include "canvas/DrawingTools.h"
 #include "canvas/GraphicsSelectionController.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTRenderingView.h"
@@ -16,6 +18,7 @@
 #include "canvas/SnapshotUndo.h"
 #include "model/Shape_Control.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
@@ -174,14 +177,21 @@ TEST(CanvasArea, SameSizeButtonsFollowTheSelection) {
     EXPECT_FALSE(width->isEnabled() || height->isEnabled());
 }
 
-TEST(CanvasArea, PropertiesGoToTheLabelTabsOrTheObjectPanels) {
+TEST(CanvasArea, PropertiesGoToTheObjectPanels) {
     ScopedObjectPanels panels;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     auto shape = square({10, 10, 40, 40});
+    panels->shown.clear(); // the window's construction asked for the label's tabs
     c.Show_RHS_Properties(shape.get());
-    ASSERT_EQ(panels->shown.size(), 1u);
-    EXPECT_EQ(panels->shown.front(), shape.get());
+    c.Show_RHS_Properties(nullptr);
+    EXPECT_EQ(panels->shown, (std::vector<SKTGraphic*>{shape.get(), nullptr}));
+}
+
+TEST(CanvasArea, NoObjectShowsTheLabelTabs) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    Barcode_Setting_Or_Designing_Mode = 1;
     c.design.sett_tab->addTab(new QWidget, QStringLiteral("other"));
     c.Show_RHS_Properties(nullptr);
     QStringList names;
@@ -189,29 +199,32 @@ TEST(CanvasArea, PropertiesGoToTheLabelTabsOrTheObjectPanels) {
         names << c.design.sett_tab->widget(i)->objectName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("card_info_tab"), QStringLiteral("card_size_tab"),
                                   QStringLiteral("card_bkgd_tab"), QStringLiteral("card_brdr_tab")}));
-    EXPECT_EQ(c.design.Right_Prop_Box->title(), QStringLiteral("Label Properties"));
+    EXPECT_EQ(c.design.properties_title->text(), QStringLiteral("Label Properties"));
+    Barcode_Setting_Or_Designing_Mode = 0;
 }
 
 TEST(CanvasArea, RecountFillsTheRecordList) {
     ScopedDataSourceWindows sources;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
+    SeriesFolderGuard folder;
+    writeSeries(QStringLiteral("Two"), 2);
     Barcode_Setting_Or_Designing_Mode = 1;
-    sources->answer = {true, false, {QStringLiteral("A"), QStringLiteral("B")}};
+    auto text = addSeriesText(*w, QStringLiteral("Two"));
     c.Check_Series_Or_Excel_Use_or_not();
-    EXPECT_EQ(sources->recountModes.back(), 1);
     EXPECT_TRUE(Use_Data_Sheet_Values);
     EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 2);
-    EXPECT_EQ(c.design.Fill_List_RHS->item(1, 0)->text(), QStringLiteral("B"));
+    EXPECT_EQ(c.design.Fill_List_RHS->item(1, 0)->text(), QStringLiteral("Label 2"));
     EXPECT_FALSE(c.design.Fill_List_box->isHidden());
     emit c.design.Fill_List_RHS->cellDoubleClicked(1, 0);
     EXPECT_EQ(sources->opened, QStringList{QStringLiteral("records 1")});
-    sources->answer = {};
-    sources->answer.rows = {QStringLiteral("Label 1")};
+    // Unbound again: one record, and the box still shows its one entry.
+    text->data_source_type = 0;
     c.Check_Series_Or_Excel_Use_or_not();
     EXPECT_FALSE(Use_Data_Sheet_Values);
     EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 1);
-    EXPECT_TRUE(c.design.Fill_List_box->isHidden());
+    EXPECT_EQ(c.design.Fill_List_RHS->item(0, 0)->text(), QStringLiteral("Label 1"));
+    EXPECT_FALSE(c.design.Fill_List_box->isHidden());
     Barcode_Setting_Or_Designing_Mode = 0;
 }
 
@@ -380,6 +393,57 @@ TEST(ToolButtons, ChoosingAToolPutsItsObjectOnTheLabel) {
     tw::setFileChooser(previous);
     ASSERT_EQ(w->document->graphics().size(), 3u);
     EXPECT_EQ(w->document->graphics().front()->kind(), GraphicKind::Image);
+}
+
+// The checked buttons of the tool group, by object name.
+QStringList checkedTools(SKTWindowController& c) {
+    QStringList checked;
+    for (QPushButton* b : {c.design.Arrow_Tool_btn, c.design.Line_Tool_btn, c.design.Text_Tool_btn, c.design.Rect_Tool_btn,
+                           c.design.Image_Tool_btn, c.design.Barcode_Tool_btn})
+        if (b->isChecked())
+            checked << b->objectName();
+    return checked;
+}
+
+TEST(ToolButtons, OneExclusiveGroupShowingTheToolInForce) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Arrow_Tool_btn")});
+
+    // An assistive client toggles a tool button rather than clicking it: the tool is chosen all
+    // the same, its object made once, and the arrow shown again after it.
+    for (QPushButton* button : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn}) {
+        const size_t before = w->document->graphics().size();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(iface, nullptr);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        ASSERT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(w->document->graphics().size(), before + 1) << button->objectName().toStdString();
+        EXPECT_EQ(c.Selected_Control_Tool, 0);
+        EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Arrow_Tool_btn")});
+        // The keyboard's Space is a click: one object again.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(button, &press);
+        QApplication::sendEvent(button, &release);
+        EXPECT_EQ(w->document->graphics().size(), before + 2) << button->objectName().toStdString();
+    }
+
+    // A tool still in force is the one button shown checked.
+    auto chooser = std::make_shared<FixedChooser>(); // answers nothing: the choice is cancelled
+    auto previous = tw::setFileChooser(chooser);
+    c.design.Image_Tool_btn->click();
+    EXPECT_EQ(c.Selected_Control_Tool, SKTImageTool);
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Image_Tool_btn")});
+    // Toggling it off is refused (one tool is always in force); the arrow button chooses the arrow.
+    c.design.Image_Tool_btn->toggle();
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Image_Tool_btn")});
+    c.design.Arrow_Tool_btn->click();
+    EXPECT_EQ(c.Selected_Control_Tool, SKTArrowTool);
+    EXPECT_EQ(checkedTools(c), QStringList{QStringLiteral("Arrow_Tool_btn")});
+    EXPECT_EQ(chooser->asked, 1);
+    tw::setFileChooser(previous);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/DataSourceWindows.h"
+#include "datasources/SeriesStore.h"
 #include "imagetools/ImageToolWindows.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
@@ -37,22 +38,15 @@ namespace {
 class CommandLog : public OutputWindows, public DataSourceWindows, public ImageToolWindows {
   public:
     QStringList log;
-    RecordRecount answer{false, false, {QStringLiteral("Label 1")}};
     QString libraryAnswer;
     std::function<void()> whileOpen; // runs inside each output window
 
     void Open_Print_Wnd() override { opened(QStringLiteral("print")); }
     void Open_Pdf_Export_Wnd() override { opened(QStringLiteral("pdf")); }
     void Open_Mail_Wnd() override { opened(QStringLiteral("mail")); }
-    void Show_Send_Modeless(const QString&) override {}
-    void Hide_Send_Modeless() override {}
     void Get_Email_Details() override {}
     void set_pdf_export_opt(int32_t value) override { log << QStringLiteral("pdf_export_opt %1").arg(value); }
 
-    RecordRecount recount(int mode) override {
-        log << QStringLiteral("recount %1").arg(mode);
-        return answer;
-    }
     void Open_Batch_Wizard() override { log << QStringLiteral("batch"); }
     void Open_Import_Wizard() override { log << QStringLiteral("import"); }
     void Open_Generate_List() override { log << QStringLiteral("generate"); }
@@ -61,7 +55,6 @@ class CommandLog : public OutputWindows, public DataSourceWindows, public ImageT
     void Set_File_Name_Flags(const QString& window, int required, int insert) override {
         log << QStringLiteral("flags %1 %2 %3").arg(window).arg(required).arg(insert);
     }
-    void Refresh_All_Series_Combobox() override { log << QStringLiteral("refresh"); }
 
     void Open_Cropping_Tool() override { log << QStringLiteral("crop"); }
     QString Open_Image_Library_Window(const QString& mode) override {
@@ -120,9 +113,9 @@ TEST(OutputCommands, DesignModeBacksUpRunsTheWindowAndRebuilds) {
         QStringList calls;
         bool showsCanvas; // the mail road leaves the canvas host alone
     } cases[] = {
-        {"Print_Toolbar_Item", {"recount 1", "print", "recount 1"}, true},
-        {"PDF_Toolbar_Item", {"recount 1", "pdf", "pdf_export_opt 0", "recount 1"}, true},
-        {"Mail_Toolbar_Item", {"recount 1", "mail", "recount 1"}, false},
+        {"Print_Toolbar_Item", {"print"}, true},
+        {"PDF_Toolbar_Item", {"pdf", "pdf_export_opt 0"}, true},
+        {"Mail_Toolbar_Item", {"mail"}, false},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.action);
@@ -158,9 +151,9 @@ TEST(OutputCommands, BarcodeModeWithAnEmptyListOpensNothingButMail) {
         QStringList calls;
         bool emptyMessage;
     } cases[] = {
-        {&SKTWindowController::Print_Button, {"recount 0"}, true},
-        {&SKTWindowController::PDF_Export_Button, {"recount 0"}, true},
-        {&SKTWindowController::Mail_Button, {"recount 0", "mail", "recount 0"}, false},
+        {&SKTWindowController::Print_Button, {}, true},
+        {&SKTWindowController::PDF_Export_Button, {}, true},
+        {&SKTWindowController::Mail_Button, {"mail"}, false},
     };
     for (const auto& t : cases) {
         ScopedCommandLog log;
@@ -184,12 +177,12 @@ TEST(OutputCommands, AdvancedQrModeNeedsAValidCodeAndDrawsItAgain) {
         bool withImage;
         QStringList calls;
     } cases[] = {
-        {&SKTWindowController::Print_Button, false, {"recount 2"}},
-        {&SKTWindowController::PDF_Export_Button, false, {"recount 2"}},
-        {&SKTWindowController::Mail_Button, false, {"recount 2"}},
-        {&SKTWindowController::Print_Button, true, {"recount 2", "print"}},
-        {&SKTWindowController::PDF_Export_Button, true, {"recount 2", "pdf", "pdf_export_opt 0"}},
-        {&SKTWindowController::Mail_Button, true, {"recount 2", "mail"}},
+        {&SKTWindowController::Print_Button, false, {}},
+        {&SKTWindowController::PDF_Export_Button, false, {}},
+        {&SKTWindowController::Mail_Button, false, {}},
+        {&SKTWindowController::Print_Button, true, {"print"}},
+        {&SKTWindowController::PDF_Export_Button, true, {"pdf", "pdf_export_opt 0"}},
+        {&SKTWindowController::Mail_Button, true, {"mail"}},
     };
     for (const auto& t : cases) {
         ScopedCommandLog log;
@@ -198,10 +191,9 @@ TEST(OutputCommands, AdvancedQrModeNeedsAValidCodeAndDrawsItAgain) {
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         c.Advance_QR_Mode_Select();
-        c.advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), QStringLiteral("hello"));
-        QImage shown(8, 8, QImage::Format_ARGB32);
-        shown.fill(Qt::black);
-        c.advQr.QR_barcodeImage->setImage(t.withImage ? shown : QImage());
+        // A code is shown, or the notice that there is nothing to encode.
+        c.advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), t.withImage ? QStringLiteral("hello") : QString());
+        c.Draw_Advanced_QR_Preview();
         Type_draw_2d_flag = 1;
         log->log.clear();
         content->drawFlags.clear();
@@ -221,8 +213,8 @@ TEST(BarcodeGate, InvalidCurrentValueStopsWithOneMessage) {
         QStringList calls;
         QStringList shown;
     } cases[] = {
-        {"ABC", {"recount 0", "recount 0"}, {kInvalid}},
-        {"590123412345", {"recount 0", "print", "recount 0"}, {}},
+        {"ABC", {}, {kInvalid}},
+        {"590123412345", {"print"}, {}},
     };
     for (const auto& t : cases) {
         ScopedCommandLog log;
@@ -249,10 +241,11 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             SCOPED_TRACE(testing::Message() << "value list " << valueList << ", valid " << anyValid);
             ScopedCommandLog log;
             ScopedScriptedAlerts alerts;
-            log->answer.useSeriesValues = true;
             auto w = buildWindow(Edition::Full);
             SKTWindowController& c = *w->controller;
             c.Barcode_Mode_Select();
+            // The series supply the value: the mode's own switches say so.
+            c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
             c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
             c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
             (valueList ? c.settings().Custom_Sheet_RD : c.settings().Data_Set_Sheet_RD)->setChecked(true);
@@ -269,12 +262,12 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             c.Print_Button();
             const int selected = valueList ? c.barcode.List->currentRow() : Last_Selected_Index;
             if (anyValid) {
-                EXPECT_EQ(log->log, (QStringList{"recount 0", "print", "recount 0"}));
+                EXPECT_EQ(log->log, (QStringList{"print"}));
                 EXPECT_EQ(selected, 3);
                 EXPECT_EQ(c.barcode.dataText->text(), kValidEan);
                 EXPECT_TRUE(alerts->messages().isEmpty());
             } else {
-                EXPECT_EQ(log->log, (QStringList{"recount 0", "recount 0"}));
+                EXPECT_EQ(log->log, (QStringList{}));
                 EXPECT_EQ(selected, 1);
                 EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("B"));
                 EXPECT_EQ(alerts->messages(), QStringList{kInvalid});
@@ -337,22 +330,28 @@ TEST(ToolCommands, WindowsGetTheirFlagsAndTheSeriesChoicesAreRefreshed) {
         const char* action;
         QStringList calls;
     } cases[] = {
-        {"Batch_Toolbar_Item", {"batch", "refresh", "recount 1"}},
-        {"manage_series_menu_item", {"batch", "refresh", "recount 1"}},
-        {"Import_Wzd_Toolbar_Item", {"flags import 1 0", "import", "refresh"}},
-        {"import_wizard_menu_item", {"flags import 1 0", "import", "refresh"}},
-        {"Create_Ser_Toolbar_Item", {"flags generate 1 0", "generate", "refresh"}},
-        {"create_series_menu_item", {"flags generate 1 0", "generate", "refresh"}},
-        {"Crop_Toolbar_Item", {"crop", "refresh"}},
+        {"Batch_Toolbar_Item", {"batch"}},
+        {"manage_series_menu_item", {"batch"}},
+        {"Import_Wzd_Toolbar_Item", {"flags import 1 0", "import"}},
+        {"import_wizard_menu_item", {"flags import 1 0", "import"}},
+        {"Create_Ser_Toolbar_Item", {"flags generate 1 0", "generate"}},
+        {"create_series_menu_item", {"flags generate 1 0", "generate"}},
+        {"Crop_Toolbar_Item", {"crop"}},
     };
     ScopedCommandLog log;
     auto w = buildWindow(Edition::Full);
     w->controller->Designing_Mode_Select();
+    // A series made while the window ran is offered once the window has closed.
+    ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Made_By_Tool"), {QStringLiteral("1")}));
+    QComboBox* names = w->controller->settings().val_combo_list;
     for (const auto& t : cases) {
         log->log.clear();
+        names->clear();
         w->find<QAction>(t.action)->trigger();
         EXPECT_EQ(log->log, t.calls) << t.action;
+        EXPECT_GE(names->findText(QStringLiteral("Made_By_Tool")), 1) << t.action;
     }
+    QFile::remove(Series_File_Path(Data_Folder_Path, QStringLiteral("Made_By_Tool")));
 }
 
 TEST(ToolCommands, HelpAndAboutRunThroughTheModalRunner) {

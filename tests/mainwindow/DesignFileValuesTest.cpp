@@ -81,7 +81,7 @@ TEST(DesignFileValues, ColourStrings) {
 TEST(DesignFileValues, FontStrings) {
     struct Case {
         const char* text;
-        tw::Font font; // empty name: DEFAULT_FONT
+        tw::Font font; // empty name: DEFAULT_FONT's face at the size read
     };
     const Case cases[] = {
         {"DejaVuSans-Bold::::14.50", {QStringLiteral("DejaVuSans-Bold"), 14.5}},
@@ -89,14 +89,22 @@ TEST(DesignFileValues, FontStrings) {
         {"Arial::::0", {QStringLiteral("Arial"), 12}},
         {"Arial::::9pt", {QStringLiteral("Arial"), 9}},
         {"Arial::::::::7", {QStringLiteral("Arial"), 12}},
-        {"No Such Typeface Xyz-Bold::::14.00", {}},
-        {"::::10", {}},
+        {"No Such Typeface Xyz-Bold::::14.00", {QString(), 14}},
+        {"::::10", {QString(), 10}},
+        {"No Such Typeface::::junk", {QString(), 12}},
     };
     for (const Case& c : cases) {
         const auto font = Convert_String_to_Font(QString::fromUtf8(c.text));
         ASSERT_TRUE(font.has_value()) << c.text;
-        EXPECT_EQ(*font, c.font.isNull() ? DEFAULT_FONT() : c.font) << c.text;
+        const tw::Font expected = c.font.isNull() ? tw::Font{DEFAULT_FONT().name, c.font.pointSize} : c.font;
+        EXPECT_EQ(*font, expected) << c.text;
     }
+    // The system's own face, by the name written into designs, reads back as itself, at its
+    // size: the round trip of every new text.
+    const tw::Font system = DEFAULT_FONT();
+    EXPECT_TRUE(tw::fontNameResolves(system.name)) << system.name.toStdString();
+    EXPECT_EQ(Convert_String_to_Font(Convert_Font_to_String(tw::Font{system.name, 12})),
+              (tw::Font{system.name, 12}));
     EXPECT_EQ(Convert_Font_to_String(tw::Font{QStringLiteral("LiberationSans-Bold"), 12}),
               QStringLiteral("LiberationSans-Bold::::12.00"));
     EXPECT_FALSE(DEFAULT_FONT().isNull());

@@ -1,8 +1,10 @@
 // The Export command on the real window: the design mode's sheet read back into one file or a
 // batch job, and the barcode and advanced QR exports through a recording options dialog.
+#include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/ExportedPixels.h"
+#include "support/ManualClock.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -14,17 +16,22 @@
 #include "mainwindow/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressRunner.h"
+#include "output/progress/Send_Modeless.h"
 #include "platform/ColorWell.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,7 +61,7 @@ class RecordingExportJobs : public ExportJobs {
     }
     void doubleClickInTable(int) override {}
     void Export_Batch_File(const LabelExportJob& job) override { labelJobs.push_back(job); }
-    void Export_Batch_File_Barcode(const BarcodeExportJob& job) override { barcodeJobs.push_back(job); }
+    void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner&) override { barcodeJobs.push_back(job); }
     bool Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic>>& graphics, const QString& path,
                             bool show_msg, bool increase_dpi) override {
         switchesAtSingleFile.emplace_back(Use_Data_Sheet_Values.load(), Use_Excel_Binding_Values.load());
@@ -101,13 +108,18 @@ QString decodedFile(const QString& path) {
     return testdecode::decode(testdecode::onWhite(QImage(path), 40)).text;
 }
 
-// The design mode with one printed square and the recount's answer.
-void designWithRecords(BuiltWindow& w, RecordingDataSourceWindows& sources, bool series, int records) {
-    sources.answer.useSeriesValues = series;
-    sources.answer.rows.clear();
-    for (int i = 1; i <= records; ++i)
-        sources.answer.rows << QStringLiteral("Label %1").arg(i);
+// The design mode with one printed object: a square, or with `series` a text bound to a series
+// of `records` values.
+void designWithRecords(BuiltWindow& w, RecordingDataSourceWindows&, bool series, int records) {
     w.controller->Designing_Mode_Select();
+    if (series) {
+        // The window's own series folder is replaced by one that outlives the test's window.
+        static QTemporaryDir folder;
+        Data_Folder_Path = folder.path();
+        writeSeries(QStringLiteral("Records"), records);
+        addSeriesText(w, QStringLiteral("Records"));
+        return;
+    }
     auto square = std::make_shared<Shape_Control>();
     square->setBounds({10, 10, 40, 40});
     square->Set_Shape_Type(QStringLiteral("R"));
@@ -189,7 +201,6 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
             sheet.from_Text->setText(QLatin1String(k.from));
             sheet.To_Text->setText(QLatin1String(k.to));
         });
-        const size_t recountsBefore = sources->recountModes.size();
         c.Export_Button();
 
         ASSERT_EQ(jobs->labelJobs.size(), 1u);
@@ -201,9 +212,10 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
         EXPECT_EQ(job.options.file_path_ext, QStringLiteral("png"));
         EXPECT_TRUE(job.Use_Data_Sheet_Values);
         EXPECT_EQ(job.design.size(), 1u); // the square, archived
-        // Nothing is written by the command itself, and it recounts at start and after the hand-over.
+        // Nothing is written by the command itself; the worker makes the records from the job.
         EXPECT_TRUE(filesIn(out.path()).isEmpty());
-        EXPECT_EQ(sources->recountModes.size(), recountsBefore + 2);
+        ASSERT_TRUE(job.records);
+        EXPECT_EQ(job.records->table.size(), 1);
         // The worker's copy does not follow the sheet or the design.
         c.exportSheet().from_Text->setText(QStringLiteral("1"));
         c.exportSheet().To_Text->setText(QStringLiteral("2"));
@@ -239,12 +251,11 @@ TEST(ExportCommand, BatchBoxOffWritesTheLabelAsItStandsAndCancelWritesNothing) {
         }
         return 1;
     };
-    const size_t recountsBefore = sources->recountModes.size();
     c.Export_Button();
     EXPECT_TRUE(jobs->labelJobs.empty());
     EXPECT_TRUE(filesIn(out.path()).isEmpty());
     EXPECT_EQ(jobs->switchesAtSingleFile.size(), 1u);
-    EXPECT_EQ(sources->recountModes.size(), recountsBefore + 2);
+    EXPECT_TRUE(Use_Data_Sheet_Values.load());
 }
 
 TEST(ExportCommand, SheetRefusesMissingChoicesAndStaysOpen) {
@@ -432,8 +443,8 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
 TEST(ExportBarcode, SeriesValuesHandAJobOn) {
     ExportScene scene;
     auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
-    sources->answer.useSeriesValues = true;
     barcodeWithValue(c, QStringLiteral("5901234123457"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.settings().Custom_Sheet_RD->setChecked(true);
     const QStringList values = {"ABC", "5901234123457", "4006381333931"};
@@ -516,6 +527,66 @@ TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
     EXPECT_EQ(written.dotsPerMeterX(), 23622);
     EXPECT_LE(exportedpixels::coloursUsed(written), 16);
     EXPECT_EQ(exportedpixels::coloursUsed(written, written.height() / 2), 2);
+}
+
+TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedManualClock clock;
+    ScopedDataSourceWindows sources;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    barcodeWithValue(c, QStringLiteral("5901234123457"));
+    // Batch on: the mode's own switch.
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.settings().Custom_Sheet_RD->setChecked(true);
+    // Long enough that the batch is still running when Stop is answered.
+    constexpr int records = 300;
+    c.barcode.List->setRowCount(records);
+    for (int i = 0; i < records; ++i)
+        c.barcode.List->setItem(i, 0, new QTableWidgetItem(QStringLiteral("SHELF-%1").arg(i + 1)));
+    runner->script = [&](QDialog& dialog) {
+        auto* options = dynamic_cast<Export_Barcode*>(&dialog);
+        if (!options)
+            return 0; // the post-export box
+        options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+        options->Export_barcode_Dest_Path->setText(out.path());
+        options->export_btn_on_export_image->click();
+        return options->result();
+    };
+    c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+
+    const QDeadlineTimer deadline(60000);
+    while (sharedProgressCounters().curr_card_count.load() < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    auto* panel = c.window()->findChild<Send_Modeless*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(panel->_tot_msg_cnt->text(), QString::number(records));
+    EXPECT_EQ(panel->_Curr_Progress->maximum(), records);
+    clock->advance(0.5);
+    EXPECT_GE(panel->_Curr_Progress->value(), 3);
+    EXPECT_TRUE(panel->_curr_msg_cnt->text().endsWith(QStringLiteral(" / %1 ").arg(records)));
+    alerts->answer(0); // "Yes"
+    panel->_stop_btn->click();
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000)); // no worker left running
+
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Are you sure you want to stop?")});
+    const QStringList files = filesIn(out.path());
+    EXPECT_GE(files.size(), 3);
+    EXPECT_LT(files.size(), records);
+    for (const QString& file : files) // none half-written
+        EXPECT_NE(run(QStringLiteral("pngcheck"), {QStringLiteral("-q"), out.filePath(file)}),
+                  QStringLiteral("<pngcheck failed>"))
+            << qPrintable(file);
+    const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
+    EXPECT_EQ(runner->ran, ran);
 }
 
 TEST(CopyCommand, ToolbarItemRunsTheCommand) {

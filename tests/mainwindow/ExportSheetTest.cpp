@@ -1,5 +1,6 @@
 // The design mode's export sheet on the real window: its opening state and the lists of the
 // sources the design uses.
+#include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
@@ -33,15 +34,21 @@ QStringList items(const QComboBox* box) {
     return out;
 }
 
-// The design mode with the recount's answer, the sheet prepared.
-ExportWindow& preparedSheet(SKTWindowController& c, RecordingDataSourceWindows& sources, bool series, bool excel,
-                            int records) {
-    sources.answer.useSeriesValues = series;
-    sources.answer.useSpreadsheetValues = excel;
-    sources.answer.rows.clear();
-    for (int i = 1; i <= records; ++i)
-        sources.answer.rows << QStringLiteral("Label %1").arg(i);
+// The design mode with `records` records from a text bound to a series and, with `excel`, a text
+// bound to a column of the spreadsheet table; the sheet prepared.
+ExportWindow& preparedSheet(BuiltWindow& w, bool series, bool excel, int records) {
+    static QTemporaryDir folder;
+    Data_Folder_Path = folder.path();
     Barcode_Setting_Or_Designing_Mode = 1;
+    if (series) {
+        writeSeries(QStringLiteral("Records"), records);
+        addSeriesText(w, QStringLiteral("Records"));
+    }
+    if (excel) {
+        fillTable(records);
+        addColumnText(w, 1);
+    }
+    SKTWindowController& c = *w.controller;
     c.Check_Series_Or_Excel_Use_or_not();
     c.Prepare_Export_Sheet();
     return c.exportSheet();
@@ -51,9 +58,7 @@ ExportWindow& preparedSheet(SKTWindowController& c, RecordingDataSourceWindows& 
 // the number itself: a stepper of arrows only left "Total:" with nothing to read.
 TEST(ExportSheet, TotalShowsItsNumber) {
     auto w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
-    ScopedDataSourceWindows sources;
-    ExportWindow& s = preparedSheet(c, *sources.operator->(), true, false, 123);
+    ExportWindow& s = preparedSheet(*w, true, false, 123);
     ASSERT_TRUE(s.Total_Text->isHidden());
     s.show();
     QCoreApplication::processEvents();
@@ -77,7 +82,6 @@ TEST(ExportSheet, OpeningStateByTheDataInUse) {
         SCOPED_TRACE(k.name);
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
-        ScopedDataSourceWindows sources;
         // A sheet used before opens reset all the same.
         ExportWindow& used = c.exportSheet();
         used.exp_rad_cus->setChecked(true);
@@ -87,19 +91,20 @@ TEST(ExportSheet, OpeningStateByTheDataInUse) {
         used.Used_Seres_In_Design->addItem(QStringLiteral("Stale"));
         used.Used_Excel_Col_Index->addItem(QStringLiteral("7"));
         used.Sel_Print_RD_Clicked();
-        ExportWindow& s = preparedSheet(c, *sources.operator->(), k.series, k.excel, 12);
+        ExportWindow& s = preparedSheet(*w, k.series, k.excel, 12);
         const bool data = k.series || k.excel;
         EXPECT_EQ(&s, c.window()->findChild<ExportWindow*>(QStringLiteral("ExportWindow")));
 
         // Lists and their buttons.
-        for (const char* name : {"Used_Seres_In_Design", "Used_Excel_Col_In_Design"}) {
+        // Each lists the one source the design uses of its kind.
+        for (const auto& [name, used] : {std::pair{"Used_Seres_In_Design", k.series}, std::pair{"Used_Excel_Col_In_Design", k.excel}}) {
             auto* list = s.findChild<QComboBox*>(QLatin1String(name));
             ASSERT_NE(list, nullptr) << name;
-            EXPECT_EQ(list->count(), 0) << name;
+            EXPECT_EQ(list->count(), used ? 1 : 0) << name;
             EXPECT_FALSE(list->isEnabled()) << name;
             EXPECT_TRUE(list->isHidden()) << name;
         }
-        EXPECT_EQ(s.findChild<QComboBox*>(QStringLiteral("Used_Excel_Col_Index"))->count(), 0);
+        EXPECT_EQ(s.findChild<QComboBox*>(QStringLiteral("Used_Excel_Col_Index"))->count(), k.excel ? 1 : 0);
         for (const char* name : {"Used_Seres_Label", "View_export_Series_btn", "View_export_Exl_Col_btn"}) {
             auto* w2 = s.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(w2, nullptr) << name;
@@ -151,9 +156,11 @@ TEST(ExportSheet, OpeningStateByTheDataInUse) {
         for (const char* name : {"from_Text", "from_Stepper", "from_label", "To_Text", "To_Stepper", "to_label"})
             EXPECT_FALSE(s.findChild<QWidget*>(QLatin1String(name))->isEnabled()) << name;
         // Range fields: the record count bounds them with data; without, one label of 999999.
-        EXPECT_EQ(c.Total_Label, 12);
-        EXPECT_EQ(s.Total_Stepper->value(), 12);
-        EXPECT_EQ(s.To_Text->text(), QStringLiteral("12"));
+        // Without per-record data the design is one record.
+        const int records = data ? 12 : 1;
+        EXPECT_EQ(c.Total_Label, records);
+        EXPECT_EQ(s.Total_Stepper->value(), records);
+        EXPECT_EQ(s.To_Text->text(), QString::number(records));
         EXPECT_EQ(s.To_Stepper->value(), s.Total_Stepper->value());
         EXPECT_EQ(s.Total_Stepper->maximum(), data ? 12 : 999999);
         auto* batch = s.findChild<QCheckBox*>(QStringLiteral("Export_with_batch_chk"));
@@ -169,6 +176,7 @@ TEST(ExportSheet, OpeningStateByTheDataInUse) {
         Barcode_Setting_Or_Designing_Mode = 0;
         Use_Data_Sheet_Values = false;
         Use_Excel_Binding_Values = false;
+        Data_From_Excel_Window() = SpreadsheetTable{};
     }
 }
 
@@ -213,8 +221,12 @@ TEST(ExportSheet, UsedSourcesListedOnceAndOnlyWhenTheyCount) {
     columnBarcode->batch_ftr_list_index = 3;
     d->addInGraphics(columnBarcode);
 
-    ScopedDataSourceWindows sources;
-    ExportWindow& s = preparedSheet(c, *sources.operator->(), true, true, 3);
+    for (int row = 0; row < 3; ++row)
+        Data_From_Excel_Window().Create_List_By_Array({QStringLiteral("n"), QStringLiteral("c"), QStringLiteral("k")}, 3);
+    Barcode_Setting_Or_Designing_Mode = 1;
+    c.Check_Series_Or_Excel_Use_or_not();
+    c.Prepare_Export_Sheet();
+    ExportWindow& s = c.exportSheet();
     EXPECT_EQ(items(s.Used_Seres_In_Design),
               (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Head"), QStringLiteral("Foot")}));
     EXPECT_EQ(items(s.Used_Excel_Col_In_Design), QStringList{QStringLiteral("Code")});
@@ -222,7 +234,11 @@ TEST(ExportSheet, UsedSourcesListedOnceAndOnlyWhenTheyCount) {
 
     // Only the kind of data in use is looked at.
     s.Reset_Export_Controls(false, false);
-    ExportWindow& seriesOnly = preparedSheet(c, *sources.operator->(), true, false, 3);
+    // A table without rows is not in use.
+    c.Clear_Delete_Excel_table_rows();
+    c.Check_Series_Or_Excel_Use_or_not();
+    c.Prepare_Export_Sheet();
+    ExportWindow& seriesOnly = c.exportSheet();
     EXPECT_EQ(seriesOnly.Used_Seres_In_Design->count(), 4);
     EXPECT_EQ(seriesOnly.Used_Excel_Col_In_Design->count(), 0);
 

@@ -69,6 +69,7 @@ TEST(Modes, SwitchingSetsToolbarMenusAndModeByEdition) {
                 EXPECT_FALSE(w->find<QAction>(name.toLatin1().constData())->isVisible()) << name.toStdString();
         };
 
+        Total_Batch_Excel_Card = 99;
         c.Advance_QR_Mode_Select();
         if (t.edition == Edition::Standard) {
             // No advanced QR tab, no advanced QR mode: nothing changes.
@@ -76,7 +77,7 @@ TEST(Modes, SwitchingSetsToolbarMenusAndModeByEdition) {
             EXPECT_EQ(ids(bar->actions()), all);
         } else {
             EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
-            EXPECT_EQ(sources->recountModes.back(), 2); // the handler saw the new mode
+            EXPECT_EQ(Total_Batch_Excel_Card.load(), 1); // the handler recounted in the new mode
             EXPECT_EQ(bar->actions().size(), all.size() - t.removedInQr);
             QStringList expected = all;
             expected.erase(expected.begin(), expected.begin() + 4);
@@ -90,11 +91,12 @@ TEST(Modes, SwitchingSetsToolbarMenusAndModeByEdition) {
 
         for (auto [select, mode] : {std::pair{&SKTWindowController::Designing_Mode_Select, 1},
                                     std::pair{&SKTWindowController::Barcode_Mode_Select, 0}}) {
+            Total_Batch_Excel_Card = 99;
             (c.*select)();
             // The QR-only edition has no barcode setting mode: its command enters mode 2.
             const int entered = (t.edition == Edition::QrOnly && mode == 0) ? 2 : mode;
             EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), entered) << mode;
-            EXPECT_EQ(sources->recountModes.back(), entered);
+            EXPECT_EQ(Total_Batch_Excel_Card.load(), 1) << "recounted";
             if (entered == 2)
                 continue;
             EXPECT_EQ(ids(bar->actions()), all) << mode;
@@ -218,7 +220,8 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
         int qrDraws;
         bool barcodeRedrawn;
     } rows[] = {
-        {c.advQr.ADV_QR_HeaderText, 1, false}, {c.advQr.ADV_QR_FooterText, 1, false},
+        // The advanced QR texts compose the kept symbol again: no new payload is made.
+        {c.advQr.ADV_QR_HeaderText, 0, false}, {c.advQr.ADV_QR_FooterText, 0, false},
         {c.barcode.dataText, 0, true},        {c.barcode.HeaderText, 0, true},
         {c.barcode.FooterText, 0, true},       {c.barcode.dataText_2D, 0, true},
         {c.label.Card_bor_Text, 0, false},     {c.barcode.Total_Text, 0, false},
@@ -232,9 +235,12 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
     }
     // A field's end of editing reaches the router through the window's text observers.
     c.applicationDidFinishLaunching();
-    const size_t before = content->kinds.size();
+    c.Advance_QR_Mode_Select();
+    const QImage shown = c.advQr.QR_barcodeImage->image();
+    ASSERT_FALSE(shown.isNull());
+    c.advQr.ADV_QR_HeaderText->setText(QStringLiteral("Another header"));
     emit c.advQr.ADV_QR_HeaderText->editingFinished();
-    EXPECT_EQ(content->kinds.size(), before + 1);
+    EXPECT_NE(c.advQr.QR_barcodeImage->image(), shown);
     save_flag_barcode_mode = false;
 }
 

@@ -40,11 +40,6 @@ std::shared_ptr<Shape_Control> square(const tw::Rect& bounds) {
     return s;
 }
 
-class ThrowingRecount : public RecordingDataSourceWindows {
-  public:
-    RecordRecount recount(int) override { throw std::runtime_error("The record list cannot be read."); }
-};
-
 class NewDesignTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -164,16 +159,6 @@ TEST_F(NewDesignTest, QrOnlyEditionHasNoRecordRow) {
     EXPECT_EQ(find<QTableWidget>("Fill_List_RHS")->rowCount(), 0);
     EXPECT_TRUE(c->Fill_List_Data_RHS.isEmpty());
     ONLY_QR_MODE = 0;
-}
-
-TEST_F(NewDesignTest, AFailingStepIsShownAndLeavesThePanelsLive) {
-    ScopedScriptedAlerts alerts;
-    const auto previous = setDataSourceWindows(std::make_shared<ThrowingRecount>());
-    c->New_Project_Setting_Reset(1);
-    setDataSourceWindows(previous);
-    ASSERT_FALSE(alerts->shown().empty());
-    EXPECT_TRUE(alerts->shown().back().request.message.contains(QStringLiteral("The record list cannot be read.")));
-    EXPECT_FALSE(Not_Draw_Only_Prop_Change);
 }
 
 TEST_F(NewDesignTest, NewBarcodeSettingLeavesTheDefaults) {

@@ -211,7 +211,7 @@ class DataSourceRows : public Routed, public ::testing::WithParamInterface<bool>
 TEST_P(DataSourceRows, ManualEnablesItsTableAndUnbinds) {
     type->setCurrentIndex(1);
     sources->calls.clear();
-    sources->recountModes.clear();
+    Total_Batch_Excel_Card = 99; // a recount makes it 1
     type->setCurrentIndex(0);
     EXPECT_FALSE(find<QWidget>("view_series_btn")->isEnabled());
     EXPECT_FALSE(batch->isEnabled());
@@ -221,14 +221,14 @@ TEST_P(DataSourceRows, ManualEnablesItsTableAndUnbinds) {
     EXPECT_TRUE(find<QWidget>("Text_Date_Time_Box")->isEnabled());
     EXPECT_EQ(batch->count(), 0);
     EXPECT_EQ(sources->calls, QStringList{QStringLiteral("bind 0 '' -1")});
-    EXPECT_EQ(sources->recountModes.size(), 1u);
+    EXPECT_EQ(Total_Batch_Excel_Card.load(), 1);
 }
 
 TEST_P(DataSourceRows, SeriesWithoutAnySeriesSaysSoUnlessPanelsFill) {
     for (bool filling : {false, true}) {
         type->setCurrentIndex(0);
         sources->calls.clear();
-        sources->recountModes.clear();
+        Total_Batch_Excel_Card = 99; // a recount makes it 1
         const size_t before = alerts->shown().size();
         Not_Draw_Only_Prop_Change = filling;
         type->setCurrentIndex(1);
@@ -239,7 +239,7 @@ TEST_P(DataSourceRows, SeriesWithoutAnySeriesSaysSoUnlessPanelsFill) {
                       QStringLiteral("Please create batch processing series first."));
         EXPECT_FALSE(data_source_change_main);
         EXPECT_TRUE(sources->calls.isEmpty());
-        EXPECT_TRUE(sources->recountModes.empty());
+        EXPECT_EQ(Total_Batch_Excel_Card.load(), 99);
     }
 }
 
@@ -250,6 +250,7 @@ TEST_P(DataSourceRows, SeriesListsTheSeriesAndChoosesTheObjectsOwn) {
     text->Set_Batch_List_Name(QStringLiteral("Beta"));
     addSelected(text);
     sources->calls.clear();
+    Total_Batch_Excel_Card = 99;
     type->setCurrentIndex(1);
     EXPECT_EQ(batch->count(), 3);
     EXPECT_EQ(batch->itemText(0), QStringLiteral("<--Select-->"));
@@ -261,15 +262,19 @@ TEST_P(DataSourceRows, SeriesListsTheSeriesAndChoosesTheObjectsOwn) {
     // The refill itself binds nothing: only the row's own call, with no name.
     EXPECT_EQ(sources->calls, QStringList{QStringLiteral("bind 1 '' -1")});
     EXPECT_FALSE(data_source_change_main);
-    EXPECT_FALSE(sources->recountModes.empty());
+    EXPECT_EQ(Total_Batch_Excel_Card.load(), 1);
 }
 
 TEST_P(DataSourceRows, SpreadsheetListsTheDesignsColumns) {
-    sources->columns = {QStringLiteral("Name"), QStringLiteral("Code")};
+    const SpreadsheetTable saved = Data_From_Excel_Window();
+    Data_From_Excel_Window().Set_Column_Titles({QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Code")});
     type->setCurrentIndex(2);
-    EXPECT_EQ(batch->count(), 2);
-    EXPECT_EQ(batch->currentText(), QStringLiteral("Name"));
+    // The placeholder, then column k as item k; the placeholder chosen.
+    EXPECT_EQ(batch->count(), 3);
+    EXPECT_EQ(batch->itemText(2), QStringLiteral("Code"));
+    EXPECT_EQ(batch->currentText(), QStringLiteral("<--Select-->"));
     EXPECT_EQ(sources->calls.last(), QStringLiteral("bind 2 '' -1"));
+    Data_From_Excel_Window() = saved;
 }
 
 TEST_P(DataSourceRows, NothingWhileTheDesignIsATemplateOrVariable) {
@@ -298,11 +303,11 @@ TEST_F(Routed, BatchSeriesBindsOnlyARealPickWithASelection) {
     data_source_change_main = true;
     EXPECT_EQ(pickAndCount(1), 0) << "refill under way";
     data_source_change_main = false;
-    sources->recountModes.clear();
+    Total_Batch_Excel_Card = 99; // a recount makes it 1
     call_rhs_prop_on_fill_list = false;
     EXPECT_EQ(pickAndCount(1), 1);
     EXPECT_EQ(sources->calls.last(), QStringLiteral("bind 1 'Alpha' 1"));
-    EXPECT_EQ(sources->recountModes.size(), 1u);
+    EXPECT_EQ(Total_Batch_Excel_Card.load(), 1);
     EXPECT_TRUE(call_rhs_prop_on_fill_list);
     batch->addItem(QStringLiteral("  "));
     EXPECT_EQ(pickAndCount(2), 0) << "blank";

@@ -1,9 +1,9 @@
-// The small real services of the neighbouring subsystems the main window uses: series
-// listing and reading, the spreadsheet entry rule, the "already listed" checks, picture
+// The small real services of the neighbouring subsystems the main window uses: the
+// spreadsheet entry rule, the "already listed" checks, picture
 // browser items, and the file chooser running through the one modal runner.
 #include "support/ScriptedModalRunner.h"
 
-#include "datasources/SeriesFolder.h"
+#include "datasources/SpreadsheetTable.h"
 #include "export/ListedNames.h"
 #include "imagetools/MyImageObject.h"
 #include "model/Globals.h"
@@ -21,21 +21,6 @@ void write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-TEST(WindowSeams, SeriesFolderListsAndReads) {
-    QTemporaryDir folder;
-    write(folder.filePath(QStringLiteral("Beta.txt")), "  b1 \n\nb2\n");
-    write(folder.filePath(QStringLiteral("Alpha.TXT")), "a1");
-    write(folder.filePath(QStringLiteral("notes.csv")), "x");
-    QDir(folder.path()).mkdir(QStringLiteral("Gamma.txt"));
-    EXPECT_EQ(Get_datasheet_File_Name_Array(folder.path()), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
-    EXPECT_EQ(Get_Data_SetIndex_According_Name(folder.path(), QStringLiteral("Beta")), 1);
-    EXPECT_EQ(Get_Data_SetIndex_According_Name(folder.path(), QStringLiteral("Nope")), -1);
-    EXPECT_EQ(Series_Values(folder.path(), QStringLiteral("Beta")), (QStringList{QStringLiteral("b1"), QStringLiteral("b2")}));
-    EXPECT_EQ(Get_First_Value_Of_Dataset(folder.path(), QStringLiteral("Beta")), QStringLiteral("b1"));
-    EXPECT_EQ(Get_First_Value_Of_Dataset(folder.path(), QStringLiteral("Nope")), QString());
-    EXPECT_EQ(Get_datasheet_File_Name_Array(folder.filePath(QStringLiteral("missing"))), QStringList());
 }
 
 TEST(WindowSeams, SpreadsheetEntryTwoOrThree) {

@@ -10,3 +10,10 @@ tagwright_test(mainwindow_export_command_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportCommandTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode)
+# Since the output subsystem links libcurl and libsecret (six more libraries with thread-local
+# storage), clang 14's LeakSanitizer reads a dynamic thread-local slot of a Qt plugin this binary
+# loads at its copy commands wrongly at exit and crashes after every test has passed. Its
+# thread-local roots are left out of the leak scan here; leaks are still checked.
+string(REPLACE "print_suppressions=0" "print_suppressions=0:use_tls=0" export_test_environment
+  "${TAGWRIGHT_TEST_ENVIRONMENT}")
+set_tests_properties(mainwindow_export_tests PROPERTIES ENVIRONMENT "${export_test_environment}")

@@ -2,8 +2,10 @@
 # own pictures (--canvas), from the canvas tests' scenarios.
 add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screenshot.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/RoutingScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/PanelScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/NewDesignScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/ProgressScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodePanelScenarios.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CanvasScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/ToolScreenshots.cpp

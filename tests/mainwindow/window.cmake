@@ -5,4 +5,10 @@ tagwright_test(mainwindow_window_tests
     ${CMAKE_CURRENT_LIST_DIR}/WindowSeamsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowLayoutTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IdleRedrawTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode)
+
+# Every shown control of the main window, the start wizard and the export sheet has a name.
+tagwright_test(mainwindow_accessibility_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccessibleNamesTest.cpp
+  LIBS tagwright_mainwindow)

@@ -83,7 +83,7 @@ TEST(LineShapeDrawing, HiddenDrawsNothingAndAsksNoRefresh) {
             graphic->Set_Ctrl_Is_Visible(visible);
             const QImage image = draw(*graphic, 60, 60);
             EXPECT_EQ(inkedPixels(image) > 0, visible);
-            EXPECT_EQ(installed.window.refreshes, visible ? 1 : 0);
+            EXPECT_EQ(installed.window.refreshes, 0) << "a drawing never asks for the next one";
         }
     }
     // Without a main window a drawing still draws.
@@ -210,7 +210,7 @@ TEST(LineShapeDrawing, StarWithNoPointsDrawsNothingAtAll) {
     star->double_star_type = 0;
     star->setStrokeWidth(6);
     EXPECT_EQ(inkedPixels(draw(*star, 60, 60)), 0);
-    EXPECT_EQ(installed.window.refreshes, 1);
+    EXPECT_EQ(installed.window.refreshes, 0);
 }
 
 // A fill-style folder with a 4 x 4 point tile whose left half is black ink and whose right

@@ -48,7 +48,7 @@ TEST(SKTBarcode, DrawnUprightAtItsOwnSizeWithSharpModulesInBothSpaces) {
         EXPECT_TRUE(near(drawn.pixel(30, top + 19), Qt::red, 0));
         EXPECT_EQ(countNear(drawn, Qt::white, 0), 120 * 120 - 40 * 20);
     }
-    EXPECT_EQ(window->refreshes, 2);
+    EXPECT_EQ(window->refreshes, 0); // a drawing never asks for the next one
     EXPECT_TRUE(b._contents.isValid()); // the drawn picture is the barcode picture
 }
 

@@ -78,7 +78,7 @@ TEST_F(SKTImageTest, StretchedToItsBoundsAtItsOpacityUnderItsBorder) {
     EXPECT_TRUE(near(drawn.pixel(25, 90), Qt::red));
     EXPECT_TRUE(near(drawn.pixel(75, 10), Qt::blue));
     EXPECT_TRUE(near(drawn.pixel(110, 50), Qt::white, 0));
-    EXPECT_EQ(window->refreshes, 1);
+    EXPECT_EQ(window->refreshes, 0); // a drawing never asks for the next one
 
     // Half opacity; the border stays at full strength over the picture.
     image->img_trnsp_val = 50;

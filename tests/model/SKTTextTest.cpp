@@ -60,7 +60,7 @@ TEST(SKTText, HiddenAndBeingEditedStates) {
     EXPECT_TRUE(near(editing.pixel(100, 9), knob));
     EXPECT_TRUE(near(editing.pixel(190, 50), knob));
     EXPECT_EQ(countNear(editing, Qt::white, 0), 200 * 100 - 2 * (182 + 80));
-    EXPECT_EQ(window->refreshes, 1);
+    EXPECT_EQ(window->refreshes, 0) << "a drawing never asks for the next one";
 }
 
 TEST(SKTText, VerticalPlacementCodes) {

@@ -53,7 +53,8 @@ TEST(Font, NamesResolveToInstalledStandIns) {
 
 TEST(Font, NamesResolveWithoutTheCatchAll) {
     // Installed face, family, configured stand-in; then names fontconfig only has its default for.
-    for (const char* name : {"DejaVuSans-Bold", "DejaVu Sans", "Arial", "Helvetica"})
+    // Qt's names of the generic families resolve too: Qt hands them out as the system's font.
+    for (const char* name : {"DejaVuSans-Bold", "DejaVu Sans", "Arial", "Helvetica", "Sans Serif", "Serif", "Monospace"})
         EXPECT_TRUE(tw::fontNameResolves(QString::fromLatin1(name))) << name;
     for (const char* name : {"No Such Typeface 123", "NoSuchFace-Bold", ""})
         EXPECT_FALSE(tw::fontNameResolves(QString::fromLatin1(name))) << name;
@@ -90,6 +91,8 @@ TEST(Font, MeasuresInPointsAndScalesLinearly) {
     EXPECT_EQ(tw::fontFromString(QStringLiteral("Helvetica-Bold::::14.50"), fallback),
               (tw::Font{QStringLiteral("Helvetica-Bold"), 14.5}));
     EXPECT_EQ(tw::fontFromString(QStringLiteral("Arial::::junk"), fallback)->pointSize, 12.0);
-    EXPECT_EQ(tw::fontFromString(QStringLiteral("No Such Typeface 123::::9"), fallback), fallback);
+    // A face this system lacks: the stand-in's face at the size read, never the stand-in's size.
+    EXPECT_EQ(tw::fontFromString(QStringLiteral("No Such Typeface 123::::9"), fallback),
+              (tw::Font{QStringLiteral("Fallback"), 9}));
     EXPECT_FALSE(tw::fontFromString(QStringLiteral("Arial 12"), fallback).has_value());
 }

@@ -9,6 +9,7 @@ tagwright_test(qrcontent_tests
     ${CMAKE_CURRENT_LIST_DIR}/QrReadBackTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QrRoundTripTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QrSymbolTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrMemoryTest.cpp
   LIBS tagwright_qrcontent_samples tagwright_symbology tagwright_test_decode)
 
 # The sample payloads, written as JSON for the checker of their published formats.

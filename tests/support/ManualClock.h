@@ -23,6 +23,9 @@ class ManualClock : public tw::Clock {
             it->second.fireAt = now_ + seconds;
     }
     void cancelTimer(tw::TimerHandle handle) override { timers_.erase(handle); }
+    // The moment the date and time insertions take: `moment` when set, else the real one.
+    QDateTime moment;
+    QDateTime currentMoment() const override { return moment.isValid() ? moment : QDateTime::currentDateTime(); }
 
     // Moves the time on by `seconds`, firing every timer that comes due on the way.
     void advance(double seconds) {

@@ -4,27 +4,32 @@
 #include "datasources/DataSourceWindows.h"
 #include "model/Globals.h"
 #include "panels/ObjectPanels.h"
+#include "panels/PropertyPanels.h"
 #include "qrcontent/AdvancedQrContent.h"
 
 #include <vector>
 
+// Records what the window asks of the panels; the panels' pages are the program's own, so
+// that the window holds every control it routes.
 class RecordingObjectPanels : public ObjectPanels {
   public:
+    PropertyPanels built;
+    void Attach_Window(PanelHost& host) override { built.Attach_Window(host); }
+    void Detach_Window(PanelHost& host) override { built.Detach_Window(host); }
+    void Set_Control_Pos_And_Size(SKTGraphic& graphic) override { built.Set_Control_Pos_And_Size(graphic); }
+    std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override {
+        return built.Layout_Panel_Value(field);
+    }
+    // The objects shown, none recorded as null.
     std::vector<SKTGraphic*> shown;
-    void Show_Object_Properties(SKTGraphic& graphic) override { shown.push_back(&graphic); }
+    void Show_RHS_Properties(SKTGraphic* graphic) override { shown.push_back(graphic); }
     std::vector<Panel> updated;
     void Update_Graphics(Panel panel) override { updated.push_back(panel); }
 };
 
 class RecordingDataSourceWindows : public DataSourceWindows {
   public:
-    RecordRecount answer{false, false, {QStringLiteral("Label 1")}};
-    std::vector<int> recountModes;
     QStringList opened;
-    RecordRecount recount(int mode) override {
-        recountModes.push_back(mode);
-        return answer;
-    }
     void Open_Batch_Wizard() override { opened << QStringLiteral("batch"); }
     void Open_Import_Wizard() override { opened << QStringLiteral("import"); }
     void Open_Generate_List() override { opened << QStringLiteral("generate"); }
@@ -33,11 +38,9 @@ class RecordingDataSourceWindows : public DataSourceWindows {
 
     // The binding calls, each as one line ("bind 1 '' -1", "value 0", "tot 7 7 TOT", ...).
     QStringList calls;
-    QStringList columns; // the design's spreadsheet columns
     void Change_Data_Source_To_selected_Control(int type, const QString& name, int column) override {
         calls << QStringLiteral("bind %1 '%2' %3").arg(type).arg(name).arg(column);
     }
-    QStringList Fill_Excel_Col_Name_In_Combo() override { return columns; }
     void Balance_Datasheet_Combo_Max_Count(int part) override { calls << QStringLiteral("balance %1").arg(part); }
     void Combo_Selection_Change(int part) override { calls << QStringLiteral("pick %1").arg(part); }
     void Bind_Data_with_Barcode_VALUE_For_Series() override { calls << QStringLiteral("value"); }

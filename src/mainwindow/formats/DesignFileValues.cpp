@@ -6,12 +6,16 @@
 #include "platform/TextNumbers.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <cmath>
 
 tw::Font DEFAULT_FONT() {
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const double size = system.pointSizeF() > 0 ? system.pointSizeF() : 13.0;
-    return tw::Font{system.family(), size};
+    // The face actually drawn, not Qt's generic name for it: the name is written into designs,
+    // and must name the same face when they are read again.
+    const QString family = QFontInfo(system).family();
+    return tw::Font{family.isEmpty() ? system.family() : family, size};
 }
 
 QString Convert_Font_to_String(const tw::Font& font) {
@@ -32,9 +36,10 @@ std::optional<tw::Font> Convert_String_to_Font(const QString& text, QString* why
     const double size = tw::textDoubleValue(text.mid(sep + 4));
     if (!std::isfinite(size) || std::abs(size) > kMaxArchivedFontSize)
         return fail(QStringLiteral("the font size is out of bounds"));
-    // The stand-in is asked for only when it is needed.
+    // The stand-in is asked for only when it is needed; it takes the face alone, never the
+    // size the design was made with.
     if (!tw::fontNameResolves(text.left(sep)))
-        return DEFAULT_FONT();
+        return tw::fontFromString(text, DEFAULT_FONT());
     return tw::fontFromString(text, tw::Font{});
 }
 

@@ -12,14 +12,15 @@
 #include <QString>
 #include <optional>
 
-// The system's general font at its standard size: what a font string names when this
-// system has no such font.
+// The system's general font at its standard size, named by the face drawn: the face a font
+// string stands for when this system has no such font.
 tw::Font DEFAULT_FONT();
 
 // "%@::::%0.2f": the font's name and its size.
 QString Convert_Font_to_String(const tw::Font& font);
-// The font of that form; DEFAULT_FONT for a name nothing resolves. Nothing (with the
-// reason) for a string without "::::", a name too long or a size out of bounds.
+// The font of that form; DEFAULT_FONT's face at the size read for a name nothing resolves.
+// Nothing (with the reason) for a string without "::::", a name too long or a size out of
+// bounds.
 std::optional<tw::Font> Convert_String_to_Font(const QString& text, QString* why = nullptr);
 // "%0.1f:%0.1f:%0.1f:%0.1f": red, green, blue and alpha.
 QString Convert_Color_to_String(const tw::Color& color);

@@ -8,21 +8,8 @@
 #include "platform/Log.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-void writePart(const QString& path, const QByteArray& data) {
-    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(data);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
@@ -35,27 +22,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         return 0;
     const QByteArray data(reinterpret_cast<const char*>(bytes) + 1, qsizetype(size - 1));
     SpreadsheetWriter& s = SpreadsheetWriter::instance();
-    const QString part = s.tmpDir + QStringLiteral("fuzz.xml");
+    const QString part = QStringLiteral("xl/worksheets/sheet1.xml");
     switch (bytes[0] % 6) {
     case 0:
-        writePart(part, data);
         s.sharedStrings = {QStringLiteral("a"), QStringLiteral("b")};
         s.Styles = {QStringLiteral("0"), QStringLiteral("14"), QStringLiteral("164")};
         s.Styles_Fmt_Code = {{QStringLiteral("164"), QStringLiteral("[$-409]d-mmm-yy h:mm AM/PM;@")}};
-        (void)s.ReadData(part);
+        (void)s.ReadSheetPart(data, part, false);
         break;
     case 1:
-        Excel_Sheet_Number = 1;
-        writePart(s.tmpDir + QStringLiteral("xl/worksheets/sheet1.xml"), data);
-        (void)SpreadsheetWriter::ReadData_only_column();
+        (void)s.ReadSheetPart(data, part, true);
         break;
     case 2:
-        writePart(part, data);
-        (void)s.ReadSharedStrings(part);
+        (void)s.ReadSharedStrings(data);
         break;
     case 3:
-        writePart(part, data);
-        (void)s.Read_All_Styles(part);
+        (void)s.Read_All_Styles(data);
         break;
     case 4: {
         const QString text = QString::fromUtf8(data);

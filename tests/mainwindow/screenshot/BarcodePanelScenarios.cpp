@@ -8,6 +8,7 @@
 #include "platform/FontPanel.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -107,4 +108,27 @@ void settingFontsColoursScenario(SKTWindowController& c) {
     }
     panel->hide(); // a window of its own: the screenshot shows the main window
     c.barcode.sett_tab_barcode->setCurrentWidget(c.kept.Font_tab_item_bar.page);
+}
+
+void quickLogoScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Advance_QR_Mode_Select();
+    c.advQr.ADV_QR_ec_lvl_ComboBox->setCurrentIndex(3);
+    c.advQr.ADV_QR_barcode_clr->chooseColor(QColor(20, 40, 140));
+    c.advQr.ADV_QR_hideHeaderCheckbox->click();
+    QImage logo(160, 160, QImage::Format_ARGB32);
+    logo.fill(QColor(200, 30, 30));
+    c.advQr.ADV_QR_Use_Logo_chk->click();
+    c.ADV_QR_USE_QR_LOGO_IMG = tw::Picture::fromImage(logo);
+    c.ADV_QR_USE_QR_LOGO_PATH = QStringLiteral("logo.png");
+    c.advQr.ADV_QR_Use_logo_path->setPlainText(c.ADV_QR_USE_QR_LOGO_PATH);
+    c.advQr.ADV_QR_Use_Logo_Image_View->setImage(logo.scaled(80, 80));
+    c.Draw_Advanced_QR_Preview();
+}
+
+void quickEmptyScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Advance_QR_Mode_Select();
+    c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")].clear();
+    c.Draw_Advanced_QR_Preview();
 }

@@ -12,3 +12,7 @@ void settingPdf417Scenario(SKTWindowController& c);
 void settingDataMatrixScenario(SKTWindowController& c);
 // A Code 128 in blue on yellow with a bold serif header, the font tab and the font panel shown.
 void settingFontsColoursScenario(SKTWindowController& c);
+// Quick Mode with a logo on level H, blue modules, the header hidden.
+void quickLogoScenario(SKTWindowController& c);
+// Quick Mode with nothing to encode: the notice in place of the symbol.
+void quickEmptyScenario(SKTWindowController& c);

@@ -1,5 +1,6 @@
 #include "DialogScenarios.h"
 #include "ImageToolScenarios.h"
+#include "MailScenarios.h"
 #include "WizardScenarios.h"
 
 #include "mainwindow/HelpBox.h"
@@ -58,6 +59,9 @@ const std::vector<DialogScenario>& dialogScenarios() {
          [] { runPictureLibraryScenario(QStringLiteral("B")); }},
         {"picture-library-QR", "the picture library of QR code logos, the second chosen",
          [] { runPictureLibraryScenario(QStringLiteral("QR")); }},
+        {"crop-canvas", "the crop canvas over a picture: a chosen selector and a rubber band", runCropCanvasScenario},
+        {"mail-window", "the mail window with recipients, subject and message", runMailWindow},
+        {"mail-settings", "the mail settings window filled from saved settings", runMailSettings},
     };
     return list;
 }

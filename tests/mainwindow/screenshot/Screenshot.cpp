@@ -11,10 +11,14 @@
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
+#include "PanelScenarios.h"
+#include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
+#include "datasources/SeriesStore.h"
+#include "datasources/SpreadsheetTable.h"
 #include "export/ExportJobs.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
@@ -58,6 +62,8 @@ struct Scenario {
     const char* description;
     std::function<void(SKTWindowController&)> run;
     int modalAnswer = QDialog::Rejected; // how the tool's runner ends each modal window
+    // A scenario that writes its picture itself (a window of its own over the main window).
+    std::function<int(SKTWindowController&, const QString& out)> writes = {};
 };
 
 void selectModeTab(SKTWindowController& c, QWidget* page) {
@@ -119,15 +125,13 @@ void exportSheet(SKTWindowController& c, bool series) {
     selectModeTab(c, c.kept.Barcode_Design_tab.page);
     static std::shared_ptr<RecordingDataSourceWindows> sources;
     sources = std::make_shared<RecordingDataSourceWindows>();
-    sources->answer = RecordRecount{series, false, {QStringLiteral("Label 1")}};
     if (series) {
         static QTemporaryDir data;
         Data_Folder_Path = data.path();
-        sources->answer.rows = {QStringLiteral("Label 1"), QStringLiteral("Label 2"), QStringLiteral("Label 3")};
         for (const char* name : {"Products", "Prices"}) {
             QFile f(data.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")));
             if (f.open(QIODevice::WriteOnly))
-                f.write("1\n");
+                f.write("1\n2\n3\n");
         }
         auto text = sampleText({16, 14, 250, 34}, QStringLiteral("Product"), 18);
         text->data_source_type = 1;
@@ -144,6 +148,39 @@ void exportSheet(SKTWindowController& c, bool series) {
     c.Open_Export_Sheet();
 }
 
+// The design page of a label whose text takes seven values from a series and whose barcode
+// takes five from a column of the spreadsheet table: the record list shows seven labels.
+void seriesBoundDesign(SKTWindowController& c) {
+    selectModeTab(c, c.kept.Barcode_Design_tab.page);
+    static QTemporaryDir data;
+    Data_Folder_Path = data.path();
+    QStringList names;
+    for (const char* name : {"Anna", "Ben", "Chloe", "David", "Emma", "Farid", "Grace"})
+        names << QString::fromLatin1(name);
+    Write_Series(Data_Folder_Path, QStringLiteral("Guests"), names);
+    SpreadsheetTable& table = Data_From_Excel_Window();
+    table = SpreadsheetTable{};
+    table.Excel_Binding_Use = true;
+    table.Set_Column_Titles({QStringLiteral("No."), QStringLiteral("Ticket")});
+    for (int i = 1; i <= 5; ++i)
+        table.Create_List_By_Array({QStringLiteral("T-%1").arg(1000 + i)}, 1);
+    auto text = sampleText({16, 14, 250, 34}, QStringLiteral("Guest"), 22);
+    text->data_source_type = 1;
+    text->batch_list_name = QStringLiteral("Guests");
+    c.document()->addInGraphics(text);
+    auto code = std::make_shared<SKTBarcode>();
+    code->setBounds({16, 70, 220, 90});
+    code->Set_Barcode_image_control_bounds();
+    code->data_source_type = 2;
+    code->excel_col_indx = 1;
+    code->batch_hdr_list_index = -1;
+    code->batch_ftr_list_index = -1;
+    c.document()->addInGraphics(code);
+    c.Check_Series_Or_Excel_Use_or_not();
+    // The first record on the canvas, as choosing it in the list shows it.
+    c.Set_data_table_value_to_card(0, QStringLiteral("F"), 0);
+}
+
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> list = {
         {"start", "the window as it starts", [](SKTWindowController&) {}},
@@ -152,6 +189,7 @@ const std::vector<Scenario>& scenarios() {
         {"quick-tab", "the advanced QR tab shown",
          [](SKTWindowController& c) { selectModeTab(c, c.kept.Barcode_ADV_QR_tab.page); }},
         {"design-label", "a small label on the canvas, one object selected", designLabel},
+        {"series-bound-design", "a label bound to a series and a spreadsheet column, seven records", seriesBoundDesign},
         {"zoomed-label", "the small label at 200 %",
          [](SKTWindowController& c) {
              designLabel(c);
@@ -193,7 +231,19 @@ const std::vector<Scenario>& scenarios() {
         {"setting-datamatrix", "a DataMatrix in the format C16X48", settingDataMatrixScenario},
         {"setting-fonts-colours", "a Code 128 in blue on yellow with a bold header, the font tab",
          settingFontsColoursScenario},
+        {"quick-logo", "Quick Mode with a logo, blue modules and no header", quickLogoScenario},
+        {"quick-empty", "Quick Mode with nothing to encode", quickEmptyScenario},
         {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
+        {"panel-shape", "a rounded rectangle selected: the shape panel",
+         [](SKTWindowController& c) { objectPanelScenario(c, "shape"); }},
+        {"panel-line", "a line selected: the line panel", [](SKTWindowController& c) { objectPanelScenario(c, "line"); }},
+        {"panel-text", "a text selected: its value tab", [](SKTWindowController& c) { objectPanelScenario(c, "text"); }},
+        {"panel-text-style", "a text selected: its style tab",
+         [](SKTWindowController& c) { objectPanelScenario(c, "text-style"); }},
+        {"panel-locked", "a locked rounded rectangle selected: the lock tab alone",
+         [](SKTWindowController& c) { objectPanelScenario(c, "locked"); }},
+        {"panel-layout", "a shape selected: the layout tab",
+         [](SKTWindowController& c) { objectPanelScenario(c, "layout"); }},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
         {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},
@@ -204,6 +254,12 @@ const std::vector<Scenario>& scenarios() {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
              for (QPushButton* b : {c.design.Text_Tool_btn, c.design.Rect_Tool_btn, c.design.Barcode_Tool_btn})
                  b->click();
+         }},
+        {"tool-text-chosen", "the drawing tools with Text in force, its button shown pressed",
+         [](SKTWindowController& c) {
+             selectModeTab(c, c.kept.Barcode_Design_tab.page);
+             c.Selected_Control_Tool = 2;
+             c.Show_Selected_Tool();
          }},
         {"export-sheet", "the export sheet of a label without per-record data",
          [](SKTWindowController& c) { exportSheet(c, false); }},
@@ -224,6 +280,8 @@ const std::vector<Scenario>& scenarios() {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
              c.Browse_User_Image_Manually();
          }},
+        {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
+         [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
     };
     return list;
 }
@@ -364,6 +422,8 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(QStringLiteral("open")))
         openThroughOpenCommand(*controller, parser.value(QStringLiteral("open")));
+    if (scenario && scenario->writes)
+        return scenario->writes(*controller, out.front());
     if (scenario)
         scenario->run(*controller);
     else if (templateScenario)

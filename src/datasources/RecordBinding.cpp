@@ -1,0 +1,205 @@
+#include "datasources/RecordBinding.h"
+
+#include "datasources/SeriesStore.h"
+#include "model/Log.h"
+#include "model/SKTGraphic.h"
+#include "model/SKTImage.h"
+#include "model/StringHelpers.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+bool isBindable(const SKTGraphic& g) {
+    const GraphicKind kind = g.kind();
+    return kind == GraphicKind::Text || kind == GraphicKind::Image || kind == GraphicKind::Barcode;
+}
+
+bool isBarcode(const SKTGraphic& g) { return g.kind() == GraphicKind::Barcode; }
+
+// Column numbers below 1 name no column.
+int columnOrNone(int column) { return column < 1 ? -1 : column; }
+
+QString cellOf(const RecordSources& sources, int row, int column) {
+    if (!sources.rows || row < 0 || row >= sources.excelTableRows || row >= sources.rows->size())
+        return QString();
+    // A row without an entry for the column gives the empty text.
+    const SpreadsheetTableRow& entries = sources.rows->at(row);
+    return entries.value(column == 0 ? QStringLiteral("Extension") : QStringLiteral("Column%1").arg(column));
+}
+
+int indexOf(const RecordSources& sources, const QString& name) {
+    return sources.table ? Series_Index_In(sources.table->names, name) : -1;
+}
+
+QString seriesValue(const RecordSources& sources, int row, int index) {
+    return sources.table ? Trim_Str(Get_sel_row_col_value_of_dataset(*sources.table, row, index)) : QString();
+}
+
+bool exists(const RecordSources& sources, const QString& name) {
+    return !name.isEmpty() && sources.seriesExists && sources.seriesExists(name);
+}
+
+void setContent(SKTGraphic& g, const QString& value) {
+    if (g.kind() == GraphicKind::Text) {
+        g.Set_text_value(value);
+    } else if (auto* picture = dynamic_cast<SKTImage*>(&g)) {
+        picture->setFilePath(value);
+    }
+}
+
+void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& value, const QString& header,
+                  const QString& footer) {
+    const tw::Picture picture =
+        sources.renderBarcode ? sources.renderBarcode(g, value, header, footer) : tw::Picture();
+    g.Set_Barcode_image(picture);
+    const tw::Size size = picture.isNull() ? tw::Size() : picture.size();
+    const tw::Point origin = Centred_Barcode_Origin(g.bar_image_ctrl_bounds, size);
+    g.setBounds(tw::Rect(origin.x, origin.y, g.width(), g.height()));
+}
+
+void removeBarcodePicture(SKTGraphic& g) { g.Set_Barcode_image(tw::Picture()); }
+
+QString fixedValue(const SKTGraphic& g) { return g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val; }
+
+void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources) {
+    if (!isBarcode(g)) {
+        if (!exists(sources, g.batch_list_name))
+            return;
+        setContent(g, seriesValue(sources, row, indexOf(sources, g.batch_list_name)));
+        return;
+    }
+    if (!exists(sources, g.batch_list_name) && !exists(sources, g.batch_hdr_list_name) &&
+        !exists(sources, g.batch_ftr_list_name))
+        return;
+    const int i = indexOf(sources, g.batch_list_name);
+    QString value = seriesValue(sources, row, i);
+    if (value.isEmpty()) {
+        if (i != -1) {
+            removeBarcodePicture(g);
+            return;
+        }
+        value = Trim_Str(fixedValue(g));
+    }
+    const int j = indexOf(sources, g.batch_hdr_list_name);
+    QString header = seriesValue(sources, row, j);
+    if (header.isEmpty() && j == -1)
+        header = g.header_val;
+    const int k = indexOf(sources, g.batch_ftr_list_name);
+    QString footer = seriesValue(sources, row, k);
+    if (footer.isEmpty() && k == -1)
+        footer = g.footer_val;
+    placeBarcode(g, sources, value, header, footer);
+}
+
+void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources) {
+    const int column = columnOrNone(g.excel_col_indx);
+    if (!isBarcode(g)) {
+        if (column == -1)
+            return;
+        setContent(g, Trim_Str(cellOf(sources, row, column)));
+        return;
+    }
+    const QString value = Trim_Str(column == -1 ? fixedValue(g) : cellOf(sources, row, column));
+    if (value.isEmpty()) {
+        removeBarcodePicture(g);
+        return;
+    }
+    const int headerColumn = columnOrNone(g.batch_hdr_list_index);
+    const QString header = Trim_Str(headerColumn == -1 ? g.header_val : cellOf(sources, row, headerColumn));
+    const int footerColumn = columnOrNone(g.batch_ftr_list_index);
+    const QString footer = Trim_Str(footerColumn == -1 ? g.footer_val : cellOf(sources, row, footerColumn));
+    placeBarcode(g, sources, value, header, footer);
+}
+
+} // namespace
+
+bool Check_Front_Side_Dataset_Is_Used(const BoundGraphics& graphics) {
+    return std::any_of(graphics.begin(), graphics.end(), [](const std::shared_ptr<SKTGraphic>& g) {
+        return g && isBindable(*g) && g->data_source_type == 1 && g->print_object == 0 &&
+               (!g->batch_list_name.isEmpty() || !g->batch_hdr_list_name.isEmpty() ||
+                !g->batch_ftr_list_name.isEmpty());
+    });
+}
+
+bool Check_Front_Side_Excel_Binding_Is_Used(const BoundGraphics& graphics) {
+    return std::any_of(graphics.begin(), graphics.end(), [](const std::shared_ptr<SKTGraphic>& g) {
+        if (!g || !isBindable(*g) || g->data_source_type != 2)
+            return false;
+        if (!isBarcode(*g))
+            return g->excel_col_indx != -1;
+        return g->excel_col_indx != -1 || g->batch_hdr_list_index != -1 || g->batch_ftr_list_index != -1;
+    });
+}
+
+SeriesValueTable Create_Dataset_binding_table(const QString& folder, const BoundGraphics& graphics) {
+    SeriesValueTable table;
+    try {
+        table.names = Get_datasheet_File_Name_Array(folder);
+        table.values.assign(size_t(table.names.size()), std::nullopt);
+        for (const auto& g : graphics) {
+            if (!g || !isBindable(*g) || g->data_source_type != 1)
+                continue;
+            Add_dataset_col_in_binding_table(table, folder, g->batch_list_name);
+            if (isBarcode(*g)) {
+                Add_dataset_col_in_binding_table(table, folder, g->batch_hdr_list_name);
+                Add_dataset_col_in_binding_table(table, folder, g->batch_ftr_list_name);
+            }
+        }
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+    }
+    return table;
+}
+
+void Add_dataset_col_in_binding_table(SeriesValueTable& table, const QString& folder, const QString& name) {
+    try {
+        const int index = Series_Index_In(table.names, name);
+        // Several objects share a series: it is read once.
+        if (index < 0 || table.isLoaded(index))
+            return;
+        std::optional<QStringList> values = Read_Series(folder, name);
+        if (values)
+            table.values[size_t(index)] = std::move(values);
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+    }
+}
+
+int Calculate_data_table_rows(const SeriesValueTable& table) {
+    int rows = 0;
+    for (const std::optional<QStringList>& values : table.values)
+        if (values)
+            rows = std::max(rows, int(values->size()));
+    return rows;
+}
+
+QString Get_sel_row_col_value_of_dataset(const SeriesValueTable& table, int row, int index) {
+    if (!table.isLoaded(index))
+        return QString();
+    const QStringList& values = *table.values[size_t(index)];
+    return row >= 0 && row < values.size() ? values.at(row) : QString();
+}
+
+int Record_Count(int dataTableRows, int excelTableRows) {
+    const int larger = std::max(dataTableRows, excelTableRows);
+    return larger == 0 ? 1 : larger;
+}
+
+void Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics, const RecordSources& sources) {
+    for (const auto& g : graphics) {
+        if (!g || !isBindable(*g))
+            continue;
+        if (g->data_source_type == 1 && sources.useSeries)
+            assignFromSeries(*g, row, sources);
+        else if (g->data_source_type == 2 && sources.useSpreadsheet)
+            assignFromSpreadsheet(*g, row, sources);
+    }
+}
+
+tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size) {
+    const float x = float(frame.x()) + float(frame.width()) / 2.0f - float(size.width) / 2.0f;
+    const float y = float(frame.y()) + float(frame.height()) / 2.0f - float(size.height) / 2.0f;
+    return tw::Point{double(x), double(y)};
+}

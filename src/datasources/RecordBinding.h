@@ -1,0 +1,66 @@
+#pragma once
+// Which series and spreadsheet columns a design's objects use, how many records that makes, and
+// what record N puts on each bound object. Widget-free: the main window calls these with its
+// front objects on the GUI thread, and a batch worker calls them with its own copies of them.
+#include "datasources/SpreadsheetTable.h"
+#include "platform/Geometry.h"
+#include "platform/Picture.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class SKTGraphic;
+
+using BoundGraphics = std::vector<std::shared_ptr<SKTGraphic>>;
+
+// The per-series value table (`data_table_content`): one entry per series of the series list
+// at the last recompute, in list order, holding the values once the series is loaded.
+struct SeriesValueTable {
+    QStringList names;
+    std::vector<std::optional<QStringList>> values;
+
+    int size() const { return int(names.size()); }
+    bool isLoaded(int index) const { return index >= 0 && index < size() && values[size_t(index)].has_value(); }
+};
+
+// YES when a printed text, picture or barcode is bound to a series by at least one name.
+bool Check_Front_Side_Dataset_Is_Used(const BoundGraphics& graphics);
+// YES when a text, picture or barcode is bound to a spreadsheet column (printed or not).
+bool Check_Front_Side_Excel_Binding_Is_Used(const BoundGraphics& graphics);
+// The series names of `folder`, then the values of every series the objects are bound to (the
+// header and footer series of barcodes too).
+SeriesValueTable Create_Dataset_binding_table(const QString& folder, const BoundGraphics& graphics);
+// Loads one series into its entry, the index found again from the name; a missing file loads
+// nothing and leaves the entry a name.
+void Add_dataset_col_in_binding_table(SeriesValueTable& table, const QString& folder, const QString& name);
+// The number of values of the longest loaded series; 0 when none is loaded.
+int Calculate_data_table_rows(const SeriesValueTable& table);
+// Value `row` of the loaded series at `index`, untrimmed; "" out of range or not loaded.
+QString Get_sel_row_col_value_of_dataset(const SeriesValueTable& table, int row, int index);
+// The record count: the larger of the two row counts, at least 1.
+int Record_Count(int dataTableRows, int excelTableRows);
+
+// What one assignment reads besides the objects.
+struct RecordSources {
+    bool useSeries = false;      // Use_Data_Sheet_Values
+    bool useSpreadsheet = false; // Use_Excel_Binding_Values
+    const SeriesValueTable* table = nullptr;
+    const QList<SpreadsheetTableRow>* rows = nullptr;
+    int excelTableRows = 0; // Excel_table_rows
+    // Whether the named series' file exists now.
+    std::function<bool(const QString&)> seriesExists;
+    // The picture of a barcode object for a value, header and footer, from the object's own
+    // settings; null when the value is not valid for its symbology.
+    std::function<tw::Picture(SKTGraphic&, const QString&, const QString&, const QString&)> renderBarcode;
+};
+
+// Puts record `row` on the objects, in order. Objects of other kinds, and bindings whose
+// source is not in use, are left as they are. A failure ends the assignment at the failing
+// object (thrown); the objects after it keep their content.
+void Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics, const RecordSources& sources);
+// The origin that centres a picture of `size` on `frame`, computed in single precision.
+tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size);

@@ -1,0 +1,45 @@
+#pragma once
+// The series files of the series folder: one file per series, "<name>.<batch_file_EXT>", UTF-8
+// text with each value followed by a line feed. Every reader and writer of the program goes
+// through here, so a series reads the same wherever it is shown, bound or printed.
+// Widget-free and stateless apart from the message of the path check.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The read rule: the bytes decoded as strict UTF-8 (a byte-order mark dropped), the end of the
+// text trimmed of blanks, line ends and control characters, the rest split at every line feed.
+// Pieces stay as they are (a carriage return stays at the end of its value) and leading empty
+// values keep their rows. A text that trims to nothing is one empty value. None when the bytes
+// are not UTF-8.
+std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes);
+// The bytes the one writer writes: each value followed by "\n", UTF-8 without byte-order mark.
+QByteArray Series_File_Bytes(const QStringList& values);
+
+// The file of the named series: the folder's entry whose name equals "<name>.<ext>" ignoring
+// case, or the path the name makes when there is none yet (empty for a name with a slash).
+QString Series_File_Path(const QString& folder, const QString& name);
+bool Series_File_Exists(const QString& folder, const QString& name);
+// The values of the named series by the read rule; none for a missing or undecodable file.
+std::optional<QStringList> Read_Series(const QString& folder, const QString& name);
+// Replaces the series' content as a whole: written beside the file and renamed over it, so the
+// old content stays until the new one is complete. False (and `error`) when it failed.
+bool Write_Series(const QString& folder, const QString& name, const QStringList& values, QString* error = nullptr);
+
+// Names of the series: the folder's files whose extension, lower-cased, is the series
+// extension, sorted by whole file name in code-unit order before the extension is cut.
+QStringList Get_datasheet_File_Name_Array(const QString& folder);
+// Position of `name` in `names`, ignoring case; -1 when absent.
+int Series_Index_In(const QStringList& names, const QString& name);
+int Get_Data_SetIndex_According_Name(const QString& folder, const QString& name);
+// The number of values; 0 for a missing or undecodable file.
+int Get_Data_Set_Series_Item_Count(const QString& folder, const QString& name);
+// Value 0; "" when the file is missing or undecodable.
+QString Get_First_Value_Of_Dataset(const QString& folder, const QString& name);
+
+// NO when the trimmed path names an existing file or folder; otherwise shows "Please select
+// valid file path." and answers YES.
+bool Check_And_Validate_File_Path(const QString& path);
+// Removes the spreadsheet work folder "ziptmp" with its content; a failure is ignored.
+void Delete_Excel_File_Temp_Folder();

@@ -1,0 +1,259 @@
+// The controller's side of record binding: which sources the design uses and how many records
+// that makes (recomputed after every change of bindings or data), the record list, and record N
+// put on the design's own objects. The rules themselves are the data sources' (RecordBinding).
+#include "mainwindow/SKTWindowController.h"
+
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/LogoCache.h"
+#include "canvas/DrawingTools.h"
+#include "canvas/SKTRenderingView.h"
+#include "canvas/SnapshotUndo.h"
+#include "datasources/RecordJob.h"
+#include "datasources/SeriesStore.h"
+#include "datasources/SpreadsheetTable.h"
+#include "mainwindow/SettingControls.h"
+#include "model/Alerts.h"
+#include "model/CanvasServices.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/SKTGraphic.h"
+#include "platform/Alerts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QSplitter>
+#include <QMainWindow>
+#include <QTableWidget>
+#include <QThread>
+#include <exception>
+
+namespace {
+
+bool onGuiThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+bool ticked(const QMainWindow* window, const char* name) {
+    const auto* box = window ? window->findChild<QCheckBox*>(QLatin1String(name)) : nullptr;
+    return box && box->isChecked();
+}
+
+} // namespace
+
+// --- The recompute --------------------------------------------------------------------------
+
+void SKTWindowController::Check_Series_Or_Excel_Use_or_not() {
+    try {
+        switch (Barcode_Setting_Or_Designing_Mode.load()) {
+        case 2:
+            Use_Data_Sheet_Values = false;
+            Use_Excel_Binding_Values = false;
+            Total_Batch_Excel_Card = 1;
+            Total_Label = 1;
+            Total_Barcode_Label_wd_Batch = 1;
+            return;
+        case 0: {
+            // The barcode setting mode counts its own records: the value list or the series.
+            Use_Excel_Binding_Values = false;
+            const QMainWindow* w = window();
+            Use_Data_Sheet_Values = ticked(w, "data_source_chkbox") &&
+                                    (ticked(w, "barcode_value_chk") || ticked(w, "barcode_header_chk") ||
+                                     ticked(w, "barcode_footer_chk"));
+            Total_Batch_Excel_Card = std::max(1, Count_Barcode_Records());
+            return;
+        }
+        default:
+            break;
+        }
+        Check_Data_Sheet_Value_Use_or_Not();
+        Check_Excel_Binding_Value_Use_or_Not();
+        Get_total_Card_count();
+        if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
+            if (!ONLY_QR_MODE) {
+                Fill_List_Data_RHS.clear();
+                Create_Fill_List(QStringLiteral("Label 1"));
+                Reload_Fill_List();
+            }
+        } else {
+            Fill_List_Thread_Call();
+        }
+        if (tools_)
+            tools_->Hide_Fill_List_Box(true, design.Fill_List_box, design.Fill_List_RHS, design.verticalSplitView,
+                                       design.drawing_canvas_box, window_.get(), [this] { screenResize(); });
+    } catch (const std::exception& failure) {
+        Show_MessageBox(QString::fromUtf8(failure.what()));
+    }
+}
+
+void SKTWindowController::Check_Data_Sheet_Value_Use_or_Not() {
+    data_table_content_ = SeriesValueTable{};
+    Use_Data_Sheet_Values = Check_Front_Side_Dataset_Is_Used();
+    if (Use_Data_Sheet_Values.load()) {
+        Create_Dataset_binding_table();
+        Calculate_data_table_rows();
+    }
+}
+
+void SKTWindowController::Check_Excel_Binding_Value_Use_or_Not() {
+    Use_Excel_Binding_Values = Check_Front_Side_Excel_Binding_Is_Used();
+    // A table without rows has no records to give.
+    if (Use_Excel_Binding_Values.load() && Calculate_Excel_table_rows() == 0)
+        Use_Excel_Binding_Values = false;
+}
+
+bool SKTWindowController::Check_Front_Side_Dataset_Is_Used() const {
+    return ::Check_Front_Side_Dataset_Is_Used(undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{});
+}
+
+bool SKTWindowController::Check_Front_Side_Excel_Binding_Is_Used() const {
+    return ::Check_Front_Side_Excel_Binding_Is_Used(undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{});
+}
+
+void SKTWindowController::Create_Dataset_binding_table() {
+    data_table_content_ =
+        ::Create_Dataset_binding_table(Data_Folder_Path, undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{});
+}
+
+// The index is found again from the name: series may have come and gone since it was chosen.
+void SKTWindowController::Add_dataset_col_in_binding_table(const QString& name, int) {
+    ::Add_dataset_col_in_binding_table(data_table_content_, Data_Folder_Path, name);
+}
+
+void SKTWindowController::Calculate_data_table_rows() { Data_table_rows = ::Calculate_data_table_rows(data_table_content_); }
+
+void SKTWindowController::Get_total_Card_count() {
+    try {
+        if (Use_Data_Sheet_Values.load())
+            Calculate_data_table_rows();
+        else
+            Data_table_rows = 0;
+        if (Use_Excel_Binding_Values.load())
+            Calculate_Excel_table_rows();
+        else
+            Excel_table_rows = 0;
+        Total_Batch_Excel_Card = Record_Count(Data_table_rows, Excel_table_rows);
+    } catch (const std::exception& failure) {
+        Show_MessageBox(QString::fromUtf8(failure.what()));
+    }
+}
+
+QString SKTWindowController::Get_sel_row_col_value_of_dataset(int row, int index) const {
+    return ::Get_sel_row_col_value_of_dataset(data_table_content_, row, index);
+}
+
+// --- The record list ------------------------------------------------------------------------
+
+void SKTWindowController::Create_Fill_List(const QString& title) {
+    Fill_List_Data_RHS.append(QVariantMap{{QStringLiteral("Value"), title}});
+}
+
+void SKTWindowController::Reload_Fill_List() {
+    QTableWidget* list = design.Fill_List_RHS;
+    if (!list)
+        return;
+    list->setUpdatesEnabled(false);
+    list->setRowCount(0);
+    list->setRowCount(int(Fill_List_Data_RHS.size()));
+    for (int i = 0; i < Fill_List_Data_RHS.size(); ++i)
+        list->setItem(i, 0, new QTableWidgetItem(Fill_List_Data_RHS.at(i).toMap().value(QStringLiteral("Value")).toString()));
+    list->setUpdatesEnabled(true);
+}
+
+void SKTWindowController::Fill_List_Function() {
+    if (ONLY_QR_MODE)
+        return;
+    const int records = Total_Batch_Excel_Card.load();
+    // A list of the right length keeps its selection.
+    if (Fill_List_Data_RHS.size() == records)
+        return;
+    Fill_List_Data_RHS.clear();
+    Fill_List_Data_RHS.reserve(records);
+    for (int i = 1; i <= records; ++i)
+        Create_Fill_List(QStringLiteral("Label %1").arg(i));
+    Reload_Fill_List();
+}
+
+void SKTWindowController::Fill_List_Thread_Call() {
+    tw::runOnGuiThreadAndWait([this] { Fill_List_Function(); });
+}
+
+// --- Record N -------------------------------------------------------------------------------
+
+void SKTWindowController::Assign_Batch_Values_To_Control(int row) {
+    RecordSources sources;
+    sources.useSeries = Use_Data_Sheet_Values.load();
+    sources.useSpreadsheet = Use_Excel_Binding_Values.load();
+    sources.table = &data_table_content_;
+    sources.rows = &Data_From_Excel_Window().ListData;
+    sources.excelTableRows = Excel_table_rows.load();
+    sources.seriesExists = [](const QString& name) { return Series_File_Exists(Data_Folder_Path, name); };
+    sources.renderBarcode = [](SKTGraphic& barcode, const QString& value, const QString& header,
+                               const QString& footer) {
+        Barcode_Gen_Var->Set_Barcode_Prop_To_Control(barcode, false);
+        const tw::Picture picture = Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
+        Barcode_output_image = picture;
+        return picture;
+    };
+    ::Assign_Batch_Values_To_Control(row, Graphics_array_Batch, sources);
+}
+
+std::optional<tw::Picture> SKTWindowController::Set_data_table_value_to_card(int row, const QString& side,
+                                                                           int printFlag) {
+    if (!onGuiThread()) {
+        // The design's own objects belong to the GUI thread; a batch worker uses a job of its own.
+        std::optional<tw::Picture> made;
+        tw::runOnGuiThreadAndWait([&] { made = Set_data_table_value_to_card(row, side, printFlag); });
+        return made;
+    }
+    batch_value_image.reset();
+    try {
+        Graphics_array_Batch = undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{};
+        Assign_Batch_Values_To_Control(row < 0 ? 0 : row);
+    } catch (const std::exception& failure) {
+        Show_MessageBox(QString::fromUtf8(failure.what()));
+    }
+    Generate_Batch_Image_For_Differ_Value(Graphics_array_Batch);
+    return batch_value_image;
+}
+
+void SKTWindowController::Generate_Batch_Image_For_Differ_Value(const std::vector<std::shared_ptr<SKTGraphic>>& graphics) {
+    try {
+        batch_value_image = SKTRenderingView::image_From_Card_Graphics(graphics, false);
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+        batch_value_image.reset();
+    }
+}
+
+std::shared_ptr<const RecordJob> SKTWindowController::Make_Record_Job() {
+    auto job = std::make_shared<RecordJob>();
+    for (const auto& graphic : undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{}) {
+        if (!graphic)
+            continue;
+        QByteArray archive;
+        try {
+            archive = graphic->archivedData();
+        } catch (const std::exception& failure) {
+            Show_NSLog_Message(QString::fromUtf8(failure.what()));
+        }
+        if (archive.isEmpty())
+            continue;
+        job->design.push_back(archive);
+        job->barcodeSettings.push_back(graphic->kind() == GraphicKind::Barcode
+                                           ? std::optional(Barcode_Settings_From_Graphic(*graphic, false, Barcode_Logo_List()))
+                                           : std::nullopt);
+    }
+    job->page = Front_card_Prop;
+    job->cardShape = Card_Shape.load();
+    job->frame = SKTRenderingView::renderFrame();
+    job->useSeries = Use_Data_Sheet_Values.load();
+    job->useSpreadsheet = Use_Excel_Binding_Values.load();
+    job->table = data_table_content_;
+    job->existingSeries = Get_datasheet_File_Name_Array(Data_Folder_Path);
+    job->rows = Data_From_Excel_Window().ListData;
+    job->excelTableRows = Excel_table_rows.load();
+    return job;
+}

@@ -1,0 +1,87 @@
+// The choosers that offer series and series values: the side panel's series chooser and the
+// barcode setting mode's series-name and value combos, filled from the series folder.
+#include "mainwindow/SKTWindowController.h"
+
+#include "datasources/SeriesStore.h"
+#include "mainwindow/SettingControls.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <exception>
+
+namespace {
+
+template <typename Work> void logged(Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+    }
+}
+
+} // namespace
+
+void SKTWindowController::Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QString& name) {
+    if (!combo)
+        return;
+    // Filling is not a choice of the user's: the routing hears nothing of it.
+    const QSignalBlocker quiet(combo);
+    logged([&] {
+        const SettingControls& s = settings();
+        const bool valueCombo = combo == s.val_combo_value || combo == s.hdr_combo_value || combo == s.ftr_combo_value;
+        if (!Series_File_Exists(Data_Folder_Path, name)) {
+            // A series that is gone empties the barcode mode's value lists; others keep theirs.
+            if (valueCombo) {
+                combo->setCurrentIndex(-1);
+                combo->clear();
+            }
+            return;
+        }
+        combo->setCurrentIndex(-1);
+        combo->clear();
+        combo->addItems(Read_Series(Data_Folder_Path, name).value_or(QStringList{}));
+        if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+    });
+}
+
+void SKTWindowController::Fill_Data_Set_File_Name_In_Combo(QComboBox* combo) {
+    if (!combo)
+        return;
+    const QSignalBlocker quiet(combo);
+    logged([&] {
+        const SettingControls& s = settings();
+        combo->setCurrentIndex(-1);
+        combo->clear();
+        if (combo == s.val_combo_list || combo == s.hdr_combo_list || combo == s.ftr_combo_list)
+            combo->addItem(combo_first_Select);
+        combo->addItems(Get_datasheet_File_Name_Array(Data_Folder_Path));
+        if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+    });
+}
+
+void SKTWindowController::Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, const QString& newName) {
+    if (!combo)
+        return;
+    const QSignalBlocker quiet(combo);
+    logged([&] {
+        const QStringList names = Get_datasheet_File_Name_Array(Data_Folder_Path);
+        const QString shown = combo->currentIndex() >= 0 ? combo->currentText() : QString();
+        const int index = Series_Index_In(names, newName.isEmpty() ? shown : newName);
+        combo->clear();
+        combo->addItem(combo_first_Select);
+        combo->addItems(names);
+        combo->setCurrentIndex(index + 1);
+    });
+}
+
+void SKTWindowController::Refresh_All_Series_Combobox() {
+    const SettingControls& s = settings();
+    for (QComboBox* combo : {s.val_combo_list, s.hdr_combo_list, s.ftr_combo_list})
+        Refresh_Data_Set_File_Name_In_Combo(combo, QString());
+    if (s.Data_source_type && s.Data_source_type->currentIndex() == 1)
+        Refresh_Data_Set_File_Name_In_Combo(s.Batch_Series, QString());
+}

@@ -1,0 +1,278 @@
+#include "output/mail/Email_Setting.h"
+
+#include "model/Alerts.h"
+#include "model/FileHelpers.h"
+#include "model/Log.h"
+#include "model/MainWindowServices.h"
+#include "output/mail/MailGlobals.h"
+#include "output/mail/MailKeyring.h"
+#include "output/mail/MailRules.h"
+#include "output/mail/MailSender.h"
+#include "output/mail/Preferences.h"
+#include "platform/ModalRunner.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+QPointer<Email_Setting> instance;
+
+QLineEdit* field(QFormLayout* form, QWidget* parent, const QString& caption, const char* name,
+                 const QString& accessible) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(accessible);
+    edit->setMinimumWidth(260);
+    form->addRow(caption, edit);
+    return edit;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(caption);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
+    instance = this;
+    setObjectName(QStringLiteral("Email_Setting"));
+    setWindowTitle(QStringLiteral("E-mail Settings"));
+    setAccessibleName(QStringLiteral("E-mail Settings"));
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    _send_mail_to = field(form, this, QStringLiteral("Recipient:"), "_send_mail_to", QStringLiteral("Recipient"));
+    _send_mail_sender_mail =
+        field(form, this, QStringLiteral("Sender E-mail:"), "_send_mail_sender_mail", QStringLiteral("Sender E-mail"));
+    _send_mail_smtp = field(form, this, QStringLiteral("SMTP Server:"), "_send_mail_smtp", QStringLiteral("SMTP Server"));
+    _send_mail_port = field(form, this, QStringLiteral("Port:"), "_send_mail_port", QStringLiteral("Port"));
+    _send_mail_password = field(form, this, QStringLiteral("Password:"), "_send_mail_password", QStringLiteral("Password"));
+    _send_mail_password->setEchoMode(QLineEdit::Password);
+
+    _send_mail_ssl = new QRadioButton(QStringLiteral("SSL"), this);
+    _send_mail_ssl->setObjectName(QStringLiteral("_send_mail_ssl"));
+    _send_mail_ssl->setAccessibleName(QStringLiteral("SSL"));
+    _send_mail_tls = new QRadioButton(QStringLiteral("TLS"), this);
+    _send_mail_tls->setObjectName(QStringLiteral("_send_mail_tls"));
+    _send_mail_tls->setAccessibleName(QStringLiteral("TLS"));
+    // The two act as one pair through their own actions.
+    _send_mail_ssl->setAutoExclusive(false);
+    _send_mail_tls->setAutoExclusive(false);
+    auto* security = new QHBoxLayout;
+    security->addWidget(_send_mail_ssl);
+    security->addWidget(_send_mail_tls);
+    security->addStretch();
+    form->addRow(QStringLiteral("Security:"), security);
+
+    _send_mail_test_mail = new QLineEdit(this);
+    _send_mail_test_mail->setObjectName(QStringLiteral("_send_mail_test_mail"));
+    _send_mail_test_mail->hide();
+
+    _send_mail_result_status = new QLabel(this);
+    _send_mail_result_status->setObjectName(QStringLiteral("_send_mail_result_status"));
+    _send_mail_result_status->setWordWrap(true);
+    _send_mail_result_status->setTextFormat(Qt::PlainText);
+    _send_mail_result_status->setMinimumWidth(360);
+
+    QPushButton* test = button(this, QStringLiteral("Send Test Mail"), "Send_Test_Email");
+    QPushButton* reset = button(this, QStringLiteral("Reset"), "Reset_Button");
+    QPushButton* close = button(this, QStringLiteral("Close"), "Close_Button");
+    QPushButton* save = button(this, QStringLiteral("Save"), "Save_Button");
+    save->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(test);
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    buttons->addWidget(save);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(_send_mail_result_status);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(_send_mail_ssl, &QRadioButton::clicked, this, &Email_Setting::SSL_Selected);
+    connect(_send_mail_tls, &QRadioButton::clicked, this, &Email_Setting::TLS_Selected);
+    connect(save, &QPushButton::clicked, this, &Email_Setting::Save_Button);
+    connect(close, &QPushButton::clicked, this, &Email_Setting::Close_Button);
+    connect(reset, &QPushButton::clicked, this, &Email_Setting::Reset_Button);
+    connect(test, &QPushButton::clicked, this, &Email_Setting::Send_Test_Email);
+
+    plz_wait_Window = new QDialog(this);
+    plz_wait_Window->setObjectName(QStringLiteral("plz_wait_Window"));
+    plz_wait_Window->setAccessibleName(QStringLiteral("Please wait"));
+    plz_wait_Window->setWindowModality(Qt::WindowModal);
+    auto* waitLayout = new QVBoxLayout(plz_wait_Window);
+    waitLayout->addWidget(new QLabel(QStringLiteral("Sending the test mail, please wait..."), plz_wait_Window));
+
+    _send_mail_tls->setChecked(true);
+}
+
+Email_Setting::~Email_Setting() = default;
+
+Email_Setting* Email_Setting::defaultInstance(QWidget* parent) {
+    if (!instance)
+        new Email_Setting(parent);
+    return instance;
+}
+
+int Email_Setting::Open_Wnd() {
+    int code = 0;
+    try {
+        loadPreferences();
+        code = tw::runModal(*this);
+        hide();
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+    return code;
+}
+
+void Email_Setting::loadPreferences() {
+    const Preferences prefs = Preferences::sharedInstance();
+    _send_mail_to->setText(prefs.send_email_Recipient());
+    _send_mail_sender_mail->setText(prefs.send_email_SenderEmail());
+    _send_mail_smtp->setText(prefs.send_email_SMTP_server());
+    _send_mail_port->setText(prefs.send_email_PORT_num());
+    QString password = prefs.send_email_Password();
+    // A saved sender whose file holds no password keeps it in the keyring.
+    if (password.isEmpty() && !prefs.send_email_SenderEmail().isEmpty())
+        password = Mail_Keyring_Lookup().value_or(QString());
+    _send_mail_password->setText(password);
+    const bool ssl = prefs.send_email_enable_ssl() == QLatin1String("Y");
+    _send_mail_ssl->setChecked(ssl);
+    _send_mail_tls->setChecked(!ssl);
+    _send_mail_result_status->clear();
+}
+
+bool Email_Setting::Check_Validation(bool withRecipient) {
+    const QString sender = _send_mail_sender_mail->text().toLower();
+    const QString recipient = _send_mail_to->text().toLower();
+    struct Check {
+        bool failed;
+        const char* message;
+        QLineEdit* field;
+    };
+    const Check checks[] = {
+        {sender.isEmpty(), "Please enter sender E-mail.", _send_mail_sender_mail},
+        {!isValidEmail(sender), "Please enter valid sender E-mail address.", _send_mail_sender_mail},
+        {_send_mail_password->text().isEmpty(), "Please enter password.", _send_mail_password},
+        {_send_mail_smtp->text().isEmpty(), "Please enter SMTP server.", _send_mail_smtp},
+        {_send_mail_port->text().isEmpty(), "Please enter port number.", _send_mail_port},
+        {withRecipient && recipient.isEmpty(), "Please enter recipient E-mail address.", _send_mail_to},
+        {withRecipient && !isValidEmail(recipient), "Please enter valid recipient E-mail address.", _send_mail_to},
+    };
+    for (const Check& check : checks) {
+        if (check.failed) {
+            Show_MessageBox(QString::fromLatin1(check.message));
+            check.field->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+QString Email_Setting::sslFlag() const {
+    return _send_mail_ssl->isChecked() && !_send_mail_tls->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+bool Email_Setting::flushPreferences() {
+    Preferences prefs = Preferences::sharedInstance();
+    prefs.setsend_email_Recipient(_send_mail_to->text());
+    prefs.setsend_email_SenderEmail(_send_mail_sender_mail->text());
+    prefs.setsend_email_SMTP_server(_send_mail_smtp->text());
+    prefs.setsend_email_PORT_num(_send_mail_port->text());
+    const QString password = _send_mail_password->text();
+    prefs.setsend_email_Password(Mail_Keyring_Store(password) ? QString() : password);
+    prefs.setsend_email_enable_ssl(sslFlag());
+    return prefs.flush();
+}
+
+void Email_Setting::Save_Button() {
+    if (!Check_Validation(false))
+        return;
+    if (!flushPreferences()) {
+        Show_MessageBox(QStringLiteral("The E-mail settings could not be saved."));
+        return;
+    }
+    done(1);
+}
+
+void Email_Setting::Close_Button() {
+    done(0);
+}
+
+void Email_Setting::Reset_Button() {
+    if (!Show_YES_NO_MessageBox(QStringLiteral("Are you sure you want to reset current email settings?")))
+        return;
+    Delete_File(Preferences::settingsPath());
+    Mail_Keyring_Clear();
+    for (QLineEdit* edit : {_send_mail_to, _send_mail_sender_mail, _send_mail_smtp, _send_mail_port,
+                            _send_mail_password, _send_mail_test_mail})
+        edit->clear();
+    _send_mail_ssl->setChecked(false);
+    _send_mail_tls->setChecked(true);
+    Get_Email_Details();
+}
+
+void Email_Setting::SSL_Selected() {
+    _send_mail_ssl->setChecked(true);
+    _send_mail_tls->setChecked(false);
+}
+
+void Email_Setting::TLS_Selected() {
+    _send_mail_tls->setChecked(true);
+    _send_mail_ssl->setChecked(false);
+}
+
+void Email_Setting::Send_Test_Email() {
+    if (!Check_Validation(true))
+        return;
+    const QString name = Main_Window_Or_Defaults().App_Name();
+    MailMessage message;
+    message.recipient = _send_mail_to->text().toLower().trimmed();
+    message.sender = _send_mail_sender_mail->text().toLower().trimmed();
+    message.password = _send_mail_password->text();
+    message.server = _send_mail_smtp->text();
+    message.port = _send_mail_port->text();
+    message.enableSsl = sslFlag();
+    message.subject = name + QStringLiteral(" Test Mail");
+    message.body = QStringLiteral("This is test mail sent by ") + name + QStringLiteral(".");
+
+    _send_mail_result_status->setText(QStringLiteral("It may take a while, Please wait..."));
+    plz_wait_Window->show();
+    // The send runs on a worker; the window keeps answering (its events run here) until the
+    // send's own time limits end it.
+    std::atomic<bool> answer{false};
+    std::unique_ptr<QThread> sending(QThread::create([message, &answer] { answer = Send_Mail_Message(message); }));
+    QEventLoop wait;
+    connect(sending.get(), &QThread::finished, &wait, &QEventLoop::quit);
+    sending->start();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    sending->wait();
+    const bool sent = answer.load();
+    plz_wait_Window->hide();
+
+    const QString text = sent ? QStringLiteral("E-mail has been sent successfully.")
+                              : mail_send_err_msg + QStringLiteral("\n\nCould not send email.");
+    _send_mail_result_status->setText(text);
+    Show_MessageBox(text);
+    emit testMailFinished(sent);
+}

@@ -1,0 +1,184 @@
+#include "output/mail/MailSender.h"
+
+#include "model/Log.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+constexpr int kConnectSeconds = 30;
+constexpr int kTransferSeconds = 300;
+
+QMutex settingsGuard;
+QString testCaFile;
+int connectLimit = kConnectSeconds;
+int transferLimit = kTransferSeconds;
+
+void initialiseCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// A header value on one line: line breaks become blanks.
+QString oneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// RFC 2047 encoded-word when the text is not plain ASCII.
+QByteArray headerText(const QString& text) {
+    const QString line = oneLine(text);
+    bool ascii = true;
+    for (QChar c : line)
+        if (c.unicode() > 126 || c.unicode() < 32)
+            ascii = false;
+    if (ascii)
+        return line.toLatin1();
+    return "=?UTF-8?B?" + line.toUtf8().toBase64() + "?=";
+}
+
+QByteArray angle(const QString& address) {
+    return "<" + address.toUtf8() + ">";
+}
+
+struct CurlLists {
+    curl_slist* headers = nullptr;
+    curl_slist* recipients = nullptr;
+    curl_mime* mime = nullptr;
+    CURL* curl = nullptr;
+    ~CurlLists() {
+        curl_slist_free_all(headers);
+        curl_slist_free_all(recipients);
+        if (mime)
+            curl_mime_free(mime);
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+};
+
+} // namespace
+
+QString Mail_Attachment_Type(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return QStringLiteral("application/pdf");
+    if (suffix == QLatin1String("png"))
+        return QStringLiteral("image/png");
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return QStringLiteral("image/jpeg");
+    if (suffix == QLatin1String("txt"))
+        return QStringLiteral("text/plain");
+    return QStringLiteral("application/octet-stream");
+}
+
+void setMailCertificateAuthorityForTests(const QString& caFile) {
+    QMutexLocker lock(&settingsGuard);
+    testCaFile = caFile;
+}
+
+void setMailTimeLimitsForTests(int connectSeconds, int transferSeconds) {
+    QMutexLocker lock(&settingsGuard);
+    connectLimit = connectSeconds > 0 ? connectSeconds : kConnectSeconds;
+    transferLimit = transferSeconds > 0 ? transferSeconds : kTransferSeconds;
+}
+
+bool Send_Mail_Message(const MailMessage& m) {
+    initialiseCurl();
+    QString caFile;
+    int connectSeconds = 0;
+    int transferSeconds = 0;
+    {
+        QMutexLocker lock(&settingsGuard);
+        caFile = testCaFile;
+        connectSeconds = connectLimit;
+        transferSeconds = transferLimit;
+    }
+    CurlLists c;
+    c.curl = curl_easy_init();
+    if (!c.curl) {
+        Show_NSLog_Message(QStringLiteral("Mail not sent: the mail library could not start."));
+        return false;
+    }
+    const bool ssl = m.enableSsl == QLatin1String("Y");
+    const QByteArray url = (ssl ? QByteArray("smtps://") : QByteArray("smtp://")) + m.server.trimmed().toUtf8() + ":" +
+                           m.port.trimmed().toUtf8();
+    const QByteArray user = m.sender.toUtf8();
+    const QByteArray password = m.password.toUtf8();
+    const QByteArray from = angle(m.sender);
+    const QByteArray caPath = caFile.toLocal8Bit();
+
+    curl_easy_setopt(c.curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c.curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    if (!ssl)
+        curl_easy_setopt(c.curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c.curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c.curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caPath.isEmpty())
+        curl_easy_setopt(c.curl, CURLOPT_CAINFO, caPath.constData());
+    curl_easy_setopt(c.curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(c.curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(c.curl, CURLOPT_MAIL_FROM, from.constData());
+    c.recipients = curl_slist_append(c.recipients, angle(m.recipient).constData());
+    curl_easy_setopt(c.curl, CURLOPT_MAIL_RCPT, c.recipients);
+    curl_easy_setopt(c.curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectSeconds));
+    curl_easy_setopt(c.curl, CURLOPT_TIMEOUT, static_cast<long>(transferSeconds));
+    curl_easy_setopt(c.curl, CURLOPT_NOSIGNAL, 1L);
+
+    const QByteArray date =
+        "Date: " + QLocale::c()
+                       .toString(QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss +0000"))
+                       .toLatin1();
+    const QByteArray headers[] = {
+        date,
+        "From: " + from,
+        "To: " + angle(m.recipient),
+        "Subject: " + headerText(m.subject),
+        "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@tagwright>",
+        "MIME-Version: 1.0",
+    };
+    for (const QByteArray& h : headers)
+        c.headers = curl_slist_append(c.headers, h.constData());
+    curl_easy_setopt(c.curl, CURLOPT_HTTPHEADER, c.headers);
+
+    c.mime = curl_mime_init(c.curl);
+    const QByteArray body = m.body.toUtf8();
+    curl_mimepart* text = curl_mime_addpart(c.mime);
+    curl_mime_data(text, body.constData(), static_cast<size_t>(body.size()));
+    curl_mime_type(text, "text/plain; charset=UTF-8");
+    curl_mime_encoder(text, "quoted-printable");
+    for (const QString& path : m.attachments) {
+        curl_mimepart* part = curl_mime_addpart(c.mime);
+        if (curl_mime_filedata(part, QFile::encodeName(path).constData()) != CURLE_OK) {
+            Show_NSLog_Message(QStringLiteral("Mail not sent: the attachment cannot be read: ") + path);
+            return false;
+        }
+        curl_mime_filename(part, QFileInfo(path).fileName().toUtf8().constData());
+        curl_mime_type(part, Mail_Attachment_Type(path).toLatin1().constData());
+        curl_mime_encoder(part, "base64");
+    }
+    curl_easy_setopt(c.curl, CURLOPT_MIMEPOST, c.mime);
+
+    const CURLcode result = curl_easy_perform(c.curl);
+    if (result != CURLE_OK) {
+        Show_NSLog_Message(QStringLiteral("Mail not sent: ") + QString::fromUtf8(curl_easy_strerror(result)));
+        return false;
+    }
+    return true;
+}
+
+bool sendEmail_pyth(const QString& toAddress, const QString& subject, const QStringList& attachments,
+                    const QString& sender, const QString& pwd, const QString& smtp, const QString& port,
+                    const QString& body, const QString& enable_ssl, const QString& write_log_file) {
+    (void)write_log_file;
+    return Send_Mail_Message(MailMessage{toAddress, subject, body, attachments, sender, pwd, smtp, port, enable_ssl});
+}

@@ -1,0 +1,630 @@
+#include "output/mail/Send_Mail.h"
+
+#include "model/Alerts.h"
+#include "model/FileHelpers.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+#include "output/mail/Email_Setting.h"
+#include "output/mail/MailGlobals.h"
+#include "output/mail/MailJob.h"
+#include "output/mail/MailMerge.h"
+#include "output/mail/MailMergeHost.h"
+#include "output/mail/MailProgress.h"
+#include "output/mail/MailRules.h"
+#include "platform/Alerts.h"
+#include "platform/ControlStandIns.h"
+#include "platform/Controls.h"
+#include "platform/FileChooser.h"
+#include "platform/ModalRunner.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<Send_Mail> instance;
+constexpr int kUnbounded = 999999;
+
+template <typename T> T* named(T* widget, const char* name, const QString& accessible) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(accessible);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
+    auto* b = named(new QPushButton(caption, parent), name, caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPlainTextEdit* textView(QWidget* parent, const char* name, const QString& accessible, int lines) {
+    auto* view = named(new QPlainTextEdit(parent), name, accessible);
+    view->setTabChangesFocus(true);
+    view->setFixedHeight(view->fontMetrics().lineSpacing() * lines + 12);
+    // Fixed colours whatever the desktop's theme, as the program's other text views have.
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    view->setPalette(palette);
+    return view;
+}
+
+QLineEdit* numberField(QWidget* parent, const char* name, const QString& accessible) {
+    auto* field = named(new QLineEdit(parent), name, accessible);
+    field->setAlignment(Qt::AlignRight);
+    field->setMaximumWidth(80);
+    return field;
+}
+
+tw::Stepper* stepperFor(QWidget* parent, QLineEdit* field, const char* name, const QString& accessible, int max) {
+    auto* stepper = named(new tw::Stepper(parent), name, accessible);
+    stepper->setRange(0, max);
+    stepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    stepper->setFixedWidth(22);
+    stepper->pairWith(field);
+    return stepper;
+}
+
+int fieldValue(const QLineEdit* field) {
+    return Trim_Str(field->text()).toInt();
+}
+} // namespace
+
+Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
+    instance = this;
+    setObjectName(QStringLiteral("Send_Mail"));
+    setWindowTitle(QStringLiteral("Send E-mail"));
+    setAccessibleName(QStringLiteral("Send E-mail"));
+    setWindowModality(Qt::ApplicationModal);
+
+    // Addresses, subject and body.
+    from_txt = named(new QLineEdit(this), "from_txt", QStringLiteral("From"));
+    from_txt->setReadOnly(true);
+    QPushButton* settings = button(this, QStringLiteral("Settings…"), "Setting_Button");
+    auto* fromRow = new QHBoxLayout;
+    fromRow->addWidget(from_txt, 1);
+    fromRow->addWidget(settings);
+    to_txt = textView(this, "to_txt", QStringLiteral("To"), 2);
+    subject_txt = textView(this, "subject_txt", QStringLiteral("Subject"), 1);
+    message_txt = textView(this, "message_txt", QStringLiteral("Message"), 6);
+    auto* top = new QFormLayout;
+    top->addRow(QStringLiteral("From:"), fromRow);
+    top->addRow(QStringLiteral("To:"), to_txt);
+    top->addRow(QStringLiteral("Subject:"), subject_txt);
+    top->addRow(QStringLiteral("Message:"), message_txt);
+
+    // What is attached.
+    rd_without_barcode = named(new QRadioButton(QStringLiteral("Send without label"), this), "rd_without_barcode",
+                               QStringLiteral("Send without label"));
+    rd_mail_curr_barcode = named(new QRadioButton(QStringLiteral("Send label as PDF attachment"), this),
+                                 "rd_mail_curr_barcode", QStringLiteral("Send label as PDF attachment"));
+    auto* attachGroup = new QButtonGroup(this);
+    attachGroup->addButton(rd_without_barcode);
+    attachGroup->addButton(rd_mail_curr_barcode);
+
+    attachment = named(new QLineEdit(this), "attachment", QStringLiteral("Attachment"));
+    attachment->setReadOnly(true);
+    browse_att = button(this, QStringLiteral("Browse…"), "browse_att");
+    clear_att = button(this, QStringLiteral("Clear"), "clear_att");
+    auto* attachRow = new QHBoxLayout;
+    attachRow->addWidget(new QLabel(QStringLiteral("Attachment:"), this));
+    attachRow->addWidget(attachment, 1);
+    attachRow->addWidget(browse_att);
+    attachRow->addWidget(clear_att);
+
+    send_sett_box = named(new QGroupBox(QStringLiteral("Label"), this), "send_sett_box", QStringLiteral("Label"));
+    file_name_txt = named(new QLineEdit(send_sett_box), "file_name_txt", QStringLiteral("File Name"));
+    send_with_batch_chk = named(new QCheckBox(QStringLiteral("Send with batch"), send_sett_box),
+                                "send_with_batch_chk", QStringLiteral("Send with batch"));
+    export_range_box = named(new QGroupBox(QStringLiteral("Records"), send_sett_box), "export_range_box",
+                             QStringLiteral("Records"));
+    rd_all_to_every = named(new QRadioButton(QStringLiteral("Every record to every recipient"), export_range_box),
+                            "rd_all_to_every", QStringLiteral("Every record to every recipient"));
+    rd_one_per_recp = named(new QRadioButton(QStringLiteral("One record per recipient"), export_range_box),
+                            "rd_one_per_recp", QStringLiteral("One record per recipient"));
+    Sel_print_rd = named(new QRadioButton(QStringLiteral("Records from"), export_range_box), "Sel_print_rd",
+                         QStringLiteral("Records from"));
+    auto* rangeGroup = new QButtonGroup(this);
+    rangeGroup->addButton(rd_all_to_every);
+    rangeGroup->addButton(rd_one_per_recp);
+    rangeGroup->addButton(Sel_print_rd);
+    tot_label = named(new QLabel(QStringLiteral("Total:"), export_range_box), "tot_label", QStringLiteral("Total"));
+    Total_Text = numberField(export_range_box, "Total_Text", QStringLiteral("Total"));
+    Total_Stepper = stepperFor(export_range_box, Total_Text, "Total_Stepper", QStringLiteral("Total"), kUnbounded);
+    from_label = named(new QLabel(QStringLiteral("From:"), export_range_box), "from_label", QStringLiteral("From"));
+    from_Text = numberField(export_range_box, "from_Text", QStringLiteral("From record"));
+    from_Stepper = stepperFor(export_range_box, from_Text, "from_Stepper", QStringLiteral("From record"), kUnbounded);
+    to_label = named(new QLabel(QStringLiteral("To:"), export_range_box), "to_label", QStringLiteral("To"));
+    To_Text = numberField(export_range_box, "To_Text", QStringLiteral("To record"));
+    To_Stepper = stepperFor(export_range_box, To_Text, "To_Stepper", QStringLiteral("To record"), kUnbounded);
+    auto* range = new QGridLayout(export_range_box);
+    range->addWidget(rd_all_to_every, 0, 0, 1, 4);
+    range->addWidget(tot_label, 0, 4);
+    range->addWidget(Total_Text, 0, 5);
+    range->addWidget(Total_Stepper, 0, 6);
+    range->addWidget(rd_one_per_recp, 1, 0, 1, 7);
+    range->addWidget(Sel_print_rd, 2, 0);
+    range->addWidget(from_Text, 2, 1);
+    range->addWidget(from_Stepper, 2, 2);
+    range->addWidget(to_label, 2, 3);
+    range->addWidget(To_Text, 2, 4, 1, 2);
+    range->addWidget(To_Stepper, 2, 6);
+    range->setColumnStretch(7, 1);
+    // The range's own caption is its radio's; the From label stays for enabling with its field.
+    from_label->hide();
+    // The total follows the record count without being shown: its arrows are.
+    Total_Text->hide();
+    auto* labelForm = new QFormLayout(send_sett_box);
+    labelForm->addRow(QStringLiteral("File Name:"), file_name_txt);
+    labelForm->addRow(send_with_batch_chk);
+    labelForm->addRow(export_range_box);
+
+    // The pause.
+    delayed_delv_chk = named(new QCheckBox(QStringLiteral("Pause between mails"), this), "delayed_delv_chk",
+                             QStringLiteral("Pause between mails"));
+    delayed_box = named(new QGroupBox(QStringLiteral("Pause"), this), "delayed_box", QStringLiteral("Pause"));
+    mail_count_txt = numberField(delayed_box, "mail_count_txt", QStringLiteral("Mails"));
+    mail_count_stepper = stepperFor(delayed_box, mail_count_txt, "mail_count_stepper", QStringLiteral("Mails"), 9999);
+    hour_txt = numberField(delayed_box, "hour_txt", QStringLiteral("Hours"));
+    hour_stepper = stepperFor(delayed_box, hour_txt, "hour_stepper", QStringLiteral("Hours"), 99);
+    min_text = numberField(delayed_box, "min_text", QStringLiteral("Minutes"));
+    min_stepper = stepperFor(delayed_box, min_text, "min_stepper", QStringLiteral("Minutes"), 59);
+    sec_txt = numberField(delayed_box, "sec_txt", QStringLiteral("Seconds"));
+    sec_stepper = stepperFor(delayed_box, sec_txt, "sec_stepper", QStringLiteral("Seconds"), 59);
+    auto* pause = new QGridLayout(delayed_box);
+    const std::pair<const char*, std::pair<QLineEdit*, tw::Stepper*>> pauseRows[] = {
+        {"After every", {mail_count_txt, mail_count_stepper}}, {"Hours:", {hour_txt, hour_stepper}},
+        {"Minutes:", {min_text, min_stepper}}, {"Seconds:", {sec_txt, sec_stepper}}};
+    int column = 0;
+    for (const auto& [caption, pair] : pauseRows) {
+        pause->addWidget(new QLabel(QString::fromLatin1(caption), delayed_box), 0, column++);
+        pause->addWidget(pair.first, 0, column++);
+        pause->addWidget(pair.second, 0, column++);
+    }
+    pause->setColumnStretch(column, 1);
+
+    QPushButton* close = button(this, QStringLiteral("Close"), "Close_Button");
+    QPushButton* send = button(this, QStringLiteral("Send"), "Send_Button");
+    send->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    buttons->addWidget(send);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(rd_without_barcode);
+    layout->addLayout(attachRow);
+    layout->addWidget(rd_mail_curr_barcode);
+    layout->addWidget(send_sett_box);
+    layout->addWidget(delayed_delv_chk);
+    layout->addWidget(delayed_box);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(settings, &QPushButton::clicked, this, &Send_Mail::Setting_Button);
+    connect(browse_att, &QPushButton::clicked, this, &Send_Mail::browse_att_Button);
+    connect(clear_att, &QPushButton::clicked, this, &Send_Mail::clear_att_Button);
+    connect(close, &QPushButton::clicked, this, &Send_Mail::Close_Button);
+    connect(send, &QPushButton::clicked, this, &Send_Mail::Send_Button);
+    connect(rd_without_barcode, &QRadioButton::clicked, this, &Send_Mail::Without_barcode_rd_select);
+    connect(rd_mail_curr_barcode, &QRadioButton::clicked, this, &Send_Mail::send_barcode_rd_select);
+    connect(send_with_batch_chk, &QCheckBox::clicked, this, &Send_Mail::send_with_batch_chk_select);
+    connect(delayed_delv_chk, &QCheckBox::clicked, this, &Send_Mail::delayed_delv_chk_select);
+    connect(rd_all_to_every, &QRadioButton::clicked, this, &Send_Mail::all_rd_select);
+    connect(rd_one_per_recp, &QRadioButton::clicked, this, &Send_Mail::obo_rd_select);
+    connect(Sel_print_rd, &QRadioButton::clicked, this, &Send_Mail::Sel_Print_RD_Clicked);
+    // A typed number moves its stepper (mail_count_changed: and its kin); a stepper already
+    // writes its field.
+    for (QLineEdit* field : {mail_count_txt, hour_txt, min_text, sec_txt}) {
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            for (tw::Stepper* s : {mail_count_stepper, hour_stepper, min_stepper, sec_stepper})
+                if (s->pairedField() == field)
+                    s->setValue(fieldValue(field));
+        });
+    }
+    for (QLineEdit* field : {Total_Text, To_Text, from_Text})
+        connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
+
+    delayed_box->setEnabled(false);
+    progress_ = std::make_unique<MailPanelProgress>(this);
+}
+
+Send_Mail::~Send_Mail() {
+    if (worker_.joinable()) {
+        Stop_Processing_Now = 1;
+        waitForJob(60000);
+        worker_.join();
+    }
+}
+
+Send_Mail* Send_Mail::defaultInstance(QWidget* parent) {
+    if (!instance)
+        new Send_Mail(parent);
+    return instance;
+}
+
+bool Send_Mail::batchOn() const {
+    return send_with_batch_chk->isChecked();
+}
+
+int Send_Mail::Open_Wnd() {
+    int code = 0;
+    try {
+        from_txt->setText(sender_email);
+        to_txt->clear();
+        rd_all_to_every->setChecked(true);
+        Total_Text->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{tot_label, Total_Stepper, Total_Text})
+            w->setEnabled(true);
+        from_Stepper->setValue(1);
+        from_Text->setText(QStringLiteral("1"));
+        for (QWidget* w : std::initializer_list<QWidget*>{from_Stepper, from_Text, from_label, To_Stepper, To_Text,
+                                                          to_label})
+            w->setEnabled(false);
+        Set_Tot_Value(Total_Label, kUnbounded, QStringLiteral("A"));
+        rd_mail_curr_barcode->setChecked(true);
+        SetObjEnabled(send_sett_box, true);
+        file_name_txt->setText(QStringLiteral("ZelkBarcode"));
+        if (Start_Card_Option == QLatin1String("V")) {
+            send_with_batch_chk->setChecked(false);
+            send_with_batch_chk->hide();
+        } else {
+            send_with_batch_chk->show();
+            send_with_batch_chk->setChecked(false);
+            send_with_batch_chk->setEnabled(Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load());
+            Total_Label = Total_Batch_Excel_Card.load();
+            if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
+                Set_Tot_Value(Total_Label, kUnbounded, QStringLiteral("A"));
+            } else {
+                Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
+                To_Stepper->setValue(Total_Stepper->value());
+            }
+            Set_Enable_Diable_Range_Box();
+        }
+        rd_all_to_every->setChecked(true);
+        subject_txt->clear();
+        message_txt->clear();
+        attachment->clear();
+        browse_att->setEnabled(false);
+        clear_att->setEnabled(false);
+        attachment->setEnabled(false);
+        delayed_delv_chk->setChecked(false);
+        delayed_box->setEnabled(false);
+        mail_count_stepper->setValue(1);
+        for (tw::Stepper* s : {hour_stepper, min_stepper, sec_stepper}) {
+            s->setValue(0);
+            s->pairedField()->setText(QStringLiteral("0"));
+        }
+        mail_count_txt->setText(QStringLiteral("1"));
+        code = tw::runModal(*this);
+        // A job still running when the window goes is stopped and waited for: no worker
+        // outlives its window.
+        if (isSending()) {
+            Stop_Processing_Now = 1;
+            waitForJob(60000);
+        }
+        hide();
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+    return code;
+}
+
+void Send_Mail::Close_Button() {
+    done(0);
+}
+
+void Send_Mail::Setting_Button() {
+    Email_Setting::defaultInstance(this)->Open_Wnd();
+    Get_Email_Details();
+    from_txt->setText(sender_email);
+}
+
+void Send_Mail::browse_att_Button() {
+    tw::FileChooserRequest request;
+    request.kind = tw::FileChooserKind::Open;
+    const QString chosen = tw::runFileChooser(request);
+    if (!chosen.isEmpty())
+        attachment->setText(Convert_Path_From_URL(chosen));
+}
+
+void Send_Mail::clear_att_Button() {
+    attachment->clear();
+}
+
+void Send_Mail::Without_barcode_rd_select() {
+    rd_without_barcode->setChecked(true);
+    SetObjEnabled(send_sett_box, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{attachment, browse_att, clear_att})
+        w->setEnabled(true);
+}
+
+void Send_Mail::send_barcode_rd_select() {
+    mailMergeHost().Check_Series_Or_Excel_Use_or_not();
+    rd_mail_curr_barcode->setChecked(true);
+    SetObjEnabled(send_sett_box, true);
+    const bool bound = Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load();
+    send_with_batch_chk->setEnabled(bound);
+    if (!bound)
+        send_with_batch_chk->setChecked(false);
+    if (!batchOn()) {
+        rd_all_to_every->setEnabled(false);
+        rd_one_per_recp->setEnabled(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{attachment, browse_att, clear_att})
+        w->setEnabled(false);
+    Set_Enable_Diable_Range_Box();
+}
+
+void Send_Mail::send_with_batch_chk_select() {
+    const int mode = Barcode_Setting_Or_Designing_Mode.load();
+    if (mode == 0) {
+        if (batchOn()) {
+            Use_Data_Sheet_Values = true;
+            Total_Label = mailMergeHost().Total_Barcode_Label_wd_Batch();
+        } else {
+            Use_Data_Sheet_Values = false;
+            Total_Label = 1;
+        }
+    } else if (mode == 1) {
+        Verify_Card_Count();
+        if (batchOn()) {
+            Total_Label = Total_Batch_Excel_Card.load();
+        } else {
+            Use_Data_Sheet_Values = false;
+            Use_Excel_Binding_Values = false;
+            Total_Label = 1;
+        }
+    }
+    Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
+    Set_Enable_Diable_Range_Box();
+}
+
+void Send_Mail::Verify_Card_Count() {
+    mailMergeHost().Check_Series_Or_Excel_Use_or_not();
+    if ((Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load()) && !batchOn()) {
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+    }
+    mailMergeHost().Get_total_Card_count();
+}
+
+void Send_Mail::Set_Enable_Diable_Range_Box() {
+    if (batchOn()) {
+        SetObjEnabled(export_range_box, true);
+        if (rd_all_to_every->isChecked())
+            all_rd_select();
+        else if (rd_one_per_recp->isChecked())
+            obo_rd_select();
+        else
+            Sel_Print_RD_Clicked();
+    } else {
+        SetObjEnabled(export_range_box, false);
+    }
+}
+
+void Send_Mail::all_rd_select() {
+    rd_all_to_every->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{tot_label, Total_Stepper, Total_Text})
+        w->setEnabled(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{from_Stepper, from_Text, from_label, To_Stepper, To_Text, to_label})
+        w->setEnabled(false);
+}
+
+void Send_Mail::obo_rd_select() {
+    rd_one_per_recp->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{tot_label, Total_Stepper, Total_Text, from_Stepper, from_Text,
+                                                      from_label, To_Stepper, To_Text, to_label})
+        w->setEnabled(false);
+}
+
+void Send_Mail::Sel_Print_RD_Clicked() {
+    Sel_print_rd->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{tot_label, Total_Stepper, Total_Text})
+        w->setEnabled(false);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{from_Stepper, from_Text, from_label, To_Stepper, To_Text, to_label})
+        w->setEnabled(true);
+}
+
+void Send_Mail::delayed_delv_chk_select() {
+    SetObjEnabled(delayed_box, delayed_delv_chk->isChecked());
+}
+
+void Send_Mail::Set_Tot_Value(int value, int max, const QString& set_for) {
+    if (value == 0)
+        value = 1;
+    if (!batchOn()) {
+        max = kUnbounded;
+        value = std::min(value, kUnbounded);
+    }
+    const auto set = [value](tw::Stepper* stepper) {
+        stepper->setValue(value);
+        stepper->pairedField()->setText(QString::number(value));
+    };
+    if (set_for == QLatin1String("TOT")) {
+        set(Total_Stepper);
+    } else if (set_for == QLatin1String("TO")) {
+        set(To_Stepper);
+    } else {
+        set(Total_Stepper);
+        set(To_Stepper);
+        if (!batchOn()) {
+            from_Stepper->setValue(1);
+            from_Text->setText(QStringLiteral("1"));
+        }
+    }
+    for (tw::Stepper* stepper : {Total_Stepper, To_Stepper, from_Stepper})
+        stepper->setMaximum(std::max(1, max));
+}
+
+void Send_Mail::controlTextDidChange(QLineEdit* field) {
+    const QString text = Trim_Str(field->text());
+    if (text.isEmpty() || text.toInt() == 0)
+        field->setText(QStringLiteral("1"));
+    int value = fieldValue(field);
+    const int records = Total_Batch_Excel_Card.load();
+    if (field == Total_Text) {
+        if (batchOn() && value > records)
+            value = records;
+        Set_Tot_Value(value, records, QStringLiteral("TOT"));
+    } else if (field == To_Text) {
+        value = std::min(value, records);
+        Set_Tot_Value(value, records, QStringLiteral("TO"));
+    } else if (field == from_Text) {
+        value = std::min(value, records);
+        from_Stepper->setValue(value);
+        from_Text->setText(QString::number(value));
+    }
+}
+
+bool Send_Mail::prepareJob(MailJob& job) {
+    const int mode = Barcode_Setting_Or_Designing_Mode.load();
+    MailMergeHost& host = mailMergeHost();
+    // The record count and range (the Send button's steps 1 and 2).
+    if (mode == 1) {
+        host.Check_Series_Or_Excel_Use_or_not();
+        if ((Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load()) && !batchOn()) {
+            Use_Data_Sheet_Values = false;
+            Use_Excel_Binding_Values = false;
+        }
+        host.Get_total_Card_count();
+        job.recordCount = Total_Batch_Excel_Card.load();
+    } else {
+        job.recordCount = host.Total_Barcode_Label_wd_Batch();
+        Total_Batch_Excel_Card = job.recordCount;
+        if (!batchOn())
+            Use_Data_Sheet_Values = false;
+    }
+    if (rd_all_to_every->isChecked()) {
+        job.range = MailRange::AllToEvery;
+        Total_Label = job.recordCount;
+    } else if (Sel_print_rd->isChecked()) {
+        const int from = fieldValue(from_Text);
+        const int to = fieldValue(To_Text);
+        if (from > to) {
+            Show_MessageBox(QStringLiteral("Please select valid range."));
+            return false;
+        }
+        job.range = MailRange::Range;
+        job.Print_Start = std::max(0, from - 1);
+        job.Print_End = to;
+        Total_Label = to;
+    } else {
+        job.range = MailRange::OnePerRecipient;
+        Total_Label = job.recordCount;
+    }
+
+    // The worker's checks (its steps 2 to 7), made here so that a job starts whole or not at all.
+    job.designWorker = mode == 1;
+    job.account.sender = Trim_Str(sender_email.toLower());
+    if (job.account.sender.isEmpty()) {
+        Show_MessageBox(mail_send_err_msg);
+        return false;
+    }
+    const QString to = Trim_Str(to_txt->toPlainText());
+    if (to.isEmpty()) {
+        Show_MessageBox(QStringLiteral("Please specify the Recipient E-mail address."));
+        return false;
+    }
+    QString invalid;
+    const std::optional<QStringList> recipients = Mail_Recipients(to, &invalid);
+    if (!recipients) {
+        Show_MessageBox(QStringLiteral("Recipient E-mail address is invalid or incomplete.\n") + invalid);
+        return false;
+    }
+    job.recipients = *recipients;
+    job.subject = subject_txt->toPlainText();
+    job.body = message_txt->toPlainText();
+    job.account.password = Mail_Password_For_Job();
+    job.account.server = sending_server;
+    job.account.port = sending_port;
+    job.account.enableSsl = send_enable_ssl;
+    job.withLabel = rd_mail_curr_barcode->isChecked();
+    job.batch = job.withLabel && batchOn();
+    job.attachment = attachment->text();
+    job.attachmentName = QStringLiteral("ZelkBarcode");
+    if (job.withLabel) {
+        job.attachmentName = Trim_Str(Remove_Reserve_Char_In_File_Name(file_name_txt->text()));
+        if (job.attachmentName.isEmpty()) {
+            Show_MessageBox(QStringLiteral("Please enter valid file name."));
+            return false;
+        }
+    }
+    if (delayed_delv_chk->isChecked()) {
+        job.mailsBetweenPauses = mail_count_stepper->value();
+        job.pauseMilliseconds = qint64(hour_stepper->value()) * 3600000 + qint64(min_stepper->value()) * 60000 +
+                                qint64(sec_stepper->value()) * 1000;
+    }
+    // The pictures are taken before the start, on this thread.
+    if (job.withLabel && !job.batch)
+        job.label = host.currentLabelPicture();
+    if (job.batch)
+        job.recordPicture = host.recordPictures();
+    const bool batch = job.batch;
+    const bool design = job.designWorker;
+    job.restoreAfterJob = [batch, design, mode] {
+        MailMergeHost& h = mailMergeHost();
+        if (design && batch)
+            h.Create_Card_Design_Again();
+        if (Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load()) {
+            if (mode == 0)
+                h.Select_First_Value_For_Barcode_Setting_Mode();
+            else if (mode == 1 && Start_Card_Option != QLatin1String("G"))
+                h.Create_Card_Design_Again();
+        }
+    };
+    return true;
+}
+
+void Send_Mail::Send_Button() {
+    if (isSending())
+        return;
+    auto job = std::make_shared<MailJob>();
+    if (!prepareJob(*job))
+        return;
+    startWorker(job);
+}
+
+void Send_Mail::startWorker(std::shared_ptr<const MailJob> job) {
+    if (worker_.joinable())
+        worker_.join();
+    sending_ = true;
+    worker_ = std::thread([this, job] {
+        Run_Mail_Merge(*job, *progress_);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                sending_ = false;
+                emit jobFinished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool Send_Mail::waitForJob(int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (isSending() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!isSending() && worker_.joinable())
+        worker_.join();
+    return !isSending();
+}
+
+void Open_Mail_Window() {
+    Send_Mail::defaultInstance(mailMergeHost().hostWindow())->Open_Wnd();
+}

@@ -1,0 +1,6 @@
+#include "output/progress/ProgressCounters.h"
+
+ProgressCounters& sharedProgressCounters() {
+    static ProgressCounters counters;
+    return counters;
+}

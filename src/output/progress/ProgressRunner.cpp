@@ -1,0 +1,103 @@
+#include "output/progress/ProgressRunner.h"
+
+#include "model/Alerts.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "output/progress/ProgressOwner.h"
+#include "platform/Alerts.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QThreadPool>
+#include <exception>
+
+namespace {
+
+// Jobs run on threads of their own; the pool outlives the application object and waits for a
+// running job when the program ends.
+QThreadPool& jobThreads() {
+    static QThreadPool pool;
+    return pool;
+}
+
+void stopRefreshAndHide(ProgressOwner& owner) {
+    tw::runOnGuiThreadAndWait([&owner] {
+        owner.stopTimerThread();
+        owner.Hide_One_By_One_Modeless();
+    });
+}
+
+ProgressOutcome runClearedJob(ProgressOwner& owner, const ProgressJob& job) {
+    ProgressCounters& counters = owner.counters();
+    const int end = job.loopEnd >= 0 ? job.loopEnd : job.firstItem + job.total;
+    counters.show_count = job.total;
+    counters.list_count = end;
+    counters.curr_card_count = 0;
+    tw::runOnGuiThreadAndWait([&] {
+        owner.prepare(job.total, job.startText);
+        owner.Show_One_By_One_Modeless();
+        owner.startTimerThread();
+    });
+
+    ProgressOutcome outcome;
+    try {
+        for (int i = job.firstItem; i < end; ++i) {
+            if (Stop_Processing_Now.load())
+                break;
+            counters.curr_card_count = counters.curr_card_count.load() + 1;
+            ++outcome.begun;
+            if (job.item)
+                job.item(i);
+        }
+    } catch (const std::exception& e) {
+        outcome.failed = true;
+        outcome.reason = QString::fromUtf8(e.what());
+    } catch (...) {
+        outcome.failed = true;
+        outcome.reason = QStringLiteral("The job ended with an unknown failure.");
+    }
+    outcome.stopped = Stop_Processing_Now.load() != 0;
+    stopRefreshAndHide(owner);
+
+    if (outcome.failed) {
+        Show_NSLog_Message(outcome.reason);
+        Show_MessageBox(outcome.reason);
+        return outcome;
+    }
+    if (job.finished) {
+        try {
+            job.finished(outcome);
+        } catch (const std::exception& e) {
+            Show_NSLog_Message(QString::fromUtf8(e.what()));
+        }
+    }
+    return outcome;
+}
+
+} // namespace
+
+ProgressOutcome Run_Progress_Job(ProgressOwner& owner, const ProgressJob& job) {
+    Stop_Processing_Now = 0;
+    return runClearedJob(owner, job);
+}
+
+void Start_Progress_Job(ProgressOwner& owner, ProgressJob job) {
+    // Cleared before the worker starts, so a stop asked for in between (a window closing) holds.
+    Stop_Processing_Now = 0;
+    jobThreads().start([&owner, job = std::move(job)] { runClearedJob(owner, job); });
+}
+
+bool Wait_For_Progress_Jobs(int msecs) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return jobThreads().waitForDone(msecs);
+    // A job may be waiting on the GUI thread (its panel, its messages): keep serving it.
+    const QDeadlineTimer deadline(msecs);
+    while (!jobThreads().waitForDone(5)) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}

@@ -1,0 +1,93 @@
+#include "output/progress/Send_Modeless.h"
+
+#include "model/Alerts.h"
+#include "model/Globals.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QPointer<Send_Modeless>& registered() {
+    static QPointer<Send_Modeless> instance;
+    return instance;
+}
+
+QLabel* countText(QWidget* parent, const char* name, const QString& accessible) {
+    auto* label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(accessible);
+    // Room for "999999 / 999999 Barcode" without cutting it.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("999999 / 999999 Barcode")));
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+} // namespace
+
+Send_Modeless::Send_Modeless(QWidget* owner) : QDialog(owner, Qt::Sheet) {
+    setObjectName(QStringLiteral("Send_Models_Window"));
+    setWindowTitle(QStringLiteral("Progress"));
+    setAccessibleName(QStringLiteral("Progress"));
+    setWindowModality(Qt::WindowModal);
+
+    _tot_msg_cnt = countText(this, "_tot_msg_cnt", QStringLiteral("Total"));
+    _curr_msg_cnt = countText(this, "_curr_msg_cnt", QStringLiteral("Done"));
+    _Curr_Progress = new QProgressBar(this);
+    _Curr_Progress->setObjectName(QStringLiteral("_Curr_Progress"));
+    _Curr_Progress->setAccessibleName(QStringLiteral("Progress"));
+    _Curr_Progress->setRange(0, 1);
+    _Curr_Progress->setValue(0);
+    _Curr_Progress->setTextVisible(false);
+    _Curr_Progress->setMinimumWidth(320);
+    _stop_btn = new QPushButton(QStringLiteral("Stop"), this);
+    _stop_btn->setObjectName(QStringLiteral("_stop_btn"));
+    _stop_btn->setAccessibleName(QStringLiteral("Stop"));
+    _stop_btn->setAutoDefault(false);
+    pause_label = new QLabel(this);
+    pause_label->setObjectName(QStringLiteral("pause_label"));
+    pause_label->setAccessibleName(QStringLiteral("Pause"));
+
+    auto* counts = new QFormLayout;
+    counts->addRow(QStringLiteral("Total:"), _tot_msg_cnt);
+    counts->addRow(QStringLiteral("Done:"), _curr_msg_cnt);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pause_label, 1);
+    buttons->addWidget(_stop_btn);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->addLayout(counts);
+    layout->addWidget(_Curr_Progress);
+    layout->addLayout(buttons);
+
+    connect(_stop_btn, &QPushButton::clicked, this, &Send_Modeless::Stop_Sending_Pressed);
+    registered() = this;
+}
+
+Send_Modeless::~Send_Modeless() = default;
+
+Send_Modeless* Send_Modeless::defaultInstance() {
+    return registered();
+}
+
+void Send_Modeless::Stop_Sending_Pressed() {
+    if (Show_YES_NO_MessageBox(QStringLiteral("Are you sure you want to stop?")))
+        Stop_Processing_Now = 1;
+}
+
+void Send_Modeless::showCounts(double done, int total, const QString& progressText) {
+    // A maximum of 0 would turn the bar into a busy indicator: an empty job shows an empty bar.
+    const int maximum = std::max(total, 0);
+    _Curr_Progress->setRange(0, std::max(maximum, 1));
+    _Curr_Progress->setValue(std::clamp(int(std::floor(done)), 0, maximum));
+    _tot_msg_cnt->setText(QString::number(maximum));
+    _curr_msg_cnt->setText(progressText);
+    emit countsShown();
+}

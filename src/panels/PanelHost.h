@@ -1,0 +1,34 @@
+#pragma once
+// What the object panels need of the main window that holds them. The main-window controller
+// implements it and hands itself to the panels when its window is built.
+#include "canvas/CanvasWindowServices.h"
+#include "platform/Font.h"
+
+class MainWindowCanvasCommands;
+class QTabWidget;
+class QWidget;
+class SKTGraphicView;
+class SKTGrid;
+
+class PanelHost {
+  public:
+    virtual ~PanelHost() = default;
+
+    // The window: the panels find the window's own controls under it by name (the source
+    // combos, the editing buttons, the Edit menu's items, the title above the tabs).
+    virtual QWidget* panelWindow() const = 0;
+    // The property tab view `sett_tab` and the page of a tab item by its name; the panels
+    // build their controls into the pages of their tabs.
+    virtual QTabWidget* settingsTabs() const = 0;
+    virtual QWidget* tabPage(const char* tabName) const = 0;
+    // The label's own tabs filled and shown (the label page panel's fill).
+    virtual void Load_Card_and_Label_Properties() = 0;
+
+    virtual SKTGraphicView* canvas() const = 0;
+    virtual SKTGrid* grid() const = 0;
+    // Redraw, undo snapshot, lock and unlock, the paste state.
+    virtual CanvasWindowServices& canvasWindow() = 0;
+    virtual MainWindowCanvasCommands* canvasCommands() const = 0;
+    // The text font of the text panel, which new objects take too.
+    virtual tw::Font& textFont() = 0;
+};

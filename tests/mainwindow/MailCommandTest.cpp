@@ -1,0 +1,189 @@
+// The mail window from the real main window: the Mail toolbar item and File ▸ Mail…, the
+// settings through the mail window's Settings button, and messages received by a real SMTP
+// server on 127.0.0.1 whose attachments' barcodes read as what was sent.
+#include "MainWindowFixture.h"
+#include "output/mail/LocalSmtpServer.h"
+#include "output/mail/MailTestSupport.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "barcodegen/Barcode_Gen.h"
+#include "model/SKTBarcode.h"
+#include "model/Shape_Control.h"
+#include "output/mail/Email_Setting.h"
+#include "output/mail/MailSender.h"
+#include "output/mail/Send_Mail.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MailScene {
+    MailFolder folder;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedDataSourceWindows sources;
+    LocalSmtpServer server;
+    std::unique_ptr<BuiltWindow> w;
+    MailScene() {
+        setMailCertificateAuthorityForTests(LocalSmtpServer::certificateFile());
+        setMailTimeLimitsForTests(5, 20);
+        w = buildWindow(Edition::Full);
+    }
+    ~MailScene() {
+        w.reset();
+        setMailCertificateAuthorityForTests(QString());
+        setMailTimeLimitsForTests(0, 0);
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+    }
+
+    // Answers the settings window, opened by the mail window's Settings button, with this
+    // server's account, and saves.
+    bool answerSettings(QDialog& dialog) {
+        auto* settings = dynamic_cast<Email_Setting*>(&dialog);
+        if (!settings)
+            return false;
+        settings->_send_mail_sender_mail->setText(QStringLiteral("Sender@Example.org"));
+        settings->_send_mail_password->setText(QStringLiteral("s3cret-Pw"));
+        settings->_send_mail_smtp->setText(QStringLiteral("127.0.0.1"));
+        settings->_send_mail_port->setText(server.portText());
+        settings->_send_mail_tls->click();
+        settings->findChild<QPushButton*>(QStringLiteral("Save_Button"))->click();
+        return true;
+    }
+
+    // The mail window's script: settings, recipients, `fill`, Send, the job's end, Close.
+    void sendFromTheMailWindow(const QString& to, const std::function<void(Send_Mail&)>& fill = {}) {
+        runner->script = [this, to, fill](QDialog& dialog) {
+            if (answerSettings(dialog))
+                return dialog.result();
+            auto* mail = dynamic_cast<Send_Mail*>(&dialog);
+            EXPECT_NE(mail, nullptr) << dialog.objectName().toStdString();
+            if (!mail)
+                return 0;
+            mail->findChild<QPushButton*>(QStringLiteral("Setting_Button"))->click();
+            EXPECT_EQ(mail->from_txt->text(), QStringLiteral("Sender@Example.org"));
+            mail->to_txt->setPlainText(to);
+            mail->subject_txt->setPlainText(QStringLiteral("Your label"));
+            mail->message_txt->setPlainText(QStringLiteral("Attached."));
+            if (fill)
+                fill(*mail);
+            mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
+            EXPECT_TRUE(mail->waitForJob(60000));
+            mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
+            return mail->result();
+        };
+    }
+
+    // The barcode read from each received message's one attachment, in order.
+    QStringList attachedBarcodes() const {
+        QStringList read;
+        for (const QJsonObject& m : server.messages()) {
+            const QJsonArray a = m["attachments"].toArray();
+            read << (a.size() == 1 ? Pdf_Facts(a[0].toObject()["path"].toString()).barcode : QStringLiteral("<none>"));
+        }
+        return read;
+    }
+};
+
+#define SKIP_WITHOUT_SERVER(scene)                                                                                     \
+    if (!(scene).server.unavailable().isEmpty())                                                                       \
+    GTEST_SKIP() << (scene).server.unavailable().toStdString()
+
+TEST(MailCommand, DesignModeLabelThroughTheMailToolbarItem) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SKTWindowController& c = *scene.w->controller;
+    c.Designing_Mode_Select();
+    auto square = std::make_shared<Shape_Control>();
+    square->setBounds({10, 200, 30, 30});
+    square->Set_Shape_Type(QStringLiteral("R"));
+    scene.w->document->addInGraphics(square);
+    BarcodeGenSettings code128;
+    code128.title = QStringLiteral("Code 128");
+    auto barcode = std::make_shared<SKTBarcode>();
+    barcode->setBounds({100, 80, 80, 40}); // the picture is centred on the bounds' centre
+    barcode->Set_Batch_Record_Image(Get_Image_From_Val(code128, QStringLiteral("DESIGN42"), QString(), QString()));
+    scene.w->document->addInGraphics(barcode);
+
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org, b@y.org"));
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    EXPECT_EQ(scene.runner->ran, (std::vector<QString>{QStringLiteral("Send_Mail"), QStringLiteral("Email_Setting")}));
+    EXPECT_EQ(scene.alerts->messages(), QStringList{QStringLiteral("E-mail has been sent successfully.")});
+    ASSERT_TRUE(scene.server.waitForMessages(2));
+    const QList<QJsonObject> got = scene.server.messages();
+    EXPECT_EQ(got[0]["rcpt_tos"][0].toString(), QStringLiteral("a@x.org"));
+    EXPECT_EQ(got[1]["rcpt_tos"][0].toString(), QStringLiteral("b@y.org"));
+    EXPECT_EQ(got[0]["mail_from"].toString(), QStringLiteral("sender@example.org"));
+    EXPECT_EQ(got[0]["attachments"][0]["filename"].toString(), QStringLiteral("ZelkBarcode.pdf"));
+    EXPECT_EQ(scene.attachedBarcodes(), QStringList({QStringLiteral("DESIGN42"), QStringLiteral("DESIGN42")}));
+
+    EXPECT_EQ(scene.w->document->graphics().size(), 2u); // the design is back
+}
+
+TEST(MailCommand, BarcodeSettingModeSendsThePreviewsBarcodeThroughFileMail) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SKTWindowController& c = *scene.w->controller;
+    c.Barcode_Mode_Select();
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
+    c.barcode.List->setRowCount(1);
+    c.barcode.List->setItem(0, 0, new QTableWidgetItem(QStringLiteral("5901234123457")));
+    c.barcode.dataText->setText(QStringLiteral("5901234123457"));
+    c.goButtonActionPerformed();
+
+    scene.sendFromTheMailWindow(QStringLiteral("one@x.org"),
+                                [](Send_Mail& m) { m.file_name_txt->setText(QStringLiteral("Barcode")); });
+    scene.w->find<QAction>("mail_menu_item")->trigger();
+
+    ASSERT_TRUE(scene.server.waitForMessages(1));
+    EXPECT_EQ(scene.server.messages()[0]["attachments"][0]["filename"].toString(), QStringLiteral("Barcode.pdf"));
+    EXPECT_EQ(scene.attachedBarcodes(), QStringList{QStringLiteral("5901234123457")});
+}
+
+TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SKTWindowController& c = *scene.w->controller;
+    c.Barcode_Mode_Select();
+    // Batch on: the mode's own switch.
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    const QStringList values = {"REC-A", "REC-B", "REC-C"};
+    c.barcode.List->setRowCount(int(values.size()));
+    for (int i = 0; i < values.size(); ++i)
+        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+    c.barcode.dataText->setText(values.first());
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.goButtonActionPerformed();
+
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org, b@y.org"), [](Send_Mail& m) {
+        ASSERT_TRUE(m.send_with_batch_chk->isEnabled());
+        m.send_with_batch_chk->click();
+        m.rd_all_to_every->click();
+    });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    ASSERT_TRUE(scene.server.waitForMessages(6));
+    const QList<QJsonObject> got = scene.server.messages();
+    ASSERT_EQ(got.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(got[i]["rcpt_tos"][0].toString(), i % 2 ? QStringLiteral("b@y.org") : QStringLiteral("a@x.org"));
+    EXPECT_EQ(scene.attachedBarcodes(),
+              QStringList({"REC-A", "REC-A", "REC-B", "REC-B", "REC-C", "REC-C"}));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// The mail settings: the address rule, the pause texts, the settings file and its window.
+#include "MailTestSupport.h"
+
+#include "output/mail/Email_Setting.h"
+#include "output/mail/MailGlobals.h"
+#include "output/mail/MailRules.h"
+#include "output/mail/Preferences.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(MailRules, AddressRule) {
+    const struct {
+        const char* address;
+        bool valid;
+    } cases[] = {
+        {"a@b.c.", true},     // six characters, one "@", a "." anywhere
+        {"a@b.c", false},     // five characters
+        {"a@@b.cc", false},   // two "@"
+        {"ab@cdef", false},   // no "."
+        {" a@b.cd ", true},   // trimmed first
+        {"a@b.cd\nx", false}, // a line break would reach the header
+        {"<a@b.cd>", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidEmail(QString::fromLatin1(c.address)), c.valid) << c.address;
+}
+
+TEST(MailRules, RecipientsAreTrimmedAndAnyInvalidPartRefusesTheList) {
+    QString invalid;
+    EXPECT_EQ(Mail_Recipients(QStringLiteral("A@x.org, b@y.org"), &invalid),
+              QStringList({QStringLiteral("a@x.org"), QStringLiteral("b@y.org")}));
+    for (const char* text : {"a@x.org, bad", "bad, a@x.org", "a@x.org,"}) {
+        invalid = QStringLiteral("?");
+        EXPECT_FALSE(Mail_Recipients(QString::fromLatin1(text), &invalid)) << text;
+        EXPECT_NE(invalid, QStringLiteral("?")) << text;
+    }
+    Mail_Recipients(QStringLiteral("bad, a@x.org"), &invalid);
+    EXPECT_EQ(invalid, QStringLiteral("bad"));
+}
+
+TEST(MailRules, PauseTexts) {
+    const struct {
+        qint64 ms;
+        const char* text;
+    } cases[] = {
+        {(3600 + 120 + 5) * 1000, "Pausing the process for 1 Hour 2 Minutes 5 Seconds."},
+        {60 * 1000, "Pausing the process for 1 Minute 0 Second."},
+        {10 * 1000, "Pausing the process for 10 Seconds."},
+        {1000, "Pausing the process for 1 Second."},
+        {2 * 3600 * 1000, "Pausing the process for 2 Hours 0 Minute 0 Second."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Calculate_Pause_Time(c.ms), QString::fromLatin1(c.text)) << c.ms;
+}
+
+class MailSettings : public ::testing::Test {
+  protected:
+    MailFolder folder;
+    ScopedScriptedAlerts alerts;
+    Email_Setting window;
+
+    void fill(const QString& to, const QString& sender, const QString& pwd, const QString& smtp, const QString& port) {
+        window._send_mail_to->setText(to);
+        window._send_mail_sender_mail->setText(sender);
+        window._send_mail_password->setText(pwd);
+        window._send_mail_smtp->setText(smtp);
+        window._send_mail_port->setText(port);
+    }
+    QByteArray fileBytes() const {
+        QFile file(folder.settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(MailSettings, FirstStartShowsEmptyFieldsAndTlsAndCreatesNoFile) {
+    Get_Email_Details();
+    window.loadPreferences();
+    for (QLineEdit* f : {window._send_mail_to, window._send_mail_sender_mail, window._send_mail_password,
+                         window._send_mail_smtp, window._send_mail_port})
+        EXPECT_TRUE(f->text().isEmpty());
+    EXPECT_TRUE(window._send_mail_tls->isChecked());
+    EXPECT_FALSE(window._send_mail_ssl->isChecked());
+    EXPECT_EQ(window._send_mail_password->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(QFileInfo::exists(folder.settingsFile()));
+}
+
+TEST_F(MailSettings, ValidationInOrderPutsTheFocusInTheField) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const struct {
+        const char* to;
+        const char* sender;
+        const char* pwd;
+        const char* smtp;
+        const char* port;
+        const char* message;
+        QLineEdit* Email_Setting::*field;
+    } cases[] = {
+        {"r@x.org", "", "p", "s", "1", "Please enter sender E-mail.", &Email_Setting::_send_mail_sender_mail},
+        {"r@x.org", "ab@cdef", "p", "s", "1", "Please enter valid sender E-mail address.",
+         &Email_Setting::_send_mail_sender_mail},
+        {"r@x.org", "Me@x.org", "", "s", "1", "Please enter password.", &Email_Setting::_send_mail_password},
+        {"r@x.org", "me@x.org", "p", "", "1", "Please enter SMTP server.", &Email_Setting::_send_mail_smtp},
+        {"r@x.org", "me@x.org", "p", "s", "", "Please enter port number.", &Email_Setting::_send_mail_port},
+        {"", "me@x.org", "p", "s", "1", "Please enter recipient E-mail address.", &Email_Setting::_send_mail_to},
+        {"r@xorg", "me@x.org", "p", "s", "1", "Please enter valid recipient E-mail address.",
+         &Email_Setting::_send_mail_to},
+    };
+    for (const auto& c : cases) {
+        fill(QString::fromLatin1(c.to), QString::fromLatin1(c.sender), QString::fromLatin1(c.pwd),
+             QString::fromLatin1(c.smtp), QString::fromLatin1(c.port));
+        window._send_mail_result_status->setFocus();
+        const int before = static_cast<int>(alerts->messages().size());
+        EXPECT_FALSE(window.Check_Validation(true)) << c.message;
+        ASSERT_EQ(alerts->messages().size(), before + 1);
+        EXPECT_EQ(alerts->messages().last(), QString::fromLatin1(c.message));
+        EXPECT_EQ(QApplication::focusWidget(), window.*c.field) << c.message;
+    }
+    fill(QString(), QStringLiteral("me@x.org"), QStringLiteral("p"), QStringLiteral("s"), QStringLiteral("1"));
+    EXPECT_TRUE(window.Check_Validation(false)); // the recipient is not asked for when saving
+    window.hide();
+}
+
+TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
+    fill(QString(), QStringLiteral("Me@Example.ORG"), QStringLiteral("pässword"), QStringLiteral("smtp.example.org"),
+         QStringLiteral("abc"));
+    window.SSL_Selected();
+    window.Save_Button();
+    EXPECT_EQ(window.result(), 1);
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    const Preferences saved = Preferences::sharedInstance();
+    EXPECT_EQ(saved.send_email_SenderEmail(), QStringLiteral("Me@Example.ORG"));
+    EXPECT_EQ(saved.send_email_PORT_num(), QStringLiteral("abc"));
+    EXPECT_EQ(saved.send_email_Recipient(), QString());
+    EXPECT_EQ(saved.send_email_enable_ssl(), QStringLiteral("Y"));
+    // No secret service answers here: the password stays in the file.
+    EXPECT_EQ(saved.send_email_Password(), QStringLiteral("pässword"));
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(folder.settingsFile()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import plistlib,sys;d=plistlib.load(open(sys.argv[1],'rb'));"
+                                 "print(d['SendEmailSender'],d['SendEmailPORT'],d['SendEnableSSL'])"),
+                  folder.settingsFile()});
+    ASSERT_TRUE(python.waitForFinished(20000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("Me@Example.ORG abc Y"));
+
+    window.TLS_Selected();
+    window.Save_Button();
+    EXPECT_EQ(Preferences::sharedInstance().send_email_enable_ssl(), QStringLiteral("N"));
+
+    Get_Email_Details();
+    EXPECT_EQ(sender_email, QStringLiteral("Me@Example.ORG"));
+    EXPECT_EQ(sending_port, QStringLiteral("abc"));
+    EXPECT_EQ(send_enable_ssl, QStringLiteral("N"));
+}
+
+TEST_F(MailSettings, SaveWithoutPasswordWritesNothing) {
+    fill(QString(), QStringLiteral("me@x.org"), QString(), QStringLiteral("s"), QStringLiteral("25"));
+    window.Save_Button();
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please enter password.")});
+    EXPECT_FALSE(QFileInfo::exists(folder.settingsFile()));
+}
+
+TEST_F(MailSettings, ADamagedFileIsLeftAsItIsByEveryRead) {
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("<?xml version=\"1.0\"?><plist><dict><key>Send"),
+                                      QByteArray("\x00\xff garbage", 10)}) {
+        {
+            QFile file(folder.settingsFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        Get_Email_Details();
+        window.loadPreferences();
+        Preferences::sharedInstance();
+        EXPECT_EQ(fileBytes(), damaged);
+        EXPECT_TRUE(sender_email.isEmpty());
+        EXPECT_TRUE(window._send_mail_tls->isChecked());
+    }
+}
+
+TEST_F(MailSettings, ResetRemovesTheFileAndEmptiesTheGlobals) {
+    fill(QStringLiteral("r@x.org"), QStringLiteral("me@x.org"), QStringLiteral("pw"), QStringLiteral("s"),
+         QStringLiteral("25"));
+    window.SSL_Selected();
+    window.Save_Button();
+    Get_Email_Details();
+    ASSERT_EQ(sender_email, QStringLiteral("me@x.org"));
+
+    alerts->answer(1); // No
+    window.Reset_Button();
+    EXPECT_TRUE(QFileInfo::exists(folder.settingsFile()));
+
+    alerts->answer(0); // Yes
+    window.Reset_Button();
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Are you sure you want to reset current email settings?"));
+    EXPECT_FALSE(QFileInfo::exists(folder.settingsFile()));
+    EXPECT_TRUE(window._send_mail_sender_mail->text().isEmpty());
+    EXPECT_TRUE(window._send_mail_tls->isChecked());
+    for (const QString* global : {&sender_email, &sender_pwd, &sending_server, &sending_port, &send_enable_ssl})
+        EXPECT_TRUE(global->isEmpty());
+}
+
+} // namespace
