@@ -9,7 +9,12 @@
 #include "BenchSupport.h"
 #include "barcodegen/BarcodeBatch.h"
 #include "barcodegen/Barcode_Gen.h"
+#include "export/ExportBarcodeBatch.h"
+#include "export/ExportJobs.h"
 #include "export/SaveGenImage.h"
+#include "model/Globals.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressOwner.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,4 +208,59 @@ BENCHMARK(BM_Tagwright_EAN13_Pictures)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// The barcode setting mode's image export itself (Write_Barcode_Batch, as the export worker
+// runs it: the picture at the export's 600 dpi, the naming scheme, the existing-file check and
+// the file) writing `files` PNG files of distinct values into a new folder. Run one process per
+// case and pair it with zint in the same run to compare the CPU time of the whole process:
+//   EAN-13: bars of two pixels (3.33 mils at 600 dpi), 236 pixels high (10 mm), digits of 10
+//           pixels below: zint -b 13 --scale=1 --height=118 (zint's module is two pixels at
+//           scale 1)
+//   QR Code: 30 points at 600 dpi, level L: modules of 8 pixels (the version-2 symbols of these
+//            values), 422 x 297 pixels: zint -b 58 --secure=1 --scale=4 --quietzones (264 x 264)
+// (bench/export_batch_vs_zint.sh runs both pairs.)
+BarcodeGenSettings exportSettingsFor(const Symbology& symbology) {
+    BarcodeGenSettings s = settingsFor(symbology);
+    s.widthText = 10.0 / 3.0;
+    // Digits in proportion to bars of two pixels, as zint draws them at scale 1: 10 pixels.
+    s.value_font.pointSize = 1.2;
+    s.HeightText_2D = 30;
+    return s;
+}
+
+void exportBatch(benchmark::State& state, const Symbology& symbology) {
+    ensureGuiApplication("batch_benchmark");
+    const int files = int(state.range(0));
+    std::unique_ptr<QTemporaryDir> scratch;
+    BarcodeExportJob job;
+    job.settings = exportSettingsFor(symbology);
+    job.options.file_path_ext = QStringLiteral("png");
+    job.options.range = ExportRange{0, files, files};
+    for (int i = 0; i < files; ++i)
+        job.records.push_back({symbology.value(i), QString(), QString()});
+    int written = 0;
+    // The batch runs through the progress runner, as the export does; the panel has no window.
+    ProgressCounters counters;
+    ProgressOwner progress(nullptr, counters, progressTextOfBegun);
+    for (auto _ : state) {
+        state.PauseTiming();
+        scratch = std::make_unique<QTemporaryDir>();
+        job.options.file_export_Path = scratch->path();
+        state.ResumeTiming();
+        written = Write_Barcode_Batch(job, exportJobs(), progress);
+    }
+    if (written != files)
+        state.SkipWithError("not every file was written");
+    state.counters["files"] = written;
+    state.counters["peak_MiB"] = peakResidentMiB();
+}
+
+void BM_Export_EAN13_Files(benchmark::State& state) {
+    exportBatch(state, kEan13);
+}
+void BM_Export_QR_Files(benchmark::State& state) {
+    exportBatch(state, kQrCode);
+}
+BENCHMARK(BM_Export_EAN13_Files)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Export_QR_Files)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 } // namespace

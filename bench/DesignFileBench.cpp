@@ -1,7 +1,7 @@
 // Writing and reading a label design of 500 objects, 50 of them barcodes with their pictures
 // (vector drawings, stored at 600 dpi), through a file on disk.
+#include "NoDesignFileServices.h"
 #include "mainwindow/formats/DesignFileContainer.h"
-#include "mainwindow/formats/DesignFileServices.h"
 #include "model/SKTGraphicKinds.h"
 
 #include <QGuiApplication>
@@ -20,15 +20,6 @@ QGuiApplication& application() {
     static QGuiApplication app(argc, argv);
     return app;
 }
-
-class NoServices : public DesignFileServices {
-  public:
-    QString Get_First_Value_Of_Dataset(const QString&) override { return QString(); }
-    QString Get_First_Value_Of_Excel_Binding(int, const SpreadsheetBinding*) override { return QString(); }
-    void Set_Barcode_Prop_To_Control(const SKTGraphic&, bool) override {}
-    tw::Picture Get_Image_From_Val(const QString&, const QString&, const QString&) override { return {}; }
-    void Set_Barcode_output_image(const tw::Picture&) override {}
-};
 
 // Bars of a linear barcode about 110 x 50 points, as the renderer records them.
 tw::Picture barcodeDrawing(int seed) {
@@ -89,7 +80,7 @@ void BM_Read500(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("bench.zbs"));
     const auto graphics = design500();
     Save_Label_Design_File(path, QStringLiteral("L"), Card_Property(), SpreadsheetBinding{}, pointers(graphics), false);
-    NoServices services;
+    NoDesignFileServices services;
     for (auto _ : state) {
         DesignFileRead read = Read_Design_File(path, services);
         if (!read.design || read.design->graphics.size() != 500)

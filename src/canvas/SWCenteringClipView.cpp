@@ -97,16 +97,36 @@ void SWCenteringClipView::paintEvent(QPaintEvent*) {
         return;
 
     // The white card under the canvas, in the label's outline, casting the shadow: 3 to the
-    // right and 3 down on the screen, whatever the zoom.
+    // right and 3 down on the screen, whatever the zoom. Blurring it is the costliest part of a
+    // repaint, and the canvas above repaints this view with it: it is made once per label size,
+    // outline and zoom, and laid down on whole pixels, where it comes out as drawn in place.
     const QRect under = documentView_->geometry();
-    QTransform toClip;
-    toClip.translate(under.x(), under.y());
-    toClip.scale(factor_, factor_);
-    const tw::Path card = Card_Outline_Path(documentView_->bounds(), Card_Shape.load()).transformed(toClip);
-    tw::DrawingContext context = tw::DrawingContext::flipped(painter);
-    tw::Shadow shadow;
-    shadow.color = tw::Color::black();
-    shadow.offset = {3.0, -3.0};
-    shadow.blurRadius = 15.0;
-    context.drawWithShadow(shadow, card.bounds(), [&](tw::DrawingContext& c) { c.fill(card, tw::Color::white()); });
+    const int32_t shape = Card_Shape.load();
+    const qreal ratio = devicePixelRatioF();
+    if (shadowedCard_.isNull() || shadowedCardSize_ != under.size() || shadowedCardShape_ != shape ||
+        shadowedCardFactor_ != factor_ || shadowedCard_.devicePixelRatio() != ratio) {
+        QImage card(QSize(under.width() + 2 * kShadowMargin, under.height() + 2 * kShadowMargin) * ratio,
+                     QImage::Format_ARGB32_Premultiplied);
+        card.setDevicePixelRatio(ratio);
+        card.fill(Qt::transparent);
+        QPainter cardPainter(&card);
+        cardPainter.setRenderHint(QPainter::Antialiasing);
+        QTransform toCard;
+        toCard.translate(kShadowMargin, kShadowMargin);
+        toCard.scale(factor_, factor_);
+        const tw::Path outline = Card_Outline_Path(documentView_->bounds(), shape).transformed(toCard);
+        tw::DrawingContext context = tw::DrawingContext::flipped(cardPainter);
+        tw::Shadow shadow;
+        shadow.color = tw::Color::black();
+        shadow.offset = {3.0, -3.0};
+        shadow.blurRadius = 15.0;
+        context.drawWithShadow(shadow, outline.bounds(),
+                               [&](tw::DrawingContext& c) { c.fill(outline, tw::Color::white()); });
+        cardPainter.end();
+        shadowedCard_ = std::move(card);
+        shadowedCardSize_ = under.size();
+        shadowedCardShape_ = shape;
+        shadowedCardFactor_ = factor_;
+    }
+    painter.drawImage(under.topLeft() - QPoint(kShadowMargin, kShadowMargin), shadowedCard_);
 }

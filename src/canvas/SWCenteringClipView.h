@@ -4,8 +4,10 @@
 // and paints around it a grey gradient and a white label-shaped card with a soft shadow.
 #include "platform/Geometry.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 class SKTGraphicView;
@@ -49,4 +51,11 @@ class SWCenteringClipView : public QWidget {
     double factor_ = 1.0;
     tw::Point origin_;
     std::optional<QLinearGradient> backgroundGradient_; // made on first drawing
+    // The card with its shadow, in pixels around the canvas by kShadowMargin, for the size,
+    // outline and zoom it was made at.
+    static constexpr int kShadowMargin = 32;
+    QImage shadowedCard_;
+    QSize shadowedCardSize_;
+    int32_t shadowedCardShape_ = -1;
+    double shadowedCardFactor_ = 0;
 };

@@ -1,11 +1,10 @@
 #include "export/ExportBarcodeBatch.h"
 
-#include "barcodegen/Barcode_Gen.h"
+#include "export/ExportBarcodePicture.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
 #include "export/ExportNames.h"
-#include "export/WhiteBackground.h"
 #include "model/Log.h"
 
 #include <exception>
@@ -17,19 +16,19 @@ bool writeRecord(const BarcodeExportJob& job, const ExportOptions& options, Expo
     const BarcodeExportRecord& record = job.records[size_t(k)];
     const int counter = options.range.Print_Start + k + 1;
     try {
-        tw::Picture picture = Get_Image_From_Val(job.settings, record.value, record.header, record.footer);
+        // Painted at the export's resolution already: the file is written as it comes.
+        const tw::Picture picture = Export_Barcode_Picture(job.settings, record.value, record.header, record.footer,
+                                                           options.file_path_ext, job.whiteBackground);
         if (!picture.isValid()) {
             Show_NSLog_Message(
                 QStringLiteral("Record %1 (\"%2\") not exported: no barcode for its value").arg(counter).arg(record.value));
             return false;
         }
-        if (job.whiteBackground)
-            picture = imageWithWhiteBackgroundAndContent(picture);
         const QString named = naming.Export_Barcode_Name_With_Options(
             options, QStringLiteral("Barcode"), record.value, record.header, record.footer, job.series, counter);
         // The worker asks nothing: a name already taken gets the next free number.
         const QString path = named.isEmpty() ? QString() : Check_Exist_Path_and_Create_New(named, 1);
-        const bool written = !path.isEmpty() && Export_File_Function(path, picture, false, true, true);
+        const bool written = !path.isEmpty() && Export_File_Function(path, picture, false, true, false);
         if (!written)
             Show_NSLog_Message(QStringLiteral("Record %1 not exported to %2").arg(counter).arg(named));
         ++export_card_counter;

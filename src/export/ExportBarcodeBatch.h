@@ -18,7 +18,8 @@ struct BarcodeBatchRun {
 
 // The batch as a job of the progress runner, one item per record: each picture is named by the
 // naming's barcode scheme with the record's number and never written over an existing file (a
-// free "name (n)" instead), at 600 dpi, on white when the job says so. A record without a barcode
+// free "name (n)" instead), in pixels at 600 dpi (Export_Barcode_Picture), on white when the job
+// says so. A record without a barcode
 // is skipped and logged. The runner stops it at the top of a record once Stop_Processing_Now is
 // set. The run is kept alive by the job.
 ProgressJob Barcode_Batch_Job(std::shared_ptr<BarcodeBatchRun> run);

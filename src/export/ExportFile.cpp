@@ -4,16 +4,13 @@
 #include "export/KeepReplace.h"
 #include "export/OpenExportLog.h"
 #include "export/SaveGenImage.h"
+#include "model/FileHelpers.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 #include "platform/Alerts.h"
 
 #include <QFileInfo>
 #include <exception>
-
-namespace {
-constexpr double kExportDpi = 600.0;
-}
 
 bool Export_File_Function(const QString& path, const tw::Picture& original, bool show_msg,
                           bool skip_keep_replace_msg, bool increase_dpi) {
@@ -49,4 +46,12 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
         Show_NSLog_Message(QStringLiteral("Export of %1 failed: %2").arg(path, QString::fromUtf8(e.what())));
         return false;
     }
+}
+
+bool Export_Staged_File(const QString& path, const QString& staged) {
+    if (!Put_Staged_File(staged, path))
+        return false;
+    Export_File_Path.set(path);
+    Export_Any_File = 1;
+    return true;
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// The resolution of exported pictures, in dots per inch.
+constexpr double kExportDpi = 600.0;
+
 // Asks Keep/Replace for an existing file unless `skip_keep_replace_msg` (the caller has asked),
 // re-renders the picture at 600 dpi when `increase_dpi` (not for EPS), and writes it. Only when
 // a file was written: Export_File_Path is the path written and Export_Any_File 1, and with
@@ -11,3 +14,9 @@
 // thread while the caller waits. Answers whether a file was written. Any thread.
 bool Export_File_Function(const QString& path, const tw::Picture& original, bool show_msg,
                           bool skip_keep_replace_msg, bool increase_dpi);
+
+// A file a batch worker wrote under a hidden name (Stage_File_In) put in place at `path`, as
+// Export_File_Function would have written it (no Keep/Replace: the batch chose a free name):
+// Export_File_Path and Export_Any_File as above. False, with nothing at `path`, when the rename
+// fails.
+bool Export_Staged_File(const QString& path, const QString& staged);

@@ -3,6 +3,7 @@
 #include "mainwindow/SKTWindowController.h"
 
 #include "barcodegen/PanelCheck.h"
+#include "export/ExportBarcodePicture.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
@@ -139,7 +140,25 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
         return;
     }
     const bool transparent = advanced ? advQr.ADV_QR_transp_bg_chk->isChecked() : checked(settings().brcd_bk_clr_trnsp_rd);
-    if (transparent && !isPng(QFileInfo(path).suffix()))
+    const QString extension = QFileInfo(path).suffix();
+    const bool onWhite = transparent && !isPng(extension);
+    // The file is painted afresh from what the preview shows, straight at the export's
+    // resolution: sharp bars of two colours rather than the preview's picture scaled up.
+    tw::Picture exported;
+    if (advanced) {
+        exported = Export_Barcode_Picture(advancedQrSettings(), Get_Adv_QR_Final_Str_Value(),
+                                          advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text(), extension,
+                                          onWhite);
+    } else {
+        const BarcodeGenSettings panel = barcodePanelSettings();
+        exported =
+            Export_Barcode_Picture(panel, Barcode_Panel_Value(panel), panel.header, panel.footer, extension, onWhite);
+    }
+    if (exported.isValid()) {
+        Export_File_Function(path, exported, true, true, !Export_Barcode_Picture_In_Pixels(extension));
+        return;
+    }
+    if (onWhite)
         picture = imageWithWhiteBackgroundAndContent(picture);
     Export_File_Function(path, picture, true, true, true);
 }

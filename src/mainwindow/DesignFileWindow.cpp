@@ -247,8 +247,13 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     if (tools_)
         tools_->selectArrowTool();
     Refresh_Canvas();
-    if (document_)
+    if (document_) {
         document_->Enable_Disable_Undo_Registraion(true);
+        // Removing the previous design was recorded as undoable (the reset and the removal
+        // above run with registration on): those records would keep every object and picture
+        // of that design alive for good, and the designer's own undo never replays them.
+        document_->Forget_Undo_Actions();
+    }
     Designing_Mode_Select();
     // A template's caller names the window itself.
     if (!asLog && window_)

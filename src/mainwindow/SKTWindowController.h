@@ -387,6 +387,9 @@ class SKTWindowController : public QObject,
     void Set_Barcode_Mode_Save_Flag_TRUE() override;
     // The panel's fields as the render engine reads them.
     BarcodeGenSettings barcodePanelSettings() const;
+    // The advanced QR page's settings as its preview renders them (value, header and footer
+    // apart: the payload and the page's two fields).
+    BarcodeGenSettings advancedQrSettings() const;
     // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
     // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
     void Copy_Button();
@@ -395,8 +398,6 @@ class SKTWindowController : public QObject,
     void Use_ADV_QR_in_Design_Mode_Btn_Clicked();
     void ADV_QR_Reset_All_Clicked();
     void connectAdvancedQrCommands();
-    // The panel's fields as the render engine reads them in the advanced QR mode.
-    BarcodeGenSettings advancedQrSettings() const;
     // `Get_ADV_QR_barcode_from_image:`: the kept symbol (`image_adv_QR`) composed again.
     tw::Picture Get_ADV_QR_barcode_from_image(bool draw);
     // The design mode's export sheet (export command file), made on first use.

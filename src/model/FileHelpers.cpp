@@ -164,17 +164,16 @@ bool Write_File_Atomically(const QString& path, const QByteArray& data, QString*
     return true;
 }
 
-bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data) {
-    const QFileInfo target(path);
-    if (target.fileName().isEmpty() || target.isDir()) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: not a file name").arg(path));
-        return false;
-    }
-    // A hidden name beside the target, created new with the umask's permissions.
+namespace {
+
+// Writes `data` to a new hidden file `.<stem>.<random>.tmp` in `folder`, created with the
+// umask's permissions; answers its encoded name, empty (with `reason` set) when it fails.
+QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QByteArray& data, int& reason) {
     QByteArray temporary;
     int fd = -1;
+    reason = 0;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(target.path() + QStringLiteral("/.") + target.fileName() +
+        temporary = QFile::encodeName(folder + QStringLiteral("/.") + stem +
                                       QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                     QLatin1Char('0')));
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -182,8 +181,8 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data)
             break;
     }
     if (fd < 0) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-        return false;
+        reason = errno;
+        return QByteArray();
     }
     const char* bytes = data.constData();
     qsizetype left = data.size();
@@ -197,14 +196,49 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data)
         left -= n > 0 ? n : 0;
     }
     const int writeErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok) {
-        const int reason = left > 0 ? writeErrno : errno;
+    const bool closed = ::close(fd) == 0;
+    if (!ok || !closed) {
+        reason = !ok ? writeErrno : errno;
         ::unlink(temporary.constData());
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+        return QByteArray();
     }
-    return ok;
+    return temporary;
+}
+
+} // namespace
+
+bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data) {
+    const QFileInfo target(path);
+    if (target.fileName().isEmpty() || target.isDir()) {
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: not a file name").arg(path));
+        return false;
+    }
+    int reason = 0;
+    const QByteArray temporary = writeHiddenFile(target.path(), target.fileName(), data, reason);
+    if (temporary.isEmpty()) {
+        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+        return false;
+    }
+    return Put_Staged_File(QFile::decodeName(temporary), path);
+}
+
+QString Stage_File_In(const QString& folder, const QByteArray& data) {
+    int reason = 0;
+    const QByteArray temporary = writeHiddenFile(folder, QStringLiteral("staged"), data, reason);
+    if (temporary.isEmpty())
+        Show_NSLog_Message(
+            QStringLiteral("Cannot write in %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(reason))));
+    return QFile::decodeName(temporary);
+}
+
+bool Put_Staged_File(const QString& staged, const QString& path) {
+    const QByteArray from = QFile::encodeName(staged);
+    if (::rename(from.constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    const int reason = errno;
+    ::unlink(from.constData());
+    Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+    return false;
 }
 
 QStringList Allowd_Image_fileTypes_List() {

@@ -35,3 +35,10 @@ bool Write_File_Atomically(const QString& path, const QByteArray& data, QString*
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.
 bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data);
+// The same in two steps, for batches whose files are written on several threads and named in
+// order on one: Stage_File_In writes the data to a new hidden file in `folder` and answers its
+// path (empty, logged, when it fails); Put_Staged_File renames it to `path` (the staged file is
+// removed, and the failure logged, when that fails). A staged file never put in place is the
+// caller's to remove.
+QString Stage_File_In(const QString& folder, const QByteArray& data);
+bool Put_Staged_File(const QString& staged, const QString& path);

@@ -21,6 +21,7 @@ void SKTBarcode::drawContentsInView(tw::DrawingContext& context, bool isBeingCre
     if (_contents.isValid()) {
         tw::PictureDrawing how;
         how.interpolate = false;
+        how.cache = &canvasPixels_;
         context.drawPicture(_contents, tw::Rect(bounds().origin, _contents.size()), how);
     }
 }

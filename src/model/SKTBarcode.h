@@ -3,6 +3,7 @@
 // at its own size. Its fill switch means a clear background to the engine, so the canvas
 // neither fills nor outlines it; its size always follows the picture.
 #include "model/SKTGraphic.h"
+#include "platform/PictureRasterCache.h"
 
 #include <memory>
 
@@ -40,4 +41,9 @@ class SKTBarcode : public SKTGraphic {
     // For a further subclass, which names its own kind (usually GraphicKind::Graphic).
     explicit SKTBarcode(GraphicKind kind) : SKTGraphic(kind) {}
     SKTBarcode(GraphicKind kind, SKTGraphicZeroValues zero) : SKTGraphic(kind, zero) {}
+
+  private:
+    // The picture's pixels as the canvas last showed them: a repaint lays them down again
+    // instead of replaying the picture. A new picture, zoom or position makes them anew.
+    tw::PictureRasterCache canvasPixels_;
 };

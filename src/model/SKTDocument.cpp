@@ -141,12 +141,16 @@ void SKTDocument::Enable_Disable_Undo_Registraion(bool flag) {
         undoManager_.disableUndoRegistration();
 }
 
-void SKTDocument::Clear_All_Undo_Redo() {
+void SKTDocument::Forget_Undo_Actions() {
     undoManager_.removeAllActions();
     undoManager_.removeAllActionsWithTarget(this);
     // The group's records belong to actions just forgotten; a change made before the next
     // checkpoint must start a new, registered record instead of joining a dead one.
     observeUndoManagerCheckpoint();
+}
+
+void SKTDocument::Clear_All_Undo_Redo() {
+    Forget_Undo_Actions();
 
     undoManager_.disableUndoRegistration();
     std::vector<int> all(_graphics.size());

@@ -92,6 +92,9 @@ class SKTDocument : public tw::Observable, private tw::KeyValueObserver, public 
     void Enable_Disable_Undo_Registraion(bool flag);
     // Forgets every undo and redo action and empties the document without registering undo.
     void Clear_All_Undo_Redo();
+    // Forgets every undo and redo action, keeping the graphics: what they held (removed
+    // graphics above all) is let go.
+    void Forget_Undo_Actions();
     // The undo action of property changes: sets each graphic's recorded values by key.
     void setGraphicProperties(const SKTMapTableOwner& owner);
     // Ends the bookkeeping of the current undo group.

@@ -226,10 +226,12 @@ std::optional<Picture> pictureFrom(const PlistValue& v) {
     }
     if (format != QLatin1String("image"))
         return std::nullopt;
-    const Picture picture = Picture::fromData(bytes.toData());
+    // Kept as read: an undo step or a paste decodes only what is drawn, and archives again
+    // without encoding.
+    const Picture picture = Picture::fromEncodedData(bytes.toData(), Size{*w, *h});
     if (picture.isNull())
         return std::nullopt;
-    return picture.withSize(Size{*w, *h});
+    return picture;
 }
 
 std::optional<qint64> picturePixelCount(const PlistValue& v) {

@@ -1,6 +1,7 @@
 #include "platform/DrawingContext.h"
 
 #include "platform/MiterLimit.h"
+#include "platform/PictureRasterCache.h"
 
 #include <QBrush>
 #include <QLinearGradient>
@@ -197,8 +198,11 @@ void DrawingContext::drawPicture(const Picture& picture, const Rect& target, con
     painter_->setWorldTransform(uprightTransform(target), true);
     if (how.compositing == Compositing::Copy)
         painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    picture.draw(*painter_, QRectF(0, 0, target.width(), target.height()), drawnOpacity(how.opacity),
-                 how.interpolate);
+    const QRectF at(0, 0, target.width(), target.height());
+    if (how.cache && how.compositing == Compositing::SourceOver && drawnOpacity(how.opacity) >= 1.0)
+        how.cache->draw(*painter_, picture, at, how.interpolate);
+    else
+        picture.draw(*painter_, at, drawnOpacity(how.opacity), how.interpolate);
     painter_->restore();
 }
 

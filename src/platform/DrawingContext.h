@@ -24,6 +24,9 @@ class QPainter;
 
 namespace tw {
 
+class PictureRasterCache;
+
+
 struct Shadow {
     Color color = Color::rgb(0, 0, 1); // its alpha is the shadow's opacity (above 1 draws opaque)
     Point offset{5, 5};                // points; +y moves the shadow up the page in both spaces
@@ -39,6 +42,9 @@ struct PictureDrawing {
     double opacity = 1.0;    // 0 to 1; above 1 draws opaque
     bool interpolate = true; // off: every source pixel a sharp block (barcode modules)
     Compositing compositing = Compositing::SourceOver;
+    // Where the drawer keeps the picture's pixels on a window between repaints (none: drawn
+    // afresh). Used only for an opaque drawing over what is there.
+    PictureRasterCache* cache = nullptr;
 };
 
 class DrawingContext {

@@ -31,7 +31,10 @@ qint64 declaredPixels(const QByteArray& bytes) {
     return size.isValid() ? qint64(size.width()) * qint64(size.height()) : -1;
 }
 
-Picture firstEmbeddedPicture(const NSKeyedArchive& archive, qint64 maxPixels) {
+// The first picture the archive embeds, shown at `size` when that is a size (then kept as read
+// and decoded when first drawn), else at its own.
+Picture firstEmbeddedPicture(const NSKeyedArchive& archive, qint64 maxPixels, Size size) {
+    const bool sized = size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height);
     QQueue<PlistValue> pending;
     QSet<quint64> seen;
     pending.enqueue(archive.root());
@@ -47,7 +50,7 @@ Picture firstEmbeddedPicture(const NSKeyedArchive& archive, qint64 maxPixels) {
         if (v.isData()) {
             const QByteArray bytes = v.toData();
             if ((isTIFF(bytes) || isPNG(bytes)) && declaredPixels(bytes) <= maxPixels) {
-                const Picture picture = Picture::fromData(bytes);
+                const Picture picture = sized ? Picture::fromEncodedData(bytes, size) : Picture::fromData(bytes);
                 if (!picture.isNull())
                     return picture;
             }
@@ -78,20 +81,15 @@ Picture pictureFromNSImageArchive(const QByteArray& data, qint64 maxPixels) {
     const auto archive = NSKeyedArchive::fromData(data);
     if (!archive)
         return Picture();
-    const Picture picture = firstEmbeddedPicture(*archive, maxPixels);
-    if (picture.isNull())
-        return Picture();
     const Size size = sizeFromString(archive->member(archive->root(), QStringLiteral("NSSize")).toString());
-    if (size.width > 0 && size.height > 0 && std::isfinite(size.width) && std::isfinite(size.height))
-        return picture.withSize(size);
-    return picture;
+    return firstEmbeddedPicture(*archive, maxPixels, size);
 }
 
 QByteArray nsImageArchive(const Picture& picture, double drawingDpi) {
     if (!picture.isValid())
         return QByteArray();
-    const QImage image = picture.isVector() ? picture.renderAtResolution(drawingDpi) : picture.image();
-    const QByteArray png = pngOf(image);
+    // A raster's PNG bytes are its own (those it was read from, or made once): not encoded again.
+    const QByteArray png = picture.isVector() ? pngOf(picture.renderAtResolution(drawingDpi)) : picture.toPNG();
     if (png.isEmpty())
         return QByteArray();
 

@@ -6,14 +6,32 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 namespace tw {
 
 struct Picture::Data {
-    QImage image;
+    QImage image; // the pixels of a raster made in memory or read at once
     QPicture drawing;
     bool vector = false;
+    // A raster kept as read: its PNG bytes and the size their header states, decoded into
+    // `decoded` on first use. A design of hundreds of stored barcode pictures opens without
+    // decoding any, and only those drawn ever take their decoded size in memory.
+    QByteArray encoded;
+    QSize encodedPixels;
+    mutable std::once_flag decodeOnce;
+    mutable QImage decoded;
+    // The format the decoder gave, when `decoded` holds the same colours with a palette instead.
+    mutable std::optional<QImage::Format> readFormat;
+    // A raster's PNG bytes once asked for: every later snapshot or archive shares them.
+    mutable std::once_flag pngOnce;
+    mutable QByteArray png;
+
+    bool keptEncoded() const { return !encoded.isEmpty(); }
+    const QImage& pixels() const;
 };
 
 namespace {
@@ -98,6 +116,102 @@ QImage readAdmitted(QImageReader& reader, const QString& source) {
 
 } // namespace
 
+namespace {
+
+// The same pixels with a palette when they use at most 256 colours (a barcode picture's bars,
+// background and the smoothed edges of its digits): a quarter of the memory, exactly the same
+// colours. Otherwise the image as it is.
+QImage withExactPalette(const QImage& image) {
+    if (image.depth() != 32 || image.isNull())
+        return image;
+    const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32);
+    const bool opaque = argb.format() == QImage::Format_RGB32;
+    // Open addressing over 512 slots: colour -> index.
+    constexpr int kSlots = 512;
+    QRgb keys[kSlots];
+    int values[kSlots];
+    std::fill(std::begin(values), std::end(values), -1);
+    QList<QRgb> table;
+    QImage indexed(argb.width(), argb.height(), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return image;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        QRgb last = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = opaque ? (in[x] | 0xFF000000u) : in[x];
+            if (c == last && lastIndex >= 0) {
+                out[x] = uchar(lastIndex);
+                continue;
+            }
+            unsigned slot = (c * 2654435761u) >> 23;
+            while (values[slot] >= 0 && keys[slot] != c)
+                slot = (slot + 1) % kSlots;
+            if (values[slot] < 0) {
+                if (table.size() == 256)
+                    return image;
+                keys[slot] = c;
+                values[slot] = int(table.size());
+                table.append(c);
+            }
+            last = c;
+            lastIndex = values[slot];
+            out[x] = uchar(lastIndex);
+        }
+    }
+    indexed.setColorTable(table);
+    indexed.setDotsPerMeterX(image.dotsPerMeterX());
+    indexed.setDotsPerMeterY(image.dotsPerMeterY());
+    return indexed;
+}
+
+} // namespace
+
+const QImage& Picture::Data::pixels() const {
+    if (!keptEncoded())
+        return image;
+    std::call_once(decodeOnce, [this] {
+        QBuffer buffer;
+        buffer.setData(encoded);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        const QImage read = readAdmitted(reader, QStringLiteral("data of %1 bytes").arg(encoded.size()));
+        decoded = withExactPalette(read);
+        if (decoded.format() != read.format())
+            readFormat = read.format();
+    });
+    return decoded;
+}
+
+Picture Picture::fromEncodedData(const QByteArray& data, Size sizeInPoints) {
+    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (data.startsWith(pngSignature)) {
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        const QSize stated = reader.size();
+        if (!admitPicture(reader, QStringLiteral("data of %1 bytes").arg(data.size())))
+            return Picture();
+        if (stated.isValid() && !stated.isEmpty()) {
+            Picture p;
+            auto d = std::make_shared<Data>();
+            d->encoded = data;
+            d->encodedPixels = stated;
+            p.d_ = std::move(d);
+            p.size_ = sizeInPoints;
+            return p;
+        }
+    }
+    // Other encodings (TIFF may turn itself by its orientation) are read at once.
+    const Picture read = fromData(data);
+    return read.isNull() ? read : read.withSize(sizeInPoints);
+}
+
 Picture Picture::fromFile(const QString& path) {
     QImageReader reader(path);
     const QImage image = readAdmitted(reader, path);
@@ -120,7 +234,7 @@ Picture Picture::fromData(const QByteArray& data) {
 bool Picture::isValid() const {
     if (!d_ || !(size_.width > 0) || !(size_.height > 0))
         return false;
-    return d_->vector || !d_->image.isNull();
+    return d_->vector || d_->keptEncoded() || !d_->image.isNull();
 }
 
 bool Picture::isVector() const {
@@ -138,7 +252,11 @@ Picture Picture::withSize(Size sizeInPoints) const {
 }
 
 QImage Picture::image() const {
-    return d_ && !d_->vector ? d_->image : QImage();
+    if (!d_ || d_->vector)
+        return QImage();
+    const QImage& pixels = d_->pixels();
+    // Kept with a palette to save memory; handed out as decoded, for callers that work on pixels.
+    return d_->readFormat ? pixels.convertToFormat(*d_->readFormat) : pixels;
 }
 
 QPicture Picture::drawing() const {
@@ -148,12 +266,16 @@ QPicture Picture::drawing() const {
 int Picture::pixelsWide() const {
     if (!d_)
         return 0;
+    if (d_->keptEncoded())
+        return d_->encodedPixels.width();
     return d_->vector ? int(std::ceil(size_.width)) : d_->image.width();
 }
 
 int Picture::pixelsHigh() const {
     if (!d_)
         return 0;
+    if (d_->keptEncoded())
+        return d_->encodedPixels.height();
     return d_->vector ? int(std::ceil(size_.height)) : d_->image.height();
 }
 
@@ -180,7 +302,9 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
         }
         painter.drawPicture(0, 0, d_->drawing);
     } else {
-        painter.drawImage(target, d_->image);
+        const QImage& pixels = d_->pixels();
+        if (!pixels.isNull())
+            painter.drawImage(target, pixels);
     }
     painter.restore();
 }
@@ -216,14 +340,24 @@ QImage Picture::renderAtResolution(double dpi, bool smooth) const {
 QByteArray Picture::toPNG() const {
     // A raster's pixels are written whatever its size in points: an archive read with a size of
     // no area must write its pixels again, or the next reader refuses what this one accepted.
-    if (!d_ || (d_->vector ? !isValid() : d_->image.isNull()))
+    if (!d_)
         return QByteArray();
-    const QImage img = d_->vector ? renderAtResolution(72.0) : d_->image;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
+    const auto encode = [](const QImage& img) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "PNG");
+        return bytes;
+    };
+    // A drawing's rendering depends on this copy's size in points: made each time.
+    if (d_->vector)
+        return isValid() ? encode(renderAtResolution(72.0)) : QByteArray();
+    if (d_->keptEncoded())
+        return d_->encoded;
+    if (d_->image.isNull())
+        return QByteArray();
+    std::call_once(d_->pngOnce, [&] { d_->png = encode(d_->image); });
+    return d_->png;
 }
 
 Picture Increase_DPI(const Picture& picture, double dpi) {

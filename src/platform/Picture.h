@@ -32,11 +32,20 @@ class Picture {
     // Reads encoded picture bytes (PNG, TIFF, JPEG, ...); null, with a log line, when they cannot
     // be read or hold more than kMaxPicturePixels.
     static Picture fromData(const QByteArray& data);
+    // Keeps encoded picture bytes as they are, shown at `sizeInPoints`, and decodes them only
+    // when their pixels are first needed (drawn, rendered or asked for); toPNG answers PNG bytes
+    // unchanged. Null, with a log line, when the header cannot be read or states more than
+    // kMaxPicturePixels; bytes whose body turns out unreadable decode to no pixels and draw
+    // nothing (logged once).
+    static Picture fromEncodedData(const QByteArray& data, Size sizeInPoints);
 
     bool isNull() const { return !d_; }
     // A picture that can be drawn: not null, with a positive size and, for a raster, pixels.
     bool isValid() const;
     bool isVector() const;
+    // Whether both are the same pixels or drawing (copies of one picture, whatever their size
+    // in points): what a cache of a rendering keys on.
+    bool sharesDataWith(const Picture& other) const { return d_ == other.d_; }
 
     Size size() const;
     // The same pixels or drawing shown at another size in points.
@@ -63,7 +72,9 @@ class Picture {
     // background).
     QImage renderInto(int pixelsWide, int pixelsHigh, bool smooth, QImage::Format format) const;
 
-    // PNG bytes of the raster (a drawing is rendered at 72 dpi first); empty when null.
+    // PNG bytes of the raster (a drawing is rendered at 72 dpi first); empty when null. Made
+    // once per picture and shared by every later call (snapshots of an unchanged design encode
+    // nothing again).
     QByteArray toPNG() const;
 
   private:

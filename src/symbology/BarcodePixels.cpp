@@ -5,7 +5,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <vector>
 
 namespace {
@@ -72,11 +76,83 @@ bool paintsGreyOnly(const BarcodeLayout& layout) {
     return true;
 }
 
+// Pixel buffers of finished pictures come back here when their last copy goes (on whichever
+// thread that is), to hold the next picture: a batch of thousands then paints into memory it
+// already has instead of asking the system for fresh pages (and faulting them in) each time.
+struct PooledBuffer {
+    std::unique_ptr<uchar[]> bytes;
+    size_t capacity = 0;
+};
+
+class BufferPool {
+  public:
+    PooledBuffer* take(size_t bytes) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            for (size_t i = 0; i < free_.size(); ++i) {
+                if (free_[i]->capacity >= bytes) {
+                    PooledBuffer* found = free_[i];
+                    free_[i] = free_.back();
+                    free_.pop_back();
+                    return found;
+                }
+            }
+        }
+        auto* made = new (std::nothrow) PooledBuffer;
+        if (!made)
+            return nullptr;
+        made->bytes.reset(new (std::nothrow) uchar[bytes]);
+        made->capacity = made->bytes ? bytes : 0;
+        if (!made->bytes) {
+            delete made;
+            return nullptr;
+        }
+        return made;
+    }
+    void give(PooledBuffer* buffer) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (free_.size() < kKept) {
+                free_.push_back(buffer);
+                return;
+            }
+        }
+        delete buffer;
+    }
+
+  private:
+    // Enough for every worker's pictures in flight; a picture kept longer simply keeps its own.
+    static constexpr size_t kKept = 256;
+    std::mutex mutex_;
+    std::vector<PooledBuffer*> free_;
+};
+
+// Never destroyed: a picture may outlive every other static.
+BufferPool& bufferPool() {
+    static BufferPool* pool = new BufferPool;
+    return *pool;
+}
+
+void returnBuffer(void* buffer) {
+    bufferPool().give(static_cast<PooledBuffer*>(buffer));
+}
+
+// A new image whose pixels (not cleared) live in a pooled buffer, given back when the image
+// and its copies are gone.
+QImage pooledImage(int wide, int high, QImage::Format format) {
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype perLine = ((qsizetype(wide) * depth + 31) / 32) * 4;
+    PooledBuffer* buffer = bufferPool().take(size_t(perLine) * size_t(high));
+    if (!buffer)
+        return QImage();
+    return QImage(buffer->bytes.get(), wide, high, perLine, format, returnBuffer, buffer);
+}
+
 // The image as a 1-bit image when it holds at most two pixel values; null otherwise.
 QImage asTwoColours(const QImage& image) {
     const int w = image.width();
     const int h = image.height();
-    QImage bits(w, h, QImage::Format_Mono);
+    QImage bits = pooledImage(w, h, QImage::Format_Mono);
     if (bits.isNull())
         return QImage();
     const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(0))[0];
@@ -132,7 +208,7 @@ bool onSixteenGreyLevels(const BarcodeLayout& layout) {
 // `sixteen`, the palette holds the 16 levels of onSixteenGreyLevels (four bits a pixel in the
 // file); otherwise all 256.
 QImage asGreyLevels(const QImage& rgb, bool sixteen) {
-    QImage levels(rgb.width(), rgb.height(), QImage::Format_Indexed8);
+    QImage levels = pooledImage(rgb.width(), rgb.height(), QImage::Format_Indexed8);
     if (levels.isNull())
         return rgb;
     QList<QRgb> table;
@@ -395,5 +471,19 @@ tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double d
     if (opaque && paintsGreyOnly(layout))
         return tw::Picture::fromImage(asGreyLevels(image, onSixteenGreyLevels(layout)), points);
     // A copy of its own: the painting buffer is used again.
-    return tw::Picture::fromImage(image.convertToFormat(QImage::Format_ARGB32), points);
+    QImage own = pooledImage(image.width(), image.height(), QImage::Format_ARGB32);
+    if (own.isNull())
+        return tw::Picture::fromImage(image.convertToFormat(QImage::Format_ARGB32), points);
+    if (opaque) {
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(own.scanLine(y), image.constScanLine(y), size_t(image.width()) * 4);
+    } else {
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            QRgb* out = reinterpret_cast<QRgb*>(own.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                out[x] = qUnpremultiply(in[x]);
+        }
+    }
+    return tw::Picture::fromImage(own, points);
 }

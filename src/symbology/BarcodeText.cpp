@@ -85,17 +85,31 @@ LaidOutText layOutAfresh(const QString& text, const QFont& qfont) {
                 drawn.italic = raw.style() != QFont::StyleNormal;
                 drawn.pointSize = raw.pixelSize() / kLayoutScale;
                 for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-                    out.glyphs.addPath(Cached_Glyph_Outline(raw, glyphs[i]).translated(positions[i]));
                     drawn.glyphs.append(glyphs[i]);
                     drawn.baselines.append(positions[i] / kLayoutScale);
                 }
+                drawn.raw = raw;
                 out.runs.push_back(std::move(drawn));
             }
-            out.glyphs = QTransform::fromScale(1 / kLayoutScale, 1 / kLayoutScale).map(out.glyphs);
         }
         lines.push_back(std::move(out));
     }
     return lines;
+}
+
+// The outlines of a line's glyphs, in points (made once per line).
+const QPainterPath& outlinesOf(const LaidOutLine& line) {
+    if (!line.outlines) {
+        QPainterPath all;
+        for (const LaidOutRun& run : line.runs) {
+            const QString fontKey = Glyph_Outline_Font_Key(run.raw);
+            for (qsizetype i = 0; i < run.glyphs.size() && i < run.baselines.size(); ++i)
+                all.addPath(
+                    Cached_Glyph_Outline(run.raw, fontKey, run.glyphs[i]).translated(run.baselines[i] * kLayoutScale));
+        }
+        line.outlines = QTransform::fromScale(1 / kLayoutScale, 1 / kLayoutScale).map(all);
+    }
+    return *line.outlines;
 }
 
 // The text's lines with their glyph outlines, laid out once per font, size, kerning and text.
@@ -179,7 +193,7 @@ void drawLines(tw::DrawingContext& context, const LaidOutText& lines, const tw::
     double top = 0;
     for (const LaidOutLine& line : lines) {
         const double dx = alignedOffset(attributes.alignment, box.width(), line.width);
-        all.addPath(line.glyphs.translated(dx, top));
+        all.addPath(outlinesOf(line).translated(dx, top));
         top += line.height;
     }
     if (all.isEmpty())

@@ -63,13 +63,16 @@ std::shared_ptr<const LaidOutText> Cached_Barcode_Text(const QString& key,
     return lines;
 }
 
-QPainterPath Cached_Glyph_Outline(const QRawFont& font, quint32 glyph) {
-    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f%6")
-                            .arg(font.familyName(), font.styleName())
-                            .arg(font.pixelSize(), 0, 'g', 17)
-                            .arg(font.weight())
-                            .arg(int(font.style()))
-                            .arg(glyph);
+QString Glyph_Outline_Font_Key(const QRawFont& font) {
+    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f")
+        .arg(font.familyName(), font.styleName())
+        .arg(font.pixelSize(), 0, 'g', 17)
+        .arg(font.weight())
+        .arg(int(font.style()));
+}
+
+QPainterPath Cached_Glyph_Outline(const QRawFont& font, const QString& fontKey, quint32 glyph) {
+    const QString key = fontKey + QString::number(glyph);
     QPainterPath outline;
     if (glyphs().find(key, outline))
         return outline;

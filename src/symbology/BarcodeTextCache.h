@@ -8,12 +8,12 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
-
-class QRawFont;
 
 // One run of glyphs of one font, as the font engine draws them.
 struct LaidOutRun {
@@ -24,13 +24,17 @@ struct LaidOutRun {
     double pointSize = 0;    // the glyphs' size, points
     QList<quint32> glyphs;
     QList<QPointF> baselines; // points, from the top-left of the line box, y down
+    // The font engine's font of the run, for its glyph outlines (on the thread that laid it out).
+    QRawFont raw;
 };
 
 struct LaidOutLine {
-    QPainterPath glyphs; // points, origin at the top-left of the line box, y down
     std::vector<LaidOutRun> runs;
     double width = 0;    // without trailing blanks
     double height = 0;
+    // The glyphs' outlines, in points, origin at the top-left of the line box, y down: made on
+    // first use, since pictures in pixels draw the font engine's glyph images and never need them.
+    mutable std::optional<QPainterPath> outlines;
 };
 using LaidOutText = std::vector<LaidOutLine>;
 
@@ -38,8 +42,10 @@ using LaidOutText = std::vector<LaidOutLine>;
 std::shared_ptr<const LaidOutText> Cached_Barcode_Text(const QString& key,
                                                        const std::function<LaidOutText()>& make);
 
-// The outline of glyph `glyph` of `font` at the font's pixel size.
-QPainterPath Cached_Glyph_Outline(const QRawFont& font, quint32 glyph);
+// The outline of glyph `glyph` of `font` at the font's pixel size; `fontKey` is
+// Glyph_Outline_Font_Key of the font, made once for all its glyphs.
+QString Glyph_Outline_Font_Key(const QRawFont& font);
+QPainterPath Cached_Glyph_Outline(const QRawFont& font, const QString& fontKey, quint32 glyph);
 
 // How many entries each store keeps at most, per thread.
 constexpr int kCachedBarcodeTexts = 64;

@@ -11,6 +11,7 @@
 #include "output/progress/Send_Modeless.h"
 #include "platform/FileChooser.h"
 #include "support/Decode.h"
+#include "support/ExportedPixels.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -425,6 +426,45 @@ TEST(ExportBarcodeBatch, TransparentPicturesGoOnWhiteWhenTheJobSaysSo) {
         ASSERT_EQ(Write_Barcode_Batch(job, exportJobs(), panel.owner), 1);
         const QImage written(out.filePath(QStringLiteral("T1.PNG")));
         EXPECT_EQ(qAlpha(written.pixel(0, 0)), white ? 255 : 0);
+    }
+}
+
+// Exported barcode pictures are painted at the export's resolution on whole pixels: sharp bars
+// of two colours, at most 16 colours in the file (the digits' smoothed edges), a palette PNG,
+// and the value reads back.
+TEST(ExportBarcodeBatch, FilesAreSharpPalettePicturesThatDecode) {
+    const struct {
+        const char* title;
+        int twoD;
+        const char* value;
+        double barsRow; // a row through the bars, as a share of the height
+    } cases[] = {
+        {"EAN-13", 0, "5901234123457", 0.3},
+        {"Code 128", 0, "SHELF-0042", 0.3},
+        {"QR Code", 1, "https://example.com/item/42", 0.5},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.title);
+        GlobalsGuard globals;
+        QTemporaryDir out;
+        BarcodeExportJob job = codeJob(out.path(), {QString::fromLatin1(k.value)}, QStringLiteral("<BV>"));
+        job.settings = enginetest::settingsFor(QString::fromLatin1(k.title), k.twoD);
+        job.settings.hideHeaderCheckbox = 1;
+        job.settings.hideFooterCheckbox = 1;
+        job.records[0].header.clear();
+        job.records[0].footer.clear();
+        PanelOwner panel;
+        ASSERT_EQ(Write_Barcode_Batch(job, exportJobs(), panel.owner), 1);
+        const QStringList files = filesIn(out.path());
+        ASSERT_EQ(files.size(), 1);
+        const QString path = out.filePath(files[0]);
+        EXPECT_EQ(exportedpixels::pngColourType(path), 3);
+        const QImage written(path);
+        ASSERT_FALSE(written.isNull());
+        EXPECT_EQ(written.dotsPerMeterX(), 23622); // 600 dpi
+        EXPECT_LE(exportedpixels::coloursUsed(written), 16);
+        EXPECT_EQ(exportedpixels::coloursUsed(written, int(written.height() * k.barsRow)), 2);
+        EXPECT_EQ(decodedFile(path), QString::fromLatin1(k.value));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
+#include "support/ExportedPixels.h"
 #include "support/ManualClock.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
@@ -518,7 +519,14 @@ TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
     EXPECT_EQ(runner->ran, ran);
     EXPECT_TRUE(alerts->messages().isEmpty());
     ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Barcode.png")});
-    EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("Barcode.png"))), value);
+    const QString file = out.filePath(QStringLiteral("Barcode.png"));
+    EXPECT_EQ(decodedFile(file), value);
+    // Painted at 600 dpi on whole pixels, not the preview scaled up: two colours in the bars.
+    EXPECT_EQ(exportedpixels::pngColourType(file), 3);
+    const QImage written(file);
+    EXPECT_EQ(written.dotsPerMeterX(), 23622);
+    EXPECT_LE(exportedpixels::coloursUsed(written), 16);
+    EXPECT_EQ(exportedpixels::coloursUsed(written, written.height() / 2), 2);
 }
 
 TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {

@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -55,4 +56,60 @@ TEST(Picture, PixelsAreWrittenWhateverTheSizeInPoints) {
         EXPECT_EQ(QImage::fromData(png, "PNG").size(), QSize(3, 2)) << size.width;
     }
     EXPECT_TRUE(tw::Picture().toPNG().isEmpty());
+}
+
+namespace {
+
+QByteArray pngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+// Stored pictures are kept as read: their size is known from the header, their PNG bytes are
+// handed on as they are (not encoded again), and their pixels, once needed, are those of the
+// file.
+TEST(Picture, KeptEncodedPicturesDecodeWhenFirstUsedAndGiveTheirBytesBack) {
+    QImage pixels(40, 30, QImage::Format_ARGB32);
+    pixels.fill(Qt::transparent);
+    for (int y = 5; y < 25; ++y)
+        for (int x = 0; x < 40; x += 4)
+            pixels.setPixel(x, y, qRgba(0, 0, 0, 255));
+    const QByteArray png = pngOf(pixels);
+    const tw::Picture kept = tw::Picture::fromEncodedData(png, tw::Size{20, 15});
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept.isValid());
+    EXPECT_FALSE(kept.isVector());
+    EXPECT_EQ(kept.pixelsWide(), 40);
+    EXPECT_EQ(kept.pixelsHigh(), 30);
+    EXPECT_EQ(kept.size(), (tw::Size{20, 15}));
+    EXPECT_EQ(kept.toPNG(), png);
+    EXPECT_EQ(kept.toPNG().constData(), png.constData()); // the same bytes, not a copy
+    EXPECT_EQ(kept.image().convertToFormat(QImage::Format_ARGB32), pixels);
+    // Drawn as the picture read at once draws.
+    const tw::Picture read = tw::Picture::fromData(png).withSize(tw::Size{20, 15});
+    EXPECT_EQ(kept.render(60, 45, false), read.render(60, 45, false));
+    // A picture made in memory encodes once; later calls share the bytes.
+    const tw::Picture made = tw::Picture::fromImage(pixels);
+    EXPECT_EQ(made.toPNG().constData(), made.toPNG().constData());
+}
+
+TEST(Picture, KeptEncodedPicturesRefuseWhatTheHeaderRefusesAndSurviveABrokenBody) {
+    EXPECT_TRUE(tw::Picture::fromEncodedData(QByteArray("not a picture"), tw::Size{10, 10}).isNull());
+    QImage pixels(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            pixels.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) & 0xFF));
+    const QByteArray png = pngOf(pixels);
+    const tw::Picture cut = tw::Picture::fromEncodedData(png.left(png.size() / 2), tw::Size{64, 64});
+    ASSERT_FALSE(cut.isNull()); // its header is sound
+    EXPECT_EQ(cut.pixelsWide(), 64);
+    // Decoding the rest fails at the first use: at most what was readable is drawn, never a
+    // crash, and the bytes still go on as they came.
+    EXPECT_FALSE(cut.render(64, 64).isNull());
+    EXPECT_EQ(cut.toPNG(), png.left(png.size() / 2));
 }

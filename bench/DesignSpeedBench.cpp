@@ -1,0 +1,236 @@
+// Where a designer feels the speed: repainting the canvas of a busy label, and opening a large
+// design, through the real main window offscreen.
+//
+// Repaint: a 150 x 100 mm label of 200 objects (80 texts, 40 shapes, 40 lines and 40 barcodes
+// of Code 128, EAN-13 and QR Code made by the render engine), the whole visible canvas repainted
+// in its scroll view at 100 % and at 400 % (the clip view's backdrop and card, then the canvas).
+//
+// Opening: a design of 1,000 objects, 200 of them barcodes with their pictures stored at 600 dpi
+// as the design writer stores them, written once; then read alone (the design file reader) and
+// opened through the main window (reader, canvas, undo snapshots). Each open replaces the
+// previous design; the resident memory after the opens is reported, and with several opens in
+// one run it shows whether memory stays flat.
+//
+// Run with a scratch HOME (the window reads and writes the user's folders), e.g.
+//   HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen build/bench/bench/designspeed_benchmark
+#include "BenchSupport.h"
+#include "NoDesignFileServices.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "canvas/CanvasSize.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "canvas/SWCenteringClipView.h"
+#include "mainwindow/Edition.h"
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/formats/DesignFileContainer.h"
+#include "model/FolderSetup.h"
+#include "model/Globals.h"
+#include "model/SKTDocument.h"
+#include "model/SKTGraphicKinds.h"
+#include "platform/Alerts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+double residentMiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "designspeed_benchmark";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Tagwright"));
+        return made;
+    }();
+    return *app;
+}
+
+// Answers every question with its default button and shows nothing.
+class SilentAlerts : public tw::AlertPresenter {
+  public:
+    int present(const tw::AlertRequest&) override { return 0; }
+};
+
+// The real main window of the full edition, shown offscreen at a desktop size.
+struct Window {
+    std::unique_ptr<SKTDocument> document;
+    SKTWindowController* controller = nullptr;
+
+    Window() {
+        application();
+        tw::setAlertPresenter(std::make_shared<SilentAlerts>());
+        Initialise_Folder_Globals();
+        Check_Path_And_Create_Files();
+        // Each window of the process is a first window, as the tests' windows are.
+        SKTDocument::first = 0;
+        Barcode_Setting_Or_Designing_Mode = 0;
+        design_file_EXT = QStringLiteral("zbs");
+        document = std::make_unique<SKTDocument>();
+        MainWindowControllerFactory factory(Edition::Full);
+        document->makeWindowControllers(factory);
+        controller = factory.made();
+        controller->Designing_Mode_Select();
+        controller->window()->resize(1400, 900);
+        controller->window()->show();
+        QApplication::processEvents();
+    }
+    ~Window() { controller->window()->hide(); }
+
+    SKTGraphicView& canvas() const { return *controller->graphicView(); }
+    void setLabelSize(double widthMm, double heightMm) const {
+        Set_Document_Size(widthMm * kPointsPerMm, heightMm * kPointsPerMm);
+        SetDocumentCanvasSize(canvas(), widthMm * kPointsPerMm, heightMm * kPointsPerMm);
+    }
+};
+
+tw::Picture barcodePicture(const QString& title, const QString& value) {
+    BarcodeGenSettings s;
+    s.title = title;
+    s.liner_or_2D_font = title == QLatin1String("QR Code") ? 1 : 0;
+    s.hideHeaderCheckbox = 1;
+    s.hideFooterCheckbox = 1;
+    return Get_Image_From_Val(s, value, QString(), QString());
+}
+
+// `count` objects in the mix of the repaint label, spread over a label of `width` x `height`
+// points; every fifth a barcode, cycling through Code 128, EAN-13 and QR Code.
+std::vector<std::shared_ptr<SKTGraphic>> labelObjects(int count, double width, double height) {
+    const tw::Picture code128 = barcodePicture(QStringLiteral("Code 128"), QStringLiteral("TAGWRIGHT-0042"));
+    const tw::Picture ean13 = barcodePicture(QStringLiteral("EAN-13"), QStringLiteral("590123412345"));
+    const tw::Picture qr = barcodePicture(QStringLiteral("QR Code"), QStringLiteral("https://example.com/item/42"));
+    std::vector<std::shared_ptr<SKTGraphic>> out;
+    const int columns = 10;
+    const int rows = (count + columns - 1) / columns;
+    for (int i = 0; i < count; ++i) {
+        // Of every ten: four texts, two shapes, two lines, two barcodes.
+        static const GraphicKind mix[] = {GraphicKind::Text,  GraphicKind::Shape, GraphicKind::Text,
+                                          GraphicKind::Line,  GraphicKind::Barcode, GraphicKind::Text,
+                                          GraphicKind::Shape, GraphicKind::Text,  GraphicKind::Line,
+                                          GraphicKind::Barcode};
+        const GraphicKind kind = mix[i % 10];
+        std::shared_ptr<SKTGraphic> g = New_Graphic_Of_Kind(kind);
+        const double x = (i % columns) * width / columns;
+        const double y = (i / columns) * height / rows;
+        g->setBounds(tw::Rect(x + 2, y + 2, width / columns - 4, std::max(8.0, height / rows - 4)));
+        g->Set_Ctrl_Is_Visible(true);
+        if (kind == GraphicKind::Text)
+            g->Set_text_value(QStringLiteral("Item %1, 250 g").arg(i));
+        if (kind == GraphicKind::Barcode) {
+            const int which = (i / 5) % 3;
+            g->linear_or_2d = which == 2 ? 1 : 0;
+            g->Set_Barcode_image(which == 0 ? code128 : which == 1 ? ean13 : qr);
+            g->setBounds(tw::Rect(x + 2, y + 2, g->_barcode_image.size().width, g->_barcode_image.size().height));
+        }
+        out.push_back(std::move(g));
+    }
+    return out;
+}
+
+void repaint(benchmark::State& state, double factor) {
+    Window window;
+    window.setLabelSize(150, 100);
+    for (const auto& g : labelObjects(200, 150 * kPointsPerMm, 100 * kPointsPerMm))
+        window.canvas().appendGraphic(g);
+    SKTZoomingScrollView& scroll = *window.controller->_zoomingScrollView();
+    scroll.setFactor(factor);
+    QApplication::processEvents();
+    QWidget* viewport = scroll.clipView();
+    viewport->repaint(); // the first paint makes what later paints keep
+    for (auto _ : state)
+        viewport->repaint();
+    state.counters["objects"] = double(window.canvas().graphics().size());
+    state.counters["viewport_px"] = double(viewport->width()) * viewport->height();
+}
+
+void BM_Repaint200ObjectsAt100(benchmark::State& state) {
+    repaint(state, 1.0);
+}
+void BM_Repaint200ObjectsAt400(benchmark::State& state) {
+    repaint(state, 4.0);
+}
+BENCHMARK(BM_Repaint200ObjectsAt100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Repaint200ObjectsAt400)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The 1,000-object design, written once per process.
+const QString& largeDesign() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        application();
+        const QString file = folder.filePath(QStringLiteral("large.zbs"));
+        const auto objects = labelObjects(1000, 150 * kPointsPerMm, 100 * kPointsPerMm);
+        std::vector<const SKTGraphic*> pointers;
+        for (const auto& g : objects)
+            pointers.push_back(g.get());
+        Card_Property card;
+        card.setCard_Size(tw::Size{150 * kPointsPerMm, 100 * kPointsPerMm});
+        Save_Label_Design_File(file, QStringLiteral("L"), card, SpreadsheetBinding{}, pointers, false);
+        return file;
+    }();
+    return path;
+}
+
+void BM_Read1000ObjectDesign(benchmark::State& state) {
+    const QString& path = largeDesign();
+    NoDesignFileServices services;
+    for (auto _ : state) {
+        DesignFileRead read = Read_Design_File(path, services);
+        if (!read.design || read.design->graphics.size() != 1000) {
+            state.SkipWithError("not read");
+            return;
+        }
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
+    state.counters["rss_MiB"] = residentMiB();
+}
+BENCHMARK(BM_Read1000ObjectDesign)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_Open1000ObjectDesignInWindow(benchmark::State& state) {
+    const QString& path = largeDesign();
+    Window window;
+    double afterFirst = 0;
+    for (auto _ : state) {
+        if (window.controller->Read_and_load_design_Log_NEW_METHOD(path, QStringLiteral("L"), true) != 1 ||
+            window.canvas().graphics().size() != 1000) {
+            state.SkipWithError("not opened");
+            return;
+        }
+        if (afterFirst == 0)
+            afterFirst = residentMiB();
+    }
+    state.counters["rss_after_first_MiB"] = afterFirst;
+    state.counters["rss_after_last_MiB"] = residentMiB();
+    state.counters["opens"] = double(state.iterations());
+    // The canvas draws what was opened: every barcode's picture is decoded once shown.
+    window.canvas().repaint();
+    state.counters["rss_after_paint_MiB"] = residentMiB();
+}
+BENCHMARK(BM_Open1000ObjectDesignInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    application();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
