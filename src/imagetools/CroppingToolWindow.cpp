@@ -7,6 +7,7 @@
 #include "output/progress/ProgressOwner.h"
 #include "platform/AccessibleNames.h"
 #include "platform/ControlStandIns.h"
+#include "platform/WidgetMaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,8 +100,7 @@ tw::Stepper* numberRow(QFormLayout* form, const QString& caption, const char* fi
     stepper->setObjectName(QLatin1String(stepperName));
     stepper->setAccessibleName(caption + QStringLiteral(", stepper"));
     stepper->setRange(minimum, maximum);
-    stepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    stepper->setMaximumWidth(24);
+    make::arrowsOnly(stepper);
     stepper->pairWith(*numberField);
     line->addWidget(*numberField);
     line->addWidget(stepper);

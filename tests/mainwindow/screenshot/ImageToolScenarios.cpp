@@ -113,7 +113,8 @@ class CropToolCapture : public tw::ModalRunner {
             t.folder_path->setText(dir.filePath(QStringLiteral("Shelf photos")));
             t.output_path->setText(dir.filePath(QStringLiteral("Cropped")));
             t.Next_Btn->click();
-            t.Mark_List_New_Selection(1);
+            // At the third picture, as the batch shows it.
+            t.Mark_List_New_Selection(scenario_ == QLatin1String("crop-tool-batch-progress") ? 2 : 1);
             if (MSSSelector* current = t.canvasController->currentSelector()) {
                 current->Set_Selector_frame(tw::Rect(150, 90, 230, 150));
                 current->restoreOrigin();
