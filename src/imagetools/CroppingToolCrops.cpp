@@ -290,7 +290,7 @@ void Cropping_Tool::startBatch() {
             canvas->update();
             batchRunning_ = false;
         });
-        Export_File_Path.set(Crop_Output_Path);
+        Export_File_Path.set(run->job.naming.outputFolder);
         Export_File_Message.set(kCropped);
         if (run->series == CropBatchRun::Series::Direct) {
             // Only a finished series is handed to the picture object.

@@ -5,6 +5,7 @@
 #include "imagetools/MSSCanvas.h"
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
+#include "imagetools/ModalOnCaller.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/FolderSetup.h"
@@ -15,7 +16,6 @@
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
-#include "platform/ModalRunner.h"
 #include "platform/Workspace.h"
 
 #include <QCheckBox>
@@ -134,14 +134,7 @@ int Cropping_Tool::Open_Wnd_Direct_Crop_Series(const QString& series, QWidget* p
 }
 
 int Cropping_Tool::runWindow(QWidget* parent) {
-    // Modal on the caller's window for this run only, so the tool outlives its callers.
-    const Qt::WindowFlags flags = window->windowFlags();
-    window->setParent(parent, flags);
-    window->setResult(0);
-    const int code = tw::runModal(*window);
-    window->hide();
-    window->setParent(nullptr, flags);
-    return code;
+    return Run_Modal_On_Caller(*window, parent);
 }
 
 void Cropping_Tool::endRun(int code) {
@@ -564,6 +557,10 @@ void Cropping_Tool::Crop_Direct_Image_Clicked() {
             return;
         }
         if (crop_direct == 1) {
+            if (User_Picture.isNull()) {
+                Show_MessageBox(QStringLiteral("There is no image to crop."));
+                return;
+            }
             Crop_Output_Path = Cropped_Img_Path;
             Create_Folder(Crop_Output_Path);
             Crop_Direct_Path = Direct_Crop_Path(Cropped_Img_Path, Crop_Input_Path);

@@ -283,6 +283,22 @@ TEST_F(CropBatchTest, CropByFace) {
     tool().Open_Wnd();
     EXPECT_EQ(alerts->messages().back(), QStringLiteral("No face was found in the picture."));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out/blank.JPG"))));
+
+    // A batch searches each picture in turn; the one without a face adds no line.
+    ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("S"), {empty, photo}));
+    onTool([&](Cropping_Tool& t) {
+        t.input_option_matrix->row(2)->click();
+        t.camera_list->setCurrentIndex(t.camera_list->findText(QStringLiteral("S")));
+        t.output_path->setText(path(QStringLiteral("faces")));
+        t.output_format_combo->setCurrentIndex(2);
+        t.Next_Btn->click();
+        t.cropping_option_matrix->row(2)->click();
+        t.crop_all_btn->click();
+        finishBatch();
+    });
+    tool().Open_Wnd();
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("S (1)")),
+              QStringList{path(QStringLiteral("faces/astronaut.PNG"))});
 }
 
 } // namespace

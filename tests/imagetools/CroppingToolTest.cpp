@@ -4,7 +4,11 @@
 
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
+#include "model/FileHelpers.h"
 #include "platform/ControlStandIns.h"
+#include "platform/FileChooser.h"
+#include "support/FixedFileChooser.h"
+#include "platform/Workspace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -270,6 +274,43 @@ TEST_F(CroppingToolTest, ADirectCropWritesAFreeNameInTheCroppedFolder) {
                                                tool().Crop_Direct_Path}),
               QStringLiteral("JPEG 100x100"));
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(CroppingToolTest, BrowseButtonsFillTheirFieldsAndOpenFolderOpensTheOutput) {
+    auto chooser = std::make_shared<FixedChooser>();
+    auto previous = tw::setFileChooser(chooser);
+    QStringList opened;
+    auto previousOpener = tw::setWorkspaceOpener([&opened](const QString& p) {
+        opened << p;
+        return true;
+    });
+    Cropping_Tool& t = tool();
+    struct Case {
+        int inputRow; // which makes the button's box usable
+        QPushButton* button;
+        QLineEdit* field;
+        tw::FileChooserKind kind;
+    };
+    for (const Case& c : {Case{0, t.File_Browse_Btn, t.file_path, tw::FileChooserKind::Open},
+                          Case{1, t.Folder_Browse_Btn, t.folder_path, tw::FileChooserKind::Folder},
+                          Case{2, t.Output_Browse_Btn, t.output_path, tw::FileChooserKind::Folder}}) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        c.field->setText(QStringLiteral("kept"));
+        chooser->path.clear(); // cancelled: nothing changes
+        t.input_option_matrix->row(c.inputRow)->click();
+        ASSERT_TRUE(c.button->isEnabled());
+        c.button->click();
+        EXPECT_EQ(c.field->text(), QStringLiteral("kept"));
+        chooser->path = path(QStringLiteral("chosen"));
+        c.button->click();
+        EXPECT_EQ(c.field->text(), chooser->path);
+        EXPECT_EQ(chooser->requests.back().kind, c.kind);
+    }
+    EXPECT_EQ(chooser->requests.front().extensions, Allowd_Image_fileTypes_List());
+    t.Open_Folder_Btn->click();
+    EXPECT_EQ(opened, QStringList{path(QStringLiteral("chosen"))});
+    tw::setWorkspaceOpener(previousOpener);
+    tw::setFileChooser(previous);
 }
 
 } // namespace
