@@ -30,10 +30,14 @@ tw::Picture Current_Label_Picture(SKTWindowController& w) {
     }
 }
 
-std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
+int Barcode_Label_Count(SKTWindowController& w) {
     w.Total_Barcode_Label_wd_Batch = w.Count_Barcode_Records();
-    auto records = std::make_shared<const std::vector<BarcodeExportRecord>>(
-        w.Barcode_Batch_Records(0, w.Total_Barcode_Label_wd_Batch));
+    return w.Total_Barcode_Label_wd_Batch;
+}
+
+std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
+    auto records =
+        std::make_shared<const std::vector<BarcodeExportRecord>>(w.Barcode_Batch_Records(0, Barcode_Label_Count(w)));
     const BarcodeGenSettings settings = w.barcodePanelSettings();
     return [records, settings](int index) {
         if (index < 0 || index >= static_cast<int>(records->size()))
@@ -52,10 +56,7 @@ class MainWindowPrintHost final : public PrintHost {
     QWidget* hostWindow() override { return w_.window(); }
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
     void Get_total_Card_count() override { w_.Get_total_Card_count(); }
-    int Total_Barcode_Label_wd_Batch() override {
-        w_.Total_Barcode_Label_wd_Batch = w_.Count_Barcode_Records();
-        return w_.Total_Barcode_Label_wd_Batch;
-    }
+    int Total_Barcode_Label_wd_Batch() override { return Barcode_Label_Count(w_); }
     // Each value-list row is one label until rows carry their own print quantities.
     int Total_Label_Wd_PQ() override { return Total_Barcode_Label_wd_Batch(); }
     bool seriesSource() override {

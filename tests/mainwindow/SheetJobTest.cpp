@@ -111,14 +111,7 @@ TEST(SheetJobFromMainWindow, DesignModePrintsEachRecordsLabelThenRebuildsTheDesi
         writeSeries(QStringLiteral("Codes"), 3, QStringLiteral("PRINT-"));
         writeSeries(QStringLiteral("Names"), 3, QStringLiteral("Name "));
         addSeriesText(*scene.w, QStringLiteral("Names"));
-        auto barcode = std::make_shared<SKTBarcode>();
-        barcode->setBounds({20, 50, 140, 60});
-        barcode->Set_Barcode_image_control_bounds();
-        barcode->data_source_type = 1;
-        barcode->batch_list_name = QStringLiteral("Codes");
-        barcode->batch_hdr_list_index = -1;
-        barcode->batch_ftr_list_index = -1;
-        scene.w->document->addInGraphics(barcode);
+        addSeriesBarcode(*scene.w, QStringLiteral("Codes"), {20, 50, 140, 60});
 
         // Changed once the job is made: the job prints the design as it was, the restore brings
         // that design back.
