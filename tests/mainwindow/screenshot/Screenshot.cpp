@@ -15,6 +15,7 @@
 #include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
+#include "SheetScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
@@ -292,6 +293,10 @@ const std::vector<Scenario>& scenarios() {
         {"crop-tool-batch-progress", "the progress panel over the crop tool, a batch of 5 at its third picture",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-batch-progress"), out); }},
+        {"sheet-preview", "the sheet preview: 3 rows of 2 oval labels with crop marks on A4",
+         [](SKTWindowController&) {}, QDialog::Rejected, sheetPreviewScenario},
+        {"sheet-seven-labels", "sheet 1 of seven Code 128 records on 2 x 3 cells, at 72 dpi",
+         [](SKTWindowController&) {}, QDialog::Rejected, sevenLabelSheetScenario},
     };
     return list;
 }
