@@ -75,7 +75,7 @@ TEST_F(CropBatchTest, CropWritesTheSelectedPixelsAndShowsTheEndBox) {
     tool().Open_Wnd();
     const QString written = path(QStringLiteral("out/new/a.PNG"));
     // The selection measures up from the lower-left corner: rows 160 - 110 = 50 and on.
-    EXPECT_EQ(differenceFromImageMagick(a, QStringLiteral("100x80+40+50"), written, dir.path()), QStringLiteral("0"));
+    EXPECT_EQ(magick::differenceFromCrop(a, QStringLiteral("100x80+40+50"), written, dir.path()), QStringLiteral("0"));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Open_Export_Files")});
     EXPECT_EQ(alerts->messages(), QStringList());
     EXPECT_EQ(tool().croped_file, written);

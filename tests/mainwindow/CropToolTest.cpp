@@ -2,6 +2,7 @@
 // the picture, Crop All over a series, and the direct openings the picture panel's crop command
 // makes through the image tools' seam.
 #include "MainWindowFixture.h"
+#include "support/ImageMagick.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -28,21 +29,8 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
-}
-
-QImage gradient(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x * 7 + y * 13) % 256));
-    return image;
-}
+using magick::gradient;
+using magick::run;
 
 class CropToolWindowTest : public ::testing::Test {
   protected:
@@ -119,12 +107,7 @@ TEST_F(CropToolWindowTest, TheToolbarItemCropsADraggedSelection) {
     w->find<QAction>("Crop_Toolbar_Item")->trigger();
     EXPECT_EQ(runner->ran.front(), QStringLiteral("Cropping_Tool"));
     EXPECT_EQ(others, QStringList{QStringLiteral("Open_Export_Files")});
-    const QString written = path(QStringLiteral("out/a.PNG"));
-    const QString theirs = path(QStringLiteral("theirs.png"));
-    const QString ours = path(QStringLiteral("ours.png"));
-    run(QStringLiteral("convert"), {a, QStringLiteral("-crop"), QStringLiteral("100x80+130+20"), QStringLiteral("+repage"), theirs});
-    run(QStringLiteral("convert"), {written, QStringLiteral("-alpha"), QStringLiteral("off"), ours});
-    EXPECT_EQ(run(QStringLiteral("compare"), {QStringLiteral("-metric"), QStringLiteral("AE"), ours, theirs, QStringLiteral("null:")}),
+    EXPECT_EQ(magick::differenceFromCrop(a, QStringLiteral("100x80+130+20"), path(QStringLiteral("out/a.PNG")), dir.path()),
               QStringLiteral("0"));
     EXPECT_TRUE(alerts->messages().isEmpty());
 }
