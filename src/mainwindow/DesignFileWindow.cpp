@@ -207,8 +207,13 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         NotDrawOnlyPropChange loading;
         Front_card_Prop = loaded.card;
         // A stored design is always of the front side (item 16).
-        if (Front_card_Prop.Card_Side() == QLatin1String("1"))
+        if (Front_card_Prop.Card_Side() == QLatin1String("1")) {
             Select_front_side();
+            for (QWidget* side : {static_cast<QWidget*>(design.Back_Side_btn),
+                                  static_cast<QWidget*>(design.copy_card_design_btn)})
+                if (side)
+                    side->setEnabled(false);
+        }
         const tw::Size size = Front_card_Prop.Card_Size();
         if (size.width > 0 && size.height > 0) {
             ::Set_Document_Size(size.width, size.height);
