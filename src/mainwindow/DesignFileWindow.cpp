@@ -246,6 +246,9 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
             Set_Log_Name_In_Title();
     }
     Show_RHS_Properties(nullptr);
+    // Whatever mode the design was opened from, the label panel shows the opened label before
+    // any of its write-backs could write the label it showed before.
+    Load_Card_and_Label_Properties();
     if (Front_card_Prop.Card_fill_chk() && Front_card_Prop.Card_fill_style() == QLatin1String("I"))
         set_Front_BG_Image(Front_card_Prop.Card_BG_Image_Path());
     Selected_Control_Tool = 0;

@@ -3,6 +3,7 @@
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/SKTWindowController.h"
+#include "panels/LabelPagePanel.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/UnitPrefWindow.h"
 
@@ -285,8 +286,9 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         Show_RHS_Properties(nullptr);
         // The panel shows the new label (also while the window is still being built, when the
         // dispatch leaves the label tabs alone), so that no later write-back brings back the
-        // label before it.
-        Load_Card_and_Label_Properties();
+        // label before it. The editing buttons stay as the mode set them.
+        if (LabelPagePanel* page = labelPagePanel())
+            page->fillFromLabel();
         design.sett_tab->setCurrentWidget(kept.labelTabs[1].page);
     } catch (const std::exception& e) {
         Show_MessageBox(QString::fromUtf8(e.what()));

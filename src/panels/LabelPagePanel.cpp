@@ -29,6 +29,9 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QPalette>
+#include <QBrush>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -227,10 +230,12 @@ void LabelPagePanel::buildBackground(QWidget* page) {
         Card_image_layout = make::combo(picture, QStringLiteral("Layout:"), "Card_image_layout",
                                         {QStringLiteral("Original"), QStringLiteral("Stretch"), QStringLiteral("Tile")});
     // A label has one side: the back's picture path is kept for the design files, never shown.
-    if (Card_Image_path_BACK) {
-        Card_Image_path_BACK->setParent(page);
-        Card_Image_path_BACK->hide();
+    if (!Card_Image_path_BACK) {
+        Card_Image_path_BACK = new QPlainTextEdit;
+        Card_Image_path_BACK->setObjectName(QStringLiteral("Card_Image_path_BACK"));
     }
+    Card_Image_path_BACK->setParent(page);
+    Card_Image_path_BACK->hide();
     Card_alpha_Stepper = panels::wholeNumberRow(form, QStringLiteral("Transparency (%):"), "Card_alpha_Text",
                                                 "Card_alpha_Stepper", &Card_alpha_Text, -100, 100, "Card_alpha_lbl",
                                                 &Card_alpha_lbl);
@@ -364,10 +369,14 @@ void LabelPagePanel::Set_Card_Comman_Properties() {
 }
 
 void LabelPagePanel::Load_Card_and_Label_Properties() {
+    panels::Disable_Standard_Button_For_Card(host_.panelWindow());
+    Last_Selected_Graphic = nullptr;
+    fillFromLabel();
+}
+
+void LabelPagePanel::fillFromLabel() {
     try {
         const panels::PanelFillingGuard filling;
-        panels::Disable_Standard_Button_For_Card(host_.panelWindow());
-        Last_Selected_Graphic = nullptr;
         Card_Property& card = host_.frontCard();
         // Border.
         Card_border_chk->setChecked(card.Card_border_chk());
@@ -415,8 +424,13 @@ void LabelPagePanel::Load_Card_and_Label_Properties() {
         Label_ComboBox->setCurrentIndex(Label_ComboBox->findText(card.Card_Preset()));
         if (card.Card_Preset() == QLatin1String("Custom")) {
             Product_num_ComboBox->setCurrentIndex(-1);
-            host_.Set_Card_Size_In_Control(Points_to_MM_Convert(float(card.Card_Size().width)),
-                                           Points_to_MM_Convert(float(card.Card_Size().height)));
+            // A size typed and not yet applied stays in the fields while the same label is shown
+            // again (a click beside the objects, a change of unit); another label shows its own.
+            const tw::Size size = card.Card_Size();
+            if (!shownSize_ || shownSize_->width != size.width || shownSize_->height != size.height)
+                host_.Set_Card_Size_In_Control(Points_to_MM_Convert(float(size.width)),
+                                               Points_to_MM_Convert(float(size.height)));
+            shownSize_ = size;
         } else {
             Product_num_ComboBox->setCurrentIndex(Product_num_ComboBox->findText(card.Card_Category()));
         }
@@ -567,6 +581,11 @@ void LabelPagePanel::Card_Gradient_RD_Sel() {
 
 void LabelPagePanel::Card_Hatch_RD_Sel() {
     showFillStyle(QStringLiteral("H"));
+    // A hatch needs a pattern: the first one stands in until the user picks another.
+    if (Card_hatch_style->currentIndex() < 0 && Card_hatch_style->count() > 0) {
+        const QSignalBlocker quiet(Card_hatch_style);
+        Card_hatch_style->setCurrentIndex(0);
+    }
     Update_Card_Graphics();
 }
 
@@ -666,4 +685,16 @@ void LabelPagePanel::Set_watermark_Clr() {
 void LabelPagePanel::WM_transp_slider_changed() {
     wm_transp_val->setText(QString::number(wm_transp_slider->value()));
     Update_Card_Graphics();
+}
+
+void SetBackgroundImage(QWidget* view, const QString& pictureName) {
+    if (!view)
+        return;
+    const QImage picture(Resource_Path + QLatin1Char('/') + pictureName);
+    if (picture.isNull())
+        return;
+    QPalette palette = view->palette();
+    palette.setBrush(view->backgroundRole(), QBrush(picture));
+    view->setPalette(palette);
+    view->setAutoFillBackground(true);
 }

@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/Geometry.h"
+
+#include <optional>
+
 class PanelHost;
 class QCheckBox;
 class QComboBox;
@@ -39,8 +43,11 @@ class LabelPagePanel : public QObject {
     // The whole panel into the front label page, then a redraw; nothing while the panels fill.
     void Update_Card_Graphics();
     void Set_Card_Comman_Properties();
-    // The panel shown from the front label page, with no write-back while it fills.
+    // The panel shown from the front label page, with no write-back while it fills; the
+    // object-only buttons off and no object remembered.
     void Load_Card_and_Label_Properties();
+    // The same fill, leaving the buttons and the remembered object as they are.
+    void fillFromLabel();
     // The radios and the enabled controls for a fill style code.
     void card_prop_set(const QString& style);
     // The common colour and font into every front-side text when they changed since the panel
@@ -140,4 +147,9 @@ class LabelPagePanel : public QObject {
     bool commonFontChanged_ = false;
     // The label's name as the panel was last filled.
     QString filledName_;
+    // The label size the size fields were last given.
+    std::optional<tw::Size> shownSize_;
 };
+
+// Shows the named picture of the program's resources as the view's background.
+void SetBackgroundImage(QWidget* view, const QString& pictureName);

@@ -286,4 +286,27 @@ TEST_F(LabelPage, TheWindowsControlsChangeTheLabelAndItsPixels) {
     EXPECT_EQ(snapshots(), before);
 }
 
+// Objects placed and changed by their identifier.
+TEST_F(LabelPage, ObjectsArePlacedAndChangedByTheirIdentifier) {
+    QLineEdit field;
+    EXPECT_EQ(c->new_control_add(QString(), QStringLiteral("Name1"), &field), 1);
+    ASSERT_EQ(view->graphics().size(), 1u);
+    SKTGraphic* text = view->graphics().front().get();
+    EXPECT_EQ(text->kind(), GraphicKind::Text);
+    EXPECT_EQ(text->Text_Value, QStringLiteral("Text here"));
+    EXPECT_EQ(field.text(), QStringLiteral("Text here"));
+    EXPECT_EQ(c->new_control_add(QStringLiteral("again"), QStringLiteral("Name1"), &field), 0);
+    EXPECT_EQ(view->graphics().size(), 1u);
+
+    const int before = snapshots();
+    c->Change_Value(QStringLiteral("Ada"), QStringLiteral("Name1"), true, false);
+    EXPECT_EQ(text->Text_Value, QStringLiteral("Ada"));
+    EXPECT_TRUE(text->ctrl_is_visible);
+    c->Change_Value(QString(), QStringLiteral("Name1"), false, false);
+    EXPECT_FALSE(text->ctrl_is_visible);
+    c->Change_Value(QStringLiteral("x"), QStringLiteral("nobody"), true, false);
+    EXPECT_EQ(snapshots(), before + 3);
+}
+
 } // namespace
+

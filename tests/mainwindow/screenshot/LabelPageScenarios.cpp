@@ -8,12 +8,14 @@
 #include "model/SKTText.h"
 #include "panels/LabelPagePanel.h"
 #include "platform/ColorWell.h"
+#include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
