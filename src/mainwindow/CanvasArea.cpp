@@ -97,7 +97,7 @@ void SKTWindowController::buildSideArea() {
         button->setAccessibleName(accessible);
         button->setToolTip(tip);
         button->setFlat(true);
-        button->setIconSize(QSize(28, 18));
+        button->setIconSize(QSize(24, 24));
         sides->addWidget(button);
         return button;
     };
@@ -121,7 +121,9 @@ void SKTWindowController::buildSideArea() {
     d.Card_Image_Scrl_BACK->setObjectName(QStringLiteral("Card_Image_Scrl_BACK"));
     d.Card_Image_Scrl_BACK->hide();
     column->addWidget(d.Card_Image_Scrl_BACK);
-    // The back, copy and other side commands do nothing: a label has one side.
+    // A label has one side: the back and the copy to it are never offered.
+    d.Back_Side_btn->setEnabled(false);
+    d.copy_card_design_btn->setEnabled(false);
     QObject::connect(d.Front_Side_btn, &QPushButton::clicked, this, [this] { Select_front_side(); });
     changeViewController(0);
 }

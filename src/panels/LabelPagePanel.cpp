@@ -408,6 +408,7 @@ void LabelPagePanel::fillFromLabel() {
         All_Text_clr->setColor(card.Card_Content_clr().toQColor());
         All_Text_clr_COPY->setColor(card.Card_Content_clr().toQColor());
         All_Text_font_value->setText(Font_Field_Text(card.Card_Content_font()));
+        All_Text_font_value->setCursorPosition(0);
         if (All_Text_font_value_COPY)
             All_Text_font_value_COPY->setText(Font_Field_Text(card.Card_Content_font()));
         commonFontChanged_ = false;
@@ -447,6 +448,7 @@ void LabelPagePanel::fillFromLabel() {
         host_.labelFont(PanelHost::LabelFont::Watermark) = card.Watermark_Font();
         Enable_Watermark_Clicked();
         wm_font_value->setText(Font_Field_Text(card.Watermark_Font()));
+        wm_font_value->setCursorPosition(0);
         card_prop_set(card.Card_fill_style());
     } catch (const std::exception& error) {
         Show_NSLog_Message(QStringLiteral("Load_Card_and_Label_Properties: ") + QString::fromUtf8(error.what()));
@@ -648,6 +650,7 @@ void LabelPagePanel::changeAllTextFont() {
         font = tw::FontPanel::shared()->convertFont(font);
         commonFontChanged_ = true;
         All_Text_font_value->setText(Font_Field_Text(font));
+        All_Text_font_value->setCursorPosition(0);
         Update_All_Card_Content();
     } catch (const std::exception& error) {
         Show_NSLog_Message(QStringLiteral("changeAllTextFont: ") + QString::fromUtf8(error.what()));
@@ -672,6 +675,7 @@ void LabelPagePanel::changewmTextFont() {
         tw::Font& font = host_.labelFont(PanelHost::LabelFont::Watermark);
         font = tw::FontPanel::shared()->convertFont(font);
         wm_font_value->setText(Font_Field_Text(font));
+        wm_font_value->setCursorPosition(0);
         Update_Card_Graphics();
     } catch (const std::exception& error) {
         Show_NSLog_Message(QStringLiteral("changewmTextFont: ") + QString::fromUtf8(error.what()));

@@ -1,6 +1,8 @@
 #include "LabelPageScenarios.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "imagetools/FilterChain.h"
+#include "model/ImageProcesser.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
 #include "model/SKTImage.h"
@@ -87,6 +89,9 @@ void labelPageScenario(SKTWindowController& c, const char* kind) {
         page.Card_grad_Stepper->setValue(45);
         showTab(c, "card_bkgd_tab");
     } else if (which == QLatin1String("panel-picture")) {
+        // The program's own filters, as it installs them at start.
+        static FilterChainProcesser filters;
+        Set_Image_Processer(&filters);
         auto picture = std::make_shared<SKTImage>();
         picture->setBounds({{40, 80}, {160, 100}});
         picture->setFilePath(samplePicture());
@@ -96,6 +101,8 @@ void labelPageScenario(SKTWindowController& c, const char* kind) {
         showTab(c, "image_tab");
     } else if (which == QLatin1String("panel-signature")) {
         auto signature = std::make_shared<SKTSignature>();
+        signature->Set_Sign_Or_FP(QStringLiteral("S"));
+        signature->setFilePath(Resource_Path + QStringLiteral("/sign_sample.png"));
         signature->setBounds({{40, 80}, {160, 60}});
         selectObject(c, signature);
         showTab(c, "sign_tab");
