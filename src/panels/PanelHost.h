@@ -31,4 +31,6 @@ class PanelHost {
     virtual MainWindowCanvasCommands* canvasCommands() const = 0;
     // The text font of the text panel, which new objects take too.
     virtual tw::Font& textFont() = 0;
+    // The barcode tab's button: the barcode window on the one selected barcode.
+    virtual void View_barcode_prop_Button() = 0;
 };
