@@ -46,6 +46,10 @@ class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
     void Show_Create_Modeless(QWidget* window) override { ::Show_Create_Modeless(window); }
     void Hide_Destroy_Modeless() override { ::Hide_Destroy_Modeless(); }
 
+    // The window goes with its host. It is no child of the main window, so that the main
+    // window's searches by name and its text observers never meet its twin controls.
+    std::unique_ptr<BarcodeWindow> window;
+
   private:
     SKTWindowController& controller_;
 };
@@ -53,8 +57,10 @@ class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
 } // namespace
 
 void SKTWindowController::makeBarcodeWindow() {
-    barcodeWindowHost_ = std::make_unique<ControllerBarcodeWindowHost>(*this);
-    barcodeWindow_ = new BarcodeWindow(*barcodeWindowHost_, window_.get());
+    auto host = std::make_unique<ControllerBarcodeWindowHost>(*this);
+    host->window = std::make_unique<BarcodeWindow>(*host);
+    barcodeWindow_ = host->window.get();
+    barcodeWindowHost_ = std::move(host);
 }
 
 void SKTWindowController::View_barcode_prop_Button() {

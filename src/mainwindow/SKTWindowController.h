@@ -675,7 +675,7 @@ class SKTWindowController : public QObject,
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;
-    BarcodeWindow* barcodeWindow_ = nullptr; // a child of the window
+    BarcodeWindow* barcodeWindow_ = nullptr; // owned by its host
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <cmath>
 
 namespace {
@@ -149,6 +150,9 @@ void BarcodeWindow::prepare() {
 }
 
 void BarcodeWindow::connectControls() {
+    // The symbology list is the window's own: it places the logo tab and asks for a value.
+    QObject::disconnect(c_.barcodeTypePopup, &QComboBox::activated, handlers_, nullptr);
+    connect(c_.barcodeTypePopup, &QComboBox::activated, this, [this] { barcodeTypeChanged(); });
     connect(c_.OK_Btn, &QPushButton::clicked, this, [this] { OK_Btn_Clicked(); });
     connect(c_.Cancel_Btn, &QPushButton::clicked, this, [this] { Cancel_Btn_Clicked(); });
     connect(c_.use_value_series_chk, &QCheckBox::clicked, this, [this] { Use_Value_Series_Chk(); });
@@ -202,6 +206,47 @@ void BarcodeWindow::controlTextDidChange(QObject* field) {
     } else {
         pictureRedraw();
     }
+}
+
+void BarcodeWindow::barcodeTypeChanged() {
+    const QString title = c_.barcodeTypePopup->currentText();
+    // 1.
+    if (title == QLatin1String("QR Code"))
+        Add_Qr_Logo_Tab_Setting_Mode();
+    else
+        Remove_Qr_Logo_Tab_Setting_Mode();
+    // 2.
+    if (Barcode_Symbology_Is_2D(title)) {
+        c_.dataText_2D->moveCursor(QTextCursor::Start);
+        liner_or_2D_font = 1;
+        two_d_barcode_Opt_Select();
+    } else {
+        liner_or_2D_font = 0;
+        Liner_Barcode_Opt_Select();
+    }
+    // 3.
+    _setLabels();
+    // 4.
+    const QString value = liner_or_2D_font != 0 ? Get_Two_D_Value_From_Field() : c_.dataText->text();
+    if (liner_or_2D_font == 0)
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 c_.HeightStepper, c_.HeightText, c_.widthStepper, c_.widthText, c_.captionCheckbox,
+                 c_.hideHeaderCheckbox, c_.hideFooterCheckbox, c_.FooterText, c_.val_mar_Text, c_.val_mar_Stepper,
+                 c_.hdr_mar_Text, c_.hdr_mar_Stepper, c_.ftr_mar_Text, c_.ftr_mar_Stepper, c_.align_hdr_combo,
+                 c_.align_ftr_combo, c_.showinTopCheckbox, c_.kerning_value_Checkbox})
+            control->setEnabled(true);
+    // 5.
+    if (value.isEmpty()) {
+        Show_MessageBox(QStringLiteral("Please enter barcode value"));
+        Set_Blank_Image();
+        return;
+    }
+    // 6.
+    static const QStringList kNoKerning{QStringLiteral("UPCE"), QStringLiteral("UPCA"), QStringLiteral("EAN-8"),
+                                        QStringLiteral("EAN-13")};
+    if (kNoKerning.contains(title))
+        c_.kerning_value_Checkbox->setEnabled(false);
+    goButtonActionPerformed();
 }
 
 // ---- Settings the engine reads ----

@@ -59,6 +59,9 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     void two_d_barcode_Opt_Select();
     void _setLabels();
     void controlTextDidChange(QObject* field);
+    // A new title in the symbology list: the logo tab, the family's layout and labels, then a
+    // full render; no setting takes a new default.
+    void barcodeTypeChanged();
 
     // --- Series, logo, tabs and the value fields ------------------------------------------
     void Load_Logo_Image(const QString& path);

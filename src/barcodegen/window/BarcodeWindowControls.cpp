@@ -115,6 +115,8 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
     c.Sel_Qr_type_IMG->setFixedSize(32, 32);
     c.Sel_Qr_type_TEXT = label("Sel_Qr_type_TEXT", QString());
     c.Edit_Qr_Code_Val_BTN = named(new QPushButton(QStringLiteral("Edit QR Content…")), "Edit_Qr_Code_Val_BTN");
+    // The QR content editor enables it once it is there to open.
+    c.Edit_Qr_Code_Val_BTN->setEnabled(false);
     kindLayout->addWidget(c.barcodeTypePopup, 1);
     kindLayout->addWidget(c.Sel_Qr_type_IMG);
     kindLayout->addWidget(c.Sel_Qr_type_TEXT, 1);
@@ -236,7 +238,7 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
                                   "LR_mar_Stepper", &c.LR_mar_Text, 0.1, 100);
 
     // Fonts and colours: a page that stays, so its controls can always be used.
-    keptPage(c.sett_tab, c.font_tab_item, "font_tab_item", QStringLiteral("Font & Colour"), &form);
+    keptPage(c.sett_tab, c.font_tab_item, "font_tab_item", QStringLiteral("Fonts and Colours"), &form);
     c.val_font_label = label("val_font_label", QStringLiteral("Value font:"));
     form->addRow(c.val_font_label, make::fontRow("value_font_value", "val_font_btn", QStringLiteral("Value font"),
                                                  &c.value_font_value, &c.val_font_btn));
