@@ -17,7 +17,9 @@
 #include "output/Print_Wnd.h"
 #include "output/SheetJob.h"
 #include "platform/ControlStandIns.h"
+#include "output/progress/ProgressOwner.h"
 #include "output/progress/ProgressRunner.h"
+#include "output/progress/Send_Modeless.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -224,6 +226,21 @@ TEST(PrintWindow, SevenLabelsPrintOnTwoSheetsAndCopiesRepeatThem) {
         }
         EXPECT_TRUE(scene.alerts->messages().isEmpty()) << qPrintable(scene.alerts->messages().join('|'));
     }
+}
+
+// Stop on the progress panel, answered Yes: nothing reaches the printer and no file is left.
+TEST(PrintWindow, AStoppedJobLeavesNoFile) {
+    PrintScene scene;
+    scene.designLabel();
+    scene.alerts->answer(0); // "Are you sure you want to stop?" Yes
+    scene.open([&](Print_Wnd& p) {
+        type(p.Total_Text, QStringLiteral("400"));
+        p.print_btn->click();
+        p.progressOwner().send_modls_wnd()->_stop_btn->click();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    });
+    EXPECT_FALSE(QFile::exists(scene.pdf));
+    EXPECT_FALSE(QFile::exists(scene.pdf + QStringLiteral(".part")));
 }
 
 TEST(PrintWindow, PreviewShowsTheSheetsOfTheJob) {
