@@ -17,6 +17,7 @@
 #include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
+#include "PrintScenarios.h"
 #include "SheetScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
@@ -317,6 +318,14 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, sheetPreviewScenario},
         {"sheet-seven-labels", "sheet 1 of seven Code 128 records on 2 x 3 cells, at 72 dpi",
          [](SKTWindowController&) {}, QDialog::Rejected, sevenLabelSheetScenario},
+        {"print-window-design", "the print window of a small design on 3 x 2 cells, centred",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowDesignScenario},
+        {"print-window-barcode-batch", "the print window of a value list of five: batch on",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowBarcodeBatchScenario},
+        {"print-window-stock", "the print window with its label-stock panel",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowStockScenario},
+        {"print-preview", "the print preview of seven labels on 2 x 3 cells",
+         [](SKTWindowController&) {}, QDialog::Rejected, printPreviewScenario},
     };
     return list;
 }
