@@ -1,4 +1,5 @@
 #include "model/Globals.h"
+#include "model/DesignQrGlobals.h"
 
 #include "platform/Picture.h"
 #include "platform/Places.h"
@@ -82,6 +83,8 @@ std::atomic<int32_t> QR_EC_Level_Val{0};
 std::atomic<int32_t> ADV_QR_Enc_Mode_Val{0};
 std::atomic<int32_t> ADV_QR_Version_Val{-1};
 std::atomic<int32_t> ADV_QR_EC_Level_Val{0};
+std::atomic<int32_t> DES_QR_Version_Val{-1};
+std::atomic<int32_t> DES_QR_EC_Level_Val{0};
 std::atomic<int32_t> Total_Batch_Excel_Card{0};
 std::atomic<int32_t> Data_table_rows{0};
 std::atomic<int32_t> Excel_table_rows{0};

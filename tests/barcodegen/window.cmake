@@ -1,3 +1,3 @@
 tagwright_test(barcodegen_window_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BarcodeWindowTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BarcodeWindowTest.cpp ${CMAKE_CURRENT_LIST_DIR}/BarcodeWindowHandlersTest.cpp
   LIBS tagwright_barcodewindow)

@@ -10,9 +10,12 @@
 #include "barcodegen/window/BarcodeWindow.h"
 #include "model/SKTGraphicKinds.h"
 #include "model/SKTText.h"
+#include "platform/ControlStandIns.h"
+#include "platform/FontPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -176,6 +179,59 @@ TEST_F(BarcodeWindowInDesign, NothingOpensForATextOrNothingAndStartUpShowsNoWind
     c->Show_RHS_Properties(nullptr);
     c->Open_Barcode_Window();
     EXPECT_TRUE(runner->ran.empty());
+}
+
+// The symbology walked from EAN-13 through PDF417 to DataMatrix in the window's own controls,
+// a format, a module size and a header font chosen, then OK; and a QR Code's size raised by its
+// version.
+TEST_F(BarcodeWindowInDesign, TwoDimensionalOptionsAndAFontReachTheLabel) {
+    const auto barcode = placeAndClick();
+    ASSERT_TRUE(barcode);
+    bool pdfHidesBarColour = false;
+    runner->script = [&](QDialog& dialog) {
+        auto& window = static_cast<BarcodeWindow&>(dialog);
+        const auto choose = [&](const char* title) {
+            auto* popup = window.findChild<QComboBox*>(QStringLiteral("barcodeTypePopup"));
+            const int index = popup->findText(QLatin1String(title));
+            popup->setCurrentIndex(index);
+            emit popup->activated(index);
+        };
+        choose("EAN-13");
+        window.findChild<QLineEdit*>(QStringLiteral("dataText"))->setText(QStringLiteral("590123412345"));
+        window.Set_Two_D_Value_in_Field(QStringLiteral("DM-2024-LABEL"));
+        choose("PDF417");
+        pdfHidesBarColour = window.findChild<QWidget*>(QStringLiteral("barcode_clr"))->isHidden();
+        choose("DataMatrix");
+        window.findChild<tw::Stepper*>(QStringLiteral("dm_moduleStepper_2D"))->setValue(2);
+        window.findChild<QComboBox*>(QStringLiteral("dm_format_ComboBox"))->setCurrentText(QStringLiteral("C16X48"));
+        window.findChild<QPushButton*>(QStringLiteral("hdr_font_btn"))->click();
+        tw::FontPanel::shared()->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"))->setValue(18);
+        tw::FontPanel::shared()->hide();
+        EXPECT_TRUE(window.findChild<QLineEdit*>(QStringLiteral("header_font_value"))->text().endsWith(
+            QStringLiteral("( 18.00 )")));
+        window.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        return window.result();
+    };
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    EXPECT_TRUE(pdfHidesBarColour);
+    const auto edited = view->graphics().front();
+    EXPECT_EQ(edited->two_d_font_val, QStringLiteral("DM-2024-LABEL"));
+    EXPECT_EQ(edited->header_font_val.pointSize, 18.0);
+    EXPECT_EQ(edited->dm_format_index, 30); // "C16X48", the last format
+    EXPECT_EQ(decoded(*edited), QStringLiteral("DM-2024-LABEL"));
+
+    QString sizeShown;
+    runner->script = [&](QDialog& dialog) {
+        auto* popup = dialog.findChild<QComboBox*>(QStringLiteral("barcodeTypePopup"));
+        popup->setCurrentIndex(16);
+        emit popup->activated(16);
+        dialog.findChild<tw::Stepper*>(QStringLiteral("HeightStepper_2D"))->setValue(40);
+        dialog.findChild<QComboBox*>(QStringLiteral("qr_version_ComboBox"))->setCurrentIndex(10);
+        sizeShown = dialog.findChild<QLineEdit*>(QStringLiteral("HeightText_2D"))->text();
+        return 0;
+    };
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    EXPECT_EQ(sizeShown, QStringLiteral("57"));
 }
 
 } // namespace

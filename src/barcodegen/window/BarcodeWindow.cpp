@@ -9,6 +9,7 @@
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "model/Alerts.h"
+#include "model/DesignQrGlobals.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
@@ -124,6 +125,8 @@ void BarcodeWindow::prepare() {
     Set_Two_D_Value_in_Field(QStringLiteral("0123"));
     c_.HeaderText->setText(QStringLiteral("HEADER"));
     c_.FooterText->setText(QStringLiteral("FOOTER"));
+    c_.HeightStepper->setValue(6.0); // a new barcode's bar height and width
+    c_.widthStepper->setValue(20.0);
     c_.HeightStepper_2D->setValue(60);
     c_.HeightText_2D->setText(QStringLiteral("60"));
     c_.value_font_value->setText(Font_Field_Text(value_font));
@@ -135,6 +138,8 @@ void BarcodeWindow::prepare() {
                              c_.bar_align_combo, c_.bar_orient_combo, c_.DPI_ComboBox})
         combo->setCurrentIndex(0);
     c_.dpi_Text->setText(QString::number(c_.dpi_Stepper->value()));
+    c_.dpi_Text->hide(); // shown for "Custom" only
+    c_.dpi_Stepper->hide();
     _setLabels();
     c_.dm_format_ComboBox->addItems(DataMatrix_Format_Items());
     c_.dm_encoding_ComboBox->addItems(DataMatrix_Encoding_Items());
@@ -168,6 +173,10 @@ void BarcodeWindow::connectControls() {
         pass_barcode_control_->writeFillColor(transparent ? tw::Color::clear()
                                                           : tw::Color::fromQColor(c_.bar_back_clr->color()));
     });
+    for (QComboBox* combo : {c_.DPI_ComboBox, c_.align_hdr_combo, c_.align_ftr_combo, c_.bar_align_combo,
+                             c_.bar_orient_combo, c_.qr_version_ComboBox, c_.qr_ec_lvl_ComboBox,
+                             c_.qr_enc_mode_ComboBox, c_.dm_format_ComboBox, c_.dm_encoding_ComboBox})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { comboBoxSelectionDidChange(combo); });
     connect(c_.batch_help_btn, &QPushButton::clicked, this, [this] {
         for (const PanelHelp& help : Barcode_Panel_Help_Texts())
             if (QLatin1String(help.button) == QLatin1String("Batch_Help_Button"))
@@ -189,6 +198,70 @@ void BarcodeWindow::Set_Text_Change_Notification() {
         if (c_.dataText_2D->hasFocus())
             controlTextDidChange(c_.dataText_2D);
     });
+    for (QLineEdit* field : {c_.dataText, c_.HeaderText, c_.FooterText})
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { textDidEndEditing(field); });
+}
+
+// The end of an edit renders as a keystroke does, without the typing flag.
+void BarcodeWindow::textDidEndEditing(QObject* field) {
+    if (field != c_.dataText && field != c_.HeaderText && field != c_.FooterText && field != c_.dataText_2D)
+        return;
+    if (liner_or_2D_font == 0 || field == c_.dataText_2D)
+        goButtonActionPerformed();
+    else
+        pictureRedraw();
+}
+
+void BarcodeWindow::comboBoxSelectionDidChange(QComboBox* combo) {
+    // Code that fills the window chooses items too; only a user's choice acts.
+    if (panelFillingGuard() || !combo)
+        return;
+    const QString title = combo->currentText();
+    if (combo == c_.DPI_ComboBox) {
+        const bool custom = title == QLatin1String("Custom");
+        c_.dpi_Stepper->setVisible(custom);
+        c_.dpi_Text->setVisible(custom);
+        if (custom)
+            USED_DPI_VALUE = c_.dpi_Stepper->value();
+        else if (title == QLatin1String("Auto"))
+            USED_DPI_VALUE = 600;
+        else if (const int dpi = title.toInt(); dpi > 0)
+            USED_DPI_VALUE = dpi;
+        return;
+    }
+    if (liner_or_2D_font == 0) {
+        if (!testBarcode_)
+            return;
+        if (combo == c_.align_hdr_combo || combo == c_.align_ftr_combo || combo == c_.bar_orient_combo) {
+            barWidthRedraw();
+        } else if (combo == c_.bar_align_combo) {
+            const int code = Barcode_Window_Bar_Alignment_Items().indexOf(title);
+            if (code >= 0)
+                c_.barcodeImage->setImageAlignment(code);
+        }
+        return;
+    }
+    if (combo == c_.align_hdr_combo || combo == c_.align_ftr_combo || combo == c_.qr_enc_mode_ComboBox ||
+        combo == c_.dm_encoding_ComboBox) {
+        goButtonActionPerformed();
+    } else if (combo == c_.qr_version_ComboBox) {
+        const int version = combo->currentIndex();
+        DES_QR_Version_Val = version;
+        handlers_->Check_And_Set_QR_size_Acc_Version(std::max(0, version));
+        if (version == 0)
+            DES_QR_Version_Val = -1;
+        goButtonActionPerformed();
+    } else if (combo == c_.qr_ec_lvl_ComboBox) {
+        DES_QR_EC_Level_Val = combo->currentIndex();
+        goButtonActionPerformed();
+    } else if (combo == c_.dm_format_ComboBox) {
+        try {
+            handlers_->data_matrix_barcode_size_acc_format();
+        } catch (const std::exception& e) {
+            Show_MessageBox(QString::fromUtf8(e.what()));
+        }
+        goButtonActionPerformed();
+    }
 }
 
 // Linear: the symbol encoded again. Two-dimensional: a header or footer recomposes the kept

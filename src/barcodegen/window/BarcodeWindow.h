@@ -62,6 +62,12 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     // A new title in the symbology list: the logo tab, the family's layout and labels, then a
     // full render; no setting takes a new default.
     void barcodeTypeChanged();
+    // Every list of the window: resolution, alignments, orientation and the two-dimensional
+    // options (the data-source lists have their own rows).
+    void comboBoxSelectionDidChange(QComboBox* combo);
+    void textDidEndEditing(QObject* field);
+    // The preview picture as it is: orientation rotates nothing.
+    static tw::Picture Check_Orintation_And_Rotate_Image(const tw::Picture& picture) { return picture; }
 
     // --- Series, logo, tabs and the value fields ------------------------------------------
     void Load_Logo_Image(const QString& path);

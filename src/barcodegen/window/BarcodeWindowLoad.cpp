@@ -138,6 +138,9 @@ void BarcodeWindow::Set_Barcode_Prop_To_Control(SKTGraphic& g, bool only_assign)
         c_.barcode_clr->setColor(g.barcode_clr_val.toQColor());
         selectItem(c_.DPI_ComboBox, g.dpi_val_index);
         c_.dpi_Text->setText(g.dpi_custom_val);
+        const bool custom = c_.DPI_ComboBox->currentText() == QLatin1String("Custom");
+        c_.dpi_Text->setVisible(custom);
+        c_.dpi_Stepper->setVisible(custom);
         // 11.
         BARCODE_Unit_Is = 2;
         // 12.
