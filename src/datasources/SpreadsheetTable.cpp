@@ -72,15 +72,19 @@ QStringList SpreadsheetTable::Column_Chooser_Items() const {
     return items;
 }
 
+const QString Spreadsheet_Source_Title = QStringLiteral("Spreadsheet");
+
 bool Add_Excel_Col_Name_In_List(QStringList& entries) {
     if (entries.size() != 2)
         return false;
-    entries << QStringLiteral("Excel");
+    entries << Spreadsheet_Source_Title;
     return true;
 }
 
 bool Remove_Excel_Col_Name_In_List(QStringList& entries) {
     if (entries.size() != 3)
         return false;
-    return entries.removeOne(QStringLiteral("Excel"));
+    // By position: the third item is the spreadsheet's, whatever a chooser calls it.
+    entries.removeLast();
+    return true;
 }

@@ -230,7 +230,10 @@ SKTGraphic* ImagePanel::targetPicture() const {
 }
 
 bool ImagePanel::Check_Multiple_Image_Selection(const QString& verb) const {
-    SKTGraphicView* canvas = host_.canvas();
+    return ::Check_Multiple_Image_Selection(host_.canvas(), verb);
+}
+
+bool Check_Multiple_Image_Selection(SKTGraphicView* canvas, const QString& verb) {
     int pictures = 0;
     if (canvas)
         for (const auto& graphic : canvas->selectedGraphics())

@@ -14,6 +14,11 @@ class QPushButton;
 class QSlider;
 class QWidget;
 class SKTGraphic;
+class SKTGraphicView;
+
+// YES, after "Please select only one image control to '<verb> Image'.", when two or more
+// pictures are selected on `canvas`; the guard of every command that acts on one picture.
+bool Check_Multiple_Image_Selection(SKTGraphicView* canvas, const QString& verb);
 
 namespace tw {
 class ColorWell;

@@ -30,12 +30,14 @@ TEST(WindowSeams, SpreadsheetEntryTwoOrThree) {
         bool changed;
         QStringList after;
     } cases[] = {
-        {{"Manual", "Series"}, true, true, {"Manual", "Series", "Excel"}},
+        {{"Manual", "Series"}, true, true, {"Manual", "Series", "Spreadsheet"}},
         {{"Manual"}, true, false, {"Manual"}},
-        {{"Manual", "Series", "Excel"}, true, false, {"Manual", "Series", "Excel"}},
-        {{"Manual", "Series", "Excel"}, false, true, {"Manual", "Series"}},
+        {{"Manual", "Series", "Spreadsheet"}, true, false, {"Manual", "Series", "Spreadsheet"}},
+        {{"Manual", "Series", "Spreadsheet"}, false, true, {"Manual", "Series"}},
+        // The third item goes by its position, whatever its title.
+        {{"Manual", "Series", "Sheet"}, false, true, {"Manual", "Series"}},
         {{"Manual", "Series"}, false, false, {"Manual", "Series"}},
-        {{"A", "B", "C", "Excel"}, false, false, {"A", "B", "C", "Excel"}},
+        {{"A", "B", "C", "Spreadsheet"}, false, false, {"A", "B", "C", "Spreadsheet"}},
     };
     for (const auto& t : cases) {
         QStringList entries = t.entries;
