@@ -195,6 +195,7 @@ int Import_Excel::Open_excel_Wnd(const QString& path) {
     rowsImported = 0;
     Load_Val_Thread(path);
     pauseBeforeRunning();
+    window->setResult(0);
     const int code = tw::runModal(*window);
     window->hide();
     return code;
