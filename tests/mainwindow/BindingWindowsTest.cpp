@@ -346,3 +346,65 @@ TEST_F(BindingWindow, RecordListShowsTheChosenRecordAndItsData) {
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please select only one record."));
     EXPECT_EQ(sources->opened.size(), 1);
 }
+
+TEST_F(BindingWindow, EndToEndAsAUserBindsATextToASpreadsheetAndASeries) {
+    QTemporaryDir books;
+    const QString book = books.filePath(QStringLiteral("guests.xlsx"));
+    ASSERT_TRUE(writeWorkbook(book, {{"Name", "City", "Note"}, {"Ann", "Oslo", "a"}, {"Bob", "Rome", "b"},
+                                     {"Cid", "Lima", "c"}, {"Dee", "Kiev", "d"}}));
+    // A text drawn with the Text tool is the current object.
+    c->design.Text_Tool_btn->click();
+    SKTGraphic* current = c->canvasCommands()->Get_Selected_Graphic();
+    ASSERT_NE(current, nullptr);
+    ASSERT_EQ(current->kind(), GraphicKind::Text);
+
+    QStringList ran;
+    QString tableRows, tableColumns, usedColumns;
+    runner->script = [&](QDialog& dialog) {
+        ran << dialog.objectName();
+        if (auto* window = Import_Excel::defaultInstance(); &dialog == window->window.data()) {
+            window->ColList->item(0, 0)->setCheckState(Qt::Checked);
+            window->ColList->item(1, 0)->setCheckState(Qt::Checked);
+            window->ok_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        } else if (&dialog == SpreadsheetTableWindow::defaultInstance().window.data()) {
+            tableRows = SpreadsheetTableWindow::defaultInstance().rows_count->text();
+            tableColumns = SpreadsheetTableWindow::defaultInstance().column_count->text();
+        } else if (&dialog == View_All_Used_Data::defaultInstance().window.data()) {
+            usedColumns = View_All_Used_Data::defaultInstance().column_count->text();
+        }
+        return dialog.result();
+    };
+    chooser->answers.push_back(book);
+    w->find<QPushButton>("excel_browse_btn")->click();
+    ASSERT_EQ(ran, QStringList{QStringLiteral("Import_Excel")});
+    ASSERT_EQ(items(type()).value(2), QStringLiteral("Spreadsheet"));
+
+    // The spreadsheet and its second column: the text shows the first cell.
+    c->graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+    c->canvasCommands()->Set_Selected_Graphic(current);
+    type()->setCurrentIndex(2);
+    series()->setCurrentIndex(2);
+    EXPECT_EQ(current->Text_contents().string(), QStringLiteral("Oslo"));
+    QTableWidget* list = c->design.Fill_List_RHS;
+    ASSERT_EQ(list->rowCount(), 4);
+    list->selectRow(2);
+    EXPECT_EQ(current->Text_contents().string(), QStringLiteral("Lima"));
+
+    w->find<QPushButton>("view_excel_btn")->click();
+    EXPECT_EQ(tableRows, QStringLiteral("4"));
+    EXPECT_EQ(tableColumns, QStringLiteral("2"));
+    emit list->cellDoubleClicked(2, 0);
+    EXPECT_EQ(ran.value(2), QStringLiteral("View_Data_Window"));
+    EXPECT_EQ(usedColumns, QStringLiteral("1"));
+
+    // A series file, "Series" and the series: the first value, and the series viewer.
+    writeSeries(QStringLiteral("Guests"), 3, QStringLiteral("g"));
+    type()->setCurrentIndex(1);
+    ASSERT_EQ(items(series()), (QStringList{"<--Select-->", "Guests"}));
+    series()->setCurrentIndex(1);
+    EXPECT_EQ(current->Text_contents().string(), QStringLiteral("g1"));
+    EXPECT_EQ(list->rowCount(), 3);
+    w->find<QPushButton>("view_series_btn")->click();
+    EXPECT_EQ(ran.last(), QStringLiteral("View_Data_Series"));
+}
