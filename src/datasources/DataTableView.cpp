@@ -34,6 +34,7 @@ QTableWidget* Make_Read_Only_Table(const char* name, const QString& accessibleNa
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <exception>
 
 using routing::control;
@@ -292,14 +293,18 @@ void SKTWindowController::connectDataSourceSection() {
     QMainWindow* w = window_.get();
     QLineEdit* path = settings().excel_path_field;
     if (path && !control<QPushButton>(w, "excel_browse_btn")) {
-        // The browse and view buttons stand beside the path they set and show.
+        // The browse and view buttons stand under the path they set and show, which keeps the
+        // panel's width for the path.
         auto* row = new QWidget;
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* column = new QVBoxLayout(row);
+        column->setContentsMargins(0, 0, 0, 0);
         if (QLayout* holder = path->parentWidget() ? path->parentWidget()->layout() : nullptr)
             delete holder->replaceWidget(path, row);
         path->setReadOnly(true);
-        layout->addWidget(path, 1);
+        column->addWidget(path);
+        auto* layout = new QHBoxLayout;
+        column->addLayout(layout);
+        layout->addStretch();
         for (auto [name, title, accessible] :
              {std::tuple{"excel_browse_btn", "Browse…", "Browse for a spreadsheet"},
               std::tuple{"view_excel_btn", "View…", "View the spreadsheet data"}}) {

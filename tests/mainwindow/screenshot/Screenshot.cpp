@@ -8,6 +8,7 @@
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
+#include "DataSourceScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -282,6 +283,15 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
+        {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
+        {"spreadsheet-import-window", "the spreadsheet import window over a workbook, two columns ticked",
+         [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetImportWindowScenario},
+        {"spreadsheet-table-window", "the design's spreadsheet table of 2 columns and 3 rows",
+         [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetTableWindowScenario},
+        {"used-data-viewer", "the data of 2 series and a column, record by record",
+         [](SKTWindowController&) {}, QDialog::Rejected, usedDataViewerScenario},
+        {"series-viewer", "the values of a series and their count",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesViewerScenario},
     };
     return list;
 }
