@@ -171,13 +171,25 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         part.skip();
                         continue;
                     }
+                    if (headingOnly && !first) {
+                        // Past the heading only the sheet's width counts: a cell's place, not its value.
+                        const QStringView reference = part.xml().attributes().value(QLatin1String("r"));
+                        const int column = reference.isNull() ? previous + 1 : columnOfReference(reference);
+                        if (column < 0 || column >= kMaxSpreadsheetColumns) {
+                            failure = column < 0 ? QStringLiteral("The cell reference %1 is not valid.").arg(reference.toString())
+                                                 : QStringLiteral("A cell lies beyond the last column of a sheet.");
+                            break;
+                        }
+                        part.skip();
+                        previous = column;
+                        widest = qMax(widest, column + 1);
+                        continue;
+                    }
                     Cell cell;
                     if (!readCell(part, previous, cell, failure))
                         break;
                     previous = cell.column;
                     widest = qMax(widest, cell.column + 1);
-                    if (headingOnly && !first)
-                        continue;
                     // The row is made whole up to this cell, within the table's bound.
                     if (cell.column >= row.size()) {
                         cells += cell.column + 1 - row.size();
