@@ -124,7 +124,7 @@ void SKTWindowController::Change_Data_Source_To_selected_Control(int sourceType,
 
 bool SKTWindowController::Check_Multiple_Image_Selection(const QString& verb) {
     try {
-        return ::Check_Multiple_Image_Selection(graphicView_, verb);
+        return panels::Check_Multiple_Image_Selection(graphicView_, verb);
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
         return false;
