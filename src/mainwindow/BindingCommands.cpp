@@ -18,7 +18,6 @@
 #include "model/SKTGraphic.h"
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
-#include "panels/ImagePanel.h"
 #include "panels/ObjectPanels.h"
 #include "platform/FileChooser.h"
 #include "platform/WidgetMaker.h"
@@ -119,15 +118,6 @@ void SKTWindowController::Change_Data_Source_To_selected_Control(int sourceType,
         }
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
-    }
-}
-
-bool SKTWindowController::Check_Multiple_Image_Selection(const QString& verb) {
-    try {
-        return panels::Check_Multiple_Image_Selection(graphicView_, verb);
-    } catch (const std::exception& failure) {
-        Show_MessageBox(QString::fromUtf8(failure.what()));
-        return false;
     }
 }
 

@@ -252,7 +252,6 @@ class SKTWindowController : public QObject,
     // `sourceType` 0 manual, 1 series, 2 spreadsheet column; `index` the series' or column's item,
     // -1 for none (only the binding fields change then).
     void Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int index);
-    bool Check_Multiple_Image_Selection(const QString& verb);
     void View_batch_Series_Button();
     void Open_Series_Value_Box(const QString& name);
     void Open_Excel_Data_Box();
