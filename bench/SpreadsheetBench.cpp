@@ -1,5 +1,5 @@
-// Reading a 100,000-row, 5-column workbook: the unpack and the row read, with the peak memory
-// of the read and the share of it that the result table itself takes.
+// Reading 100,000-row workbooks of 5 and of 10 columns: the opening and the row read, with the
+// peak memory of the read and the share of it that the result table itself takes.
 #include "datasources/SpreadsheetWriter.h"
 
 #include <QCoreApplication>
@@ -19,14 +19,12 @@ QTemporaryDir& folder() {
     return dir;
 }
 
-QString workbook() {
-    static QString path;
-    if (path.isEmpty()) {
-        const QString made = folder().path() + QStringLiteral("/bench.xlsx");
+QString workbook(int columns) {
+    const QString path = folder().path() + QStringLiteral("/bench%1.xlsx").arg(columns);
+    if (!QFile::exists(path))
         QProcess::execute(QStringLiteral(TAGWRIGHT_PYTHON),
-                          {QStringLiteral(BENCH_DIR "/make_bench_workbook.py"), made});
-        path = made;
-    }
+                          {QStringLiteral(BENCH_DIR "/make_bench_workbook.py"), path, QStringLiteral("100000"),
+                           QString::number(columns)});
     return path;
 }
 
@@ -65,7 +63,7 @@ double tableKiB(const SpreadsheetTable& table) {
 }
 
 void BM_ReadWorkbook100k(benchmark::State& state) {
-    const QString path = workbook();
+    const QString path = workbook(int(state.range(0)));
     long peak = 0;
     long before = 0;
     double table = 0;
@@ -92,6 +90,6 @@ void BM_ReadWorkbook100k(benchmark::State& state) {
     state.counters["peak_KiB_above_start"] = double(peak);
     state.counters["table_KiB"] = table;
 }
-BENCHMARK(BM_ReadWorkbook100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadWorkbook100k)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

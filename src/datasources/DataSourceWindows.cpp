@@ -1,5 +1,8 @@
 #include "datasources/DataSourceWindows.h"
 
+#include "datasources/DataViewers.h"
+#include "datasources/Import_Excel.h"
+#include "datasources/SpreadsheetTableWindow.h"
 #include "platform/ReplaceableService.h"
 
 namespace {
@@ -9,7 +12,20 @@ class PresentDataSourceWindows final : public DataSourceWindows {
     void Open_Import_Wizard() override {}
     void Open_Generate_List() override {}
     void Open_Backup_Restore_Wnd() override {}
-    void doubleClick_Fil_List_RHS(int) override {}
+    int Open_Import_Excel(const QString& mode, const QString& path) override {
+        Import_Excel* window = Import_Excel::defaultInstance();
+        window->open_mode = mode;
+        return window->Open_excel_Wnd(path);
+    }
+    void Open_Excel_Data_Box() override { SpreadsheetTableWindow::defaultInstance().Open_Wnd(); }
+    void Open_Series_Value_Box(const QString& name) override {
+        View_Data_Series& viewer = View_Data_Series::defaultInstance();
+        viewer.file_name = name;
+        viewer.Open_Wnd();
+    }
+    void Open_All_Used_Data_Box(const UsedDataRequest& request) override {
+        View_All_Used_Data::defaultInstance().Open_Wnd(request);
+    }
 };
 
 tw::ReplaceableService<DataSourceWindows, PresentDataSourceWindows>& service() {

@@ -1,9 +1,12 @@
 #pragma once
-// What the main window asks of the data sources' windows (series wizard, import wizard, series
-// generator, backup and restore) and of the binding commands. Their real forms are later work;
-// the present ones do the least: windows that do not open, nothing bound. Tests install a
-// recording double. The series store, the spreadsheet table and the record binding are not
-// behind this seam: the controller calls them directly.
+// What the main window asks of the data sources' windows: the spreadsheet import window, the
+// spreadsheet table window and the two data viewers (real), and the series wizard, import wizard,
+// series generator, backup and restore and the barcode setting's value lists, whose present forms
+// do the least: windows that do not open, nothing bound. Tests install a recording double. The
+// series store, the spreadsheet table and the record binding are not behind this seam: the
+// controller calls them directly.
+#include "datasources/UsedData.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,16 +18,18 @@ class DataSourceWindows {
     virtual void Open_Import_Wizard() = 0;
     virtual void Open_Generate_List() = 0;
     virtual void Open_Backup_Restore_Wnd() = 0;
-    // The table of the data the design uses (the record list's double click).
-    virtual void doubleClick_Fil_List_RHS(int row) = 0;
+    // The spreadsheet import window in `mode` ("E": into the design's spreadsheet table) for the
+    // workbook at `path`; answers the code its run ended with (1 imported).
+    virtual int Open_Import_Excel(const QString& mode, const QString& path) = 0;
+    // The design's spreadsheet table, read-only.
+    virtual void Open_Excel_Data_Box() = 0;
+    // The values of the named series.
+    virtual void Open_Series_Value_Box(const QString& name) = 0;
+    // Every series and column the design's printed objects use, record by record.
+    virtual void Open_All_Used_Data_Box(const UsedDataRequest& request) = 0;
 
-    // Binding of the selected objects and of the barcode setting's value lists (present forms:
-    // nothing bound, no columns). `sourceType` 0 manual, 1 series, 2 spreadsheet; `name` the
-    // series or column, `column` its index or -1.
-    virtual void Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int column) {
-        (void)sourceType, (void)name, (void)column;
-    }
-    // The value lists: `part` 0 value, 1 header, 2 footer.
+    // The barcode setting's value lists (present forms: nothing bound, no columns); `part` 0
+    // value, 1 header, 2 footer.
     virtual void Balance_Datasheet_Combo_Max_Count(int part) { (void)part; }
     virtual void Combo_Selection_Change(int part) { (void)part; }
     virtual void Bind_Data_with_Barcode_VALUE_For_Series() {}

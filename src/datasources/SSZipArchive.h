@@ -48,6 +48,11 @@ public:
     static bool readEntries(const QString& path, const QStringList& names, QMap<QString, QByteArray>& entries,
                             SSZipError* error = nullptr, const SSZipLimits& limits = SSZipLimits());
 
+    // The names of the package's entries, as its central directory lists them; nothing is
+    // inflated. Fails on a package that cannot be opened or lists more than `limits.maxEntries`.
+    static bool entryNames(const QString& path, QStringList& names, SSZipError* error = nullptr,
+                           const SSZipLimits& limits = SSZipLimits());
+
     // Creates (or truncates) the archive and adds each listed file or folder under its last
     // path component. True only when the archive was made and every item went into it.
     static bool createZipFileAtPath(const QString& path, const QStringList& paths);

@@ -390,3 +390,34 @@ bool SSZipArchive::readEntries(const QString& path, const QStringList& names, QM
     entries = found;
     return true;
 }
+
+bool SSZipArchive::entryNames(const QString& path, QStringList& names, SSZipError* error, const SSZipLimits& limits) {
+    names.clear();
+    unzFile zip = unzOpen64(QFile::encodeName(path).constData());
+    if (!zip) {
+        if (isEmptyPackage(path))
+            return report(error, NoFirstFile, QStringLiteral("failed to open first file in zip file"));
+        return report(error, OpenFailed, QStringLiteral("failed to open zip file"));
+    }
+    QStringList found;
+    int step = unzGoToFirstFile(zip);
+    while (step == UNZ_OK) {
+        if (found.size() >= limits.maxEntries) {
+            unzClose(zip);
+            return report(error, OverLimit, QStringLiteral("too many entries in zip file"));
+        }
+        unz_file_info64 info{};
+        const std::optional<QString> name = currentEntryName(zip, info);
+        if (!name) {
+            unzClose(zip);
+            return report(error, EntryFailed, QStringLiteral("failed to read file info in zip file"));
+        }
+        found << *name;
+        step = unzGoToNextFile(zip);
+    }
+    unzClose(zip);
+    if (step != UNZ_END_OF_LIST_OF_FILE)
+        return report(error, EntryFailed, QStringLiteral("failed to read the next file in zip file"));
+    names = found;
+    return true;
+}

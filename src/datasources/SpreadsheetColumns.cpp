@@ -31,7 +31,7 @@ int32_t Get_Col_index(const QString& letters, int32_t base) {
         const QChar c = letters[i];
         if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
             return -1;
-        number = number * 26 + (Asc_Val(QString(c)) - 64);
+        number = number * 26 + (c.unicode() - 64);
         if (number > kMaxSpreadsheetColumns)
             return -1;
     }

@@ -8,6 +8,7 @@
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -25,6 +26,24 @@ struct Cell {
     QString inlined; // the text runs of an inline string
 };
 
+// The 0-based column of a cell reference's letters (those before the first digit 1 to 9); -1
+// when they are not a column within a sheet. Every cell of a sheet passes here: no copies.
+int columnOfReference(QStringView reference) {
+    int64_t number = 0;
+    qsizetype letters = 0;
+    for (const QChar c : reference) {
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            break;
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+            return -1;
+        number = number * 26 + (c.unicode() - 64);
+        if (number > kMaxSpreadsheetColumns)
+            return -1;
+        ++letters;
+    }
+    return letters == 0 ? -1 : int(number - 1);
+}
+
 // Reads one "c" element; the column follows the previous cell's when there is no "r".
 bool readCell(SpreadsheetPart& part, int previous, Cell& cell, QString& failure) {
     const QXmlStreamAttributes a = part.xml().attributes();
@@ -32,7 +51,7 @@ bool readCell(SpreadsheetPart& part, int previous, Cell& cell, QString& failure)
     if (reference.isNull()) {
         cell.column = previous + 1;
     } else {
-        cell.column = Get_Col_index(Get_Column_Char_Str(reference.toString()), 65);
+        cell.column = columnOfReference(reference);
         if (cell.column < 0) {
             failure = QStringLiteral("The cell reference %1 is not valid.").arg(reference.toString());
             return false;
@@ -119,6 +138,15 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
         return {data, why};
     };
 
+    // A sheet has few cell formats and many cells: each format's date pattern is looked up once.
+    QHash<QString, std::optional<QString>> patterns;
+    auto patternOf = [&](const QString& style) -> const std::optional<QString>& {
+        auto found = patterns.constFind(style);
+        if (found == patterns.cend())
+            found = patterns.insert(style, datePatternOfStyle(style));
+        return *found;
+    };
+
     const bool worksheet = part.root() && part.xml().name() == QLatin1String("worksheet");
     while (worksheet && failure.isEmpty() && part.nextChild()) {
         const QStringView name = part.xml().name();
@@ -143,13 +171,25 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         part.skip();
                         continue;
                     }
+                    if (headingOnly && !first) {
+                        // Past the heading only the sheet's width counts: a cell's place, not its value.
+                        const QStringView reference = part.xml().attributes().value(QLatin1String("r"));
+                        const int column = reference.isNull() ? previous + 1 : columnOfReference(reference);
+                        if (column < 0 || column >= kMaxSpreadsheetColumns) {
+                            failure = column < 0 ? QStringLiteral("The cell reference %1 is not valid.").arg(reference.toString())
+                                                 : QStringLiteral("A cell lies beyond the last column of a sheet.");
+                            break;
+                        }
+                        part.skip();
+                        previous = column;
+                        widest = qMax(widest, column + 1);
+                        continue;
+                    }
                     Cell cell;
                     if (!readCell(part, previous, cell, failure))
                         break;
                     previous = cell.column;
                     widest = qMax(widest, cell.column + 1);
-                    if (headingOnly && !first)
-                        continue;
                     // The row is made whole up to this cell, within the table's bound.
                     if (cell.column >= row.size()) {
                         cells += cell.column + 1 - row.size();
@@ -182,13 +222,13 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         QDate day;
                         QTime time;
                         if (parseIsoMoment(Trim_Str(cell.value), day, time))
-                            value = Spreadsheet_Moment_To_String(day, time, datePatternOfStyle(cell.style).value_or(QString()));
+                            value = Spreadsheet_Moment_To_String(day, time, patternOf(cell.style).value_or(QString()));
                     } else if (isStringType(cell.type)) {
                         value = Unescape_Spreadsheet_Text(cell.value + cell.inlined);
                     } else if (cell.type.isEmpty() || cell.type == QLatin1String("n")) {
                         value = cell.value + cell.inlined;
                         if (!value.isEmpty()) {
-                            if (const std::optional<QString> pattern = datePatternOfStyle(cell.style)) {
+                            if (const std::optional<QString>& pattern = patternOf(cell.style)) {
                                 const QString converted = Spreadsheet_Serial_To_String(value, *pattern);
                                 if (!converted.isEmpty())
                                     value = converted;

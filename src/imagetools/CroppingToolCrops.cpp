@@ -5,7 +5,7 @@
 #include "datasources/SeriesStore.h"
 #include "export/ExportGlobals.h"
 #include "export/OpenExportLog.h"
-#include "export/PleaseWait.h"
+#include "output/progress/PleaseWait.h"
 #include "imagetools/FaceSearch.h"
 #include "imagetools/MSSCanvas.h"
 #include "imagetools/MSSCanvasController.h"

@@ -286,7 +286,6 @@ void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
     const int source = type->currentIndex();
     if (source < 0)
         return;
-    DataSourceWindows& sources = dataSourceWindows();
     const bool manual = source == 0;
     routing::setEnabled(w, {"view_series_btn", "Batch_Series"}, !manual);
     if (label.Text_value_Edit)
@@ -298,7 +297,7 @@ void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
             series->clear();
             series->setEditText(QString());
         }
-        sources.Change_Data_Source_To_selected_Control(source, QString(), -1);
+        Change_Data_Source_To_selected_Control(source, QString(), -1);
     } else {
         data_source_change_main = true;
         series->clear();
@@ -326,7 +325,7 @@ void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
             series->setCurrentIndex(0);
         }
         data_source_change_main = false;
-        sources.Change_Data_Source_To_selected_Control(source, QString(), -1);
+        Change_Data_Source_To_selected_Control(source, QString(), -1);
     }
     Check_Series_Or_Excel_Use_or_not();
 }
@@ -341,8 +340,7 @@ void SKTWindowController::Batch_Series_Changed(QComboBox* series) {
     if (!graphicView_ || graphicView_->selectedGraphics().empty())
         return;
     call_rhs_prop_on_fill_list = false;
-    dataSourceWindows().Change_Data_Source_To_selected_Control(type->currentIndex(), series->currentText(),
-                                                               series->currentIndex());
+    Change_Data_Source_To_selected_Control(type->currentIndex(), series->currentText(), series->currentIndex());
     Check_Series_Or_Excel_Use_or_not();
     call_rhs_prop_on_fill_list = true;
 }

@@ -279,8 +279,6 @@ void SKTWindowController::runConstruction() {
     step(28);
     QObject::connect(barcode.List, &QTableWidget::cellDoubleClicked, this, // 29
                      [](int row, int) { exportJobs().doubleClickInTable(row); });
-    QObject::connect(design.Fill_List_RHS, &QTableWidget::cellDoubleClicked, this,
-                     [](int row, int) { dataSourceWindows().doubleClick_Fil_List_RHS(row); });
     step(29);
     selectIndex(barcode.qr_version_ComboBox, 0); // 30
     barcode.dm_format_ComboBox->addItems(dataMatrixSizes());

@@ -231,6 +231,8 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
                 Add_Excel_Col_Name_In_Combo(settings_->Data_source_type);
             else
                 Remove_Excel_Col_Name_In_Combo(settings_->Data_source_type);
+            if (auto* view = window()->findChild<QWidget*>(QStringLiteral("view_excel_btn")))
+                view->setEnabled(loaded.spreadsheet.used);
             settings_->excel_path_field->setText(loaded.spreadsheet.sourcePath);
         }
         if (document_)

@@ -4,6 +4,7 @@
 #include "canvas/SnapshotUndo.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
+#include "datasources/UsedData.h"
 #include "mainwindow/ExportWindow.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -25,17 +26,6 @@ namespace {
 
 constexpr int kUnboundedTotal = 999999;
 
-bool seriesFileExists(const QString& name) {
-    if (name.isEmpty() || name == QLatin1String("<--Select-->"))
-        return false;
-    return Series_File_Exists(Data_Folder_Path, name);
-}
-
-QString columnTitle(int index) {
-    const QList<SpreadsheetColumn>& columns = Data_From_Excel_Window().ColList;
-    return index >= 0 && index < columns.size() ? columns.at(index).title : QString();
-}
-
 } // namespace
 
 ExportWindow& SKTWindowController::exportSheet() {
@@ -46,39 +36,14 @@ ExportWindow& SKTWindowController::exportSheet() {
 
 void SKTWindowController::Fill_Used_Source_Lists() {
     ExportWindow& sheet = exportSheet();
-    const bool series = Use_Data_Sheet_Values.load();
-    const bool excel = Use_Excel_Binding_Values.load();
-    const auto addSeries = [&sheet](const QString& name) {
-        if (seriesFileExists(name))
-            sheet.addUsedSeries(name);
-    };
-    const auto addColumn = [&sheet](int index) {
-        if (index > 0)
-            sheet.addUsedColumn(columnTitle(index), index);
-    };
-    const SnapshotUndo::GraphicList graphics =
-        snapshotUndo() ? snapshotUndo()->Get_Front_Controls_Array() : SnapshotUndo::GraphicList{};
-    for (const auto& graphic : graphics) {
-        if (!graphic || graphic->print_object != 0)
-            continue;
-        const bool isBarcode = dynamic_cast<SKTBarcode*>(graphic.get()) != nullptr;
-        if (!isBarcode && !dynamic_cast<SKTImage*>(graphic.get()) && !dynamic_cast<SKTText*>(graphic.get()))
-            continue;
-        if (series && graphic->data_source_type == 1) {
-            addSeries(graphic->batch_list_name);
-            if (isBarcode) {
-                addSeries(graphic->batch_hdr_list_name);
-                addSeries(graphic->batch_ftr_list_name);
-            }
-        }
-        if (excel && graphic->data_source_type == 2) {
-            addColumn(graphic->excel_col_indx);
-            if (isBarcode) {
-                addColumn(graphic->batch_hdr_list_index);
-                addColumn(graphic->batch_ftr_list_index);
-            }
-        }
-    }
+    // The same sources, by the same rule, as the used-data viewer lists.
+    const UsedSources used = Get_Used_Series_Excel_Column_In_Design(
+        snapshotUndo() ? snapshotUndo()->Get_Front_Controls_Array() : SnapshotUndo::GraphicList{},
+        Use_Data_Sheet_Values.load(), Use_Excel_Binding_Values.load(), Data_Folder_Path, Data_From_Excel_Window());
+    for (const QString& name : used.Use_SER_Array)
+        sheet.addUsedSeries(name);
+    for (qsizetype i = 0; i < used.Use_EXL_Array.size(); ++i)
+        sheet.addUsedColumn(used.Use_EXL_Array.at(i), used.Use_EXL_INDX_Array.at(i).toInt());
 }
 
 void SKTWindowController::Prepare_Export_Sheet() {

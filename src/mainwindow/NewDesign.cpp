@@ -275,6 +275,8 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         Data_From_Excel_Window().Excel_Source_Path.clear();
         s.excel_path_field->clear();
         Remove_Excel_Col_Name_In_Combo(s.Data_source_type);
+        if (auto* view = window()->findChild<QWidget*>(QStringLiteral("view_excel_btn")))
+            view->setEnabled(false);
         // 17.
         Fill_Card_Prop_Tab();
         Last_Card_Sel_Tab = nullptr;

@@ -250,6 +250,23 @@ class SKTWindowController : public QObject,
     void Data_Source_Type_Changed(QComboBox* type);
     void Batch_Series_Changed(QComboBox* series);
     void Value_List_Series_Changed(QComboBox* list, const char* rowsName, const char* inUseName, int part);
+    // The side panel's data-source section and the record list (binding command file).
+    // `sourceType` 0 manual, 1 series, 2 spreadsheet column; `index` the series' or column's item,
+    // -1 for none (only the binding fields change then).
+    void Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int index);
+    void View_batch_Series_Button();
+    void Open_Series_Value_Box(const QString& name);
+    void Open_Excel_Data_Box();
+    void Open_All_Used_Data_Box();
+    void Data_Source_Help_Button();
+    void Browse_excel_Btn_Clicked();
+    void View_Excel_Btn_Clicked();
+    void doubleClick_Fil_List_RHS();
+    void Mark_Fill_List_New_Selection_Design(int row);
+    // The record list's selection: the chosen record on the label.
+    void Fill_List_Selection_Did_Change();
+    // Makes the section's browse, view and help buttons and wires the section and the list.
+    void connectDataSourceSection();
     // The text view's value into the selected manual, unlocked texts.
     void Take_Text_Value();
     // The label stock's records, item i of Product_num_ComboBox standing for record i.

@@ -47,6 +47,7 @@ void SKTWindowController::loadWindow() {
     connectAdvancedQrCommands();
     for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
         tw::nameControlsByTheirCaptions(page);
+    connectDataSourceSection();
     nameDataSourceSection(*window_);
 
     awakeFromNib();

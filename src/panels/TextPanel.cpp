@@ -184,7 +184,7 @@ void TextPanel::fillValue(SKTGraphic& text, bool locked) {
             box->hide();
         // Editable by the source the source combo shows before it takes the object's own.
         auto* source = host_.panelWindow()->findChild<QComboBox*>(QStringLiteral("Data_source_type"));
-        Text_value_Edit->setReadOnly(!(source && source->currentText() == QLatin1String("Manual")));
+        Text_value_Edit->setReadOnly(!(source && source->currentIndex() == 0));
     } else if (fixedStart) {
         Text_value_Edit->setReadOnly(true);
         for (QWidget* hidden : std::initializer_list<QWidget*>{Text_Date_Time_Box, Text_value_Edit, text_value_lbl,

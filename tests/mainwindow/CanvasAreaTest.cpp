@@ -217,8 +217,10 @@ TEST(CanvasArea, RecountFillsTheRecordList) {
     EXPECT_EQ(c.design.Fill_List_RHS->rowCount(), 2);
     EXPECT_EQ(c.design.Fill_List_RHS->item(1, 0)->text(), QStringLiteral("Label 2"));
     EXPECT_FALSE(c.design.Fill_List_box->isHidden());
+    c.design.Fill_List_RHS->selectRow(1);
     emit c.design.Fill_List_RHS->cellDoubleClicked(1, 0);
-    EXPECT_EQ(sources->opened, QStringList{QStringLiteral("records 1")});
+    EXPECT_EQ(sources->opened, QStringList{QStringLiteral("used data")});
+    EXPECT_EQ(sources->usedData.records, 2);
     // Unbound again: one record, and the box still shows its one entry.
     text->data_source_type = 0;
     c.Check_Series_Or_Excel_Use_or_not();

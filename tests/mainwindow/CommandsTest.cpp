@@ -51,7 +51,10 @@ class CommandLog : public OutputWindows, public DataSourceWindows, public ImageT
     void Open_Import_Wizard() override { log << QStringLiteral("import"); }
     void Open_Generate_List() override { log << QStringLiteral("generate"); }
     void Open_Backup_Restore_Wnd() override { log << QStringLiteral("backup"); }
-    void doubleClick_Fil_List_RHS(int) override {}
+    int Open_Import_Excel(const QString&, const QString&) override { return 0; }
+    void Open_Excel_Data_Box() override {}
+    void Open_Series_Value_Box(const QString&) override {}
+    void Open_All_Used_Data_Box(const UsedDataRequest&) override {}
     void Set_File_Name_Flags(const QString& window, int required, int insert) override {
         log << QStringLiteral("flags %1 %2 %3").arg(window).arg(required).arg(insert);
     }

@@ -81,7 +81,7 @@ class NewDesignTest : public ::testing::Test {
         c->Project_File_Name = QStringLiteral("/tmp/label.zbs");
         Data_From_Excel_Window().Excel_Binding_Use = true;
         Data_From_Excel_Window().Excel_Source_Path = QStringLiteral("/tmp/book.xlsx");
-        find<QComboBox>("Data_source_type")->addItem(QStringLiteral("Excel"));
+        find<QComboBox>("Data_source_type")->addItem(QStringLiteral("Spreadsheet"));
         find<QComboBox>("Data_source_type")->setCurrentIndex(2);
         find<QLineEdit>("excel_path_field")->setText(QStringLiteral("/tmp/book.xlsx"));
         BAR_CTRL = 7;

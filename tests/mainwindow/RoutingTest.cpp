@@ -1,5 +1,6 @@
 // The property panels' routing on the real window, offscreen: controls found by name, the
 // user's signal emitted, the data sources and panels answered by recording doubles.
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "model/SKTImage.h"
@@ -98,7 +99,17 @@ struct Routed : ::testing::Test {
     std::shared_ptr<SKTGraphic> addSelected(std::shared_ptr<SKTGraphic> graphic) {
         c->graphicView()->insertGraphics({graphic}, {0});
         c->graphicView()->changeSelectionIndexes({0});
+        // The current object, as a click makes it.
+        c->canvasCommands()->Set_Selected_Graphic(graphic.get());
         return graphic;
+    }
+    // A graphic's binding fields as one line: "type 'series' series-index column".
+    static QString binding(const std::shared_ptr<SKTGraphic>& g) {
+        return QStringLiteral("%1 '%2' %3 %4")
+            .arg(g->data_source_type)
+            .arg(g->batch_list_name)
+            .arg(g->batch_list_index)
+            .arg(g->excel_col_indx);
     }
 };
 
@@ -212,7 +223,11 @@ class DataSourceRows : public Routed, public ::testing::WithParamInterface<bool>
 
 TEST_P(DataSourceRows, ManualEnablesItsTableAndUnbinds) {
     type->setCurrentIndex(1);
-    sources->calls.clear();
+    auto text = std::make_shared<SKTText>();
+    text->Set_Data_source_type(1);
+    text->Set_Batch_List_Name(QStringLiteral("Gone"));
+    text->Set_text_value(QStringLiteral("kept"));
+    addSelected(text);
     Total_Batch_Excel_Card = 99; // a recount makes it 1
     type->setCurrentIndex(0);
     EXPECT_FALSE(find<QWidget>("view_series_btn")->isEnabled());
@@ -222,14 +237,16 @@ TEST_P(DataSourceRows, ManualEnablesItsTableAndUnbinds) {
     EXPECT_TRUE(find<QWidget>("manual_brws_box")->isEnabled());
     EXPECT_TRUE(find<QWidget>("Text_Date_Time_Box")->isEnabled());
     EXPECT_EQ(batch->count(), 0);
-    EXPECT_EQ(sources->calls, QStringList{QStringLiteral("bind 0 '' -1")});
+    // Unbound, its text kept.
+    EXPECT_EQ(binding(text), QStringLiteral("0 '' -1 -1"));
+    EXPECT_EQ(text->Text_contents().string(), QStringLiteral("kept"));
     EXPECT_EQ(Total_Batch_Excel_Card.load(), 1);
 }
 
 TEST_P(DataSourceRows, SeriesWithoutAnySeriesSaysSoUnlessPanelsFill) {
+    auto text = addSelected(std::make_shared<SKTText>());
     for (bool filling : {false, true}) {
         type->setCurrentIndex(0);
-        sources->calls.clear();
         Total_Batch_Excel_Card = 99; // a recount makes it 1
         const size_t before = alerts->shown().size();
         Not_Draw_Only_Prop_Change = filling;
@@ -240,7 +257,7 @@ TEST_P(DataSourceRows, SeriesWithoutAnySeriesSaysSoUnlessPanelsFill) {
             EXPECT_EQ(alerts->shown().back().request.message.trimmed(),
                       QStringLiteral("Please create batch processing series first."));
         EXPECT_FALSE(data_source_change_main);
-        EXPECT_TRUE(sources->calls.isEmpty());
+        EXPECT_EQ(text->data_source_type, 0) << "nothing bound";
         EXPECT_EQ(Total_Batch_Excel_Card.load(), 99);
     }
 }
@@ -251,7 +268,6 @@ TEST_P(DataSourceRows, SeriesListsTheSeriesAndChoosesTheObjectsOwn) {
     auto text = std::make_shared<SKTText>();
     text->Set_Batch_List_Name(QStringLiteral("Beta"));
     addSelected(text);
-    sources->calls.clear();
     Total_Batch_Excel_Card = 99;
     type->setCurrentIndex(1);
     EXPECT_EQ(batch->count(), 3);
@@ -261,8 +277,8 @@ TEST_P(DataSourceRows, SeriesListsTheSeriesAndChoosesTheObjectsOwn) {
     EXPECT_TRUE(find<QPlainTextEdit>("Text_value_Edit")->isReadOnly());
     EXPECT_FALSE(find<QWidget>("insert_template_btn")->isEnabled());
     EXPECT_FALSE(find<QWidget>("manual_brws_box")->isEnabled());
-    // The refill itself binds nothing: only the row's own call, with no name.
-    EXPECT_EQ(sources->calls, QStringList{QStringLiteral("bind 1 '' -1")});
+    // The refill itself binds nothing: only the row's own binding, with no name and no item.
+    EXPECT_EQ(binding(text), QStringLiteral("1 '' -1 -1"));
     EXPECT_FALSE(data_source_change_main);
     EXPECT_EQ(Total_Batch_Excel_Card.load(), 1);
 }
@@ -270,19 +286,21 @@ TEST_P(DataSourceRows, SeriesListsTheSeriesAndChoosesTheObjectsOwn) {
 TEST_P(DataSourceRows, SpreadsheetListsTheDesignsColumns) {
     const SpreadsheetTable saved = Data_From_Excel_Window();
     Data_From_Excel_Window().Set_Column_Titles({QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Code")});
+    auto text = addSelected(std::make_shared<SKTText>());
     type->setCurrentIndex(2);
     // The placeholder, then column k as item k; the placeholder chosen.
     EXPECT_EQ(batch->count(), 3);
     EXPECT_EQ(batch->itemText(2), QStringLiteral("Code"));
     EXPECT_EQ(batch->currentText(), QStringLiteral("<--Select-->"));
-    EXPECT_EQ(sources->calls.last(), QStringLiteral("bind 2 '' -1"));
+    EXPECT_EQ(binding(text), QStringLiteral("2 '' -1 -1"));
     Data_From_Excel_Window() = saved;
 }
 
 TEST_P(DataSourceRows, NothingWhileTheDesignIsATemplateOrVariable) {
     Start_Card_Option = QStringLiteral("G");
+    auto text = addSelected(std::make_shared<SKTText>());
     type->setCurrentIndex(2);
-    EXPECT_TRUE(sources->calls.isEmpty());
+    EXPECT_EQ(text->data_source_type, 0);
     EXPECT_EQ(batch->count(), 0);
 }
 
@@ -293,14 +311,17 @@ TEST_F(Routed, BatchSeriesBindsOnlyARealPickWithASelection) {
     auto* type = find<QComboBox>("Data_source_type");
     auto* batch = find<QComboBox>("Batch_Series");
     type->setCurrentIndex(1); // fills "<--Select-->", "Alpha"
+    std::shared_ptr<SKTGraphic> text;
+    // Whether the pick bound the text.
     const auto pickAndCount = [&](int row) {
-        sources->calls.clear();
+        if (text)
+            text->Set_Data_source_type(0);
         batch->setCurrentIndex(-1);
         batch->setCurrentIndex(row);
-        return sources->calls.size();
+        return text && text->data_source_type != 0 ? 1 : 0;
     };
     EXPECT_EQ(pickAndCount(1), 0) << "nothing selected";
-    addSelected(std::make_shared<SKTText>());
+    text = addSelected(std::make_shared<SKTText>());
     EXPECT_EQ(pickAndCount(0), 0) << "<--Select-->";
     data_source_change_main = true;
     EXPECT_EQ(pickAndCount(1), 0) << "refill under way";
@@ -308,7 +329,8 @@ TEST_F(Routed, BatchSeriesBindsOnlyARealPickWithASelection) {
     Total_Batch_Excel_Card = 99; // a recount makes it 1
     call_rhs_prop_on_fill_list = false;
     EXPECT_EQ(pickAndCount(1), 1);
-    EXPECT_EQ(sources->calls.last(), QStringLiteral("bind 1 'Alpha' 1"));
+    EXPECT_EQ(binding(text), QStringLiteral("1 'Alpha' 1 -1"));
+    EXPECT_EQ(text->Text_contents().string(), QStringLiteral("1"));
     EXPECT_EQ(Total_Batch_Excel_Card.load(), 1);
     EXPECT_TRUE(call_rhs_prop_on_fill_list);
     batch->addItem(QStringLiteral("  "));

@@ -36,8 +36,10 @@ TEST(WindowSeams, SpreadsheetEntryTwoOrThree) {
         {{"Manual", "Series", "Spreadsheet"}, false, true, {"Manual", "Series"}},
         // Removed by position: a chooser read from an older design may title it otherwise.
         {{"Manual", "Series", "Excel"}, false, true, {"Manual", "Series"}},
+        // The third item goes by its position, whatever its title.
+        {{"Manual", "Series", "Sheet"}, false, true, {"Manual", "Series"}},
         {{"Manual", "Series"}, false, false, {"Manual", "Series"}},
-        {{"A", "B", "C", "Excel"}, false, false, {"A", "B", "C", "Excel"}},
+        {{"A", "B", "C", "Spreadsheet"}, false, false, {"A", "B", "C", "Spreadsheet"}},
     };
     for (const auto& t : cases) {
         QStringList entries = t.entries;

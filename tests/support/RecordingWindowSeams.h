@@ -34,13 +34,23 @@ class RecordingDataSourceWindows : public DataSourceWindows {
     void Open_Import_Wizard() override { opened << QStringLiteral("import"); }
     void Open_Generate_List() override { opened << QStringLiteral("generate"); }
     void Open_Backup_Restore_Wnd() override { opened << QStringLiteral("backup"); }
-    void doubleClick_Fil_List_RHS(int row) override { opened << QStringLiteral("records %1").arg(row); }
-
-    // The binding calls, each as one line ("bind 1 '' -1", "value 0", "tot 7 7 TOT", ...).
-    QStringList calls;
-    void Change_Data_Source_To_selected_Control(int type, const QString& name, int column) override {
-        calls << QStringLiteral("bind %1 '%2' %3").arg(type).arg(name).arg(column);
+    // The import window answers this code.
+    int importAnswer = 0;
+    int Open_Import_Excel(const QString& mode, const QString& path) override {
+        opened << QStringLiteral("import %1 %2").arg(mode, path);
+        return importAnswer;
     }
+    void Open_Excel_Data_Box() override { opened << QStringLiteral("table"); }
+    void Open_Series_Value_Box(const QString& name) override { opened << QStringLiteral("series %1").arg(name); }
+    // The records and column count of the last used-data request.
+    UsedDataRequest usedData;
+    void Open_All_Used_Data_Box(const UsedDataRequest& request) override {
+        opened << QStringLiteral("used data");
+        usedData = request;
+    }
+
+    // The value-list calls, each as one line ("value 0", "tot 7 7 TOT", ...).
+    QStringList calls;
     void Balance_Datasheet_Combo_Max_Count(int part) override { calls << QStringLiteral("balance %1").arg(part); }
     void Combo_Selection_Change(int part) override { calls << QStringLiteral("pick %1").arg(part); }
     void Bind_Data_with_Barcode_VALUE_For_Series() override { calls << QStringLiteral("value"); }

@@ -9,6 +9,7 @@
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
 #include "BarcodeWindowScenarios.h"
+#include "DataSourceScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -311,6 +312,15 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { barcodeWindowScenario(c, "fonts-colours"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
+        {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
+        {"spreadsheet-import-window", "the spreadsheet import window over a workbook, two columns ticked",
+         [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetImportWindowScenario},
+        {"spreadsheet-table-window", "the design's spreadsheet table of 2 columns and 3 rows",
+         [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetTableWindowScenario},
+        {"used-data-viewer", "the data of 2 series and a column, record by record",
+         [](SKTWindowController&) {}, QDialog::Rejected, usedDataViewerScenario},
+        {"series-viewer", "the values of a series and their count",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesViewerScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},

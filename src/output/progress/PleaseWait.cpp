@@ -1,4 +1,4 @@
-#include "export/PleaseWait.h"
+#include "output/progress/PleaseWait.h"
 
 #include "model/Log.h"
 #include "platform/Alerts.h"
