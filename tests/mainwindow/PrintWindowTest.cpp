@@ -21,6 +21,8 @@
 #include "output/progress/ProgressRunner.h"
 #include "output/progress/Send_Modeless.h"
 
+#include <QAccessible>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,6 +115,26 @@ TEST(PrintWindow, DesignModeWithoutBindingOpensForOneLabelOfTheCanvasSize) {
         EXPECT_NEAR(p.width_Stepper->value(), Points_to_MM_Convert(180), 0.01);
         EXPECT_NEAR(p.height_Stepper->value(), Points_to_MM_Convert(120), 0.01);
         EXPECT_EQ(p.Printer_ComboBox->currentText(), QStringLiteral("Test Printer"));
+    });
+}
+
+// Every control a user can reach has a name a screen reader says, in both layouts.
+TEST(PrintWindow, EveryReachableControlHasAnAccessibleName) {
+    PrintScene scene;
+    scene.designLabel();
+    scene.open([](Print_Wnd& p) {
+        for (QRadioButton* layoutKind : {p.rd_manual, p.rd_predefined}) {
+            layoutKind->click();
+            QStringList unnamed;
+            for (QWidget* w : p.findChildren<QWidget*>())
+                // A spin box's own text field is read as part of the spin box.
+                if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&p) &&
+                    !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                    QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+                    unnamed << w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) +
+                                   QStringLiteral(")");
+            EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(QStringLiteral(", ")));
+        }
     });
 }
 
