@@ -8,6 +8,7 @@
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
+#include "BarcodeWindowScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -296,6 +297,12 @@ const std::vector<Scenario>& scenarios() {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
              c.Browse_User_Image_Manually();
          }},
+        {"barcode-window-linear", "the barcode window on a Code 39 of the design",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "linear"); }},
+        {"barcode-window-qr", "the barcode window on a QR Code of the design, its logo tab shown",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "qr"); }},
+        {"barcode-window-qr-only", "the barcode window of the QR-only edition (--edition qr) on a link",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "qr-only"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
