@@ -8,6 +8,9 @@
 #include "canvas/SnapshotUndo.h"
 #include "datasources/RecordJob.h"
 #include "export/ExportJob.h"
+#include "mainwindow/formats/CatalogueReader.h"
+#include "mainwindow/formats/StockLayout.h"
+#include "mainwindow/formats/StockVendors.h"
 #include "model/Globals.h"
 #include "output/PrintHost.h"
 
@@ -100,6 +103,31 @@ class MainWindowPrintHost final : public PrintHost {
         default:
             return;
         }
+    }
+
+    QStringList stockVendors() override { return Label_Stock_Vendors(); }
+    QList<StockProduct> stockProducts(const QString& vendor) override {
+        const Stock_Catalogue catalogue = Read_XML_File(Label_Stock_Catalogue_Path(vendor));
+        QList<StockProduct> products;
+        for (int i = 0; i < catalogue.prod_list.size(); ++i) {
+            const Stock_Sheet_Layout sheet = Read_Stock_Sheet_Layout(catalogue.prod_list[i]);
+            StockProduct product;
+            product.item = catalogue.display_items.value(i);
+            product.paper_width = sheet.paper_width;
+            product.paper_height = sheet.paper_height;
+            product.label_width = sheet.label_width;
+            product.label_height = sheet.label_height;
+            product.rows_text = sheet.rows_text;
+            product.cols_text = sheet.cols_text;
+            product.top_margin = sheet.top_margin;
+            product.left_margin = sheet.left_margin;
+            product.horizontal_gap = sheet.horizontal_gap;
+            product.vertical_gap = sheet.vertical_gap;
+            product.layout_group = sheet.layout_group;
+            product.description = sheet.description;
+            products << product;
+        }
+        return products;
     }
 
   private:

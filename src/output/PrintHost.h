@@ -3,7 +3,11 @@
 // binding switches and counts, the label's picture and size, where record pictures come from and
 // the main window's state back after a job. The main window implements it and installs it around
 // the window's run; without it the windows see one unbound label with no picture.
+#include "output/StockProduct.h"
 #include "platform/Picture.h"
+
+#include <QList>
+#include <QStringList>
 
 #include <QSizeF>
 #include <functional>
@@ -35,6 +39,10 @@ class PrintHost {
     // After a job's last label, on the GUI thread: the barcode setting mode's first value selected
     // again, or the design rebuilt unless `Start_Card_Option` is "G".
     virtual void restoreAfterJob() {}
+    // The label-stock vendors, "Custom" first, and a vendor's catalogue in document order (empty
+    // when it cannot be read).
+    virtual QStringList stockVendors() { return {QStringLiteral("Custom")}; }
+    virtual QList<StockProduct> stockProducts(const QString&) { return {}; }
 };
 
 PrintHost& printHost();

@@ -79,6 +79,29 @@ QLabel* valueLabel(QFormLayout* form, const QString& caption, const char* name) 
     return label;
 }
 
+// Shows the preview's snapshot scaled into whatever room the window gives it.
+class SnapshotView : public QLabel {
+  public:
+    void setSnapshot(const QImage& image) {
+        image_ = image;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (image_.isNull())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize fitted = image_.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
+        const QRect target(contentsRect().center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
+        p.drawImage(target, image_);
+    }
+
+  private:
+    QImage image_;
+};
+
 // The picture of an alignment button: the sheet's nine places with the block at `place`
 // (0..8), filled when chosen.
 QIcon alignmentIcon(int place, bool chosen) {
@@ -297,9 +320,11 @@ void Print_Wnd::build() {
     Print_sclview = named(new QScrollArea, "Print_sclview");
     Print_sclview->setWidget(PrintView);
     Print_sclview->hide();
-    test_image_view = named(new QLabel, "test_image_view");
+    test_image_view = named(new SnapshotView, "test_image_view");
     test_image_view->setAccessibleName(QStringLiteral("Sheet"));
     test_image_view->setMinimumSize(320, 440);
+    // The snapshot is scaled to the view, never the view to the snapshot.
+    test_image_view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     test_image_view->setAlignment(Qt::AlignCenter);
     test_image_view->setFocusPolicy(Qt::StrongFocus);
     sheetColumn->addWidget(test_image_view, 1);
@@ -320,4 +345,8 @@ void Print_Wnd::build() {
 void Print_Wnd::showAlignment() {
     for (int i = 0; i < 9; ++i)
         alignButtons[size_t(i)]->setIcon(alignmentIcon(i, i + 1 == layout.label_align_val));
+}
+
+void Print_Wnd::showSnapshot(const QImage& snapshot) {
+    static_cast<SnapshotView*>(test_image_view)->setSnapshot(snapshot);
 }

@@ -3,14 +3,17 @@
 // label stock, the record total and range, a live sheet preview, and the job: the platform's
 // print preview, or the sheets printed on a worker behind the progress panel.
 #include "output/SheetLayout.h"
+#include "output/StockProduct.h"
 #include "platform/Picture.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <array>
 #include <memory>
 
 class QCheckBox;
+class QImage;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -46,6 +49,8 @@ class Print_Wnd : public QDialog {
     void CancelButtonPressed();
     void pagesetup();
     void Refresh_Preview();
+    // `test_image_view` shows the preview's snapshot.
+    void showSnapshot(const QImage& snapshot);
 
     // Totals and range.
     void Set_Tot_Value(int value, int max, const QString& set_for);
@@ -82,6 +87,11 @@ class Print_Wnd : public QDialog {
     void showAlignment();
     void Manual_Label_Changed();
     void Predefined_Label_Changed();
+    // The vendor and product lists of the stock panel; both do nothing in the manual layout.
+    void vendorChosen();
+    void productChosen();
+    // The chosen stock's sheet into the stock panel's fields, then the fitting pass.
+    void Read_Selected_Product_Label_Value();
     void printerChosen();
     void orientationChosen();
     // The fitting pass over the window's fields, its counts written back, the preview redrawn.
@@ -111,6 +121,7 @@ class Print_Wnd : public QDialog {
     bool Use_Barocde_In_Center = false;
     tw::Picture Barcode_Image;
     QString printerName; // the printer of the shared page setup; empty: none installed
+    QList<StockProduct> prod_list; // the chosen vendor's products
     float LAST_Side_Mar = 0, LAST_Horz_Mar = 0, LAST_Vert_Mar = 0;
     int LAST_Row = 1, LAST_Column = 1;
 

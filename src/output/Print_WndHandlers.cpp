@@ -9,6 +9,7 @@
 #include "output/FittingPass.h"
 #include "output/PageLayoutPanel.h"
 #include "output/PageSetup.h"
+#include "output/PaperNames.h"
 #include "output/PrintHost.h"
 #include "output/PrintInfo.h"
 #include "output/PrinterValues.h"
@@ -392,6 +393,65 @@ void Print_Wnd::Predefined_Label_Changed() {
     layout.label_align_val = 1;
     layout.cus_or_pre = Label_ComboBox->currentText() == QLatin1String("Custom") ? QStringLiteral("C")
                                                                                   : QStringLiteral("P");
+    Read_Selected_Product_Label_Value();
+}
+
+void Print_Wnd::vendorChosen() {
+    if (layout.Manual_or_Pre == 0)
+        return;
+    const bool custom = Label_ComboBox->currentText() == QLatin1String("Custom");
+    layout.cus_or_pre = custom ? QStringLiteral("C") : QStringLiteral("P");
+    save_label_btn->setVisible(custom);
+    delete_label_btn->setVisible(custom);
+    prod_list = custom ? QList<StockProduct>{} : printHost().stockProducts(Label_ComboBox->currentText());
+    {
+        const QSignalBlocker quiet(Product_num_ComboBox);
+        Product_num_ComboBox->clear();
+        for (const StockProduct& product : prod_list)
+            Product_num_ComboBox->addItem(product.item);
+        if (Product_num_ComboBox->count() > 0)
+            Product_num_ComboBox->setCurrentIndex(0);
+    }
+    // A vendor's stock is as its maker made it: its sizes are not typed.
+    enable({Col_Stepper_pre, Row_Stepper_pre, horz_mar_Stepper_pre, vert_mar_Stepper_pre, width_Stepper_pre,
+            height_Stepper_pre},
+           custom);
+    width_Text_pre->setReadOnly(!custom);
+    height_Text_pre->setReadOnly(!custom);
+    Read_Selected_Product_Label_Value();
+}
+
+void Print_Wnd::productChosen() {
+    if (layout.Manual_or_Pre == 0)
+        return;
+    Read_Selected_Product_Label_Value();
+}
+
+void Print_Wnd::Read_Selected_Product_Label_Value() {
+    const int index = Product_num_ComboBox->currentIndex();
+    if (layout.cus_or_pre == QLatin1String("P") && index >= 0 && index < prod_list.size()) {
+        const StockProduct& p = prod_list[index];
+        const auto twoPlaces = [](float v) { return QString::asprintf("%.2f", v); };
+        setWhole(Row_Text_pre, Row_Stepper_pre, std::max(1, p.rows_text.trimmed().toInt()));
+        setWhole(Col_Text_pre, Col_Stepper_pre, std::max(1, p.cols_text.trimmed().toInt()));
+        left_mar_pre->setText(twoPlaces(p.left_margin));
+        top_mar_pre->setText(twoPlaces(p.top_margin));
+        setDecimal(horz_mar_Text_pre, horz_mar_Stepper_pre, p.horizontal_gap, true);
+        setDecimal(vert_mar_Text_pre, vert_mar_Stepper_pre, p.vertical_gap, true);
+        setDecimal(width_Text_pre, width_Stepper_pre, p.label_width, true);
+        setDecimal(height_Text_pre, height_Stepper_pre, p.label_height, true);
+        const QString paper = Find_Papaer_Name_From_Size(twoPlaces(p.paper_width), twoPlaces(p.paper_height));
+        paper_used_pre->setText(paper.isEmpty() ? QStringLiteral("Custom") : paper);
+        orientation_pre->setText(p.paper_width > p.paper_height ? QStringLiteral("Landscape")
+                                                                : QStringLiteral("Portrait"));
+        page_size_pre->setText(twoPlaces(p.paper_width) + QStringLiteral(" x ") + twoPlaces(p.paper_height));
+        page_width_pre->setText(twoPlaces(p.paper_width));
+        page_height_pre->setText(twoPlaces(p.paper_height));
+        layout_group_pre->setText(p.layout_group);
+        description_pre->setText(p.description);
+        layout.predef_page_wdt = MM_to_Points_Convert(p.paper_width);
+        layout.predef_page_hgt = MM_to_Points_Convert(p.paper_height);
+    }
     Check_Max_Cell_Value();
 }
 
@@ -519,10 +579,6 @@ void Print_Wnd::Refresh_Preview() {
     if (QScrollBar* bar = Print_sclview->verticalScrollBar())
         bar->setValue(0);
     PrintView->update();
-    const QImage snapshot = PrintView->imageRepresentation();
-    test_image_view->setPixmap(snapshot.isNull() ? QPixmap()
-                                                 : QPixmap::fromImage(snapshot).scaled(
-                                                       test_image_view->size(), Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation));
+    showSnapshot(PrintView->imageRepresentation());
     test_image_view->setFocus();
 }

@@ -99,8 +99,14 @@ bool Print_Wnd::Open_Print_Wnd() {
         manual_prop_Gp_Bx->show();
         predefine_prop_Gp_Bx->hide();
         {
+            // The vendors as the resources hold them now: "Custom", then each catalogue.
             const QSignalBlocker quiet(Label_ComboBox);
+            Label_ComboBox->clear();
+            Label_ComboBox->addItems(host.stockVendors());
             Label_ComboBox->setCurrentIndex(0);
+            const QSignalBlocker quietProducts(Product_num_ComboBox);
+            Product_num_ComboBox->clear();
+            prod_list.clear();
         }
         // 4: every record.
         All_print_rd->setChecked(true);
@@ -417,6 +423,8 @@ void Print_Wnd::connectControls() {
     connect(page_setup_btn, &QPushButton::clicked, this, &Print_Wnd::pagesetup);
     connect(Printer_ComboBox, &QComboBox::currentIndexChanged, this, [this] { printerChosen(); });
     connect(Orient_ComboBox, &QComboBox::currentIndexChanged, this, [this] { orientationChosen(); });
+    connect(Label_ComboBox, &QComboBox::currentIndexChanged, this, [this] { vendorChosen(); });
+    connect(Product_num_ComboBox, &QComboBox::currentIndexChanged, this, [this] { productChosen(); });
     connect(rd_manual, &QRadioButton::clicked, this, &Print_Wnd::Manual_Label_Changed);
     connect(rd_predefined, &QRadioButton::clicked, this, &Print_Wnd::Predefined_Label_Changed);
     connect(Auto_Center_chk_bx, &QCheckBox::clicked, this, &Print_Wnd::Auto_Center_Checked);

@@ -21,10 +21,13 @@
 #include "output/progress/ProgressRunner.h"
 #include "output/progress/Send_Modeless.h"
 
+#include <QAccessible>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -115,6 +118,26 @@ TEST(PrintWindow, DesignModeWithoutBindingOpensForOneLabelOfTheCanvasSize) {
     });
 }
 
+// Every control a user can reach has a name a screen reader says, in both layouts.
+TEST(PrintWindow, EveryReachableControlHasAnAccessibleName) {
+    PrintScene scene;
+    scene.designLabel();
+    scene.open([](Print_Wnd& p) {
+        for (QRadioButton* layoutKind : {p.rd_manual, p.rd_predefined}) {
+            layoutKind->click();
+            QStringList unnamed;
+            for (QWidget* w : p.findChildren<QWidget*>())
+                // A spin box's own text field is read as part of the spin box.
+                if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&p) &&
+                    !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                    QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+                    unnamed << w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) +
+                                   QStringLiteral(")");
+            EXPECT_TRUE(unnamed.isEmpty()) << qPrintable(unnamed.join(QStringLiteral(", ")));
+        }
+    });
+}
+
 TEST(PrintWindow, TypedTotalsAreHeldBetweenOneAndTheCap) {
     PrintScene scene;
     scene.designLabel();
@@ -190,6 +213,60 @@ TEST(PrintWindow, StockSizeFieldsKeepANumberAndAtLeastATenth) {
             emit p.width_Text_pre->editingFinished();
             EXPECT_EQ(p.width_Text_pre->text(), QStringLiteral("0.10")) << qPrintable(ended);
         }
+    });
+}
+
+// A vendor's catalogue in a resource folder of the test's own: a sheet in inches and a square sheet
+// the size of its one label.
+TEST(PrintWindow, AVendorStockFillsTheStockPanel) {
+    QTemporaryDir resources;
+    QDir(resources.path()).mkpath(QStringLiteral("Formats/pages"));
+    QFile catalogue(resources.filePath(QStringLiteral("Formats/pages/Acme.xml")));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<catalogue>
+  <product productID="L-30" layoutGroup="letter" units="in">
+    <prodname><locName locale="all">Address 30</locName></prodname>
+    <masterPanel width="2.5" height="1"/>
+    <sheet width="8.5" height="11"><sheetGrid numDown="10" numAcross="3" posX="0.5" posY="0.25"/></sheet>
+  </product>
+  <product productID="SQ-1" units="mm">
+    <prodname><locName locale="all">Square</locName></prodname>
+    <masterPanel width="100" height="100"/>
+    <sheet width="100" height="100"><sheetGrid numDown="4" numAcross="4"/></sheet>
+  </product>
+</catalogue>
+)");
+    catalogue.close();
+    PrintScene scene;
+    ResourceFolderGuard folder(resources.path());
+    scene.designLabel();
+    scene.open([](Print_Wnd& p) {
+        ASSERT_EQ(p.Label_ComboBox->findText(QStringLiteral("Acme")), 1);
+        // Chosen while the manual layout is shown: nothing changes.
+        p.Label_ComboBox->setCurrentIndex(1);
+        EXPECT_EQ(p.Product_num_ComboBox->count(), 0);
+        EXPECT_EQ(p.layout.Manual_or_Pre, 0);
+        p.Label_ComboBox->setCurrentIndex(0);
+
+        p.rd_predefined->click();
+        p.Label_ComboBox->setCurrentIndex(1);
+        ASSERT_EQ(p.Product_num_ComboBox->count(), 2);
+        EXPECT_EQ(p.layout.cus_or_pre, QStringLiteral("P"));
+        EXPECT_TRUE(p.save_label_btn->isHidden());
+        EXPECT_FALSE(p.width_Stepper_pre->isEnabled());
+        EXPECT_EQ(p.left_mar_pre->text(), QStringLiteral("12.70"));
+        EXPECT_EQ(p.width_Text_pre->text(), QStringLiteral("63.50"));
+        EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("3"));
+        EXPECT_EQ(p.Row_Text_pre->text(), QStringLiteral("10"));
+        EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("Letter"));
+        EXPECT_EQ(p.orientation_pre->text(), QStringLiteral("Portrait"));
+
+        p.Product_num_ComboBox->setCurrentIndex(1);
+        EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("1"));
+        EXPECT_EQ(p.Row_Text_pre->text(), QStringLiteral("1"));
+        EXPECT_EQ(p.orientation_pre->text(), QStringLiteral("Portrait"));
+        EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("Custom"));
     });
 }
 

@@ -124,7 +124,12 @@ int printWindowBarcodeBatchScenario(SKTWindowController& c, const QString& out) 
 
 int printWindowStockScenario(SKTWindowController& c, const QString& out) {
     smallDesign(c);
-    return openAndGrab(c, out, [](Print_Wnd& p) { p.rd_predefined->click(); });
+    return openAndGrab(c, out, [](Print_Wnd& p) {
+        p.rd_predefined->click();
+        // The first vendor with a catalogue, its first product.
+        if (p.Label_ComboBox->count() > 1)
+            p.Label_ComboBox->setCurrentIndex(1);
+    });
 }
 
 int printPreviewScenario(SKTWindowController& c, const QString& out) {

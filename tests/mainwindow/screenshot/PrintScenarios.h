@@ -8,7 +8,7 @@ class SKTWindowController;
 int printWindowDesignScenario(SKTWindowController& c, const QString& out);
 // The print window of the barcode setting mode's value list: batch and print quantities on.
 int printWindowBarcodeBatchScenario(SKTWindowController& c, const QString& out);
-// The print window with its label-stock panel shown.
+// The print window with a vendor's stock chosen.
 int printWindowStockScenario(SKTWindowController& c, const QString& out);
 // The platform's print preview of seven labels on 2 x 3 cells.
 int printPreviewScenario(SKTWindowController& c, const QString& out);

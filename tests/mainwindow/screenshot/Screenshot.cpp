@@ -338,7 +338,7 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, printWindowDesignScenario},
         {"print-window-barcode-batch", "the print window of a value list of five: batch on",
          [](SKTWindowController&) {}, QDialog::Rejected, printWindowBarcodeBatchScenario},
-        {"print-window-stock", "the print window with its label-stock panel",
+        {"print-window-stock", "the print window with a vendor's label stock chosen",
          [](SKTWindowController&) {}, QDialog::Rejected, printWindowStockScenario},
         {"print-preview", "the print preview of seven labels on 2 x 3 cells",
          [](SKTWindowController&) {}, QDialog::Rejected, printPreviewScenario},
