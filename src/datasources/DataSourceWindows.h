@@ -18,19 +18,11 @@ class DataSourceWindows {
     // The table of the data the design uses (the record list's double click).
     virtual void doubleClick_Fil_List_RHS(int row) = 0;
 
-    // Binding of the selected objects and of the barcode setting's value lists (present forms:
-    // nothing bound, no columns). `sourceType` 0 manual, 1 series, 2 spreadsheet; `name` the
-    // series or column, `column` its index or -1.
+    // Binding of the selected objects (present form: nothing bound). `sourceType` 0 manual,
+    // 1 series, 2 spreadsheet; `name` the series or column, `column` its index or -1.
     virtual void Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int column) {
         (void)sourceType, (void)name, (void)column;
     }
-    // The value lists: `part` 0 value, 1 header, 2 footer.
-    virtual void Balance_Datasheet_Combo_Max_Count(int part) { (void)part; }
-    virtual void Combo_Selection_Change(int part) { (void)part; }
-    virtual void Bind_Data_with_Barcode_VALUE_For_Series() {}
-    virtual void Bind_Data_with_Barcode_HEADER_For_Series() {}
-    virtual void Bind_Data_with_Barcode_FOOTER_For_Series() {}
-    virtual void set_list_value_to_text_box(int part) { (void)part; }
     // The range's new value for "TOT" or "TO".
     virtual void Set_Tot_Value(int value, int bound, const QString& setFor) { (void)value, (void)bound, (void)setFor; }
     // The import wizard's and the series generator's `file_name_required` and `file_name_Insert`

@@ -24,8 +24,7 @@ class MainWindowMailHost final : public MailMergeHost {
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
     void Get_total_Card_count() override { w_.Get_total_Card_count(); }
     int Total_Barcode_Label_wd_Batch() override {
-        w_.Total_Barcode_Label_wd_Batch = w_.Count_Barcode_Records();
-        return w_.Total_Barcode_Label_wd_Batch;
+        return w_.Get_Barcode_Batch_Count();
     }
 
     tw::Picture currentLabelPicture() override {
