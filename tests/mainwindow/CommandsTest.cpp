@@ -157,6 +157,9 @@ TEST(OutputCommands, BarcodeModeWithAnEmptyListOpensNothingButMail) {
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         c.Barcode_Mode_Select();
+        // Batch on from the value list, then every row gone.
+        c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
+        c.setListData_barcode({});
         c.barcode.dataText->setFocus();
         log->log.clear();
         (c.*t.command)();

@@ -318,16 +318,15 @@ TEST(ExportBarcode, NothingOpensWithoutARecordOrWithAnInvalidValue) {
     ExportScene scene;
     auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
     barcodeWithValue(c, QString());
-    // The empty value list is the batch's source: ticked without the switch's action, which
-    // would give it a first row.
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
-    c.barcode.barcode_value_chk->setChecked(true);
+    // Batch on from the value list, then every row gone.
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
+    c.setListData_barcode({});
     // Through the toolbar item.
     c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("List is empty.")});
     EXPECT_EQ(c.window()->focusWidget(), c.List());
 
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(false);
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
     barcodeWithValue(c, QStringLiteral("ABC"));
     c.Export_Button();
     EXPECT_EQ(alerts->messages().size(), 2);
