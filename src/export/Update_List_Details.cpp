@@ -56,7 +56,8 @@ void Update_List_Details::Load_Row(int index) {
     m_bar_hdr_str->setText(Trim_Str(row.header));
     m_bar_ftr_str->setText(Trim_Str(row.footer));
     m_bar_pq_str->setText(Trim_Str(row.printQuantity));
-    m_s_indx_str->setText(QString::number(index));
+    // Numbered from 1, as the table numbers its rows.
+    m_s_indx_str->setText(QString::number(index + 1));
 }
 
 void Update_List_Details::emptyFields() {
@@ -70,7 +71,7 @@ void Update_List_Details::emptyFields() {
 void Update_List_Details::OKPressed() {
     try {
         bool ok = false;
-        const int index = m_s_indx_str->text().toInt(&ok);
+        const int index = m_s_indx_str->text().toInt(&ok) - 1;
         if (!ok)
             throw std::out_of_range("the row being edited is not known");
         list_.Replace_Item_List(m_bar_value_str->text(), m_bar_hdr_str->text(), m_bar_ftr_str->text(),

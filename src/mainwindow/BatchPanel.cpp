@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 template <typename T> T* named(T* widget, const char* name) {
@@ -32,7 +34,7 @@ template <typename T> T* spoken(T* widget, const char* name, const QString& acce
 
 QComboBox* seriesCombo(const char* name, const QString& accessibleName) {
     auto* combo = spoken(new QComboBox, name, accessibleName);
-    combo->setMinimumContentsLength(8);
+    combo->setMinimumContentsLength(5);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->hide(); // shown in place of the typed field while series are the source
     return combo;
@@ -115,7 +117,9 @@ void buildBatchPanel(SettingControls& s, BarcodeSettingControls& c) {
     c.List->setSelectionMode(QAbstractItemView::ExtendedSelection);
     c.List->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     c.List->setContextMenuPolicy(Qt::ActionsContextMenu);
-    c.List->horizontalHeader()->setStretchLastSection(true);
+    // Rows of one height: the header then holds no size per row, and adding row after row to a
+    // long list stays cheap.
+    c.List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     c.List->verticalHeader()->setDefaultSectionSize(22);
     c.List->setMinimumHeight(140);
     tableRow->addWidget(c.List, 1);
@@ -135,10 +139,11 @@ void buildBatchPanel(SettingControls& s, BarcodeSettingControls& c) {
     column->addWidget(c.data_Sheet_Gp_Bx, 1);
 
     // The series whose values each value combo holds: state, not shown.
-    for (auto [field, name] : {std::pair{&c.val_list_name_txt, "val_list_name_txt"},
-                               std::pair{&c.hdr_list_name_txt, "hdr_list_name_txt"},
-                               std::pair{&c.ftr_list_name_txt, "ftr_list_name_txt"}}) {
-        *field = named(new QLineEdit(panel), name);
+    for (auto [field, name, spokenName] :
+         {std::tuple{&c.val_list_name_txt, "val_list_name_txt", "Value series in use"},
+          std::tuple{&c.hdr_list_name_txt, "hdr_list_name_txt", "Header series in use"},
+          std::tuple{&c.ftr_list_name_txt, "ftr_list_name_txt", "Footer series in use"}}) {
+        *field = spoken(new QLineEdit(panel), name, QLatin1String(spokenName));
         (*field)->hide();
     }
 

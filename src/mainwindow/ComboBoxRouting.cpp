@@ -165,8 +165,9 @@ void SKTWindowController::routeComboBox(QObject* sender) {
                 if (part.part == 0 && combo->currentIndex() >= 0)
                     Last_Selected_Index = combo->currentIndex();
                 Combo_Selection_Change(part.part);
-                bindPart(*this, part.part);
-                set_list_value_to_text_box();
+                // The other parts moved to the same record: all three are shown again, so the
+                // preview never pairs this value with the header of another record.
+                bind_all();
             }
         }
     }

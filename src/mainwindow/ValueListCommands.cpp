@@ -13,6 +13,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -246,6 +247,13 @@ void SKTWindowController::OnGetSelected() {
 void SKTWindowController::connectValueList() {
     QTableView* table = barcode.List;
     table->setModel(valueList_.get());
+    // The value takes the room; the texts and the quantity keep what their content needs.
+    QHeaderView* header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column : {1, 2})
+        header->resizeSection(column, 110);
+    header->resizeSection(3, 70);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { tableViewSelectionDidChange(); });
     connect(table, &QTableView::doubleClicked, this, [this] { doubleClickInTable(); });

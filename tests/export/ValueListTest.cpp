@@ -263,7 +263,7 @@ TEST(RowEditor, TheQuantityFieldIsKeptShortWhileTyping) {
     list.setRows(fiveRows());
     Update_List_Details editor(list);
     editor.Load_Row(2);
-    EXPECT_EQ(editor.m_s_indx_str->text(), QStringLiteral("2"));
+    EXPECT_EQ(editor.m_s_indx_str->text(), QStringLiteral("3")) << "numbered as the table numbers rows";
     const struct {
         const char* keys;
         const char* shown;
