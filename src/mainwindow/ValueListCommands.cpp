@@ -2,6 +2,7 @@
 // editor. The rows change in the list model; the commands add the questions, the messages,
 // the please-wait sheet around the long loops and the selection afterwards.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/LoggedOperation.h"
 
 #include "export/PleaseWait.h"
 #include "export/Update_List_Details.h"
@@ -27,14 +28,6 @@
 namespace {
 const QString kListIsEmpty = QStringLiteral("List is empty.");
 
-void logged(const char* operation, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QLatin1String(operation) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-    }
-}
-
 // The please-wait sheet for the length of a loop, taken down however the loop ends.
 class PleaseWaitSheet {
   public:
@@ -53,7 +46,7 @@ static bool listIsEmpty(SKTWindowController& w) {
 }
 
 void SKTWindowController::Del_Sel_Row_Menu() {
-    logged("Del_Sel_Row_Menu", [this] {
+    Run_Logged("Del_Sel_Row_Menu", [this] {
         if (listIsEmpty(*this))
             return;
         const QList<int> selected = selectedListRows();
@@ -71,7 +64,7 @@ void SKTWindowController::Del_Sel_Row_Menu() {
 }
 
 void SKTWindowController::Del_Empty_Row_Menu() {
-    logged("Del_Empty_Row_Menu", [this] {
+    Run_Logged("Del_Empty_Row_Menu", [this] {
         if (listIsEmpty(*this))
             return;
         if (!valueList_->Has_Blank_Row()) {
@@ -88,7 +81,7 @@ void SKTWindowController::Del_Empty_Row_Menu() {
 }
 
 void SKTWindowController::Del_All_Row_Menu() {
-    logged("Del_All_Row_Menu", [this] {
+    Run_Logged("Del_All_Row_Menu", [this] {
         if (listIsEmpty(*this))
             return;
         if (!Show_YES_NO_MessageBox(QStringLiteral("Do you want to delete all records?")))
@@ -110,15 +103,15 @@ static void addDefaultRow(SKTWindowController& w, int index, bool selectLast) {
 }
 
 void SKTWindowController::Add_Row_Top_Menu() {
-    logged("Add_Row_Top_Menu", [this] { addDefaultRow(*this, 0, false); });
+    Run_Logged("Add_Row_Top_Menu", [this] { addDefaultRow(*this, 0, false); });
 }
 
 void SKTWindowController::Add_Row_Bottom_Menu() {
-    logged("Add_Row_Bottom_Menu", [this] { addDefaultRow(*this, valueList_->size(), true); });
+    Run_Logged("Add_Row_Bottom_Menu", [this] { addDefaultRow(*this, valueList_->size(), true); });
 }
 
 void SKTWindowController::Add_Row_Selection_Menu() {
-    logged("Add_Row_Selection_Menu", [this] { addDefaultRow(*this, std::max(0, selectedListRow()), false); });
+    Run_Logged("Add_Row_Selection_Menu", [this] { addDefaultRow(*this, std::max(0, selectedListRow()), false); });
 }
 
 // One column emptied in every row after the question.
@@ -132,22 +125,22 @@ static void clearColumn(SKTWindowController& w, int column, const QString& quest
 }
 
 void SKTWindowController::Clear_Bar_Value_Menu() {
-    logged("Clear_Bar_Value_Menu",
+    Run_Logged("Clear_Bar_Value_Menu",
            [this] { clearColumn(*this, 0, QStringLiteral("Do you want to clear all Barcode Value?")); });
 }
 
 void SKTWindowController::Clear_Bar_Hdr_Menu() {
-    logged("Clear_Bar_Hdr_Menu",
+    Run_Logged("Clear_Bar_Hdr_Menu",
            [this] { clearColumn(*this, 1, QStringLiteral("Do you want to clear all Barcode Header?")); });
 }
 
 void SKTWindowController::Clear_Bar_Ftr_Menu() {
-    logged("Clear_Bar_Ftr_Menu",
+    Run_Logged("Clear_Bar_Ftr_Menu",
            [this] { clearColumn(*this, 2, QStringLiteral("Do you want to clear all Barcode Footer?")); });
 }
 
 void SKTWindowController::Clear_Print_Qnt_Menu() {
-    logged("Clear_Print_Qnt_Menu", [this] {
+    Run_Logged("Clear_Print_Qnt_Menu", [this] {
         if (listIsEmpty(*this) ||
             !Show_YES_NO_MessageBox(QStringLiteral("Do you want to clear all Barcode Print Quantity?")))
             return;
@@ -159,7 +152,7 @@ void SKTWindowController::Clear_Print_Qnt_Menu() {
 }
 
 void SKTWindowController::Clear_All_Record_Menu() {
-    logged("Clear_All_Record_Menu", [this] {
+    Run_Logged("Clear_All_Record_Menu", [this] {
         if (listIsEmpty(*this) || !Show_YES_NO_MessageBox(QStringLiteral("Do you want to clear all records?")))
             return;
         PleaseWaitSheet sheet(window());
@@ -176,7 +169,7 @@ void SKTWindowController::Move_And_Replace_List_Item(int from, int to) {
 }
 
 void SKTWindowController::Move_Up_List_Button() {
-    logged("Move_Up_List_Button", [this] {
+    Run_Logged("Move_Up_List_Button", [this] {
         const int s = selectedListRow();
         if (s > 0 && s < valueList_->size())
             Move_And_Replace_List_Item(s, s - 1);
@@ -184,7 +177,7 @@ void SKTWindowController::Move_Up_List_Button() {
 }
 
 void SKTWindowController::Move_Down_List_Button() {
-    logged("Move_Down_List_Button", [this] {
+    Run_Logged("Move_Down_List_Button", [this] {
         const int s = selectedListRow();
         if (s >= 0 && s + 1 < valueList_->size())
             Move_And_Replace_List_Item(s, s + 1);
@@ -192,7 +185,7 @@ void SKTWindowController::Move_Down_List_Button() {
 }
 
 void SKTWindowController::Move_Top_List_Button() {
-    logged("Move_Top_List_Button", [this] {
+    Run_Logged("Move_Top_List_Button", [this] {
         const int s = selectedListRow();
         if (s < 0 || s >= valueList_->size() || !valueList_->Move_To_Top(s))
             return;
@@ -203,7 +196,7 @@ void SKTWindowController::Move_Top_List_Button() {
 }
 
 void SKTWindowController::Move_Last_List_Button() {
-    logged("Move_Last_List_Button", [this] {
+    Run_Logged("Move_Last_List_Button", [this] {
         const int s = selectedListRow();
         if (s < 0 || s >= valueList_->size() || !valueList_->Move_To_Bottom(s))
             return;
@@ -228,7 +221,7 @@ void SKTWindowController::Change_List_Value_With_New_Selection() {
 }
 
 void SKTWindowController::OnGetSelected() {
-    logged("OnGetSelected", [this] {
+    Run_Logged("OnGetSelected", [this] {
         if (valueList_->isEmpty())
             return;
         const int row = selectedListRow();

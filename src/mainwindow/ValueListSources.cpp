@@ -2,6 +2,7 @@
 // the series combos kept on one record, the fields bound to the selected row or series record,
 // the record grid of printing and PDF export, and the mode's record count.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/LoggedOperation.h"
 
 #include "datasources/SeriesStore.h"
 #include "export/ValueList.h"
@@ -26,14 +27,6 @@
 
 namespace {
 bool ticked(const QAbstractButton* box) { return box && box->isChecked(); }
-
-void logged(const char* operation, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QLatin1String(operation) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-    }
-}
 
 QStringList itemsOf(const QComboBox* combo) {
     QStringList items;
@@ -66,7 +59,7 @@ static Part partOf(const SKTWindowController& w, int part) {
 }
 
 void SKTWindowController::Show_Hide_Datasheet_Control() {
-    logged("Show_Hide_Datasheet_Control", [this] {
+    Run_Logged("Show_Hide_Datasheet_Control", [this] {
         SettingControls& s = *settings_;
         BarcodeSettingControls& c = barcode;
         barcode.List->viewport()->update();
@@ -167,7 +160,7 @@ void SKTWindowController::Show_Barcode_Val_Hdr_Ftr_Txt_Box() {
 }
 
 void SKTWindowController::Fill_Combo_List_Reading_Data_List_File(int, const QString&) {
-    logged("Fill_Combo_List_Reading_Data_List_File", [this] {
+    Run_Logged("Fill_Combo_List_Reading_Data_List_File", [this] {
         for (QComboBox* list : {settings_->val_combo_list, settings_->hdr_combo_list, settings_->ftr_combo_list})
             if (list->count() <= 1)
                 Fill_Data_Set_File_Name_In_Combo(list);
@@ -176,7 +169,7 @@ void SKTWindowController::Fill_Combo_List_Reading_Data_List_File(int, const QStr
 
 int SKTWindowController::Balance_Datasheet_Combo_Max_Count() {
     int longest = 0;
-    logged("Balance_Datasheet_Combo_Max_Count", [&] {
+    Run_Logged("Balance_Datasheet_Combo_Max_Count", [&] {
         QStringList lists[3];
         QList<int> qualifying;
         for (int part = 0; part < 3; ++part) {
@@ -203,7 +196,7 @@ void SKTWindowController::Combo_Selection_Change(int which) {
     if (combo_sel)
         return;
     combo_sel = true;
-    logged("Combo_Selection_Change", [this, which] {
+    Run_Logged("Combo_Selection_Change", [this, which] {
         if (which < 0 || which > 2)
             return;
         const int k = Last_Selected_Index != -1 ? Last_Selected_Index : partOf(*this, which).values->currentIndex();
@@ -219,7 +212,7 @@ void SKTWindowController::Combo_Selection_Change(int which) {
 }
 
 void SKTWindowController::bind_all() {
-    logged("bind_all", [this] {
+    Run_Logged("bind_all", [this] {
         const bool series = !ticked(settings_->Custom_Sheet_RD);
         for (int part = 0; part < 3; ++part)
             series ? bindPartToSeries(part) : bindPartToRow(part);
@@ -299,14 +292,14 @@ void SKTWindowController::Bind_Data_with_Barcode_HEADER_For_Series() { bindPartT
 void SKTWindowController::Bind_Data_with_Barcode_FOOTER_For_Series() { bindPartToSeries(2); }
 
 void SKTWindowController::Bind_Data_with_Barcode(int part) {
-    logged("Bind_Data_with_Barcode", [this, part] {
+    Run_Logged("Bind_Data_with_Barcode", [this, part] {
         if (part >= 0 && part <= 2)
             bindPartToRow(part);
     });
 }
 
 void SKTWindowController::Add_Records_In_List(bool expand) {
-    logged("Add_Records_In_List", [this, expand] {
+    Run_Logged("Add_Records_In_List", [this, expand] {
         if (Barcode_Setting_Or_Designing_Mode.load() != 0 || !ticked(settings_->data_source_chkbox))
             return;
         const GridParts parts{ticked(barcode.barcode_value_chk), ticked(barcode.barcode_header_chk),

@@ -2,6 +2,7 @@
 // `List` over the one list model, its count and selection, and the selected row (or series
 // record) copied into the barcode fields.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/LoggedOperation.h"
 
 #include "barcodegen/PanelCheck.h"
 #include "export/ValueList.h"
@@ -29,13 +30,6 @@
 namespace {
 bool ticked(const QAbstractButton* box) { return box && box->isChecked(); }
 
-void logged(const char* operation, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QLatin1String(operation) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-    }
-}
 } // namespace
 
 const QList<BarcodeValueRow>& SKTWindowController::ListData_barcode() const { return valueList_->rows(); }
@@ -47,7 +41,7 @@ bool SKTWindowController::Check_PQ_Number(const QString& text) { return ValueLis
 bool SKTWindowController::Create_Item_List(const QString& value, const QString& header, const QString& footer,
                                            const QString& pq, int index) {
     ValueListModel::Added added = ValueListModel::Added::Refused;
-    logged("Create_Item_List", [&] { added = valueList_->Create_Item_List(value, header, footer, pq, index); });
+    Run_Logged("Create_Item_List", [&] { added = valueList_->Create_Item_List(value, header, footer, pq, index); });
     if (added == ValueListModel::Added::Refused)
         return false;
     Update_List_Count();
@@ -139,7 +133,7 @@ void SKTWindowController::Select_First_Value_For_Barcode_Setting_Mode() {
     }
     if (Barcode_Setting_Or_Designing_Mode.load() == 1 || !Use_Data_Sheet_Values.load())
         return;
-    logged("Select_First_Value_For_Barcode_Setting_Mode", [this] {
+    Run_Logged("Select_First_Value_For_Barcode_Setting_Mode", [this] {
         if (ticked(settings_->Custom_Sheet_RD)) {
             Mark_List_New_Selection_barcode(0);
             bind_all();
@@ -163,7 +157,7 @@ void SKTWindowController::Select_Valid_Value_For_Barcode_Setting_Mode(int index)
     }
     if (!Use_Data_Sheet_Values.load())
         return;
-    logged("Select_Valid_Value_For_Barcode_Setting_Mode", [this, index] {
+    Run_Logged("Select_Valid_Value_For_Barcode_Setting_Mode", [this, index] {
         if (ticked(settings_->Custom_Sheet_RD)) {
             Mark_List_New_Selection_barcode(index);
             bind_all();
@@ -189,7 +183,7 @@ void SKTWindowController::Check_Data_Sheet_Value_Use_or_Not_Barcode() {
 }
 
 void SKTWindowController::tableViewSelectionDidChange() {
-    logged("tableViewSelectionDidChange", [this] {
+    Run_Logged("tableViewSelectionDidChange", [this] {
         List_Operation_Button_State();
         set_list_value_to_text_box();
     });
