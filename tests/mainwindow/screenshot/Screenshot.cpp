@@ -13,8 +13,10 @@
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
 #include "PanelScenarios.h"
+#include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
+#include "SheetScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
@@ -287,6 +289,19 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
+        {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},
+        {"crop-tool-crop-screen", "the crop tool's crop screen: the list, a picture and its selection",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-crop-screen"), out); }},
+        {"crop-tool-batch-progress", "the progress panel over the crop tool, a batch of 5 at its third picture",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-batch-progress"), out); }},
+        {"sheet-preview", "the sheet preview: 3 rows of 2 oval labels with crop marks on A4",
+         [](SKTWindowController&) {}, QDialog::Rejected, sheetPreviewScenario},
+        {"sheet-seven-labels", "sheet 1 of seven Code 128 records on 2 x 3 cells, at 72 dpi",
+         [](SKTWindowController&) {}, QDialog::Rejected, sevenLabelSheetScenario},
     };
     return list;
 }
