@@ -69,6 +69,7 @@ class ProgressOwner;
 class BarcodePanelHandlers;
 class ValueListModel;
 class QTableView;
+class LabelPagePanel;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -167,9 +168,9 @@ class SKTWindowController : public QObject,
     void New_Project_Barcode();
     void New_Project();
     // The label size fields applied to the document and the canvas (src/panels ApplySize.h).
-    void Apply_Size_Clicked();
+    void Apply_Size_Clicked() override;
     // A size in millimetres into the label size fields, expressed in the designer unit.
-    void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres);
+    void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) override;
     void Update_List_Count();
     void Add_Excel_Col_Name_In_Combo(QComboBox* combo);
     void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
@@ -191,7 +192,8 @@ class SKTWindowController : public QObject,
     void OK_Unit_Change_For_ADV_QR();
     UnitPrefWindow* Unit_PrefWindow() const { return unitWindow_; }
     void Get_Email_Details();
-    void changeViewController(int) override {}
+    // The front side's view (`first_view`) made the only content of myTargetView (index 0).
+    void changeViewController(int index) override;
     // The menu items and toolbar of the mode in force (the tab handler's last step).
     void applyModeMenus();
 
@@ -477,6 +479,12 @@ class SKTWindowController : public QObject,
     void attachObjectPanels();
     void Set_Control_Pos_And_Size(SKTGraphic& graphic) override;
     std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override;
+    Card_Property& frontCard() override { return Front_card_Prop; }
+    tw::Font& labelFont(LabelFont which) override;
+    tw::Color& commonTextColour() override { return All_Text_clr_; }
+    std::optional<QSizeF> pagePaperMillimetres() override;
+    // The label page panel (null before the window is built).
+    LabelPagePanel* labelPagePanel() const { return labelPage_; }
     void Enable_Standard_Button_For_Control();
     void Disable_Standard_Button_For_Card();
 
@@ -485,9 +493,29 @@ class SKTWindowController : public QObject,
     void Fill_Card_Prop_Tab() override;
     void card_prop_set(const QString& style);
     void Update_Card_Graphics();
+    void Update_All_Card_Content();
     void set_Front_BG_Image(const QString& path);
     void set_Back_BG_Image(const QString&) {}
     bool Browse_User_Image_Manually() override;
+    // The picture commands' guard: yes, after the message with the verb, for two or more
+    // selected pictures.
+    bool Check_Multiple_Image_Selection(const QString& verb) const;
+    // The picture panel's filters on a picture object, and their reset values in the panel.
+    tw::Picture Get_Image_With_Update_Settings(SKTGraphic& picture) override;
+    void Reset_Image_Editing_Controls() override;
+
+    // Picture loading and control placement (control placement file).
+    tw::Picture Get_Image_For_Data(const QByteArray& data, bool asIcon);
+    static qint64 Get_File_Size_At_Path(const QString& path);
+    void Create_Camera_Path_File() {}
+    // 1 when an object was made, 0 when one with the identifier stands on the label already.
+    int new_control_add(const QString& value, const QString& identifier, QLineEdit* textField);
+    void Change_Value(const QString& value, const QString& identifier, bool show, bool select);
+    void Card_Control_Size_Change_or_not();
+    void Set_Control_Location_Size_IF_Card_Size_Change(double oldWidth, double oldHeight, double newWidth,
+                                                       double newHeight, bool changeFont);
+    void Chane_control_size_location_for_both_side(const std::vector<std::shared_ptr<SKTGraphic>>& graphics,
+                                                   double widthPercent, double heightPercent);
 
     // Output, tool and help commands (command files).
     void Print_Button() override;
@@ -684,6 +712,8 @@ class SKTWindowController : public QObject,
     void applyBlankLabel(const Card_Wizard_Blank_Label& result);
 
     void buildCanvasArea();
+    // The side caption and buttons over the front's scroll area, in `first_view`.
+    void buildSideArea();
     void buildSettingArea();
     std::vector<std::pair<QAction*, bool>> editItemStatesBeforeShowing_;
 
@@ -727,6 +757,7 @@ class SKTWindowController : public QObject,
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
+    LabelPagePanel* labelPage_ = nullptr;          // owned by the window
     void redrawKeptBarcode(bool withHeight);
     void placeIntoDesign(const QString& panelValue, bool useRect);
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);

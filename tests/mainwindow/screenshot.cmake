@@ -3,6 +3,7 @@
 add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screenshot.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/RoutingScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/PanelScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/LabelPageScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/NewDesignScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ProgressScenarios.cpp

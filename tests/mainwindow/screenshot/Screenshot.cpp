@@ -12,6 +12,7 @@
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
+#include "LabelPageScenarios.h"
 #include "PanelScenarios.h"
 #include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
@@ -251,6 +252,18 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { objectPanelScenario(c, "locked"); }},
         {"panel-layout", "a shape selected: the layout tab",
          [](SKTWindowController& c) { objectPanelScenario(c, "layout"); }},
+        {"label-panel", "nothing selected: the label page panel's label tab",
+         [](SKTWindowController& c) { labelPageScenario(c, "label-panel"); }},
+        {"label-watermark", "a watermark turned on in the label tab",
+         [](SKTWindowController& c) { labelPageScenario(c, "label-watermark"); }},
+        {"label-fill-gradient", "the label filled with a gradient, the background tab",
+         [](SKTWindowController& c) { labelPageScenario(c, "label-fill-gradient"); }},
+        {"panel-picture", "a picture selected and turned grey: the picture panel",
+         [](SKTWindowController& c) { labelPageScenario(c, "panel-picture"); }},
+        {"panel-signature", "a signature selected: the signature panel",
+         [](SKTWindowController& c) { labelPageScenario(c, "panel-signature"); }},
+        {"side-area", "the side caption and buttons over the canvas",
+         [](SKTWindowController& c) { labelPageScenario(c, "side-area"); }},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
         {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},
