@@ -13,27 +13,23 @@ QString seriesItem(const QStringList& items, int index) {
     return index >= 0 && index < items.size() ? items.at(index) : QString();
 }
 
-tw::Picture recordPicture(const BarcodeRecordJob& job, int index, int total, const QList<BarcodeValueRow>& rows) {
+struct RecordTexts {
+    QString value, header, footer;
+};
+
+// The panel's typed text in place of every part whose box is unticked.
+RecordTexts fromEntry(const BarcodeRecordJob& job, const BarcodeValueRow& row) {
+    const BarcodeGenSettings& s = job.settings;
+    return {job.barcode_value_chk ? row.value : Barcode_Panel_Value(s), job.barcode_header_chk ? row.header : s.header,
+            job.barcode_footer_chk ? row.footer : s.footer};
+}
+
+tw::Picture renderRecord(const BarcodeRecordJob& job, const RecordTexts& texts) {
     try {
-        if (index >= total)
-            return job.currentBarcodePicture;
         const BarcodeGenSettings& s = job.settings;
-        QString value;
-        QString header;
-        QString footer;
-        if (job.valueListSource) {
-            const BarcodeValueRow row = index >= 0 && index < rows.size() ? rows.at(index) : BarcodeValueRow{};
-            value = job.barcode_value_chk ? row.Value : Barcode_Panel_Value(s);
-            header = job.barcode_header_chk ? row.Header : s.header;
-            footer = job.barcode_footer_chk ? row.Footer : s.footer;
-        } else {
-            value = job.barcode_value_chk ? seriesItem(job.val_combo_value, index) : Barcode_Panel_Value(s);
-            header = job.barcode_header_chk ? seriesItem(job.hdr_combo_value, index) : s.header;
-            footer = job.barcode_footer_chk ? seriesItem(job.ftr_combo_value, index) : s.footer;
-        }
-        value = Trim_Str(value);
-        header = Trim_Str(header);
-        footer = Trim_Str(footer);
+        const QString value = Trim_Str(texts.value);
+        const QString header = Trim_Str(texts.header);
+        const QString footer = Trim_Str(texts.footer);
         if (value.isEmpty())
             return tw::Picture();
         if (job.inPixels)
@@ -50,11 +46,21 @@ tw::Picture recordPicture(const BarcodeRecordJob& job, int index, int total, con
 } // namespace
 
 tw::Picture Get_Image_From_Barcode_Grid(const BarcodeRecordJob& job, int index) {
-    return recordPicture(job, index, job.Total_Label_Wd_PQ, job.gridRows);
+    if (index >= job.Total_Label_Wd_PQ)
+        return job.currentBarcodePicture;
+    return renderRecord(job, fromEntry(job, job.grid.entry(index)));
 }
 
 tw::Picture Get_Image_From_List_Val(const BarcodeRecordJob& job, int index) {
-    return recordPicture(job, index, job.Total_Barcode_Label_wd_Batch, job.listRows);
+    if (index >= job.Total_Barcode_Label_wd_Batch)
+        return job.currentBarcodePicture;
+    if (job.valueListSource)
+        return renderRecord(job, fromEntry(job, index >= 0 && index < job.listRows.size() ? job.listRows.at(index)
+                                                                                            : BarcodeValueRow{}));
+    const BarcodeGenSettings& s = job.settings;
+    return renderRecord(job, {job.barcode_value_chk ? seriesItem(job.val_combo_value, index) : Barcode_Panel_Value(s),
+                              job.barcode_header_chk ? seriesItem(job.hdr_combo_value, index) : s.header,
+                              job.barcode_footer_chk ? seriesItem(job.ftr_combo_value, index) : s.footer});
 }
 
 int Get_Total_Count_With_PQ(int batchCount, bool seriesSource, const QList<BarcodeValueRow>& rows) {
@@ -63,7 +69,7 @@ int Get_Total_Count_With_PQ(int batchCount, bool seriesSource, const QList<Barco
     int total = 0;
     for (int i = 0; i < batchCount && i < rows.size(); ++i) {
         bool ok = false;
-        const int pq = Trim_Str(rows.at(i).PQ).toInt(&ok);
+        const int pq = Trim_Str(rows.at(i).printQuantity).toInt(&ok);
         if (ok)
             total += pq;
     }

@@ -4,19 +4,12 @@
 // wholly on the calling thread from a job captured on the GUI thread: no widget is read and no
 // call waits on the GUI thread.
 #include "barcodegen/BarcodeGenSettings.h"
+#include "model/BarcodeValueRow.h"
 #include "platform/Picture.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-// A value-list row: "Value", "Header", "Footer", "PQ".
-struct BarcodeValueRow {
-    QString Value;
-    QString Header;
-    QString Footer;
-    QString PQ;
-};
 
 // Everything a record picture reads of the main window, captured once.
 struct BarcodeRecordJob {
@@ -24,7 +17,7 @@ struct BarcodeRecordJob {
     BarcodeGenSettings settings;
     bool valueListSource = true;       // Custom_Sheet_RD on; otherwise the series source
     QList<BarcodeValueRow> listRows;   // ListData_barcode (the list entry)
-    QList<BarcodeValueRow> gridRows;   // List_Barcode_Grid_Value (the grid entry)
+    BarcodeRecordGrid grid;            // List_Barcode_Grid_Value (the grid entry)
     QStringList val_combo_value;       // series items of the value, header and footer
     QStringList hdr_combo_value;
     QStringList ftr_combo_value;

@@ -28,14 +28,6 @@ class DataSourceWindows {
     // Every series and column the design's printed objects use, record by record.
     virtual void Open_All_Used_Data_Box(const UsedDataRequest& request) = 0;
 
-    // The barcode setting's value lists (present forms: nothing bound, no columns); `part` 0
-    // value, 1 header, 2 footer.
-    virtual void Balance_Datasheet_Combo_Max_Count(int part) { (void)part; }
-    virtual void Combo_Selection_Change(int part) { (void)part; }
-    virtual void Bind_Data_with_Barcode_VALUE_For_Series() {}
-    virtual void Bind_Data_with_Barcode_HEADER_For_Series() {}
-    virtual void Bind_Data_with_Barcode_FOOTER_For_Series() {}
-    virtual void set_list_value_to_text_box(int part) { (void)part; }
     // The range's new value for "TOT" or "TO".
     virtual void Set_Tot_Value(int value, int bound, const QString& setFor) { (void)value, (void)bound, (void)setFor; }
     // The import wizard's and the series generator's `file_name_required` and `file_name_Insert`

@@ -34,7 +34,6 @@ ExportJobs& plainNaming();
 class PresentExportJobs final : public ExportJobs {
   public:
     int Open_Export_Dialog(ExportOptions& chosen) override { return Run_Export_Barcode_Dialog(chosen); }
-    void doubleClickInTable(int) override {}
     void Export_Batch_File(const LabelExportJob& job) override {
         Show_NSLog_Message(QStringLiteral("Label batch to %1 not written: no export worker").arg(job.options.file_export_Path));
     }

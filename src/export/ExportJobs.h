@@ -19,8 +19,6 @@ class ExportJobs {
     // The barcode export-options dialog, opened with `chosen` as its proposal (range and its
     // maximum); fills `chosen` and answers 0 when cancelled.
     virtual int Open_Export_Dialog(ExportOptions& chosen) = 0;
-    // Edits the selected row of the value list in a modal window.
-    virtual void doubleClickInTable(int row) = 0;
     // Start the batch on a worker of its own and return at once.
     virtual void Export_Batch_File(const LabelExportJob& job) = 0;
     // The barcode batch shows its progress in `progress`'s panel, which outlives the batch.

@@ -6,6 +6,7 @@
 #include "export/ExportBarcodePicture.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
+#include "export/ValueList.h"
 #include "export/ExportJobs.h"
 #include "export/KeepReplace.h"
 #include "export/WhiteBackground.h"
@@ -22,7 +23,6 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <exception>
 
 namespace {
@@ -52,11 +52,6 @@ bool acceptWhiteBackground(bool transparent, const QString& extension) {
     if (!transparent || isPng(extension))
         return true;
     return Show_YES_NO_MessageBox(transp_label_msg);
-}
-
-QString cell(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text().trimmed() : QString();
 }
 
 QString comboItem(const QComboBox* combo, int index, const QString& otherwise) {
@@ -168,11 +163,13 @@ std::vector<BarcodeExportRecord> SKTWindowController::Barcode_Batch_Records(int 
     const bool valueList = !settings().Custom_Sheet_RD || settings().Custom_Sheet_RD->isChecked();
     std::vector<BarcodeExportRecord> records;
     for (int i = start; i < end; ++i) {
-        if (valueList)
-            records.push_back({cell(barcode.List, i, 0), cell(barcode.List, i, 1), cell(barcode.List, i, 2)});
-        else
+        if (valueList) {
+            const BarcodeValueRow row = valueList_->row(i);
+            records.push_back({Trim_Str(row.value), Trim_Str(row.header), Trim_Str(row.footer)});
+        } else {
             records.push_back({Get_Barcode_List_Combo_Value(i), comboItem(settings().hdr_combo_value, i, panel.header),
                                comboItem(settings().ftr_combo_value, i, panel.footer)});
+        }
     }
     return records;
 }

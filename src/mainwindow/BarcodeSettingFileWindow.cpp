@@ -5,7 +5,11 @@
 #include "mainwindow/DesignFileWindow.h"
 
 #include "barcodegen/LogoCache.h"
+#include "datasources/SeriesStore.h"
+#include "export/ValueList.h"
+#include "mainwindow/SettingControls.h"
 #include "mainwindow/formats/BarcodeSettingRecord.h"
+#include "barcodepanel/BarcodePanelHandlers.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
@@ -18,7 +22,10 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <tuple>
 #include <QVariantMap>
 
 namespace {
@@ -76,12 +83,27 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
     r.footerFont = w.footer_font;
     r.resolutionIndex = std::max(0, c.DPI_ComboBox->currentIndex());
     r.unit = Measument_Unit_Is_Barcode;
-    r.ListData_barcode.clear();
-    for (const QVariant& row : w.ListData_barcode) {
-        const QVariantMap m = row.toMap();
-        r.ListData_barcode.append({m.value(QStringLiteral("Value")).toString(), m.value(QStringLiteral("Header")).toString(),
-                                   m.value(QStringLiteral("Footer")).toString(), m.value(QStringLiteral("PQ")).toString()});
-    }
+    r.ListData_barcode = w.ListData_barcode();
+    const SettingControls& s = w.settings();
+    r.data_source_chkbox = s.data_source_chkbox->isChecked();
+    r.barcode_value_chk = c.barcode_value_chk->isChecked();
+    r.barcode_header_chk = c.barcode_header_chk->isChecked();
+    r.barcode_footer_chk = c.barcode_footer_chk->isChecked();
+    r.listKind = s.Custom_Sheet_RD->isChecked() ? QStringLiteral("C") : QStringLiteral("U");
+    // A part's series and record are kept while its box is ticked and a series is chosen.
+    const auto choice = [](const QCheckBox* box, const QComboBox* list, const QComboBox* values) {
+        BarcodeSeriesChoice chosen;
+        if (!box->isChecked())
+            return chosen;
+        if (list->currentIndex() >= 0)
+            chosen.name = list->currentText();
+        if (values->currentIndex() >= 0)
+            chosen.entry = values->currentText();
+        return chosen;
+    };
+    r.valueSeries = choice(c.barcode_value_chk, s.val_combo_list, s.val_combo_value);
+    r.headerSeries = choice(c.barcode_header_chk, s.hdr_combo_list, s.hdr_combo_value);
+    r.footerSeries = choice(c.barcode_footer_chk, s.ftr_combo_list, s.ftr_combo_value);
     r.logo = BarcodeSettingLogo{w.USE_QR_LOGO, w.USE_QR_LOGO_PATH};
     w.Setting_Controls_To_Record(r);
     return r;
@@ -158,9 +180,14 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
                                        : std::optional<bool>(Barcode_Background_Is_Transparent(record.backgroundColour, {}));
 
     BarcodeSettingControls& c = barcode;
+    SettingControls& s = *settings_;
     c.val_list_name_txt->clear();
     c.hdr_list_name_txt->clear();
     c.ftr_list_name_txt->clear();
+    for (QComboBox* list : {s.val_combo_list, s.hdr_combo_list, s.ftr_combo_list})
+        selectIndex(list, 0);
+    for (QComboBox* values : {s.val_combo_value, s.hdr_combo_value, s.ftr_combo_value})
+        values->setCurrentIndex(-1);
     Project_File_Name_Barcode = path;
     {
         NotDrawOnlyPropChange loading;
@@ -185,26 +212,33 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         Measument_Unit_Is_Barcode = record.unit;
         last_unit_val_Barcode = record.unit;
         Record_To_Setting_Controls(record);
-        ListData_barcode.clear();
-        c.List->setRowCount(0);
-        for (const BarcodeValueRow& row : record.ListData_barcode) {
-            ListData_barcode.append(QVariantMap{{QStringLiteral("Value"), row.value},
-                                                {QStringLiteral("Header"), row.header},
-                                                {QStringLiteral("Footer"), row.footer},
-                                                {QStringLiteral("PQ"), row.printQuantity}});
-            const int at = c.List->rowCount();
-            c.List->insertRow(at);
-            c.List->setItem(at, 0, new QTableWidgetItem(row.value));
-            c.List->setItem(at, 1, new QTableWidgetItem(row.header));
-            c.List->setItem(at, 2, new QTableWidgetItem(row.footer));
-        }
-        if (!older) {
+        valueList_->setRows(record.ListData_barcode);
+        Reload_List();
+        Update_List_Count();
+        if (older) {
+            s.Custom_Sheet_RD->setChecked(true);
+            s.Data_Set_Sheet_RD->setChecked(false);
+        } else {
+            const bool valueList = record.listKind == QLatin1String("C");
+            s.Custom_Sheet_RD->setChecked(valueList);
+            s.Data_Set_Sheet_RD->setChecked(!valueList);
+            Fill_Combo_List_Reading_Data_List_File();
             record.valueSeries = {Trim_Str(record.valueSeries.name), Trim_Str(record.valueSeries.entry)};
             record.headerSeries = {Trim_Str(record.headerSeries.name), Trim_Str(record.headerSeries.entry)};
             record.footerSeries = {Trim_Str(record.footerSeries.name), Trim_Str(record.footerSeries.entry)};
-            c.val_list_name_txt->setText(record.valueSeries.name);
-            c.hdr_list_name_txt->setText(record.headerSeries.name);
-            c.ftr_list_name_txt->setText(record.footerSeries.name);
+            const std::tuple<const BarcodeSeriesChoice*, QComboBox*, QComboBox*, QLineEdit*> parts[] = {
+                {&record.valueSeries, s.val_combo_list, s.val_combo_value, c.val_list_name_txt},
+                {&record.headerSeries, s.hdr_combo_list, s.hdr_combo_value, c.hdr_list_name_txt},
+                {&record.footerSeries, s.ftr_combo_list, s.ftr_combo_value, c.ftr_list_name_txt}};
+            for (const auto& [choice, list, values, inUse] : parts) {
+                Fille_Data_Set_Values_In_Combo(values, choice->name);
+                inUse->setText(choice->name);
+                const QSignalBlocker quiet(list), quietValues(values);
+                if (!choice->name.isEmpty())
+                    selectIndex(list, Series_Index_In(Get_datasheet_File_Name_Array(Data_Folder_Path), choice->name) + 1);
+                if (!choice->entry.isEmpty())
+                    selectIndex(values, values->findText(choice->entry));
+            }
             USE_QR_LOGO = record.logo->use;
             const QString logoPath = record.logo->path;
             // A logo file that has gone keeps its path: the setting still names it, and saving
@@ -220,13 +254,24 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
             c.Use_logo_path->setPlainText(USE_QR_LOGO_PATH);
             c.Use_logo_box->setEnabled(USE_QR_LOGO);
         }
-        // The item texts go into their fields last, as the data-source boxes are set.
+        // The data source, then the part boxes with their handlers, then the item texts.
+        s.data_source_chkbox->setChecked(record.data_source_chkbox);
+        barcodePanel().barcodeData_SourceChanged();
+        c.barcode_value_chk->setChecked(record.barcode_value_chk);
+        c.barcode_header_chk->setChecked(record.barcode_header_chk);
+        c.barcode_footer_chk->setChecked(record.barcode_footer_chk);
+        barcodePanel().Batch_Value_Check();
+        barcodePanel().Batch_Header_Check();
+        barcodePanel().Batch_Footer_Check();
         c.dataText->setText(record.linearValue);
         Set_Two_D_Value_in_Field(record.twoDValue);
         c.HeaderText->setText(record.headerText);
         c.FooterText->setText(record.footerText);
         barcodeSettings() = record;
         Barcode_Setting_Or_Designing_Mode = 0;
+        Select_First_Value_For_Barcode_Setting_Mode();
+        set_list_value_to_text_box();
+        Balance_Datasheet_Combo_Max_Count();
         Settle_Barcode_Panel();
         applyCaptions(window_.get(), _setLabels_Barcode(Measument_Unit_Is_Barcode, liner_or_2D_font == 1));
         Set_Log_Name_In_Title();

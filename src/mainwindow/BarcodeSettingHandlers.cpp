@@ -118,26 +118,6 @@ void SKTWindowController::openHelp(const QString& title, const QString& text) { 
 
 // The least the series binding asks until the value lists take it over: the series controls
 // shown with the data-source switch, and each bound field read-only while its check box is on.
-void SKTWindowController::Show_Hide_Datasheet_Control() {
-    SettingControls& s = *settings_;
-    const bool bound = s.data_source_chkbox->isChecked();
-    SetObjEnabled(barcode.series_radio_box, bound);
-    for (int part = 0; part < 3; ++part)
-        Bind_Data_with_Barcode(part);
-}
-
-void SKTWindowController::Bind_Data_with_Barcode(int part) {
-    static const char* const checks[] = {"barcode_value_chk", "barcode_header_chk", "barcode_footer_chk"};
-    if (part < 0 || part > 2)
-        return;
-    const auto* check = window_->findChild<QCheckBox*>(QLatin1String(checks[part]));
-    const bool bound = settings_->data_source_chkbox->isChecked() && check && check->isChecked();
-    QLineEdit* fields[] = {barcode.dataText, barcode.HeaderText, barcode.FooterText};
-    fields[part]->setReadOnly(bound);
-    if (part == 0)
-        barcode.dataText_2D->setReadOnly(bound);
-}
-
 void SKTWindowController::addQrLogoTab() { Add_Qr_Logo_Tab_Setting_Mode(); }
 
 void SKTWindowController::removeQrLogoTab() { Remove_Qr_Logo_Tab_Setting_Mode(); }

@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +15,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -124,12 +122,6 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     logoForm->addRow(QStringLiteral("From:"), fromTo);
     for (QLineEdit* count : {c.Total_Text, c.from_Text, c.To_Text})
         count->setMaximumWidth(90); // record numbers: a few digits
-    c.series_radio_box = make::box(form, QStringLiteral("Series"), "series_radio_box", &logoForm);
-    c.val_list_name_txt = make::field(logoForm, QStringLiteral("Value list:"), "val_list_name_txt");
-    c.hdr_list_name_txt = make::field(logoForm, QStringLiteral("Header list:"), "hdr_list_name_txt");
-    c.ftr_list_name_txt = make::field(logoForm, QStringLiteral("Footer list:"), "ftr_list_name_txt");
-    c.batch_chk_Gp_Bx = make::box(form, QStringLiteral("Batch"), "batch_chk_Gp_Bx", &logoForm);
-    c.data_Sheet_Gp_Bx = make::box(form, QStringLiteral("Data sheet"), "data_Sheet_Gp_Bx", &logoForm);
     c.lower_path_btn_box = make::box(form, QStringLiteral("Destination"), "lower_path_btn_box", &logoForm);
     c.Export_Dest_Path = make::textView(logoForm, QStringLiteral("Folder:"), "Export_Dest_Path");
     c.export_combined_image_chk = make::check(logoForm, QStringLiteral("One combined picture"), "export_combined_image_chk");
@@ -159,11 +151,10 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     useRow->addStretch();
     useRow->addWidget(c.Use_Quick_Barcode_Btn);
     right->addLayout(useRow);
-    c.List = new QTableWidget(0, 3);
-    c.List->setObjectName(QStringLiteral("List"));
-    c.List->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Header"), QStringLiteral("Footer")});
-    c.List->horizontalHeader()->setStretchLastSection(true);
-    right->addWidget(c.List, 1);
+    // Filled with the batch controls when the setting controls are built.
+    c.batch_panel = new QWidget;
+    c.batch_panel->setObjectName(QStringLiteral("batch_panel"));
+    right->addWidget(c.batch_panel, 3);
     auto* links = new QHBoxLayout;
     c.website_1 = new tw::LinkButton(QStringLiteral("Website"));
     c.website_1->setObjectName(QStringLiteral("website_1"));

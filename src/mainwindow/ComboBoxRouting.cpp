@@ -79,16 +79,16 @@ bool isChecked(const QWidget* window, const char* name) {
     return box && box->isChecked();
 }
 
-void bindPart(DataSourceWindows& sources, int part) {
+void bindPart(SKTWindowController& w, int part) {
     switch (part) {
     case 0:
-        sources.Bind_Data_with_Barcode_VALUE_For_Series();
+        w.Bind_Data_with_Barcode_VALUE_For_Series();
         break;
     case 1:
-        sources.Bind_Data_with_Barcode_HEADER_For_Series();
+        w.Bind_Data_with_Barcode_HEADER_For_Series();
         break;
     default:
-        sources.Bind_Data_with_Barcode_FOOTER_For_Series();
+        w.Bind_Data_with_Barcode_FOOTER_For_Series();
         break;
     }
 }
@@ -161,12 +161,13 @@ void SKTWindowController::routeComboBox(QObject* sender) {
             if (routing::is(sender, w, part.list))
                 return Value_List_Series_Changed(combo, part.rows, part.inUse, part.part);
             if (routing::is(sender, w, part.rows)) {
-                if (combo->currentIndex() >= 0)
+                // Only the value's pick moves the record the three keep to.
+                if (part.part == 0 && combo->currentIndex() >= 0)
                     Last_Selected_Index = combo->currentIndex();
-                DataSourceWindows& sources = dataSourceWindows();
-                sources.Combo_Selection_Change(part.part);
-                bindPart(sources, part.part);
-                sources.set_list_value_to_text_box(part.part);
+                Combo_Selection_Change(part.part);
+                // The other parts moved to the same record: all three are shown again, so the
+                // preview never pairs this value with the header of another record.
+                bind_all();
             }
         }
     }
@@ -353,7 +354,6 @@ void SKTWindowController::Value_List_Series_Changed(QComboBox* list, const char*
     const QString picked = Trim_Str(list->currentText());
     if (picked.isEmpty() || !rows)
         return;
-    DataSourceWindows& sources = dataSourceWindows();
     if (picked == combo_first_Select) {
         rows->setEnabled(false);
         const QSignalBlocker quiet(rows);
@@ -365,7 +365,7 @@ void SKTWindowController::Value_List_Series_Changed(QComboBox* list, const char*
         return;
     }
     if (inUse && picked == inUse->text()) {
-        sources.Balance_Datasheet_Combo_Max_Count(part);
+        Balance_Datasheet_Combo_Max_Count();
         const QSignalBlocker quiet(rows);
         selectKeptRow(rows, Last_Selected_Index);
         return;
@@ -374,12 +374,11 @@ void SKTWindowController::Value_List_Series_Changed(QComboBox* list, const char*
     {
         const QSignalBlocker quiet(rows);
         Fille_Data_Set_Values_In_Combo(rows, picked);
-        sources.Balance_Datasheet_Combo_Max_Count(part);
+        Balance_Datasheet_Combo_Max_Count();
         selectKeptRow(rows, Last_Selected_Index);
     }
     if (inUse)
         inUse->setText(picked);
-    // Header and footer series end with the value binding too.
-    sources.Bind_Data_with_Barcode_VALUE_For_Series();
-    sources.set_list_value_to_text_box(part);
+    bindPart(*this, part);
+    set_list_value_to_text_box();
 }

@@ -1,6 +1,7 @@
 // Turning the built window into the working main window, step by step in its fixed order.
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
+#include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/formats/StockVendors.h"
@@ -94,7 +95,7 @@ void SKTWindowController::runConstruction() {
     step(4);
     range_box_size = frameIn(barcode.export_range_box, w); // 5
     btn_box_size = frameIn(barcode.lower_path_btn_box, w);
-    series_radio_box_size = frameIn(barcode.series_radio_box, w);
+    series_radio_box_size = frameIn(barcode.batch_panel, w);
     Full_window_size = frameIn(modes.panel, w);
     drawing_canvas_rect = frameIn(design.drawing_canvas_box, w);
     rhs_prop_box_rect = frameIn(design.Right_Prop_Box, w);
@@ -208,8 +209,8 @@ void SKTWindowController::runConstruction() {
     selectIndex(label.Label_ComboBox, 0);
     selectIndex(label.Product_num_ComboBox, 0);
     step(20);
-    List_Barcode_Grid_Value.clear(); // 21
-    ListData_barcode.clear();
+    List_Barcode_Grid_Value_.clear(); // 21
+    valueList_->setRows({});
     Fill_List_Data_RHS.clear();
     SetObjEnabled(barcode.batch_chk_Gp_Bx, false);
     SetObjEnabled(barcode.data_Sheet_Gp_Bx, false);
@@ -277,8 +278,7 @@ void SKTWindowController::runConstruction() {
     tools_->selectedToolDidChange(); // 28
     tools_->observeToolChanges();
     step(28);
-    QObject::connect(barcode.List, &QTableWidget::cellDoubleClicked, this, // 29
-                     [](int row, int) { exportJobs().doubleClickInTable(row); });
+    connectValueList(); // 29
     step(29);
     selectIndex(barcode.qr_version_ComboBox, 0); // 30
     barcode.dm_format_ComboBox->addItems(dataMatrixSizes());
@@ -307,7 +307,7 @@ void SKTWindowController::runConstruction() {
             return Get_Appropriate_Font(f, lo, hi, r, t);
         });
     step(36);
-    Fill_Combo_List_Reading_Data_List_File(0, QString(), 0); // 37
+    Fill_Combo_List_Reading_Data_List_File(0, QString()); // 37
     step(37);
     loadTemplatePane();
     refresh_loading_template_in_qr_mode(); // 38

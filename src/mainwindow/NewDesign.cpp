@@ -11,6 +11,7 @@
 #include "barcodegen/LogoCache.h"
 #include "canvas/CanvasSize.h"
 #include "datasources/SpreadsheetTable.h"
+#include "export/ValueList.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
@@ -146,10 +147,6 @@ void SKTWindowController::Apply_Size_Clicked() {
 void SKTWindowController::Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) {
     ::Set_Card_Size_In_Control(settings_->labelSize, widthMillimetres, heightMillimetres);
     settings_->labelSizeBinding->show();
-}
-
-void SKTWindowController::Update_List_Count() {
-    settings_->tot_row_count->setText(QStringLiteral("Total Rows : %1").arg(ListData_barcode.size()));
 }
 
 double SKTWindowController::Setting_Length(const QString& textName) const {
@@ -334,10 +331,10 @@ void SKTWindowController::New_Project_Barcode() {
         s.data_source_chkbox->setChecked(false);
         s.Custom_Sheet_RD->setChecked(true);
         s.Data_Set_Sheet_RD->setChecked(false);
-        SetObjEnabled(barcode.data_Sheet_Gp_Bx, s.data_source_chkbox->isChecked());
+        Show_Hide_Datasheet_Control(); // the reset's closing regeneration draws the preview
         // 6.
-        ListData_barcode.clear();
-        barcode.List->setRowCount(0);
+        valueList_->setRows({});
+        Reload_List();
         Update_List_Count();
         // 7.
         barcode.dataText->setText(QStringLiteral("123456789012"));

@@ -117,8 +117,7 @@ static void dispatchOutput(SKTWindowController& w, void (SKTWindowController::*g
 }
 
 bool SKTWindowController::Barcode_List_Has_Records() {
-    Total_Barcode_Label_wd_Batch = Count_Barcode_Records();
-    if (Total_Barcode_Label_wd_Batch > 0)
+    if (Get_Barcode_Batch_Count() > 0)
         return true;
     Show_MessageBox(QStringLiteral("List is empty."));
     SetFocus(barcode.List);

@@ -33,10 +33,7 @@ tw::Picture Current_Label_Picture(SKTWindowController& w) {
     }
 }
 
-int Barcode_Label_Count(SKTWindowController& w) {
-    w.Total_Barcode_Label_wd_Batch = w.Count_Barcode_Records();
-    return w.Total_Barcode_Label_wd_Batch;
-}
+int Barcode_Label_Count(SKTWindowController& w) { return w.Get_Barcode_Batch_Count(); }
 
 std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
     auto records =

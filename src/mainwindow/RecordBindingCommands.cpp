@@ -36,11 +36,6 @@ bool onGuiThread() {
     return !application || QThread::currentThread() == application->thread();
 }
 
-bool ticked(const QMainWindow* window, const char* name) {
-    const auto* box = window ? window->findChild<QCheckBox*>(QLatin1String(name)) : nullptr;
-    return box && box->isChecked();
-}
-
 } // namespace
 
 // --- The recompute --------------------------------------------------------------------------
@@ -58,11 +53,7 @@ void SKTWindowController::Check_Series_Or_Excel_Use_or_not() {
         case 0: {
             // The barcode setting mode counts its own records: the value list or the series.
             Use_Excel_Binding_Values = false;
-            const QMainWindow* w = window();
-            Use_Data_Sheet_Values = ticked(w, "data_source_chkbox") &&
-                                    (ticked(w, "barcode_value_chk") || ticked(w, "barcode_header_chk") ||
-                                     ticked(w, "barcode_footer_chk"));
-            Total_Batch_Excel_Card = std::max(1, Count_Barcode_Records());
+            Get_Barcode_Batch_Count();
             return;
         }
         default:

@@ -137,22 +137,9 @@ void addMissingControls(QMainWindow& window) {
         QFormLayout* inner = nullptr;
         make::box(form, QStringLiteral("Date and time"), "Text_Date_Time_Box", &inner);
     }
-    // Barcode setting: resolution, value lists and the range switches.
-    check(window, "data_Sheet_Gp_Bx", QStringLiteral("Use a data source"), "data_source_chkbox");
-    check(window, "data_Sheet_Gp_Bx", QStringLiteral("Data set"), "Data_Set_Sheet_RD");
-    for (auto [chk, list, value, caption] :
-         {std::tuple{"barcode_value_chk", "val_combo_list", "val_combo_value", QStringLiteral("Value")},
-          std::tuple{"barcode_header_chk", "hdr_combo_list", "hdr_combo_value", QStringLiteral("Header")},
-          std::tuple{"barcode_footer_chk", "ftr_combo_list", "ftr_combo_value", QStringLiteral("Footer")}}) {
-        check(window, "series_radio_box", caption, chk);
-        combo(window, "series_radio_box", caption + QStringLiteral(" series:"), list);
-        combo(window, "series_radio_box", caption + QStringLiteral(" row:"), value);
-        // Each switch heads the two lists it brings into use.
-        if (QFormLayout* form = formOf(window, "series_radio_box"))
-            moveRowBefore(form, control<QWidget>(&window, chk), control<QWidget>(&window, list));
-    }
-    check(window, "batch_chk_Gp_Bx", QStringLiteral("Export by series"), "Export_with_batch_chk");
-    check(window, "batch_chk_Gp_Bx", QStringLiteral("Export by spreadsheet"), "Export_with_excel_chk");
+    // Barcode setting: the range switches and the resolution.
+    check(window, "export_range_box", QStringLiteral("Export by series"), "Export_with_batch_chk");
+    check(window, "export_range_box", QStringLiteral("Export by spreadsheet"), "Export_with_excel_chk");
     if (QFormLayout* form = formOf(window, "export_range_box"); form && lacks(window, "from_Stepper")) {
         auto* stepper = new tw::Stepper;
         stepper->setObjectName(QStringLiteral("from_Stepper"));

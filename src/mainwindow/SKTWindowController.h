@@ -12,6 +12,7 @@
 #include "mainwindow/TextViewString.h"
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/formats/Product_Details.h"
+#include "model/BarcodeValueRow.h"
 #include "model/Card_Property.h"
 #include "model/MainWindowServices.h"
 #include "model/WindowControllerFactory.h"
@@ -68,6 +69,8 @@ class MainWindowCanvasCommands;
 struct RecordJob;
 class ProgressOwner;
 class BarcodePanelHandlers;
+class ValueListModel;
+class QTableView;
 class LabelPagePanel;
 
 class SKTWindowController : public QObject,
@@ -191,7 +194,6 @@ class SKTWindowController : public QObject,
     void OK_Unit_Change_For_ADV_QR();
     UnitPrefWindow* Unit_PrefWindow() const { return unitWindow_; }
     void Get_Email_Details();
-    void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
     // The front side's view (`first_view`) made the only content of myTargetView (index 0).
     void changeViewController(int index) override;
     // The menu items and toolbar of the mode in force (the tab handler's last step).
@@ -384,6 +386,7 @@ class SKTWindowController : public QObject,
     void focusControl(QWidget* control) override;
     void openHelp(const QString& title, const QString& text) override;
     void Show_Hide_Datasheet_Control() override;
+    // The part boxes' binding: 0 value, 1 header, 2 footer.
     void Bind_Data_with_Barcode(int part) override;
     void addQrLogoTab() override;
     void removeQrLogoTab() override;
@@ -547,10 +550,6 @@ class SKTWindowController : public QObject,
     bool Check_Barcode_Value_is_Valid_in_Series(int index);
     bool Find_Valid_Barcode_Value_For_Batch_Processing();
     QString Get_Barcode_List_Combo_Value(int index) const;
-    void Select_Valid_Value_For_Barcode_Setting_Mode(int index);
-    // The records of the barcode setting mode: the value list's rows, else the series' values
-    // when the series supply the value, else the one fixed value.
-    int Count_Barcode_Records() const;
     // The value, header and footer of the barcode setting mode's records start to end - 1.
     std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
     bool Check_Valid_ADV_QR_Code();
@@ -593,6 +592,78 @@ class SKTWindowController : public QObject,
     // The design as archived before an output, and the objects an output fills.
     std::vector<QByteArray> Graphics_Backup;
     std::vector<std::shared_ptr<SKTGraphic>> Graphics_array_Batch;
+
+    // The barcode setting mode's value list (value list file): the one list model the table
+    // `List` shows, the design file reads and writes and the output jobs read.
+    ValueListModel& valueList() const { return *valueList_; }
+    const QList<BarcodeValueRow>& ListData_barcode() const;
+    void setListData_barcode(const QList<BarcodeValueRow>& rows);
+    // The records printing and PDF export of this mode read (`Add_Records_In_List` builds it).
+    const BarcodeRecordGrid& List_Barcode_Grid_Value() const { return List_Barcode_Grid_Value_; }
+    void setList_Barcode_Grid_Value(const BarcodeRecordGrid& grid) { List_Barcode_Grid_Value_ = grid; }
+    QTableView* List() const { return barcode.List; }
+    // The two primitives every writer of rows goes through; failures are logged, nothing added.
+    bool Create_Item_List(const QString& value, const QString& header, const QString& footer, const QString& pq,
+                          int index);
+    void Replace_Item_List(const QString& value, const QString& header, const QString& footer, const QString& pq,
+                           int index);
+    static bool Check_PQ_Number(const QString& text);
+    void Reload_List();
+    void Mark_List_New_Selection_barcode(int index);
+    // The selected row (the current one when several are selected; -1 none) and all of them.
+    int selectedListRow() const;
+    QList<int> selectedListRows() const;
+    void set_list_value_to_text_box();
+    // Record 0 (k) of the batch source shown in the fields; any thread (a worker hands it over).
+    void Select_First_Value_For_Barcode_Setting_Mode();
+    void Select_Valid_Value_For_Barcode_Setting_Mode(int index);
+    void Check_Data_Sheet_Value_Use_or_Not_Barcode();
+    void tableViewSelectionDidChange();
+    void doubleClickInTable();
+    void clickTable() {}
+    // The editing commands (value list commands file), in the table's menu and on its buttons.
+    void Del_Sel_Row_Menu();
+    void Del_Empty_Row_Menu();
+    void Del_All_Row_Menu();
+    void Add_Row_Top_Menu();
+    void Add_Row_Bottom_Menu();
+    void Add_Row_Selection_Menu();
+    void Clear_Bar_Value_Menu();
+    void Clear_Bar_Hdr_Menu();
+    void Clear_Bar_Ftr_Menu();
+    void Clear_Print_Qnt_Menu();
+    void Clear_All_Record_Menu();
+    void Move_Top_List_Button();
+    void Move_Up_List_Button();
+    void Move_Down_List_Button();
+    void Move_Last_List_Button();
+    void Delete_List_Button() { Del_Sel_Row_Menu(); }
+    void Add_List_Button() { Add_Row_Selection_Menu(); }
+    void Move_And_Replace_List_Item(int from, int to);
+    void List_Operation_Button_State();
+    void Change_List_Value_With_New_Selection();
+    void OnGetSelected();
+    // The table's menu, buttons, selection and double click wired to the above.
+    void connectValueList();
+    // The batch sources (value list sources file).
+    void Custom_Sheet_Check();
+    void Data_Set_Sheet_Check();
+    void Show_Barcode_Val_Hdr_Ftr_Txt_Box();
+    void Fill_Combo_List_Reading_Data_List_File(int mode = 0, const QString& name = QString());
+    int Balance_Datasheet_Combo_Max_Count();
+    void Combo_Selection_Change(int which);
+    bool combo_sel = false;
+    void bind_all();
+    void Bind_Data_with_Barcode_VALUE();
+    void Bind_Data_with_Barcode_HEADER();
+    void Bind_Data_with_Barcode_FOOTER();
+    void Bind_Data_with_Barcode_VALUE_For_Series();
+    void Bind_Data_with_Barcode_HEADER_For_Series();
+    void Bind_Data_with_Barcode_FOOTER_For_Series();
+    void Add_Records_In_List(bool expand);
+    // The record count of this mode: list rows or series values while a source is in use, else
+    // 1; into Total_Batch_Excel_Card, Total_Label and Total_Barcode_Label_wd_Batch.
+    int Get_Barcode_Batch_Count();
 
     // MainWindowServices.
     void Refresh_Canvas() override;
@@ -637,7 +708,7 @@ class SKTWindowController : public QObject,
     bool main_photo_ds_batch = false;
     tw::Picture Main_Photo_image;
     QStringList Allowd_Image_fileTypes;
-    QVariantList Fill_List_Data_RHS, List_Barcode_Grid_Value, ListData_barcode;
+    QVariantList Fill_List_Data_RHS;
     QVariantList Graphics_array_Batch_Front_Bkup;
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
@@ -653,6 +724,11 @@ class SKTWindowController : public QObject,
 
   private:
     SeriesValueTable data_table_content_;
+    std::unique_ptr<ValueListModel> valueList_;
+    BarcodeRecordGrid List_Barcode_Grid_Value_;
+    // One part bound to its series combos or to the selected row.
+    void bindPartToSeries(int part);
+    void bindPartToRow(int part);
     TextViewString advancedQrPayload_, twoDValue_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;

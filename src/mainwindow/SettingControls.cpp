@@ -1,6 +1,7 @@
 // The size, margin and setting controls, built into the pages the window already has; the
 // length fields are bound to their unrounded models once the controls exist.
 #include "mainwindow/SettingControls.h"
+#include "mainwindow/BatchPanel.h"
 
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/WidgetMaker.h"
@@ -254,37 +255,7 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.Use_Logo_Image_View->setFixedSize(80, 80);
         logo->addRow(s.Use_Logo_Image_View);
     }
-    if (QFormLayout* series = formOf(barcode.series_radio_box)) {
-        s.val_combo_list = make::combo(series, QStringLiteral("Value series:"), "val_combo_list");
-        s.val_combo_value = make::combo(series, QStringLiteral("Value:"), "val_combo_value");
-        s.hdr_combo_list = make::combo(series, QStringLiteral("Header series:"), "hdr_combo_list");
-        s.hdr_combo_value = make::combo(series, QStringLiteral("Header:"), "hdr_combo_value");
-        s.ftr_combo_list = make::combo(series, QStringLiteral("Footer series:"), "ftr_combo_list");
-        s.ftr_combo_value = make::combo(series, QStringLiteral("Footer:"), "ftr_combo_value");
-    }
-    if (QFormLayout* sheet = formOf(barcode.data_Sheet_Gp_Bx)) {
-        s.data_source_chkbox = make::check(sheet, QStringLiteral("Use a data source"), "data_source_chkbox");
-        s.Custom_Sheet_RD = radio(sheet, QStringLiteral("Custom sheet"), "Custom_Sheet_RD");
-        s.Data_Set_Sheet_RD = radio(sheet, QStringLiteral("Data set"), "Data_Set_Sheet_RD");
-        s.Custom_Sheet_RD->setChecked(true); // the value list is the source until a data set is chosen
-    }
-    // The help of a box stands before it, where it can be read while the box is turned off.
-    for (auto [box, name, caption] : {std::tuple{barcode.series_radio_box, "Batch_Help_Button", "Series help"},
-                                      std::tuple{barcode.data_Sheet_Gp_Bx, "Barcode_Data_Source_Help_Button",
-                                                 "Data source help"}}) {
-        QFormLayout* outer = formOf(box->parentWidget());
-        int row = -1;
-        QFormLayout::ItemRole role;
-        if (!outer || (outer->getWidgetPosition(box, &row, &role), row < 0))
-            continue;
-        auto* help = named(new QPushButton(QStringLiteral("?")), name);
-        help->setAccessibleName(QLatin1String(caption));
-        help->setToolTip(QLatin1String(caption));
-        help->setFixedWidth(28);
-        outer->insertRow(row, help);
-    }
-    if (QFormLayout* range = formOf(barcode.export_range_box))
-        range->addRow(s.tot_row_count = namedLabel("tot_row_count", QStringLiteral("Total Rows : 0")));
+    buildBatchPanel(s, barcode);
 }
 
 void buildAdvancedQrControls(SettingControls& s, AdvancedQrControls& advQr) {

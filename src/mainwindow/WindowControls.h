@@ -16,6 +16,7 @@ class QCheckBox;
 class QScrollArea;
 class QSplitter;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QToolBar;
 class QWidget;
@@ -109,7 +110,6 @@ struct BarcodeSettingControls {
     QPushButton* Use_Browse_Logo_Btn = nullptr;
     QLabel* barcode_error_label = nullptr;
     QPushButton* Use_Quick_Barcode_Btn = nullptr;
-    QTableWidget* List = nullptr;
     QScrollArea* image_scroll = nullptr;
     tw::ImageView* barcodeImage = nullptr;
     QGroupBox* export_range_box = nullptr;
@@ -117,15 +117,28 @@ struct BarcodeSettingControls {
     QLineEdit* from_Text = nullptr;
     QLineEdit* To_Text = nullptr;
     QGroupBox* lower_path_btn_box = nullptr;
-    QGroupBox* series_radio_box = nullptr;
     QPlainTextEdit* Export_Dest_Path = nullptr;
     QCheckBox* export_combined_image_chk = nullptr;
     QCheckBox* combined_image_H_or_V_chk = nullptr;
     QLineEdit* val_list_name_txt = nullptr;
     QLineEdit* hdr_list_name_txt = nullptr;
     QLineEdit* ftr_list_name_txt = nullptr;
+    // The batch panel: the switch and its label, the part boxes, the value list with its count
+    // and buttons (the source radios and series combos are the setting controls').
+    QWidget* batch_panel = nullptr;
+    QLabel* data_source_txt_box = nullptr;
     QGroupBox* batch_chk_Gp_Bx = nullptr;
+    QCheckBox* barcode_value_chk = nullptr;
+    QCheckBox* barcode_header_chk = nullptr;
+    QCheckBox* barcode_footer_chk = nullptr;
     QGroupBox* data_Sheet_Gp_Bx = nullptr;
+    QTableView* List = nullptr;
+    QPushButton* add_list_btn = nullptr;
+    QPushButton* delete_list_btn = nullptr;
+    QPushButton* move_top_list_btn = nullptr;
+    QPushButton* move_up_list_btn = nullptr;
+    QPushButton* move_down_list_btn = nullptr;
+    QPushButton* move_last_list_btn = nullptr;
     QPushButton* Gen_Temp_Img_btn = nullptr;
     tw::LinkButton* website_1 = nullptr;
     tw::LinkButton* support_id = nullptr;

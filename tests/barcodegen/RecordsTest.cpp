@@ -21,7 +21,8 @@ BarcodeRecordJob listJob() {
     job.settings.footer = QStringLiteral("Panel footer");
     job.listRows = {{QStringLiteral(" ROW0 "), QStringLiteral("H0"), QStringLiteral("F0"), QStringLiteral("1")},
                     {QStringLiteral("ROW1"), QStringLiteral("H1"), QStringLiteral("F1"), QStringLiteral("1")}};
-    job.gridRows = job.listRows;
+    for (const BarcodeValueRow& row : job.listRows)
+        job.grid.append(row);
     job.Total_Barcode_Label_wd_Batch = 2;
     job.Total_Label_Wd_PQ = 2;
     return job;

@@ -392,7 +392,6 @@ class StoppingNaming : public ExportJobs {
     int stopAfter = 0;
     int named = 0;
     int Open_Export_Dialog(ExportOptions&) override { return 0; }
-    void doubleClickInTable(int) override {}
     void Export_Batch_File(const LabelExportJob&) override {}
     void Export_Batch_File_Barcode(const BarcodeExportJob&, ProgressOwner&) override {}
     QString Export_Barcode_Name_With_Options(const ExportOptions& options, const QString& defaultName,

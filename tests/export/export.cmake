@@ -6,3 +6,8 @@ tagwright_test(export_file_tests
     ${CMAKE_CURRENT_LIST_DIR}/KeepReplaceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ExportBoxesTest.cpp
   LIBS tagwright_export)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+tagwright_test(export_value_list_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ValueListTest.cpp
+  LIBS tagwright_export Qt6::Test)

@@ -99,11 +99,7 @@ std::shared_ptr<Shape_Control> square() {
     return s;
 }
 
-void fillValueList(SKTWindowController& c, const QStringList& values) {
-    c.barcode.List->setRowCount(int(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
-}
+void fillValueList(SKTWindowController& c, const QStringList& values) { setValueListValues(c, values); }
 
 const QString kInvalid = QStringLiteral("Invalid barcode value or value is too long.");
 const QString kValidEan = QStringLiteral("5901234123457");
@@ -164,13 +160,16 @@ TEST(OutputCommands, BarcodeModeWithAnEmptyListOpensNothingButMail) {
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         c.Barcode_Mode_Select();
+        // Batch on from the value list, then every row gone.
+        c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
+        c.setListData_barcode({});
         c.barcode.dataText->setFocus();
         log->log.clear();
         (c.*t.command)();
         EXPECT_EQ(log->log, t.calls);
         EXPECT_EQ(alerts->messages(), t.emptyMessage ? QStringList{"List is empty."} : QStringList{});
         if (t.emptyMessage)
-            EXPECT_EQ(c.window()->focusWidget(), c.barcode.List);
+            EXPECT_EQ(c.window()->focusWidget(), c.List());
     }
 }
 
@@ -255,7 +254,7 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             const QStringList& values = anyValid ? someValid : noneValid;
             if (valueList) {
                 fillValueList(c, values);
-                c.barcode.List->selectRow(1);
+                c.Mark_List_New_Selection_barcode(1);
             } else {
                 c.settings().val_combo_value->clear();
                 c.settings().val_combo_value->addItems(values);
@@ -263,7 +262,7 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             }
             log->log.clear();
             c.Print_Button();
-            const int selected = valueList ? c.barcode.List->currentRow() : Last_Selected_Index;
+            const int selected = valueList ? c.selectedListRow() : Last_Selected_Index;
             if (anyValid) {
                 EXPECT_EQ(log->log, (QStringList{"print"}));
                 EXPECT_EQ(selected, 3);

@@ -59,7 +59,6 @@ class RecordingExportJobs : public ExportJobs {
         chosen = *dialogAnswer;
         return 1;
     }
-    void doubleClickInTable(int) override {}
     void Export_Batch_File(const LabelExportJob& job) override { labelJobs.push_back(job); }
     void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner&) override { barcodeJobs.push_back(job); }
     bool Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic>>& graphics, const QString& path,
@@ -305,9 +304,7 @@ TEST(ExportCommand, SheetRefusesMissingChoicesAndStaysOpen) {
 void barcodeWithValue(SKTWindowController& c, const QString& value) {
     c.Barcode_Mode_Select();
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
-    c.barcode.List->setRowCount(value.isEmpty() ? 0 : 1);
-    if (!value.isEmpty())
-        c.barcode.List->setItem(0, 0, new QTableWidgetItem(value));
+    setValueListValues(c, value.isEmpty() ? QStringList{} : QStringList{value});
     c.barcode.dataText->setText(value);
     c.goButtonActionPerformed();
 }
@@ -321,11 +318,15 @@ TEST(ExportBarcode, NothingOpensWithoutARecordOrWithAnInvalidValue) {
     ExportScene scene;
     auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
     barcodeWithValue(c, QString());
+    // Batch on from the value list, then every row gone.
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
+    c.setListData_barcode({});
     // Through the toolbar item.
     c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("List is empty.")});
-    EXPECT_EQ(c.window()->focusWidget(), c.barcode.List);
+    EXPECT_EQ(c.window()->focusWidget(), c.List());
 
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
     barcodeWithValue(c, QStringLiteral("ABC"));
     c.Export_Button();
     EXPECT_EQ(alerts->messages().size(), 2);
@@ -448,9 +449,7 @@ TEST(ExportBarcode, SeriesValuesHandAJobOn) {
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.settings().Custom_Sheet_RD->setChecked(true);
     const QStringList values = {"ABC", "5901234123457", "4006381333931"};
-    c.barcode.List->setRowCount(int(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+    setValueListValues(c, values);
     ExportOptions chosen;
     chosen.file_export_Path = out.path();
     chosen.file_path_ext = QStringLiteral("png");
@@ -547,9 +546,10 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
     c.settings().Custom_Sheet_RD->setChecked(true);
     // Long enough that the batch is still running when Stop is answered.
     constexpr int records = 300;
-    c.barcode.List->setRowCount(records);
+    QStringList shelves;
     for (int i = 0; i < records; ++i)
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(QStringLiteral("SHELF-%1").arg(i + 1)));
+        shelves.append(QStringLiteral("SHELF-%1").arg(i + 1));
+    setValueListValues(c, shelves);
     runner->script = [&](QDialog& dialog) {
         auto* options = dynamic_cast<Export_Barcode*>(&dialog);
         if (!options)

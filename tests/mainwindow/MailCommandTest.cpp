@@ -144,8 +144,7 @@ TEST(MailCommand, BarcodeSettingModeSendsThePreviewsBarcodeThroughFileMail) {
     SKTWindowController& c = *scene.w->controller;
     c.Barcode_Mode_Select();
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
-    c.barcode.List->setRowCount(1);
-    c.barcode.List->setItem(0, 0, new QTableWidgetItem(QStringLiteral("5901234123457")));
+    setValueListValues(c, {QStringLiteral("5901234123457")});
     c.barcode.dataText->setText(QStringLiteral("5901234123457"));
     c.goButtonActionPerformed();
 
@@ -167,9 +166,7 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     const QStringList values = {"REC-A", "REC-B", "REC-C"};
-    c.barcode.List->setRowCount(int(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+    setValueListValues(c, values);
     c.barcode.dataText->setText(values.first());
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.goButtonActionPerformed();

@@ -38,6 +38,15 @@ inline std::unique_ptr<BuiltWindow> buildWindow(Edition edition) {
     return built;
 }
 
+// The value list of the barcode setting mode holding one row per value (empty header and
+// footer, quantity "1").
+inline void setValueListValues(SKTWindowController& c, const QStringList& values) {
+    QList<BarcodeValueRow> rows;
+    for (const QString& value : values)
+        rows.append({value, QString(), QString(), QStringLiteral("1")});
+    c.setListData_barcode(rows);
+}
+
 // Points the resource folder at `path` for the lifetime of the guard.
 class ResourceFolderGuard {
   public:

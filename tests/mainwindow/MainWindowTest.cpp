@@ -56,7 +56,7 @@ TEST(MainWindow, EveryNamedControlExistsWithItsClass) {
         const char* widgetClass;
     } controls[] = {
         {"Barcode_mode_tab", "QTabWidget"},      {"sett_tab_barcode", "QTabWidget"},
-        {"sett_tab", "QTabWidget"},              {"List", "QTableWidget"},
+        {"sett_tab", "QTabWidget"},              {"List", "QTableView"},
         {"Fill_List_RHS", "QTableWidget"},       {"barcodeImage", "tw::ImageView"},
         {"QR_barcodeImage", "tw::ImageView"},    {"myTargetView", "QWidget"},
         {"Right_Prop_Box", "QGroupBox"},         {"Fill_List_box", "QGroupBox"},
@@ -95,7 +95,7 @@ TEST(MainWindow, EveryNamedControlExistsWithItsClass) {
         {"Use_logo_path", "QPlainTextEdit"},     {"adv_qr_final_value", "QPlainTextEdit"},
         {"ADV_QR_Use_logo_path", "QPlainTextEdit"}, {"Use_logo_box", "QGroupBox"},
         {"ADV_QR_Use_logo_box", "QGroupBox"},    {"export_range_box", "QGroupBox"},
-        {"lower_path_btn_box", "QGroupBox"},     {"series_radio_box", "QGroupBox"},
+        {"lower_path_btn_box", "QGroupBox"},     {"batch_panel", "QWidget"},
         {"batch_chk_Gp_Bx", "QGroupBox"},        {"data_Sheet_Gp_Bx", "QGroupBox"},
         {"Data_source_box_DES", "QGroupBox"},    {"design_browse_excel_box", "QGroupBox"},
         {"manual_brws_box", "QGroupBox"},        {"data_source_label", "QLabel"},

@@ -347,13 +347,16 @@ TEST_F(Routed, ValueListsKeepTheLastRowOrFallBackToTheFirst) {
     auto* list = find<QComboBox>("val_combo_list");
     auto* rows = find<QComboBox>("val_combo_value");
     auto* inUse = find<QLineEdit>("val_list_name_txt");
+    list->clear();
     list->addItems({QStringLiteral("<--Select-->"), QStringLiteral("Codes")});
     Last_Selected_Index = 0;
     list->setCurrentIndex(1);
     EXPECT_EQ(rows->count(), 3);
     EXPECT_TRUE(rows->isEnabled());
     EXPECT_EQ(inUse->text(), QStringLiteral("Codes"));
-    EXPECT_EQ(sources->calls, (QStringList{QStringLiteral("balance 0"), QStringLiteral("value"), QStringLiteral("show 0")}));
+    // The value is bound to the series' record: shown in the field, which only the series change.
+    EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral("a"));
+    EXPECT_TRUE(find<QLineEdit>("dataText")->isReadOnly());
 
     rows->setCurrentIndex(2);
     EXPECT_EQ(Last_Selected_Index, 2);
@@ -369,7 +372,6 @@ TEST_F(Routed, ValueListsKeepTheLastRowOrFallBackToTheFirst) {
         list->setCurrentIndex(-1);
         list->setCurrentIndex(1); // the series in use again
         EXPECT_EQ(rows->currentIndex(), k.selected) << k.last;
-        EXPECT_EQ(sources->calls, QStringList{QStringLiteral("balance 0")}) << k.last;
     }
 
     list->setCurrentIndex(0);

@@ -80,9 +80,7 @@ TEST(SheetJobFromMainWindow, BarcodeSettingModePrintsItsValueListAndSelectsTheFi
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     const QStringList values = {"ROW-A", "ROW-B", "ROW-C"};
-    c.barcode.List->setRowCount(int(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+    setValueListValues(c, values);
     c.Select_Valid_Value_For_Barcode_Setting_Mode(2);
     c.goButtonActionPerformed();
     c.Check_Series_Or_Excel_Use_or_not();
@@ -91,7 +89,7 @@ TEST(SheetJobFromMainWindow, BarcodeSettingModePrintsItsValueListAndSelectsTheFi
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(pdfreadback::pageCount(pdf), 1);
     EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 1, scene.dir.path()), values);
-    EXPECT_EQ(c.barcode.List->currentRow(), 0);
+    EXPECT_EQ(c.selectedListRow(), 0);
     EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("ROW-A"));
 }
 

@@ -36,16 +36,13 @@ void showAtDesktopSize(SKTWindowController& c) {
 
 TEST(WindowLayout, CaptionsShowOnlyWithTheirFields) {
     auto w = buildWindow(Edition::Full);
-    // Fields the window hides when it is built take their captions with them; the others keep theirs.
+    // The series each part's value combo holds is state, never shown, and has no caption.
     for (const char* hidden : {"val_list_name_txt", "hdr_list_name_txt", "ftr_list_name_txt"}) {
         SCOPED_TRACE(hidden);
         auto* field = w->find<QWidget>(hidden);
         ASSERT_TRUE(field && explicitlyHidden(field));
-        ASSERT_NE(captionOf(field), nullptr);
-        EXPECT_TRUE(explicitlyHidden(captionOf(field)));
+        EXPECT_EQ(captionOf(field), nullptr);
     }
-    ASSERT_NE(captionOf(w->find<QWidget>("val_combo_list")), nullptr);
-    EXPECT_FALSE(explicitlyHidden(captionOf(w->find<QWidget>("val_combo_list"))));
 
     // A row whose field and stepper come and go: its caption follows them both ways.
     auto* dpi = w->find<QComboBox>("DPI_ComboBox");

@@ -48,15 +48,8 @@ class RecordingDataSourceWindows : public DataSourceWindows {
         opened << QStringLiteral("used data");
         usedData = request;
     }
-
-    // The value-list calls, each as one line ("value 0", "tot 7 7 TOT", ...).
+    // The other calls, each as one line ("tot 7 7 TOT", ...).
     QStringList calls;
-    void Balance_Datasheet_Combo_Max_Count(int part) override { calls << QStringLiteral("balance %1").arg(part); }
-    void Combo_Selection_Change(int part) override { calls << QStringLiteral("pick %1").arg(part); }
-    void Bind_Data_with_Barcode_VALUE_For_Series() override { calls << QStringLiteral("value"); }
-    void Bind_Data_with_Barcode_HEADER_For_Series() override { calls << QStringLiteral("header"); }
-    void Bind_Data_with_Barcode_FOOTER_For_Series() override { calls << QStringLiteral("footer"); }
-    void set_list_value_to_text_box(int part) override { calls << QStringLiteral("show %1").arg(part); }
     void Set_Tot_Value(int value, int bound, const QString& setFor) override {
         calls << QStringLiteral("tot %1 %2 %3").arg(value).arg(bound).arg(setFor);
     }

@@ -3,6 +3,7 @@
 // barcode setting mode, one field per item in the file's order. The reader checks the whole
 // array into this value before the caller fills a single control.
 #include "mainwindow/formats/DesignFileContainer.h"
+#include "model/BarcodeValueRow.h"
 #include "platform/Color.h"
 #include "platform/Font.h"
 #include "platform/PlistValue.h"
@@ -16,15 +17,6 @@ struct BarcodeFieldText {
     QString text;
     double value = 0;
     friend bool operator==(const BarcodeFieldText&, const BarcodeFieldText&) = default;
-};
-
-// One row of the value list: "Value", "Header", "Footer" and "PQ" (print quantity).
-struct BarcodeValueRow {
-    QString value;
-    QString header;
-    QString footer;
-    QString printQuantity;
-    friend bool operator==(const BarcodeValueRow&, const BarcodeValueRow&) = default;
 };
 
 // A series bound to the value, header or footer, and the chosen entry.

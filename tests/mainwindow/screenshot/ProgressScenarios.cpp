@@ -26,12 +26,13 @@ int progressPanelScenario(SKTWindowController& c, const QString& out) {
     job.options.file_export_Path = folder.path();
     job.options.file_path_ext = QStringLiteral("png");
     job.options.range = ExportRange{0, 5, 5};
-    c.barcode.List->setRowCount(5);
+    QList<BarcodeValueRow> rows;
     for (int i = 0; i < 5; ++i) {
         const QString value = QStringLiteral("SHELF-0%1").arg(i + 1);
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(value));
+        rows.append({value, QString(), QString(), QStringLiteral("1")});
         job.records.push_back({value, QString(), QString()});
     }
+    c.setListData_barcode(rows);
     c.barcode.dataText->setText(job.records[0].value);
     c.goButtonActionPerformed();
     job.settings = c.barcodePanelSettings();

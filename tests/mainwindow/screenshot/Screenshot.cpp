@@ -10,6 +10,7 @@
 #include "BarcodePanelScenarios.h"
 #include "BarcodeWindowScenarios.h"
 #include "DataSourceScenarios.h"
+#include "ValueListScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -237,6 +238,10 @@ const std::vector<Scenario>& scenarios() {
         {"setting-datamatrix", "a DataMatrix in the format C16X48", settingDataMatrixScenario},
         {"setting-fonts-colours", "a Code 128 in blue on yellow with a bold header, the font tab",
          settingFontsColoursScenario},
+        {"value-list", "batch on from the value list: five rows, the third selected", valueListScenario},
+        {"value-list-series", "batch on from series: the series combos in place of the typed fields",
+         valueListSeriesScenario},
+        {"value-list-row-editor", "the row editor for the selected row of the value list", valueListRowEditorScenario},
         {"quick-logo", "Quick Mode with a logo, blue modules and no header", quickLogoScenario},
         {"quick-empty", "Quick Mode with nothing to encode", quickEmptyScenario},
         {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
