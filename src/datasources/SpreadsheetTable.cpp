@@ -72,19 +72,21 @@ QStringList SpreadsheetTable::Column_Chooser_Items() const {
     return items;
 }
 
-const QString Spreadsheet_Source_Title = QStringLiteral("Spreadsheet");
+const QString& Spreadsheet_Source_Item() {
+    static const QString item = QStringLiteral("Spreadsheet");
+    return item;
+}
 
 bool Add_Excel_Col_Name_In_List(QStringList& entries) {
     if (entries.size() != 2)
         return false;
-    entries << Spreadsheet_Source_Title;
+    entries << Spreadsheet_Source_Item();
     return true;
 }
 
 bool Remove_Excel_Col_Name_In_List(QStringList& entries) {
     if (entries.size() != 3)
         return false;
-    // By position: the third item is the spreadsheet's, whatever a chooser calls it.
-    entries.removeLast();
+    entries.removeAt(2);
     return true;
 }

@@ -68,9 +68,9 @@ using Data_From_Excel = SpreadsheetTable;
 // The process's table, as every other part reaches it.
 SpreadsheetTable& Data_From_Excel_Window();
 
-// The spreadsheet item of a data-source chooser (index 2, after the fixed value and the series):
-// added when the chooser holds exactly two items and removed, by its position, when it holds
-// exactly three, so it is offered exactly while the design has a table. Whether it changed.
-extern const QString Spreadsheet_Source_Title;
+// The spreadsheet item of a data-source chooser, third by position after the fixed value and the
+// series: added when the chooser holds exactly two items and removed (the third item, whatever
+// its title) when it holds exactly three. Whether it changed. Choosers are read by position.
+const QString& Spreadsheet_Source_Item();
 bool Add_Excel_Col_Name_In_List(QStringList& entries);
 bool Remove_Excel_Col_Name_In_List(QStringList& entries);

@@ -4,6 +4,7 @@
 // Construction, start-up and each window area live in files of their own.
 #include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
 #include "datasources/RecordBinding.h"
@@ -58,6 +59,7 @@ struct BarcodeSettingRecord;
 struct BarcodeGenSettings;
 struct BarcodeBuild;
 class ExportWindow;
+class BarcodeWindow;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
 class SaveChangesHost;
@@ -565,6 +567,17 @@ class SKTWindowController : public QObject,
     void About_Button();
     void Card_Prop_Clicked() override;
     void Card_Bckgrnd_Clicked() override;
+
+    // The barcode window on the selected barcode (barcode window commands file).
+    void View_barcode_prop_Button() override;
+    void Open_Barcode_Window() override;
+    // The edited graphic's barcode settings and `Barcode_output_image` into the selected barcodes.
+    void Update_Barcode_Graphics(const SKTGraphic& edited);
+    // The fill list's row selected, scrolled to and focused; nothing without rows.
+    void Mark_Fill_List_New_Selection_Design(int row);
+    // The barcode window, made with the window (null before).
+    BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
+    void makeBarcodeWindow();
     // Writes the label side `export_card_side` at `path` (type by extension); whether written.
     bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
     void connectOutputCommands();
@@ -709,6 +722,8 @@ class SKTWindowController : public QObject,
     ExportWindow* exportWindow_ = nullptr;
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;
+    std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;
+    BarcodeWindow* barcodeWindow_ = nullptr; // owned by its host
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

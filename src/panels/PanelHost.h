@@ -49,4 +49,7 @@ class PanelHost {
     virtual void Apply_Size_Clicked() = 0;
     // The paper chosen in the page setup panel, in millimetres; none when it was cancelled.
     virtual std::optional<QSizeF> pagePaperMillimetres() = 0;
+
+    // The barcode tab's button: the barcode window on the one selected barcode.
+    virtual void View_barcode_prop_Button() = 0;
 };

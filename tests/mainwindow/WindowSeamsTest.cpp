@@ -34,10 +34,10 @@ TEST(WindowSeams, SpreadsheetEntryTwoOrThree) {
         {{"Manual"}, true, false, {"Manual"}},
         {{"Manual", "Series", "Spreadsheet"}, true, false, {"Manual", "Series", "Spreadsheet"}},
         {{"Manual", "Series", "Spreadsheet"}, false, true, {"Manual", "Series"}},
-        // The third item goes by its position, whatever its title.
-        {{"Manual", "Series", "Sheet"}, false, true, {"Manual", "Series"}},
+        // Removed by position: a chooser read from an older design may title it otherwise.
+        {{"Manual", "Series", "Excel"}, false, true, {"Manual", "Series"}},
         {{"Manual", "Series"}, false, false, {"Manual", "Series"}},
-        {{"A", "B", "C", "Spreadsheet"}, false, false, {"A", "B", "C", "Spreadsheet"}},
+        {{"A", "B", "C", "Excel"}, false, false, {"A", "B", "C", "Excel"}},
     };
     for (const auto& t : cases) {
         QStringList entries = t.entries;

@@ -9,6 +9,7 @@
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
 #include "DataSourceScenarios.h"
+#include "BarcodeWindowScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -17,6 +18,7 @@
 #include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
+#include "PrintScenarios.h"
 #include "SheetScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
@@ -296,6 +298,12 @@ const std::vector<Scenario>& scenarios() {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
              c.Browse_User_Image_Manually();
          }},
+        {"barcode-window-linear", "the barcode window on a Code 39 of the design",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "linear"); }},
+        {"barcode-window-qr", "the barcode window on a QR Code of the design, its logo tab shown",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "qr"); }},
+        {"barcode-window-qr-only", "the barcode window of the QR-only edition (--edition qr) on a link",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "qr-only"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
         {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
@@ -320,6 +328,14 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, sheetPreviewScenario},
         {"sheet-seven-labels", "sheet 1 of seven Code 128 records on 2 x 3 cells, at 72 dpi",
          [](SKTWindowController&) {}, QDialog::Rejected, sevenLabelSheetScenario},
+        {"print-window-design", "the print window of a small design on 3 x 2 cells, centred",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowDesignScenario},
+        {"print-window-barcode-batch", "the print window of a value list of five: batch on",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowBarcodeBatchScenario},
+        {"print-window-stock", "the print window with its label-stock panel",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowStockScenario},
+        {"print-preview", "the print preview of seven labels on 2 x 3 cells",
+         [](SKTWindowController&) {}, QDialog::Rejected, printPreviewScenario},
     };
     return list;
 }
