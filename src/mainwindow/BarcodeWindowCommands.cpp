@@ -8,7 +8,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
-#include "export/PleaseWait.h"
+#include "output/progress/PleaseWait.h"
 #include "mainwindow/HelpBox.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
