@@ -8,7 +8,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
-#include "export/PleaseWait.h"
+#include "output/progress/PleaseWait.h"
 #include "mainwindow/HelpBox.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -98,11 +98,4 @@ void SKTWindowController::Update_Barcode_Graphics(const SKTGraphic& edited) {
     panels::Update_Barcode_Graphics(*this, edited, print && print->isChecked() ? 1 : 0, Barcode_output_image);
 }
 
-void SKTWindowController::Mark_Fill_List_New_Selection_Design(int row) {
-    QTableWidget* list = design.Fill_List_RHS;
-    if (!list || list->rowCount() == 0 || row < 0 || row >= list->rowCount())
-        return;
-    list->selectRow(row);
-    list->scrollToItem(list->item(row, 0));
-    list->setFocus();
-}
+

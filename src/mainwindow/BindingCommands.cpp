@@ -124,9 +124,9 @@ void SKTWindowController::Change_Data_Source_To_selected_Control(int sourceType,
 // --- Viewing and help -----------------------------------------------------------------------
 
 void SKTWindowController::View_batch_Series_Button() {
-    const QWidget* w = window_.get();
-    auto* type = control<QComboBox>(w, "Data_source_type");
-    auto* series = control<QComboBox>(w, "Batch_Series");
+    // The side panel's own choosers: the barcode window has controls of the same names.
+    QComboBox* type = settings().Data_source_type;
+    QComboBox* series = settings().Batch_Series;
     if (!type || !series)
         return;
     switch (type->currentIndex()) {

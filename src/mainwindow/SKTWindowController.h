@@ -264,6 +264,7 @@ class SKTWindowController : public QObject,
     void Browse_excel_Btn_Clicked();
     void View_Excel_Btn_Clicked();
     void doubleClick_Fil_List_RHS();
+    // The record list's row selected, scrolled to and focused; nothing without rows.
     void Mark_Fill_List_New_Selection_Design(int row);
     // The record list's selection: the chosen record on the label.
     void Fill_List_Selection_Did_Change();
@@ -572,8 +573,6 @@ class SKTWindowController : public QObject,
     void Open_Barcode_Window() override;
     // The edited graphic's barcode settings and `Barcode_output_image` into the selected barcodes.
     void Update_Barcode_Graphics(const SKTGraphic& edited);
-    // The fill list's row selected, scrolled to and focused; nothing without rows.
-    void Mark_Fill_List_New_Selection_Design(int row);
     // The barcode window, made with the window (null before).
     BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
     void makeBarcodeWindow();

@@ -39,7 +39,7 @@ TEST(WindowSeams, SpreadsheetEntryTwoOrThree) {
         // The third item goes by its position, whatever its title.
         {{"Manual", "Series", "Sheet"}, false, true, {"Manual", "Series"}},
         {{"Manual", "Series"}, false, false, {"Manual", "Series"}},
-        {{"A", "B", "C", "Spreadsheet"}, false, false, {"A", "B", "C", "Spreadsheet"}},
+        {{"A", "B", "C", "Excel"}, false, false, {"A", "B", "C", "Excel"}},
     };
     for (const auto& t : cases) {
         QStringList entries = t.entries;
