@@ -97,5 +97,3 @@ void SKTWindowController::Update_Barcode_Graphics(const SKTGraphic& edited) {
     const auto* print = window_->findChild<QCheckBox*>(QStringLiteral("print_object_chk"));
     panels::Update_Barcode_Graphics(*this, edited, print && print->isChecked() ? 1 : 0, Barcode_output_image);
 }
-
-

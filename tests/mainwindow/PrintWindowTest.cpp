@@ -396,9 +396,7 @@ TEST(PrintWindow, BarcodeSettingModePrintsItsValueListInOrder) {
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     const QStringList values = {"VAL-1", "VAL-2", "VAL-3"};
-    c.barcode.List->setRowCount(int(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+    setValueListValues(c, values);
     c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
     c.goButtonActionPerformed();
     scene.open([&](Print_Wnd& p) {
@@ -411,7 +409,7 @@ TEST(PrintWindow, BarcodeSettingModePrintsItsValueListInOrder) {
         EXPECT_EQ(p.Total_Text->text(), QString::number(p.layout.Print_Row * p.layout.Print_Col));
     });
     EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 1, scene.dir.path()), values);
-    EXPECT_EQ(c.barcode.List->currentRow(), 0); // the first value again
+    EXPECT_EQ(c.barcode.List->currentIndex().row(), 0); // the first value again
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
 #include "mainwindow/SKTWindowController.h"
+#include "model/BarcodeValueRow.h"
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
 #include "model/SKTDocument.h"
@@ -111,9 +112,10 @@ int printWindowBarcodeBatchScenario(SKTWindowController& c, const QString& out) 
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     const QStringList values = {"A-1001", "A-1002", "A-1003", "A-1004", "A-1005"};
-    c.barcode.List->setRowCount(int(values.size()));
-    for (int i = 0; i < values.size(); ++i)
-        c.barcode.List->setItem(i, 0, new QTableWidgetItem(values.at(i)));
+    QList<BarcodeValueRow> rows;
+    for (const QString& value : values)
+        rows.append({value, QString(), QString(), QStringLiteral("1")});
+    c.setListData_barcode(rows);
     c.Select_Valid_Value_For_Barcode_Setting_Mode(0);
     c.goButtonActionPerformed();
     return openAndGrab(c, out, [](Print_Wnd& p) {
