@@ -7,6 +7,7 @@ add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screens
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ProgressScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodePanelScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/QrKindPictures.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CanvasScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/ToolScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CommandScreenshots.cpp)

@@ -54,6 +54,7 @@
 int canvasScreenshots(const QString& folder);
 int makeCanvasPictures(const QString& folder);
 int makeImageToolPictures(const QString& folder);
+int makeQrKindPictures(const QString& folder);
 
 namespace {
 
@@ -324,7 +325,10 @@ int makePictures(const QString& folder) {
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
     // The canvas's own: the barcode tool's sample and the side buttons.
-    return ok && makeCanvasPictures(folder) == 0 && makeImageToolPictures(folder) == 0 ? 0 : 1;
+    return ok && makeCanvasPictures(folder) == 0 && makeImageToolPictures(folder) == 0 &&
+                   makeQrKindPictures(folder) == 0
+               ? 0
+               : 1;
 }
 
 void usePrivateHome(const QTemporaryDir& home) {
