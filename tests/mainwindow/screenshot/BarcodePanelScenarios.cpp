@@ -6,6 +6,7 @@
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FontPanel.h"
+#include "qrcontent/forms/QrFormPanels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -123,12 +124,11 @@ void quickLogoScenario(SKTWindowController& c) {
     c.ADV_QR_USE_QR_LOGO_PATH = QStringLiteral("logo.png");
     c.advQr.ADV_QR_Use_logo_path->setPlainText(c.ADV_QR_USE_QR_LOGO_PATH);
     c.advQr.ADV_QR_Use_Logo_Image_View->setImage(logo.scaled(80, 80));
-    c.Draw_Advanced_QR_Preview();
+    c.DRAW_ADV_QR_With_All_Init();
 }
 
 void quickEmptyScenario(SKTWindowController& c) {
     c.Set_Text_Change_Notification();
     c.Advance_QR_Mode_Select();
-    c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")].clear();
-    c.Draw_Advanced_QR_Preview();
+    c.qrForms().text->Text_Field->clear();
 }
