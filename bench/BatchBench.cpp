@@ -16,6 +16,7 @@
 #include "output/progress/ProgressCounters.h"
 #include "output/progress/ProgressOwner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -228,7 +229,13 @@ BarcodeGenSettings exportSettingsFor(const Symbology& symbology) {
 }
 
 void exportBatch(benchmark::State& state, const Symbology& symbology) {
-    ensureGuiApplication("batch_benchmark");
+    // The progress runner owns a panel (hidden here), so the export needs widgets.
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+        static int argc = 1;
+        static char* argv[] = {const_cast<char*>("batch_benchmark"), nullptr};
+        new QApplication(argc, argv);
+    }
     const int files = int(state.range(0));
     std::unique_ptr<QTemporaryDir> scratch;
     BarcodeExportJob job;

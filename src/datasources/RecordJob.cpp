@@ -59,8 +59,9 @@ std::optional<tw::Picture> Draw_Label_Picture(const BoundGraphics& graphics, con
     QPicture drawing;
     QPainter painter(&drawing);
     painter.setRenderHint(QPainter::Antialiasing);
-    tw::DrawingContext context = tw::DrawingContext::flipped(painter);
     {
+        // The context gives the painter its state back as it goes: before the painter ends.
+        tw::DrawingContext context = tw::DrawingContext::flipped(painter);
         tw::DrawingContext::SavedState saved(context);
         drawLabelPageBase(context, page, cardShape, frame);
         SKTRenderingView::drawPrintedGraphics(context, graphics);

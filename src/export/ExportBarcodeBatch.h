@@ -1,6 +1,7 @@
 #pragma once
 // The barcode setting mode's batch: one barcode picture per record of a job.
 #include "export/ExportJob.h"
+#include "export/ExportNames.h"
 #include "output/progress/ProgressRunner.h"
 
 #include <atomic>
@@ -14,6 +15,7 @@ struct BarcodeBatchRun {
     BarcodeExportJob job;
     ExportJobs* naming = nullptr;
     std::atomic<int> written{0};
+    ExportFolderListing listing; // the folder is read once for the whole batch
 };
 
 // The batch as a job of the progress runner, one item per record: each picture is named by the

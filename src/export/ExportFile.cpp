@@ -1,6 +1,7 @@
 #include "export/ExportFile.h"
 
 #include "export/ExportGlobals.h"
+#include "export/ExportNames.h"
 #include "export/KeepReplace.h"
 #include "export/OpenExportLog.h"
 #include "export/SaveGenImage.h"
@@ -35,6 +36,7 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
         }
         if (!Save_gen_image(picture, target))
             return false;
+        Note_Exported_File(target);
         Export_File_Path.set(target);
         Export_Any_File = 1;
         if (show_msg) {
@@ -51,6 +53,7 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
 bool Export_Staged_File(const QString& path, const QString& staged) {
     if (!Put_Staged_File(staged, path))
         return false;
+    Note_Exported_File(path);
     Export_File_Path.set(path);
     Export_Any_File = 1;
     return true;

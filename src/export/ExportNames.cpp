@@ -5,10 +5,12 @@
 #include "model/StringHelpers.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTextBoundaryFinder>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -57,9 +59,53 @@ void forEachEntry(const QString& folder, Visit visit) {
     ::closedir(dir);
 }
 
+// The folders read while an ExportFolderListing is alive: per folder, each entry by its
+// case-folded name.
+struct FolderListings {
+    std::mutex mutex;
+    int holders = 0;
+    QHash<QString, QHash<QString, QString>> folders;
+};
+
+FolderListings& folderListings() {
+    static FolderListings* listings = new FolderListings; // used by workers until the very end
+    return *listings;
+}
+
+// The kept entries of `folder` (read now if this is its first look); call with the mutex held.
+const QHash<QString, QString>& keptEntries(FolderListings& listings, const QString& folder) {
+    auto found = listings.folders.find(folder);
+    if (found == listings.folders.end()) {
+        QHash<QString, QString> entries;
+        forEachEntry(folder, [&](const char* entry) {
+            const QString name = QFile::decodeName(entry);
+            entries.insert(name.toCaseFolded(), name);
+            return false;
+        });
+        found = listings.folders.insert(folder, entries);
+    }
+    return *found;
+}
+
+// Whether a listing is kept; then `use` runs with the folder's kept entries.
+template <typename Use>
+bool withKeptEntries(const QString& folder, Use use) {
+    FolderListings& listings = folderListings();
+    const std::lock_guard<std::mutex> lock(listings.mutex);
+    if (listings.holders == 0)
+        return false;
+    use(keptEntries(listings, folder));
+    return true;
+}
+
 // The entry equal to `name` ignoring case. Plain ASCII names, the usual case, are compared as
 // bytes without decoding each entry; others by Unicode case folding.
 QString findIgnoringCase(const QString& folder, const QString& name) {
+    QString kept;
+    if (withKeptEntries(folder, [&](const QHash<QString, QString>& entries) {
+            kept = entries.value(name.toCaseFolded());
+        }))
+        return kept;
     const QByteArray wanted = QFile::encodeName(name);
     const bool asciiName = isAscii(wanted);
     const QString folded = name.toCaseFolded();
@@ -81,6 +127,11 @@ QString findIgnoringCase(const QString& folder, const QString& name) {
 
 QSet<QString> foldedEntries(const QString& folder) {
     QSet<QString> names;
+    if (withKeptEntries(folder, [&](const QHash<QString, QString>& entries) {
+            for (auto it = entries.keyBegin(); it != entries.keyEnd(); ++it)
+                names.insert(*it);
+        }))
+        return names;
     forEachEntry(folder, [&](const char* entry) {
         names.insert(QFile::decodeName(entry).toCaseFolded());
         return false;
@@ -116,6 +167,29 @@ QString cutToBytes(const QString& name, int bytes) {
 }
 
 } // namespace
+
+ExportFolderListing::ExportFolderListing() {
+    FolderListings& listings = folderListings();
+    const std::lock_guard<std::mutex> lock(listings.mutex);
+    ++listings.holders;
+}
+
+ExportFolderListing::~ExportFolderListing() {
+    FolderListings& listings = folderListings();
+    const std::lock_guard<std::mutex> lock(listings.mutex);
+    if (--listings.holders == 0)
+        listings.folders.clear();
+}
+
+void Note_Exported_File(const QString& path) {
+    const SplitPath split = splitPath(path);
+    FolderListings& listings = folderListings();
+    const std::lock_guard<std::mutex> lock(listings.mutex);
+    if (listings.holders == 0)
+        return;
+    keptEntries(listings, split.folder);
+    listings.folders[split.folder].insert(split.file.toCaseFolded(), split.file);
+}
 
 QString Existing_Entry_Ignoring_Case(const QString& path) {
     if (path.isEmpty())

@@ -4,6 +4,21 @@
 // when the folder is later copied to a disk that ignores case.
 #include <QString>
 
+// While one is alive (on any thread), a folder's names are read from disk once, at the first
+// look, and kept current with the files exports write (Note_Exported_File): a batch of
+// thousands of files would otherwise read its whole folder again for every new file. A name
+// taken on disk by someone else meanwhile is still found by its exact spelling. Nests.
+class ExportFolderListing {
+  public:
+    ExportFolderListing();
+    ~ExportFolderListing();
+    ExportFolderListing(const ExportFolderListing&) = delete;
+    ExportFolderListing& operator=(const ExportFolderListing&) = delete;
+};
+
+// Every writer of an export file says so here once the file is in place.
+void Note_Exported_File(const QString& path);
+
 // The path of the entry of `path`'s folder whose name equals `path`'s ignoring case (the exact
 // name first); empty when there is none.
 QString Existing_Entry_Ignoring_Case(const QString& path);

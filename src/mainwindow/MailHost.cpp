@@ -1,5 +1,6 @@
 // What the mail window asks of the main window while it is open: counts, the label's picture,
 // the record pictures and the design back after a job.
+#include "mainwindow/OutputHosts.h"
 #include "mainwindow/SKTWindowController.h"
 
 #include "barcodegen/Barcode_Gen.h"
@@ -23,24 +24,9 @@ class MainWindowMailHost final : public MailMergeHost {
     QWidget* hostWindow() override { return w_.window(); }
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
     void Get_total_Card_count() override { w_.Get_total_Card_count(); }
-    int Total_Barcode_Label_wd_Batch() override {
-        w_.Total_Barcode_Label_wd_Batch = w_.Count_Barcode_Records();
-        return w_.Total_Barcode_Label_wd_Batch;
-    }
+    int Total_Barcode_Label_wd_Batch() override { return Barcode_Label_Count(w_); }
 
-    tw::Picture currentLabelPicture() override {
-        switch (Barcode_Setting_Or_Designing_Mode.load()) {
-        case 1: {
-            const std::optional<tw::Picture> label =
-                SKTRenderingView::image_From_Card_Graphics(w_.snapshotUndo()->Get_Front_Controls_Array(), false);
-            return label.value_or(tw::Picture());
-        }
-        case 2:
-            return w_.advancedQrPreviewPicture;
-        default:
-            return w_.barcodePreviewPicture;
-        }
-    }
+    tw::Picture currentLabelPicture() override { return Current_Label_Picture(w_); }
 
     std::function<tw::Picture(int)> recordPictures() override {
         if (Barcode_Setting_Or_Designing_Mode.load() == 1) {
@@ -54,17 +40,7 @@ class MainWindowMailHost final : public MailMergeHost {
                 return picture.value_or(tw::Picture());
             };
         }
-        // The records and the panel's settings are taken now; each picture is drawn on the
-        // worker from them alone.
-        const int count = Total_Barcode_Label_wd_Batch();
-        auto records = std::make_shared<const std::vector<BarcodeExportRecord>>(w_.Barcode_Batch_Records(0, count));
-        const BarcodeGenSettings settings = w_.barcodePanelSettings();
-        return [records, settings](int index) {
-            if (index < 0 || index >= static_cast<int>(records->size()))
-                return tw::Picture();
-            const BarcodeExportRecord& r = (*records)[static_cast<size_t>(index)];
-            return Get_Image_From_Val(settings, r.value, r.header, r.footer);
-        };
+        return Barcode_Record_Pictures(w_);
     }
 
     void Create_Card_Design_Again() override { w_.Create_Card_Design_Again(); }

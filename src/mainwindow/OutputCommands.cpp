@@ -1,5 +1,6 @@
 // Print, Export as PDF and Send by e-mail: the mode dispatch, the design backed up before an
 // output window runs and rebuilt after it. The windows themselves are the output subsystem's.
+#include "mainwindow/OutputHosts.h"
 #include "mainwindow/SKTWindowController.h"
 
 #include "canvas/SnapshotUndo.h"
@@ -7,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/OutputWindows.h"
+#include "output/PrintHost.h"
 #include "platform/ControlStandIns.h"
 
 #include <QLabel>
@@ -61,6 +63,7 @@ enum class Output { Print, Pdf };
 static void runOutputMethod(SKTWindowController& w, Output output) {
     logged([&] {
         w.Set_Front_Back_Value_To_Print_Export_Mail();
+        const PrintHostScope host(Make_Print_Host(w));
         if (output == Output::Print) {
             outputWindows().Open_Print_Wnd();
         } else {

@@ -9,6 +9,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class PrintHost;
 
 struct SheetJob {
     SheetLayout layout;
@@ -39,3 +42,8 @@ struct SheetJob {
     // Labels ÷ (rows × columns), rounded up; no labels, no sheets.
     int32_t sheetCount() const;
 };
+
+// The main window's side of a job, taken now: the mode, the binding switches, `Start_Card_Option`,
+// the label's picture (`Barcode_Image`), the records with print quantities, the record pictures
+// while a binding is in force, and the call that gives the main window its state back.
+void Take_Host_State(SheetJob& job, const std::shared_ptr<PrintHost>& host);

@@ -112,8 +112,17 @@ QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
         uchar* filter = row++;
         const uchar* pixels = image.constScanLine(y);
         if (depth == 4) {
-            for (int x = 0; x + 1 < w; x += 2)
-                row[x / 2] = uchar((pixels[x] & 0x0F) << 4 | (pixels[x + 1] & 0x0F));
+            // Most rows of a barcode repeat the one above: compared before packing, they cost
+            // one comparison of the source row.
+            if (y > 0 && std::memcmp(pixels, image.constScanLine(y - 1), size_t(w)) == 0) {
+                *filter = 2;
+                std::memset(row, 0, rowBytes);
+                row += rowBytes;
+                continue;
+            }
+            const int pairs = w / 2;
+            for (int i = 0; i < pairs; ++i)
+                row[i] = uchar(pixels[2 * i] << 4 | (pixels[2 * i + 1] & 0x0F));
             if (w % 2 != 0)
                 row[rowBytes - 1] = uchar((pixels[w - 1] & 0x0F) << 4);
         } else {

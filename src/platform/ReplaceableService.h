@@ -9,6 +9,8 @@ namespace tw {
 template <typename Interface, typename Present> class ReplaceableService {
   public:
     Interface& get() { return *installed_; }
+    // The installed one, kept alive by whoever holds it (a job outliving its window).
+    std::shared_ptr<Interface> shared() const { return installed_; }
     // Installs `service` (null: the present one); returns the one it replaces.
     std::shared_ptr<Interface> set(std::shared_ptr<Interface> service) {
         if (!service)

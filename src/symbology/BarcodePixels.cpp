@@ -313,6 +313,91 @@ QRect onPixels(const tw::Rect& rect, double fx, double fy, int high) {
     return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
 }
 
+// The rows of a picture `high` pixels high that `item` may paint on, generously: its rectangle
+// (the text starts at its top edge; a text drawn at a point has its own size there), with room
+// above for tall glyphs and below for lines the rectangle was not made high enough for.
+std::pair<int, int> textRows(const BarcodeLayoutText& item, double fy, int high) {
+    const QRect r = onPixels(item.rect, 1.0, fy, high);
+    const double em = std::max(1.0, item.attributes.font.pointSize) * fy;
+    const int lines = int(item.text.count(QLatin1Char('\n'))) + 1;
+    const int top = r.top() - int(std::ceil(2 * em)) - 2;
+    const int bottom = std::max(r.bottom(), r.top()) + int(std::ceil((lines + 1) * 2 * em)) + 2;
+    return {std::clamp(top, 0, high), std::clamp(bottom + 1, 0, high)};
+}
+
+// A linear barcode in shades of grey with its texts, straight into one byte a pixel: the
+// background and bars are laid as grey levels, and only the bands of rows the texts touch are
+// painted in 32 bits (antialiased over the bars beneath) and brought back. A batch of thousands
+// of pictures then spends its time on the texts, not on converting whole pictures.
+QImage paintGreyLinearWithTexts(const BarcodeLayout& snapped, int wide, int high, double fx, double fy,
+                                double height, bool sixteen) {
+    QImage levels = pooledImage(wide, high, QImage::Format_Indexed8);
+    if (levels.isNull())
+        return QImage();
+    QList<QRgb> table;
+    const int step = sixteen ? 17 : 1;
+    for (int v = 0; v < 256; v += step)
+        table.append(qRgb(v, v, v));
+    levels.setColorTable(table);
+    const auto levelOf = [&](QRgb c) { return uchar(sixteen ? (qBlue(c) + 8) / 17 : qBlue(c)); };
+    uchar* bits = levels.bits();
+    const qsizetype perLine = levels.bytesPerLine();
+    const uchar background = levelOf(premultiplied(snapped.background));
+    for (int y = 0; y < high; ++y)
+        std::memset(bits + y * perLine, background, size_t(wide));
+    const uchar bar = levelOf(premultiplied(snapped.barColor));
+    for (const tw::Rect& r : snapped.bars) {
+        const QRect area = onPixels(r, fx, fy, high).intersected(QRect(0, 0, wide, high));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memset(bits + y * perLine + area.left(), bar, size_t(area.width()));
+    }
+
+    const std::optional<BarcodeLayoutText>* texts[] = {&snapped.leftCaption, &snapped.centreText,
+                                                       &snapped.rightCaption, &snapped.header, &snapped.footer};
+    std::vector<std::pair<int, int>> bands;
+    for (const auto* text : texts)
+        if (hasText(*text))
+            bands.push_back(textRows(**text, fy, high));
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& band : bands) {
+        if (band.first >= band.second)
+            continue;
+        if (!merged.empty() && band.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, band.second);
+        else
+            merged.push_back(band);
+    }
+    for (const auto& [top, bottom] : merged) {
+        QImage rows = paintingBuffer(wide, bottom - top, QImage::Format_RGB32);
+        if (rows.isNull())
+            return QImage();
+        const QRgb* grey = table.constData();
+        for (int y = top; y < bottom; ++y) {
+            const uchar* in = bits + y * perLine;
+            QRgb* out = reinterpret_cast<QRgb*>(rows.scanLine(y - top));
+            for (int x = 0; x < wide; ++x)
+                out[x] = grey[in[x]];
+        }
+        {
+            QPainter painter(&rows);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.translate(0, -top);
+            painter.scale(fx, fy);
+            tw::DrawingContext context = tw::DrawingContext::unflipped(painter, height);
+            for (const auto* text : texts)
+                Paint_Barcode_Layout_Text(context, *text, true);
+        }
+        for (int y = top; y < bottom; ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y - top));
+            uchar* out = bits + y * perLine;
+            for (int x = 0; x < wide; ++x)
+                out[x] = levelOf(in[x]);
+        }
+    }
+    return levels;
+}
+
 } // namespace
 
 BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, double dpi) {
@@ -400,6 +485,17 @@ tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double d
         return tw::Picture();
     }
     const bool opaque = tw::drawnOpacity(layout.background.alpha) >= 1.0;
+    const tw::Size points{pixels.pixelsWide * 72.0 / dpi, pixels.pixelsHigh * 72.0 / dpi};
+    if (opaque && layout.picture.isNull() && tw::drawnOpacity(layout.barColor.alpha) >= 1.0 && hasTexts(layout) &&
+        paintsGreyOnly(layout)) {
+        const QImage levels =
+            paintGreyLinearWithTexts(pixels.layout, pixels.pixelsWide, pixels.pixelsHigh,
+                                     pixels.pixelsWide / layout.bounds.width(),
+                                     pixels.pixelsHigh / layout.bounds.height(), layout.bounds.height(),
+                                     onSixteenGreyLevels(layout));
+        if (!levels.isNull())
+            return tw::Picture::fromImage(levels, points);
+    }
     QImage image = paintingBuffer(pixels.pixelsWide, pixels.pixelsHigh,
                                   opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
@@ -462,7 +558,6 @@ tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double d
             });
     }
 
-    const tw::Size points{pixels.pixelsWide * 72.0 / dpi, pixels.pixelsHigh * 72.0 / dpi};
     if (!hasTexts(layout) && layout.logo.isNull()) {
         const QImage bits = asTwoColours(image);
         if (!bits.isNull())

@@ -373,12 +373,15 @@ TEST(ExportBarcodeBatch, AnExistingFileIsNeverOverwritten) {
     ScopedScriptedAlerts alerts;
     auto& present = exportJobs();
     PanelOwner panel;
-    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"A1", "B2", "A1"}, QStringLiteral("<BV>")), present, panel.owner),
-              3);
+    // The last value differs from the first only in case: it takes the next free number too,
+    // although the batch reads the folder only once.
+    EXPECT_EQ(
+        Write_Barcode_Batch(codeJob(out.path(), {"A1", "B2", "A1", "a1"}, QStringLiteral("<BV>")), present, panel.owner),
+        4);
     EXPECT_TRUE(alerts->shown().empty()); // nothing asked
     EXPECT_EQ(readAll(out.filePath(QStringLiteral("A1.PNG"))), QByteArray("keep me"));
     EXPECT_EQ(readAll(out.filePath(QStringLiteral("b2.png"))), QByteArray("keep me too"));
-    const QStringList expected = {"A1 (1).PNG", "A1 (2).PNG", "A1.PNG", "B2 (1).PNG", "b2.png"};
+    const QStringList expected = {"A1 (1).PNG", "A1 (2).PNG", "A1.PNG", "B2 (1).PNG", "a1 (3).PNG", "b2.png"};
     EXPECT_EQ(filesIn(out.path()), expected);
     EXPECT_EQ(decodedFile(out.filePath(QStringLiteral("B2 (1).PNG"))), QStringLiteral("B2"));
 }

@@ -6,6 +6,7 @@
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "model/Globals.h"
+#include "model/SKTBarcode.h"
 #include "model/SKTDocument.h"
 #include "model/SKTText.h"
 
@@ -43,6 +44,19 @@ inline std::shared_ptr<SKTText> addSeriesText(BuiltWindow& w, const QString& ser
     text->batch_list_name = series;
     w.document->addInGraphics(text);
     return text;
+}
+
+// A barcode at `bounds` whose value is the named series' (no header or footer series).
+inline std::shared_ptr<SKTBarcode> addSeriesBarcode(BuiltWindow& w, const QString& series, const tw::Rect& bounds) {
+    auto barcode = std::make_shared<SKTBarcode>();
+    barcode->setBounds(bounds);
+    barcode->Set_Barcode_image_control_bounds();
+    barcode->data_source_type = 1;
+    barcode->batch_list_name = series;
+    barcode->batch_hdr_list_index = -1;
+    barcode->batch_ftr_list_index = -1;
+    w.document->addInGraphics(barcode);
+    return barcode;
 }
 
 // A printed text bound to column `column` of the design's spreadsheet table.

@@ -202,14 +202,7 @@ TEST(MailCommand, DesignModeBatchSendsEachRecordsLabelFromTheSeries) {
     writeSeries(QStringLiteral("Codes"), 3, QStringLiteral("MAIL-"));
     writeSeries(QStringLiteral("Guests"), 3, QStringLiteral("Guest "));
     addSeriesText(*scene.w, QStringLiteral("Guests"), tw::Rect(10, 10, 120, 24));
-    auto barcode = std::make_shared<SKTBarcode>();
-    barcode->setBounds({20, 60, 160, 80});
-    barcode->Set_Barcode_image_control_bounds();
-    barcode->data_source_type = 1;
-    barcode->batch_list_name = QStringLiteral("Codes");
-    barcode->batch_hdr_list_index = -1;
-    barcode->batch_ftr_list_index = -1;
-    scene.w->document->addInGraphics(barcode);
+    addSeriesBarcode(*scene.w, QStringLiteral("Codes"), {20, 60, 160, 80});
     c.Check_Series_Or_Excel_Use_or_not();
     ASSERT_TRUE(Use_Data_Sheet_Values.load());
     ASSERT_EQ(Total_Batch_Excel_Card.load(), 3);

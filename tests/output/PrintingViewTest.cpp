@@ -1,5 +1,6 @@
 // Sheets drawn by the printing view: through QPdfWriter (the paged painting path printing uses)
 // read back with pdfinfo, pdftoppm and zbarimg, and on a 1 px = 1 pt picture for places.
+#include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/EngineTestSupport.h"
@@ -18,13 +19,8 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using pdfreadback::run;
+using pdfreadback::valuesOnPage;
 
 tw::Picture code128(const QString& value) {
     BarcodeGenSettings settings = enginetest::settingsFor(QStringLiteral("Code 128"));
@@ -62,20 +58,6 @@ QString writePdf(const QString& path, const SheetJob& job) {
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     Printing_View view(job);
     return Print_Sheets(view, writer) ? path : QString();
-}
-
-// The values zbarimg reads on page `page` (from 1), sorted.
-QStringList valuesOnPage(const QString& pdf, int page, const QString& folder) {
-    const QString base = folder + QStringLiteral("/page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
-                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
-    QStringList values;
-    for (const QString& line : run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), base + QStringLiteral(".png")})
-                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        values << line.section(QLatin1Char(':'), 1);
-    values.sort();
-    return values;
 }
 
 TEST(PrintingView, SevenLabelsOnTwoSheetsReadBack) {

@@ -14,6 +14,7 @@
 #include "PanelScenarios.h"
 #include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
+#include "SheetScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
 #include "canvas/SKTRenderingView.h"
@@ -287,6 +288,10 @@ const std::vector<Scenario>& scenarios() {
          }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
+        {"sheet-preview", "the sheet preview: 3 rows of 2 oval labels with crop marks on A4",
+         [](SKTWindowController&) {}, QDialog::Rejected, sheetPreviewScenario},
+        {"sheet-seven-labels", "sheet 1 of seven Code 128 records on 2 x 3 cells, at 72 dpi",
+         [](SKTWindowController&) {}, QDialog::Rejected, sevenLabelSheetScenario},
     };
     return list;
 }

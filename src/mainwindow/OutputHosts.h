@@ -1,0 +1,22 @@
+#pragma once
+// What the main window hands its output windows (print, PDF export, mail): the label as it
+// stands, the record pictures of a job, and the print windows' host.
+#include "platform/Picture.h"
+
+#include <functional>
+#include <memory>
+
+class PrintHost;
+class SKTWindowController;
+
+// The label as it stands: the design's front side, the barcode preview's or the advanced QR
+// code's picture, by mode. GUI thread.
+tw::Picture Current_Label_Picture(SKTWindowController& w);
+// The barcode setting mode's records (value-list rows, series values or the one value), kept as the
+// window's `Total_Barcode_Label_wd_Batch`.
+int Barcode_Label_Count(SKTWindowController& w);
+// The barcode setting mode's record pictures: the records and the panel's settings are taken
+// now; each picture is drawn wherever it is asked for from them alone.
+std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w);
+// This window as the print and PDF export windows' host.
+std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w);

@@ -1,0 +1,113 @@
+// What the print and PDF export windows ask of the main window while one of them is open.
+#include "mainwindow/OutputHosts.h"
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
+
+#include "barcodegen/Barcode_Gen.h"
+#include "canvas/SKTRenderingView.h"
+#include "canvas/SnapshotUndo.h"
+#include "datasources/RecordJob.h"
+#include "export/ExportJob.h"
+#include "model/Globals.h"
+#include "output/PrintHost.h"
+
+#include <QMainWindow>
+#include <QRadioButton>
+#include <mutex>
+#include <optional>
+
+tw::Picture Current_Label_Picture(SKTWindowController& w) {
+    switch (Barcode_Setting_Or_Designing_Mode.load()) {
+    case 1: {
+        const std::optional<tw::Picture> label =
+            SKTRenderingView::image_From_Card_Graphics(w.snapshotUndo()->Get_Front_Controls_Array(), false);
+        return label.value_or(tw::Picture());
+    }
+    case 2:
+        return w.advancedQrPreviewPicture;
+    default:
+        return w.barcodePreviewPicture;
+    }
+}
+
+int Barcode_Label_Count(SKTWindowController& w) {
+    w.Total_Barcode_Label_wd_Batch = w.Count_Barcode_Records();
+    return w.Total_Barcode_Label_wd_Batch;
+}
+
+std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
+    auto records =
+        std::make_shared<const std::vector<BarcodeExportRecord>>(w.Barcode_Batch_Records(0, Barcode_Label_Count(w)));
+    const BarcodeGenSettings settings = w.barcodePanelSettings();
+    return [records, settings](int index) {
+        if (index < 0 || index >= static_cast<int>(records->size()))
+            return tw::Picture();
+        const BarcodeExportRecord& r = (*records)[static_cast<size_t>(index)];
+        return Get_Image_From_Val(settings, r.value, r.header, r.footer);
+    };
+}
+
+namespace {
+
+class MainWindowPrintHost final : public PrintHost {
+  public:
+    explicit MainWindowPrintHost(SKTWindowController& w) : w_(w) {}
+
+    QWidget* hostWindow() override { return w_.window(); }
+    void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
+    void Get_total_Card_count() override { w_.Get_total_Card_count(); }
+    int Total_Barcode_Label_wd_Batch() override { return Barcode_Label_Count(w_); }
+    // Each value-list row is one label until rows carry their own print quantities.
+    int Total_Label_Wd_PQ() override { return Total_Barcode_Label_wd_Batch(); }
+    bool seriesSource() override {
+        const QRadioButton* valueList = w_.settings().Custom_Sheet_RD;
+        return valueList && !valueList->isChecked();
+    }
+    tw::Picture currentLabelPicture() override { return Current_Label_Picture(w_); }
+    QSizeF labelSize() override {
+        const tw::Rect frame = SKTRenderingView::renderFrame();
+        return QSizeF(frame.width(), frame.height());
+    }
+
+    std::function<tw::Picture(int)> recordPictures() override {
+        if (Barcode_Setting_Or_Designing_Mode.load() == 0)
+            return Barcode_Record_Pictures(w_);
+        if (Barcode_Setting_Or_Designing_Mode.load() != 1)
+            return {};
+        // The design is copied now: records are put on the job's own objects, never on the
+        // window's, so a worker draws them while the user goes on.
+        struct Maker {
+            std::mutex lock;
+            RecordLabelMaker maker;
+            explicit Maker(std::shared_ptr<const RecordJob> job) : maker(std::move(job)) {}
+        };
+        auto maker = std::make_shared<Maker>(w_.Make_Record_Job());
+        return [maker](int index) {
+            const std::lock_guard<std::mutex> hold(maker->lock);
+            return maker->maker.labelOf(index).value_or(tw::Picture());
+        };
+    }
+
+    void restoreAfterJob() override {
+        switch (Barcode_Setting_Or_Designing_Mode.load()) {
+        case 0:
+            w_.Select_Valid_Value_For_Barcode_Setting_Mode(0);
+            return;
+        case 1:
+            if (Start_Card_Option != QLatin1String("G"))
+                w_.Create_Card_Design_Again();
+            return;
+        default:
+            return;
+        }
+    }
+
+  private:
+    SKTWindowController& w_;
+};
+
+} // namespace
+
+std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w) {
+    return std::make_shared<MainWindowPrintHost>(w);
+}

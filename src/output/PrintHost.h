@@ -1,0 +1,55 @@
+#pragma once
+// What the print and PDF export windows ask of the main window while one of them is open: the
+// binding switches and counts, the label's picture and size, where record pictures come from and
+// the main window's state back after a job. The main window implements it and installs it around
+// the window's run; without it the windows see one unbound label with no picture.
+#include "platform/Picture.h"
+
+#include <QSizeF>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class PrintHost {
+  public:
+    virtual ~PrintHost() = default;
+    // The window the output windows open over.
+    virtual QWidget* hostWindow() { return nullptr; }
+    // Recomputes which data sources the mode uses (the binding switches) and the record count
+    // (`Total_Batch_Excel_Card`).
+    virtual void Check_Series_Or_Excel_Use_or_not() {}
+    virtual void Get_total_Card_count() {}
+    // The barcode setting mode's records without and with their print quantities.
+    virtual int Total_Barcode_Label_wd_Batch() { return 1; }
+    virtual int Total_Label_Wd_PQ() { return 1; }
+    // The barcode setting mode takes its values from the series rather than the value list.
+    virtual bool seriesSource() { return false; }
+    // The label as it stands: the design's front side, the barcode or the advanced QR code.
+    virtual tw::Picture currentLabelPicture() { return {}; }
+    // The design's label size in points (the canvas).
+    virtual QSizeF labelSize() { return {}; }
+    // The pictures of the binding's records, taken now (GUI thread); the function answers record
+    // i's picture, null when it has none, and may be called on any one thread at a time.
+    virtual std::function<tw::Picture(int)> recordPictures() { return {}; }
+    // After a job's last label, on the GUI thread: the barcode setting mode's first value selected
+    // again, or the design rebuilt unless `Start_Card_Option` is "G".
+    virtual void restoreAfterJob() {}
+};
+
+PrintHost& printHost();
+// The installed host, for a job that calls it back after its window has returned.
+std::shared_ptr<PrintHost> sharedPrintHost();
+std::shared_ptr<PrintHost> setPrintHost(std::shared_ptr<PrintHost> host);
+
+// Installs `host` while the guard lives.
+class PrintHostScope {
+  public:
+    explicit PrintHostScope(std::shared_ptr<PrintHost> host) : previous_(setPrintHost(std::move(host))) {}
+    ~PrintHostScope() { setPrintHost(previous_); }
+    PrintHostScope(const PrintHostScope&) = delete;
+    PrintHostScope& operator=(const PrintHostScope&) = delete;
+
+  private:
+    std::shared_ptr<PrintHost> previous_;
+};

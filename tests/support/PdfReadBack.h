@@ -1,0 +1,40 @@
+#pragma once
+// Reads a written PDF back with the poppler tools and zbarimg: page count and size, and the
+// barcodes a scanner finds on one page.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace pdfreadback {
+
+// The tool's standard output; "<tool failed>" when it could not run.
+inline QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline int pageCount(const QString& pdf) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The values zbarimg reads on page `page` (from 1), sorted; the page is rendered into `folder`.
+inline QStringList valuesOnPage(const QString& pdf, int page, const QString& folder) {
+    const QString base = folder + QStringLiteral("/page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+    QStringList values;
+    for (const QString& line : run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), base + QStringLiteral(".png")})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        values << line.section(QLatin1Char(':'), 1);
+    values.sort();
+    return values;
+}
+
+} // namespace pdfreadback
