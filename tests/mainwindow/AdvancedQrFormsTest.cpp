@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "qrcontent/QrSampleForms.h"
 #include "support/Decode.h"
+#include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
 
 #include "barcodegen/BarcodeFactory.h"
@@ -11,6 +12,7 @@
 #include "model/SKTGraphic.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FileChooser.h"
+#include "platform/ProcessTempFolder.h"
 #include "platform/Workspace.h"
 #include "qrcontent/QrFormHost.h"
 #include "qrcontent/forms/QrFormPanels.h"
@@ -21,6 +23,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -219,6 +223,39 @@ TEST_F(QuickMode, NothingToEncodeRefusesEveryOutput) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_EQ(c->graphicView()->graphics().size(), objects);
     EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
+}
+
+// Copy: the composed symbol as a PDF of its own size, readable by the poppler tools and a decoder;
+// a file that cannot be written leaves the PDF alone on the clipboard.
+TEST_F(QuickMode, CopyPutsTheSymbolAsPdfOnTheClipboard) {
+    forms().text->Text_Field->setPlainText(QStringLiteral("Copied code"));
+    c->advQr.ADV_QR_Copy_Btn->click();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasFormat(QStringLiteral("application/pdf")));
+    ASSERT_EQ(copied->urls().size(), 1);
+    const QString pdf = copied->urls().front().toLocalFile();
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                                             .match(pdfreadback::run(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_NEAR(size.captured(1).toDouble(), c->advancedQrPreviewPicture.size().width, 1.0);
+    EXPECT_NEAR(size.captured(2).toDouble(), c->advancedQrPreviewPicture.size().height, 1.0);
+    QTemporaryDir pages;
+    const QString base = pages.filePath(QStringLiteral("page"));
+    pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, base});
+    EXPECT_EQ(testdecode::decode(QImage(base + QStringLiteral(".png"))).text, QStringLiteral("Copied code"));
+
+    const QString blocked = QDir(tw::processTempFolder()).filePath(QStringLiteral("QrCode.pdf"));
+    QFile::remove(blocked);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    const qsizetype shown = alerts->messages().size();
+    c->advQr.ADV_QR_Copy_Btn->click();
+    copied = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied->hasFormat(QStringLiteral("application/pdf")));
+    EXPECT_TRUE(copied->urls().isEmpty());
+    ASSERT_EQ(alerts->messages().size(), shown + 1);
+    EXPECT_TRUE(alerts->messages().back().startsWith(QStringLiteral("QR Code is copied successfully.")));
+    QDir(blocked).removeRecursively();
 }
 
 TEST_F(QuickMode, OpenLinkOpensTheComposedWebAddressOnly) {
