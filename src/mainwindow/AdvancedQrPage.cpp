@@ -60,6 +60,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     form->addRow(q.QR_Kind_Buttons_box);
     q.QR_Input_sclview = new QScrollArea;
     q.QR_Input_sclview->setObjectName(QStringLiteral("QR_Input_sclview"));
+    q.QR_Input_sclview->setAccessibleName(QStringLiteral("Content"));
     q.QR_Input_sclview->setWidgetResizable(true);
     q.QR_Input_sclview->setFixedHeight(230);
     q.QR_Input_sclview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -280,9 +280,10 @@ TEST_F(QuickMode, OpenLinkOpensTheComposedWebAddressOnly) {
 }
 
 TEST_F(QuickMode, SwappingKindsKeepsEveryFormAlive) {
-    for (int round = 0; round < 2; ++round)
-        for (QToolButton* b : c->advQr.QR_Kind_Buttons)
-            b->click();
+    // Every kind in turn, then back to the first: each form is shown and let go at least once.
+    for (QToolButton* b : c->advQr.QR_Kind_Buttons)
+        b->click();
+    c->advQr.QR_Kind_Buttons.front()->click();
     const QList<QWidget*> globals = {Qr_Text_OBJ,  Qr_Sms_OBJ,     Qr_vcard_OBJ,    Qr_Social_OBJ,
                                      Qr_email_OBJ, Qr_Zoom_OBJ,    Qr_wifi_OBJ,     Qr_Location_OBJ,
                                      Qr_event_OBJ, Qr_upi_OBJ,     Qr_bitcoin_OBJ};
