@@ -14,9 +14,9 @@ Barcode_Gen& processEngine() {
 }
 
 tw::Picture imageFromVal(const BarcodeGenSettings& settings, const QString& value, const QString& header,
-                         const QString& footer, BarcodeGenWindow* window) {
+                         const QString& footer) {
     try {
-        const BarcodeBuild build = Generate_Barcode_Variable(settings, 0, value, header, footer, false, window);
+        const BarcodeBuild build = Generate_Barcode_Variable(settings, 0, value, header, footer);
         if (settings.liner_or_2D_font != 0)
             return Two_D_Picture_Of_Build(build);
         return Linear_Picture_Of_Build(build);
@@ -34,12 +34,12 @@ void Barcode_Gen::Set_Barcode_Prop_To_Control(SKTGraphic& graphic, bool only_ass
 }
 
 tw::Picture Barcode_Gen::Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) {
-    return imageFromVal(settings_, value, header, footer, window_);
+    return imageFromVal(settings_, value, header, footer);
 }
 
 tw::Picture Get_Image_From_Val(const BarcodeGenSettings& settings, const QString& value, const QString& header,
                                const QString& footer) {
-    return imageFromVal(settings, value, header, footer, nullptr);
+    return imageFromVal(settings, value, header, footer);
 }
 
 tw::Picture Get_Image_From_Val_In_Pixels(const BarcodeGenSettings& settings, const QString& value,

@@ -25,8 +25,11 @@ class Barcode_Gen {
 
     const BarcodeGenSettings& loadedSettings() const { return settings_; }
     void setLoadedSettings(const BarcodeGenSettings& settings) { settings_ = settings; }
-    // The window that owns this engine (null: no guard, nothing shown).
+    // The barcode window whose preview this engine draws (null before it is made). Renders for
+    // a caller (canvas, design files, records) touch no window: under the window's guard the
+    // factory would hand back the preview's barcode as every barcode's picture.
     void setWindow(BarcodeGenWindow* window) { window_ = window; }
+    BarcodeGenWindow* window() const { return window_; }
 
   private:
     BarcodeGenSettings settings_;

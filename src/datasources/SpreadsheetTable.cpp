@@ -72,15 +72,21 @@ QStringList SpreadsheetTable::Column_Chooser_Items() const {
     return items;
 }
 
+const QString& Spreadsheet_Source_Item() {
+    static const QString item = QStringLiteral("Spreadsheet");
+    return item;
+}
+
 bool Add_Excel_Col_Name_In_List(QStringList& entries) {
     if (entries.size() != 2)
         return false;
-    entries << QStringLiteral("Excel");
+    entries << Spreadsheet_Source_Item();
     return true;
 }
 
 bool Remove_Excel_Col_Name_In_List(QStringList& entries) {
     if (entries.size() != 3)
         return false;
-    return entries.removeOne(QStringLiteral("Excel"));
+    entries.removeAt(2);
+    return true;
 }

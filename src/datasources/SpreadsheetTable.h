@@ -68,7 +68,9 @@ using Data_From_Excel = SpreadsheetTable;
 // The process's table, as every other part reaches it.
 SpreadsheetTable& Data_From_Excel_Window();
 
-// The spreadsheet item of a data-source chooser: "Excel" is added when the chooser holds exactly
-// two items (fixed value and series) and removed when it holds exactly three. Whether it changed.
+// The spreadsheet item of a data-source chooser, third by position after the fixed value and the
+// series: added when the chooser holds exactly two items and removed (the third item, whatever
+// its title) when it holds exactly three. Whether it changed. Choosers are read by position.
+const QString& Spreadsheet_Source_Item();
 bool Add_Excel_Col_Name_In_List(QStringList& entries);
 bool Remove_Excel_Col_Name_In_List(QStringList& entries);

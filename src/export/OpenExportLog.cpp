@@ -73,11 +73,11 @@ void Open_Export_Log::finish(int code) {
     done(code);
 }
 
-int Open_Export_File_Box(QWidget* parent) {
+int Open_Export_File_Box(QWidget* parent, const QString& fileCaption) {
     Open_Export_Log box(parent);
     const QString path = Export_File_Path.get();
     box._open_log_chk->setText(QFileInfo(path).isDir() ? QStringLiteral("Open containing folder.")
-                                                       : QStringLiteral("Open exported file."));
+                                                       : fileCaption);
     box._open_log_chk->setFocus();
     box._open_log_path->setText(path);
     box._open_log_message->setText(Export_File_Message.get());

@@ -30,5 +30,6 @@ class Open_Export_Log : public QDialog {
 };
 
 // GUI thread: shows the box for Export_File_Path and Export_File_Message through the modal
-// runner; answers 1 after OK, 0 after Cancel.
-int Open_Export_File_Box(QWidget* parent = nullptr);
+// runner; answers 1 after OK, 0 after Cancel. The check box offers to open the folder when the
+// path is one, otherwise the file under `fileCaption`.
+int Open_Export_File_Box(QWidget* parent = nullptr, const QString& fileCaption = QStringLiteral("Open exported file."));

@@ -1,14 +1,23 @@
 #include "imagetools/ImageToolWindows.h"
 
+#include "imagetools/Cropping_Tool.h"
 #include "imagetools/Image_Library.h"
 #include "platform/ReplaceableService.h"
 
 #include <QApplication>
 
 namespace {
-class PresentImageToolWindows final : public ImageToolWindows {
+class ImageToolWindowsOfThisProgram final : public ImageToolWindows {
   public:
-    void Open_Cropping_Tool() override {}
+    void Open_Cropping_Tool() override { Cropping_Tool::defaultInstance().Open_Wnd(QApplication::activeWindow()); }
+    int Open_Wnd_Direct_To_Crop(const QString& path) override {
+        return Cropping_Tool::defaultInstance().Open_Wnd_Direct_To_Crop(path, QApplication::activeWindow());
+    }
+    int Open_Wnd_Direct_Crop_Series(const QString& series) override {
+        return Cropping_Tool::defaultInstance().Open_Wnd_Direct_Crop_Series(series, QApplication::activeWindow());
+    }
+    QString Crop_Direct_Path() const override { return Cropping_Tool::defaultInstance().Crop_Direct_Path; }
+    QString Crop_Direct_Series() const override { return Cropping_Tool::defaultInstance().Crop_Direct_Series; }
     QString Open_Image_Library_Window(const QString& mode) override {
         Image_Library& library = Image_Library::defaultInstance();
         library.control_or_BG = mode;
@@ -18,8 +27,8 @@ class PresentImageToolWindows final : public ImageToolWindows {
     }
 };
 
-tw::ReplaceableService<ImageToolWindows, PresentImageToolWindows>& service() {
-    static tw::ReplaceableService<ImageToolWindows, PresentImageToolWindows> installed;
+tw::ReplaceableService<ImageToolWindows, ImageToolWindowsOfThisProgram>& service() {
+    static tw::ReplaceableService<ImageToolWindows, ImageToolWindowsOfThisProgram> installed;
     return installed;
 }
 } // namespace

@@ -1,13 +1,13 @@
 #include "imagetools/Image_Library.h"
 
 #include "imagetools/ImageBrowser.h"
+#include "imagetools/ModalOnCaller.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/MainWindowServices.h"
 #include "platform/FileChooser.h"
-#include "platform/ModalRunner.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -180,14 +180,7 @@ int Image_Library::Open_Library_Window(QWidget* parent) {
             Load_Folder(QString::fromLatin1(look->folder), true);
         }
         window->setAccessibleName(window->windowTitle());
-        // Modal on the caller's window for this run only, so the library outlives its callers.
-        const Qt::WindowFlags flags = window->windowFlags();
-        window->setParent(parent, flags);
-        window->setResult(0);
-        const int code = tw::runModal(*window);
-        window->hide();
-        window->setParent(nullptr, flags);
-        return code == 1 ? 1 : 0;
+        return Run_Modal_On_Caller(*window, parent) == 1 ? 1 : 0;
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
         if (window) {

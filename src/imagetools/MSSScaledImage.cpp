@@ -52,15 +52,14 @@ tw::Rect MSSScaledImage::drawingRect() const {
     return tw::Rect(0, 0, width(), height());
 }
 
-MSSScaledImage::Ratio MSSScaledImage::ratioFor(tw::Size pictureSize) const {
+MSSScaledImage::Ratio MSSScaledImage::ratioOf(tw::Size pictureSize, const tw::Rect& d, int scaling) {
     if (!(pictureSize.width > 0) || !(pictureSize.height > 0))
         return {1, 1};
-    const tw::Rect d = drawingRect();
     const double sx = d.width() / pictureSize.width;
     const double sy = d.height() / pictureSize.height;
     // The smaller factor is taken in single precision.
     const double smaller = double(std::min(float(sx), float(sy)));
-    switch (scaling_) {
+    switch (scaling) {
     case ScaleProportionallyDown: {
         const double s = std::min(1.0, smaller);
         return {s, s};
@@ -69,6 +68,10 @@ MSSScaledImage::Ratio MSSScaledImage::ratioFor(tw::Size pictureSize) const {
     case ScaleProportionallyUpOrDown: return {smaller, smaller};
     default: return {1, 1};
     }
+}
+
+MSSScaledImage::Ratio MSSScaledImage::ratioFor(tw::Size pictureSize) const {
+    return ratioOf(pictureSize, drawingRect(), scaling_);
 }
 
 MSSScaledImage::Ratio MSSScaledImage::imageRatio() const {
@@ -104,16 +107,22 @@ tw::Rect MSSScaledImage::scaledImageRect() const {
     return tw::Rect(offset(x, d.width() - sw) + d.x(), offset(y, d.height() - sh) + d.y(), sw, sh);
 }
 
+tw::Size MSSScaledImage::originalSizeOf(const tw::Picture& picture, const QUrl& fileURL) {
+    if (picture.isNull())
+        return {};
+    double factor = 1.0;
+    if (fileURL.isValid() && fileURL.isLocalFile() &&
+        QMimeDatabase().mimeTypeForFile(fileURL.toLocalFile()).inherits(QStringLiteral("application/pdf")))
+        factor = kPdfPixelFactor;
+    const float w = std::max(float(picture.size().width), float(picture.pixelsWide()));
+    const float h = std::max(float(picture.size().height), float(picture.pixelsHigh()));
+    return tw::Size{double(w) * factor, double(h) * factor};
+}
+
 tw::Picture MSSScaledImage::originalImage() const {
     if (picture_.isNull())
         return {};
-    double factor = 1.0;
-    if (fileURL_.isValid() && fileURL_.isLocalFile() &&
-        QMimeDatabase().mimeTypeForFile(fileURL_.toLocalFile()).inherits(QStringLiteral("application/pdf")))
-        factor = kPdfPixelFactor;
-    const float w = std::max(float(picture_.size().width), float(picture_.pixelsWide()));
-    const float h = std::max(float(picture_.size().height), float(picture_.pixelsHigh()));
-    return picture_.withSize(tw::Size{double(w) * factor, double(h) * factor});
+    return picture_.withSize(originalSizeOf(picture_, fileURL_));
 }
 
 QRect MSSScaledImage::toWidgetRect(const tw::Rect& r) const {

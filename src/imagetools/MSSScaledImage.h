@@ -26,6 +26,12 @@ class MSSScaledImage : public QWidget {
 
     explicit MSSScaledImage(QWidget* parent = nullptr);
 
+    // The display ratio of a picture of `pictureSize` laid out in `drawingRect` by `scaling`,
+    // without a view: a batch worker maps each picture's selection with it.
+    static Ratio ratioOf(tw::Size pictureSize, const tw::Rect& drawingRect, int scaling);
+    // The size of `picture` in pixels, as originalImage gives it for a file at `fileURL`.
+    static tw::Size originalSizeOf(const tw::Picture& picture, const QUrl& fileURL);
+
     void setImage(const tw::Picture& picture);
     const tw::Picture& image() const { return picture_; }
     void setImageScaling(int scaling);

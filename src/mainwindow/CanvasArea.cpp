@@ -21,7 +21,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 QVariant ZoomFactorBinding::valueForKey(const QString& key) const {
@@ -53,7 +57,7 @@ void SKTWindowController::buildCanvasArea() {
     graphicView_ = new SKTGraphicView(*this);
     graphicView_->setObjectName(QStringLiteral("_graphicView"));
     zoomingScrollView_->setDocumentView(graphicView_);
-    design.myTargetView->layout()->addWidget(zoomingScrollView_);
+    buildSideArea();
     undo_ = std::make_unique<SnapshotUndo>(*this, graphicView_);
     tools_->setCanvas(graphicView_);
     connectToolButtons();
@@ -71,6 +75,74 @@ void SKTWindowController::buildCanvasArea() {
     Set_Undo_Controls_Enabled(false);
     Set_Redo_Controls_Enabled(false);
     Enable_Make_Same_Size_Buttons(false);
+}
+
+void SKTWindowController::buildSideArea() {
+    DesignControls& d = design;
+    d.first_view = new QWidget;
+    d.first_view->setObjectName(QStringLiteral("first_view"));
+    auto* column = new QVBoxLayout(d.first_view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* sides = new QHBoxLayout;
+    sides->setContentsMargins(6, 2, 6, 0);
+    d.Front_back_label = new QLabel(QStringLiteral("Front"));
+    d.Front_back_label->setObjectName(QStringLiteral("Front_back_label"));
+    QFont caption = d.Front_back_label->font();
+    caption.setBold(true);
+    d.Front_back_label->setFont(caption);
+    const auto sideButton = [sides](const char* name, const QString& accessible, const QString& tip) {
+        auto* button = new QPushButton;
+        button->setObjectName(QLatin1String(name));
+        button->setAccessibleName(accessible);
+        button->setToolTip(tip);
+        button->setFlat(true);
+        button->setIconSize(QSize(24, 24));
+        sides->addWidget(button);
+        return button;
+    };
+    sides->addWidget(d.Front_back_label);
+    sides->addSpacing(8);
+    d.Front_Side_btn = sideButton("Front_Side_btn", QStringLiteral("Front side"), QStringLiteral("The label's front side"));
+    d.Back_Side_btn = sideButton("Back_Side_btn", QStringLiteral("Back side"), QStringLiteral("The label's back side"));
+    d.copy_card_design_btn = new QPushButton(QStringLiteral("Copy Design to Back"));
+    d.copy_card_design_btn->setObjectName(QStringLiteral("copy_card_design_btn"));
+    sides->addWidget(d.copy_card_design_btn);
+    sides->addStretch();
+    column->addLayout(sides);
+    // The front's scroll area is the canvas's frame; the back's stays empty and hidden.
+    d.Card_Image_Scrl = new QFrame;
+    d.Card_Image_Scrl->setObjectName(QStringLiteral("Card_Image_Scrl"));
+    auto* front = new QVBoxLayout(d.Card_Image_Scrl);
+    front->setContentsMargins(0, 0, 0, 0);
+    front->addWidget(zoomingScrollView_);
+    column->addWidget(d.Card_Image_Scrl, 1);
+    d.Card_Image_Scrl_BACK = new QFrame;
+    d.Card_Image_Scrl_BACK->setObjectName(QStringLiteral("Card_Image_Scrl_BACK"));
+    d.Card_Image_Scrl_BACK->hide();
+    column->addWidget(d.Card_Image_Scrl_BACK);
+    // A label has one side: the back and the copy to it are never offered.
+    d.Back_Side_btn->setEnabled(false);
+    d.copy_card_design_btn->setEnabled(false);
+    QObject::connect(d.Front_Side_btn, &QPushButton::clicked, this, [this] { Select_front_side(); });
+    changeViewController(0);
+}
+
+void SKTWindowController::changeViewController(int index) {
+    QWidget* container = design.myTargetView;
+    if (index != 0 || !container || !design.first_view)
+        return;
+    QLayout* layout = container->layout();
+    if (layout->indexOf(design.first_view) < 0) {
+        // Replaces the container's first view, or fills the empty container.
+        if (QLayoutItem* first = layout->count() > 0 ? layout->takeAt(0) : nullptr) {
+            if (QWidget* old = first->widget())
+                old->hide();
+            delete first;
+        }
+        layout->addWidget(design.first_view);
+    }
+    design.first_view->show();
 }
 
 CanvasServices* SKTWindowController::_graphicView() const {

@@ -207,8 +207,13 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         NotDrawOnlyPropChange loading;
         Front_card_Prop = loaded.card;
         // A stored design is always of the front side (item 16).
-        if (Front_card_Prop.Card_Side() == QLatin1String("1"))
+        if (Front_card_Prop.Card_Side() == QLatin1String("1")) {
             Select_front_side();
+            for (QWidget* side : {static_cast<QWidget*>(design.Back_Side_btn),
+                                  static_cast<QWidget*>(design.copy_card_design_btn)})
+                if (side)
+                    side->setEnabled(false);
+        }
         const tw::Size size = Front_card_Prop.Card_Size();
         if (size.width > 0 && size.height > 0) {
             ::Set_Document_Size(size.width, size.height);
@@ -241,6 +246,9 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
             Set_Log_Name_In_Title();
     }
     Show_RHS_Properties(nullptr);
+    // Whatever mode the design was opened from, the label panel shows the opened label before
+    // any of its write-backs could write the label it showed before.
+    Load_Card_and_Label_Properties();
     if (Front_card_Prop.Card_fill_chk() && Front_card_Prop.Card_fill_style() == QLatin1String("I"))
         set_Front_BG_Image(Front_card_Prop.Card_BG_Image_Path());
     Selected_Control_Tool = 0;

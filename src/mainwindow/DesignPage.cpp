@@ -3,7 +3,6 @@
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/RHS_Templates.h"
 #include "mainwindow/WindowPages.h"
-#include "panels/ChangeRoad.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
@@ -122,8 +121,8 @@ void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) 
         kept.labelTabs[i].label = QLatin1String(kLabelTabTitles[i]);
         tabs->addTab(kept.labelTabs[i].page, kept.labelTabs[i].label);
     }
-    l.Label_ComboBox = make::combo(forms[1], QStringLiteral("Vendor:"), "Label_ComboBox");
-    l.Product_num_ComboBox = make::combo(forms[1], QStringLiteral("Product:"), "Product_num_ComboBox");
+    // The label page's own controls are the label page panel's (src/panels); only the size box,
+    // whose fields follow the designer's unit, is the window's.
     QFormLayout* sizeForm = nullptr;
     make::box(forms[2], QStringLiteral("Label Size"), "card_size_box", &sizeForm);
     for (const char* name : {"unit_width_label", "unit_height_label"}) {
@@ -133,14 +132,6 @@ void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) 
                                                                                  : QStringLiteral("Height unit:"),
                          unit);
     }
-    l.Card_image_layout = make::combo(forms[3], QStringLiteral("Picture layout:"), "Card_image_layout",
-                                      {QStringLiteral("Original"), QStringLiteral("Stretch"), QStringLiteral("Tile")});
-    l.Card_Image_path = make::textView(forms[3], QStringLiteral("Front picture:"), "Card_Image_path");
-    l.Card_Image_path_BACK = make::textView(forms[3], QStringLiteral("Back picture:"), "Card_Image_path_BACK");
-    l.Card_hatch_style = make::combo(forms[3], QStringLiteral("Hatch:"), "Card_hatch_style");
-    l.Card_bor_Stepper = make::fieldWithStepper(forms[4], QStringLiteral("Width:"), "Card_bor_Text", "Card_bor_Stepper",
-                                                &l.Card_bor_Text);
-    l.Card_border_style = make::combo(forms[4], QStringLiteral("Style:"), "Card_border_style", panels::borderStyleTitles());
     l.img_ctrl_id_val = make::field(forms[9], QStringLiteral("Identifier:"), "img_ctrl_id_val");
     l.Sign_image_path = make::textView(forms[10], QStringLiteral("Picture:"), "Sign_image_path");
     QFormLayout* sourceForm = nullptr;

@@ -6,6 +6,7 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/ZoomSteps.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphicPasteboard.h"
 #include "panels/ButtonStates.h"
@@ -79,15 +80,19 @@ void SKTWindowController::restoreEditMenu() {
 void SKTWindowController::Select_front_side() {
     if (!commands_)
         return;
-    // The window shows no side caption, side buttons or per-side scroll areas: a label has one
-    // side, so only the tabs, the batch objects and the panels take part.
     LabelSideWidgets side;
+    side.Front_back_label = design.Front_back_label;
+    side.Front_Side_btn = design.Front_Side_btn;
+    side.Back_Side_btn = design.Back_Side_btn;
     side.sett_tab = design.sett_tab;
     side.card_info_tab = kept.labelTabs[1].page;
     side.card_size_tab = kept.labelTabs[2].page;
     side.card_bkgd_tab = kept.labelTabs[3].page;
     side.card_brdr_tab = kept.labelTabs[4].page;
-    commands_->Select_front_side(side, QIcon(), QIcon());
+    side.Card_Image_Scrl = design.Card_Image_Scrl;
+    side.Card_Image_Scrl_BACK = design.Card_Image_Scrl_BACK;
+    commands_->Select_front_side(side, QIcon(Resource_Path + QStringLiteral("/front-sel.png")),
+                                 QIcon(Resource_Path + QStringLiteral("/back-2.png")));
 }
 
 void SKTWindowController::Lock_Clicked() {

@@ -5,13 +5,13 @@
 
 #include "datasources/DataSourceWindows.h"
 #include "model/Globals.h"
-#include "panels/ButtonStates.h"
-#include "panels/ChangeRoad.h"
+#include "output/PageLayoutPanel.h"
+#include "panels/ImagePanel.h"
+#include "panels/LabelPagePanel.h"
 #include "panels/ObjectPanels.h"
 #include "panels/PropertyPanels.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
-#include "platform/TextNumbers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,6 +45,21 @@ QWidget* SKTWindowController::tabPage(const char* tabName) const {
 
 void SKTWindowController::attachObjectPanels() {
     objectPanels().Attach_Window(*this);
+    LabelPageTabs tabs;
+    tabs.info = kept.labelTabs[1].page;
+    tabs.size = kept.labelTabs[2].page;
+    tabs.background = kept.labelTabs[3].page;
+    tabs.border = kept.labelTabs[4].page;
+    labelPage_ = new LabelPagePanel(*this, tabs);
+    label.Label_ComboBox = labelPage_->Label_ComboBox;
+    label.Product_num_ComboBox = labelPage_->Product_num_ComboBox;
+    label.Card_image_layout = labelPage_->Card_image_layout;
+    label.Card_Image_path = labelPage_->Card_Image_path;
+    label.Card_Image_path_BACK = labelPage_->Card_Image_path_BACK;
+    label.Card_hatch_style = labelPage_->Card_hatch_style;
+    label.Card_bor_Text = labelPage_->Card_bor_Text;
+    label.Card_bor_Stepper = labelPage_->Card_bor_Stepper;
+    label.Card_border_style = labelPage_->Card_border_style;
     // The routing and the start-up reach these controls by their fields.
     const QMainWindow* w = window_.get();
     label.Shape_Type_Combo = routing::control<QComboBox>(w, "Shape_Type_Combo");
@@ -82,51 +97,67 @@ void SKTWindowController::Show_RHS_Properties(SKTGraphic* graphic) {
     objectPanels().Show_RHS_Properties(graphic);
 }
 
-// Until the label page panel fills every label control: the label's tabs, its fill style's
-// controls and its name; the object buttons off and no object shown.
 void SKTWindowController::Load_Card_and_Label_Properties() {
-    Fill_Card_Prop_Tab();
-    panels::Disable_Standard_Button_For_Card(window_.get());
-    Last_Selected_Graphic = nullptr;
-    card_prop_set(Front_card_Prop.Card_fill_style());
-    // The name field writes the label's name as it is typed, so it shows the label's own name:
-    // left empty after a load, the next keystroke there would replace the loaded name.
-    auto* name = routing::control<QLineEdit>(window_.get(), "card_name");
-    if (name && name->text() != Front_card_Prop.Card_Name()) {
-        const QSignalBlocker quiet(name);
-        name->setText(Front_card_Prop.Card_Name());
-    }
+    if (labelPage_)
+        labelPage_->Load_Card_and_Label_Properties();
 }
 
 void SKTWindowController::card_prop_set(const QString& style) {
-    const bool picture = style == QLatin1String("I");
-    // Only a picture fill with the fill switched on uses the picture box.
-    SetObjEnabled(label.Card_Image_path, picture && Front_card_Prop.Card_fill_chk());
-    SetObjEnabled(label.Card_image_layout, picture && Front_card_Prop.Card_fill_chk());
-    SetObjEnabled(label.Card_hatch_style, style == QLatin1String("H"));
+    if (labelPage_)
+        labelPage_->card_prop_set(style);
 }
 
 void SKTWindowController::Update_Card_Graphics() {
-    if (Not_Draw_Only_Prop_Change)
-        return;
-    const int width = tw::textIntValue(label.Card_bor_Text->text());
-    Front_card_Prop.setCard_bor_Stepper(width < 0 ? 0 : width);
-    Front_card_Prop.setCard_border_style(panels::Return_Border_Style_Str_On_index(label.Card_border_style->currentIndex()));
-    Front_card_Prop.setCard_hatch_style(label.Card_hatch_style->currentText());
-    Front_card_Prop.setCard_BG_Image_Layout(label.Card_image_layout->currentText());
-    if (auto* place = routing::control<QComboBox>(window_.get(), "wm_alignment_combo"); place && place->currentIndex() >= 0)
-        Front_card_Prop.setWatermark_Alignment(place->currentIndex());
-    Refresh_Canvas();
+    if (labelPage_)
+        labelPage_->Update_Card_Graphics();
+}
+
+void SKTWindowController::Update_All_Card_Content() {
+    if (labelPage_)
+        labelPage_->Update_All_Card_Content();
 }
 
 void SKTWindowController::set_Front_BG_Image(const QString& path) {
-    label.Card_Image_path->setPlainText(path);
-    if (path.isEmpty())
-        return;
-    Front_card_Prop.setCard_fill_chk(true);
-    Front_card_Prop.setCard_fill_style(QStringLiteral("I"));
-    Front_card_Prop.setCard_BG_Image_Path(path);
-    Front_card_Prop.setCard_BG_Image(tw::Picture::fromFile(path));
+    if (labelPage_)
+        labelPage_->set_Front_BG_Image(path);
+}
+
+tw::Font& SKTWindowController::labelFont(LabelFont which) {
+    switch (which) {
+    case LabelFont::AllTextCopy:
+        return All_Text_font_COPY;
+    case LabelFont::Watermark:
+        return WM_Text_font;
+    case LabelFont::AllText:
+        break;
+    }
+    return All_Text_font_;
+}
+
+std::optional<QSizeF> SKTWindowController::pagePaperMillimetres() {
+    const std::optional<QPageLayout> layout = Run_Page_Layout_Panel(window_.get());
+    if (!layout)
+        return std::nullopt;
+    // The paper as its definition gives it in millimetres: the platform's whole points for the
+    // standard sizes would read A4 as 209.90 x 297.04.
+    QSizeF paper = layout->pageSize().size(QPageSize::Millimeter);
+    if (layout->orientation() == QPageLayout::Landscape)
+        paper.transpose();
+    return paper;
+}
+
+bool SKTWindowController::Check_Multiple_Image_Selection(const QString& verb) const {
+    return panels::Check_Multiple_Image_Selection(graphicView_, verb);
+}
+
+tw::Picture SKTWindowController::Get_Image_With_Update_Settings(SKTGraphic& picture) {
+    // The model's filter chain with the object's settings; the panel shows whether the file is
+    // there after it.
+    return MainWindowServices::Get_Image_With_Update_Settings(picture);
+}
+
+void SKTWindowController::Reset_Image_Editing_Controls() {
+    objectPanels().Reset_Image_Editing_Controls();
 }
 
 bool SKTWindowController::Browse_User_Image_Manually() {

@@ -3,6 +3,7 @@
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/SKTWindowController.h"
+#include "panels/LabelPagePanel.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/UnitPrefWindow.h"
 
@@ -137,7 +138,9 @@ void SKTWindowController::buildSettingArea() {
 
 void SKTWindowController::Apply_Size_Clicked() {
     WindowLabelSize target(*this, *settings_);
-    ::Apply_Size_Clicked(target);
+    // The common text settings and the whole label panel follow, which stores the new size.
+    if (::Apply_Size_Clicked(target))
+        Update_All_Card_Content();
 }
 
 void SKTWindowController::Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) {
@@ -281,6 +284,11 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         // 18.
         Not_Draw_Only_Prop_Change = false;
         Show_RHS_Properties(nullptr);
+        // The panel shows the new label (also while the window is still being built, when the
+        // dispatch leaves the label tabs alone), so that no later write-back brings back the
+        // label before it. The editing buttons stay as the mode set them.
+        if (LabelPagePanel* page = labelPagePanel())
+            page->fillFromLabel();
         design.sett_tab->setCurrentWidget(kept.labelTabs[1].page);
     } catch (const std::exception& e) {
         Show_MessageBox(QString::fromUtf8(e.what()));

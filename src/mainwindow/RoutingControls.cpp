@@ -67,11 +67,6 @@ void combo(QMainWindow& window, const char* container, const QString& caption, c
         make::combo(form, caption, name, items);
 }
 
-void field(QMainWindow& window, const char* container, const QString& caption, const char* name) {
-    if (QFormLayout* form = formOf(window, container); form && lacks(window, name))
-        make::field(form, caption, name);
-}
-
 void check(QMainWindow& window, const char* container, const QString& caption, const char* name) {
     if (QFormLayout* form = formOf(window, container); form && lacks(window, name))
         make::check(form, caption, name);
@@ -111,12 +106,6 @@ void addMissingControls(QMainWindow& window) {
         make::fieldWithStepper(form, QStringLiteral("Height:"), "height_Text", "height_Stepper", &unused);
     }
     button(window, "card_size_box", QStringLiteral("Printer Page…"), "page_frm_printer_btn");
-    field(window, "card_info_tab", QStringLiteral("Name:"), "card_name");
-    field(window, "card_setting_tab", QStringLiteral("Watermark:"), "watermark_text");
-    combo(window, "card_setting_tab", QStringLiteral("Watermark position:"), "wm_alignment_combo",
-          {QStringLiteral("Center"), QStringLiteral("Top"), QStringLiteral("Bottom")});
-    labelledPair(window, "card_bkgd_tab", QStringLiteral("Transparency:"), "Card_alpha_lbl", "Card_alpha_Text",
-                 "Card_alpha_Stepper");
     const QStringList borders = panels::borderStyleTitles();
     combo(window, "line_tab", QStringLiteral("Style:"), "Line_border_style", borders);
     combo(window, "line_tab", QStringLiteral("Direction:"), "Line_ori_style",

@@ -4,6 +4,7 @@
 // Construction, start-up and each window area live in files of their own.
 #include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
 #include "datasources/RecordBinding.h"
@@ -59,6 +60,7 @@ struct BarcodeSettingRecord;
 struct BarcodeGenSettings;
 struct BarcodeBuild;
 class ExportWindow;
+class BarcodeWindow;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
 class SaveChangesHost;
@@ -68,6 +70,7 @@ struct RecordJob;
 class ProgressOwner;
 class BarcodePanelHandlers;
 struct QrFormPanels;
+class LabelPagePanel;
 
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
@@ -167,9 +170,9 @@ class SKTWindowController : public QObject,
     void New_Project_Barcode();
     void New_Project();
     // The label size fields applied to the document and the canvas (src/panels ApplySize.h).
-    void Apply_Size_Clicked();
+    void Apply_Size_Clicked() override;
     // A size in millimetres into the label size fields, expressed in the designer unit.
-    void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres);
+    void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) override;
     void Update_List_Count();
     void Add_Excel_Col_Name_In_Combo(QComboBox* combo);
     void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
@@ -192,7 +195,8 @@ class SKTWindowController : public QObject,
     UnitPrefWindow* Unit_PrefWindow() const { return unitWindow_; }
     void Get_Email_Details();
     void Fill_Combo_List_Reading_Data_List_File(int, const QString&, int) {}
-    void changeViewController(int) override {}
+    // The front side's view (`first_view`) made the only content of myTargetView (index 0).
+    void changeViewController(int index) override;
     // The menu items and toolbar of the mode in force (the tab handler's last step).
     void applyModeMenus();
 
@@ -491,6 +495,12 @@ class SKTWindowController : public QObject,
     void attachObjectPanels();
     void Set_Control_Pos_And_Size(SKTGraphic& graphic) override;
     std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override;
+    Card_Property& frontCard() override { return Front_card_Prop; }
+    tw::Font& labelFont(LabelFont which) override;
+    tw::Color& commonTextColour() override { return All_Text_clr_; }
+    std::optional<QSizeF> pagePaperMillimetres() override;
+    // The label page panel (null before the window is built).
+    LabelPagePanel* labelPagePanel() const { return labelPage_; }
     void Enable_Standard_Button_For_Control();
     void Disable_Standard_Button_For_Card();
 
@@ -499,9 +509,29 @@ class SKTWindowController : public QObject,
     void Fill_Card_Prop_Tab() override;
     void card_prop_set(const QString& style);
     void Update_Card_Graphics();
+    void Update_All_Card_Content();
     void set_Front_BG_Image(const QString& path);
     void set_Back_BG_Image(const QString&) {}
     bool Browse_User_Image_Manually() override;
+    // The picture commands' guard: yes, after the message with the verb, for two or more
+    // selected pictures.
+    bool Check_Multiple_Image_Selection(const QString& verb) const;
+    // The picture panel's filters on a picture object, and their reset values in the panel.
+    tw::Picture Get_Image_With_Update_Settings(SKTGraphic& picture) override;
+    void Reset_Image_Editing_Controls() override;
+
+    // Picture loading and control placement (control placement file).
+    tw::Picture Get_Image_For_Data(const QByteArray& data, bool asIcon);
+    static qint64 Get_File_Size_At_Path(const QString& path);
+    void Create_Camera_Path_File() {}
+    // 1 when an object was made, 0 when one with the identifier stands on the label already.
+    int new_control_add(const QString& value, const QString& identifier, QLineEdit* textField);
+    void Change_Value(const QString& value, const QString& identifier, bool show, bool select);
+    void Card_Control_Size_Change_or_not();
+    void Set_Control_Location_Size_IF_Card_Size_Change(double oldWidth, double oldHeight, double newWidth,
+                                                       double newHeight, bool changeFont);
+    void Chane_control_size_location_for_both_side(const std::vector<std::shared_ptr<SKTGraphic>>& graphics,
+                                                   double widthPercent, double heightPercent);
 
     // Output, tool and help commands (command files).
     void Print_Button() override;
@@ -538,6 +568,17 @@ class SKTWindowController : public QObject,
     void About_Button();
     void Card_Prop_Clicked() override;
     void Card_Bckgrnd_Clicked() override;
+
+    // The barcode window on the selected barcode (barcode window commands file).
+    void View_barcode_prop_Button() override;
+    void Open_Barcode_Window() override;
+    // The edited graphic's barcode settings and `Barcode_output_image` into the selected barcodes.
+    void Update_Barcode_Graphics(const SKTGraphic& edited);
+    // The fill list's row selected, scrolled to and focused; nothing without rows.
+    void Mark_Fill_List_New_Selection_Design(int row);
+    // The barcode window, made with the window (null before).
+    BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
+    void makeBarcodeWindow();
     // Writes the label side `export_card_side` at `path` (type by extension); whether written.
     bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
     void connectOutputCommands();
@@ -627,6 +668,8 @@ class SKTWindowController : public QObject,
     void applyBlankLabel(const Card_Wizard_Blank_Label& result);
 
     void buildCanvasArea();
+    // The side caption and buttons over the front's scroll area, in `first_view`.
+    void buildSideArea();
     void buildSettingArea();
     std::vector<std::pair<QAction*, bool>> editItemStatesBeforeShowing_;
 
@@ -670,6 +713,7 @@ class SKTWindowController : public QObject,
     QWidget* myCurrentViewController_ = nullptr;
     std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
+    LabelPagePanel* labelPage_ = nullptr;          // owned by the window
     void redrawKeptBarcode(bool withHeight);
     void placeIntoDesign(const QString& panelValue, bool useRect);
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
@@ -680,6 +724,8 @@ class SKTWindowController : public QObject,
     ExportWindow* exportWindow_ = nullptr;
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;
+    std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;
+    BarcodeWindow* barcodeWindow_ = nullptr; // owned by its host
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

@@ -61,5 +61,5 @@ void SKTWindowController::Remove_Excel_Col_Name_In_Combo(QComboBox* combo) {
         return;
     QStringList items = itemsOf(combo);
     if (Remove_Excel_Col_Name_In_List(items))
-        combo->removeItem(combo->findText(QStringLiteral("Excel")));
+        combo->removeItem(2);
 }

@@ -1,6 +1,7 @@
 // After the window is built: the launch, the text observers and the window hooks.
 #include "mainwindow/SKTWindowController.h"
 
+#include "barcodegen/window/BarcodeWindow.h"
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -33,6 +34,8 @@ void SKTWindowController::applicationDidFinishLaunching() {
     window_->raise();
     window_->activateWindow();
     Set_Text_Change_Notification();
+    if (barcodeWindow_)
+        barcodeWindow_->applicationDidFinishLaunching();
 }
 
 void SKTWindowController::Set_Text_Change_Notification() {

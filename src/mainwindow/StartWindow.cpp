@@ -1,6 +1,7 @@
 // The start window: every new design begins with the new-design reset and a run of the start
 // wizard, whose result the main window then takes over.
 #include "mainwindow/SKTWindowController.h"
+#include "panels/ChangeRoad.h"
 
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
@@ -87,7 +88,8 @@ void SKTWindowController::Open_Start_Window() {
         const bool opened = wizard.Wizard_ok == QLatin1String("LOG");
         if (!opened) {
             const Card_Wizard_Blank_Label result = wizard.blankLabel();
-            Front_card_Prop.setCard_Shape(QString::number(Card_Shape.load()));
+            const int shape = Card_Shape.load();
+            Front_card_Prop.setCard_Shape(shape == 0 ? QStringLiteral("R") : shape == 1 ? QStringLiteral("RR") : QStringLiteral("E"));
             label.Label_ComboBox->setCurrentIndex(result.vendor_index);
             if (label.Product_num_ComboBox->count() > 0 && result.product_index >= 0)
                 label.Product_num_ComboBox->setCurrentIndex(result.product_index);
@@ -133,9 +135,8 @@ void SKTWindowController::applyBlankLabel(const Card_Wizard_Blank_Label& result)
 
     Front_card_Prop.setCard_border_chk(result.border);
     Front_card_Prop.setCard_bordr_clr(tw::Color::fromQColor(result.border_colour));
-    label.Card_bor_Stepper->setValue(result.border_width);
-    label.Card_bor_Text->setText(QString::number(result.border_width));
-    label.Card_border_style->setCurrentIndex(result.border_style);
+    Front_card_Prop.setCard_bor_Stepper(result.border_width);
+    Front_card_Prop.setCard_border_style(panels::Return_Border_Style_Str_On_index(result.border_style));
 
     Front_card_Prop.setCard_fill_chk(true);
     Front_card_Prop.setCard_fill_clr(tw::Color::fromQColor(result.solid_colour));
@@ -144,18 +145,21 @@ void SKTWindowController::applyBlankLabel(const Card_Wizard_Blank_Label& result)
     Front_card_Prop.setCard_fill_Grd_2_clr(tw::Color::fromQColor(result.gradient_colour_2));
     Front_card_Prop.setCard_grad_Stepper(result.gradient_angle);
     Front_card_Prop.setCard_hatch_bk_clr(tw::Color::fromQColor(result.hatch_background));
-    if (result.fill_code == QLatin1String("H"))
-        label.Card_hatch_style->setCurrentIndex(result.hatch_style);
+    if (result.fill_code == QLatin1String("H") && label.Card_hatch_style)
+        Front_card_Prop.setCard_hatch_style(label.Card_hatch_style->itemText(result.hatch_style));
     // The label page keeps the opacity as a fraction of one.
     Front_card_Prop.setCard_alpha_Stepper(float(result.transparency) / 100.0f);
-
-    label.Card_Image_path->setPlainText(result.picture_path);
+    Front_card_Prop.setCard_BG_Image_Path(result.picture_path);
     label.Card_Image_path_BACK->setPlainText(result.picture_path);
-    card_prop_set(result.fill_code);
-    Update_Card_Graphics();
+    // The stock the wizard chose stays chosen when the panel shows the label.
+    Front_card_Prop.setCard_Preset(label.Label_ComboBox->currentText());
+    Front_card_Prop.setCard_Category(label.Product_num_ComboBox->currentIndex() >= 0
+                                         ? label.Product_num_ComboBox->currentText()
+                                         : QString());
+    // The panel shows the new label before any write-back could write the old panel into it.
+    Load_Card_and_Label_Properties();
     if (result.fill_code == QLatin1String("I")) {
         set_Front_BG_Image(result.picture_path);
         set_Back_BG_Image(result.picture_path);
     }
 }
-

@@ -162,6 +162,15 @@ struct DesignControls {
     QSplitter* verticalSplitView = nullptr;
     QFrame* drawing_canvas_box = nullptr;
     QWidget* myTargetView = nullptr;
+    // The front side's view inside myTargetView: the side caption and buttons over the front
+    // scroll area (the canvas), and the back's, empty and hidden (a label has one side).
+    QWidget* first_view = nullptr;
+    QLabel* Front_back_label = nullptr;
+    QPushButton* Front_Side_btn = nullptr;
+    QPushButton* Back_Side_btn = nullptr;
+    QPushButton* copy_card_design_btn = nullptr;
+    QFrame* Card_Image_Scrl = nullptr;
+    QFrame* Card_Image_Scrl_BACK = nullptr;
     QGroupBox* Right_Prop_Box = nullptr;
     QLabel* properties_title = nullptr;
     QTabWidget* sett_tab = nullptr;

@@ -10,7 +10,19 @@ QString& testFile() {
     static QString path;
     return path;
 }
+std::optional<QStringList>& testPrinters() {
+    static std::optional<QStringList> names;
+    return names;
+}
 } // namespace
+
+QStringList Installed_Printer_Names() {
+    return testPrinters() ? *testPrinters() : QPrinterInfo::availablePrinterNames();
+}
+
+void setInstalledPrintersForTests(std::optional<QStringList> names) {
+    testPrinters() = std::move(names);
+}
 
 void setJobPrinterFileForTests(const QString& path) {
     testFile() = path;

@@ -4,6 +4,8 @@
 #include "output/PageSetup.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <memory>
 
 class QPrinter;
@@ -14,3 +16,8 @@ std::unique_ptr<QPrinter> Make_Job_Printer(const QString& printerName, const Pag
 
 // Every job printer writes to `path` (empty: real printers again).
 void setJobPrinterFileForTests(const QString& path);
+
+// The names of the installed printers, as the print window lists them.
+QStringList Installed_Printer_Names();
+// Tests give the list (none: the system's again).
+void setInstalledPrintersForTests(std::optional<QStringList> names);

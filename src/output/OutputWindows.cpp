@@ -1,5 +1,7 @@
 #include "output/OutputWindows.h"
 
+#include "output/Print_Wnd.h"
+
 #include "output/mail/MailGlobals.h"
 #include "output/mail/Send_Mail.h"
 #include "platform/ReplaceableService.h"
@@ -7,7 +9,7 @@
 namespace {
 class PresentOutputWindows final : public OutputWindows {
   public:
-    void Open_Print_Wnd() override {}
+    void Open_Print_Wnd() override { Open_Print_Window(); }
     void Open_Pdf_Export_Wnd() override {}
     void Open_Mail_Wnd() override { Open_Mail_Window(); }
     void Get_Email_Details() override { ::Get_Email_Details(); }

@@ -1,7 +1,6 @@
 #pragma once
-// The print, PDF export and mail windows, as the main window opens them. The mail window and its
-// settings are built (output/mail); the print and PDF export windows are later work and do not
-// open yet. The progress panel is output/progress: its owners show it through the job runner.
+// The print, PDF export and mail windows, as the main window opens them. The PDF export window is
+// later work and does not open yet. The progress panel is output/progress: its owners show it through the job runner.
 // Tests install a recording double.
 #include <QString>
 #include <cstdint>

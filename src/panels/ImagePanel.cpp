@@ -229,8 +229,7 @@ SKTGraphic* ImagePanel::targetPicture() const {
     return only;
 }
 
-bool ImagePanel::Check_Multiple_Image_Selection(const QString& verb) const {
-    SKTGraphicView* canvas = host_.canvas();
+bool panels::Check_Multiple_Image_Selection(const SKTGraphicView* canvas, const QString& verb) {
     int pictures = 0;
     if (canvas)
         for (const auto& graphic : canvas->selectedGraphics())
@@ -254,14 +253,14 @@ void ImagePanel::takeFile(const QString& path) {
 }
 
 void ImagePanel::Manual_Image_Browse_Btn() {
-    if (Check_Multiple_Image_Selection(QStringLiteral("Browse")))
+    if (panels::Check_Multiple_Image_Selection(host_.canvas(), QStringLiteral("Browse")))
         return;
     if (host_.canvasWindow().Browse_User_Image_Manually())
         takeFile(Library_Selected_Image);
 }
 
 void ImagePanel::Manual_Library_Browse_Btn() {
-    if (Check_Multiple_Image_Selection(QStringLiteral("Select")))
+    if (panels::Check_Multiple_Image_Selection(host_.canvas(), QStringLiteral("Select")))
         return;
     if (host_.canvasWindow().Open_Image_Library_Window(QStringLiteral("C")) != 1)
         return;
@@ -284,7 +283,7 @@ void ImagePanel::Image_reset_Button() {
 
 void ImagePanel::Cropping_Selected_Image_clicked() {
     SKTGraphicView* canvas = host_.canvas();
-    if (Check_Multiple_Image_Selection(QStringLiteral("Crop")) || !canvas || canvas->selectedGraphics().empty())
+    if (panels::Check_Multiple_Image_Selection(host_.canvas(), QStringLiteral("Crop")) || !canvas || canvas->selectedGraphics().empty())
         return;
     SKTGraphic* picture = targetPicture();
     if (!picture || !fileExists(picture->FilePath())) {

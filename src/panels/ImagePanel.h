@@ -14,6 +14,7 @@ class QPushButton;
 class QSlider;
 class QWidget;
 class SKTGraphic;
+class SKTGraphicView;
 
 namespace tw {
 class ColorWell;
@@ -73,10 +74,15 @@ class ImagePanel : public QObject {
     // down on when it is a picture, else the one selected picture.
     SKTGraphic* targetPicture() const;
     // More than one picture selected: the message with `verb` and true.
-    bool Check_Multiple_Image_Selection(const QString& verb) const;
     // The chosen file into the path field and into the picture, then the write-back.
     void takeFile(const QString& path);
     QWidget* windowControl(const char* name) const;
 
     PanelHost& host_;
 };
+
+namespace panels {
+// The picture commands' guard: with two or more pictures selected, the message naming the
+// command's verb ("Please select only one image control to '<verb> Image'.") and yes.
+bool Check_Multiple_Image_Selection(const SKTGraphicView* canvas, const QString& verb);
+} // namespace panels

@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +62,16 @@ void PropertyPanels::Attach_Window(PanelHost& host) {
         image_ = new ImagePanel(host, imagePage);
     if (QWidget* signPage = host.tabPage("sign_tab"))
         sign_ = new SignPanel(host, signPage);
+    // The barcode tab holds the button that edits the barcode in the barcode window.
+    if (QWidget* barcodePage = host.tabPage("barcode_tab"); barcodePage && !windowControl("View_barcode_prop_Button")) {
+        QVBoxLayout* column = panels::freshLayout(barcodePage);
+        column->setContentsMargins(8, 8, 8, 8);
+        auto* edit = new QPushButton(QStringLiteral("Barcode Properties…"));
+        edit->setObjectName(QStringLiteral("View_barcode_prop_Button"));
+        QObject::connect(edit, &QPushButton::clicked, edit, [&host] { host.View_barcode_prop_Button(); });
+        column->addWidget(edit);
+        column->addStretch();
+    }
     if (image_)
         image_->print_object_chk = layout_->print_object_chk;
     if (sign_)

@@ -2,8 +2,13 @@
 // What the object panels need of the main window that holds them. The main-window controller
 // implements it and hands itself to the panels when its window is built.
 #include "canvas/CanvasWindowServices.h"
+#include "platform/Color.h"
 #include "platform/Font.h"
 
+#include <QSizeF>
+#include <optional>
+
+class Card_Property;
 class MainWindowCanvasCommands;
 class QTabWidget;
 class QWidget;
@@ -31,4 +36,20 @@ class PanelHost {
     virtual MainWindowCanvasCommands* canvasCommands() const = 0;
     // The text font of the text panel, which new objects take too.
     virtual tw::Font& textFont() = 0;
+
+    // The label page panel's record and what the window holds for it: the front label page,
+    // the common text colour and font (and the font as the panel was last filled) and the
+    // watermark's font.
+    virtual Card_Property& frontCard() = 0;
+    enum class LabelFont { AllText, AllTextCopy, Watermark };
+    virtual tw::Font& labelFont(LabelFont which) = 0;
+    virtual tw::Color& commonTextColour() = 0;
+    // A size in millimetres into the label size fields, and those fields applied to the label.
+    virtual void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) = 0;
+    virtual void Apply_Size_Clicked() = 0;
+    // The paper chosen in the page setup panel, in millimetres; none when it was cancelled.
+    virtual std::optional<QSizeF> pagePaperMillimetres() = 0;
+
+    // The barcode tab's button: the barcode window on the one selected barcode.
+    virtual void View_barcode_prop_Button() = 0;
 };

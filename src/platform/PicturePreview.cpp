@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,8 +19,7 @@ int boundedSide(int size) {
     return std::clamp(size, 1, kLargestPreview);
 }
 
-QImage readPreview(const QString& path, int side) {
-    QImageReader reader(path);
+QImage readPreview(QImageReader& reader, const QString& path, int side) {
     if (!admitPicture(reader, path))
         return QImage();
     const QSize stored = reader.size();
@@ -78,11 +78,27 @@ Picture genericFileIcon(int size) {
 Picture pictureWithPreviewOfFile(const QString& path, int size, bool asIcon) {
     const int side = boundedSide(size);
     if (!asIcon && !path.isEmpty()) {
-        const QImage preview = readPreview(path, side);
+        QImageReader reader(path);
+        const QImage preview = readPreview(reader, path, side);
         if (!preview.isNull())
             return Picture::fromImage(preview, Size{double(preview.width()), double(preview.height())});
     }
     return genericFileIcon(side);
+}
+
+Picture pictureWithPreviewOfData(const QByteArray& data, int size, bool asIcon) {
+    if (data.isEmpty())
+        return {};
+    if (asIcon)
+        return genericFileIcon(size);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage preview = readPreview(reader, QStringLiteral("(picture data)"), boundedSide(size));
+    if (preview.isNull())
+        return {};
+    return Picture::fromImage(preview, Size{double(preview.width()), double(preview.height())});
 }
 
 } // namespace tw

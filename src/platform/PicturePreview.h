@@ -3,6 +3,7 @@
 // Safe on any thread.
 #include "platform/Picture.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace tw {
@@ -12,6 +13,8 @@ namespace tw {
 // file's icon at `size` x `size` when `asIcon` is set or when the file yields no picture (a
 // picture larger than kMaxPicturePixels is refused unread, with a log line).
 Picture pictureWithPreviewOfFile(const QString& path, int size, bool asIcon);
+// The same of a picture held in memory; none for no data or data that is no picture.
+Picture pictureWithPreviewOfData(const QByteArray& data, int size, bool asIcon);
 
 // A plain page with a folded corner, `size` x `size` pixels (one point per pixel), on a
 // clear background: the icon of any file.

@@ -1,6 +1,6 @@
 #include "qrcontent/QrKindPictures.h"
 
-#include "model/Globals.h"
+#include "platform/Places.h"
 
 #include <QDir>
 #include <QHash>
@@ -46,7 +46,7 @@ QStringList Qr_Cat_Image_Files() {
 }
 
 QImage Get_Qr_Cat_Image_Acc_to_Category(const QString& kind) {
-    return QImage(QDir(Resource_Path).filePath(Qr_Cat_Image_File(kind)));
+    return QImage(QDir(tw::resourceFolder()).filePath(Qr_Cat_Image_File(kind)));
 }
 
 } // namespace qrcontent

@@ -4,6 +4,7 @@
 #include "imagetools/FaceSearch.h"
 #include "export/ExportGlobals.h"
 #include "model/Globals.h"
+#include "support/ImageMagick.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QDir>
@@ -14,23 +15,8 @@
 
 namespace {
 
-// The tool's output, or a null string when it could not run.
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
-    return said.isNull() ? QStringLiteral("") : said;
-}
-
-QImage gradient(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x * 7 + y * 13) % 256));
-    return image;
-}
+using magick::gradient;
+using magick::run;
 
 TEST(CropOperations, TheSelectionIsImageMagicksCropOfThePicture) {
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "imagetools/Image_Library.h"
 #include "model/Globals.h"
 #include "platform/FileChooser.h"
+#include "support/FixedFileChooser.h"
 #include "support/ResourcePathOverride.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -22,16 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedChooser : public tw::FileChooser {
-  public:
-    QString path;
-    std::vector<tw::FileChooserRequest> requests;
-    QString choose(const tw::FileChooserRequest& request) override {
-        requests.push_back(request);
-        return path;
-    }
-};
 
 class LibraryTest : public ::testing::Test {
   protected:

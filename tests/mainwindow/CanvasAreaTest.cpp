@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,13 +235,15 @@ TEST(CanvasArea, FrontBackgroundPictureAndUpdate) {
     SKTWindowController& c = *w->controller;
     c.set_Front_BG_Image(QString());
     EXPECT_TRUE(c.Front_card_Prop.Card_BG_Image_Path().isEmpty());
+    // A file that is not there is no background: the label keeps its fill.
+    const QString fillBefore = c.Front_card_Prop.Card_fill_style();
     c.set_Front_BG_Image(QStringLiteral("/nowhere/p.png"));
-    EXPECT_EQ(c.Front_card_Prop.Card_fill_style(), QStringLiteral("I"));
-    EXPECT_TRUE(c.Front_card_Prop.Card_fill_chk());
-    EXPECT_EQ(c.label.Card_Image_path->toPlainText(), QStringLiteral("/nowhere/p.png"));
-    c.label.Card_bor_Text->setText(QStringLiteral("5"));
-    c.label.Card_border_style->setCurrentIndex(1);
+    EXPECT_EQ(c.Front_card_Prop.Card_fill_style(), fillBefore);
+    EXPECT_TRUE(c.label.Card_Image_path->toPlainText().isEmpty());
     Not_Draw_Only_Prop_Change = true;
+    w->find<QCheckBox>("Card_border_chk")->setChecked(true);
+    c.label.Card_bor_Stepper->setValue(5);
+    c.label.Card_border_style->setCurrentIndex(1);
     c.Update_Card_Graphics();
     EXPECT_NE(c.Front_card_Prop.Card_bor_Stepper(), 5);
     Not_Draw_Only_Prop_Change = false;

@@ -14,6 +14,9 @@ inline void placeGoldenGraphicsAndLabel(SKTWindowController& c) {
     for (auto& g : goldenGraphics())
         c.graphicView()->appendGraphic(std::shared_ptr<SKTGraphic>(std::move(g)));
     c.Front_card_Prop = goldenCard();
+    // The outline the label page panel would have set for the label's shape.
+    const QString shape = c.Front_card_Prop.Card_Shape();
+    Card_Shape = shape == QLatin1String("R") ? 0 : shape == QLatin1String("RR") ? 1 : 2;
     const tw::Size size = c.Front_card_Prop.Card_Size();
     Set_Document_Size(size.width, size.height);
     SetDocumentCanvasSize(*c.graphicView(), size.width, size.height);

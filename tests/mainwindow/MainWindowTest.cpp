@@ -1,6 +1,7 @@
 // The main window built offscreen, its controls found by name.
 #include "barcodegen/SymbologyMenu.h"
 #include "MainWindowFixture.h"
+#include "model/Card_Property.h"
 #include "support/ScriptedAlerts.h"
 
 #include "mainwindow/formats/StockVendors.h"
@@ -261,14 +262,16 @@ TEST(MainWindow, AfterConstruction) {
         const char* text;
     } texts[] = {{"dataText", "123456789012"}, {"HeaderText", "HEADER"}, {"FooterText", "FOOTER"},
                  {"HeightText_2D", "60"},       {"ADV_QR_HeaderText", "My QR Code"}, {"ADV_QR_HeightText_2D", "120"},
-                 {"Card_bor_Text", "3"}};
+                };
     for (const auto& t : texts)
         EXPECT_EQ(w->find<QLineEdit>(t.field)->text(), QLatin1String(t.text)) << t.field;
     EXPECT_EQ(w->find<QPlainTextEdit>("dataText_2D")->toPlainText(), QStringLiteral("123456789012"));
-    EXPECT_EQ(w->find<tw::Stepper>("Card_bor_Stepper")->value(), 3);
+    // The label panel shows the new label's own border width and picture layout.
+    EXPECT_EQ(w->find<tw::Stepper>("Card_bor_Stepper")->value(), Card_Property().Card_bor_Stepper());
+    EXPECT_EQ(w->find<QLineEdit>("Card_bor_Text")->text(), QString::number(Card_Property().Card_bor_Stepper()));
     EXPECT_EQ(w->find<QComboBox>("align_hdr_combo")->currentIndex(), 1);
     EXPECT_EQ(w->find<QComboBox>("ADV_QR_align_ftr_combo")->currentIndex(), 1);
-    EXPECT_EQ(w->find<QComboBox>("Card_image_layout")->currentIndex(), 1);
+    EXPECT_EQ(w->find<QComboBox>("Card_image_layout")->currentText(), Card_Property().Card_BG_Image_Layout());
     EXPECT_FALSE(w->find<QGroupBox>("Use_logo_box")->isEnabled());
     EXPECT_FALSE(w->find<QGroupBox>("batch_chk_Gp_Bx")->isEnabled());
     EXPECT_TRUE(w->find<QPushButton>("Gen_Temp_Img_btn")->isHidden());
@@ -294,7 +297,9 @@ TEST(MainWindow, ResourceFolderFixtures) {
         EXPECT_EQ(items(w->find<QComboBox>("Label_ComboBox")), QStringList{QStringLiteral("Custom")});
         for (const char* combo : {"shape_hatch_style", "Card_hatch_style"}) {
             EXPECT_EQ(items(w->find<QComboBox>(combo)), (QStringList{"Bricks", "dots", "zigzag"})) << combo;
-            EXPECT_EQ(w->find<QComboBox>(combo)->currentIndex(), 0) << combo;
+            // The label panel's list shows the new label's own pattern: none.
+            EXPECT_EQ(w->find<QComboBox>(combo)->currentIndex(), QLatin1String(combo) == QLatin1String("Card_hatch_style") ? -1 : 0)
+                << combo;
         }
     }
     QTemporaryDir bare;

@@ -145,6 +145,8 @@ TEST_F(Routed, AMakerWithoutAReadableFileGivesNoProducts) {
 TEST_F(Routed, TileHidesTheTransparencyControls) {
     auto* layout = find<QComboBox>("Card_image_layout");
     const char* names[] = {"Card_alpha_lbl", "Card_alpha_Stepper", "Card_alpha_Text"};
+    // The list shows the new label's own layout; start from another one.
+    pick(layout, QStringLiteral("Stretch"));
     pick(layout, QStringLiteral("Tile"));
     for (const char* name : names)
         EXPECT_TRUE(find<QWidget>(name)->isHidden()) << name;

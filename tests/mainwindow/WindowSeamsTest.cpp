@@ -30,9 +30,11 @@ TEST(WindowSeams, SpreadsheetEntryTwoOrThree) {
         bool changed;
         QStringList after;
     } cases[] = {
-        {{"Manual", "Series"}, true, true, {"Manual", "Series", "Excel"}},
+        {{"Manual", "Series"}, true, true, {"Manual", "Series", "Spreadsheet"}},
         {{"Manual"}, true, false, {"Manual"}},
-        {{"Manual", "Series", "Excel"}, true, false, {"Manual", "Series", "Excel"}},
+        {{"Manual", "Series", "Spreadsheet"}, true, false, {"Manual", "Series", "Spreadsheet"}},
+        {{"Manual", "Series", "Spreadsheet"}, false, true, {"Manual", "Series"}},
+        // Removed by position: a chooser read from an older design may title it otherwise.
         {{"Manual", "Series", "Excel"}, false, true, {"Manual", "Series"}},
         {{"Manual", "Series"}, false, false, {"Manual", "Series"}},
         {{"A", "B", "C", "Excel"}, false, false, {"A", "B", "C", "Excel"}},

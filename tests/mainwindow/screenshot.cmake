@@ -3,11 +3,13 @@
 add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screenshot.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/RoutingScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/PanelScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/LabelPageScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/NewDesignScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ProgressScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodePanelScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/QrKindPictures.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodeWindowScenarios.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CanvasScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/ToolScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CommandScreenshots.cpp)

@@ -1,2 +1,3 @@
-# The screenshot tool's pictures of sheets.
-target_sources(tagwright_screenshot PRIVATE ${CMAKE_CURRENT_LIST_DIR}/screenshot/SheetScenarios.cpp)
+# The screenshot tool's pictures of sheets and of the print window.
+target_sources(tagwright_screenshot PRIVATE ${CMAKE_CURRENT_LIST_DIR}/screenshot/SheetScenarios.cpp
+                                           ${CMAKE_CURRENT_LIST_DIR}/screenshot/PrintScenarios.cpp)

@@ -1,5 +1,7 @@
 // The picture and signature panels: the file commands, the filters and their reset.
 #include "PanelFixture.h"
+#include "imagetools/FilterChain.h"
+#include "imagetools/ImageToolWindows.h"
 
 #include "model/ImageProcesser.h"
 #include "model/SKTImage.h"
@@ -8,6 +10,9 @@
 #include "platform/FileChooser.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QDir>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -154,6 +159,74 @@ TEST_F(PicturePanel, ASignatureBrowsesForAPng) {
     find<QPushButton>("Sign_Browse_btn")->click();
     EXPECT_EQ(signature->FilePath(), chooser->path);
     EXPECT_EQ(find<QPlainTextEdit>("Sign_image_path")->toPlainText(), chooser->path);
+}
+
+// The crop tool answering for a series: it made the series "Cropped".
+class SeriesCropTool : public ImageToolWindows {
+  public:
+    QString asked;
+    void Open_Cropping_Tool() override {}
+    QString Open_Image_Library_Window(const QString&) override { return {}; }
+    int Open_Wnd_Direct_Crop_Series(const QString& series) override {
+        asked = series;
+        return 1;
+    }
+    QString Crop_Direct_Series() const override { return QStringLiteral("Cropped"); }
+};
+
+TEST_F(PicturePanel, ASeriesCropSelectsTheNewSeries) {
+    const QString keptFolder = Data_Folder_Path;
+    Data_Folder_Path = folder.filePath(QStringLiteral("series"));
+    ASSERT_TRUE(QDir().mkpath(Data_Folder_Path));
+    const QString first = png(QStringLiteral("first.png"));
+    const QString cropped = png(QStringLiteral("cropped.png"));
+    for (const auto& [name, value] : {std::pair{QStringLiteral("Photos"), first}, std::pair{QStringLiteral("Cropped"), cropped}}) {
+        QFile file(Data_Folder_Path + QLatin1Char('/') + name + QStringLiteral(".txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write((value + QLatin1Char('\n')).toUtf8());
+    }
+    auto tool = std::make_shared<SeriesCropTool>();
+    auto previous = setImageToolWindows(tool);
+    auto one = picture(first);
+    one->data_source_type = 1;
+    one->Set_Batch_List_Name(QStringLiteral("Photos"));
+    select({0});
+    find<QPushButton>("Image_Crop_btn")->click();
+    setImageToolWindows(previous);
+    Data_Folder_Path = keptFolder;
+
+    EXPECT_EQ(tool->asked, QStringLiteral("Photos"));
+    auto* series = find<QComboBox>("Batch_Series");
+    EXPECT_EQ(series->currentText(), QStringLiteral("Cropped"));
+    EXPECT_EQ(one->batch_list_name, QStringLiteral("Cropped"));
+    EXPECT_EQ(one->FilePath(), cropped);
+    EXPECT_FALSE(Not_Draw_Only_Prop_Change) << "the panel guard is cleared after the refresh";
+}
+
+// A picture placed with the picture tool, then filtered through the panel's own controls: the
+// canvas shows each change.
+TEST_F(PicturePanel, APicturePlacedWithTheToolIsFilteredThroughThePanel) {
+    FilterChainProcesser filters;
+    Set_Image_Processer(&filters);
+    const QString path = folder.filePath(QStringLiteral("colour.png"));
+    QImage colour(60, 40, QImage::Format_ARGB32);
+    colour.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(colour.save(path));
+    chooser->path = path;
+    c->design.Image_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 1u);
+    ASSERT_EQ(view->graphics().front()->kind(), GraphicKind::Image);
+    select({0});
+    EXPECT_EQ(find<QLabel>("properties_title")->text().isEmpty(), false);
+    QImage pixels = view->grab().toImage();
+    find<QCheckBox>("Image_Gray_Scale_chk")->click();
+    EXPECT_TRUE(view->graphics().front()->gray_Scale);
+    QImage now = view->grab().toImage();
+    EXPECT_NE(now, pixels) << "grey scale";
+    pixels = now;
+    find<QSlider>("Brt_slidr")->setValue(50);
+    EXPECT_FLOAT_EQ(view->graphics().front()->brt_val, 0.5f);
+    EXPECT_NE(view->grab().toImage(), pixels) << "brightness";
 }
 
 } // namespace

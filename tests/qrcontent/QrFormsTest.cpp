@@ -7,6 +7,7 @@
 #include "qrcontent/forms/QrFormPanels.h"
 #include "qrcontent/forms/QrFormSets.h"
 #include "model/Globals.h"
+#include "platform/Places.h"
 #include "platform/Workspace.h"
 #include "support/ScriptedAlerts.h"
 
@@ -39,8 +40,7 @@ struct Forms : ::testing::Test {
 };
 
 TEST(QrKindPictures, EveryKindHasItsPictureAndAnUnknownNameTheTextOne) {
-    const QString saved = Resource_Path;
-    Resource_Path = QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES);
+    tw::setResourceFolderOverride(QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES));
     for (const QString& kind : qrcontent::qrContentKinds()) {
         const QImage picture = qrcontent::Get_Qr_Cat_Image_Acc_to_Category(kind);
         EXPECT_FALSE(picture.isNull()) << kind.toStdString();
@@ -48,7 +48,7 @@ TEST(QrKindPictures, EveryKindHasItsPictureAndAnUnknownNameTheTextOne) {
     EXPECT_EQ(qrcontent::Qr_Cat_Image_File(QStringLiteral("Twitter")), QStringLiteral("twitter.png"));
     EXPECT_EQ(qrcontent::Qr_Cat_Image_File(QStringLiteral("Fax")), QStringLiteral("textQR.png"));
     EXPECT_EQ(qrcontent::Qr_Cat_Image_Files().size(), 30);
-    Resource_Path = saved;
+    tw::setResourceFolderOverride(QString());
 }
 
 // Every sample, put into the forms and read back, composes what its values compose: no field

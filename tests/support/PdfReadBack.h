@@ -1,7 +1,10 @@
 #pragma once
 // Reads a written PDF back with the poppler tools and zbarimg: page count and size, and the
 // barcodes a scanner finds on one page.
+#include <QImage>
+#include <QList>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -34,6 +37,27 @@ inline QStringList valuesOnPage(const QString& pdf, int page, const QString& fol
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         values << line.section(QLatin1Char(':'), 1);
     values.sort();
+    return values;
+}
+
+// The value zbarimg reads in each of `cells` (points from the page's top left) of page `page`, in
+// order; "" where it reads none. For sheets of identical labels, which zbarimg reports once.
+inline QStringList valuesInCells(const QString& pdf, int page, const QString& folder, const QList<QRectF>& cells) {
+    const QString base = folder + QStringLiteral("/cells");
+    constexpr int kDpi = 150;
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-f"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+    const QImage image(base + QStringLiteral(".png"));
+    QStringList values;
+    const double scale = kDpi / 72.0;
+    for (const QRectF& cell : cells) {
+        const QString tile = folder + QStringLiteral("/cell.png");
+        image.copy(QRectF(cell.x() * scale, cell.y() * scale, cell.width() * scale, cell.height() * scale).toRect())
+            .save(tile);
+        const QString read = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), tile}).trimmed();
+        values << read.section(QLatin1Char(':'), 1);
+    }
     return values;
 }
 

@@ -1,12 +1,27 @@
 #include "ImageToolScenarios.h"
 
+#include "datasources/SeriesStore.h"
+#include "imagetools/Cropping_Tool.h"
 #include "imagetools/ImageBrowser.h"
 #include "imagetools/ImageToolWindows.h"
 #include "imagetools/Image_Library.h"
 #include "imagetools/MSSCanvas.h"
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
+#include "model/Globals.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/Send_Modeless.h"
+#include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cstdio>
 
 #include <QDialog>
 #include <QLinearGradient>
@@ -74,4 +89,90 @@ void runCropCanvasScenario() {
     controller->setPickerWithFrame(tw::Rect(60, 40, 140, 90));
     canvas->show();
     tw::runModal(window);
+}
+
+namespace {
+// Fills the crop tool as the scenario wants it, then draws it (and the progress panel over it).
+class CropToolCapture : public tw::ModalRunner {
+  public:
+    CropToolCapture(QString scenario, QString folder) : scenario_(std::move(scenario)), folder_(std::move(folder)) {}
+    QImage picture;
+
+    int run(QDialog& dialog) override {
+        Cropping_Tool& t = Cropping_Tool::defaultInstance();
+        const QDir dir(folder_);
+        if (scenario_ == QLatin1String("crop-tool-first-screen")) {
+            t.input_option_matrix->row(1)->click();
+            t.folder_path->setText(dir.filePath(QStringLiteral("Shelf photos")));
+            t.output_path->setText(dir.filePath(QStringLiteral("Cropped")));
+            t.output_option_matrix->row(1)->click();
+            t.output_custom_name->setText(QStringLiteral("Shelf"));
+            t.output_format_combo->setCurrentIndex(2);
+        } else {
+            t.input_option_matrix->row(1)->click();
+            t.folder_path->setText(dir.filePath(QStringLiteral("Shelf photos")));
+            t.output_path->setText(dir.filePath(QStringLiteral("Cropped")));
+            t.Next_Btn->click();
+            // At the third picture, as the batch shows it.
+            t.Mark_List_New_Selection(scenario_ == QLatin1String("crop-tool-batch-progress") ? 2 : 1);
+            if (MSSSelector* current = t.canvasController->currentSelector()) {
+                current->Set_Selector_frame(tw::Rect(150, 90, 230, 150));
+                current->restoreOrigin();
+            }
+        }
+        dialog.show();
+        dialog.adjustSize();
+        QCoreApplication::processEvents();
+        picture = dialog.grab().toImage();
+        if (scenario_ == QLatin1String("crop-tool-batch-progress")) {
+            ProgressOwner& owner = *t.progress;
+            owner.prepare(5, QStringLiteral("0 / 5"));
+            t.counters.show_count = 5;
+            t.counters.curr_card_count = 3;
+            owner.update_sending_progress_bar();
+            Send_Modeless* panel = owner.send_modls_wnd();
+            owner.Show_Create_Modeless();
+            panel->adjustSize();
+            QCoreApplication::processEvents();
+            // The panel hangs from the top of the tool's window, as a sheet does.
+            const QImage sheet = panel->grab().toImage();
+            QPainter painter(&picture);
+            const int x = (picture.width() - sheet.width()) / 2;
+            painter.fillRect(x + 3, 3, sheet.width(), sheet.height(), QColor(0, 0, 0, 60));
+            painter.drawImage(x, 0, sheet);
+            painter.end();
+            owner.Hide_Destroy_Modeless();
+        }
+        dialog.hide();
+        return 0;
+    }
+
+  private:
+    QString scenario_;
+    QString folder_;
+};
+} // namespace
+
+int runCropToolScenario(const QString& name, const QString& out) {
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    dir.mkpath(QStringLiteral("Shelf photos"));
+    dir.mkpath(QStringLiteral("series"));
+    const QString savedSeries = Data_Folder_Path;
+    Data_Folder_Path = dir.filePath(QStringLiteral("series"));
+    Write_Series(Data_Folder_Path, QStringLiteral("Shelf labels"), {});
+    Write_Series(Data_Folder_Path, QStringLiteral("Product photos"), {});
+    const char* names[] = {"aisle-1.jpg", "aisle-2.jpg", "aisle-3.jpg", "aisle-4.jpg", "aisle-5.jpg"};
+    for (int i = 0; i < 5; ++i)
+        landscape(600 - i * 40, 400).save(dir.filePath(QStringLiteral("Shelf photos/") + QLatin1String(names[i])));
+    auto capture = std::make_shared<CropToolCapture>(name, folder.path());
+    auto previous = tw::setModalRunner(capture);
+    Cropping_Tool::defaultInstance().Open_Wnd();
+    tw::setModalRunner(previous);
+    Data_Folder_Path = savedSeries;
+    if (capture->picture.isNull() || !capture->picture.save(out)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
 }

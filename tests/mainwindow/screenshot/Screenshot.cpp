@@ -8,12 +8,16 @@
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
+#include "BarcodeWindowScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
+#include "LabelPageScenarios.h"
 #include "PanelScenarios.h"
+#include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
 #include "RoutingScenarios.h"
+#include "PrintScenarios.h"
 #include "SheetScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
@@ -250,6 +254,18 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { objectPanelScenario(c, "locked"); }},
         {"panel-layout", "a shape selected: the layout tab",
          [](SKTWindowController& c) { objectPanelScenario(c, "layout"); }},
+        {"label-panel", "nothing selected: the label page panel's label tab",
+         [](SKTWindowController& c) { labelPageScenario(c, "label-panel"); }},
+        {"label-watermark", "a watermark turned on in the label tab",
+         [](SKTWindowController& c) { labelPageScenario(c, "label-watermark"); }},
+        {"label-fill-gradient", "the label filled with a gradient, the background tab",
+         [](SKTWindowController& c) { labelPageScenario(c, "label-fill-gradient"); }},
+        {"panel-picture", "a picture selected and turned grey: the picture panel",
+         [](SKTWindowController& c) { labelPageScenario(c, "panel-picture"); }},
+        {"panel-signature", "a signature selected: the signature panel",
+         [](SKTWindowController& c) { labelPageScenario(c, "panel-signature"); }},
+        {"side-area", "the side caption and buttons over the canvas",
+         [](SKTWindowController& c) { labelPageScenario(c, "side-area"); }},
         {"new-setting-cm", "a new barcode setting in centimetres", [](SKTWindowController& c) { newSettingScenario(c, 1); }},
         {"new-setting-in", "a new barcode setting in inches", [](SKTWindowController& c) { newSettingScenario(c, 0); }},
         {"new-design-mm", "a new design in millimetres, size tab", [](SKTWindowController& c) { newDesignScenario(c, 2); }},
@@ -286,12 +302,35 @@ const std::vector<Scenario>& scenarios() {
              selectModeTab(c, c.kept.Barcode_Design_tab.page);
              c.Browse_User_Image_Manually();
          }},
+        {"barcode-window-linear", "the barcode window on a Code 39 of the design",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "linear"); }},
+        {"barcode-window-qr", "the barcode window on a QR Code of the design, its logo tab shown",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "qr"); }},
+        {"barcode-window-qr-only", "the barcode window of the QR-only edition (--edition qr) on a link",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "qr-only"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
+        {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},
+        {"crop-tool-crop-screen", "the crop tool's crop screen: the list, a picture and its selection",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-crop-screen"), out); }},
+        {"crop-tool-batch-progress", "the progress panel over the crop tool, a batch of 5 at its third picture",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-batch-progress"), out); }},
         {"sheet-preview", "the sheet preview: 3 rows of 2 oval labels with crop marks on A4",
          [](SKTWindowController&) {}, QDialog::Rejected, sheetPreviewScenario},
         {"sheet-seven-labels", "sheet 1 of seven Code 128 records on 2 x 3 cells, at 72 dpi",
          [](SKTWindowController&) {}, QDialog::Rejected, sevenLabelSheetScenario},
+        {"print-window-design", "the print window of a small design on 3 x 2 cells, centred",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowDesignScenario},
+        {"print-window-barcode-batch", "the print window of a value list of five: batch on",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowBarcodeBatchScenario},
+        {"print-window-stock", "the print window with its label-stock panel",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowStockScenario},
+        {"print-preview", "the print preview of seven labels on 2 x 3 cells",
+         [](SKTWindowController&) {}, QDialog::Rejected, printPreviewScenario},
     };
     return list;
 }

@@ -1,0 +1,556 @@
+// The barcode window on its own, over a recording host: a graphic loaded into its controls, the
+// controls committed into the working copy, the OK checks and the ends of the modal run.
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "barcodegen/window/BarcodeWindow.h"
+#include "barcodegen/window/BarcodeWindowHost.h"
+#include "barcodepanel/BarcodePanelHandlers.h"
+#include "model/Globals.h"
+#include "model/SKTGraphic.h"
+#include "model/SKTGraphicKinds.h"
+#include "platform/AccessibleNames.h"
+#include "platform/ColorWell.h"
+#include "platform/ControlStandIns.h"
+#include "platform/Places.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+struct RecordingHost : BarcodeWindowHost {
+    QStringList series{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    QStringList columns{QStringLiteral("<--Select-->"), QStringLiteral("Code"), QStringLiteral("Name"),
+                        QStringLiteral("Price")};
+    bool spreadsheetBound = false;
+    std::vector<SKTGraphic*> reselected;
+    QStringList help;
+
+    void Open_Help_Box(const QString& title, const QString& text) override { help << title + QLatin1Char('|') + text; }
+    void Set_textView_Color_For_Theme(QPlainTextEdit*) override {}
+    QStringList Get_datasheet_File_Name_Array() override { return series; }
+    bool Excel_Binding_Use() override { return spreadsheetBound; }
+    void Add_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        if (combo->count() == 2)
+            combo->addItem(QStringLiteral("Spreadsheet"));
+    }
+    void Remove_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        if (combo->count() == 3)
+            combo->removeItem(2);
+    }
+    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        combo->clear();
+        combo->addItems(columns);
+        combo->setCurrentIndex(-1);
+    }
+    void Set_Selected_Graphic(SKTGraphic* graphic) override { reselected.push_back(graphic); }
+    void Show_Create_Modeless(QWidget*) override {}
+    void Hide_Destroy_Modeless() override {}
+};
+
+// A barcode whose every setting differs from a new one's.
+std::unique_ptr<SKTGraphic> unusualBarcode() {
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->linear_or_2d = 0;
+    g->barcode_font_index = 4; // Code 39, a linear item other than the first
+    g->linear_font_val = QStringLiteral("HELLO-42");
+    g->two_d_font_val = QStringLiteral("two d value");
+    g->header_val = QStringLiteral("Top line");
+    g->footer_val = QStringLiteral("Bottom line");
+    g->show_hide_hdr = 1;
+    g->show_hide_ftr = 1;
+    g->show_hide_val = 1;
+    g->show_val_on_top = 1;
+    g->align_hdr_index = 2;
+    g->align_ftr_index = 0;
+    g->linear_height_val = 9.5f;
+    g->linear_width_val = 25;
+    g->qr_size_val = 80;
+    g->qr_version_index = 4;
+    g->qr_ec_index = 2;
+    g->USE_QR_LOGO = true;
+    g->USE_QR_LOGO_PATH = QStringLiteral("/nowhere/logo.png");
+    g->pdf_hgt_val = 30;
+    g->pdf_wdt_val = 150;
+    g->pdf_ec_val = 5;
+    g->dm_module_val = 4;
+    g->dm_format_index = 3;
+    g->dm_encoding_index = 2;
+    g->hdr_margin_val = 1.5f;
+    g->ftr_margin_val = 2.5f;
+    g->val_margin_val = 0.5f;
+    g->TB_marging_val = 3.0f;
+    g->LR_margin_val = 4.0f;
+    g->value_font_val = tw::Font{QStringLiteral("DejaVu Serif"), 12};
+    g->header_font_val = tw::Font{QStringLiteral("DejaVu Sans"), 14};
+    g->footer_font_val = tw::Font{QStringLiteral("DejaVu Sans Mono"), 8};
+    g->barcode_hdr_clr_val = tw::Color::fromQColor(QColor(200, 0, 0));
+    g->barcode_ftr_clr_val = tw::Color::fromQColor(QColor(0, 150, 0));
+    g->barcode_val_clr_val = tw::Color::fromQColor(QColor(0, 0, 180));
+    g->barcode_back_clr_val = tw::Color::fromQColor(QColor(250, 250, 200));
+    g->barcode_clr_val = tw::Color::fromQColor(QColor(40, 40, 40));
+    g->writeDrawingFill(true);
+    g->dpi_val_index = 5;
+    g->dpi_custom_val = QStringLiteral("450");
+    return g;
+}
+
+struct WindowTest : ::testing::Test {
+    RecordingHost host;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    std::unique_ptr<BarcodeWindow> window;
+
+    void SetUp() override {
+        Not_Draw_Only_Prop_Change = false;
+        ONLY_QR_MODE = 0;
+        Start_Card_Option = QStringLiteral("W");
+        window = std::make_unique<BarcodeWindow>(host);
+    }
+    void TearDown() override {
+        window.reset();
+        ONLY_QR_MODE = 0;
+        Barcode_output_image = tw::Picture();
+    }
+
+    template <typename T = QWidget> T* find(const char* name) {
+        T* control = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    // Opens the window on `g`; `inside` acts on it and answers the end code.
+    std::unique_ptr<SKTGraphic> open(SKTGraphic& g, std::function<int(QDialog&)> inside) {
+        runner->script = std::move(inside);
+        return window->Open_Wnd(g);
+    }
+    // The user presses OK; the run's code is the window's result.
+    static int pressOk(QDialog& dialog) {
+        dialog.setResult(-1);
+        dialog.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        return dialog.result() == 1 ? 1 : -1;
+    }
+};
+
+TEST_F(WindowTest, LoadingFillsEveryControlFromTheGraphic) {
+    auto g = unusualBarcode();
+    QStringList seen;
+    open(*g, [&](QDialog&) {
+        const auto text = [&](const char* name) { return find<QLineEdit>(name)->text(); };
+        const auto item = [&](const char* name) { return find<QComboBox>(name)->currentIndex(); };
+        const auto checked = [&](const char* name) { return find<QCheckBox>(name)->isChecked(); };
+        const auto colour = [&](const char* name) { return find<tw::ColorWell>(name)->color(); };
+        EXPECT_EQ(item("barcodeTypePopup"), 4);
+        EXPECT_EQ(text("dataText"), QStringLiteral("HELLO-42"));
+        EXPECT_EQ(window->Get_Two_D_Value_From_Field(), QStringLiteral("two d value"));
+        EXPECT_EQ(text("HeaderText"), QStringLiteral("Top line"));
+        EXPECT_EQ(text("FooterText"), QStringLiteral("Bottom line"));
+        for (const char* box : {"hideHeaderCheckbox", "hideFooterCheckbox", "captionCheckbox", "showinTopCheckbox",
+                                "transparent_bkgnd"})
+            EXPECT_TRUE(checked(box)) << box;
+        EXPECT_EQ(item("align_hdr_combo"), 2);
+        EXPECT_EQ(item("align_ftr_combo"), 0);
+        EXPECT_EQ(text("HeightText"), QStringLiteral("9.50"));
+        EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("widthStepper")->value(), 25.0);
+        EXPECT_EQ(text("HeightText_2D"), QStringLiteral("80"));
+        EXPECT_EQ(item("qr_version_ComboBox"), 4);
+        EXPECT_EQ(item("qr_ec_lvl_ComboBox"), 2);
+        EXPECT_TRUE(checked("Use_Logo_chk"));
+        EXPECT_TRUE(find<QWidget>("Use_logo_box")->isEnabled());
+        EXPECT_EQ(find<QPlainTextEdit>("Use_logo_path")->toPlainText(), QStringLiteral("/nowhere/logo.png"));
+        EXPECT_EQ(window->USE_QR_LOGO_PATH, QStringLiteral("/nowhere/logo.png"));
+        const std::pair<const char*, const char*> pairs[] = {
+            {"pdf_HeightText_2D", "30"}, {"Pdf_widthText_2D", "150"}, {"pdf_ec_lvl_Text", "5"},
+            {"dm_moduleText_2D", "4"},   {"hdr_mar_Text", "1.50"},    {"ftr_mar_Text", "2.50"},
+            {"val_mar_Text", "0.50"},    {"TB_mar_Text", "3.00"},     {"LR_mar_Text", "4.00"},
+            {"dpi_Text", "450"}};
+        for (const auto& [name, expected] : pairs)
+            EXPECT_EQ(text(name), QLatin1String(expected)) << name;
+        EXPECT_EQ(item("dm_format_ComboBox"), 3);
+        EXPECT_EQ(item("dm_encoding_ComboBox"), 2);
+        EXPECT_EQ(item("DPI_ComboBox"), 5);
+        EXPECT_EQ(text("value_font_value"), QStringLiteral("DejaVu Serif ( 12.00 )"));
+        EXPECT_EQ(text("header_font_value"), QStringLiteral("DejaVu Sans ( 14.00 )"));
+        EXPECT_EQ(text("footer_font_value"), QStringLiteral("DejaVu Sans Mono ( 8.00 )"));
+        EXPECT_EQ(window->header_font.pointSize, 14.0);
+        EXPECT_EQ(colour("bar_hdr_clr"), QColor(200, 0, 0));
+        EXPECT_EQ(colour("bar_ftr_clr"), QColor(0, 150, 0));
+        EXPECT_EQ(colour("bar_val_clr"), QColor(0, 0, 180));
+        EXPECT_EQ(colour("bar_back_clr"), QColor(250, 250, 200));
+        EXPECT_EQ(colour("barcode_clr"), QColor(40, 40, 40));
+        EXPECT_EQ(window->BARCODE_Unit_Is, 2);
+        EXPECT_EQ(find<QLabel>("barHeightLabel")->text(), QStringLiteral("Bar Height (mm):"));
+        // A linear symbology: no logo tab, the linear box shown.
+        EXPECT_LT(window->controls().sett_tab->indexOf(window->controls().qr_logo_tab_item_sett.page), 0);
+        EXPECT_FALSE(find<QWidget>("linear_sett_box")->isHidden());
+        EXPECT_TRUE(find<QWidget>("two_d_sett_box")->isHidden());
+        return 0;
+    });
+}
+
+TEST_F(WindowTest, ASeriesWhoseFileIsGoneLoadsUnbound) {
+    auto g = unusualBarcode();
+    g->data_source_type = 1;
+    g->batch_list_name = QStringLiteral("Gone");
+    g->batch_hdr_list_name = QStringLiteral("beta"); // found ignoring case
+    g->batch_ftr_list_name = combo_first_Select;
+    open(*g, [&](QDialog&) {
+        EXPECT_EQ(find<QComboBox>("Data_source_type")->currentIndex(), 1);
+        EXPECT_FALSE(find<QCheckBox>("use_value_series_chk")->isChecked());
+        EXPECT_EQ(find<QComboBox>("Batch_Series")->currentIndex(), -1);
+        EXPECT_FALSE(find<QLineEdit>("dataText")->isReadOnly());
+        EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral("HELLO-42"));
+        EXPECT_TRUE(find<QCheckBox>("use_hdr_series_chk")->isChecked());
+        EXPECT_EQ(find<QComboBox>("hdr_combo_list")->currentText(), QStringLiteral("Beta"));
+        EXPECT_TRUE(find<QLineEdit>("HeaderText")->isReadOnly());
+        EXPECT_FALSE(find<QCheckBox>("use_ftr_series_chk")->isChecked());
+        return 0;
+    });
+}
+
+TEST_F(WindowTest, LoadingWithoutAssigningLeavesTheSourceAndTheLogoTab) {
+    auto qr = unusualBarcode();
+    qr->linear_or_2d = 1;
+    qr->barcode_font_index = 16;
+    qr->data_source_type = 1;
+    qr->batch_list_name = QStringLiteral("Alpha");
+    open(*qr, [&](QDialog&) {
+        return 0;
+    });
+    QTabWidget* tabs = window->controls().sett_tab;
+    ASSERT_GE(tabs->indexOf(window->controls().qr_logo_tab_item_sett.page), 0);
+    ASSERT_EQ(find<QComboBox>("Data_source_type")->currentIndex(), 1);
+
+    auto linear = unusualBarcode(); // manual source, a linear symbology
+    window->Set_Barcode_Prop_To_Control(*linear, false);
+    EXPECT_GE(tabs->indexOf(window->controls().qr_logo_tab_item_sett.page), 0);
+    EXPECT_EQ(find<QComboBox>("Data_source_type")->currentIndex(), 1);
+    EXPECT_TRUE(find<QCheckBox>("use_value_series_chk")->isChecked());
+    EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral("HELLO-42"));
+    EXPECT_FALSE(Not_Draw_Only_Prop_Change);
+}
+
+TEST_F(WindowTest, QrOnlyEditionOpensAGraphicWithoutAKindAsText) {
+    ONLY_QR_MODE = 1;
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->two_d_font_val = QStringLiteral("plain words");
+    g->AQR_Category.clear();
+    g->AQR_Display_value.clear();
+    open(*g, [&](QDialog&) {
+        EXPECT_EQ(find<QComboBox>("barcodeTypePopup")->currentIndex(), 16);
+        EXPECT_TRUE(find<QWidget>("barcodeTypePopup")->isHidden());
+        EXPECT_TRUE(find<QWidget>("Data_source_type")->isHidden());
+        EXPECT_FALSE(find<QWidget>("Sel_Qr_type_TEXT")->isHidden());
+        EXPECT_EQ(find<QLabel>("sel_barcode_label")->text(), QStringLiteral("Selected QR Code Type :"));
+        EXPECT_EQ(find<QLabel>("Sel_Qr_type_TEXT")->text(), QStringLiteral("Text"));
+        EXPECT_EQ(window->Get_QR_Barcode_Display_Val(), QStringLiteral("plain words"));
+        EXPECT_FALSE(find<QWidget>("AQR_Display_Text_View")->isHidden());
+        EXPECT_TRUE(find<QWidget>("dataText_2D")->isHidden());
+        return 0;
+    });
+    EXPECT_EQ(g->AQR_Category, QStringLiteral("Text"));
+    EXPECT_EQ(g->AQR_Display_value, QStringLiteral("plain words"));
+}
+
+TEST_F(WindowTest, OkCommitsEveryControlIntoTheCopy) {
+    auto g = unusualBarcode();
+    g->writeDrawingFill(false);
+    const auto copy = open(*g, [&](QDialog& dialog) {
+        find<QComboBox>("barcodeTypePopup")->setCurrentIndex(0); // Code 128
+        window->Liner_Barcode_Opt_Select();
+        find<QLineEdit>("dataText")->setText(QStringLiteral("NEW-1"));
+        find<QLineEdit>("HeaderText")->setText(QStringLiteral("H2"));
+        find<QCheckBox>("hideFooterCheckbox")->setChecked(false);
+        find<QComboBox>("align_ftr_combo")->setCurrentIndex(1);
+        find<QDoubleSpinBox>("HeightStepper")->setValue(12.25);
+        find<QDoubleSpinBox>("LR_mar_Stepper")->setValue(0.75);
+        find<tw::Stepper>("HeightStepper_2D")->setValue(90);
+        find<tw::Stepper>("dm_moduleStepper_2D")->setValue(3);
+        find<QComboBox>("DPI_ComboBox")->setCurrentIndex(2);
+        find<tw::ColorWell>("barcode_clr")->setColor(QColor(10, 20, 30));
+        find<QCheckBox>("Use_Logo_chk")->click();
+        window->goButtonActionPerformed();
+        return pressOk(dialog);
+    });
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->barcode_font_index, 0);
+    EXPECT_EQ(copy->linear_or_2d, 0);
+    EXPECT_EQ(copy->linear_font_val, QStringLiteral("NEW-1"));
+    EXPECT_EQ(copy->two_d_font_val, QStringLiteral("two d value"));
+    EXPECT_EQ(copy->header_val, QStringLiteral("H2"));
+    EXPECT_EQ(copy->footer_val, QStringLiteral("Bottom line"));
+    EXPECT_EQ(copy->show_hide_ftr, 0);
+    EXPECT_EQ(copy->show_hide_hdr, 1);
+    EXPECT_EQ(copy->align_ftr_index, 1);
+    EXPECT_FLOAT_EQ(copy->linear_height_val, 12.25f);
+    EXPECT_FLOAT_EQ(copy->LR_margin_val, 0.75f);
+    EXPECT_FLOAT_EQ(copy->TB_marging_val, 3.0f);
+    EXPECT_EQ(copy->qr_size_val, 90);
+    EXPECT_EQ(copy->dm_module_val, 3);
+    EXPECT_EQ(copy->pdf_wdt_val, 150);
+    EXPECT_EQ(copy->dpi_val_index, 2);
+    EXPECT_EQ(copy->dpi_custom_val, QStringLiteral("450"));
+    EXPECT_EQ(copy->barcode_clr_val.toQColor(), QColor(10, 20, 30));
+    EXPECT_EQ(copy->header_font_val.pointSize, 14.0);
+    EXPECT_FALSE(copy->USE_QR_LOGO);
+    EXPECT_EQ(copy->USE_QR_LOGO_PATH, QStringLiteral("/nowhere/logo.png"));
+    EXPECT_FALSE(copy->drawingFillSetting());
+    EXPECT_EQ(copy->fillColor().toQColor(), QColor(250, 250, 200));
+    EXPECT_EQ(copy->data_source_type, 0);
+    EXPECT_TRUE(Barcode_output_image.isValid());
+    EXPECT_TRUE(host.reselected.empty());
+}
+
+TEST_F(WindowTest, CommittedBindingsAndTransparency) {
+    struct Case {
+        const char* what;
+        int source;
+        bool valueBox, headerBox;
+        int valueItem, headerItem;
+        bool transparent;
+        int dataSource, listIndex, hdrIndex, column;
+        const char* listName;
+    };
+    const Case cases[] = {
+        // Series: index = item - 1; a box off keeps the stored index with an empty name.
+        {"series", 1, true, false, 2, 1, false, 1, 1, 7, -1, "Beta"},
+        // Spreadsheet: the item itself, or -1 with the box off.
+        {"spreadsheet", 2, true, false, 3, 2, true, 2, -1, -1, 3, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        host.spreadsheetBound = k.source == 2;
+        auto g = unusualBarcode();
+        g->data_source_type = k.source;
+        g->batch_list_name = QStringLiteral("Alpha");
+        g->batch_hdr_list_index = 7;
+        g->batch_ftr_list_index = -1;
+        g->excel_col_indx = 1;
+        const auto copy = open(*g, [&](QDialog& dialog) {
+            auto* value = find<QComboBox>("Batch_Series");
+            value->setCurrentIndex(k.valueItem);
+            find<QCheckBox>("use_value_series_chk")->setChecked(k.valueBox);
+            find<QCheckBox>("use_hdr_series_chk")->setChecked(k.headerBox);
+            find<QComboBox>("hdr_combo_list")->setCurrentIndex(k.headerItem);
+            if (find<QCheckBox>("transparent_bkgnd")->isChecked() != k.transparent)
+                find<QCheckBox>("transparent_bkgnd")->click();
+            window->goButtonActionPerformed();
+            return pressOk(dialog);
+        });
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->data_source_type, k.dataSource);
+        if (k.source == 1) {
+            EXPECT_EQ(copy->batch_list_index, k.listIndex);
+            EXPECT_EQ(copy->batch_list_name, QLatin1String(k.listName));
+            EXPECT_EQ(copy->batch_hdr_list_index, k.hdrIndex);
+            EXPECT_TRUE(copy->batch_hdr_list_name.isEmpty());
+        } else {
+            EXPECT_EQ(copy->excel_col_indx, k.column);
+            EXPECT_EQ(copy->batch_hdr_list_index, -1);
+        }
+        EXPECT_EQ(copy->drawingFillSetting(), k.transparent);
+        if (k.transparent)
+            EXPECT_EQ(copy->fillColor().toQColor().alpha(), 0);
+    }
+}
+
+TEST_F(WindowTest, OkChecksInTheirOrderKeepTheWindowOpen) {
+    const QString question = QStringLiteral(
+        "There is no Batch Series select for barcode value, header and footer. This work as manual datasource for "
+        "barcode.\n\nclick on 'YES' button to continue with manual data source option or click 'No' to select any "
+        "batch series to proceed?");
+    struct Case {
+        const char* what;
+        std::function<void(BarcodeWindow&)> arrange;
+        std::vector<int> answers;
+        QStringList messages;
+        bool closes;
+        int source; // the source item after OK
+    };
+    const auto control = [](BarcodeWindow& w, const char* name) { return w.findChild<QWidget*>(QLatin1String(name)); };
+    const auto series = [control](BarcodeWindow& w) {
+        static_cast<QComboBox*>(control(w, "Data_source_type"))->setCurrentIndex(1);
+    };
+    const auto tick = [control](BarcodeWindow& w, const char* box) {
+        static_cast<QCheckBox*>(control(w, box))->setChecked(true);
+    };
+    const Case cases[] = {
+        {"empty value",
+         [control](BarcodeWindow& w) { static_cast<QLineEdit*>(control(w, "dataText"))->clear(); },
+         {},
+         {"Invalid barcode value or value is too long."},
+         false,
+         0},
+        {"no source item",
+         [control](BarcodeWindow& w) { static_cast<QComboBox*>(control(w, "Data_source_type"))->setCurrentIndex(-1); },
+         {},
+         {"Please select datasource."},
+         false,
+         -1},
+        {"series without a box, Yes", series, {0}, {question}, true, 0},
+        {"series without a box, No", series, {1}, {question}, false, 1},
+        {"value box on without a series",
+         [=](BarcodeWindow& w) {
+             series(w);
+             tick(w, "use_hdr_series_chk");
+             tick(w, "use_value_series_chk");
+         },
+         {},
+         {"Invalid barcode value or value is too long."},
+         false,
+         1},
+        {"header box on without a series",
+         [=](BarcodeWindow& w) {
+             series(w);
+             tick(w, "use_hdr_series_chk");
+             tick(w, "use_ftr_series_chk");
+         },
+         {},
+         {"Please select Series/Excel Column for barcode header."},
+         false,
+         1},
+        {"footer box on with <--Select-->",
+         [=](BarcodeWindow& w) {
+             series(w);
+             tick(w, "use_ftr_series_chk");
+             static_cast<QComboBox*>(control(w, "ftr_combo_list"))->setCurrentIndex(0);
+         },
+         {},
+         {"Please select Series/Excel Column for barcode footer."},
+         false,
+         1},
+        {"a value the symbology refuses",
+         [control](BarcodeWindow& w) {
+             static_cast<QComboBox*>(control(w, "barcodeTypePopup"))->setCurrentText(QStringLiteral("EAN-13"));
+             static_cast<QLineEdit*>(control(w, "dataText"))->setText(QStringLiteral("ABC"));
+         },
+         {},
+         {"Invalid barcode value or value is too long."},
+         false,
+         0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ScopedScriptedAlerts scripted;
+        for (int answer : k.answers)
+            scripted->answer(answer);
+        auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+        int source = -2;
+        const auto copy = open(*g, [&](QDialog& dialog) {
+            // A manual barcode leaves the series boxes as the last one left them.
+            for (const char* box : {"use_value_series_chk", "use_hdr_series_chk", "use_ftr_series_chk"})
+                find<QCheckBox>(box)->setChecked(false);
+            k.arrange(*window);
+            window->goButtonActionPerformed();
+            const int code = pressOk(dialog);
+            source = find<QComboBox>("Data_source_type")->currentIndex();
+            return code;
+        });
+        EXPECT_EQ(copy != nullptr, k.closes);
+        EXPECT_EQ(scripted->messages(), k.messages);
+        EXPECT_EQ(source, k.source);
+        if (copy)
+            EXPECT_EQ(copy->data_source_type, 0);
+    }
+}
+
+// A check that fails by an exception shows its reason and keeps the window open.
+TEST_F(WindowTest, ACheckThatThrowsShowsItsReasonAndStays) {
+    struct ThrowingAlerts : tw::AlertPresenter {
+        QStringList shown;
+        int present(const tw::AlertRequest& request) override {
+            if (request.message.contains(QLatin1String("no Batch Series")))
+                throw std::runtime_error("the question could not be asked");
+            shown << request.message.trimmed();
+            return 0;
+        }
+        tw::AlertAnswer presentWithCheckBox(const tw::AlertRequest& request) override {
+            return tw::AlertAnswer{present(request), false};
+        }
+    };
+    auto throwing = std::make_shared<ThrowingAlerts>();
+    auto previous = tw::setAlertPresenter(throwing);
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    bool stayed = false;
+    const auto copy = open(*g, [&](QDialog& dialog) {
+        find<QComboBox>("Data_source_type")->setCurrentIndex(1);
+        window->goButtonActionPerformed();
+        stayed = pressOk(dialog) != 1;
+        return stayed ? 0 : 1;
+    });
+    tw::setAlertPresenter(previous);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(copy, nullptr);
+    EXPECT_EQ(throwing->shown, QStringList{QStringLiteral("the question could not be asked")});
+}
+
+TEST_F(WindowTest, EveryEndButOkLeavesTheBarcodeAlone) {
+    const struct {
+        const char* what;
+        std::function<int(QDialog&)> end;
+    } ends[] = {
+        {"Cancel",
+         [](QDialog& d) {
+             d.findChild<QPushButton*>(QStringLiteral("Cancel_Btn"))->click();
+             return d.result();
+         }},
+        {"Escape or the close button",
+         [](QDialog& d) {
+             d.reject();
+             return d.result();
+         }},
+        {"another code", [](QDialog&) { return 7; }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        host.reselected.clear();
+        auto g = unusualBarcode();
+        Barcode_output_image = tw::Picture::fromImage(QImage(4, 4, QImage::Format_ARGB32));
+        const auto copy = open(*g, [&](QDialog& d) {
+            find<QLineEdit>("dataText")->setText(QStringLiteral("CHANGED"));
+            return end.end(d);
+        });
+        EXPECT_EQ(copy, nullptr);
+        EXPECT_FALSE(Barcode_output_image.isValid());
+        ASSERT_EQ(host.reselected.size(), 1u);
+        EXPECT_EQ(host.reselected.front(), g.get());
+        EXPECT_EQ(g->linear_font_val, QStringLiteral("HELLO-42"));
+        EXPECT_EQ(g->header_font_val.pointSize, 14.0);
+    }
+}
+
+TEST_F(WindowTest, QrKindPicturesAndHelp) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Text", "textQR.png"}, {"WIFI", "wifi1.png"}, {"Contact", "vcard.png"}, {"YouTube", "utube.png"},
+        {"Crypto", "crypto-currency.png"}, {"Unknown kind", "textQR.png"}, {"", "textQR.png"}};
+    for (const auto& [kind, file] : kinds)
+        EXPECT_EQ(Qr_Kind_Picture_Name(QLatin1String(kind)), QLatin1String(file)) << kind;
+    // The shipped pictures.
+    tw::setResourceFolderOverride(QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES));
+    EXPECT_TRUE(Get_Qr_Cat_Image_Acc_to_Category(QStringLiteral("URL")).isValid());
+    tw::setResourceFolderOverride(QString());
+
+    find<QPushButton>("batch_help_btn")->click();
+    ASSERT_EQ(host.help.size(), 1);
+    EXPECT_TRUE(host.help.front().startsWith(QStringLiteral("Batch Processing Settings Help :|")));
+}
+
+// Every control a user can reach has a name that a screen reader speaks.
+TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Barcode Properties"));
+    QStringList unnamed;
+    for (QWidget* control : tw::unnamedControls(window.get()))
+        unnamed << control->objectName();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The crop tool reached through the real main window: its toolbar item, a selection dragged on
+// the picture, Crop All over a series, and the direct openings the picture panel's crop command
+// makes through the image tools' seam.
+#include "MainWindowFixture.h"
+#include "support/ImageMagick.h"
+#include "support/ManualClock.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "datasources/SeriesStore.h"
+#include "imagetools/Cropping_Tool.h"
+#include "imagetools/ImageToolWindows.h"
+#include "imagetools/MSSCanvas.h"
+#include "mainwindow/SettingControls.h"
+#include "output/progress/ProgressRunner.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ControlStandIns.h"
+
+namespace {
+
+using magick::gradient;
+using magick::run;
+
+class CropToolWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* folder : {"series", "cropped", "out", "pics"})
+            QDir(dir.path()).mkpath(QLatin1String(folder));
+        w = buildWindow(Edition::Full);
+        c = w->controller;
+        c->Designing_Mode_Select();
+        // After the window, which sets up the per-user folders.
+        savedSeries_ = Data_Folder_Path;
+        savedCropped_ = Cropped_Img_Path;
+        Data_Folder_Path = path(QStringLiteral("series"));
+        Cropped_Img_Path = path(QStringLiteral("cropped"));
+    }
+    void TearDown() override {
+        Wait_For_Progress_Jobs(60000);
+        w.reset();
+        Data_Folder_Path = savedSeries_;
+        Cropped_Img_Path = savedCropped_;
+    }
+    QString path(const QString& relative) const { return QDir(dir.path()).filePath(relative); }
+    QString picture(const QString& name, int width, int height) const {
+        const QString p = path(QStringLiteral("pics/") + name);
+        EXPECT_TRUE(gradient(width, height).save(p));
+        return p;
+    }
+    // The crop tool's part of a script; every other window is recorded and cancelled.
+    void onTool(std::function<void(Cropping_Tool&, QDialog&)> steps) {
+        runner->script = [this, steps](QDialog& dialog) {
+            if (dialog.objectName() != QLatin1String("Cropping_Tool")) {
+                others << dialog.objectName();
+                return 0;
+            }
+            steps(Cropping_Tool::defaultInstance(), dialog);
+            return dialog.result();
+        };
+    }
+
+    QTemporaryDir dir;
+    ScopedScriptedModalRunner runner;
+    ScopedScriptedAlerts alerts;
+    ScopedManualClock clock;
+    std::unique_ptr<BuiltWindow> w;
+    SKTWindowController* c = nullptr;
+    QStringList others;
+
+  private:
+    QString savedSeries_;
+    QString savedCropped_;
+};
+
+TEST_F(CropToolWindowTest, TheToolbarItemCropsADraggedSelection) {
+    const QString a = picture(QStringLiteral("a.png"), 240, 160);
+    onTool([&](Cropping_Tool& t, QDialog& dialog) {
+        t.input_option_matrix->row(0)->click();
+        t.file_path->setText(a);
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.output_format_combo->setCurrentIndex(2);
+        t.Next_Btn->click();
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // The picture is drawn at its size; a Ctrl-drag draws a new selection from the top left.
+        ASSERT_EQ(t.canvas->size(), QSize(240, 160));
+        QTest::mousePress(t.canvas, Qt::LeftButton, Qt::ControlModifier, QPoint(130, 20));
+        QTest::mouseMove(t.canvas, QPoint(180, 60));
+        QTest::mouseMove(t.canvas, QPoint(230, 100));
+        QTest::mouseRelease(t.canvas, Qt::LeftButton, Qt::ControlModifier, QPoint(230, 100));
+        t.crop_btn->click();
+        dialog.hide();
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    EXPECT_EQ(runner->ran.front(), QStringLiteral("Cropping_Tool"));
+    EXPECT_EQ(others, QStringList{QStringLiteral("Open_Export_Files")});
+    EXPECT_EQ(magick::differenceFromCrop(a, QStringLiteral("100x80+130+20"), path(QStringLiteral("out/a.PNG")), dir.path()),
+              QStringLiteral("0"));
+    EXPECT_TRUE(alerts->messages().isEmpty());
+}
+
+TEST_F(CropToolWindowTest, ANewSeriesFromCropAllIsOfferedByTheMainWindow) {
+    QStringList pictures;
+    for (const char* name : {"p.png", "q.png", "r.png"})
+        pictures << picture(QLatin1String(name), 200, 150);
+    ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Shelf"), pictures));
+    onTool([&](Cropping_Tool& t, QDialog&) {
+        t.input_option_matrix->row(2)->click();
+        t.camera_list->setCurrentIndex(t.camera_list->findText(QStringLiteral("Shelf")));
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.Next_Btn->click();
+        t.crop_all_btn->click();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Shelf (1)")),
+              (QStringList{path(QStringLiteral("out/p.JPG")), path(QStringLiteral("out/q_1.JPG")),
+                           path(QStringLiteral("out/r_2.JPG"))}));
+    EXPECT_GE(c->settings().val_combo_list->findText(QStringLiteral("Shelf (1)")), 1);
+}
+
+TEST_F(CropToolWindowTest, TheDirectOpeningsAnswerTheNewFileAndSeries) {
+    const QString p = picture(QStringLiteral("p.jpg"), 200, 150);
+    const QString q = picture(QStringLiteral("q.jpg"), 200, 150);
+    ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Faces"), {p, q}));
+    ImageToolWindows& tools = imageToolWindows();
+
+    onTool([](Cropping_Tool& t, QDialog&) { t.Crop_direct_Btn->click(); });
+    EXPECT_EQ(tools.Open_Wnd_Direct_To_Crop(p), 1);
+    EXPECT_EQ(tools.Crop_Direct_Path(), path(QStringLiteral("cropped/p.JPG")));
+    EXPECT_TRUE(QFileInfo::exists(tools.Crop_Direct_Path()));
+
+    onTool([](Cropping_Tool& t, QDialog&) {
+        t.Crop_direct_Btn->click();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    });
+    EXPECT_EQ(tools.Open_Wnd_Direct_Crop_Series(QStringLiteral("Faces")), 1);
+    EXPECT_EQ(tools.Crop_Direct_Series(), QStringLiteral("Faces (1)"));
+    EXPECT_EQ(Get_Data_Set_Series_Item_Count(Data_Folder_Path, tools.Crop_Direct_Series()), 2);
+
+    // Closed: nothing for the caller.
+    onTool([](Cropping_Tool& t, QDialog&) { t.Close_direct_Btn->click(); });
+    EXPECT_EQ(tools.Open_Wnd_Direct_To_Crop(p), 0);
+    EXPECT_TRUE(alerts->messages().filter(QStringLiteral("Are you sure")).size() == 1);
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// Screenshot scenarios of the barcode window: a barcode of the design opened in the window,
+// which the tool's modal runner writes beside the main window.
+class SKTWindowController;
+
+// `kind` "linear", "qr" or "qr-only" (run the last with the QR-only edition).
+void barcodeWindowScenario(SKTWindowController& c, const char* kind);

@@ -1,0 +1,14 @@
+#pragma once
+// The screenshot tool's pictures of the print window over the main window.
+#include <QString>
+
+class SKTWindowController;
+
+// The print window of a small design on 2 x 3 cells, the block centred (alignment 5).
+int printWindowDesignScenario(SKTWindowController& c, const QString& out);
+// The print window of the barcode setting mode's value list: batch and print quantities on.
+int printWindowBarcodeBatchScenario(SKTWindowController& c, const QString& out);
+// The print window with its label-stock panel shown.
+int printWindowStockScenario(SKTWindowController& c, const QString& out);
+// The platform's print preview of seven labels on 2 x 3 cells.
+int printPreviewScenario(SKTWindowController& c, const QString& out);

@@ -1,0 +1,181 @@
+// The barcode window as a user meets it in the real main window: a barcode made with the tool,
+// clicked, opened by the barcode tab's button or a double click, edited through the window's own
+// controls by the scripted modal runner, and the result read back from the label with an
+// independent decoder.
+#include "PanelFixture.h"
+#include "support/Decode.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "barcodegen/LogoCache.h"
+#include "barcodegen/window/BarcodeWindow.h"
+#include "model/SKTGraphicKinds.h"
+#include "model/SKTText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct BarcodeWindowInDesign : PanelWindow {
+    ScopedScriptedModalRunner runner;
+
+    // The barcode made by the tool button, clicked as a user would.
+    std::shared_ptr<SKTGraphic> placeAndClick() {
+        c->design.Barcode_Tool_btn->click();
+        std::shared_ptr<SKTGraphic> barcode;
+        for (const auto& graphic : view->graphics())
+            if (graphic->kind() == GraphicKind::Barcode)
+                barcode = graphic;
+        if (!barcode)
+            return nullptr;
+        c->Show_RHS_Properties(nullptr);
+        QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(*barcode));
+        return barcode;
+    }
+    QPoint centreOf(const SKTGraphic& graphic) const {
+        const tw::Rect b = graphic.bounds();
+        return view->widgetRectForLabelRect({{b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2}, {1, 1}})
+            .center();
+    }
+    // Inside the window: Code 39 chosen in its list, a value typed, OK pressed.
+    static int chooseCode39AndOk(QDialog& window, const QString& value) {
+        auto* popup = window.findChild<QComboBox*>(QStringLiteral("barcodeTypePopup"));
+        const int code39 = popup->findText(QStringLiteral("Code 39"));
+        popup->setCurrentIndex(code39);
+        emit popup->activated(code39);
+        auto* field = window.findChild<QLineEdit*>(QStringLiteral("dataText"));
+        field->setText(value);
+        emit field->textEdited(value);
+        window.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        return window.result();
+    }
+    static QString decoded(const SKTGraphic& barcode) {
+        const tw::Picture& picture = barcode._barcode_image;
+        const QImage pixels = picture.render(int(picture.size().width * 3), int(picture.size().height * 3));
+        return testdecode::decode(testdecode::onWhite(pixels, 40)).text;
+    }
+};
+
+TEST_F(BarcodeWindowInDesign, TheTabsButtonEditsTheBarcodeAndOneUndoRestoresIt) {
+    const auto barcode = placeAndClick();
+    ASSERT_TRUE(barcode);
+    ASSERT_EQ(Last_Selected_Graphic, barcode.get());
+    const QString before = decoded(*barcode);
+    EXPECT_EQ(before, QStringLiteral("0123"));
+    const int snapshotsBefore = snapshots();
+    runner->script = [](QDialog& window) { return chooseCode39AndOk(window, QStringLiteral("LABEL-77")); };
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    ASSERT_EQ(runner->ran.size(), 1u);
+
+    const auto edited = view->graphics().front();
+    EXPECT_EQ(edited->linear_font_val, QStringLiteral("LABEL-77"));
+    EXPECT_EQ(decoded(*edited), QStringLiteral("LABEL-77"));
+    EXPECT_DOUBLE_EQ(edited->bounds().size.width, edited->_barcode_image.size().width);
+    EXPECT_DOUBLE_EQ(edited->bounds().size.height, edited->_barcode_image.size().height);
+    EXPECT_EQ(snapshots(), snapshotsBefore + 1);
+
+    c->design.Undo_btn->click();
+    EXPECT_EQ(view->graphics().front()->linear_font_val, QStringLiteral("0123"));
+    EXPECT_EQ(decoded(*view->graphics().front()), QStringLiteral("0123"));
+}
+
+TEST_F(BarcodeWindowInDesign, ADoubleClickOpensTheWindowAndCancelChangesNothing) {
+    const auto barcode = placeAndClick();
+    ASSERT_TRUE(barcode);
+    runner->script = [](QDialog& window) { return chooseCode39AndOk(window, QStringLiteral("TWICE")); };
+    QTest::mouseDClick(view, Qt::LeftButton, {}, centreOf(*barcode));
+    ASSERT_EQ(runner->ran.size(), 1u);
+    EXPECT_EQ(decoded(*view->graphics().front()), QStringLiteral("TWICE"));
+
+    // Cancel, Escape and the close button alike: no redraw, no snapshot, the logo list kept.
+    Barcode_Logo_List().addLogoItemWithImage(tw::Picture(), QStringLiteral("BAR_X"), QString());
+    const size_t logos = Barcode_Logo_List().count();
+    const int snapshotsBefore = snapshots();
+    const tw::Font fontBefore = view->graphics().front()->header_font_val;
+    for (const auto& end : std::vector<std::function<int(QDialog&)>>{
+             [](QDialog& d) {
+                 d.findChild<QPushButton*>(QStringLiteral("Cancel_Btn"))->click();
+                 return d.result();
+             },
+             [](QDialog& d) {
+                 d.reject();
+                 return d.result();
+             }}) {
+        runner->script = [&](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("dataText"))->setText(QStringLiteral("NOT KEPT"));
+            return end(d);
+        };
+        find<QPushButton>("View_barcode_prop_Button")->click();
+    }
+    EXPECT_EQ(runner->ran.size(), 3u);
+    EXPECT_EQ(snapshots(), snapshotsBefore);
+    EXPECT_EQ(Barcode_Logo_List().count(), logos);
+    EXPECT_EQ(view->graphics().front()->linear_font_val, QStringLiteral("TWICE"));
+    EXPECT_EQ(view->graphics().front()->header_font_val, fontBefore);
+    Barcode_Logo_List().Set_Logo_Item_List_EMPTY();
+}
+
+TEST_F(BarcodeWindowInDesign, TheUpdateWritesEverySelectedBarcodeAndNothingElse) {
+    auto first = add(std::shared_ptr<SKTGraphic>(New_Graphic_Of_Kind(GraphicKind::Barcode)), {{20, 20}, {80, 40}});
+    auto second = add(std::shared_ptr<SKTGraphic>(New_Graphic_Of_Kind(GraphicKind::Barcode)), {{20, 120}, {80, 40}});
+    auto third = add(std::shared_ptr<SKTGraphic>(New_Graphic_Of_Kind(GraphicKind::Barcode)), {{20, 220}, {80, 40}});
+    auto text = add(std::shared_ptr<SKTGraphic>(New_Graphic_Of_Kind(GraphicKind::Text)), {{150, 20}, {80, 30}});
+
+    // Two barcodes and the button: the message, no window.
+    select({0, 1});
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    EXPECT_TRUE(runner->ran.empty());
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please select single barcode to update.")});
+
+    auto edited = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    edited->linear_font_val = QStringLiteral("SHARED");
+    edited->header_val = QStringLiteral("All three");
+    edited->writeDrawingFill(true);
+    const tw::Picture picture = tw::Picture::fromImage(QImage(120, 50, QImage::Format_ARGB32));
+    Barcode_output_image = picture;
+
+    // A barcode and a text: only the barcode changes, one snapshot all the same.
+    select({0, 3});
+    const QString textBefore = text->Text_Value;
+    int before = snapshots();
+    c->Update_Barcode_Graphics(*edited);
+    EXPECT_EQ(first->linear_font_val, QStringLiteral("SHARED"));
+    EXPECT_NE(second->linear_font_val, QStringLiteral("SHARED"));
+    EXPECT_EQ(text->Text_Value, textBefore);
+    EXPECT_EQ(snapshots(), before + 1);
+
+    // Three barcodes with the print box on: each takes the settings, the picture and its size.
+    select({0, 1, 2});
+    find<QCheckBox>("print_object_chk")->setChecked(true);
+    before = snapshots();
+    c->Update_Barcode_Graphics(*edited);
+    for (const auto& barcode : {first, second, third}) {
+        EXPECT_EQ(barcode->linear_font_val, QStringLiteral("SHARED"));
+        EXPECT_EQ(barcode->header_val, QStringLiteral("All three"));
+        EXPECT_TRUE(barcode->drawingFillSetting());
+        EXPECT_EQ(barcode->print_object, 1);
+        EXPECT_DOUBLE_EQ(barcode->bounds().size.width, 120.0);
+        EXPECT_DOUBLE_EQ(barcode->bounds().size.height, 50.0);
+        EXPECT_EQ(barcode->bar_image_ctrl_bounds, barcode->bounds());
+    }
+    EXPECT_EQ(snapshots(), before + 1);
+    Barcode_output_image = tw::Picture();
+}
+
+TEST_F(BarcodeWindowInDesign, NothingOpensForATextOrNothingAndStartUpShowsNoWindow) {
+    ASSERT_NE(c->barcodeWindow(), nullptr);
+    EXPECT_FALSE(c->barcodeWindow()->isVisible());
+    EXPECT_EQ(BarcodeWindow::defaultInstance(), c->barcodeWindow());
+    add(std::shared_ptr<SKTGraphic>(New_Graphic_Of_Kind(GraphicKind::Text)));
+    select({0});
+    ASSERT_NE(Last_Selected_Graphic, nullptr);
+    c->Open_Barcode_Window();
+    c->Show_RHS_Properties(nullptr);
+    c->Open_Barcode_Window();
+    EXPECT_TRUE(runner->ran.empty());
+}
+
+} // namespace
