@@ -86,11 +86,9 @@ void SKTWindowController::ADV_QR_Reset_All_Clicked() {
     ADV_QR_USE_QR_LOGO = false;
     ADV_QR_USE_QR_LOGO_PATH.clear();
     ADV_QR_USE_QR_LOGO_IMG = tw::Picture();
-    // 7 and 9. The text kind with its sample text; every other memory string emptied.
-    Selected_Qr_Category = QStringLiteral("Text");
-    advQr.Sel_Qr_Type_Label->setText(QStringLiteral("Generate QR Code for %1").arg(Selected_Qr_Category));
+    // 7 to 9. Every form emptied and the memory back to its start, then the text kind shown,
+    // composed and drawn once.
+    Reset_All_ADV_QR_Fields();
     advancedQrForm = qrcontent::Qr_Memory_Start();
-    // 8. One draw of the reset mode.
-    if (Barcode_Setting_Or_Designing_Mode.load() == 2 && !form_is_loading)
-        Draw_Advanced_QR_Preview();
+    QR_Text_Clicked(QStringLiteral("Text"));
 }

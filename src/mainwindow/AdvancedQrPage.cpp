@@ -3,6 +3,8 @@
 #include "mainwindow/WindowPages.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "qrcontent/QrKindPictures.h"
+#include "qrcontent/QrKinds.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,6 +17,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QGridLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
 #include <string_view>
 #include <tuple>
 
@@ -24,16 +30,44 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     auto* columns = new QHBoxLayout(page);
 
     auto* left = new QWidget;
-    left->setMaximumWidth(520);
+    left->setMaximumWidth(540);
     auto* form = new QFormLayout(left);
+    // The kinds, a button each with its picture; the form of the chosen kind below them.
+    q.QR_Kind_Buttons_box = new QWidget;
+    q.QR_Kind_Buttons_box->setObjectName(QStringLiteral("QR_Kind_Buttons_box"));
+    auto* kinds = new QGridLayout(q.QR_Kind_Buttons_box);
+    kinds->setContentsMargins(0, 0, 0, 0);
+    kinds->setSpacing(2);
+    for (const QString& kind : qrcontent::qrContentKinds()) {
+        // The older name of a renamed kind is read from stored content only.
+        if (qrcontent::canonicalKind(kind) != kind)
+            continue;
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("QR_Kind_Button_") + kind);
+        button->setText(kind);
+        button->setAccessibleName(kind);
+        button->setToolTip(QStringLiteral("Generate QR Code for %1").arg(kind));
+        button->setIcon(QIcon(QPixmap::fromImage(qrcontent::Get_Qr_Cat_Image_Acc_to_Category(kind))));
+        button->setIconSize(QSize(24, 24));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setFixedSize(82, 50);
+        const int i = int(q.QR_Kind_Buttons.size());
+        kinds->addWidget(button, i / 6, i % 6);
+        q.QR_Kind_Buttons << button;
+    }
+    form->addRow(q.QR_Kind_Buttons_box);
     q.QR_Input_sclview = new QScrollArea;
     q.QR_Input_sclview->setObjectName(QStringLiteral("QR_Input_sclview"));
+    q.QR_Input_sclview->setAccessibleName(QStringLiteral("Content"));
     q.QR_Input_sclview->setWidgetResizable(true);
-    q.Qr_Text = new QPlainTextEdit(q.QR_Input_sclview);
-    q.Qr_Text->setObjectName(QStringLiteral("Qr_Text"));
-    q.QR_Input_sclview->setFixedHeight(140);
+    q.QR_Input_sclview->setFixedHeight(230);
     q.QR_Input_sclview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    form->addRow(QStringLiteral("Content:"), q.QR_Input_sclview);
+    q.QR_Forms_shelf = new QWidget(page);
+    q.QR_Forms_shelf->setObjectName(QStringLiteral("QR_Forms_shelf"));
+    q.QR_Forms_shelf->hide();
+    form->addRow(q.QR_Input_sclview);
     q.adv_qr_final_value = make::textView(form, QStringLiteral("Encoded:"), "adv_qr_final_value", 3);
     // Header and footer each in a box that the hide switch above it turns off as a whole.
     const QStringList alignments = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")};

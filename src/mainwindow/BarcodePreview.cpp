@@ -10,7 +10,6 @@
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/TextNumbers.h"
-#include "qrcontent/AdvancedQrContent.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,9 +101,8 @@ BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
     return s;
 }
 
-void SKTWindowController::Draw_Advanced_QR_Preview() {
-    const QString payload = advancedQrContent().payload(Selected_Qr_Category, advancedQrForm);
-    showAdvancedQrPayload(payload);
+void SKTWindowController::Generate_Adv_QR_Thread_Function() {
+    const QString payload = Get_Adv_QR_Final_Str_Value();
     const BarcodeGenSettings s = advancedQrSettings();
     // Nothing to encode: the notice in place of the symbol.
     advQr.ADV_QR_barcode_error_label->setVisible(payload.isEmpty());
@@ -113,6 +111,7 @@ void SKTWindowController::Draw_Advanced_QR_Preview() {
         advancedBuild_ = std::make_shared<const BarcodeBuild>(Generate_Barcode_Variable(
             s, 0, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text()));
     Get_ADV_QR_barcode_from_image(true);
+    Type_draw_2d_flag = 0;
 }
 
 // The symbol kept from the last encoding, composed again with the present texts, fonts,

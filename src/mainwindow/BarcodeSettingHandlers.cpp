@@ -91,7 +91,7 @@ void SKTWindowController::advancedRedraw(bool allInit) {
     if (panelFillingGuard())
         return;
     if (allInit)
-        Draw_Advanced_QR_Preview();
+        DRAW_ADV_QR_With_All_Init();
     else
         Get_ADV_QR_barcode_from_image(true);
 }

@@ -200,7 +200,7 @@ void SKTWindowController::routeComboBox(QObject* sender) {
             matched = false;
         }
         if (matched)
-            return Draw_Advanced_QR_Preview();
+            return DRAW_ADV_QR_With_All_Init();
     }
 
     // Step 7: the barcode setting preview.

@@ -1,4 +1,6 @@
 // Turning the built window into the working main window, step by step in its fixed order.
+#include "platform/Clock.h"
+#include "qrcontent/forms/QrFormPanels.h"
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
 #include "export/ValueList.h"
@@ -88,7 +90,13 @@ void SKTWindowController::runConstruction() {
                                  advQr.ADV_QR_Use_logo_path})
         Set_textView_Color_For_Theme(view); // 2
     step(2);
-    advQr.QR_Input_sclview->setWidget(advQr.Qr_Text); // 3
+    // 3: the content forms, the text form shown.
+    qrForms_ = std::make_unique<QrFormPanels>(
+        QrFormPanels::plainSet(*this, advQr.QR_Forms_shelf, tw::currentClock().currentMoment()));
+    for (QPlainTextEdit* view : {qrForms_->text->Text_Field, qrForms_->sms->Message_field, qrForms_->email->Message_Field})
+        Set_textView_Color_For_Theme(view);
+    advQr.QR_Input_sclview->setWidget(qrForms_->prepareFor(Selected_Qr_Category));
+    connectQrKindButtons();
     step(3);
     design.verticalSplitView->setHandleWidth(9); // 4
     design.Show_Template_Btn->hide();

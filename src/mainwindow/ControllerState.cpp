@@ -1,5 +1,6 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
+#include "qrcontent/forms/QrFormPanels.h"
 #include "panels/ObjectPanels.h"
 #include "mainwindow/SettingControls.h"
 

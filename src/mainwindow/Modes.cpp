@@ -77,8 +77,10 @@ void SKTWindowController::modeTabChanged(QWidget* page) {
         form_is_loading = true;
         Barcode_Setting_Or_Designing_Mode = 2;
         Set_Log_Name_In_Title();
+        Show_Hide_QR_Type_Panel();
+        Assign_QR_Value_Text_Acc_Type();
         form_is_loading = false;
-        Draw_Advanced_QR_Preview();
+        DRAW_ADV_QR_With_All_Init();
     }
     Check_Series_Or_Excel_Use_or_not();
     applyModeMenus();

@@ -17,6 +17,7 @@
 #include "model/MainWindowServices.h"
 #include "model/WindowControllerFactory.h"
 #include "panels/PanelHost.h"
+#include "qrcontent/QrFormHost.h"
 #include "platform/Font.h"
 #include "platform/Observable.h"
 #include "platform/Picture.h"
@@ -71,6 +72,7 @@ class ProgressOwner;
 class BarcodePanelHandlers;
 class ValueListModel;
 class QTableView;
+struct QrFormPanels;
 class LabelPagePanel;
 
 class SKTWindowController : public QObject,
@@ -79,6 +81,7 @@ class SKTWindowController : public QObject,
                             public BarcodeGenWindow,
                             public PanelHost,
                             public BarcodePanelHost,
+                            public QrFormHost,
                             private tw::KeyValueObserver {
   public:
     // `init`: sets the starting state for the edition; the window is not built yet.
@@ -362,8 +365,22 @@ class SKTWindowController : public QObject,
     // Previews (barcode preview file): the barcode setting mode's through the render engine,
     // the advanced QR mode's through the QR content's payload.
     void goButtonActionPerformed();
-    void Draw_Advanced_QR_Preview();
     QString Selected_Qr_Category = QStringLiteral("Text");
+    // The advanced QR mode's content (advanced QR content file): a kind button shows its form,
+    // every form edit composes the payload again and redraws.
+    void QR_Text_Clicked(const QString& kind);
+    void Show_Hide_QR_Type_Panel();
+    void Load_Last_AQR_Values();
+    void Save_Last_AQR_Values();
+    void Assign_QR_Value_Text_Acc_Type();
+    void Set_Adv_Qr_Final_value(const QString& payload);
+    void DRAW_ADV_QR_With_All_Init();
+    void Reset_All_ADV_QR_Fields();
+    void Set_Qr_Type_Value_Main_Or_Barcode_Wnd() override;
+    QString Composing_Qr_Payload() const override;
+    // The plain set of content forms shown by the mode.
+    QrFormPanels& qrForms() const { return *qrForms_; }
+    void connectQrKindButtons();
     // The payload box shows the payload; the payload itself, line ends and all, is kept beside
     // it and is what a placed QR Code encodes and stores.
     void showAdvancedQrPayload(const QString& payload);
@@ -554,7 +571,8 @@ class SKTWindowController : public QObject,
     // The value, header and footer of the barcode setting mode's records start to end - 1.
     std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
     bool Check_Valid_ADV_QR_Code();
-    void Generate_Adv_QR_Thread_Function() { Draw_Advanced_QR_Preview(); }
+    // Renders the present payload with the present header and footer, whatever the mode.
+    void Generate_Adv_QR_Thread_Function();
     void Set_Front_Back_Value_To_Print_Export_Mail();
     void Create_Card_Design_Again();
     void Set_Graphic_Array_According_Side();
@@ -729,6 +747,7 @@ class SKTWindowController : public QObject,
     void bindPartToSeries(int part);
     void bindPartToRow(int part);
     TextViewString advancedQrPayload_, twoDValue_;
+    std::unique_ptr<QrFormPanels> qrForms_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's controls, grouped by the area of the window that holds them. Each
 // widget's objectName is its field name here.
+#include <QList>
 #include <QString>
 
 class QAction;
@@ -19,6 +20,7 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 class QToolBar;
+class QToolButton;
 class QWidget;
 class QFrame;
 class RHS_Templates;
@@ -228,7 +230,11 @@ struct LabelPanelControls {
 // Advanced QR page.
 struct AdvancedQrControls {
     QScrollArea* QR_Input_sclview = nullptr;
-    QPlainTextEdit* Qr_Text = nullptr;
+    // The forms not shown stand here, so the scroll view never deletes one it lets go.
+    QWidget* QR_Forms_shelf = nullptr;
+    // One button per content kind, titled with the kind.
+    QWidget* QR_Kind_Buttons_box = nullptr;
+    QList<QToolButton*> QR_Kind_Buttons;
     QPlainTextEdit* adv_qr_final_value = nullptr;
     QLineEdit* ADV_QR_HeaderText = nullptr;
     QLineEdit* ADV_QR_FooterText = nullptr;

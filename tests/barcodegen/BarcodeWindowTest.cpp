@@ -12,6 +12,7 @@
 #include "platform/AccessibleNames.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/Places.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -533,7 +534,10 @@ TEST_F(WindowTest, QrKindPicturesAndHelp) {
         {"Crypto", "crypto-currency.png"}, {"Unknown kind", "textQR.png"}, {"", "textQR.png"}};
     for (const auto& [kind, file] : kinds)
         EXPECT_EQ(Qr_Kind_Picture_Name(QLatin1String(kind)), QLatin1String(file)) << kind;
+    // The shipped pictures.
+    tw::setResourceFolderOverride(QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES));
     EXPECT_TRUE(Get_Qr_Cat_Image_Acc_to_Category(QStringLiteral("URL")).isValid());
+    tw::setResourceFolderOverride(QString());
 
     find<QPushButton>("batch_help_btn")->click();
     ASSERT_EQ(host.help.size(), 1);

@@ -18,6 +18,7 @@
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ProcessTempFolder.h"
+#include "qrcontent/forms/QrFormPanels.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -323,8 +324,7 @@ TEST_F(SettingPanel, AdvancedQrColoursLogoAndNothingToEncode) {
     EXPECT_EQ(values.ADV_QR_transp_bg_chk, 1);
 
     // Nothing to encode: the notice, no symbol, and the output commands refuse.
-    c->advancedQrForm[QStringLiteral("AQR_TEXT_STR")].clear();
-    c->Draw_Advanced_QR_Preview();
+    c->qrForms().text->Text_Field->clear();
     EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
     EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
     EXPECT_FALSE(c->Check_Valid_ADV_QR_Code());

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include "platform/ControlStandIns.h"
+#include "qrcontent/forms/QrFormPanels.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,8 +294,8 @@ TEST(Previews, BarcodeSettingPreviewThroughTheEngine) {
 TEST(Previews, AdvancedQrDrawsTheTextKind) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("  Quick text ");
-    c.Draw_Advanced_QR_Preview();
+    c.qrForms().text->Text_Field->setPlainText(QStringLiteral("  Quick text "));
+    c.Generate_Adv_QR_Thread_Function();
     EXPECT_EQ(c.advQr.adv_qr_final_value->toPlainText(), QStringLiteral("Quick text"));
     const QImage shown = c.advQr.QR_barcodeImage->image();
     ASSERT_FALSE(shown.isNull());

@@ -1,5 +1,7 @@
 // The output, tool and label commands of the real window, with the output, data-source and
 // picture-tool windows answered by one recording double that logs every call in order.
+#include "qrcontent/forms/QrFormPanels.h"
+#include "barcodegen/BarcodeFactory.h"
 #include "MainWindowFixture.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
@@ -189,22 +191,21 @@ TEST(OutputCommands, AdvancedQrModeNeedsAValidCodeAndDrawsItAgain) {
     for (const auto& t : cases) {
         ScopedCommandLog log;
         ScopedScriptedAlerts alerts;
-        ScopedAdvancedQrContent content;
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         c.Advance_QR_Mode_Select();
         // A code is shown, or the notice that there is nothing to encode.
-        c.advancedQrForm.insert(QStringLiteral("AQR_TEXT_STR"), t.withImage ? QStringLiteral("hello") : QString());
-        c.Draw_Advanced_QR_Preview();
+        c.qrForms().text->Text_Field->setPlainText(t.withImage ? QStringLiteral("hello") : QString());
         Type_draw_2d_flag = 1;
         log->log.clear();
-        content->drawFlags.clear();
+        const int before = Symbol_Encoding_Count();
         (c.*t.command)();
         EXPECT_EQ(log->log, t.calls);
         EXPECT_EQ(alerts->messages(), t.withImage ? QStringList{} : QStringList{"Please generate QR Code."});
         // Print and PDF draw the code again at full resolution first; mail sends what is shown.
         const bool redrawn = t.withImage && t.command != &SKTWindowController::Mail_Button;
-        EXPECT_EQ(content->drawFlags, redrawn ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(Symbol_Encoding_Count() - before, redrawn ? 1 : 0);
+        EXPECT_EQ(Type_draw_2d_flag.load(), redrawn ? 0 : 1);
         Type_draw_2d_flag = 0;
     }
 }

@@ -20,6 +20,7 @@
 #include "output/progress/ProgressRunner.h"
 #include "output/progress/Send_Modeless.h"
 #include "platform/ColorWell.h"
+#include "qrcontent/forms/QrFormPanels.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -430,8 +431,7 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
         ExportScene scene;
         auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         c.Advance_QR_Mode_Select();
-        c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("Clear QR");
-        c.Draw_Advanced_QR_Preview();
+        c.qrForms().text->Text_Field->setPlainText(QStringLiteral("Clear QR"));
         ASSERT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 255);
         c.advQr.ADV_QR_transp_bg_chk->click();
         EXPECT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 0);
@@ -475,8 +475,7 @@ TEST(ExportBarcode, AdvancedQrWritesQrCodeFileReadingItsOwnTransparency) {
         ExportScene scene;
         auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         c.Advance_QR_Mode_Select();
-        c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")] = QStringLiteral("Exported QR");
-        c.Draw_Advanced_QR_Preview();
+        c.qrForms().text->Text_Field->setPlainText(QStringLiteral("Exported QR"));
         // The barcode setting's radio button is not the advanced QR mode's.
         c.settings().brcd_bk_clr_trnsp_rd->setChecked(!transparent);
         c.advQr.ADV_QR_transp_bg_chk->setChecked(transparent);

@@ -63,7 +63,7 @@ TEST(MainWindow, EveryNamedControlExistsWithItsClass) {
         {"verticalSplitView", "QSplitter"},      {"drawing_canvas_box", "QFrame"},
         {"panel", "QWidget"},                    {"barcodeTypePopup", "QComboBox"},
         {"image_scroll", "QScrollArea"},         {"QR_image_scroll", "QScrollArea"},
-        {"QR_Input_sclview", "QScrollArea"},     {"Qr_Text", "QPlainTextEdit"},
+        {"QR_Input_sclview", "QScrollArea"},     {"Text_Field", "QPlainTextEdit"},
         {"Label_ComboBox", "QComboBox"},         {"Product_num_ComboBox", "QComboBox"},
         {"Text_Date_style", "QComboBox"},        {"Text_Time_style", "QComboBox"},
         {"dm_format_ComboBox", "QComboBox"},     {"dm_encoding_ComboBox", "QComboBox"},

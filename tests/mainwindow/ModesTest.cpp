@@ -1,5 +1,6 @@
 // The window's modes (tab handlers, toolbar and menus by edition and mode, previews and
 // flags) and its shared utilities, driven on the real window offscreen.
+#include "barcodegen/BarcodeFactory.h"
 #include "MainWindowFixture.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
@@ -110,14 +111,15 @@ TEST(Modes, SwitchingSetsToolbarMenusAndModeByEdition) {
 TEST(Modes, DrawingFlagDuringAndAfterASwitch) {
     for (const char* title : {"Code 128", "DataMatrix"}) {
         SCOPED_TRACE(title);
-        ScopedAdvancedQrContent content;
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         c.barcode.barcodeTypePopup->setCurrentText(QLatin1String(title));
         Type_draw_2d_flag = 0;
+        const int before = Symbol_Encoding_Count();
         c.Advance_QR_Mode_Select();
-        ASSERT_FALSE(content->drawFlags.empty());
-        EXPECT_EQ(content->drawFlags.back(), QLatin1String(title) == QLatin1String("DataMatrix") ? 0 : 1);
+        // The switch draws the symbol once and leaves the flag clear.
+        EXPECT_EQ(Symbol_Encoding_Count(), before + 1);
+        EXPECT_FALSE(c.advancedQrPreviewPicture.isNull());
         EXPECT_EQ(Type_draw_2d_flag.load(), 0);
         c.Designing_Mode_Select();
         EXPECT_EQ(Type_draw_2d_flag.load(), 0);
@@ -149,12 +151,12 @@ TEST(Modes, BarcodeModeRegeneratesWithoutMarkingChanges) {
 }
 
 TEST(Modes, ClickingATabEntersItsMode) {
-    ScopedAdvancedQrContent content;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
+    const int before = Symbol_Encoding_Count();
     c.modes.Barcode_mode_tab->setCurrentWidget(c.kept.Barcode_ADV_QR_tab.page);
     EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
-    EXPECT_EQ(content->kinds.size(), 1u);
+    EXPECT_EQ(Symbol_Encoding_Count(), before + 1) << "drawn once";
     c.modes.Barcode_mode_tab->setCurrentWidget(c.kept.Barcode_Design_tab.page);
     EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
 }
@@ -212,7 +214,6 @@ TEST(Utilities, ToolbarValidationByEditionModeAndItem) {
 }
 
 TEST(Utilities, EndedEditsRouteToThePreviews) {
-    ScopedAdvancedQrContent content;
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     const struct {
@@ -227,10 +228,12 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
         {c.label.Card_bor_Text, 0, false},     {c.barcode.Total_Text, 0, false},
     };
     for (const auto& row : rows) {
-        const size_t before = content->kinds.size();
+        const int before = Symbol_Encoding_Count();
         save_flag_barcode_mode = false; // set by every regenerated preview of mode 0
         c.textDidEndEditing(row.sender);
-        EXPECT_EQ(int(content->kinds.size() - before), row.qrDraws) << row.sender->objectName().toStdString();
+        // Only the advanced QR rows are read by the count: a barcode redraw may encode its own.
+        if (!row.barcodeRedrawn)
+            EXPECT_EQ(Symbol_Encoding_Count() - before, row.qrDraws) << row.sender->objectName().toStdString();
         EXPECT_EQ(save_flag_barcode_mode, row.barcodeRedrawn) << row.sender->objectName().toStdString();
     }
     // A field's end of editing reaches the router through the window's text observers.

@@ -1,6 +1,7 @@
 // The property panels' routing on the real window, offscreen: controls found by name, the
 // user's signal emitted, the data sources and panels answered by recording doubles.
 #include "canvas/MainWindowCanvasCommands.h"
+#include "barcodegen/BarcodeFactory.h"
 #include "canvas/SKTGraphicView.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "model/SKTImage.h"
@@ -52,7 +53,6 @@ struct Routed : ::testing::Test {
     std::unique_ptr<BuiltWindow> w;
     ScopedDataSourceWindows sources;
     ScopedObjectPanels panels;
-    ScopedAdvancedQrContent qr;
     ScopedScriptedAlerts alerts;
     SKTWindowController* c = nullptr;
     QString savedDataFolder;
@@ -420,13 +420,15 @@ TEST_F(Routed, AdvancedQrRowsActOnlyInTheirMode) {
     auto* level = find<QComboBox>("ADV_QR_ec_lvl_ComboBox");
     ADV_QR_EC_Level_Val = 0;
     Barcode_Setting_Or_Designing_Mode = 1;
+    c->Assign_QR_Value_Text_Acc_Type(); // the sample text, composed but not drawn outside the mode
+    const int before = Symbol_Encoding_Count();
     level->setCurrentIndex(2);
     EXPECT_EQ(ADV_QR_EC_Level_Val.load(), 0);
-    EXPECT_TRUE(qr->kinds.isEmpty());
+    EXPECT_EQ(Symbol_Encoding_Count(), before);
     Barcode_Setting_Or_Designing_Mode = 2;
     level->setCurrentIndex(3);
     EXPECT_EQ(ADV_QR_EC_Level_Val.load(), 3);
-    EXPECT_EQ(qr->kinds.size(), 1) << "redrawn once";
+    EXPECT_EQ(Symbol_Encoding_Count(), before + 1) << "redrawn once";
 }
 
 TEST_F(Routed, AlignmentTitlesToCodes) {

@@ -8,6 +8,7 @@ add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screens
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/DesignFileScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ProgressScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodePanelScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/QrKindPictures.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodeWindowScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ValueListScenarios.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CanvasScreenshots.cpp

@@ -24,3 +24,11 @@ add_test(NAME qrcontent_payload_formats
           $<TARGET_FILE:qrcontent_sample_payloads>)
 set_tests_properties(qrcontent_payload_formats PROPERTIES
   ENVIRONMENT "${TAGWRIGHT_TEST_ENVIRONMENT}" TIMEOUT 120)
+
+# The content forms' widgets and the kinds' pictures.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+tagwright_test(qrforms_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/QrFormsTest.cpp
+  LIBS tagwright_qrforms tagwright_qrcontent_samples Qt6::Test)
+target_compile_definitions(qrforms_tests PRIVATE TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+target_include_directories(qrforms_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -5,7 +5,6 @@
 #include "model/Globals.h"
 #include "panels/ObjectPanels.h"
 #include "panels/PropertyPanels.h"
-#include "qrcontent/AdvancedQrContent.h"
 
 #include <vector>
 
@@ -55,18 +54,6 @@ class RecordingDataSourceWindows : public DataSourceWindows {
     }
 };
 
-// Answers the text kind's string and records, at each call, the kind and the 2-D drawing flag.
-class RecordingAdvancedQrContent : public AdvancedQrContent {
-  public:
-    QStringList kinds;
-    std::vector<int> drawFlags;
-    QString payload(const QString& kind, const QHash<QString, QString>& form) override {
-        kinds << kind;
-        drawFlags.push_back(Type_draw_2d_flag.load());
-        return form.value(QStringLiteral("AQR_TEXT_STR"));
-    }
-};
-
 // Installs a double for the guard's lifetime; the present implementation comes back after.
 template <typename Double, auto Setter> class InstalledDouble {
   public:
@@ -80,4 +67,3 @@ template <typename Double, auto Setter> class InstalledDouble {
 
 using ScopedObjectPanels = InstalledDouble<RecordingObjectPanels, &setObjectPanels>;
 using ScopedDataSourceWindows = InstalledDouble<RecordingDataSourceWindows, &setDataSourceWindows>;
-using ScopedAdvancedQrContent = InstalledDouble<RecordingAdvancedQrContent, &setAdvancedQrContent>;

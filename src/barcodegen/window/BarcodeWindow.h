@@ -144,8 +144,7 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     bool textObserversRegistered_ = false;
 };
 
-// The picture of a QR content kind ("textQR.png" for a kind not in the table): the file's name,
-// then the picture from the resource folder's "QR_Types", or a plain stand-in when it is not
-// there.
+// The picture of a QR content kind ("textQR.png" for a kind not in the table): the file's name in
+// the resource folder, then the picture itself (none when the file is missing).
 QString Qr_Kind_Picture_Name(const QString& kind);
 tw::Picture Get_Qr_Cat_Image_Acc_to_Category(const QString& kind);

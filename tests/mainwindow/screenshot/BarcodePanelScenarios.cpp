@@ -6,6 +6,7 @@
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FontPanel.h"
+#include "qrcontent/forms/QrFormPanels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QDateTimeEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -123,12 +126,58 @@ void quickLogoScenario(SKTWindowController& c) {
     c.ADV_QR_USE_QR_LOGO_PATH = QStringLiteral("logo.png");
     c.advQr.ADV_QR_Use_logo_path->setPlainText(c.ADV_QR_USE_QR_LOGO_PATH);
     c.advQr.ADV_QR_Use_Logo_Image_View->setImage(logo.scaled(80, 80));
-    c.Draw_Advanced_QR_Preview();
+    c.DRAW_ADV_QR_With_All_Init();
 }
 
 void quickEmptyScenario(SKTWindowController& c) {
     c.Set_Text_Change_Notification();
     c.Advance_QR_Mode_Select();
-    c.advancedQrForm[QStringLiteral("AQR_TEXT_STR")].clear();
-    c.Draw_Advanced_QR_Preview();
+    c.qrForms().text->Text_Field->clear();
+}
+
+namespace {
+void quickKind(SKTWindowController& c, const char* kind) {
+    c.Set_Text_Change_Notification();
+    c.Advance_QR_Mode_Select();
+    for (QToolButton* b : c.advQr.QR_Kind_Buttons)
+        if (b->text() == QLatin1String(kind))
+            b->click();
+}
+} // namespace
+
+void quickTextScenario(SKTWindowController& c) {
+    quickKind(c, "Text");
+    c.qrForms().text->Text_Field->setPlainText(QStringLiteral("Aisle 4, shelf B\nReturns desk"));
+}
+
+void quickWifiScenario(SKTWindowController& c) {
+    quickKind(c, "WIFI");
+    QrWifiForm& wifi = *c.qrForms().wifi;
+    wifi.Wifi_Name->setText(QStringLiteral("Shop Guests"));
+    wifi.wifi_Password->setText(QStringLiteral("welcome-2026"));
+    wifi.encryption->setCurrentIndex(2);
+    wifi.comboBoxSelectionDidChange();
+}
+
+void quickContactScenario(SKTWindowController& c) {
+    quickKind(c, "Contact");
+    QrContactForm& card = *c.qrForms().contact;
+    card.First_Name->setText(QStringLiteral("Ada"));
+    card.Last_Name->setText(QStringLiteral("Moreau"));
+    card.Mobile->setText(QStringLiteral("+33 6 12 34 56 78"));
+    card.Company->setText(QStringLiteral("Moreau Labels"));
+    card.Email->setText(QStringLiteral("ada@example.org"));
+    card.City->setText(QStringLiteral("Lyon"));
+    card.controlTextDidChange();
+}
+
+void quickEventScenario(SKTWindowController& c) {
+    quickKind(c, "Event");
+    QrEventForm& event = *c.qrForms().event;
+    event.event_name->setText(QStringLiteral("Spring stock-take"));
+    event.event_location->setText(QStringLiteral("Warehouse 2"));
+    event.event_description->setText(QStringLiteral("Bring scanners"));
+    event.setPickers(QDateTime(QDate(2026, 4, 14), QTime(9, 0)));
+    event.Date_To_Ctrl->setDateTime(QDateTime(QDate(2026, 4, 14), QTime(17, 30)));
+    event.Time_To_Ctrl->setDateTime(QDateTime(QDate(2026, 4, 14), QTime(17, 30)));
 }

@@ -14,5 +14,11 @@ void settingDataMatrixScenario(SKTWindowController& c);
 void settingFontsColoursScenario(SKTWindowController& c);
 // Quick Mode with a logo on level H, blue modules, the header hidden.
 void quickLogoScenario(SKTWindowController& c);
+// Quick Mode on the kinds of its larger forms, filled as a user would: free text, a Wi-Fi
+// network, a contact card, an event.
+void quickTextScenario(SKTWindowController& c);
+void quickWifiScenario(SKTWindowController& c);
+void quickContactScenario(SKTWindowController& c);
+void quickEventScenario(SKTWindowController& c);
 // Quick Mode with nothing to encode: the notice in place of the symbol.
 void quickEmptyScenario(SKTWindowController& c);

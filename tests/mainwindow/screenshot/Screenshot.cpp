@@ -61,6 +61,7 @@
 int canvasScreenshots(const QString& folder);
 int makeCanvasPictures(const QString& folder);
 int makeImageToolPictures(const QString& folder);
+int makeQrKindPictures(const QString& folder);
 
 namespace {
 
@@ -244,6 +245,10 @@ const std::vector<Scenario>& scenarios() {
         {"value-list-row-editor", "the row editor for the selected row of the value list", valueListRowEditorScenario},
         {"quick-logo", "Quick Mode with a logo, blue modules and no header", quickLogoScenario},
         {"quick-empty", "Quick Mode with nothing to encode", quickEmptyScenario},
+        {"quick-text", "Quick Mode: free text typed into the text form", quickTextScenario},
+        {"quick-wifi", "Quick Mode: a Wi-Fi network with its password", quickWifiScenario},
+        {"quick-contact", "Quick Mode: a contact card", quickContactScenario},
+        {"quick-event", "Quick Mode: an event with its start and end", quickEventScenario},
         {"series-source", "the data source after \"Series\" for a selected text", seriesSourceScenario},
         {"panel-shape", "a rounded rectangle selected: the shape panel",
          [](SKTWindowController& c) { objectPanelScenario(c, "shape"); }},
@@ -389,7 +394,10 @@ int makePictures(const QString& folder) {
     const bool ok = qr.save(folder + QStringLiteral("/QR_1.png")) && banner.save(folder + QStringLiteral("/banner.png")) &&
                     pattern.save(folder + QStringLiteral("/pattern_1.jpg"), "JPG", 95);
     // The canvas's own: the barcode tool's sample and the side buttons.
-    return ok && makeCanvasPictures(folder) == 0 && makeImageToolPictures(folder) == 0 ? 0 : 1;
+    return ok && makeCanvasPictures(folder) == 0 && makeImageToolPictures(folder) == 0 &&
+                   makeQrKindPictures(folder) == 0
+               ? 0
+               : 1;
 }
 
 void usePrivateHome(const QTemporaryDir& home) {

@@ -1,0 +1,102 @@
+// The advanced QR mode's content: the kind buttons, the form of the chosen kind, its memory, the
+// payload composed from the forms and the redraw that follows every edit.
+#include "mainwindow/SKTWindowController.h"
+
+#include "model/Globals.h"
+#include "platform/Clock.h"
+#include "platform/ColorWell.h"
+#include "qrcontent/QrComposer.h"
+#include "qrcontent/QrKinds.h"
+#include "qrcontent/QrMemory.h"
+#include "qrcontent/forms/QrFormPanels.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QThread>
+#include <QToolButton>
+
+void SKTWindowController::connectQrKindButtons() {
+    for (QToolButton* button : advQr.QR_Kind_Buttons) {
+        button->setChecked(button->text() == Selected_Qr_Category);
+        connect(button, &QToolButton::clicked, this, [this, button] { QR_Text_Clicked(button->text()); });
+    }
+}
+
+void SKTWindowController::QR_Text_Clicked(const QString& kind) {
+    Selected_Qr_Category = kind;
+    advQr.Sel_Qr_Type_Label->setText(QStringLiteral("Generate QR Code for %1").arg(kind));
+    for (QToolButton* button : advQr.QR_Kind_Buttons)
+        if (button->text() == qrcontent::canonicalKind(kind))
+            button->setChecked(true);
+    Show_Hide_QR_Type_Panel();
+}
+
+void SKTWindowController::Show_Hide_QR_Type_Panel() {
+    ADV_QR_Var_loading = 1;
+    Load_Last_AQR_Values();
+    // A name outside the kinds leaves the form shown as it is. The form let go goes back to the
+    // shelf: the scroll view would delete it otherwise, and its global would then point nowhere.
+    if (QrForm* form = qrForms_->prepareFor(Selected_Qr_Category); form && advQr.QR_Input_sclview->widget() != form) {
+        if (QWidget* shown = advQr.QR_Input_sclview->takeWidget()) {
+            shown->hide();
+            shown->setParent(advQr.QR_Forms_shelf);
+        }
+        advQr.QR_Input_sclview->setWidget(form);
+        form->show();
+    }
+    Assign_QR_Value_Text_Acc_Type();
+    ADV_QR_Var_loading = 0;
+}
+
+void SKTWindowController::Load_Last_AQR_Values() {
+    qrcontent::QrFormValues values = qrForms_->values();
+    qrcontent::Load_Last_AQR_Values(Selected_Qr_Category, advancedQrForm, values);
+    qrForms_->fill(values);
+}
+
+void SKTWindowController::Save_Last_AQR_Values() {
+    if (ADV_QR_Var_loading.load())
+        return;
+    qrcontent::Save_Last_AQR_Values(Selected_Qr_Category, qrForms_->values(), advancedQrForm);
+}
+
+void SKTWindowController::Assign_QR_Value_Text_Acc_Type() {
+    SEL_QR_DISPLAY_VALUE.clear();
+    const qrcontent::QrComposition made =
+        qrcontent::Assign_QR_Value_Text_Acc_Type(Selected_Qr_Category, qrForms_->values(), Get_Adv_QR_Final_Str_Value(),
+                                                 qrcontent::QrPayloadHost::AdvancedMode);
+    SEL_QR_DISPLAY_VALUE = made.display;
+    Set_Adv_Qr_Final_value(made.payload);
+}
+
+void SKTWindowController::Set_Adv_Qr_Final_value(const QString& payload) {
+    showAdvancedQrPayload(qrcontent::Set_Adv_Qr_Final_value(payload, qrcontent::QrPayloadHost::AdvancedMode));
+    Save_Last_AQR_Values();
+    DRAW_ADV_QR_With_All_Init();
+}
+
+void SKTWindowController::DRAW_ADV_QR_With_All_Init() {
+    if (Barcode_Setting_Or_Designing_Mode.load() != 2 || form_is_loading)
+        return;
+    if (QThread::currentThread() == thread())
+        Generate_Adv_QR_Thread_Function();
+    else
+        QMetaObject::invokeMethod(this, [this] { Generate_Adv_QR_Thread_Function(); }, Qt::BlockingQueuedConnection);
+}
+
+void SKTWindowController::Set_Qr_Type_Value_Main_Or_Barcode_Wnd() {
+    // The content editor, while it runs, composes from its own forms; until it exists nothing
+    // turns QR_Val_Edit on.
+    if (!QR_Val_Edit.load())
+        Assign_QR_Value_Text_Acc_Type();
+}
+
+QString SKTWindowController::Composing_Qr_Payload() const {
+    return Get_Adv_QR_Final_Str_Value();
+}
+
+void SKTWindowController::Reset_All_ADV_QR_Fields() {
+    advQr.ADV_QR_back_bg_clr->setEnabled(true);
+    qrForms_->Reset_All_Fields(tw::currentClock().currentMoment());
+}

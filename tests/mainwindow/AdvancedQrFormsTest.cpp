@@ -1,0 +1,396 @@
+// The advanced QR mode through its content forms on the real window: the kind buttons, the
+// memory of each kind, symbols typed into the forms and read back with an independent decoder,
+// nothing to encode, and a Wi-Fi code made, placed, saved and opened in the QR-only edition.
+#include "MainWindowFixture.h"
+#include "qrcontent/QrSampleForms.h"
+#include "support/Decode.h"
+#include "support/PdfReadBack.h"
+#include "support/ScriptedAlerts.h"
+
+#include "barcodegen/BarcodeFactory.h"
+#include "canvas/SKTGraphicView.h"
+#include "model/SKTGraphic.h"
+#include "platform/ControlStandIns.h"
+#include "platform/FileChooser.h"
+#include "platform/ProcessTempFolder.h"
+#include "platform/Workspace.h"
+#include "qrcontent/QrFormHost.h"
+#include "qrcontent/forms/QrFormPanels.h"
+#include "qrcontent/forms/QrFormSets.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct QuickMode : ::testing::Test {
+    std::unique_ptr<BuiltWindow> w;
+    SKTWindowController* c = nullptr;
+    ScopedScriptedAlerts alerts;
+
+    int savedDpi = USED_DPI_VALUE;
+
+    // Previews without the print resolution: every keystroke draws, and the checks read the
+    // symbol, not its resolution.
+    void SetUp() override {
+        USED_DPI_VALUE = 72;
+        w = buildWindow(Edition::Full);
+        c = w->controller;
+        c->Set_Text_Change_Notification();
+        c->Advance_QR_Mode_Select();
+    }
+    void TearDown() override {
+        w.reset();
+        USED_DPI_VALUE = savedDpi;
+    }
+    QrFormPanels& forms() { return c->qrForms(); }
+    QWidget* shownForm() { return c->advQr.QR_Input_sclview->widget(); }
+    QToolButton* button(const QString& kind) {
+        for (QToolButton* b : c->advQr.QR_Kind_Buttons)
+            if (b->text() == kind)
+                return b;
+        return nullptr;
+    }
+    // The user clicks the kind's button; the older name of a renamed kind has none and comes
+    // from stored content.
+    void choose(const QString& kind) {
+        if (QToolButton* b = button(kind))
+            b->click();
+        else
+            c->QR_Text_Clicked(kind);
+    }
+    QString decodedPreview() {
+        return testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text;
+    }
+};
+
+TEST_F(QuickMode, EachKindShowsItsForm) {
+    const struct {
+        const char* kind;
+        const char* caption;           // prompt, or the number's caption
+        bool openShown;
+    } kinds[] = {
+        {"Text", "Enter your text to generate QR code:", false},
+        {"Call", "Enter the Phone number to generate QR code:", false},
+        {"URL", "Enter website address, Page URL or link of video, audio etc.:", true},
+        {"Mobile App", "Enter the link of your app's store page:", true},
+        {"Send SMS", "Phone Number :", false},
+        {"WhatsApp", "Chat Number :", false},
+        {"Coupon", "Coupon Code :", false},
+        {"Facebook", "Enter the link of the profile, group or post:", true},
+        {"Twitter", "Enter the link of the profile page or post:", true},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        choose(QLatin1String(k.kind));
+        EXPECT_EQ(c->advQr.Sel_Qr_Type_Label->text(), QStringLiteral("Generate QR Code for ") + QLatin1String(k.kind));
+        const QString caption = QLatin1String(k.caption);
+        if (shownForm() == forms().text) {
+            EXPECT_EQ(forms().text->heading_label->text(), caption);
+            EXPECT_EQ(forms().text->Open_Url_Btn->isVisibleTo(forms().text), k.openShown);
+        } else if (shownForm() == forms().sms) {
+            EXPECT_EQ(forms().sms->num_label->text(), caption);
+        } else {
+            ASSERT_EQ(shownForm(), forms().social);
+            EXPECT_EQ(forms().social->info_message_lbl->text(), caption);
+        }
+    }
+    const std::pair<const char*, QWidget*> single[] = {
+        {"Contact", forms().contact}, {"Email", forms().email},   {"Feedback", forms().email},
+        {"Zoom", forms().zoom},       {"WIFI", forms().wifi},     {"Location", forms().location},
+        {"Event", forms().event},     {"UPI", forms().upi},       {"Bitcoin", forms().coin}};
+    for (const auto& [kind, form] : single) {
+        SCOPED_TRACE(kind);
+        choose(QLatin1String(kind));
+        EXPECT_EQ(shownForm(), form);
+    }
+    EXPECT_TRUE(forms().coin->crypto_type_matrix->isHidden());
+    choose(QStringLiteral("Crypto"));
+    EXPECT_FALSE(forms().coin->crypto_type_matrix->isHidden());
+    // A name outside the kinds keeps the form.
+    c->QR_Text_Clicked(QStringLiteral("Fax"));
+    EXPECT_EQ(shownForm(), forms().coin);
+    // One button per kind, each with its picture and named by its kind.
+    EXPECT_EQ(c->advQr.QR_Kind_Buttons.size(), 30);
+    for (QToolButton* b : c->advQr.QR_Kind_Buttons) {
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+        EXPECT_EQ(b->accessibleName(), b->text());
+    }
+}
+
+TEST_F(QuickMode, EachKindRemembersWhatWasTyped) {
+    auto typeInto = [](QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    choose(QStringLiteral("URL"));
+    typeInto(forms().text->URL_Value_field, QStringLiteral("https://one.example"));
+    choose(QStringLiteral("Review"));
+    typeInto(forms().text->URL_Value_field, QStringLiteral("https://two.example"));
+    choose(QStringLiteral("URL"));
+    EXPECT_EQ(forms().text->URL_Value_field->text(), QStringLiteral("https://one.example"));
+    choose(QStringLiteral("Review"));
+    EXPECT_EQ(forms().text->URL_Value_field->text(), QStringLiteral("https://two.example"));
+    // Both names of one profile kind show one link.
+    choose(QStringLiteral("X(Twitter)"));
+    typeInto(forms().social->URL_label, QStringLiteral("https://x.example/me"));
+    choose(QStringLiteral("Facebook"));
+    EXPECT_TRUE(forms().social->URL_label->text().isEmpty());
+    choose(QStringLiteral("Twitter"));
+    EXPECT_EQ(forms().social->URL_label->text(), QStringLiteral("https://x.example/me"));
+    // The meeting form comes back after Wi-Fi; the Wi-Fi security keeps whatever it shows, and
+    // a password keeps its blanks.
+    choose(QStringLiteral("Zoom"));
+    forms().zoom->Zoom_Crd_radio->click();
+    typeInto(forms().zoom->ID_Field, QStringLiteral("123 456"));
+    choose(QStringLiteral("WIFI"));
+    typeInto(forms().wifi->wifi_Password, QStringLiteral(" pass word "));
+    forms().wifi->encryption->setCurrentIndex(2);
+    emit forms().wifi->encryption->activated(2);
+    choose(QStringLiteral("Zoom"));
+    EXPECT_EQ(forms().zoom->ID_Field->text(), QStringLiteral("123 456"));
+    forms().wifi->encryption->setCurrentIndex(1);
+    choose(QStringLiteral("WIFI"));
+    EXPECT_EQ(forms().wifi->wifi_Password->text(), QStringLiteral(" pass word "));
+    EXPECT_EQ(forms().wifi->encryption->currentIndex(), 1);
+    EXPECT_TRUE(c->Get_Adv_QR_Final_Str_Value().contains(QStringLiteral("P: pass word ;")));
+    // Choosing a kind writes no memory string, though its restore fills the form.
+    const auto memory = c->advancedQrForm;
+    forms().text->URL_Value_field->setText(QStringLiteral("not typed by the user"));
+    choose(QStringLiteral("Spotify"));
+    EXPECT_EQ(c->advancedQrForm, memory);
+}
+
+// A sample of every form, put into the real forms, gives a preview that decodes to the payload.
+TEST_F(QuickMode, EveryFormPreviewsADecodableSymbol) {
+    c->advQr.ADV_QR_HeightText_2D->setText(QStringLiteral("360"));
+    emit c->advQr.ADV_QR_HeightText_2D->editingFinished();
+    QSet<QWidget*> seen;
+    for (const QrSample& sample : qrSampleForms()) {
+        QWidget* form = forms().prepareFor(sample.kind);
+        if (seen.contains(form))
+            continue;
+        seen.insert(form);
+        choose(sample.kind);
+        SCOPED_TRACE(sample.name.toStdString());
+        forms().fill(sample.form);
+        c->Set_Qr_Type_Value_Main_Or_Barcode_Wnd(); // what a form edit does
+        const QString payload = c->Get_Adv_QR_Final_Str_Value();
+        ASSERT_FALSE(payload.isEmpty());
+        EXPECT_FALSE(SEL_QR_DISPLAY_VALUE.isEmpty());
+        EXPECT_EQ(decodedPreview(), payload);
+    }
+    EXPECT_EQ(seen.size(), 11);
+}
+
+TEST_F(QuickMode, NothingToEncodeRefusesEveryOutput) {
+    forms().text->Text_Field->selectAll();
+    QTest::keyClick(forms().text->Text_Field, Qt::Key_Delete);
+    EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_TRUE(c->advQr.adv_qr_final_value->toPlainText().isEmpty());
+    EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    const auto objects = c->graphicView()->graphics().size();
+    for (QPushButton* b : {c->advQr.ADV_QR_Copy_Btn, c->advQr.ADV_QR_Use_In_Design_Btn}) {
+        const qsizetype before = alerts->messages().size();
+        b->click();
+        ASSERT_EQ(alerts->messages().size(), before + 1) << b->text().toStdString();
+        EXPECT_EQ(alerts->messages().back(), QStringLiteral("Please generate QR Code."));
+    }
+    const qsizetype before = alerts->messages().size();
+    c->Export_Button();
+    ASSERT_EQ(alerts->messages().size(), before + 1);
+    EXPECT_EQ(alerts->messages().back(), QStringLiteral("Please generate QR Code."));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(c->graphicView()->graphics().size(), objects);
+    EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
+}
+
+// Copy: the composed symbol as a PDF of its own size, readable by the poppler tools and a decoder;
+// a file that cannot be written leaves the PDF alone on the clipboard.
+TEST_F(QuickMode, CopyPutsTheSymbolAsPdfOnTheClipboard) {
+    forms().text->Text_Field->setPlainText(QStringLiteral("Copied code"));
+    c->advQr.ADV_QR_Copy_Btn->click();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasFormat(QStringLiteral("application/pdf")));
+    ASSERT_EQ(copied->urls().size(), 1);
+    const QString pdf = copied->urls().front().toLocalFile();
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"))
+                                             .match(pdfreadback::run(QStringLiteral("pdfinfo"), {pdf}));
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_NEAR(size.captured(1).toDouble(), c->advancedQrPreviewPicture.size().width, 1.0);
+    EXPECT_NEAR(size.captured(2).toDouble(), c->advancedQrPreviewPicture.size().height, 1.0);
+    QTemporaryDir pages;
+    const QString base = pages.filePath(QStringLiteral("page"));
+    pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, base});
+    EXPECT_EQ(testdecode::decode(QImage(base + QStringLiteral(".png"))).text, QStringLiteral("Copied code"));
+
+    const QString blocked = QDir(tw::processTempFolder()).filePath(QStringLiteral("QrCode.pdf"));
+    QFile::remove(blocked);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    const qsizetype shown = alerts->messages().size();
+    c->advQr.ADV_QR_Copy_Btn->click();
+    copied = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied->hasFormat(QStringLiteral("application/pdf")));
+    EXPECT_TRUE(copied->urls().isEmpty());
+    ASSERT_EQ(alerts->messages().size(), shown + 1);
+    EXPECT_TRUE(alerts->messages().back().startsWith(QStringLiteral("QR Code is copied successfully.")));
+    QDir(blocked).removeRecursively();
+}
+
+TEST_F(QuickMode, OpenLinkOpensTheComposedWebAddressOnly) {
+    QStringList opened;
+    auto previous = tw::setWorkspaceOpener([&](const QString& link) {
+        opened << link;
+        return true;
+    });
+    choose(QStringLiteral("URL"));
+    QTest::keyClicks(forms().text->URL_Value_field, QStringLiteral("example.org/page"));
+    forms().text->Open_Url_Btn->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front(), c->Get_Adv_QR_Final_Str_Value());
+    EXPECT_TRUE(opened.front().startsWith(QStringLiteral("http")));
+    // Kept as typed by the link rule, but no web address.
+    forms().text->URL_Value_field->clear();
+    QTest::keyClicks(forms().text->URL_Value_field, QStringLiteral("httpfile:readme"));
+    forms().text->Open_Url_Btn->click();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(alerts->messages().back(), QStringLiteral("Please enter the valid URL."));
+    tw::setWorkspaceOpener(previous);
+}
+
+TEST_F(QuickMode, SwappingKindsKeepsEveryFormAlive) {
+    // Every kind in turn, then back to the first: each form is shown and let go at least once.
+    for (QToolButton* b : c->advQr.QR_Kind_Buttons)
+        b->click();
+    c->advQr.QR_Kind_Buttons.front()->click();
+    const QList<QWidget*> globals = {Qr_Text_OBJ,  Qr_Sms_OBJ,     Qr_vcard_OBJ,    Qr_Social_OBJ,
+                                     Qr_email_OBJ, Qr_Zoom_OBJ,    Qr_wifi_OBJ,     Qr_Location_OBJ,
+                                     Qr_event_OBJ, Qr_upi_OBJ,     Qr_bitcoin_OBJ};
+    QList<QWidget*> held;
+    for (QrForm* f : forms().all())
+        held << f;
+    EXPECT_EQ(globals, held);
+    // Each still works: typed text reaches the payload.
+    choose(QStringLiteral("Text"));
+    forms().text->Text_Field->setPlainText(QStringLiteral("still here"));
+    EXPECT_EQ(c->Get_Adv_QR_Final_Str_Value(), QStringLiteral("still here"));
+    EXPECT_EQ(decodedPreview(), QStringLiteral("still here"));
+}
+
+TEST_F(QuickMode, EveryControlOfThePageAndItsFormsHasAName) {
+    QWidget* page = c->advQr.QR_Input_sclview->parentWidget();
+    while (page && page->objectName() != QLatin1String("advanced_qr_page"))
+        page = page->parentWidget();
+    ASSERT_NE(page, nullptr);
+    QList<QWidget*> controls, roots = {page};
+    for (QrForm* form : forms().all())
+        roots << form;
+    for (QWidget* root : roots)
+        for (QWidget* wgt : root->findChildren<QWidget*>())
+            // A spin box's own line is part of the spin box, which carries the name.
+            if (wgt->objectName() != QLatin1String("qt_spinbox_lineedit") && (qobject_cast<QLineEdit*>(wgt) || qobject_cast<QPlainTextEdit*>(wgt) ||
+                qobject_cast<QAbstractButton*>(wgt) || qobject_cast<QComboBox*>(wgt) ||
+                qobject_cast<QDateTimeEdit*>(wgt) || wgt->inherits("tw::ColorWell")))
+                controls << wgt;
+    ASSERT_GT(controls.size(), 100);
+    for (QWidget* control : controls) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << control->objectName().toStdString();
+    }
+}
+
+struct Chooser : tw::FileChooser {
+    std::deque<QString> answers;
+    QString choose(const tw::FileChooserRequest&) override {
+        if (answers.empty())
+            return {};
+        const QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// The QR-only edition starts in Quick Mode: a Wi-Fi code typed, placed, saved and opened again.
+TEST(QrOnlyEdition, WifiCodeTypedPlacedSavedAndOpened) {
+    ScopedScriptedAlerts alerts;
+    auto chooser = std::make_shared<Chooser>();
+    tw::setFileChooser(chooser);
+    QTemporaryDir folder;
+    ONLY_QR_MODE = 1;
+    {
+        auto w = buildWindow(Edition::QrOnly);
+        SKTWindowController* c = w->controller;
+        c->applicationDidFinishLaunching();
+        ASSERT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
+        QToolButton* wifi = nullptr;
+        for (QToolButton* b : c->advQr.QR_Kind_Buttons)
+            if (b->text() == QLatin1String("WIFI"))
+                wifi = b;
+        ASSERT_NE(wifi, nullptr);
+        wifi->click();
+        QTest::keyClicks(c->qrForms().wifi->Wifi_Name, QStringLiteral("Home Net"));
+        QTest::keyClicks(c->qrForms().wifi->wifi_Password, QStringLiteral("secret;1"));
+        c->qrForms().wifi->encryption->setCurrentIndex(2);
+        emit c->qrForms().wifi->encryption->activated(2);
+        const QString payload = c->Get_Adv_QR_Final_Str_Value();
+        EXPECT_TRUE(payload.startsWith(QStringLiteral("WIFI:S:Home Net;T:WPA;"))) << payload.toStdString();
+        EXPECT_EQ(testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text, payload);
+        const QString display = SEL_QR_DISPLAY_VALUE;
+
+        c->advQr.ADV_QR_Use_In_Design_Btn->click();
+        ASSERT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+        auto placed = [c]() -> const SKTGraphic* {
+            for (const auto& g : c->graphicView()->graphics())
+                if (g->kind() == GraphicKind::Barcode)
+                    return g.get();
+            return nullptr;
+        };
+        ASSERT_NE(placed(), nullptr);
+        EXPECT_EQ(placed()->AQR_Category, QStringLiteral("WIFI"));
+        EXPECT_EQ(placed()->AQR_Final_Value, payload);
+        EXPECT_EQ(placed()->AQR_Display_value, display);
+
+        // This edition's designs have their own extension.
+        const QString file = folder.filePath(QStringLiteral("wifi.zqr"));
+        chooser->answers.push_back(folder.filePath(QStringLiteral("wifi")));
+        c->SaveAs_Btn_Clicked();
+        ASSERT_TRUE(QFile::exists(file)) << alerts->messages().join(QLatin1Char('|')).toStdString()
+                                         << QDir(folder.path()).entryList().join(QLatin1Char(',')).toStdString();
+        // Opening replaces the design with the one read back.
+        const SKTGraphic* before = placed();
+        chooser->answers.push_back(file);
+        c->Open_Btn_Clicked();
+        ASSERT_NE(placed(), nullptr);
+        EXPECT_NE(placed(), before);
+        EXPECT_EQ(c->graphicView()->graphics().size(), 1u);
+        EXPECT_EQ(placed()->AQR_Category, QStringLiteral("WIFI"));
+        EXPECT_EQ(placed()->AQR_Final_Value, payload);
+        EXPECT_EQ(placed()->AQR_Display_value, display);
+    }
+    ONLY_QR_MODE = 0;
+    tw::setFileChooser(nullptr);
+}
+
+} // namespace
