@@ -2,6 +2,7 @@
 // memory of each kind, symbols typed into the forms and read back with an independent decoder,
 // nothing to encode, and a Wi-Fi code made, placed, saved and opened in the QR-only edition.
 #include "MainWindowFixture.h"
+#include "support/FixedFileChooser.h"
 #include "qrcontent/QrSampleForms.h"
 #include "support/Decode.h"
 #include "support/PdfReadBack.h"
@@ -321,16 +322,7 @@ TEST_F(QuickMode, EveryControlOfThePageAndItsFormsHasAName) {
     }
 }
 
-struct Chooser : tw::FileChooser {
-    std::deque<QString> answers;
-    QString choose(const tw::FileChooserRequest&) override {
-        if (answers.empty())
-            return {};
-        const QString a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
+using Chooser = QueuedChooser;
 
 // The QR-only edition starts in Quick Mode: a Wi-Fi code typed, placed, saved and opened again.
 TEST(QrOnlyEdition, WifiCodeTypedPlacedSavedAndOpened) {

@@ -2,6 +2,7 @@
 // browsing for the design's spreadsheet through the real import window, the record list and its
 // viewers, end to end as a user does it.
 #include "BoundDesign.h"
+#include "support/FixedFileChooser.h"
 #include "MainWindowFixture.h"
 #include "support/FiringClock.h"
 #include "support/RecordingWindowSeams.h"
@@ -46,16 +47,7 @@ QStringList items(const QComboBox* combo) {
     return out;
 }
 
-struct Chooser : tw::FileChooser {
-    std::deque<QString> answers;
-    QString choose(const tw::FileChooserRequest&) override {
-        if (answers.empty())
-            return {};
-        const QString a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
+using Chooser = QueuedChooser;
 
 // A workbook written by openpyxl: a heading row and data rows.
 bool writeWorkbook(const QString& path, const QList<QStringList>& rows) {

@@ -2,6 +2,7 @@
 // the recompute and record list, record N on the design and on batch workers, and a bound design
 // saved, opened, edited and exported through the window's own commands.
 #include "BoundDesign.h"
+#include "support/FixedFileChooser.h"
 #include "MainWindowFixture.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -54,16 +55,7 @@ QStringList labels(int count) {
     return out;
 }
 
-struct Chooser : tw::FileChooser {
-    std::deque<QString> answers;
-    QString choose(const tw::FileChooserRequest&) override {
-        if (answers.empty())
-            return {};
-        const QString a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
+using Chooser = QueuedChooser;
 
 // A barcode bound to column 1 of the spreadsheet table, laid out at `frame`.
 std::shared_ptr<SKTBarcode> addColumnBarcode(BuiltWindow& w, const tw::Rect& frame) {

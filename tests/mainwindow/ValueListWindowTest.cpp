@@ -3,6 +3,7 @@
 // combos kept on one record, the record grid and the mode's count, a setting file round trip
 // and the whole road a user takes.
 #include "BoundDesign.h"
+#include "support/FixedFileChooser.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/LogLines.h"
@@ -45,16 +46,7 @@ const QString E;
 const Row kDefault{QStringLiteral("123456789012"), QStringLiteral("Header"), QStringLiteral("Footer"),
                    QStringLiteral("1")};
 
-struct Chooser : tw::FileChooser {
-    std::deque<QString> answers;
-    QString choose(const tw::FileChooserRequest&) override {
-        if (answers.empty())
-            return {};
-        const QString a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
+using Chooser = QueuedChooser;
 
 struct ValueListWindow : ::testing::Test {
     void SetUp() override {
