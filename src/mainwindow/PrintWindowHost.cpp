@@ -91,7 +91,7 @@ class MainWindowPrintHost final : public PrintHost {
     void restoreAfterJob() override {
         switch (Barcode_Setting_Or_Designing_Mode.load()) {
         case 0:
-            w_.Select_Valid_Value_For_Barcode_Setting_Mode(0);
+            w_.Select_First_Value_For_Barcode_Setting_Mode();
             return;
         case 1:
             if (Start_Card_Option != QLatin1String("G"))
