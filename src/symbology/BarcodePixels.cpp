@@ -207,15 +207,25 @@ bool onSixteenGreyLevels(const BarcodeLayout& layout) {
 // it is written as a palette image without the filtering a grey image would get. With
 // `sixteen`, the palette holds the 16 levels of onSixteenGreyLevels (four bits a pixel in the
 // file); otherwise all 256.
-QImage asGreyLevels(const QImage& rgb, bool sixteen) {
-    QImage levels = pooledImage(rgb.width(), rgb.height(), QImage::Format_Indexed8);
-    if (levels.isNull())
-        return rgb;
+// The palette of grey levels: the 16 of onSixteenGreyLevels, or all 256.
+QList<QRgb> greyLevelTable(bool sixteen) {
     QList<QRgb> table;
     const int step = sixteen ? 17 : 1;
     for (int v = 0; v < 256; v += step)
         table.append(qRgb(v, v, v));
-    levels.setColorTable(table);
+    return table;
+}
+
+// The index in greyLevelTable of an opaque grey pixel.
+uchar greyLevelOf(QRgb pixel, bool sixteen) {
+    return uchar(sixteen ? (qBlue(pixel) + 8) / 17 : qBlue(pixel));
+}
+
+QImage asGreyLevels(const QImage& rgb, bool sixteen) {
+    QImage levels = pooledImage(rgb.width(), rgb.height(), QImage::Format_Indexed8);
+    if (levels.isNull())
+        return rgb;
+    levels.setColorTable(greyLevelTable(sixteen));
     const int w = rgb.width();
     const int h = rgb.height();
     for (int y = 0; y < h; ++y) {
@@ -334,12 +344,9 @@ QImage paintGreyLinearWithTexts(const BarcodeLayout& snapped, int wide, int high
     QImage levels = pooledImage(wide, high, QImage::Format_Indexed8);
     if (levels.isNull())
         return QImage();
-    QList<QRgb> table;
-    const int step = sixteen ? 17 : 1;
-    for (int v = 0; v < 256; v += step)
-        table.append(qRgb(v, v, v));
+    const QList<QRgb> table = greyLevelTable(sixteen);
     levels.setColorTable(table);
-    const auto levelOf = [&](QRgb c) { return uchar(sixteen ? (qBlue(c) + 8) / 17 : qBlue(c)); };
+    const auto levelOf = [&](QRgb c) { return greyLevelOf(c, sixteen); };
     uchar* bits = levels.bits();
     const qsizetype perLine = levels.bytesPerLine();
     const uchar background = levelOf(premultiplied(snapped.background));
