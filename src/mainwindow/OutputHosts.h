@@ -18,5 +18,9 @@ int Barcode_Label_Count(SKTWindowController& w);
 // The barcode setting mode's record pictures: the records and the panel's settings are taken
 // now; each picture is drawn wherever it is asked for from them alone.
 std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w);
+// The record pictures of a print or PDF job in the barcode setting mode: record k of the record
+// grid `Add_Records_In_List` built last (rows repeated by their print quantities or not), drawn
+// from what is taken now.
+std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w);
 // This window as the print and PDF export windows' host.
 std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w);

@@ -92,6 +92,12 @@ class Print_Wnd : public QDialog {
     void productChosen();
     // The chosen stock's sheet into the stock panel's fields, then the fitting pass.
     void Read_Selected_Product_Label_Value();
+    // The product list refilled with the user's own stocks, `select` chosen (the first when
+    // empty or not among them) and read as a user's choice would be.
+    void Refresh_And_Reload_Product_Number_Combo(const QString& select);
+    // The last own stock cannot be deleted: the delete button needs two.
+    void Check_delete_label_buttom_status();
+    int Product_number_count() const;
     void printerChosen();
     void orientationChosen();
     // The fitting pass over the window's fields, its counts written back, the preview redrawn.

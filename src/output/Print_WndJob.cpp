@@ -104,10 +104,9 @@ bool Print_Wnd::Open_Print_Wnd() {
             Label_ComboBox->clear();
             Label_ComboBox->addItems(host.stockVendors());
             Label_ComboBox->setCurrentIndex(0);
-            const QSignalBlocker quietProducts(Product_num_ComboBox);
-            Product_num_ComboBox->clear();
-            prod_list.clear();
         }
+        prod_list.clear();
+        Refresh_And_Reload_Product_Number_Combo(QString());
         // 4: every record.
         All_print_rd->setChecked(true);
         setWhole(from_Text, from_Stepper, 1);
@@ -135,6 +134,7 @@ bool Print_Wnd::Open_Print_Wnd() {
                 print_qty_chk->setChecked(!series);
                 print_wd_pq_opt = true;
                 Total_Label_Wd_PQ = host.Total_Label_Wd_PQ();
+                host.Add_Records_In_List(true);
                 Total_Label = series ? host.Total_Barcode_Label_wd_Batch() : Total_Label_Wd_PQ;
                 Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
                 setWhole(To_Text, To_Stepper, Total_Stepper->value());
