@@ -10,6 +10,8 @@
 
 QStringList Custom_Stock_Names() {
     QStringList names;
+    if (custom_label_path.isEmpty()) // no per-user folder set up: never the working folder
+        return names;
     const QFileInfoList entries = QDir(custom_label_path).entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo& entry : entries)
         if (entry.suffix().compare(QLatin1String("zlk"), Qt::CaseInsensitive) == 0 && !entry.completeBaseName().isEmpty())
@@ -23,6 +25,8 @@ QString Custom_Stock_Path(const QString& name) {
 }
 
 std::optional<QStringList> Read_Custom_Stock(const QString& name) {
+    if (custom_label_path.isEmpty() || name.isEmpty())
+        return std::nullopt;
     QString path = Custom_Stock_Path(name);
     if (!QFileInfo::exists(path)) {
         // Listed ignoring the case of the extension: "Stock.ZLK" is read under its own name.
