@@ -24,17 +24,21 @@ QString Custom_Stock_Path(const QString& name) {
     return custom_label_path + QLatin1Char('/') + name + QStringLiteral(".zlk");
 }
 
-std::optional<QStringList> Read_Custom_Stock(const QString& name) {
+namespace {
+
+// The stock's file as listed: "Stock.ZLK" is the stock "Stock" too.
+QString existingFile(const QString& name) {
     if (custom_label_path.isEmpty() || name.isEmpty())
+        return QString();
+    return Find_File_Ignoring_Case(custom_label_path, name + QStringLiteral(".zlk"));
+}
+
+} // namespace
+
+std::optional<QStringList> Read_Custom_Stock(const QString& name) {
+    const QString path = existingFile(name);
+    if (path.isEmpty())
         return std::nullopt;
-    QString path = Custom_Stock_Path(name);
-    if (!QFileInfo::exists(path)) {
-        // Listed ignoring the case of the extension: "Stock.ZLK" is read under its own name.
-        const QString found = Find_File_Ignoring_Case(custom_label_path, name + QStringLiteral(".zlk"));
-        if (found.isEmpty())
-            return std::nullopt;
-        path = found;
-    }
     const std::optional<tw::PlistValue> root = tw::plistFromFile(path);
     if (!root || !root->isArray() || root->toArray().size() < kCustomStockFields)
         return std::nullopt;
@@ -61,4 +65,10 @@ bool Write_Custom_Stock(const QString& name, const QStringList& fields, QString*
     if (data.isEmpty())
         return false;
     return Write_File_Atomically(Custom_Stock_Path(name), data, error);
+}
+
+void Delete_Custom_Stock(const QString& name) {
+    const QString path = existingFile(name);
+    if (!path.isEmpty())
+        Delete_File(path);
 }

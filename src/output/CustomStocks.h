@@ -21,3 +21,5 @@ std::optional<QStringList> Read_Custom_Stock(const QString& name);
 // Writes the fields (exactly fifteen) beside the stock's file and renames the result over it: a
 // failed write leaves the old file as it was and puts the reason into `error`.
 bool Write_Custom_Stock(const QString& name, const QStringList& fields, QString* error = nullptr);
+// Deletes the stock's file; one that cannot be deleted stays, without a message.
+void Delete_Custom_Stock(const QString& name);

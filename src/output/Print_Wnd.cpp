@@ -203,6 +203,8 @@ void Print_Wnd::build() {
     QWidget* stockRow = make::fixedRow(&stockButtons);
     save_label_btn = named(new QPushButton(QStringLiteral("Save Stock…")), "save_label_btn");
     delete_label_btn = named(new QPushButton(QStringLiteral("Delete Stock")), "delete_label_btn");
+    save_label_btn->setAccessibleName(QStringLiteral("Save Stock"));
+    delete_label_btn->setAccessibleName(QStringLiteral("Delete Stock"));
     stockButtons->addWidget(save_label_btn);
     stockButtons->addWidget(delete_label_btn);
     stockButtons->addStretch();

@@ -23,6 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class ProgressOwner;
+class Custom_Product_Label;
 class Sample_Preview;
 struct SheetJob;
 namespace tw {
@@ -98,6 +99,12 @@ class Print_Wnd : public QDialog {
     // The last own stock cannot be deleted: the delete button needs two.
     void Check_delete_label_buttom_status();
     int Product_number_count() const;
+    // The stock panel's fields saved as an own stock under a number the user gives; the selected
+    // own stock deleted after a question.
+    void Save_Label_Pressed();
+    void Delete_Label_Pressed();
+    // The product-number dialog (made on first use).
+    Custom_Product_Label* customProductDialog();
     void printerChosen();
     void orientationChosen();
     // The fitting pass over the window's fields, its counts written back, the preview redrawn.
@@ -201,6 +208,7 @@ class Print_Wnd : public QDialog {
     void runPreview(const std::shared_ptr<const SheetJob>& job);
 
     std::unique_ptr<ProgressOwner> progress_;
+    Custom_Product_Label* custom_prod_window = nullptr;
     std::shared_ptr<bool> printing_;
 };
 

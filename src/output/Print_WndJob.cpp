@@ -425,6 +425,8 @@ void Print_Wnd::connectControls() {
     connect(Orient_ComboBox, &QComboBox::currentIndexChanged, this, [this] { orientationChosen(); });
     connect(Label_ComboBox, &QComboBox::currentIndexChanged, this, [this] { vendorChosen(); });
     connect(Product_num_ComboBox, &QComboBox::currentIndexChanged, this, [this] { productChosen(); });
+    connect(save_label_btn, &QPushButton::clicked, this, &Print_Wnd::Save_Label_Pressed);
+    connect(delete_label_btn, &QPushButton::clicked, this, &Print_Wnd::Delete_Label_Pressed);
     connect(rd_manual, &QRadioButton::clicked, this, &Print_Wnd::Manual_Label_Changed);
     connect(rd_predefined, &QRadioButton::clicked, this, &Print_Wnd::Predefined_Label_Changed);
     connect(Auto_Center_chk_bx, &QCheckBox::clicked, this, &Print_Wnd::Auto_Center_Checked);

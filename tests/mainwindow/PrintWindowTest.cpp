@@ -363,6 +363,22 @@ void barcodeModeWithQuantities(SKTWindowController& c, const QList<std::pair<QSt
     c.goButtonActionPerformed();
 }
 
+TEST(PrintWindow, AdvancedQrModeOpensForCopiesOfTheCode) {
+    PrintScene scene;
+    scene.c.Advance_QR_Mode_Select();
+    scene.open([&](Print_Wnd& p) {
+        EXPECT_FALSE(p.print_with_batch_chk->isEnabled());
+        EXPECT_TRUE(p.skip_inavlid_chk->isHidden());
+        EXPECT_TRUE(p.print_qty_chk->isHidden());
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("1"));
+        const tw::Picture& code = scene.c.advancedQrPreviewPicture;
+        ASSERT_TRUE(code.isValid());
+        EXPECT_FLOAT_EQ(p.layout.label_width, float(code.size().width));
+        type(p.Row_Text, QStringLiteral("2"));
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("2"));
+    });
+}
+
 TEST(PrintWindow, PrintQuantitiesRepeatEachValueInOrder) {
     PrintScene scene;
     barcodeModeWithQuantities(scene.c, {{"PQ-1", "2"}, {"PQ-2", "3"}, {"PQ-3", "1"}});
