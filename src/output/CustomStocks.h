@@ -10,16 +10,11 @@
 // page height, layout group, description.
 constexpr int kCustomStockFields = 15;
 
-// The product numbers of the stocks in the folder (".zlk" files, the extension matched ignoring
-// case), sorted.
+// The product numbers of the stocks in the folder, sorted.
 QStringList Custom_Stock_Names();
-// The file of product number `name`.
 QString Custom_Stock_Path(const QString& name);
-// The fifteen fields of a stock; nothing when its file is missing or is not an array of at least
-// fifteen strings.
+// The fifteen fields of a stock; nothing when its file cannot be read as fifteen strings.
 std::optional<QStringList> Read_Custom_Stock(const QString& name);
-// Writes the fields (exactly fifteen) beside the stock's file and renames the result over it: a
-// failed write leaves the old file as it was and puts the reason into `error`.
+// Written beside the old file and renamed over it (see Write_Zlk_Strings).
 bool Write_Custom_Stock(const QString& name, const QStringList& fields, QString* error = nullptr);
-// Deletes the stock's file; one that cannot be deleted stays, without a message.
 void Delete_Custom_Stock(const QString& name);

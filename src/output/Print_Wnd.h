@@ -133,7 +133,6 @@ class Print_Wnd : public QDialog {
     bool print_wd_pq_opt = false;
     bool Use_Barocde_In_Center = false;
     tw::Picture Barcode_Image;
-    QString printerName; // the printer of the shared page setup; empty: none installed
     QList<StockProduct> prod_list; // the chosen vendor's products
     float LAST_Side_Mar = 0, LAST_Horz_Mar = 0, LAST_Vert_Mar = 0;
     int LAST_Row = 1, LAST_Column = 1;

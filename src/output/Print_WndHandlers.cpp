@@ -541,7 +541,7 @@ void Print_Wnd::Read_Selected_Product_Label_Value() {
 }
 
 void Print_Wnd::printerChosen() {
-    printerName = Printer_ComboBox->currentText();
+    setPrintInfoPrinter(Printer_ComboBox->currentText());
     Set_values_From_Printer();
 }
 

@@ -202,7 +202,7 @@ bool Print_Wnd::Open_Print_Wnd() {
             if (Printer_ComboBox->count() > 0)
                 Printer_ComboBox->setCurrentIndex(0);
         }
-        printerName = Printer_ComboBox->currentText();
+        setPrintInfoPrinter(Printer_ComboBox->currentText());
         // 8 to 10.
         Set_values_From_Printer();
         Check_Max_Cell_Value();
@@ -275,7 +275,7 @@ void Print_Wnd::Execute_Printing(bool preview) {
             Show_MessageBox(QStringLiteral("There is no barcode to print."));
             return;
         }
-        if (!preview && printerName.isEmpty()) {
+        if (!preview && printInfoPrinter().isEmpty()) {
             Show_MessageBox(QStringLiteral("No printer is installed."));
             return;
         }
@@ -352,7 +352,7 @@ void Print_Wnd::startRealJob(const std::shared_ptr<const SheetJob>& job, int cop
     run->job = job;
     run->view = std::make_unique<Printing_View>(*job);
     run->sheets = run->view->numberOfPages();
-    run->printer = Make_Job_Printer(printerName, job->paper);
+    run->printer = Make_Job_Printer(printInfoPrinter(), job->paper);
     if (run->printer->outputFormat() == QPrinter::PdfFormat && !run->printer->outputFileName().isEmpty()) {
         run->finalFile = run->printer->outputFileName();
         run->printer->setOutputFileName(run->finalFile + QStringLiteral(".part"));

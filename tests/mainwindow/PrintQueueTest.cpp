@@ -42,7 +42,7 @@ TEST(PrintQueue, SevenLabelsOnTwoSheetsThroughTheQueue) {
         const int index = p.Printer_ComboBox->findText(queue);
         ASSERT_GE(index, 0) << "the queue is not among the installed printers";
         p.Printer_ComboBox->setCurrentIndex(index);
-        EXPECT_EQ(p.printerName, queue);
+        EXPECT_EQ(printInfoPrinter(), queue);
         type(p.Row_Text, QStringLiteral("2"));
         type(p.Col_Text, QStringLiteral("3"));
         type(p.horz_mar_Text, QStringLiteral("2"));
