@@ -144,6 +144,7 @@ Print_Wnd* Print_Wnd::defaultInstance(QWidget* parent) {
 
 void Print_Wnd::build() {
     auto* outer = new QHBoxLayout(this);
+    outer->addWidget(buildProfileList());
     auto* settings = new QVBoxLayout;
     outer->addLayout(settings);
 

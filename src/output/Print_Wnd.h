@@ -24,6 +24,8 @@ class QRadioButton;
 class QScrollArea;
 class ProgressOwner;
 class Custom_Product_Label;
+class Add_Print_Profile;
+class QTableWidget;
 class Sample_Preview;
 struct SheetJob;
 namespace tw {
@@ -105,6 +107,29 @@ class Print_Wnd : public QDialog {
     void Delete_Label_Pressed();
     // The product-number dialog (made on first use).
     Custom_Product_Label* customProductDialog();
+
+    // Print profiles: the list rebuilt from the folder with row 0 chosen (which applies it).
+    void Load_Print_Profile();
+    void Create_Profile_List(const QString& name);
+    QString Get_List_Name_Text(int row) const;
+    // Selects exactly `row` of the profile list; the selection applies that profile.
+    void Make_select_on_index(int row);
+    // The window's settings written as profile `name` with `printer`; on success "saved" is
+    // said and the list rebuilt. A failed write says why and keeps the old file.
+    bool Save_Print_Profile(const QString& name, const QString& printer);
+    // The stored settings put into the window; a file that is not 22 strings changes nothing.
+    void Read_and_load_profile_info(const QString& name);
+    // "A" adds a profile, "E" edits the selected one, through the profile dialog.
+    void Add_Edit_Print_Profile(const QString& mode);
+    void Add_profile_btn_clicked();
+    void Edit_profile_btn_clicked();
+    void Save_profile_btn_clicked();
+    void Delete_profile_btn_clicked();
+    // The profile list's selection changed (by the user or by code).
+    void profileSelectionChanged();
+    // The profile dialog (made on first use).
+    Add_Print_Profile* profileDialog();
+    QStringList ListData_profile;
     void printerChosen();
     void orientationChosen();
     // The fitting pass over the window's fields, its counts written back, the preview redrawn.
@@ -190,6 +215,9 @@ class Print_Wnd : public QDialog {
     QPushButton* print_btn = nullptr;
     QPushButton* preview_btn = nullptr;
     QPushButton* cancel_btn = nullptr;
+    QTableWidget* List_profile = nullptr;
+    QPushButton *Add_profile_btn = nullptr, *Edit_profile_btn = nullptr, *Save_profile_btn = nullptr,
+                *Delete_profile_btn = nullptr;
 
   signals:
     // A real job's worker ended (on the GUI thread).
@@ -201,6 +229,7 @@ class Print_Wnd : public QDialog {
 
   private:
     void build();
+    QWidget* buildProfileList();
     void connectControls();
     bool batchOn() const;
     void startRealJob(const std::shared_ptr<const SheetJob>& job, int copies);
@@ -208,6 +237,7 @@ class Print_Wnd : public QDialog {
 
     std::unique_ptr<ProgressOwner> progress_;
     Custom_Product_Label* custom_prod_window = nullptr;
+    Add_Print_Profile* prnt_prof_wnd = nullptr;
     std::shared_ptr<bool> printing_;
 };
 

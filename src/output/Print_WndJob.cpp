@@ -207,6 +207,8 @@ bool Print_Wnd::Open_Print_Wnd() {
         Set_values_From_Printer();
         Check_Max_Cell_Value();
         Refresh_Preview();
+        // The first profile's settings, when there is one.
+        Load_Print_Profile();
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
         Show_MessageBox(QString::fromUtf8(failure.what()));
