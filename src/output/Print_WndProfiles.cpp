@@ -209,7 +209,8 @@ void Print_Wnd::Read_and_load_profile_info(const QString& name) {
     t_mar_id->setText(f[5]);
     r_mar_id->setText(f[6]);
     b_mar_id->setText(f[7]);
-    layout.label_align_val = f[8].trimmed().toInt();
+    const int alignment = f[8].trimmed().toInt();
+    layout.label_align_val = alignment >= 1 && alignment <= 9 ? alignment : 1;
     showAlignment();
     Auto_Center_chk_bx->setChecked(f[9] == QLatin1String("Y"));
     Auto_Center_Checked();

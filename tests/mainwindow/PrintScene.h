@@ -63,6 +63,9 @@ struct PrintScene {
         w->document->addInGraphics(barcode);
     }
 
+    // Answers the dialogs the print window runs (their runs answer 0 without it).
+    std::function<int(QDialog&)> others;
+
     // Runs the Print toolbar item with `script` driving the window; the window the script saw.
     Print_Wnd* open(const std::function<void(Print_Wnd&)>& script) {
         Print_Wnd* seen = nullptr;
@@ -70,6 +73,8 @@ struct PrintScene {
             if (auto* window = dynamic_cast<Print_Wnd*>(&dialog)) {
                 seen = window;
                 script(*window);
+            } else if (others) {
+                return others(dialog);
             }
             return 0;
         };
