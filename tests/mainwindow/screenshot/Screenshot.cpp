@@ -352,6 +352,12 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, printWindowStockScenario},
         {"print-preview", "the print preview of seven labels on 2 x 3 cells",
          [](SKTWindowController&) {}, QDialog::Rejected, printPreviewScenario},
+        {"print-window-profiles", "the print window's profile list, the second profile chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowProfilesScenario},
+        {"print-profile-dialog", "the dialog that names a new print profile",
+         [](SKTWindowController&) {}, QDialog::Rejected, printProfileDialogScenario},
+        {"custom-stock-dialog", "the dialog that asks for an own stock's product number",
+         [](SKTWindowController&) {}, QDialog::Rejected, customStockDialogScenario},
     };
     return list;
 }
