@@ -9,7 +9,11 @@
 #include "output/Custom_Product_Label.h"
 #include "output/PrintProfiles.h"
 
+#include "platform/ControlStandIns.h"
+
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -104,8 +108,8 @@ QStringList listed(const Print_Wnd& p) {
 }
 
 TEST(PrintProfiles, ASavedProfileHoldsTheWindowsSettingsAsShown) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder profiles(print_profile_path);
-    PrintScene scene;
     scene.designLabel();
     scene.others = answerDialogs(QStringLiteral("Shelf"));
     scene.open([&](Print_Wnd& p) {
@@ -135,9 +139,9 @@ TEST(PrintProfiles, ASavedProfileHoldsTheWindowsSettingsAsShown) {
 }
 
 TEST(PrintProfiles, ApplyingAProfileSetsTheFieldsThenThePageSetupsPaper) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder profiles(print_profile_path);
     profiles.strings(QStringLiteral("Shelf.zlk"), storedProfile());
-    PrintScene scene;
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
         // The only profile is row 0, applied as the window opens.
@@ -163,6 +167,7 @@ TEST(PrintProfiles, ApplyingAProfileSetsTheFieldsThenThePageSetupsPaper) {
 }
 
 TEST(PrintProfiles, TheListShowsReadableProfilesAndKeepsDefault) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder profiles(print_profile_path);
     QStringList shown = storedProfile();
     shown[16] = QStringLiteral("N");
@@ -171,7 +176,6 @@ TEST(PrintProfiles, TheListShowsReadableProfilesAndKeepsDefault) {
     profiles.strings(QStringLiteral("Short.zlk"), storedProfile().mid(0, 21));
     profiles.write(QStringLiteral("NotAList.zlk"), "<plist><string>1</string></plist>");
     profiles.write(QStringLiteral("y.txt"), "not a profile");
-    PrintScene scene;
     scene.designLabel();
     scene.alerts->answer(1); // No to the delete question
     scene.alerts->answer(0); // then Yes
@@ -250,10 +254,10 @@ TEST(PrintProfiles, TheDialogRefusesWhatCannotBeAProfile) {
 }
 
 TEST(PrintProfiles, EditingRewritesOrMovesAndAddingReplaces) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder profiles(print_profile_path);
     profiles.strings(QStringLiteral("Default.zlk"), storedProfile());
     profiles.strings(QStringLiteral("Shelf.zlk"), storedProfile());
-    PrintScene scene;
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
         // Default edited under its own name: rewritten from the window (2 columns now).
@@ -290,9 +294,9 @@ TEST(PrintProfiles, EditingRewritesOrMovesAndAddingReplaces) {
 // A profile that cannot be written says why, keeps any old file and claims nothing.
 TEST(PrintProfiles, AFailedWriteSaysWhyAndSavesNothing) {
     QString missing = QStringLiteral("/nonexistent-folder-of-tagwright-tests");
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder profiles(print_profile_path);
     print_profile_path = missing;
-    PrintScene scene;
     scene.designLabel();
     scene.others = answerDialogs(QStringLiteral("Shelf"));
     scene.open([&](Print_Wnd& p) { p.Add_profile_btn->click(); });
@@ -304,10 +308,10 @@ TEST(PrintProfiles, AFailedWriteSaysWhyAndSavesNothing) {
 // Own stocks: saved under a cleaned number, replaced without a question, read back; a number that
 // cleans to nothing is refused.
 TEST(CustomStocks, SavedStocksAreCleanedReplacedAndReadBack) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder stocks(custom_label_path);
     stocks.strings(QStringLiteral("Custom1.zlk"), {"2", "5", "10.00", "13.50", "5.00", "0.00", "92.50", "54.00", "A4",
                                                    "Portrait", "210.00 x 297.00", "210.00", "297.00", "Custom", "Two"});
-    PrintScene scene;
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
         p.rd_predefined->click();
@@ -342,12 +346,12 @@ TEST(CustomStocks, SavedStocksAreCleanedReplacedAndReadBack) {
 }
 
 TEST(CustomStocks, DeletingAsksAndKeepsTheLastStock) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder stocks(custom_label_path);
     const QStringList fields = {"2", "5", "10.00", "13.50", "5.00", "0.00", "92.50", "54.00", "A4",
                                 "Portrait", "210.00 x 297.00", "210.00", "297.00", "Custom", "Two"};
     stocks.strings(QStringLiteral("A.zlk"), fields);
     stocks.strings(QStringLiteral("B.zlk"), fields);
-    PrintScene scene;
     scene.designLabel();
     scene.alerts->answer(1); // No
     scene.alerts->answer(0); // Yes
@@ -368,9 +372,9 @@ TEST(CustomStocks, DeletingAsksAndKeepsTheLastStock) {
 // End to end: a profile added for A4 landscape and a stock saved are there at the next opening;
 // the profile chosen prints landscape sheets.
 TEST(PrintProfiles, AProfileAndAStockOutliveTheWindowAndThePrintFollowsTheProfile) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder profiles(print_profile_path);
     UserFolder stocks(custom_label_path);
-    PrintScene scene;
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
         scene.others = answerDialogs(QStringLiteral("Landscape sheet"));

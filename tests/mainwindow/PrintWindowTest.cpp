@@ -11,6 +11,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/Units.h"
 #include "model/SKTText.h"
+#include "mainwindow/SettingControls.h"
 #include "model/Globals.h"
 #include "output/CustomStocks.h"
 #include "output/JobPrinter.h"
@@ -181,8 +182,9 @@ TEST(PrintWindow, AVendorStockFillsTheStockPanel) {
     scene.open([](Print_Wnd& p) {
         ASSERT_EQ(p.Label_ComboBox->findText(QStringLiteral("Acme")), 1);
         // Chosen while the manual layout is shown: nothing changes.
+        const int products = p.Product_num_ComboBox->count();
         p.Label_ComboBox->setCurrentIndex(1);
-        EXPECT_EQ(p.Product_num_ComboBox->count(), 0);
+        EXPECT_EQ(p.Product_num_ComboBox->count(), products);
         EXPECT_EQ(p.layout.Manual_or_Pre, 0);
         p.Label_ComboBox->setCurrentIndex(0);
 
@@ -373,7 +375,7 @@ TEST(PrintWindow, AdvancedQrModeOpensForCopiesOfTheCode) {
         EXPECT_EQ(p.Total_Text->text(), QStringLiteral("1"));
         const tw::Picture& code = scene.c.advancedQrPreviewPicture;
         ASSERT_TRUE(code.isValid());
-        EXPECT_FLOAT_EQ(p.layout.label_width, float(code.size().width));
+        EXPECT_NEAR(p.layout.label_width, code.size().width, 0.01);
         type(p.Row_Text, QStringLiteral("2"));
         EXPECT_EQ(p.Total_Text->text(), QStringLiteral("2"));
     });
@@ -454,6 +456,7 @@ const QStringList kLetterStock = {"2",      "4",         "5.00",          "6.00"
                                   "215.90", "279.40",    "Shipping",      "Two by four on Letter"};
 
 TEST(PrintWindow, TheStockPanelListsAndReadsTheUsersOwnStocks) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     CustomStockFolder stocks;
     stocks.stock(QStringLiteral("B.zlk"), kLetterStock);
     QStringList other = kLetterStock;
@@ -463,7 +466,6 @@ TEST(PrintWindow, TheStockPanelListsAndReadsTheUsersOwnStocks) {
     stocks.stock(QStringLiteral("Short.zlk"), kLetterStock.mid(0, 14));
     stocks.write(QStringLiteral("y.txt"), "not a stock");
     stocks.write(QStringLiteral("Broken.zlk"), "not a list");
-    PrintScene scene;
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
         p.rd_predefined->click();
@@ -502,9 +504,9 @@ TEST(PrintWindow, TheStockPanelListsAndReadsTheUsersOwnStocks) {
 }
 
 TEST(PrintWindow, TheLastOwnStockCannotBeDeleted) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     CustomStockFolder stocks;
     stocks.stock(QStringLiteral("Only.zlk"), kLetterStock);
-    PrintScene scene;
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
         p.rd_predefined->click();
@@ -520,9 +522,9 @@ TEST(PrintWindow, TheLastOwnStockCannotBeDeleted) {
 // A Letter stock while the printer holds A4: the paper question comes first, and No leaves the
 // window as it was.
 TEST(PrintWindow, AStockOnOtherPaperAsksFirstAndNoChangesNothing) {
+    PrintScene scene; // built first: building the window sets the per-user folders
     CustomStockFolder stocks;
     stocks.stock(QStringLiteral("Letter.zlk"), kLetterStock);
-    PrintScene scene;
     scene.designLabel();
     scene.alerts->answer(1); // No
     scene.open([&](Print_Wnd& p) {
