@@ -72,10 +72,10 @@ bool xmllintAccepts(const QString& path) {
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// A profile of 3 columns, 2 rows, a 4.5 mm gap, alignment 5, on the test printer, stored with
+// A profile of 2 columns, 3 rows, a 4.5 mm gap, alignment 5, on the test printer, stored with
 // Letter paper, show margins, batch and fit to frame on.
 QStringList storedProfile() {
-    return {"3",   "2",      "4.5",    "0",      "1", "1", "1", "1", "5", "N", "Test Printer",
+    return {"2",   "3",      "4.5",    "0",      "1", "1", "1", "1", "5", "N", "Test Printer",
             "Letter", "215.90 x 279.40", "215.90", "279.40", "Portrait", "Y", "N", "N", "Y", "N", "Y"};
 }
 
@@ -91,11 +91,13 @@ std::function<int(QDialog&)> answerDialogs(const QString& name, bool confirmPape
         }
         if (auto* profile = qobject_cast<Add_Print_Profile*>(&dialog)) {
             profile->Profile_name->setText(name);
+            profile->setResult(0); // as a new run starts
             profile->ok_btn->click();
             return profile->result();
         }
         if (auto* stock = qobject_cast<Custom_Product_Label*>(&dialog)) {
             stock->prod_number->setText(name);
+            stock->setResult(0);
             stock->ok_btn->click();
             return stock->result();
         }
@@ -145,8 +147,8 @@ TEST(PrintProfiles, ApplyingAProfileSetsTheFieldsThenThePageSetupsPaper) {
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
         // The only profile is row 0, applied as the window opens.
-        EXPECT_EQ(p.Col_Text->text(), QStringLiteral("3"));
-        EXPECT_EQ(p.Col_Stepper->value(), 3);
+        EXPECT_EQ(p.Col_Text->text(), QStringLiteral("2"));
+        EXPECT_EQ(p.Row_Stepper->value(), 3);
         EXPECT_EQ(p.horz_mar_Text->text(), QStringLiteral("4.5"));
         EXPECT_NEAR(p.horz_mar_Stepper->value(), 4.5, 1e-6);
         EXPECT_EQ(p.layout.label_align_val, 5);

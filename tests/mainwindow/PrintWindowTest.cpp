@@ -460,7 +460,7 @@ TEST(PrintWindow, TheStockPanelListsAndReadsTheUsersOwnStocks) {
     CustomStockFolder stocks;
     stocks.stock(QStringLiteral("B.zlk"), kLetterStock);
     QStringList other = kLetterStock;
-    other[0] = QStringLiteral("3");
+    other[0] = QStringLiteral("1");
     other[8] = QStringLiteral("A4");
     stocks.stock(QStringLiteral("A.ZLK"), other);
     stocks.stock(QStringLiteral("Short.zlk"), kLetterStock.mid(0, 14));
@@ -477,7 +477,7 @@ TEST(PrintWindow, TheStockPanelListsAndReadsTheUsersOwnStocks) {
         EXPECT_FALSE(p.save_label_btn->isHidden());
         EXPECT_TRUE(p.delete_label_btn->isEnabled());
         EXPECT_TRUE(p.width_Stepper_pre->isEnabled());
-        EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("3"));
+        EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("1"));
         EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("A4"));
 
         p.Product_num_ComboBox->setCurrentText(QStringLiteral("B"));
