@@ -74,6 +74,7 @@ QWidget* Print_Wnd::buildProfileList() {
     List_profile->setSelectionMode(QAbstractItemView::SingleSelection);
     List_profile->setSelectionBehavior(QAbstractItemView::SelectRows);
     List_profile->setMinimumWidth(150);
+    box->setMaximumWidth(200);
     column->addWidget(List_profile, 1);
     auto* buttons = new QGridLayout;
     const auto button = [&](QPushButton** b, const QString& caption, const char* name, int row, int col) {

@@ -9,6 +9,8 @@
 #include "model/SKTBarcode.h"
 #include "model/SKTDocument.h"
 #include "model/SKTText.h"
+#include "output/Add_Print_Profile.h"
+#include "output/Custom_Product_Label.h"
 #include "output/JobPrinter.h"
 #include "output/PrintInfo.h"
 #include "output/Print_Wnd.h"
@@ -39,7 +41,9 @@ class ScriptedGrab : public tw::ModalRunner {
     QString out;
     bool written = false;
     int run(QDialog& dialog) override {
-        dialog.resize(dialog.sizeHint().expandedTo(QSize(900, 640)));
+        // The two small dialogs are shown at their own size, the windows at a working size.
+        const bool small = qobject_cast<Add_Print_Profile*>(&dialog) || qobject_cast<Custom_Product_Label*>(&dialog);
+        dialog.resize(small ? dialog.sizeHint() : dialog.sizeHint().expandedTo(QSize(900, 640)));
         dialog.show();
         QCoreApplication::processEvents();
         if (auto* window = dynamic_cast<Print_Wnd*>(&dialog)) {
