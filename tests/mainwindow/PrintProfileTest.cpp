@@ -234,6 +234,9 @@ TEST(PrintProfiles, TheDialogRefusesWhatCannotBeAProfile) {
         setInstalledPrintersForTests(c.printers ? QStringList{QStringLiteral("Test Printer")} : QStringList{});
         runner->script = answerDialogs(QString(), c.confirmPaper);
         Add_Print_Profile dialog;
+        EXPECT_EQ(dialog.accessibleName(), QStringLiteral("Print Profile"));
+        EXPECT_EQ(dialog.Profile_name->accessibleName(), QStringLiteral("Profile Name"));
+        EXPECT_EQ(dialog.Printer_ComboBox->accessibleName(), QStringLiteral("Printer"));
         dialog.Profile_name->setText(c.name);
         dialog.pass_profile_name->setText(c.former);
         const int before = int(alerts->messages().size());

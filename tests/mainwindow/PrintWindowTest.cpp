@@ -183,8 +183,12 @@ TEST(PrintWindow, AVendorStockFillsTheStockPanel) {
         ASSERT_EQ(p.Label_ComboBox->findText(QStringLiteral("Acme")), 1);
         // Chosen while the manual layout is shown: nothing changes.
         const int products = p.Product_num_ComboBox->count();
+        const QString rows = p.Row_Text_pre->text();
         p.Label_ComboBox->setCurrentIndex(1);
         EXPECT_EQ(p.Product_num_ComboBox->count(), products);
+        if (products > 1)
+            p.Product_num_ComboBox->setCurrentIndex(1);
+        EXPECT_EQ(p.Row_Text_pre->text(), rows);
         EXPECT_EQ(p.layout.Manual_or_Pre, 0);
         p.Label_ComboBox->setCurrentIndex(0);
 
