@@ -144,7 +144,8 @@ Import_Wizard::Import_Wizard() {
 int Import_Wizard::Open_Wnd() {
     series_made = false;
     try {
-        Check_Path_And_Create_Files();
+        // The series folder is the one folder of the per-user tree the wizard writes into.
+        Create_Folder(Data_Folder_Path);
         import_option = 0;
         for (QLineEdit* field : {Excel_path, Text_path, Image_path, Text_file_name, Manual_file_name, Image_file_name})
             field->clear();

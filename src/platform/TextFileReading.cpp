@@ -29,6 +29,13 @@ std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByte
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
+    // A surrogate without its partner (UTF-16 cut short) is no text either.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return std::nullopt;
+    }
     return text;
 }
 

@@ -36,7 +36,7 @@ TEST(TextFileReading, BytesThatAreNoTextAreRefused) {
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"picture header", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24)},
+        {"picture header", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)},
         {"control bytes", QByteArray("ab\x01\x02\x03", 5)},
         {"byte Windows-1252 leaves undefined", QByteArray("caf\xe9 \x81", 6)},
         {"broken UTF-16 after its mark", QByteArray("\xff\xfe\x00\xd8", 4)},
