@@ -10,6 +10,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
+#include "output/progress/PleaseWait.h"
 #include "output/progress/ProgressOwner.h"
 #include "output/progress/ProgressRunner.h"
 #include "platform/Alerts.h"
@@ -258,6 +259,7 @@ void Import_Excel_DataSheet::Open_excel_datasheet_Wnd(const QString& path) {
 }
 
 void Import_Excel_DataSheet::Load_file_Func(const QString& path) {
+    Show_Create_Modeless(window);
     try {
         const QSignalBlocker quiet(Sheet_ComboBox);
         Sheet_ComboBox->clear();
@@ -275,6 +277,7 @@ void Import_Excel_DataSheet::Load_file_Func(const QString& path) {
         Sheet_ComboBox->setCurrentIndex(0);
         comboBoxSelectionDidChange(Sheet_ComboBox);
     }
+    Hide_Destroy_Modeless();
 }
 
 void Import_Excel_DataSheet::comboBoxSelectionDidChange(QComboBox* sender) {
