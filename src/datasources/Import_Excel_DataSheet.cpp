@@ -169,7 +169,7 @@ Import_Excel_DataSheet::Import_Excel_DataSheet() {
         ways->addButton(way);
         column->addWidget(way);
     }
-    fill_box = new QGroupBox;
+    fill_box = new QGroupBox(QStringLiteral("One series"));
     fill_box->setObjectName(QStringLiteral("fill_box"));
     fill_box->setAccessibleName(QStringLiteral("One series"));
     auto* fill = new QVBoxLayout(fill_box);
