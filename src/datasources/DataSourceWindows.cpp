@@ -2,6 +2,7 @@
 
 #include "datasources/DataViewers.h"
 #include "datasources/Import_Excel.h"
+#include "datasources/Import_Wizard.h"
 #include "datasources/SpreadsheetTableWindow.h"
 #include "platform/ReplaceableService.h"
 
@@ -9,7 +10,7 @@ namespace {
 class PresentDataSourceWindows final : public DataSourceWindows {
   public:
     void Open_Batch_Wizard() override {}
-    void Open_Import_Wizard() override {}
+    void Open_Import_Wizard() override { Import_Wizard::defaultInstance()->Open_Wnd(); }
     void Open_Generate_List() override {}
     void Open_Backup_Restore_Wnd() override {}
     int Open_Import_Excel(const QString& mode, const QString& path) override {
@@ -25,6 +26,13 @@ class PresentDataSourceWindows final : public DataSourceWindows {
     }
     void Open_All_Used_Data_Box(const UsedDataRequest& request) override {
         View_All_Used_Data::defaultInstance().Open_Wnd(request);
+    }
+    void Set_File_Name_Flags(const QString& window, int required, int insert) override {
+        if (window == QLatin1String("import")) {
+            Import_Wizard* wizard = Import_Wizard::defaultInstance();
+            wizard->file_name_required = required;
+            wizard->file_name_Insert = insert;
+        }
     }
 };
 

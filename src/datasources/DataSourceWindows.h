@@ -1,8 +1,8 @@
 #pragma once
 // What the main window asks of the data sources' windows: the spreadsheet import window, the
-// spreadsheet table window and the two data viewers (real), and the series wizard, import wizard,
-// series generator, backup and restore and the barcode setting's value lists, whose present forms
-// do the least: windows that do not open, nothing bound. Tests install a recording double. The
+// import wizard, the spreadsheet table window and the two data viewers (real), and the series
+// wizard, series generator, backup and restore and the barcode setting's value lists, whose
+// present forms do the least: windows that do not open, nothing bound. Tests install a recording double. The
 // series store, the spreadsheet table and the record binding are not behind this seam: the
 // controller calls them directly.
 #include "datasources/UsedData.h"
