@@ -15,12 +15,6 @@
 
 namespace {
 
-// Whatever way the editing ends, the forms report to the advanced QR mode again.
-struct EditorRunning {
-    EditorRunning() { QR_Val_Edit = 1; }
-    ~EditorRunning() { QR_Val_Edit = 0; }
-};
-
 bool isQrBarcode(const SKTGraphic* graphic) {
     return graphic && graphic->kind() == GraphicKind::Barcode && graphic->linear_or_2d == 1 &&
            graphic->barcode_font_index == 16;
@@ -39,7 +33,7 @@ void SKTWindowController::makeQrContentEditor() {
 
 void SKTWindowController::Edit_Adv_QR_Value_Clicked() {
     // 1.
-    const EditorRunning running;
+    const QrEditorRunning running;
     try {
         SKTGraphic* graphic = commands_ ? commands_->Get_Selected_Graphic() : nullptr;
         Edit_ADV_QR_Type* editor = Edit_ADV_QR_Type::defaultInstance();

@@ -53,6 +53,25 @@ struct RecordingHost : BarcodeWindowHost {
         combo->addItems(columns);
         combo->setCurrentIndex(-1);
     }
+    // The first values of the series and columns, the viewers opened, the library's answer.
+    QHash<QString, QString> firstLines;
+    QHash<int, QString> firstCells;
+    QStringList opened;
+    int libraryAnswer = 0;
+    QString libraryFile;
+    int canvasRedraws = 0;
+    std::vector<SKTGraphic*> edited;
+    QString Get_First_Value_Of_Dataset(const QString& name) override { return firstLines.value(name); }
+    QString Get_First_Value_Of_Excel_Binding(int column) override { return firstCells.value(column); }
+    void Open_Series_Value_Box(const QString& name) override { opened << QStringLiteral("series ") + name; }
+    void Open_Excel_Data_Box() override { opened << QStringLiteral("spreadsheet"); }
+    int Open_Image_Library_Window(const QString& mode) override {
+        opened << QStringLiteral("library ") + mode;
+        return libraryAnswer;
+    }
+    QString lib_window_sel_file() override { return libraryFile; }
+    void Refresh_Canvas() override { ++canvasRedraws; }
+    void startEditingGraphic(SKTGraphic* graphic) override { edited.push_back(graphic); }
     void Set_Selected_Graphic(SKTGraphic* graphic) override { reselected.push_back(graphic); }
     void Show_Create_Modeless(QWidget*) override {}
     void Hide_Destroy_Modeless() override {}

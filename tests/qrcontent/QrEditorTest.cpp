@@ -6,6 +6,7 @@
 #include "qrcontent/QrReadBack.h"
 #include "qrcontent/QrValidation.h"
 #include "qrcontent/forms/Edit_ADV_QR_Type.h"
+#include "qrcontent/forms/QrFormSets.h"
 #include "model/Globals.h"
 #include "platform/AccessibleNames.h"
 #include "platform/Places.h"
@@ -79,7 +80,8 @@ TEST_F(Editor, StoredContentOfEveryKindComesBackInTheForms) {
                 qrcontent::Set_Text_On_Controls(sample.kind, stored.payload, stored.display, shown);
             EXPECT_TRUE(back.form == shown);
             EXPECT_EQ(editor->Sel_Qr_Type_Label->text(), QStringLiteral("Generate QR Code for ") + sample.kind);
-            EXPECT_EQ(editor->QR_Input_sclview->widget(), editor->forms().prepareFor(sample.kind));
+            QrFormPanels forms = editor->forms();
+            EXPECT_EQ(editor->QR_Input_sclview->widget(), forms.prepareFor(sample.kind));
             EXPECT_EQ(composed().payload, stored.payload);
             checked = true;
             return ok(d);
@@ -107,7 +109,7 @@ TEST_F(Editor, ABarcodeWithoutComposedContentOpensAsText) {
 // Within one opening each kind keeps what was typed; the next opening shows only what is read
 // back from the stored content.
 TEST_F(Editor, KindsRememberWithinOneOpeningOnly) {
-    open(QStringLiteral("Text"), QStringLiteral("x"), QStringLiteral("x"), [&](QDialog& d) {
+    open(QStringLiteral("Text"), QStringLiteral("x"), QStringLiteral("x"), [&](QDialog&) {
         kindButton(QStringLiteral("URL"))->click();
         QTest::keyClicks(editor->Qr_Text->URL_Value_field, QStringLiteral("example.org/a"));
         kindButton(QStringLiteral("Review"))->click();
@@ -213,7 +215,8 @@ TEST_F(Editor, TheInstanceAndItsGlobals) {
 TEST_F(Editor, EveryControlHasAnAccessibleName) {
     QStringList unnamed;
     for (QWidget* control : tw::unnamedControls(editor.get()))
-        unnamed << control->objectName() + QLatin1Char(' ') + QLatin1String(control->metaObject()->className());
+        unnamed << control->objectName() + QLatin1Char(' ') + QLatin1String(control->metaObject()->className()) +
+                       QLatin1String(" in ") + control->parentWidget()->objectName();
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(editor->accessibleName(), QStringLiteral("Edit QR Code"));
 }

@@ -202,7 +202,7 @@ int Edit_ADV_QR_Type::Open_ADV_QR_EDIT_Window() {
         memory = qrcontent::Qr_Memory_Start();
         SEL_QR_DISPLAY_VALUE.clear();
         // The stored payload is the one a kind outside the list keeps, not the last opening's.
-        setWholeText(adv_qr_final_value, Final_adv_qr_val);
+        showPayload(Final_adv_qr_val);
         // 4.
         setKind(kind());
         Set_Text_On_Controls();
@@ -276,7 +276,7 @@ void Edit_ADV_QR_Type::ADV_QR_Reset_All_Clicked() {
     try {
         if (!Show_YES_NO_MessageBox(QStringLiteral("Do you want to reset all QR code settings to default?")))
             return;
-        setWholeText(adv_qr_final_value, QStringLiteral("Sample Text"));
+        showPayload(QStringLiteral("Sample Text"));
         setKind(QStringLiteral("Text"));
         Sel_Qr_Type_Label->setText(heading(QStringLiteral("Text")));
         forms_.prepareFor(QStringLiteral("Text"));
@@ -297,8 +297,7 @@ void Edit_ADV_QR_Type::Assign_QR_Value_Text_Acc_Type() {
 }
 
 void Edit_ADV_QR_Type::Set_Adv_Qr_Final_value(const QString& payload) {
-    setWholeText(adv_qr_final_value,
-                 qrcontent::Set_Adv_Qr_Final_value(payload, qrcontent::QrPayloadHost::ContentEditor));
+    showPayload(qrcontent::Set_Adv_Qr_Final_value(payload, qrcontent::QrPayloadHost::ContentEditor));
     Save_Last_AQR_Values();
 }
 
@@ -310,10 +309,10 @@ void Edit_ADV_QR_Type::Set_Text_On_Controls() {
 }
 
 QString Edit_ADV_QR_Type::Get_Adv_QR_Final_Str_Value() const {
-    try {
-        return adv_qr_final_value->toPlainText();
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
-        return QString();
-    }
+    return payload_;
+}
+
+void Edit_ADV_QR_Type::showPayload(const QString& payload) {
+    payload_ = payload;
+    setWholeText(adv_qr_final_value, payload);
 }

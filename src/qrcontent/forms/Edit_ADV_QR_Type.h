@@ -44,6 +44,7 @@ class Edit_ADV_QR_Type : public QDialog {
     void Assign_QR_Value_Text_Acc_Type();
     void Set_Adv_Qr_Final_value(const QString& payload);
     void Set_Text_On_Controls();
+    // The payload as composed; never fails.
     QString Get_Adv_QR_Final_Str_Value() const;
 
     // The current kind (the string value of `Selected_Qr_Category`).
@@ -81,8 +82,22 @@ class Edit_ADV_QR_Type : public QDialog {
     void build();
     // The form shown in the scroll view; the one let go waits on the shelf, never deleted.
     void showForm(QrForm* form);
+    // The text view turns a carriage return and line feed into one line end; the payload, line
+    // ends and all, is kept beside it and is what is read back.
+    void showPayload(const QString& payload);
 
     QrFormPanels forms_;
     QWidget* shelf_ = nullptr;
     QList<QToolButton*> kindButtons_;
+    QString payload_;
+};
+
+// `QR_Val_Edit` on for a caller's run of the editor and off on every way out of it, so that a
+// failure never leaves the advanced QR mode's forms reporting to a closed editor.
+class QrEditorRunning {
+  public:
+    QrEditorRunning() { QR_Val_Edit = 1; }
+    ~QrEditorRunning() { QR_Val_Edit = 0; }
+    QrEditorRunning(const QrEditorRunning&) = delete;
+    QrEditorRunning& operator=(const QrEditorRunning&) = delete;
 };
