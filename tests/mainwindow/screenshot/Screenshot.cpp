@@ -9,6 +9,7 @@
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
 #include "BarcodeWindowScenarios.h"
+#include "QrEditorScenarios.h"
 #include "DataSourceScenarios.h"
 #include "ValueListScenarios.h"
 #include "NewDesignScenarios.h"
@@ -320,6 +321,12 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { barcodeWindowScenario(c, "datamatrix"); }},
         {"barcode-window-fonts-colours", "the barcode window on a coloured QR Code, its fonts and colours",
          [](SKTWindowController& c) { barcodeWindowScenario(c, "fonts-colours"); }},
+        {"qr-editor-contact", "the QR content editor (--edition qr) on a contact card of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "contact"); }},
+        {"qr-editor-event", "the QR content editor (--edition qr) on an event of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "event"); }},
+        {"qr-editor-wifi", "the QR content editor (--edition qr) on a Wi-Fi login of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "wifi"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
         {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
