@@ -10,6 +10,7 @@
 #include "model/SKTGraphicKinds.h"
 #include "platform/FileChooser.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,11 +24,14 @@ QString decoded(const SKTGraphic& barcode) {
     return testdecode::decode(testdecode::onWhite(pixels, 40)).text;
 }
 
-// In the barcode window: the source item, then item `item` of the value list, then OK.
+// In the barcode window: the source item, the value's box alone, item `item` of the value list, OK.
 int bindValueAndOk(QDialog& d, int source, int item) {
     auto* sources = d.findChild<QComboBox*>(QStringLiteral("Data_source_type"));
     sources->setCurrentIndex(source);
     emit sources->activated(source);
+    // The source ticks all three boxes; the header and footer stay typed.
+    for (const char* box : {"use_hdr_series_chk", "use_ftr_series_chk"})
+        d.findChild<QCheckBox*>(QLatin1String(box))->click();
     auto* values = d.findChild<QComboBox*>(QStringLiteral("Batch_Series"));
     values->setCurrentIndex(item);
     emit values->activated(item);
@@ -103,7 +107,7 @@ TEST_F(BarcodeWindowSources, ASeriesAndAColumnChosenInTheWindowReachTheLabel) {
     ASSERT_EQ(runner->ran.size(), 1u);
     SKTGraphic* bound = barcode();
     ASSERT_NE(bound, nullptr);
-    EXPECT_EQ(bound->data_source_type, 1);
+    EXPECT_EQ(bound->data_source_type, 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(bound->batch_list_name, QStringLiteral("Beta"));
     EXPECT_EQ(bound->batch_list_index, 1);
     EXPECT_EQ(decoded(*bound), QStringLiteral("B-1"));
