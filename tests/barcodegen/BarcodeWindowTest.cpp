@@ -832,3 +832,17 @@ TEST_F(WindowTest, QrContentButtonRunsTheEditor) {
         return 0;
     });
 }
+
+TEST_F(WindowTest, TheSourceLogoResolutionAndQrControlsAreNamed) {
+    QStringList names;
+    for (const char* control : {"view_series_btn", "view_hdr_series_btn", "view_ftr_series_btn", "Use_Browse_Logo_Btn",
+                                "dpi_Text", "dpi_Stepper", "DPI_Help_Label", "Edit_Qr_Code_Val_BTN", "Data_source_type",
+                                "Batch_Series", "hdr_combo_list", "ftr_combo_list"}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(find<QWidget>(control));
+        ASSERT_NE(a, nullptr) << control;
+        const QString name = a->text(QAccessible::Name).trimmed();
+        EXPECT_FALSE(name.isEmpty()) << control;
+        EXPECT_FALSE(names.contains(name)) << control << " shares " << name.toStdString();
+        names << name;
+    }
+}
