@@ -9,6 +9,7 @@
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
 #include "BarcodeWindowScenarios.h"
+#include "QrEditorScenarios.h"
 #include "DataSourceScenarios.h"
 #include "ValueListScenarios.h"
 #include "NewDesignScenarios.h"
@@ -320,6 +321,18 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { barcodeWindowScenario(c, "datamatrix"); }},
         {"barcode-window-fonts-colours", "the barcode window on a coloured QR Code, its fonts and colours",
          [](SKTWindowController& c) { barcodeWindowScenario(c, "fonts-colours"); }},
+        {"barcode-window-series", "the barcode window on a Code 39 whose value and header come from series",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "series"); }},
+        {"barcode-window-spreadsheet", "the barcode window on a Code 39 bound to spreadsheet columns",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "spreadsheet"); }},
+        {"barcode-window-logo", "the barcode window on a QR Code with a logo, its logo tab",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "logo"); }},
+        {"qr-editor-contact", "the QR content editor (--edition qr) on a contact card of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "contact"); }},
+        {"qr-editor-event", "the QR content editor (--edition qr) on an event of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "event"); }},
+        {"qr-editor-wifi", "the QR content editor (--edition qr) on a Wi-Fi login of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "wifi"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
         {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
