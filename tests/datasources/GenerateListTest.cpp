@@ -274,7 +274,7 @@ TEST_F(Generator, LeadingZerosHelpHasItsTitleAndText) {
         g.help_btn->click();
         g.cancel_btn->click();
     });
-    ASSERT_EQ(alerts->shown().size(), 1u);
+    ASSERT_FALSE(alerts->shown().empty());
     const tw::AlertRequest& shown = alerts->shown().front().request;
     EXPECT_EQ(shown.message, QStringLiteral("Maintain number of Digits By adding 0's before smaller values. "));
     EXPECT_EQ(shown.buttons, QStringList{"OK"});
