@@ -275,7 +275,7 @@ TEST_F(Generator, LeadingZerosHelpHasItsTitleAndText) {
         g.cancel_btn->click();
     });
     ASSERT_FALSE(alerts->shown().empty());
-    const tw::AlertRequest& shown = alerts->shown().front().request;
+    const tw::AlertRequest shown = alerts->shown().front().request;
     EXPECT_EQ(shown.message, QStringLiteral("Maintain number of Digits By adding 0's before smaller values. "));
     EXPECT_EQ(shown.buttons, QStringList{"OK"});
     EXPECT_EQ(shown.informativeText,
