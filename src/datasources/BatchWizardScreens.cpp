@@ -72,6 +72,7 @@ void BatchWizard::Build_Screens() {
     qobject_cast<QVBoxLayout*>(list_value_box->layout())->insertLayout(0, nameRow);
     update_list_name = new QLineEdit(list_value_box);
     update_list_name->setObjectName(QStringLiteral("update_list_name"));
+    update_list_name->setAccessibleName(QStringLiteral("Series name as opened"));
     update_list_name->hide();
 
     btn_box2 = buttonBox("btn_box2", &grid);

@@ -25,9 +25,11 @@ Update_Ex_Num::Update_Ex_Num() {
     column->addLayout(form);
     m_s_number = new QLineEdit(window);
     m_s_number->setObjectName(QStringLiteral("m_s_number"));
+    m_s_number->setAccessibleName(QStringLiteral("Value as it was"));
     m_s_number->hide();
     m_ex_num_index = new QLineEdit(window);
     m_ex_num_index->setObjectName(QStringLiteral("m_ex_num_index"));
+    m_ex_num_index->setAccessibleName(QStringLiteral("Row"));
     m_ex_num_index->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -6,12 +6,17 @@
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
+#include "datasources/Backup_Restore.h"
 #include "datasources/BatchWizard.h"
 #include "datasources/Generate_List.h"
 #include "datasources/Update_Ex_Num.h"
 #include "output/progress/ProgressRunner.h"
+#include "platform/AccessibleNames.h"
+#include "platform/AccessoryViewController.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -294,6 +299,57 @@ TEST_F(Wizard, ExportsAWorkbookOrTextByTheChosenExtension) {
     EXPECT_EQ(rows.at(1).toArray().at(0).toArray().at(1).toString(), QStringLiteral("n"));
     EXPECT_EQ(rows.at(2).toArray().at(0).toArray().at(0).toString(), QStringLiteral("abc"));
     EXPECT_EQ(rows.at(2).toArray().at(0).toArray().at(1).toString(), QStringLiteral("s"));
+}
+
+} // namespace
+
+namespace {
+
+// Every control of the wizard, its value editor, the generator and the backup window has a name
+// a screen reader can announce.
+TEST(WizardWindows, EveryControlHasAnAccessibleName) {
+    const QList<QDialog*> windows = {BatchWizard::defaultInstance().window,
+                                     BatchWizard::defaultInstance().Update_Value_Wnd().window,
+                                     Generate_List::defaultInstance().window, Backup_Restore::defaultInstance().window};
+    for (QDialog* window : windows) {
+        QStringList unnamed;
+        for (QWidget* control : tw::unnamedControls(window))
+            unnamed << control->objectName();
+        EXPECT_TRUE(unnamed.isEmpty()) << window->objectName() << ": " << unnamed.join(QLatin1Char(' '));
+    }
+}
+
+// The format accessory of the save panel: a change of row gives the typed name that row's
+// extension and allows only that type.
+TEST(FormatAccessory, AChangeOfRowRewritesTheNameAndTheFilter) {
+    EXPECT_EQ(tw::AccessoryViewController::selectFormat(0), QStringLiteral("xlsx"));
+    EXPECT_EQ(tw::AccessoryViewController::selectFormat(1), QStringLiteral("txt"));
+    EXPECT_EQ(tw::AccessoryViewController::selectFormat(5), QStringLiteral("txt"));
+    ScopedScriptedModalRunner runner;
+    QTemporaryDir folder;
+    QString typedName;
+    QStringList filters;
+    runner->script = [&](QDialog& dialog) {
+        auto* accessory = dialog.findChild<QComboBox*>(QStringLiteral("ext_btn"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!accessory || !name)
+            return 0;
+        EXPECT_EQ(accessory->currentIndex(), 0);
+        name->setText(QStringLiteral("Prices.xlsx"));
+        accessory->setCurrentIndex(1);
+        typedName = name->text();
+        filters = static_cast<QFileDialog&>(dialog).nameFilters();
+        static_cast<QFileDialog&>(dialog).selectFile(folder.filePath(typedName));
+        dialog.accept();
+        return int(QDialog::Accepted);
+    };
+    const auto previous = tw::setFileChooser(tw::makeFileDialogChooser());
+    const QString path = tw::Run_Save_Panel_With_Format(QStringLiteral("Export"), QString());
+    tw::setFileChooser(previous);
+    EXPECT_EQ(typedName, QStringLiteral("Prices.txt"));
+    EXPECT_EQ(filters, QStringList{"(*.txt *.TXT)"});
+    EXPECT_EQ(path, folder.filePath("Prices.txt"));
+    EXPECT_EQ(tw::AccessoryViewController::aVC().chosenRow, 1);
 }
 
 } // namespace
