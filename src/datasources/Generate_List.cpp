@@ -84,6 +84,7 @@ Generate_List::~Generate_List() = default;
 
 Generate_List::Generate_List() {
     window = Make_Data_Window("Generate_List", QStringLiteral("Create Series"));
+    window->setMinimumWidth(460);
     integerFormatter_ = new OnlyIntegerValueFormatter(window);
     auto* column = new QVBoxLayout(window);
 

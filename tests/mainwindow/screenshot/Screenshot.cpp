@@ -10,6 +10,7 @@
 #include "BarcodePanelScenarios.h"
 #include "BarcodeWindowScenarios.h"
 #include "DataSourceScenarios.h"
+#include "SeriesWizardScenarios.h"
 #include "ValueListScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
@@ -331,6 +332,14 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, usedDataViewerScenario},
         {"series-viewer", "the values of a series and their count",
          [](SKTWindowController&) {}, QDialog::Rejected, seriesViewerScenario},
+        {"series-wizard-list", "the series wizard's list of 3 series, the second chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesWizardListScenario},
+        {"series-wizard-values", "the series wizard's values of a series of 4, the third chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesWizardValuesScenario},
+        {"series-generator", "the series generator: a sequence T-001 to T-500 with leading zeros",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesGeneratorScenario},
+        {"backup-restore", "the backup window with a restore chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, backupRestoreScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},
