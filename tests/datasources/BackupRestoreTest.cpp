@@ -109,6 +109,22 @@ TEST_F(BackupWindow, BacksUpEverySeriesByteForByteAndAsksBeforeReplacingABackup)
     EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Backup);
 }
 
+TEST_F(BackupWindow, ReplacingABackupThatIsALinkRemovesTheLinkOnly) {
+    const QString linked = elsewhere.filePath("precious");
+    QDir().mkpath(linked);
+    QFile keep(QDir(linked).filePath("keep.txt"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("mine\n");
+    keep.close();
+    ASSERT_TRUE(QFile::link(linked, backup()));
+    folder.write("A.txt", "a\n");
+    alerts->answer(0); // Yes
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_FALSE(QFileInfo(backup()).isSymLink());
+    EXPECT_EQ(backupEntries(), QStringList{"A.txt"});
+    EXPECT_EQ(readAll(QDir(linked).filePath("keep.txt")), QByteArray("mine\n"));
+}
+
 TEST_F(BackupWindow, RestoresFromTheBackupOrItsParentAndRefusesOtherFolders) {
     folder.write("Old.txt", "old\n");
     QDir().mkpath(backup());
