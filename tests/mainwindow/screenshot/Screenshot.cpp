@@ -11,6 +11,7 @@
 #include "BarcodeWindowScenarios.h"
 #include "QrEditorScenarios.h"
 #include "DataSourceScenarios.h"
+#include "SeriesWizardScenarios.h"
 #include "ValueListScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
@@ -350,6 +351,14 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetToSeriesScenario},
         {"spreadsheet-to-series-fill", "the spreadsheet-to-series window filling one existing series",
          [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetToSeriesFillScenario},
+        {"series-wizard-list", "the series wizard's list of 3 series, the second chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesWizardListScenario},
+        {"series-wizard-values", "the series wizard's values of a series of 4, the third chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesWizardValuesScenario},
+        {"series-generator", "the series generator: a sequence T-001 to T-500 with leading zeros",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesGeneratorScenario},
+        {"backup-restore", "the backup window with a restore chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, backupRestoreScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},
