@@ -107,10 +107,6 @@ class BatchWizard {
     // Whether the value screen is the one shown.
     bool valueScreenShown() const;
 
-    // How the wizard opens the import wizard: the two flags, then whether a series was made or
-    // values were handed over. Set by whoever links the import wizard in; none opens nothing.
-    using ImportWizardOpener = std::function<bool(int file_name_required, int file_name_Insert)>;
-    static void setImportWizardOpener(ImportWizardOpener opener);
 
   private:
     BatchWizard();

@@ -1,5 +1,6 @@
 // The series wizard's list screen: new, open, create, import and delete series.
 #include "datasources/BatchWizard.h"
+#include "datasources/ImportWizardEntry.h"
 
 #include "datasources/Generate_List.h"
 #include "datasources/SeriesStore.h"
@@ -28,22 +29,12 @@ template <typename Work> void shown(Work&& work) {
     }
 }
 
-BatchWizard::ImportWizardOpener& importWizardOpener() {
-    static BatchWizard::ImportWizardOpener opener;
-    return opener;
-}
-
 } // namespace
 
-void BatchWizard::setImportWizardOpener(ImportWizardOpener opener) {
-    importWizardOpener() = std::move(opener);
-}
-
-// The one way from the wizard to the import wizard, for both of its import commands. The import
-// wizard is linked in by whoever sets the opener; with none set nothing opens and no series is made.
-bool BatchWizard::openImportWizard(int file_name_required, int file_name_Insert) {
-    const ImportWizardOpener& opener = importWizardOpener();
-    return opener ? opener(file_name_required, file_name_Insert) : false;
+// The one way from the wizard to the import wizard, for both of its import commands.
+bool BatchWizard::openImportWizard(int file_name_required, int) {
+    return Open_Import_Wizard_For(file_name_required == 1 ? ImportWizardCaller::SeriesWizardSeries
+                                                          : ImportWizardCaller::SeriesWizardValues);
 }
 
 void BatchWizard::AddNew_Btn_Clicked() {

@@ -35,21 +35,6 @@ bool copyEntry(const QString& source, const QString& target) {
     return QFile::copy(source, target);
 }
 
-// The first name in `taken` (case-folded) that is free: the name itself, else "base (n).EXT".
-QString freeName(const QString& name, const QSet<QString>& taken) {
-    if (!taken.contains(name.toCaseFolded()))
-        return name;
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasExtension = dot > 0 && dot < name.size() - 1;
-    const QString base = hasExtension ? name.left(dot) : name;
-    const QString extension = hasExtension ? QLatin1Char('.') + name.mid(dot + 1).toUpper() : QString();
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n) + extension;
-        if (!taken.contains(candidate.toCaseFolded()))
-            return candidate;
-    }
-}
-
 QString besideFolder(const QString& folder, const QString& purpose) {
     const QFileInfo info(QDir::cleanPath(folder));
     return QDir(info.absolutePath())
@@ -132,7 +117,10 @@ int Restore_Series_Appending(const QString& backup, const QString& seriesFolder)
         taken.insert(name.toCaseFolded());
     int failed = 0;
     for (const QString& name : entriesOf(backup)) {
-        const QString target = freeName(name, taken);
+        // A free name is kept as it is; a taken one gets the shared "name (n).EXT" search.
+        const QString target = taken.contains(name.toCaseFolded())
+                                   ? QFileInfo(Check_Exist_Path_and_Create_New(QDir(seriesFolder).filePath(name), 1)).fileName()
+                                   : name;
         if (copyEntry(QDir(backup).filePath(name), QDir(seriesFolder).filePath(target))) {
             taken.insert(target.toCaseFolded());
         } else {
