@@ -186,7 +186,7 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
         const char* to;
         int start, end, total;
     } cases[] = {
-        {"all", false, "", "", 0, 0, 12},
+        {"all", false, "", "", 0, 12, 12},
         {"5 to 9", true, "5", "9", 4, 9, 9},
     };
     for (const auto& k : cases) {

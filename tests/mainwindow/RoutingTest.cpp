@@ -370,7 +370,6 @@ TEST_F(Routed, ValueListsKeepTheLastRowOrFallBackToTheFirst) {
         Last_Selected_Index = k.last;
         rows->setCurrentIndex(1);
         Last_Selected_Index = k.last;
-        sources->calls.clear();
         list->setCurrentIndex(-1);
         list->setCurrentIndex(1); // the series in use again
         EXPECT_EQ(rows->currentIndex(), k.selected) << k.last;
