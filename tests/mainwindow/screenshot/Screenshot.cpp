@@ -18,6 +18,7 @@
 #include "PanelScenarios.h"
 #include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
+#include "LabelExportScenarios.h"
 #include "RoutingScenarios.h"
 #include "PrintScenarios.h"
 #include "SheetScenarios.h"
@@ -322,6 +323,10 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { barcodeWindowScenario(c, "fonts-colours"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
+        {"export-sheet-spreadsheet", "the export sheet of a label taking values from two spreadsheet columns",
+         exportSheetSpreadsheetScenario},
+        {"export-progress", "the label batch of 8 records under the progress panel, after its third record",
+         [](SKTWindowController&) {}, QDialog::Rejected, labelExportProgressScenario},
         {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
         {"spreadsheet-import-window", "the spreadsheet import window over a workbook, two columns ticked",
          [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetImportWindowScenario},
