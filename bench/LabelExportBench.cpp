@@ -11,6 +11,7 @@
 #include "output/progress/ProgressCounters.h"
 #include "output/progress/ProgressOwner.h"
 #include "output/progress/ProgressRunner.h"
+#include "platform/ModalRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +32,13 @@ void application() {
     static char name[] = "labelexport_benchmark";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    tw::setModalRunner(std::make_shared<NoWait>());
 }
+
+// The post-export box is answered at once: the figure is the batch's, not a user's.
+struct NoWait : tw::ModalRunner {
+    int run(QDialog&) override { return 0; }
+};
 
 double peakMiB() {
     rusage usage{};
