@@ -8,6 +8,7 @@
 #include "export/KeepReplace.h"
 #include "export/OpenExportLog.h"
 #include "export/RecordsAhead.h"
+#include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"

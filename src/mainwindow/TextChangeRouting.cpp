@@ -8,6 +8,7 @@
 #include "platform/ControlStandIns.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalBlocker>

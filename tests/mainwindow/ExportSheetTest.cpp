@@ -352,10 +352,11 @@ TEST(ExportSheet, ViewButtonsSideAndCancel) {
     s.View_export_Series_btn->click();
     s.Used_Seres_In_Design->setCurrentText(QStringLiteral("Records"));
     s.View_export_Series_btn->click();
+    // The column's button shows only with spreadsheet columns in use; its action alone here.
     Data_From_Excel_Window() = SpreadsheetTable{};
-    s.View_export_Exl_Col_btn->click();
+    s.View_Export_Panel_Column_Clicked();
     fillTable(2);
-    s.View_export_Exl_Col_btn->click();
+    s.View_Export_Panel_Column_Clicked();
     EXPECT_EQ(alerts->messages(),
               (QStringList{"Please select the series.", "There is no spreadsheet data to view."}));
     EXPECT_EQ(sources->opened, (QStringList{"series Records", "table"}));

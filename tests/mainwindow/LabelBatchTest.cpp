@@ -18,6 +18,7 @@
 #include "mainwindow/ExportWindow.h"
 #include "model/Globals.h"
 #include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressOwner.h"
 #include "output/progress/ProgressRunner.h"
 #include "output/progress/Send_Modeless.h"
 
