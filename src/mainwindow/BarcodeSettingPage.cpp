@@ -104,7 +104,8 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     c.Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "Use_logo_path");
     c.Use_Browse_Logo_Btn = make::button(logoForm, QStringLiteral("Choose Logo…"), "Use_Browse_Logo_Btn");
 
-    c.sett_tab_barcode->addTab(make::page("export_tab_item_bar", &form), QStringLiteral("Export"));
+    // The export's choices live in its own windows; the start-up button that makes the template
+    // pictures, never shown, stays with the last page.
     c.Gen_Temp_Img_btn = make::button(form, QStringLiteral("Generate"), "Gen_Temp_Img_btn");
     columns->addWidget(make::scrolling(c.sett_tab_barcode));
 

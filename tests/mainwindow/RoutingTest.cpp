@@ -502,8 +502,9 @@ TEST_F(Routed, RangeFieldsStayWithinTheRecords) {
         EXPECT_EQ(k.field->text(), k.shown) << k.field->objectName().toStdString() << " " << k.typed.toStdString();
     }
     EXPECT_EQ(sheet.from_Stepper->value(), 7);
-    EXPECT_EQ(sheet.To_Stepper->value(), 7);
-    EXPECT_EQ(sheet.To_Text->text(), QStringLiteral("7"));
+    // The last "to" typed (0, made 1) went through the sheet's own range numbers.
+    EXPECT_EQ(sheet.To_Stepper->value(), 1);
+    EXPECT_EQ(sheet.Total_Stepper->value(), 9);
 }
 
 TEST_F(Routed, LabelNameRenamesThePageAndTheTitle) {

@@ -228,12 +228,6 @@ const std::vector<Scenario>& scenarios() {
         {"label-background", "the label's background tab",
          [](SKTWindowController& c) { labelTabScenario(c, "card_bkgd_tab"); }},
         {"label-border", "the label's border tab", [](SKTWindowController& c) { labelTabScenario(c, "card_brdr_tab"); }},
-        {"setting-export", "the barcode setting mode's export tab",
-         [](SKTWindowController& c) {
-             c.Barcode_Mode_Select();
-             if (auto* tab = c.window()->findChild<QWidget*>(QStringLiteral("export_tab_item_bar")))
-                 c.barcode.sett_tab_barcode->setCurrentWidget(tab);
-         }},
         {"setting-qr-logo", "a QR Code of a link at version 10 with a logo, the QR tab", settingQrLogoScenario},
         {"setting-ean13", "an EAN-13 with wider bars and no header", settingEan13Scenario},
         {"setting-pdf417", "a PDF417 and its sizes", settingPdf417Scenario},
