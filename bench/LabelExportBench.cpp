@@ -23,6 +23,11 @@ namespace {
 
 constexpr double kPointsPerMm = 2.834645669291;
 
+// The post-export box is answered at once: the figure is the batch's, not a user's.
+struct NoWait : tw::ModalRunner {
+    int run(QDialog&) override { return 0; }
+};
+
 void application() {
     if (QCoreApplication::instance())
         return;
@@ -34,11 +39,6 @@ void application() {
     new QApplication(argc, argv);
     tw::setModalRunner(std::make_shared<NoWait>());
 }
-
-// The post-export box is answered at once: the figure is the batch's, not a user's.
-struct NoWait : tw::ModalRunner {
-    int run(QDialog&) override { return 0; }
-};
 
 double peakMiB() {
     rusage usage{};
