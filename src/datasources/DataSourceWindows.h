@@ -31,8 +31,6 @@ class DataSourceWindows {
     // Every series and column the design's printed objects use, record by record.
     virtual void Open_All_Used_Data_Box(const UsedDataRequest& request) = 0;
 
-    // The range's new value for "TOT" or "TO".
-    virtual void Set_Tot_Value(int value, int bound, const QString& setFor) { (void)value, (void)bound, (void)setFor; }
     // The import wizard's and the series generator's `file_name_required` and `file_name_Insert`
     // (`window` "import" or "generate"), set before the window runs.
     virtual void Set_File_Name_Flags(const QString&, int, int) {}

@@ -8,6 +8,7 @@
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 #include "platform/Alerts.h"
+#include "platform/PictureEncoding.h"
 
 #include <QFileInfo>
 #include <exception>
@@ -27,17 +28,8 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
             if (target.isEmpty())
                 return false;
         }
-        tw::Picture picture = original;
-        if (increase_dpi && extension != QLatin1String("EPS")) {
-            picture = tw::Increase_DPI(original, kExportDpi);
-            if (!picture.isValid())
-                return false;
-        }
-        if (!Save_gen_image(picture, target))
+        if (!Export_File_Write(target, Export_File_Bytes(original, extension, increase_dpi)))
             return false;
-        Note_Exported_File(target);
-        Export_File_Path.set(target);
-        Export_Any_File = 1;
         if (show_msg) {
             Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
             tw::runOnGuiThreadAndWait([] { Open_Export_File_Box(); });
@@ -47,6 +39,31 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
         Show_NSLog_Message(QStringLiteral("Export of %1 failed: %2").arg(path, QString::fromUtf8(e.what())));
         return false;
     }
+}
+
+QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extension, bool increase_dpi) {
+    if (!picture.isValid())
+        return QByteArray();
+    const tw::PictureFormat format = tw::pictureFormatForExtension(extension);
+    tw::Picture written = picture;
+    if (increase_dpi && format != tw::PictureFormat::EPS) {
+        written = tw::Increase_DPI(picture, kExportDpi);
+        if (!written.isValid())
+            return QByteArray();
+    }
+    const QByteArray bytes = tw::encodePicture(written, format);
+    if (bytes.isEmpty())
+        Show_NSLog_Message(QStringLiteral("Cannot encode the picture as %1").arg(extension));
+    return bytes;
+}
+
+bool Export_File_Write(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty() || bytes.isEmpty() || !Write_File_Atomically_Unsynced(path, bytes))
+        return false;
+    Note_Exported_File(path);
+    Export_File_Path.set(path);
+    Export_Any_File = 1;
+    return true;
 }
 
 bool Export_Staged_File(const QString& path, const QString& staged) {

@@ -2,6 +2,7 @@
 // The one entry for writing an exported picture.
 #include "platform/Picture.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The resolution of exported pictures, in dots per inch.
@@ -14,6 +15,16 @@ constexpr double kExportDpi = 600.0;
 // thread while the caller waits. Answers whether a file was written. Any thread.
 bool Export_File_Function(const QString& path, const tw::Picture& original, bool show_msg,
                           bool skip_keep_replace_msg, bool increase_dpi);
+
+// The bytes Export_File_Function writes for `picture` in the type `extension` names: re-rendered
+// at 600 dpi first when `increase_dpi` (not for EPS). Empty (logged) when there is no picture or
+// it cannot be encoded. Any thread: batches make these on several workers.
+QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extension, bool increase_dpi);
+
+// Writes bytes from Export_File_Bytes at `path` (already settled with Keep/Replace) as
+// Export_File_Function writes its file: beside the target first, then renamed over it; once in
+// place, Export_File_Path is the path and Export_Any_File 1. Whether the file was written.
+bool Export_File_Write(const QString& path, const QByteArray& bytes);
 
 // A file a batch worker wrote under a hidden name (Stage_File_In) put in place at `path`, as
 // Export_File_Function would have written it (no Keep/Replace: the batch chose a free name):

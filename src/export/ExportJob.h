@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,14 @@ struct LabelExportJob {
     std::vector<QByteArray> design;
     // What a worker makes each record's label from (RecordLabelMaker, one per thread).
     std::shared_ptr<const RecordJob> records;
+    // The value each record's file is named by, by record index: the chosen series' values, or
+    // for "<ECOL>" the chosen spreadsheet column's cells.
+    QStringList namingValues;
+    // Threads that draw and encode labels ahead of the writing (0: one per core).
+    int workers = 0;
+    // Puts the design back on the canvas and ends the batch state; run on the GUI thread once the
+    // loop is over, however it ended.
+    std::function<void()> rebuildDesign;
 };
 
 // One record of the barcode setting mode's batch.

@@ -3,6 +3,7 @@
 #include "canvas/SKTRenderingView.h"
 #include "export/ExportBarcodeBatch.h"
 #include "export/ExportFile.h"
+#include "export/ExportLabelBatch.h"
 #include "export/ExportGlobals.h"
 #include "export/Export_Barcode.h"
 #include "export/OpenExportLog.h"
@@ -29,13 +30,21 @@ void tellBatchDone(const QString& folder, int written) {
 // outlives a replaced service.
 ExportJobs& plainNaming();
 
-// The options dialog and the barcode batch in their plain form; the label batch needs the record
-// binding of the data sources and is logged, not written.
+// The options dialog, the barcode batch and the label batch.
 class PresentExportJobs final : public ExportJobs {
   public:
     int Open_Export_Dialog(ExportOptions& chosen) override { return Run_Export_Barcode_Dialog(chosen); }
-    void Export_Batch_File(const LabelExportJob& job) override {
-        Show_NSLog_Message(QStringLiteral("Label batch to %1 not written: no export worker").arg(job.options.file_export_Path));
+    void Export_Batch_File(const LabelExportJob& job, ProgressOwner& progress) override {
+        Card_Value_In_Process = true;
+        auto run = std::make_shared<LabelBatchRun>();
+        run->job = job;
+        run->job.options.file_export_Path = Label_Batch_Folder(job.options.file_export_Path);
+        if (!Make_Label_Batch_Folder(run->job.options.file_export_Path)) {
+            if (job.rebuildDesign)
+                tw::runOnGuiThreadAndWait(job.rebuildDesign);
+            return;
+        }
+        Start_Progress_Job(progress, Label_Batch_Job(run));
     }
     void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner& progress) override {
         auto run = std::make_shared<BarcodeBatchRun>();

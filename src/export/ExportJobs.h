@@ -1,8 +1,7 @@
 #pragma once
 // The value-list editing, the export-options dialog, the export naming schemes and the export
 // workers, as the main window starts them. Their present forms are plain: a small options
-// dialog, a barcode batch with the progress panel, a label batch that is logged and not written
-// (it needs the record binding), the naming schemes' plain form (below). Tests install a
+// dialog, a barcode batch with the progress panel, the label batch on every core, the naming schemes' plain form (below). Tests install a
 // recording double.
 #include "export/ExportJob.h"
 
@@ -19,8 +18,10 @@ class ExportJobs {
     // The barcode export-options dialog, opened with `chosen` as its proposal (range and its
     // maximum); fills `chosen` and answers 0 when cancelled.
     virtual int Open_Export_Dialog(ExportOptions& chosen) = 0;
-    // Start the batch on a worker of its own and return at once.
-    virtual void Export_Batch_File(const LabelExportJob& job) = 0;
+    // The design mode's batch into "Zelk Label" under the job's destination, on a worker of its
+    // own under `progress`'s panel (which outlives the batch); returns at once. A folder that
+    // cannot be made is said at once, and the design rebuilt.
+    virtual void Export_Batch_File(const LabelExportJob& job, ProgressOwner& progress) = 0;
     // The barcode batch shows its progress in `progress`'s panel, which outlives the batch.
     virtual void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner& progress) = 0;
     // Draws the label's objects `graphics` (in label points, back to front) and writes them at

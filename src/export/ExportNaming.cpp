@@ -2,6 +2,7 @@
 
 #include "export/ExportGlobals.h"
 #include "export/ExportNames.h"
+#include "model/StringHelpers.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ QString Label_Export_Name(const ExportOptions& options, const QString& value, co
     const ExportNaming& n = options.naming;
     const QString token = n.file_name_exported;
     const QString v = value.trimmed();
+    // A value with nothing left once it is made a file name ("///") names its file as an empty one.
+    const bool blank = Remove_Reserve_Char_In_File_Name(v).isEmpty();
     bool useCounter = false;
     QString name;
     if (token == QLatin1String("<DEF>")) {
@@ -36,10 +39,10 @@ QString Label_Export_Name(const ExportOptions& options, const QString& value, co
     } else if (token == QLatin1String("<SN>")) {
         name = withAffixes(QStringLiteral("%1 (%2)").arg(series).arg(counter), n);
     } else if (token == QLatin1String("<SV>") || token == QLatin1String("<ECOL>")) {
-        useCounter = v.isEmpty();
+        useCounter = blank;
         name = withAffixes(useCounter ? QStringLiteral("Label") : v, n);
     } else if (token == QLatin1String("<SNV>")) {
-        useCounter = v.isEmpty();
+        useCounter = blank;
         name = withAffixes(join(series, useCounter ? QStringLiteral("Label") : v), n);
     } else {
         name = numbered(withAffixes(token, n));

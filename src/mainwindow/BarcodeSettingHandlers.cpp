@@ -122,14 +122,12 @@ void SKTWindowController::addQrLogoTab() { Add_Qr_Logo_Tab_Setting_Mode(); }
 
 void SKTWindowController::removeQrLogoTab() { Remove_Qr_Logo_Tab_Setting_Mode(); }
 
-// The logo tab stands beside the family's tabs, before the export tab, while QR Code is chosen.
+// The logo tab stands after the family's tabs while QR Code is chosen.
 void SKTWindowController::Add_Qr_Logo_Tab_Setting_Mode() {
     QTabWidget* tabs = barcode.sett_tab_barcode;
     if (tabs->indexOf(kept.qr_logo_tab_item_sett.page) >= 0)
         return;
-    const int exportTab = tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("export_tab_item_bar")));
-    tabs->insertTab(exportTab < 0 ? tabs->count() : exportTab, kept.qr_logo_tab_item_sett.page,
-                    kept.qr_logo_tab_item_sett.label);
+    tabs->addTab(kept.qr_logo_tab_item_sett.page, kept.qr_logo_tab_item_sett.label);
 }
 
 void SKTWindowController::Remove_Qr_Logo_Tab_Setting_Mode() {

@@ -104,28 +104,8 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     c.Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "Use_logo_path");
     c.Use_Browse_Logo_Btn = make::button(logoForm, QStringLiteral("Choose Logo…"), "Use_Browse_Logo_Btn");
 
-    c.sett_tab_barcode->addTab(make::page("export_tab_item_bar", &form), QStringLiteral("Export"));
-    c.export_range_box = make::box(form, QStringLiteral("Range"), "export_range_box", &logoForm);
-    c.Total_Text = make::field(logoForm, QStringLiteral("Total:"), "Total_Text");
-    // From and To share a row: one range, read left to right.
-    auto* fromTo = new QWidget;
-    auto* fromToRow = new QHBoxLayout(fromTo);
-    fromToRow->setContentsMargins(0, 0, 0, 0);
-    c.from_Text = new QLineEdit;
-    c.from_Text->setObjectName(QStringLiteral("from_Text"));
-    c.To_Text = new QLineEdit;
-    c.To_Text->setObjectName(QStringLiteral("To_Text"));
-    fromToRow->addWidget(c.from_Text);
-    fromToRow->addWidget(new QLabel(QStringLiteral("To:")));
-    fromToRow->addWidget(c.To_Text);
-    fromToRow->addStretch();
-    logoForm->addRow(QStringLiteral("From:"), fromTo);
-    for (QLineEdit* count : {c.Total_Text, c.from_Text, c.To_Text})
-        count->setMaximumWidth(90); // record numbers: a few digits
-    c.lower_path_btn_box = make::box(form, QStringLiteral("Destination"), "lower_path_btn_box", &logoForm);
-    c.Export_Dest_Path = make::textView(logoForm, QStringLiteral("Folder:"), "Export_Dest_Path");
-    c.export_combined_image_chk = make::check(logoForm, QStringLiteral("One combined picture"), "export_combined_image_chk");
-    c.combined_image_H_or_V_chk = make::check(logoForm, QStringLiteral("Side by side"), "combined_image_H_or_V_chk");
+    // The export's choices live in its own windows; the start-up button that makes the template
+    // pictures, never shown, stays with the last page.
     c.Gen_Temp_Img_btn = make::button(form, QStringLiteral("Generate"), "Gen_Temp_Img_btn");
     columns->addWidget(make::scrolling(c.sett_tab_barcode));
 

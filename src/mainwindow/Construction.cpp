@@ -3,6 +3,7 @@
 #include "qrcontent/forms/QrFormPanels.h"
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/ExportWindow.h"
 #include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/PanelTexts.h"
@@ -85,7 +86,7 @@ void SKTWindowController::runConstruction() {
     liner_or_2D_font = 0;
     step(1);
     for (QPlainTextEdit* view : {label.Sign_image_path, label.Manual_image_path, label.Text_value_Edit,
-                                 label.Card_Image_path, label.Card_Image_path_BACK, barcode.Export_Dest_Path,
+                                 label.Card_Image_path, label.Card_Image_path_BACK, exportSheet().Export_Dest_Path,
                                  barcode.dataText_2D, barcode.Use_logo_path, advQr.adv_qr_final_value,
                                  advQr.ADV_QR_Use_logo_path})
         Set_textView_Color_For_Theme(view); // 2
@@ -101,8 +102,8 @@ void SKTWindowController::runConstruction() {
     design.verticalSplitView->setHandleWidth(9); // 4
     design.Show_Template_Btn->hide();
     step(4);
-    range_box_size = frameIn(barcode.export_range_box, w); // 5
-    btn_box_size = frameIn(barcode.lower_path_btn_box, w);
+    range_box_size = frameIn(exportSheet().export_range_box, w); // 5
+    btn_box_size = frameIn(exportSheet().lower_path_btn_box, w);
     series_radio_box_size = frameIn(barcode.batch_panel, w);
     Full_window_size = frameIn(modes.panel, w);
     drawing_canvas_rect = frameIn(design.drawing_canvas_box, w);
@@ -122,7 +123,7 @@ void SKTWindowController::runConstruction() {
     SetObjEnabled(barcode.Use_logo_box, false);
     SetObjEnabled(advQr.ADV_QR_Use_logo_box, false);
     step(8);
-    for (QLineEdit* field : {barcode.Total_Text, barcode.To_Text, barcode.from_Text}) { // 9
+    for (QLineEdit* field : {exportSheet().Total_Text, exportSheet().To_Text, exportSheet().from_Text}) { // 9
         auto* numbers = new QDoubleValidator(field);
         numbers->setLocale(QLocale::c()); // decimal, no grouping separator
         field->setValidator(numbers);
@@ -143,8 +144,7 @@ void SKTWindowController::runConstruction() {
     step(11);
     Get_Email_Details(); // 12
     step(12);
-    const QList<QWidget*> hiddenAtStart{barcode.export_combined_image_chk, barcode.combined_image_H_or_V_chk,
-                                        label.txt_ctrl_id_val,           label.img_ctrl_id_val,
+    const QList<QWidget*> hiddenAtStart{label.txt_ctrl_id_val,           label.img_ctrl_id_val,
                                         barcode.val_list_name_txt,       barcode.hdr_list_name_txt,
                                         barcode.ftr_list_name_txt};
     for (QWidget* hidden : hiddenAtStart)

@@ -3,6 +3,7 @@
 #include "mainwindow/SKTWindowController.h"
 
 #include "datasources/SeriesStore.h"
+#include "datasources/SpreadsheetTable.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
 #include "export/KeepReplace.h"
@@ -18,6 +19,21 @@
 #include <exception>
 
 namespace {
+
+// What a batch names each record's file by: the chosen spreadsheet column's cells for "<ECOL>",
+// otherwise the chosen series' values (none without a series).
+QStringList namingValues(const ExportNaming& naming) {
+    QStringList values;
+    if (naming.file_name_exported == QLatin1String("<ECOL>")) {
+        const SpreadsheetTable& table = Data_From_Excel_Window();
+        for (int row = 0; row < table.Row_Count(); ++row)
+            values.append(Trim_Str(table.Cell(row, naming.file_exl_col_exported)));
+        return values;
+    }
+    if (naming.file_series_exported.isEmpty())
+        return values;
+    return Read_Series(Data_Folder_Path, naming.file_series_exported).value_or(QStringList());
+}
 
 void exportLabel(SKTWindowController& w) {
     if (w.Open_Export_Sheet() == 0) {
@@ -57,6 +73,7 @@ void exportLabel(SKTWindowController& w) {
     if (sheet.All_print_rd->isChecked()) {
         w.Print_Start = 0;
         w.Total_Label = Total_Batch_Excel_Card.load();
+        w.Print_End = w.Total_Label;
     } else {
         w.Print_Start = sheet.from_Text->text().toInt() - 1;
         w.Print_End = sheet.To_Text->text().toInt();
@@ -70,7 +87,14 @@ void exportLabel(SKTWindowController& w) {
     job.export_card_side = w.export_card_side;
     job.design = w.Graphics_Backup;
     job.records = w.Make_Record_Job();
-    exportJobs().Export_Batch_File(job);
+    job.namingValues = namingValues(options.naming);
+    // The batch draws from its own copy of the design; the canvas's objects are put back from
+    // the backup once it is over, on this thread, so nothing is drawn while they are replaced.
+    job.rebuildDesign = [&w] {
+        w.Create_Card_Design_Again();
+        w.Set_Graphic_Array_According_Side();
+    };
+    exportJobs().Export_Batch_File(job, w.progressOwner());
     w.Check_Series_Or_Excel_Use_or_not();
 }
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPushButton>
@@ -29,8 +30,16 @@ constexpr int kUnboundedTotal = 999999;
 } // namespace
 
 ExportWindow& SKTWindowController::exportSheet() {
-    if (!exportWindow_)
+    if (!exportWindow_) {
         exportWindow_ = new ExportWindow(window());
+        exportWindow_->recount = [this] {
+            Get_total_Card_count();
+            return int(Total_Batch_Excel_Card.load());
+        };
+        // Typing in the range fields goes through the window's text routing.
+        for (QLineEdit* field : {exportWindow_->from_Text, exportWindow_->To_Text, exportWindow_->Total_Text})
+            connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
+    }
     return *exportWindow_;
 }
 

@@ -2,7 +2,11 @@
 
 #include "export/ExportChoices.h"
 #include "mainwindow/AccessibleControlNames.h"
+#include "datasources/DataSourceWindows.h"
+#include "datasources/SpreadsheetTable.h"
 #include "model/Alerts.h"
+#include "model/Globals.h"
+#include "model/Log.h"
 #include "model/StringHelpers.h"
 
 #include <QButtonGroup>
@@ -184,16 +188,31 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     page->addWidget(export_range_box);
     connect(All_print_rd, &QRadioButton::clicked, this, [this] { All_print_RD_Clicked(); });
     connect(Sel_print_rd, &QRadioButton::clicked, this, [this] { Sel_Print_RD_Clicked(); });
-    // A stepper's value goes into its field.
-    for (const auto& pair : {std::pair{from_Stepper, from_Text}, std::pair{To_Stepper, To_Text},
-                             std::pair{Total_Stepper, Total_Text}}) {
-        QLineEdit* field = pair.second;
-        connect(pair.first, &QSpinBox::valueChanged, field, [field](int v) { field->setText(QString::number(v)); });
+    // A stepper's value goes into its field, and a field's, once entered, into its stepper.
+    connect(from_Stepper, &QSpinBox::valueChanged, this, [this] { From_Stepper_Changed(); });
+    connect(To_Stepper, &QSpinBox::valueChanged, this, [this] { To_Stepper_Changed(); });
+    connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });
+    for (const auto& pair : {std::pair{from_Text, from_Stepper}, std::pair{To_Text, To_Stepper},
+                             std::pair{Total_Text, Total_Stepper}}) {
+        QSpinBox* stepper = pair.second;
+        QLineEdit* field = pair.first;
+        connect(field, &QLineEdit::editingFinished, this, [field, stepper] {
+            const QSignalBlocker quiet(stepper);
+            stepper->setValue(field->text().toInt());
+        });
     }
-    connect(Export_with_batch_chk, &QCheckBox::toggled, this, [this] { Set_Enable_Diable_Range_Box(); });
+    connect(Export_with_batch_chk, &QCheckBox::toggled, this, [this] { Export_With_Batch_Changed(); });
+    for (int row = 0; row < matrix_export_card_side->numberOfRows(); ++row)
+        connect(matrix_export_card_side->cellAtRow(row), &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                export_card_side_CellClick();
+        });
+    connect(View_export_Series_btn, &QPushButton::clicked, this, [this] { View_Export_Panel_Series_Clicked(); });
+    connect(View_export_Exl_Col_btn, &QPushButton::clicked, this, [this] { View_Export_Panel_Column_Clicked(); });
 
     // Destination and buttons.
-    lower_path_btn_box = named(new QWidget, "lower_path_btn_box");
+    lower_path_btn_box = named(new QGroupBox, "lower_path_btn_box");
+    lower_path_btn_box->setFlat(true);
     auto* lower = new QVBoxLayout(lower_path_btn_box);
     lower->setContentsMargins(0, 0, 0, 0);
     Export_Dest_Path = named(new QPlainTextEdit, "Export_Dest_Path");
@@ -212,7 +231,7 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     export_btn_on_export_image->setDefault(true);
     lower->addLayout(buttons);
     page->addWidget(lower_path_btn_box);
-    connect(cancel_btn_on_export_image, &QPushButton::clicked, this, [this] { done(0); });
+    connect(cancel_btn_on_export_image, &QPushButton::clicked, this, [this] { exportCancel(); });
     connect(export_btn_on_export_image, &QPushButton::clicked, this, [this] { exportOkay(); });
     for (QRadioButton* row : {exp_rad_def, exp_rad_sn, exp_rad_sv, exp_rad_snv, exp_rad_cus, exp_rad_exl_col})
         connect(row, &QRadioButton::toggled, this, [this](bool on) {
@@ -221,11 +240,13 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
         });
     connect(prefix_suffix_chk_box, &QCheckBox::toggled, this, [this] { Prefix_suffix_Chk_Cliecked(); });
     // Closing the sheet is its cancel.
-    onClose = [this] { done(0); };
+    onClose = [this] { exportCancel(); };
     Name_Window_Controls(this);
 }
 
 void ExportWindow::Reset_Export_Controls(bool seriesInUse, bool excelInUse) {
+    seriesInUse_ = seriesInUse;
+    excelInUse_ = excelInUse;
     for (QComboBox* list : {Used_Seres_In_Design, Used_Excel_Col_In_Design}) {
         list->setCurrentIndex(-1);
         list->clear();
@@ -257,6 +278,7 @@ void ExportWindow::Reset_Export_Controls(bool seriesInUse, bool excelInUse) {
         box->setEnabled(false);
     }
     matrix_export_card_side->selectCellAtRow(1);
+    export_card_side = QStringLiteral("F");
     matrix_export_card_side->cellAtRow(0)->setEnabled(false);
     matrix_export_card_side->cellAtRow(2)->setEnabled(false);
     All_print_rd->setChecked(true);
@@ -436,4 +458,60 @@ bool ExportWindow::exportOkay() {
     chosen = options;
     done(1);
     return true;
+}
+
+void ExportWindow::exportCancel() {
+    chosen.naming.file_name_exported.clear();
+    chosen.naming.file_prefix_exported.clear();
+    chosen.naming.file_sufix_exported.clear();
+    chosen.naming.file_series_exported.clear();
+    chosen.file_path_ext.clear();
+    done(0);
+}
+
+void ExportWindow::export_card_side_CellClick() {
+    const int row = matrix_export_card_side->selectedRow();
+    export_card_side = row == 0 ? QStringLiteral("BOTH") : row == 1 ? QStringLiteral("F") : QStringLiteral("B");
+    for (QCheckBox* box : {export_combined_image_chk, combined_image_H_or_V_chk})
+        box->setEnabled(row == 0);
+    Show_NSLog_Message(QStringLiteral("Export side: %1").arg(export_card_side));
+}
+
+void ExportWindow::View_Export_Panel_Series_Clicked() {
+    const QString series = Used_Seres_In_Design->currentText().trimmed();
+    if (Used_Seres_In_Design->currentIndex() < 0 || isPlaceholder(series)) {
+        Show_MessageBox(QStringLiteral("Please select the series."));
+        return;
+    }
+    dataSourceWindows().Open_Series_Value_Box(series);
+}
+
+void ExportWindow::View_Export_Panel_Column_Clicked() {
+    if (Data_From_Excel_Window().Row_Count() <= 0) {
+        Show_MessageBox(QStringLiteral("There is no spreadsheet data to view."));
+        return;
+    }
+    dataSourceWindows().Open_Excel_Data_Box();
+}
+
+void ExportWindow::Export_With_Batch_Changed() {
+    const bool batch = Export_with_batch_chk->isChecked();
+    Use_Data_Sheet_Values = batch && seriesInUse_;
+    Use_Excel_Binding_Values = batch && excelInUse_;
+    const int count = recount ? recount() : 1;
+    const int total = batch ? count : 1;
+    Set_Tot_Value(total, total, QStringLiteral("A"));
+    Set_Enable_Diable_Range_Box();
+}
+
+void ExportWindow::From_Stepper_Changed() {
+    from_Text->setText(QString::number(from_Stepper->value()));
+}
+
+void ExportWindow::To_Stepper_Changed() {
+    To_Text->setText(QString::number(To_Stepper->value()));
+}
+
+void ExportWindow::Total_Val_Changed() {
+    Total_Text->setText(QString::number(Total_Stepper->value()));
 }

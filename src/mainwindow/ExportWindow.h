@@ -5,6 +5,7 @@
 #include "mainwindow/ModalDialog.h"
 
 #include <QStringList>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -61,6 +62,26 @@ class ExportWindow : public ModalDialog {
     void Prefix_suffix_Chk_Cliecked();
     // The destination chosen in a folder panel.
     void Export_Dest_Path_Clicked();
+    // Cancel: the naming, prefix, suffix, type and series choices emptied, the sheet ended with 0.
+    void exportCancel();
+    // The side row chosen: "BOTH" (the combined-picture boxes enabled), "F" or "B".
+    void export_card_side_CellClick();
+    // The chosen series' values, or "Please select the series.".
+    void View_Export_Panel_Series_Clicked();
+    // The design's spreadsheet table, or a message when it has no rows.
+    void View_Export_Panel_Column_Clicked();
+    // The batch box: the per-record switches set again as the design uses them (ticked) or
+    // cleared, the records counted again, the totals and the range box by the new count.
+    void Export_With_Batch_Changed();
+    // Each stepper's value into its field.
+    void From_Stepper_Changed();
+    void To_Stepper_Changed();
+    void Total_Val_Changed();
+    // The side the export writes ("F"; "BOTH" and "B" exist as choices).
+    QString export_card_side = QStringLiteral("F");
+    // Counts the records again with the switches as they stand and answers the count; set by the
+    // main window.
+    std::function<int()> recount;
     // What the last accepted run chose (folder, type, naming, range).
     ExportOptions chosen;
 
@@ -95,9 +116,14 @@ class ExportWindow : public ModalDialog {
     QCheckBox* Export_with_batch_chk;
     QCheckBox* Export_with_excel_chk;
     // Destination and buttons.
-    QWidget* lower_path_btn_box;
+    QGroupBox* lower_path_btn_box;
     QPlainTextEdit* Export_Dest_Path;
     QPushButton* Export_Dest_Path_btn;
     QPushButton* export_btn_on_export_image;
     QPushButton* cancel_btn_on_export_image;
+
+  private:
+    // What the design used when the sheet opened: the batch box sets the switches back to it.
+    bool seriesInUse_ = false;
+    bool excelInUse_ = false;
 };

@@ -137,16 +137,7 @@ void addMissingControls(QMainWindow& window) {
         QFormLayout* inner = nullptr;
         make::box(form, QStringLiteral("Date and time"), "Text_Date_Time_Box", &inner);
     }
-    // Barcode setting: the range switches and the resolution.
-    check(window, "export_range_box", QStringLiteral("Export by series"), "Export_with_batch_chk");
-    check(window, "export_range_box", QStringLiteral("Export by spreadsheet"), "Export_with_excel_chk");
-    if (QFormLayout* form = formOf(window, "export_range_box"); form && lacks(window, "from_Stepper")) {
-        auto* stepper = new tw::Stepper;
-        stepper->setObjectName(QStringLiteral("from_Stepper"));
-        stepper->setRange(1, INT_MAX);
-        stepper->setMaximumWidth(120);
-        form->addRow(QStringLiteral("From step:"), stepper);
-    }
+    // Barcode setting: the resolution.
     if (QFormLayout* form = formOf(window, "dpi_tab_item"); form && lacks(window, "dpi_Stepper")) {
         auto* stepper = make::fieldWithStepper(form, QStringLiteral("Custom:"), "dpi_Text", "dpi_Stepper", &unused);
         stepper->setRange(72, 2400);

@@ -1,5 +1,6 @@
 // After the window is built: the launch, the text observers and the window hooks.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/ExportWindow.h"
 
 #include "barcodegen/window/BarcodeWindow.h"
 #include "model/FolderSetup.h"
@@ -54,6 +55,9 @@ void SKTWindowController::Set_Text_Change_Notification() {
     }
     for (QLineEdit* field : window_->findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(field->parent()) || qobject_cast<QAbstractSpinBox*>(field->parent()))
+            continue;
+        // The export sheet's range fields are routed by the sheet's maker.
+        if (exportWindow_ && exportWindow_->isAncestorOf(field))
             continue;
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
         connect(field, &QLineEdit::editingFinished, this, [this, field] {

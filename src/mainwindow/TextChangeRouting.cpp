@@ -1,5 +1,5 @@
 // Each keystroke in a property-panel text field.
-#include "datasources/DataSourceWindows.h"
+#include "mainwindow/ExportWindow.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SizeFieldRules.h"
@@ -8,6 +8,7 @@
 #include "platform/ControlStandIns.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalBlocker>
@@ -52,23 +53,21 @@ void SKTWindowController::controlTextDidChange(QObject* sender) {
             Front_card_Prop.setWatermark_Text(field->text());
         Update_Card_Graphics();
         Set_Log_Name_In_Title();
-    } else if (field == barcode.Total_Text || field == barcode.To_Text || field == barcode.from_Text) {
+    } else if (ExportWindow* sheet = exportWindow_;
+               sheet && (field == sheet->Total_Text || field == sheet->To_Text || field == sheet->from_Text)) {
         const int bound = Total_Batch_Excel_Card;
-        // Only the total follows the export switches; "to" and "from" are always bounded.
-        const bool bounded = field != barcode.Total_Text ||
-                             (control<QAbstractButton>(w, "Export_with_batch_chk") &&
-                              control<QAbstractButton>(w, "Export_with_batch_chk")->isChecked()) ||
-                             (control<QAbstractButton>(w, "Export_with_excel_chk") &&
-                              control<QAbstractButton>(w, "Export_with_excel_chk")->isChecked());
+        // Only the total follows the batch boxes; "to" and "from" are always bounded.
+        const bool bounded = field != sheet->Total_Text || sheet->Export_with_batch_chk->isChecked() ||
+                             sheet->Export_with_excel_chk->isChecked();
         const int value = Range_Field_Value(field->text(), bound, bounded);
         rewrite(field, QString::number(value));
-        if (field == barcode.Total_Text)
-            dataSourceWindows().Set_Tot_Value(value, bound, QStringLiteral("TOT"));
-        else if (field == barcode.To_Text)
-            dataSourceWindows().Set_Tot_Value(value, bound, QStringLiteral("TO"));
-        else if (auto* stepper = control<QSpinBox>(w, "from_Stepper")) {
-            const QSignalBlocker quiet(stepper);
-            stepper->setValue(value);
+        if (field == sheet->Total_Text) {
+            sheet->Set_Tot_Value(value, bound, QStringLiteral("TOT"));
+        } else if (field == sheet->To_Text) {
+            sheet->Set_Tot_Value(value, bound, QStringLiteral("TO"));
+        } else {
+            const QSignalBlocker quiet(sheet->from_Stepper);
+            sheet->from_Stepper->setValue(value);
         }
     } else if (field == barcode.dataText || field == barcode.HeaderText || field == barcode.FooterText) {
         // A new value is encoded again; a header or footer only recomposes the symbol kept.

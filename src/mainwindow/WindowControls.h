@@ -114,14 +114,6 @@ struct BarcodeSettingControls {
     QPushButton* Use_Quick_Barcode_Btn = nullptr;
     QScrollArea* image_scroll = nullptr;
     tw::ImageView* barcodeImage = nullptr;
-    QGroupBox* export_range_box = nullptr;
-    QLineEdit* Total_Text = nullptr;
-    QLineEdit* from_Text = nullptr;
-    QLineEdit* To_Text = nullptr;
-    QGroupBox* lower_path_btn_box = nullptr;
-    QPlainTextEdit* Export_Dest_Path = nullptr;
-    QCheckBox* export_combined_image_chk = nullptr;
-    QCheckBox* combined_image_H_or_V_chk = nullptr;
     QLineEdit* val_list_name_txt = nullptr;
     QLineEdit* hdr_list_name_txt = nullptr;
     QLineEdit* ftr_list_name_txt = nullptr;

@@ -392,7 +392,7 @@ class StoppingNaming : public ExportJobs {
     int stopAfter = 0;
     int named = 0;
     int Open_Export_Dialog(ExportOptions&) override { return 0; }
-    void Export_Batch_File(const LabelExportJob&) override {}
+    void Export_Batch_File(const LabelExportJob&, ProgressOwner&) override {}
     void Export_Batch_File_Barcode(const BarcodeExportJob&, ProgressOwner&) override {}
     QString Export_Barcode_Name_With_Options(const ExportOptions& options, const QString& defaultName,
                                              const QString& value, const QString& header, const QString& footer,

@@ -41,6 +41,14 @@ TEST(ExportNaming, LabelSchemes) {
         {"<SNV>", "", "", 0, "", "Cities_Label (3).PNG"},
         {"<ECOL>", "", "", 0, "Oslo", "Oslo.png"},
         {"My_batch", "", "", 4, "", "My_batch (4).png"},     // a custom name counts like the default
+        {"<DEF>", "", "", 1, "", "Label (1).png"},
+        {"<DEF>", "p", "", 2, "", "p_Label (2).png"},
+        {"<ECOL>", "", "", 0, "", "Label (3).PNG"},          // an empty cell names as an empty value
+        {"my.name", "", "", 0, "", "my_name.png"},
+        // A value with nothing left as a file name names its file as an empty value does.
+        {"<SV>", "", "", 0, "///", "Label (3).PNG"},
+        {"<SNV>", "", "", 0, "///", "Cities_Label (3).PNG"},
+        {"<ECOL>", "p", "", 0, " / ", "p_Label (3).PNG"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.token);

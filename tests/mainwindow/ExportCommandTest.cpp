@@ -60,7 +60,7 @@ class RecordingExportJobs : public ExportJobs {
         chosen = *dialogAnswer;
         return 1;
     }
-    void Export_Batch_File(const LabelExportJob& job) override { labelJobs.push_back(job); }
+    void Export_Batch_File(const LabelExportJob& job, ProgressOwner&) override { labelJobs.push_back(job); }
     void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner&) override { barcodeJobs.push_back(job); }
     bool Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic>>& graphics, const QString& path,
                             bool show_msg, bool increase_dpi) override {
@@ -186,7 +186,7 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
         const char* to;
         int start, end, total;
     } cases[] = {
-        {"all", false, "", "", 0, 0, 12},
+        {"all", false, "", "", 0, 12, 12},
         {"5 to 9", true, "5", "9", 4, 9, 9},
     };
     for (const auto& k : cases) {

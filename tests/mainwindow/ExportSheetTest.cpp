@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,6 +248,139 @@ TEST(ExportSheet, UsedSourcesListedOnceAndOnlyWhenTheyCount) {
     Barcode_Setting_Or_Designing_Mode = 0;
     Use_Data_Sheet_Values = false;
     Use_Excel_Binding_Values = false;
+}
+
+// The batch box off and on again: the switches cleared and set back as the design uses them, the
+// range counted again each time.
+TEST(ExportSheet, BatchBoxOffAndOnRestoresSwitchesAndTotals) {
+    auto w = buildWindow(Edition::Full);
+    ExportWindow& s = preparedSheet(*w, true, true, 6);
+    ASSERT_TRUE(s.Export_with_batch_chk->isChecked());
+    s.Sel_print_rd->click();
+    s.Export_with_batch_chk->click();
+    EXPECT_FALSE(Use_Data_Sheet_Values.load());
+    EXPECT_FALSE(Use_Excel_Binding_Values.load());
+    EXPECT_EQ(s.To_Text->text(), QStringLiteral("1"));
+    EXPECT_EQ(s.from_Text->text(), QStringLiteral("1"));
+    EXPECT_FALSE(s.export_range_box->isEnabled());
+    s.Export_with_batch_chk->click();
+    EXPECT_TRUE(Use_Data_Sheet_Values.load());
+    EXPECT_TRUE(Use_Excel_Binding_Values.load());
+    EXPECT_EQ(Total_Batch_Excel_Card.load(), 6);
+    EXPECT_EQ(s.To_Text->text(), QStringLiteral("6"));
+    EXPECT_EQ(s.Total_Stepper->value(), 6);
+    EXPECT_EQ(s.To_Stepper->maximum(), 6);
+    EXPECT_TRUE(s.export_range_box->isEnabled());
+    EXPECT_TRUE(s.from_Text->isEnabled()); // Selected is applied again
+    Barcode_Setting_Or_Designing_Mode = 0;
+    Use_Data_Sheet_Values = false;
+    Use_Excel_Binding_Values = false;
+}
+
+// Typing in the sheet's own range fields: 0 or nothing becomes 1, a number above the records the
+// record count; From above To is refused on Export.
+TEST(ExportSheet, TypedRangeIsBoundedAndCheckedOnExport) {
+    ScopedScriptedAlerts alerts;
+    auto w = buildWindow(Edition::Full);
+    ExportWindow& s = preparedSheet(*w, true, false, 8);
+    s.Sel_print_rd->click();
+    const struct {
+        QLineEdit* field;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{s.from_Text, "0", "1"}, {s.from_Text, "", "1"}, {s.To_Text, "12", "8"}, {s.from_Text, "5", "5"},
+                 {s.To_Text, "3", "3"}};
+    for (const auto& k : cases) {
+        k.field->setText(QLatin1String(k.typed));
+        emit k.field->textEdited(k.field->text());
+        EXPECT_EQ(k.field->text(), QLatin1String(k.shown)) << k.typed;
+    }
+    EXPECT_EQ(s.from_Stepper->value(), 5);
+    EXPECT_EQ(s.To_Stepper->value(), 3);
+    s.Export_Dest_Path->setPlainText(QStringLiteral("/tmp"));
+    EXPECT_FALSE(s.exportOkay());
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please select valid range.")});
+    Barcode_Setting_Or_Designing_Mode = 0;
+    Use_Data_Sheet_Values = false;
+}
+
+// The checks come in their order: with every choice missing, the series is asked for first,
+// then (series chosen) the custom name's emptiness is not reached, the affixes, the range and
+// the destination follow.
+TEST(ExportSheet, ChecksComeInOrder) {
+    ScopedScriptedAlerts alerts;
+    auto w = buildWindow(Edition::Full);
+    ExportWindow& s = preparedSheet(*w, true, false, 8);
+    s.exp_rad_sv->click();
+    s.Used_Seres_In_Design->setCurrentIndex(-1);
+    s.prefix_suffix_chk_box->setChecked(true);
+    s.Sel_print_rd->click();
+    s.from_Text->setText(QStringLiteral("5"));
+    s.To_Text->setText(QStringLiteral("2"));
+    s.Export_Dest_Path->clear();
+    const std::function<void()> mend[] = {
+        [&] { s.Used_Seres_In_Design->setCurrentText(QStringLiteral("Records")); },
+        [&] { s.ex_bar_suffix->setText(QStringLiteral("s")); },
+        [&] { s.To_Text->setText(QStringLiteral("5")); },
+        [&] { s.Export_Dest_Path->setPlainText(QStringLiteral("/tmp")); },
+    };
+    for (const auto& next : mend) {
+        EXPECT_FALSE(s.exportOkay());
+        next();
+    }
+    EXPECT_TRUE(s.exportOkay());
+    EXPECT_EQ(alerts->messages(),
+              (QStringList{"Please select series name.", "Please enter prefix or suffix value.",
+                           "Please select valid range.", "Please select destination path."}));
+    EXPECT_EQ(s.chosen.naming.file_prefix_exported, QString());
+    EXPECT_EQ(s.chosen.naming.file_sufix_exported, QStringLiteral("s"));
+    EXPECT_EQ(s.chosen.range.Print_Start, 4);
+    EXPECT_EQ(s.chosen.range.Print_End, 5);
+    Barcode_Setting_Or_Designing_Mode = 0;
+    Use_Data_Sheet_Values = false;
+}
+
+// The view buttons: the chosen series' viewer, the table window, or what is missing; Cancel
+// empties the choices it hands back; the side rows set the side.
+TEST(ExportSheet, ViewButtonsSideAndCancel) {
+    ScopedScriptedAlerts alerts;
+    ScopedDataSourceWindows sources;
+    auto w = buildWindow(Edition::Full);
+    ExportWindow& s = preparedSheet(*w, true, false, 4);
+    s.exp_rad_sn->click();
+    s.Used_Seres_In_Design->setCurrentIndex(-1);
+    s.View_export_Series_btn->click();
+    s.Used_Seres_In_Design->setCurrentText(QStringLiteral("Records"));
+    s.View_export_Series_btn->click();
+    // The column's button shows only with spreadsheet columns in use; its action alone here.
+    Data_From_Excel_Window() = SpreadsheetTable{};
+    s.View_Export_Panel_Column_Clicked();
+    fillTable(2);
+    s.View_Export_Panel_Column_Clicked();
+    EXPECT_EQ(alerts->messages(),
+              (QStringList{"Please select the series.", "There is no spreadsheet data to view."}));
+    EXPECT_EQ(sources->opened, (QStringList{"series Records", "table"}));
+
+    s.chosen.naming.file_name_exported = QStringLiteral("<SN>");
+    s.chosen.naming.file_prefix_exported = QStringLiteral("p");
+    s.chosen.file_path_ext = QStringLiteral("png");
+    s.cancel_btn_on_export_image->click();
+    EXPECT_EQ(s.result(), 0);
+    EXPECT_TRUE(s.chosen.naming.file_name_exported.isEmpty());
+    EXPECT_TRUE(s.chosen.naming.file_prefix_exported.isEmpty());
+    EXPECT_TRUE(s.chosen.file_path_ext.isEmpty());
+
+    EXPECT_EQ(s.export_card_side, QStringLiteral("F"));
+    s.matrix_export_card_side->cellAtRow(0)->setEnabled(true);
+    s.matrix_export_card_side->cellAtRow(0)->click();
+    EXPECT_EQ(s.export_card_side, QStringLiteral("BOTH"));
+    EXPECT_TRUE(s.export_combined_image_chk->isEnabled());
+    s.matrix_export_card_side->cellAtRow(1)->click();
+    EXPECT_EQ(s.export_card_side, QStringLiteral("F"));
+    EXPECT_FALSE(s.export_combined_image_chk->isEnabled());
+    Data_From_Excel_Window() = SpreadsheetTable{};
+    Barcode_Setting_Or_Designing_Mode = 0;
+    Use_Data_Sheet_Values = false;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 
+#include "mainwindow/ExportWindow.h"
 #include "mainwindow/SupportAddresses.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Workspace.h"
@@ -225,7 +226,7 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
         {c.advQr.ADV_QR_HeaderText, 0, false}, {c.advQr.ADV_QR_FooterText, 0, false},
         {c.barcode.dataText, 0, true},        {c.barcode.HeaderText, 0, true},
         {c.barcode.FooterText, 0, true},       {c.barcode.dataText_2D, 0, true},
-        {c.label.Card_bor_Text, 0, false},     {c.barcode.Total_Text, 0, false},
+        {c.label.Card_bor_Text, 0, false},     {c.exportSheet().Total_Text, 0, false},
     };
     for (const auto& row : rows) {
         const int before = Symbol_Encoding_Count();

@@ -3,6 +3,7 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "barcodegen/BarcodeFactory.h"
 #include "canvas/SKTGraphicView.h"
+#include "mainwindow/ExportWindow.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 namespace {
@@ -368,7 +370,6 @@ TEST_F(Routed, ValueListsKeepTheLastRowOrFallBackToTheFirst) {
         Last_Selected_Index = k.last;
         rows->setCurrentIndex(1);
         Last_Selected_Index = k.last;
-        sources->calls.clear();
         list->setCurrentIndex(-1);
         list->setCurrentIndex(1); // the series in use again
         EXPECT_EQ(rows->currentIndex(), k.selected) << k.last;
@@ -472,30 +473,38 @@ TEST_F(Routed, SizeFieldsWhileTypingAndAtTheEnd) {
     }
 }
 
+// The export sheet's own range fields: the ones its Export button reads.
 TEST_F(Routed, RangeFieldsStayWithinTheRecords) {
     Total_Batch_Excel_Card = 7;
-    auto* bySeries = find<QCheckBox>("Export_with_batch_chk");
-    auto* bySheet = find<QCheckBox>("Export_with_excel_chk");
+    ExportWindow& sheet = c->exportSheet();
+    QCheckBox* bySeries = sheet.Export_with_batch_chk;
+    QCheckBox* bySheet = sheet.Export_with_excel_chk;
     const struct {
-        const char* field;
+        QLineEdit* field;
         QString typed;
         bool series, sheet;
         QString shown;
     } cases[] = {
-        {"Total_Text", "", false, false, "1"}, {"Total_Text", "0", true, false, "1"},
-        {"Total_Text", "9", true, false, "7"}, {"Total_Text", "9", false, true, "7"},
-        {"Total_Text", "9", false, false, "9"}, {"To_Text", "9", false, false, "7"},
-        {"To_Text", "0", false, false, "1"},   {"from_Text", "9", false, false, "7"},
+        {sheet.Total_Text, "", false, false, "1"}, {sheet.Total_Text, "0", true, false, "1"},
+        {sheet.Total_Text, "9", true, false, "7"}, {sheet.Total_Text, "9", false, true, "7"},
+        {sheet.Total_Text, "9", false, false, "9"}, {sheet.To_Text, "9", false, false, "7"},
+        {sheet.To_Text, "0", false, false, "1"},   {sheet.from_Text, "9", false, false, "7"},
     };
     for (const auto& k : cases) {
-        bySeries->setChecked(k.series);
+        {
+            // The boxes' own action recounts from the design; only the typing is under test.
+            const QSignalBlocker quiet(bySeries);
+            bySeries->setChecked(k.series);
+        }
         bySheet->setChecked(k.sheet);
-        type(k.field, k.typed);
-        EXPECT_EQ(find<QLineEdit>(k.field)->text(), k.shown) << k.field << " " << k.typed.toStdString();
+        k.field->setText(k.typed);
+        emit k.field->textEdited(k.typed);
+        EXPECT_EQ(k.field->text(), k.shown) << k.field->objectName().toStdString() << " " << k.typed.toStdString();
     }
-    EXPECT_EQ(find<QSpinBox>("from_Stepper")->value(), 7);
-    EXPECT_TRUE(sources->calls.contains(QStringLiteral("tot 7 7 TOT")));
-    EXPECT_TRUE(sources->calls.contains(QStringLiteral("tot 7 7 TO")));
+    EXPECT_EQ(sheet.from_Stepper->value(), 7);
+    // The last "to" typed (0, made 1) went through the sheet's own range numbers.
+    EXPECT_EQ(sheet.To_Stepper->value(), 1);
+    EXPECT_EQ(sheet.Total_Stepper->value(), 9);
 }
 
 TEST_F(Routed, LabelNameRenamesThePageAndTheTitle) {

@@ -107,11 +107,11 @@ TEST(WindowLayout, ToolWithAPictureKeepsItsNeighboursHeight) {
 TEST(WindowLayout, TallSettingsColumnsScrollWithinASmallScreen) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    QWidget* exportTab = w->find<QWidget>("export_tab_item_bar");
-    ASSERT_NE(exportTab, nullptr);
-    c.barcode.sett_tab_barcode->setCurrentWidget(exportTab);
-    QCoreApplication::processEvents();
-    EXPECT_LE(c.window()->minimumSizeHint().height(), 700);
+    for (int tab = 0; tab < c.barcode.sett_tab_barcode->count(); ++tab) {
+        c.barcode.sett_tab_barcode->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_LE(c.window()->minimumSizeHint().height(), 700) << tab;
+    }
     c.window()->resize(1280, 700);
     QCoreApplication::processEvents();
     EXPECT_LE(c.window()->height(), 700);

@@ -12,6 +12,7 @@ add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screens
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodeWindowScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ValueListScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/QrEditorScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/LabelExportScenarios.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CanvasScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/ToolScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CommandScreenshots.cpp)

@@ -50,11 +50,6 @@ class RecordingDataSourceWindows : public DataSourceWindows {
         opened << QStringLiteral("used data");
         usedData = request;
     }
-    // The other calls, each as one line ("tot 7 7 TOT", ...).
-    QStringList calls;
-    void Set_Tot_Value(int value, int bound, const QString& setFor) override {
-        calls << QStringLiteral("tot %1 %2 %3").arg(value).arg(bound).arg(setFor);
-    }
 };
 
 // Installs a double for the guard's lifetime; the present implementation comes back after.

@@ -20,6 +20,7 @@
 #include "PanelScenarios.h"
 #include "ImageToolScenarios.h"
 #include "ProgressScenarios.h"
+#include "LabelExportScenarios.h"
 #include "RoutingScenarios.h"
 #include "PrintScenarios.h"
 #include "SheetScenarios.h"
@@ -229,12 +230,6 @@ const std::vector<Scenario>& scenarios() {
         {"label-background", "the label's background tab",
          [](SKTWindowController& c) { labelTabScenario(c, "card_bkgd_tab"); }},
         {"label-border", "the label's border tab", [](SKTWindowController& c) { labelTabScenario(c, "card_brdr_tab"); }},
-        {"setting-export", "the barcode setting mode's export tab",
-         [](SKTWindowController& c) {
-             c.Barcode_Mode_Select();
-             if (auto* tab = c.window()->findChild<QWidget*>(QStringLiteral("export_tab_item_bar")))
-                 c.barcode.sett_tab_barcode->setCurrentWidget(tab);
-         }},
         {"setting-qr-logo", "a QR Code of a link at version 10 with a logo, the QR tab", settingQrLogoScenario},
         {"setting-ean13", "an EAN-13 with wider bars and no header", settingEan13Scenario},
         {"setting-pdf417", "a PDF417 and its sizes", settingPdf417Scenario},
@@ -336,6 +331,10 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { qrEditorScenario(c, "wifi"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
+        {"export-sheet-spreadsheet", "the export sheet of a label taking values from two spreadsheet columns",
+         exportSheetSpreadsheetScenario},
+        {"export-progress", "the label batch of 8 records under the progress panel, after its third record",
+         [](SKTWindowController&) {}, QDialog::Rejected, labelExportProgressScenario},
         {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
         {"spreadsheet-import-window", "the spreadsheet import window over a workbook, two columns ticked",
          [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetImportWindowScenario},

@@ -1,0 +1,109 @@
+// The design mode's image export through the real batch: labels of 90 x 50 mm holding a text and
+// a Code 128 barcode, both taking their values from a series, written as PNG files at 600 dpi.
+// One worker against one per core, and the peak memory after 100 and after 1,000 labels.
+//   labelexport_benchmark --benchmark_filter='Labels/100/'   (then /1000/, each in its own process)
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LogoCache.h"
+#include "export/ExportLabelBatch.h"
+#include "model/Globals.h"
+#include "model/SKTBarcode.h"
+#include "model/SKTText.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/ProgressRunner.h"
+#include "platform/ModalRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double kPointsPerMm = 2.834645669291;
+
+// The post-export box is answered at once: the figure is the batch's, not a user's.
+struct NoWait : tw::ModalRunner {
+    int run(QDialog&) override { return 0; }
+};
+
+void application() {
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "labelexport_benchmark";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    tw::setModalRunner(std::make_shared<NoWait>());
+}
+
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The job as the export command makes it for a design of a bound text and a bound barcode.
+std::shared_ptr<const RecordJob> labelsOf(int count) {
+    auto job = std::make_shared<RecordJob>();
+    QStringList values;
+    for (int i = 0; i < count; ++i)
+        values << QStringLiteral("LBL-%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+    auto text = std::make_shared<SKTText>();
+    text->setBounds({12, 10, 220, 30});
+    text->Set_text_value(QStringLiteral("fixed"));
+    text->data_source_type = 1;
+    text->batch_list_name = QStringLiteral("Items");
+    auto code = std::make_shared<SKTBarcode>();
+    code->setBounds({12, 48, 220, 80});
+    code->Set_Barcode_image_control_bounds();
+    code->data_source_type = 1;
+    code->batch_list_name = QStringLiteral("Items");
+    code->batch_hdr_list_index = -1;
+    code->batch_ftr_list_index = -1;
+    job->design = {text->archivedData(), code->archivedData()};
+    job->barcodeSettings = {std::nullopt, Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List())};
+    job->frame = tw::Rect(0, 0, 90 * kPointsPerMm, 50 * kPointsPerMm);
+    job->useSeries = true;
+    job->table.names = {QStringLiteral("Items")};
+    job->table.values = {values};
+    job->existingSeries = {QStringLiteral("Items")};
+    return job;
+}
+
+// Arguments: labels, workers (0: one per core).
+void BM_Labels_PNG_600dpi(benchmark::State& state) {
+    application();
+    const int count = int(state.range(0));
+    const int workers = int(state.range(1));
+    const std::shared_ptr<const RecordJob> records = labelsOf(count);
+    ProgressOwner owner(nullptr, sharedProgressCounters(), progressTextOfBegun);
+    int written = 0;
+    for (auto _ : state) {
+        QTemporaryDir out;
+        auto run = std::make_shared<LabelBatchRun>();
+        run->job.options.file_export_Path = Label_Batch_Folder(out.path());
+        run->job.options.file_path_ext = QStringLiteral("png");
+        run->job.options.range = ExportRange{0, count, count};
+        run->job.records = records;
+        run->job.workers = workers;
+        Make_Label_Batch_Folder(run->job.options.file_export_Path);
+        Run_Progress_Job(owner, Label_Batch_Job(run));
+        written = run->written.load();
+    }
+    state.counters["files"] = written;
+    state.counters["labels_per_s"] = benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["peak_MiB"] = peakMiB();
+}
+BENCHMARK(BM_Labels_PNG_600dpi)
+    ->Args({100, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "export/ExportLabelBatch.h"
+
+#include "datasources/RecordJob.h"
+#include "export/ExportFile.h"
+#include "export/ExportGlobals.h"
+#include "export/ExportMessages.h"
+#include "export/ExportNaming.h"
+#include "export/KeepReplace.h"
+#include "export/OpenExportLog.h"
+#include "export/RecordsAhead.h"
+#include "model/Alerts.h"
+#include "model/FileHelpers.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+#include "platform/Alerts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+bool isFolder(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+// Each worker draws from its own copy of the design and encodes the file's bytes.
+RecordsAhead<QByteArray>::MakerFactory labelMakers(const LabelExportJob& job) {
+    const std::shared_ptr<const RecordJob> records = job.records;
+    const QString extension = job.options.file_path_ext;
+    return [records, extension]() -> RecordsAhead<QByteArray>::Maker {
+        if (!records)
+            return {};
+        auto maker = std::make_shared<RecordLabelMaker>(records);
+        return [maker, extension](int record) {
+            const std::optional<tw::Picture> label = maker->labelOf(record);
+            return label ? Export_File_Bytes(*label, extension, true) : QByteArray();
+        };
+    };
+}
+
+void writeRecord(LabelBatchRun& run, int record) {
+    const ExportOptions& options = run.job.options;
+    const int counter = record + 1;
+    if (!isFolder(options.file_export_Path))
+        Create_Folder(options.file_export_Path);
+    const QByteArray bytes = run.ahead->take(record);
+    const QString value = Trim_Str(run.job.namingValues.value(record));
+    const QString named = Label_Export_Name(options, value, options.naming.file_series_exported, counter);
+    if (bytes.isEmpty() || named.isEmpty()) {
+        Show_NSLog_Message(QStringLiteral("Record %1 not exported: no label picture").arg(counter));
+        ++run.unwritten;
+    } else {
+        const QString target = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, true));
+        if (!target.isEmpty()) {
+            if (Export_File_Write(target, bytes)) {
+                ++run.written;
+            } else {
+                // A full or vanished disk fails every record after it alike.
+                run.failure = unable_saving_Msg;
+                Stop_Processing_Now = 1;
+            }
+        }
+    }
+    ++export_card_counter;
+}
+
+void endBatch(LabelBatchRun& run) {
+    // What the workers made ahead of a stop is dropped here.
+    run.ahead.reset();
+    Export_File_Path.set(run.job.options.file_export_Path);
+    Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
+    if (run.job.rebuildDesign)
+        tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
+    Show_NSLog_Message(QStringLiteral("Label batch: %1 files written to %2")
+                           .arg(run.written.load())
+                           .arg(run.job.options.file_export_Path));
+    if (!run.failure.isEmpty())
+        Show_MessageBox(run.failure);
+    else if (Export_Any_File.load() == 1 && run.written.load() > 0)
+        tw::runOnGuiThreadAndWait([] { Open_Export_File_Box(); });
+    else if (run.unwritten > 0)
+        Show_MessageBox(unable_saving_Msg);
+}
+
+} // namespace
+
+LabelBatchRun::LabelBatchRun() = default;
+LabelBatchRun::~LabelBatchRun() = default;
+
+QString Label_Batch_Folder(const QString& destination) {
+    return QDir(destination).filePath(QStringLiteral("Zelk Label"));
+}
+
+bool Make_Label_Batch_Folder(const QString& folder) {
+    if (isFolder(folder) || (Create_Folder(folder) && isFolder(folder)))
+        return true;
+    Show_NSLog_Message(QStringLiteral("Cannot make the folder %1").arg(folder));
+    Show_MessageBox(unable_saving_Msg);
+    return false;
+}
+
+ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run) {
+    const ExportRange& range = run->job.options.range;
+    ProgressJob progress;
+    progress.firstItem = range.Print_Start;
+    progress.loopEnd = range.Total_Label;
+    progress.total = std::max(0, range.Print_End - range.Print_Start);
+    progress.startText = QStringLiteral("0 / %1 ").arg(progress.total);
+    progress.item = [run](int record) {
+        try {
+            if (!run->ahead)
+                run->ahead = std::make_unique<RecordsAhead<QByteArray>>(
+                    run->job.options.range.Print_Start, run->job.options.range.Total_Label, run->job.workers,
+                    labelMakers(run->job));
+            writeRecord(*run, record);
+        } catch (const std::exception& e) {
+            run->failure = QString::fromUtf8(e.what());
+            Stop_Processing_Now = 1;
+        } catch (...) {
+            run->failure = QStringLiteral("The export ended with an unknown failure.");
+            Stop_Processing_Now = 1;
+        }
+    };
+    progress.finished = [run](const ProgressOutcome&) { endBatch(*run); };
+    return progress;
+}

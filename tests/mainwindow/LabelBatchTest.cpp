@@ -1,0 +1,349 @@
+// The design mode's batch through the real window: a design bound to a series, the export sheet
+// answered by script, real files written by the real batch and read back by independent tools.
+#include "BoundDesign.h"
+#include "MainWindowFixture.h"
+#include "support/Decode.h"
+#include "support/FixedFileChooser.h"
+#include "support/ImageMagick.h"
+#include "support/ManualClock.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
+#include "export/ExportGlobals.h"
+#include "export/ExportMessages.h"
+#include "platform/FileChooser.h"
+#include "mainwindow/ExportWindow.h"
+#include "model/Globals.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/ProgressRunner.h"
+#include "output/progress/Send_Modeless.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum KeepReplaceButton { Keep = 0, Replace = 1, Cancel = 2 };
+
+// Scripted alerts that first let the test act while the alert is up (on the GUI thread, the
+// batch waiting): press Stop, remove a folder, let the progress refresh.
+class ActingAlerts : public ScriptedAlerts {
+  public:
+    std::function<void(const tw::AlertRequest&)> whileShown;
+    tw::AlertAnswer presentWithCheckBox(const tw::AlertRequest& request) override {
+        if (whileShown)
+            whileShown(request);
+        return ScriptedAlerts::presentWithCheckBox(request);
+    }
+};
+
+bool asksAbout(const tw::AlertRequest& request, const QString& file) {
+    return (request.message + request.informativeText).contains(file + QLatin1Char('\n'));
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Hidden entries too: what a write beside its target would leave.
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct LabelBatch : ::testing::Test {
+    std::shared_ptr<ActingAlerts> alerts = std::make_shared<ActingAlerts>();
+    std::shared_ptr<tw::AlertPresenter> previousAlerts = tw::setAlertPresenter(alerts);
+    ScopedScriptedModalRunner runner;
+    ScopedManualClock clock;
+    std::unique_ptr<BuiltWindow> w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SeriesFolderGuard series;
+    QTemporaryDir out;
+    QString folder = out.filePath(QStringLiteral("Zelk Label"));
+
+    void SetUp() override {
+        c.Designing_Mode_Select();
+        writeSeries(QStringLiteral("Records"), 10);
+        addSeriesText(*w, QStringLiteral("Records"));
+        addSeriesBarcode(*w, QStringLiteral("Records"), {20, 60, 160, 80});
+        c.Check_Series_Or_Excel_Use_or_not();
+    }
+    void TearDown() override {
+        Wait_For_Progress_Jobs(60000);
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+        Stop_Processing_Now = 0;
+        tw::setAlertPresenter(previousAlerts);
+    }
+
+    // Export through the toolbar item with the sheet filled by `fill` (type png and the
+    // destination first), then waits for the batch to end.
+    void exportWith(const std::function<void(ExportWindow&)>& fill) {
+        runner->script = [this, fill](QDialog& dialog) {
+            auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
+            if (!sheet)
+                return 0; // the post-export box
+            sheet->Export_Dest_Path->setPlainText(out.path());
+            sheet->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+            if (fill)
+                fill(*sheet);
+            sheet->export_btn_on_export_image->click();
+            return sheet->result();
+        };
+        w->find<QAction>("Export_Toolbar_Item")->trigger();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(120000));
+    }
+    static void selectRange(ExportWindow& sheet, int from, int to) {
+        sheet.Sel_print_rd->click();
+        sheet.from_Text->setText(QString::number(from));
+        sheet.To_Text->setText(QString::number(to));
+    }
+    static void nameBy(ExportWindow& sheet, QRadioButton* row) {
+        row->click();
+        sheet.Used_Seres_In_Design->setCurrentText(QStringLiteral("Records"));
+    }
+    std::vector<QByteArray> design() const {
+        return SnapshotUndo::snapshotOf(c.snapshotUndo()->Get_Front_Controls_Array());
+    }
+};
+
+// Ten records, All, png: ten files each showing its record's value in its barcode, whole PNG
+// files at 600 dpi; the design is as it was and the post-export box offers the folder.
+TEST_F(LabelBatch, EveryRecordIsWrittenAt600DpiWithItsOwnBarcode) {
+    const std::vector<QByteArray> before = design();
+    exportWith({});
+
+    QStringList expected{QStringLiteral("Label.png")};
+    for (int k = 1; k < 10; ++k)
+        expected << QStringLiteral("Label (%1).png").arg(k);
+    expected.sort();
+    EXPECT_EQ(filesIn(folder), expected);
+    for (int k = 0; k < 10; ++k) {
+        const QString file = folder + (k == 0 ? QStringLiteral("/Label.png") : QStringLiteral("/Label (%1).png").arg(k));
+        SCOPED_TRACE(file.toStdString());
+        const testdecode::Decoded read = testdecode::decode(QImage(file));
+        EXPECT_EQ(read.text, QStringLiteral("V%1").arg(k + 1));
+        EXPECT_EQ(read.format, "Code128");
+        EXPECT_FALSE(magick::run(QStringLiteral("pngcheck"), {QStringLiteral("-q"), file}).contains(QStringLiteral("ERROR")));
+        EXPECT_EQ(magick::run(QStringLiteral("identify"), {QStringLiteral("-units"), QStringLiteral("PixelsPerInch"),
+                                                          QStringLiteral("-format"), QStringLiteral("%x"), file}),
+                  QStringLiteral("600"));
+    }
+    EXPECT_EQ(design(), before);
+    EXPECT_EQ(w->document->graphics().size(), 2u);
+    EXPECT_FALSE(Card_Value_In_Process.load());
+    EXPECT_EQ(Export_File_Path.get(), folder);
+    EXPECT_EQ(Export_File_Message.get(), QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("ExportWindow"), QStringLiteral("Open_Export_Files")}));
+    EXPECT_TRUE(alerts->messages().isEmpty());
+}
+
+// Selected 3 to 5 named by series name and number: three files numbered by their records, the
+// panel's total 3; From equal to To writes one.
+TEST_F(LabelBatch, SelectedRecordsAreNamedByTheirNumbers) {
+    const struct {
+        int from, to;
+        QStringList files;
+    } cases[] = {
+        {3, 5, {"Records (3).png", "Records (4).png", "Records (5).png"}},
+        {4, 4, {"Records (4).png"}},
+    };
+    for (const auto& k : cases) {
+        QDir(folder).removeRecursively();
+        export_card_counter = 0;
+        exportWith([&](ExportWindow& sheet) {
+            nameBy(sheet, sheet.exp_rad_sn);
+            selectRange(sheet, k.from, k.to);
+        });
+        EXPECT_EQ(filesIn(folder), k.files) << k.from;
+        Send_Modeless* panel = c.progressOwner().send_modls_wnd();
+        EXPECT_EQ(panel->_tot_msg_cnt->text(), QString::number(k.files.size()));
+        EXPECT_FALSE(panel->isVisible());
+    }
+}
+
+// Stop during record 7 (its file exists, so the batch waits on the question): record 7 is
+// finished, 8 to 10 are not written, and nothing half-written or temporary is left. The
+// progress text shows the record under way plus one, never above the total.
+TEST_F(LabelBatch, StopDuringARecordFinishesItAndWritesNoMore) {
+    QDir().mkpath(folder);
+    QFile(folder + QStringLiteral("/V7.png")).open(QIODevice::WriteOnly);
+    QFile(folder + QStringLiteral("/V10.png")).open(QIODevice::WriteOnly);
+    Send_Modeless* panel = c.progressOwner().send_modls_wnd();
+    QStringList texts;
+    QObject::connect(panel, &Send_Modeless::countsShown, panel, [&] { texts << panel->_curr_msg_cnt->text(); });
+    alerts->whileShown = [&](const tw::AlertRequest& request) {
+        if (!asksAbout(request, QStringLiteral("V7.png")))
+            return;
+        clock->advance(0.5);
+        alerts->answer(0); // "Are you sure you want to stop?" Yes
+        panel->_stop_btn->click();
+        alerts->answer(Replace);
+    };
+    exportWith([](ExportWindow& sheet) { nameBy(sheet, sheet.exp_rad_sv); });
+
+    QStringList expected;
+    for (int k = 1; k <= 7; ++k)
+        expected << QStringLiteral("V%1.png").arg(k);
+    expected << QStringLiteral("V10.png"); // the empty file made before, untouched
+    expected.sort();
+    EXPECT_EQ(everythingIn(folder), expected);
+    EXPECT_EQ(testdecode::decode(QImage(folder + QStringLiteral("/V7.png"))).text, QStringLiteral("V7"));
+    EXPECT_EQ(QFileInfo(folder + QStringLiteral("/V10.png")).size(), 0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("0 / 10 ")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("8 / 10 "))) << texts.join(QLatin1Char('|')).toStdString();
+    for (const QString& text : texts)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9]|10) / 10 $")).match(text).hasMatch()) << text.toStdString();
+    // The box still offers what was written.
+    EXPECT_EQ(runner->ran.back(), QStringLiteral("Open_Export_Files"));
+}
+
+// Keep with apply to all on the first clash: never asked again, every clash numbered; the
+// folder removed while the batch runs is made again for the next record.
+TEST_F(LabelBatch, KeepForAllAndAFolderRemovedMidway) {
+    QDir().mkpath(folder);
+    for (const char* name : {"V2.png", "V5.png", "V9.png"})
+        QFile(folder + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
+    alerts->answer(Keep, true);
+    exportWith([](ExportWindow& sheet) { nameBy(sheet, sheet.exp_rad_sv); });
+    EXPECT_EQ(alerts->shown().size(), 1u);
+    ASSERT_EQ(alerts->shown().size(), 1u);
+    EXPECT_TRUE(alerts->shown()[0].request.checkBox.shown);
+    EXPECT_EQ(filesIn(folder).size(), 13);
+    for (const char* kept : {"V2 (1).PNG", "V5 (1).PNG", "V9 (1).PNG"})
+        EXPECT_TRUE(QFile::exists(folder + QLatin1Char('/') + QLatin1String(kept))) << kept;
+
+    // The folder goes while record 3 is asked about (and skipped): record 4 makes it again.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QFile(folder + QStringLiteral("/V3.png")).open(QIODevice::WriteOnly);
+    alerts->whileShown = [&](const tw::AlertRequest& request) {
+        if (asksAbout(request, QStringLiteral("V3.png")))
+            QDir(folder).removeRecursively();
+    };
+    alerts->answer(Cancel);
+    exportWith([](ExportWindow& sheet) { nameBy(sheet, sheet.exp_rad_sv); });
+    EXPECT_EQ(filesIn(folder), (QStringList{"V10.png", "V4.png", "V5.png", "V6.png", "V7.png", "V8.png", "V9.png"}));
+}
+
+// A plain file where the folder goes: the message, nothing written, the design as it was.
+TEST_F(LabelBatch, AFileInPlaceOfTheFolderIsSaidAndNothingIsWritten) {
+    QFile(folder).open(QIODevice::WriteOnly);
+    const std::vector<QByteArray> before = design();
+    exportWith({});
+    EXPECT_EQ(alerts->messages(), QStringList{unable_saving_Msg});
+    EXPECT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Zelk Label")});
+    EXPECT_EQ(QFileInfo(folder).size(), 0);
+    EXPECT_EQ(design(), before);
+    EXPECT_FALSE(Card_Value_In_Process.load());
+    EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("ExportWindow")});
+}
+
+// Every image type the sheet offers gives files of that format, as `file` reads them.
+TEST_F(LabelBatch, EachTypeWritesItsFormat) {
+    const struct {
+        const char* type;
+        const char* format;
+    } cases[] = {{"jpg", "JPEG image"}, {"tiff", "TIFF image"}, {"bmp", "PC bitmap"},
+                 {"eps", "PostScript"}, {"gif", "GIF image"},   {"png", "PNG image"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        QDir(folder).removeRecursively();
+        export_card_counter = 0;
+        exportWith([&](ExportWindow& sheet) {
+            sheet.ex_bar_image_type_combo->setCurrentText(QLatin1String(k.type));
+            selectRange(sheet, 1, 2);
+        });
+        const QStringList files = filesIn(folder);
+        ASSERT_EQ(files.size(), 2);
+        for (const QString& file : files) {
+            EXPECT_TRUE(file.endsWith(QLatin1Char('.') + QLatin1String(k.type))) << file.toStdString();
+            EXPECT_TRUE(magick::run(QStringLiteral("file"), {QStringLiteral("-b"), folder + QLatin1Char('/') + file})
+                            .contains(QLatin1String(k.format)))
+                << file.toStdString();
+        }
+    }
+}
+
+// A write that fails (a folder stands where the first file goes, and the user replaces it) ends
+// the batch with the reason; nothing counts as exported and no box offers the folder.
+TEST_F(LabelBatch, AFailedWriteEndsTheBatchWithItsReason) {
+    QDir().mkpath(folder + QStringLiteral("/Label.png"));
+    alerts->answer(Replace);
+    const std::vector<QByteArray> before = design();
+    exportWith({});
+    EXPECT_EQ(alerts->messages().size(), 2);
+    EXPECT_EQ(alerts->messages().value(1), unable_saving_Msg);
+    EXPECT_TRUE(filesIn(folder).isEmpty());
+    EXPECT_EQ(Export_Any_File.load(), 0);
+    EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("ExportWindow")});
+    EXPECT_EQ(design(), before);
+}
+
+// The whole road through the window's controls: the design saved and opened again with File
+// Open, the sheet filled as a user fills it (naming by series value, png, Selected 2 to 4 typed,
+// the destination chosen with its button); then the sheet's series view button opens the viewer.
+TEST_F(LabelBatch, ThroughTheWindowFromOpenToTheSeriesViewer) {
+    auto chooser = std::make_shared<QueuedChooser>();
+    tw::setFileChooser(chooser);
+    QTemporaryDir files;
+    chooser->answers.push_back(files.filePath(QStringLiteral("records")));
+    w->find<QAction>("Save_As_menu_item")->trigger();
+    const QString file = files.filePath(QStringLiteral("records.zbs"));
+    ASSERT_TRUE(QFile::exists(file));
+    c.graphicView()->delete_all_control();
+    c.Check_Series_Or_Excel_Use_or_not();
+    chooser->answers.push_back(file);
+    w->find<QAction>("Open_menu_item")->trigger();
+    ASSERT_EQ(w->document->graphics().size(), 2u);
+
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        emit field->textEdited(text);
+        emit field->editingFinished();
+    };
+    runner->script = [&](QDialog& dialog) {
+        auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
+        if (!sheet)
+            return 0;
+        sheet->exp_rad_sv->click();
+        sheet->Used_Seres_In_Design->setCurrentText(QStringLiteral("Records"));
+        sheet->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+        sheet->Sel_print_rd->click();
+        type(sheet->from_Text, QStringLiteral("2"));
+        type(sheet->To_Text, QStringLiteral("4"));
+        chooser->answers.push_back(out.path());
+        sheet->Export_Dest_Path_btn->click();
+        sheet->export_btn_on_export_image->click();
+        return sheet->result();
+    };
+    w->find<QAction>("Export_Toolbar_Item")->trigger();
+    ASSERT_TRUE(Wait_For_Progress_Jobs(120000));
+    EXPECT_EQ(filesIn(folder), (QStringList{"V2.png", "V3.png", "V4.png"}));
+    for (int k = 2; k <= 4; ++k)
+        EXPECT_EQ(testdecode::decode(QImage(folder + QStringLiteral("/V%1.png").arg(k))).text, QStringLiteral("V%1").arg(k));
+
+    c.exportSheet().View_export_Series_btn->click();
+    EXPECT_EQ(runner->ran.back(), QStringLiteral("View_Data_Series"));
+    tw::setFileChooser(nullptr);
+}
+
+} // namespace
