@@ -6,6 +6,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -124,4 +126,34 @@ void RangeControls::Set_Enable_Diable_Range_Box() const {
         All_print_RD_Clicked();
         enable({tot_label, Total_Stepper, Total_Text}, true);
     }
+}
+
+QIcon Alignment_Button_Icon(int place, bool chosen) {
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 21, 21));
+    const QRectF block(3.5 + (place % 3) * 6, 3.5 + (place / 3) * 6, 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(chosen ? QColor(30, 110, 220) : QColor(150, 150, 150));
+    p.drawRect(block);
+    return QIcon(pixmap);
+}
+
+void SnapshotView::setSnapshot(const QImage& image) {
+    image_ = image;
+    update();
+}
+
+void SnapshotView::paintEvent(QPaintEvent*) {
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize fitted = image_.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
+    const QRect target(contentsRect().center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
+    p.drawImage(target, image_);
 }

@@ -2,12 +2,14 @@
 // What the print and PDF export windows share of their controls: a number field and its arrows
 // kept together, and the record total and range (Total, From, To and the two radios) by the
 // batch box. Each window hands its own controls in; one implementation serves both.
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QString>
 #include <initializer_list>
 
 class QCheckBox;
 class QDoubleSpinBox;
-class QLabel;
 class QLineEdit;
 class QObject;
 class QRadioButton;
@@ -49,4 +51,20 @@ struct RangeControls {
     void All_print_RD_Clicked() const;
     void Sel_print_RD_Clicked() const;
     void Set_Enable_Diable_Range_Box() const;
+};
+
+// The picture of an alignment button: the sheet's nine places with the block at `place`
+// (0..8), filled when chosen.
+QIcon Alignment_Button_Icon(int place, bool chosen);
+
+// Shows the preview's snapshot scaled into whatever room the window gives it.
+class SnapshotView : public QLabel {
+  public:
+    void setSnapshot(const QImage& image);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    QImage image_;
 };
