@@ -1,6 +1,7 @@
 #pragma once
 // What the main window hands its output windows (print, PDF export, mail): the label as it
 // stands, the record pictures of a job, and the print windows' host.
+#include "datasources/UsedData.h"
 #include "platform/Picture.h"
 
 #include <functional>
@@ -18,5 +19,8 @@ int Barcode_Label_Count(SKTWindowController& w);
 // The barcode setting mode's record pictures: the records and the panel's settings are taken
 // now; each picture is drawn wherever it is asked for from them alone.
 std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w);
+// The series and spreadsheet columns the design's printed objects use, as the image export sheet
+// and the PDF export window list them.
+UsedSources Used_Source_Lists(SKTWindowController& w);
 // This window as the print and PDF export windows' host.
 std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w);
