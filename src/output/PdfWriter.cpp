@@ -50,7 +50,10 @@ class PdfRun {
         if (job_.oneFile() && !chooseSingleFile())
             return outcome_;
         const int first = job_.sheet.Print_Start;
-        const int end = std::min(job_.sheet.Total_Label_Real, job_.list_count());
+        int end = std::min(job_.sheet.Total_Label_Real, job_.list_count());
+        // The barcode setting mode's records end with its grid: past it there is no record.
+        if (job_.sheet.bound() && job_.sheet.mode == 0 && job_.sheet.Total_Label_Wd_PQ > 0)
+            end = std::min(end, job_.sheet.Total_Label_Wd_PQ);
         if (!job_.sheet.bound() || !job_.sheet.recordPicture) {
             for (int i = first; i < end; ++i)
                 if (!take(-1, job_.sheet.Barcode_Image))
