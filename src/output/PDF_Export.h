@@ -157,5 +157,10 @@ class PDF_Export : public QDialog {
     std::shared_ptr<bool> exporting_;
 };
 
+// The tag a naming choice puts into `file_name_exported` ("" for "Custom").
+QString Pdf_Naming_Tag(const QString& choice);
+// Shows or hides a field with its caption.
+void Show_Form_Row(QWidget* field, bool shown);
+
 // The PDF export command: the window over the main window, run modally.
 void Open_Pdf_Export_Window();

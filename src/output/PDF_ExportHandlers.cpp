@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,6 +56,15 @@ constexpr NamingChoice kNamingChoices[] = {
 };
 
 } // namespace
+
+void Show_Form_Row(QWidget* field, bool shown) {
+    // The row's caption goes with its field.
+    if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget() ? field->parentWidget()->layout() : nullptr);
+        form && form->indexOf(field) >= 0)
+        form->setRowVisible(field, shown);
+    else
+        field->setVisible(shown);
+}
 
 QString Pdf_Naming_Tag(const QString& choice) {
     for (const NamingChoice& c : kNamingChoices)
@@ -316,14 +326,14 @@ void PDF_Export::Refresh_name_Fields(const QString& choice) {
         if (mode == 1) {
             const bool series = choice.contains(QLatin1String("Series"));
             const bool excel = choice.contains(QLatin1String("Excel"));
-            Used_Seres_In_Design->setVisible(series);
-            Used_Excel_Col_In_Design->setVisible(excel);
+            Show_Form_Row(Used_Seres_In_Design, series);
+            Show_Form_Row(Used_Excel_Col_In_Design, excel);
             if (series && Used_Seres_In_Design->count() > 0)
                 Used_Seres_In_Design->setCurrentIndex(0);
             if (excel && Used_Excel_Col_In_Design->count() > 0)
                 Used_Excel_Col_In_Design->setCurrentIndex(0);
         }
-        file_name_save_txt->setVisible(choice == QLatin1String("Custom"));
+        Show_Form_Row(file_name_save_txt, choice == QLatin1String("Custom"));
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

@@ -36,8 +36,6 @@
 
 using namespace sheetcontrols;
 
-QString Pdf_Naming_Tag(const QString& choice);
-
 namespace {
 
 constexpr int kUnbounded = 999999;
@@ -77,7 +75,7 @@ bool PDF_Export::Open_Pdf_Export_Wnd() {
         // 2: the defaults of every opening.
         pdf_export_opt = pdf_export_opt_bkup = 0;
         file_name_save_txt->setText(QStringLiteral("ZelkLabel"));
-        file_name_save_txt->show();
+        Show_Form_Row(file_name_save_txt, true);
         layout.Print_Row = layout.Print_Col = 1;
         layout.horz_mar = layout.vert_mar = 0;
         layout.auto_center_flag = false;
@@ -101,8 +99,8 @@ bool PDF_Export::Open_Pdf_Export_Wnd() {
         file_exl_col_exported = 0;
         for (QComboBox* list : {Save_Type_ComboBox, Used_Seres_In_Design, Used_Excel_Col_In_Design, Used_Excel_Col_Index})
             list->clear();
-        Used_Seres_In_Design->hide();
-        Used_Excel_Col_In_Design->hide();
+        Show_Form_Row(Used_Seres_In_Design, false);
+        Show_Form_Row(Used_Excel_Col_In_Design, false);
         barcode_font_name_label->hide();
         barcode_font_name->hide();
         pdf_matrix->selectRow(0);
