@@ -16,10 +16,10 @@ bench="$build/bench/pdf_benchmark"
 for labels in 1000 10000; do
   echo "== $labels labels"
   farm-bench -n 3 --timeout 900 -- env QT_QPA_PLATFORM=offscreen HOME="$scratch" \
-    "$bench" --benchmark_filter="^BM_Pdf_Merged/$labels\$"
+    "$bench" --benchmark_filter="^BM_Pdf_Merged/$labels/"
 done
 env QT_QPA_PLATFORM=offscreen HOME="$scratch" TAGWRIGHT_BENCH_KEEP="$scratch/1000.pdf" \
-  "$bench" --benchmark_filter='^BM_Pdf_Merged/1000$' >/dev/null
+  "$bench" --benchmark_filter='^BM_Pdf_Merged/1000/' >/dev/null
 pdfinfo "$scratch/1000.pdf" | grep -E '^(Pages|Page size|File size)'
 qpdf --check "$scratch/1000.pdf" | tail -1
 pdftoppm -r 150 -f 1 -l 1 -png -singlefile "$scratch/1000.pdf" "$scratch/page1"
