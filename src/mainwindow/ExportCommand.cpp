@@ -1,5 +1,6 @@
 // The design mode's export: the sheet prepared from what the design uses.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/OutputHosts.h"
 
 #include "canvas/SnapshotUndo.h"
 #include "datasources/SeriesStore.h"
@@ -43,12 +44,16 @@ ExportWindow& SKTWindowController::exportSheet() {
     return *exportWindow_;
 }
 
+UsedSources Used_Source_Lists(SKTWindowController& w) {
+    // The same sources, by the same rule, as the used-data viewer lists.
+    return Get_Used_Series_Excel_Column_In_Design(
+        w.snapshotUndo() ? w.snapshotUndo()->Get_Front_Controls_Array() : SnapshotUndo::GraphicList{},
+        Use_Data_Sheet_Values.load(), Use_Excel_Binding_Values.load(), Data_Folder_Path, Data_From_Excel_Window());
+}
+
 void SKTWindowController::Fill_Used_Source_Lists() {
     ExportWindow& sheet = exportSheet();
-    // The same sources, by the same rule, as the used-data viewer lists.
-    const UsedSources used = Get_Used_Series_Excel_Column_In_Design(
-        snapshotUndo() ? snapshotUndo()->Get_Front_Controls_Array() : SnapshotUndo::GraphicList{},
-        Use_Data_Sheet_Values.load(), Use_Excel_Binding_Values.load(), Data_Folder_Path, Data_From_Excel_Window());
+    const UsedSources used = Used_Source_Lists(*this);
     for (const QString& name : used.Use_SER_Array)
         sheet.addUsedSeries(name);
     for (qsizetype i = 0; i < used.Use_EXL_Array.size(); ++i)

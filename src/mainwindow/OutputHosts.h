@@ -1,6 +1,7 @@
 #pragma once
 // What the main window hands its output windows (print, PDF export, mail): the label as it
 // stands, the record pictures of a job, and the print windows' host.
+#include "datasources/UsedData.h"
 #include "platform/Picture.h"
 
 #include <functional>
@@ -22,5 +23,8 @@ std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w);
 // grid `Add_Records_In_List` built last (rows repeated by their print quantities or not), drawn
 // from what is taken now.
 std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w);
+// The series and spreadsheet columns the design's printed objects use, as the image export sheet
+// and the PDF export window list them.
+UsedSources Used_Source_Lists(SKTWindowController& w);
 // This window as the print and PDF export windows' host.
 std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w);

@@ -8,6 +8,8 @@
 #include "canvas/SKTRenderingView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/RecordJob.h"
+#include "datasources/SeriesStore.h"
+#include "datasources/UsedData.h"
 #include "export/ExportJob.h"
 #include "mainwindow/formats/CatalogueReader.h"
 #include "mainwindow/formats/StockLayout.h"
@@ -105,18 +107,71 @@ class MainWindowPrintHost final : public PrintHost {
         if (Barcode_Setting_Or_Designing_Mode.load() != 1)
             return {};
         // The design is copied now: records are put on the job's own objects, never on the
-        // window's, so a worker draws them while the user goes on.
-        struct Maker {
+        // window's, so workers draw them while the user goes on. Each thread takes a copy of its
+        // own from the pool, so several records are drawn at once.
+        struct Makers {
             std::mutex lock;
-            RecordLabelMaker maker;
-            explicit Maker(std::shared_ptr<const RecordJob> job) : maker(std::move(job)) {}
+            std::shared_ptr<const RecordJob> job;
+            std::vector<std::unique_ptr<RecordLabelMaker>> idle;
         };
-        auto maker = std::make_shared<Maker>(w_.Make_Record_Job());
-        return [maker](int index) {
-            const std::lock_guard<std::mutex> hold(maker->lock);
-            return maker->maker.labelOf(index).value_or(tw::Picture());
+        auto makers = std::make_shared<Makers>();
+        makers->job = w_.Make_Record_Job();
+        return [makers](int index) {
+            std::unique_ptr<RecordLabelMaker> maker;
+            {
+                const std::lock_guard<std::mutex> hold(makers->lock);
+                if (!makers->idle.empty()) {
+                    maker = std::move(makers->idle.back());
+                    makers->idle.pop_back();
+                }
+            }
+            if (!maker)
+                maker = std::make_unique<RecordLabelMaker>(makers->job);
+            const tw::Picture picture = maker->labelOf(index).value_or(tw::Picture());
+            const std::lock_guard<std::mutex> hold(makers->lock);
+            makers->idle.push_back(std::move(maker));
+            return picture;
         };
     }
+
+    QStringList usedSeriesNames() override { return Used_Source_Lists(w_).Use_SER_Array; }
+    QList<QPair<QString, int>> usedColumns() override {
+        const UsedSources used = Used_Source_Lists(w_);
+        QList<QPair<QString, int>> columns;
+        for (qsizetype i = 0; i < used.Use_EXL_Array.size(); ++i)
+            columns.append({used.Use_EXL_Array.at(i), used.Use_EXL_INDX_Array.value(i).toInt()});
+        return columns;
+    }
+    std::function<BarcodeExportRecord(int)> barcodeRecordTexts() override {
+        auto records = std::make_shared<const std::vector<BarcodeExportRecord>>(
+            w_.Barcode_Batch_Records(0, Barcode_Label_Count(w_)));
+        return [records](int index) {
+            return index >= 0 && index < int(records->size()) ? (*records)[size_t(index)] : BarcodeExportRecord{};
+        };
+    }
+    std::function<QString(int)> namingValues(const ExportNaming& naming) override {
+        auto job = w_.Make_Record_Job();
+        if (naming.file_name_exported == QLatin1String("<ECOL>")) {
+            const QString key = QStringLiteral("Column%1").arg(naming.file_exl_col_exported);
+            return [job, key](int row) {
+                return row >= 0 && row < job->rows.size() ? job->rows.at(row).value(key).trimmed() : QString();
+            };
+        }
+        auto table = std::make_shared<SeriesValueTable>(job->table);
+        if (Series_Index_In(table->names, naming.file_series_exported) < 0)
+            Add_dataset_col_in_binding_table(*table, Data_Folder_Path, naming.file_series_exported);
+        const int index = Series_Index_In(table->names, naming.file_series_exported);
+        return [table, index](int row) { return Get_sel_row_col_value_of_dataset(*table, row, index).trimmed(); };
+    }
+    BarcodeExportRecord currentBarcodeTexts() override {
+        if (Barcode_Setting_Or_Designing_Mode.load() == 2) {
+            const BarcodeGenSettings qr = w_.advancedQrSettings();
+            return {QString(), qr.header, qr.footer};
+        }
+        const BarcodeGenSettings panel = w_.barcodePanelSettings();
+        return {panel.value2D.isEmpty() ? panel.value : panel.value2D, panel.header, panel.footer};
+    }
+    tw::Picture invalidDataPicture() override { return w_.Invalid_Barcode_Data_Image; }
 
     void restoreAfterJob() override {
         switch (Barcode_Setting_Or_Designing_Mode.load()) {

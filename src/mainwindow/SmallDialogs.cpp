@@ -51,22 +51,3 @@ Share_It_Dlg::~Share_It_Dlg() {
 void Share_It_Dlg::OK_Pressed() {
     window->done(1);
 }
-
-PDF_Help::PDF_Help(QWidget* parent) {
-    QHBoxLayout* row = nullptr;
-    window = textWindow(
-        parent, "PDF_Help", QStringLiteral("PDF Export"),
-        QStringLiteral("Export as PDF writes the labels onto pages of the chosen label stock, one label per cell, "
-                       "as printing would. Choose the stock, the page setup and the range of labels, then the "
-                       "file to write."),
-        &row);
-    wire(addDialogButton(row, QStringLiteral("OK"), "ok_button"), window, [this] { OKPressed(); });
-}
-
-PDF_Help::~PDF_Help() {
-    delete window.data();
-}
-
-void PDF_Help::OKPressed() {
-    window->done(1);
-}

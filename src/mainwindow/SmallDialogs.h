@@ -1,8 +1,7 @@
 #pragma once
-// Three small modal dialogs the window layouts may hold; no command opens them.
+// Two small modal dialogs the window layouts may hold; no command opens them.
 //   Load_Num_Info: yes 1, no 0, cancel ends the run with kDialogCancelled.
 //   Share_It_Dlg:  one button answering 1; its second action does nothing.
-//   PDF_Help:      a help text on PDF export with one button answering 1.
 #include "mainwindow/ModalDialog.h"
 
 #include <QPointer>
@@ -20,13 +19,4 @@ class Share_It_Dlg {
 
     void OK_Pressed();
     void Go_Share_It_Pressed() {}
-};
-
-class PDF_Help {
-  public:
-    explicit PDF_Help(QWidget* parent = nullptr);
-    ~PDF_Help();
-    QPointer<ModalDialog> window;
-
-    void OKPressed();
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The print, PDF export and mail windows, as the main window opens them. The PDF export window is
-// later work and does not open yet. The progress panel is output/progress: its owners show it through the job runner.
+// The print, PDF export and mail windows, as the main window opens them. The progress panel is output/progress: its owners show it through the job runner.
 // Tests install a recording double.
 #include <QString>
 #include <cstdint>

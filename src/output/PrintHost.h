@@ -3,10 +3,12 @@
 // binding switches and counts, the label's picture and size, where record pictures come from and
 // the main window's state back after a job. The main window implements it and installs it around
 // the window's run; without it the windows see one unbound label with no picture.
+#include "export/ExportJob.h"
 #include "output/StockProduct.h"
 #include "platform/Picture.h"
 
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <QSizeF>
@@ -42,6 +44,19 @@ class PrintHost {
     // After a job's last label, on the GUI thread: the barcode setting mode's first value selected
     // again, or the design rebuilt unless `Start_Card_Option` is "G".
     virtual void restoreAfterJob() {}
+    // The PDF export's naming. The series names and spreadsheet columns the design's printed
+    // objects use (the same listing as the image export's); the barcode setting mode's records'
+    // texts; the design mode's value of record i that a naming choice names files by (a series
+    // value, or the cell of `file_exl_col_exported` for "<ECOL>"); the one barcode's texts and the
+    // series its values come from.
+    virtual QStringList usedSeriesNames() { return {}; }
+    virtual QList<QPair<QString, int>> usedColumns() { return {}; }
+    virtual std::function<BarcodeExportRecord(int)> barcodeRecordTexts() { return {}; }
+    virtual std::function<QString(int)> namingValues(const ExportNaming&) { return {}; }
+    virtual BarcodeExportRecord currentBarcodeTexts() { return {}; }
+    virtual QString barcodeSeriesName() { return {}; }
+    // The picture a record without one shows ("Invalid Data").
+    virtual tw::Picture invalidDataPicture() { return {}; }
     // The label-stock vendors, "Custom" first, and a vendor's catalogue in document order (empty
     // when it cannot be read).
     virtual QStringList stockVendors() { return {QStringLiteral("Custom")}; }

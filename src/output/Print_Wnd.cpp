@@ -6,6 +6,7 @@
 #include "output/PrintHost.h"
 #include "output/PrintInfo.h"
 #include "output/Sample_Preview.h"
+#include "output/SheetControls.h"
 #include "output/progress/ProgressCounters.h"
 #include "output/progress/ProgressOwner.h"
 #include "platform/AccessibleNames.h"
@@ -77,46 +78,6 @@ QLabel* valueLabel(QFormLayout* form, const QString& caption, const char* name) 
     auto* label = named(new QLabel, name);
     form->addRow(caption, label);
     return label;
-}
-
-// Shows the preview's snapshot scaled into whatever room the window gives it.
-class SnapshotView : public QLabel {
-  public:
-    void setSnapshot(const QImage& image) {
-        image_ = image;
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        if (image_.isNull())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize fitted = image_.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
-        const QRect target(contentsRect().center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
-        p.drawImage(target, image_);
-    }
-
-  private:
-    QImage image_;
-};
-
-// The picture of an alignment button: the sheet's nine places with the block at `place`
-// (0..8), filled when chosen.
-QIcon alignmentIcon(int place, bool chosen) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(1.5, 1.5, 21, 21));
-    const QRectF block(3.5 + (place % 3) * 6, 3.5 + (place / 3) * 6, 5, 5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(chosen ? QColor(30, 110, 220) : QColor(150, 150, 150));
-    p.drawRect(block);
-    return QIcon(pixmap);
 }
 
 } // namespace
@@ -244,7 +205,7 @@ void Print_Wnd::build() {
         auto* b = named(new QPushButton, kButtons[size_t(i)]);
         b->setAccessibleName(QLatin1String(kCaptions[size_t(i)]));
         b->setToolTip(QLatin1String(kCaptions[size_t(i)]));
-        b->setIcon(alignmentIcon(i, false));
+        b->setIcon(Alignment_Button_Icon(i, false));
         b->setIconSize(QSize(24, 24));
         b->setFixedSize(32, 32);
         grid->addWidget(b, i / 3, i % 3);
@@ -347,7 +308,7 @@ void Print_Wnd::build() {
 
 void Print_Wnd::showAlignment() {
     for (int i = 0; i < 9; ++i)
-        alignButtons[size_t(i)]->setIcon(alignmentIcon(i, i + 1 == layout.label_align_val));
+        alignButtons[size_t(i)]->setIcon(Alignment_Button_Icon(i, i + 1 == layout.label_align_val));
 }
 
 void Print_Wnd::showSnapshot(const QImage& snapshot) {

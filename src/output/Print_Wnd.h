@@ -2,6 +2,7 @@
 // The print window: the current label laid out on paper (rows, columns, gaps, alignment) or on a
 // label stock, the record total and range, a live sheet preview, and the job: the platform's
 // print preview, or the sheets printed on a worker behind the progress panel.
+#include "output/SheetControls.h"
 #include "output/SheetLayout.h"
 #include "output/StockProduct.h"
 #include "platform/Picture.h"
@@ -233,6 +234,7 @@ class Print_Wnd : public QDialog {
     QWidget* buildProfileList();
     void connectControls();
     bool batchOn() const;
+    RangeControls rangeControls() const;
     void startRealJob(const std::shared_ptr<const SheetJob>& job, int copies);
     void runPreview(const std::shared_ptr<const SheetJob>& job);
 

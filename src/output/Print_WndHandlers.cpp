@@ -15,6 +15,7 @@
 #include "output/PrintInfo.h"
 #include "output/PrinterValues.h"
 #include "output/Sample_Preview.h"
+#include "output/SheetControls.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
@@ -32,97 +33,21 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int kUnbounded = 999999;
-
-// Qt's check box has three states; only a checked box counts as on.
-bool on(const QCheckBox* box) {
-    return box && box->checkState() == Qt::Checked;
-}
-
-int fieldValue(const QLineEdit* field) {
-    return field->text().trimmed().toInt();
-}
-
-float decimalOf(const QString& text) {
-    bool ok = false;
-    const float value = text.trimmed().toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
-}
-
-float decimalOf(const QLineEdit* field) {
-    return decimalOf(field->text());
-}
-
-// A field and its arrows follow each other: the arrows' sender gives the field its value, any
-// other sender the arrows the field's.
-void syncWhole(QObject* sender, QLineEdit* field, QSpinBox* stepper) {
-    const QSignalBlocker quiet(stepper);
-    if (sender == stepper)
-        field->setText(QString::number(stepper->value()));
-    else
-        stepper->setValue(fieldValue(field));
-}
-
-void syncDecimal(QObject* sender, QLineEdit* field, QDoubleSpinBox* stepper, bool twoPlaces) {
-    const QSignalBlocker quiet(stepper);
-    if (sender == stepper)
-        field->setText(twoPlaces ? QString::asprintf("%.2f", stepper->value()) : QString::number(stepper->value()));
-    else
-        stepper->setValue(decimalOf(field));
-}
-
-void setWhole(QLineEdit* field, QSpinBox* stepper, int value) {
-    const QSignalBlocker quiet(stepper);
-    stepper->setValue(value);
-    field->setText(QString::number(value));
-}
-
-void setDecimal(QLineEdit* field, QDoubleSpinBox* stepper, double value, bool twoPlaces = false) {
-    const QSignalBlocker quiet(stepper);
-    stepper->setValue(value);
-    field->setText(twoPlaces ? QString::asprintf("%.2f", value) : QString::number(value, 'g', 6));
-}
-
-void enable(std::initializer_list<QWidget*> widgets, bool enabled) {
-    for (QWidget* w : widgets)
-        if (w)
-            w->setEnabled(enabled);
-}
-
-} // namespace
+using namespace sheetcontrols;
 
 bool Print_Wnd::batchOn() const {
     return on(print_with_batch_chk);
 }
 
+RangeControls Print_Wnd::rangeControls() const {
+    return RangeControls{print_with_batch_chk, All_print_rd, Sel_print_rd, tot_label, from_label, to_label,
+                         Total_Text,           from_Text,    To_Text,      Total_Stepper, from_Stepper, To_Stepper};
+}
+
 // Totals and range ------------------------------------------------------------------------
 
 void Print_Wnd::Set_Tot_Value(int value, int max, const QString& set_for) {
-    if (value == 0)
-        value = 1;
-    if (!batchOn()) {
-        max = kUnbounded;
-        value = std::min(value, kUnbounded);
-    }
-    if (set_for == QLatin1String("TOT")) {
-        setWhole(Total_Text, Total_Stepper, value);
-    }
-    Total_Stepper->setMaximum(std::max(1, max));
-    if (set_for == QLatin1String("TO")) {
-        setWhole(To_Text, To_Stepper, value);
-    } else if (set_for == QLatin1String("A")) {
-        setWhole(Total_Text, Total_Stepper, value);
-        setWhole(To_Text, To_Stepper, value);
-        if (!batchOn())
-            setWhole(from_Text, from_Stepper, 1);
-    }
-    To_Stepper->setMaximum(std::max(1, max));
-    from_Stepper->setMaximum(std::max(1, max));
-    if (!batchOn())
-        for (tw::Stepper* s : {Total_Stepper, To_Stepper, from_Stepper})
-            s->setMaximum(kUnbounded);
+    rangeControls().Set_Tot_Value(value, max, set_for);
 }
 
 // The label total of the table: by mode, the batch box and the print-quantity box.
@@ -177,30 +102,15 @@ void Print_Wnd::Print_With_Batch_Changed() {
 }
 
 void Print_Wnd::All_print_RD_Clicked() {
-    All_print_rd->setChecked(true);
-    enable({tot_label, Total_Stepper, Total_Text}, true);
-    enable({from_Stepper, from_Text, from_label, To_Stepper, To_Text, to_label}, false);
+    rangeControls().All_print_RD_Clicked();
 }
 
 void Print_Wnd::Sel_Print_RD_Clicked() {
-    Sel_print_rd->setChecked(true);
-    enable({tot_label, Total_Stepper, Total_Text}, false);
-    enable({from_Stepper, from_Text, from_label, To_Stepper, To_Text, to_label}, true);
+    rangeControls().Sel_print_RD_Clicked();
 }
 
 void Print_Wnd::Set_Enable_Diable_Range_Box() {
-    // The range box holds the batch box itself: only the range rows follow it.
-    const bool batch = batchOn();
-    enable({All_print_rd, Sel_print_rd}, batch);
-    if (batch) {
-        if (All_print_rd->isChecked())
-            All_print_RD_Clicked();
-        else
-            Sel_Print_RD_Clicked();
-    } else {
-        All_print_RD_Clicked();
-        enable({tot_label, Total_Stepper, Total_Text}, true);
-    }
+    rangeControls().Set_Enable_Diable_Range_Box();
 }
 
 void Print_Wnd::controlTextDidChange(QLineEdit* field) {

@@ -12,6 +12,7 @@
 #include "output/PrintInfo.h"
 #include "output/Printing_View.h"
 #include "output/Sample_Preview.h"
+#include "output/SheetControls.h"
 #include "output/SheetJob.h"
 #include "output/progress/ProgressOwner.h"
 #include "output/progress/ProgressRunner.h"
@@ -43,18 +44,6 @@
 namespace {
 
 constexpr int kUnbounded = 999999;
-
-void setWhole(QLineEdit* field, QSpinBox* stepper, int value) {
-    const QSignalBlocker quiet(stepper);
-    stepper->setValue(value);
-    field->setText(QString::number(value));
-}
-
-void setDecimal(QLineEdit* field, QDoubleSpinBox* stepper, double value) {
-    const QSignalBlocker quiet(stepper);
-    stepper->setValue(value);
-    field->setText(QString::number(value, 'f', 2));
-}
 
 bool yes(const QString& question) {
     return Show_YES_NO_MessageBox(question);
@@ -109,7 +98,7 @@ bool Print_Wnd::Open_Print_Wnd() {
         Refresh_And_Reload_Product_Number_Combo(QString());
         // 4: every record.
         All_print_rd->setChecked(true);
-        setWhole(from_Text, from_Stepper, 1);
+        sheetcontrols::setWhole(from_Text, from_Stepper, 1);
         All_print_RD_Clicked();
         // 5: by mode.
         host.Check_Series_Or_Excel_Use_or_not();
@@ -137,7 +126,7 @@ bool Print_Wnd::Open_Print_Wnd() {
                 host.Add_Records_In_List(true);
                 Total_Label = series ? host.Total_Barcode_Label_wd_Batch() : Total_Label_Wd_PQ;
                 Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
-                setWhole(To_Text, To_Stepper, Total_Stepper->value());
+                sheetcontrols::setWhole(To_Text, To_Stepper, Total_Stepper->value());
             } else {
                 print_with_batch_chk->setEnabled(false);
                 print_with_batch_chk->setChecked(false);
@@ -162,7 +151,7 @@ bool Print_Wnd::Open_Print_Wnd() {
             skip_inavlid_chk->hide();
             print_qty_chk->hide();
             if (!bound) {
-                setWhole(Total_Text, Total_Stepper, 1);
+                sheetcontrols::setWhole(Total_Text, Total_Stepper, 1);
                 Total_Stepper->setMaximum(kUnbounded);
                 Set_Tot_Value(Total_Label, kUnbounded, QStringLiteral("A"));
             } else {
@@ -170,7 +159,7 @@ bool Print_Wnd::Open_Print_Wnd() {
                 print_with_batch_chk->setChecked(true);
                 Total_Label = Total_Batch_Excel_Card.load();
                 Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
-                setWhole(To_Text, To_Stepper, Total_Stepper->value());
+                sheetcontrols::setWhole(To_Text, To_Stepper, Total_Stepper->value());
             }
             Set_Enable_Diable_Range_Box();
             labelSize = host.labelSize();
@@ -180,12 +169,12 @@ bool Print_Wnd::Open_Print_Wnd() {
         layout.label_hight = float(labelSize.height());
         layout.Real_label_width = layout.label_width;
         layout.Real_label_hight = layout.label_hight;
-        setDecimal(width_Text, width_Stepper, Points_to_MM_Convert(layout.label_width));
-        setDecimal(height_Text, height_Stepper, Points_to_MM_Convert(layout.label_hight));
-        setWhole(Row_Text, Row_Stepper, 1);
-        setWhole(Col_Text, Col_Stepper, 1);
-        setDecimal(horz_mar_Text, horz_mar_Stepper, 0);
-        setDecimal(vert_mar_Text, vert_mar_Stepper, 0);
+        sheetcontrols::setDecimal(width_Text, width_Stepper, Points_to_MM_Convert(layout.label_width), true);
+        sheetcontrols::setDecimal(height_Text, height_Stepper, Points_to_MM_Convert(layout.label_hight), true);
+        sheetcontrols::setWhole(Row_Text, Row_Stepper, 1);
+        sheetcontrols::setWhole(Col_Text, Col_Stepper, 1);
+        sheetcontrols::setDecimal(horz_mar_Text, horz_mar_Stepper, 0, true);
+        sheetcontrols::setDecimal(vert_mar_Text, vert_mar_Stepper, 0, true);
         layout.horz_mar = layout.vert_mar = 0;
         for (QLabel* l : {l_mar_id, r_mar_id, t_mar_id, b_mar_id})
             l->setText(QStringLiteral("0"));

@@ -6,6 +6,7 @@
 #include "mainwindow/PatternViews.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SmallDialogs.h"
+#include "output/PDF_Help.h"
 #include "mainwindow/Toolbar_help.h"
 #include "mainwindow/TreeItems.h"
 #include "mainwindow/VerticallyCenteredTextFieldCell.h"

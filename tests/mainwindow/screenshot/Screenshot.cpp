@@ -23,6 +23,7 @@
 #include "LabelExportScenarios.h"
 #include "RoutingScenarios.h"
 #include "PrintScenarios.h"
+#include "PdfScenarios.h"
 #include "SheetScenarios.h"
 #include "TemplateScenarios.h"
 #include "WizardScenarios.h"
@@ -385,6 +386,12 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, printProfileDialogScenario},
         {"custom-stock-dialog", "the dialog that asks for an own stock's product number",
          [](SKTWindowController&) {}, QDialog::Rejected, customStockDialogScenario},
+        {"pdf-window-design", "the PDF export window of a small design on 3 x 2 cells, centred",
+         [](SKTWindowController&) {}, QDialog::Rejected, pdfWindowDesignScenario},
+        {"pdf-window-option-2-label-size", "the PDF export window: a file per label, pages of the label's size",
+         [](SKTWindowController&) {}, QDialog::Rejected, pdfWindowLabelSizeScenario},
+        {"pdf-seven-labels", "page 1 of the PDF of seven Code 128 records on 2 x 3 cells, at 72 dpi",
+         [](SKTWindowController&) {}, QDialog::Rejected, pdfSevenLabelPageScenario},
     };
     return list;
 }

@@ -1,0 +1,335 @@
+// The PDF export window as the real main window opens it from its PDF toolbar item, driven
+// through its controls by the scripted modal runner; the files it writes read back with pdfinfo,
+// pdftoppm and zbarimg.
+#include "BoundDesign.h"
+#include "MainWindowFixture.h"
+#include "support/FixedFileChooser.h"
+#include "support/PdfReadBack.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "barcodegen/Barcode_Gen.h"
+#include "canvas/CanvasSize.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
+#include "model/SKTText.h"
+#include "output/CellPlacement.h"
+#include "output/PDF_Export.h"
+#include "output/PageSetup.h"
+#include "output/PdfJob.h"
+#include "output/PrintInfo.h"
+#include "output/progress/ProgressRunner.h"
+#include "platform/ControlStandIns.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PdfScene {
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    std::unique_ptr<BuiltWindow> w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    QTemporaryDir dir;
+    std::shared_ptr<FixedChooser> chooser = std::make_shared<FixedChooser>();
+    std::shared_ptr<tw::FileChooser> previousChooser;
+    std::vector<QString> boxes; // dialogs other than the window run meanwhile
+
+    PdfScene() {
+        setPrintInfo(sharedPrintInfo());
+        chooser->path = dir.path();
+        previousChooser = tw::setFileChooser(chooser);
+    }
+    ~PdfScene() {
+        Wait_For_Progress_Jobs(30000);
+        tw::setFileChooser(previousChooser);
+        w.reset();
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+    }
+
+    // The design mode with a 180 x 120 pt label holding a text and a Code 128 barcode.
+    void designLabel() {
+        c.Designing_Mode_Select();
+        Set_Document_Size(180, 120);
+        SetDocumentCanvasSize(*c.graphicView(), 180, 120);
+        auto text = std::make_shared<SKTText>();
+        text->setBounds({10, 10, 120, 24});
+        text->Set_text_value(QStringLiteral("Shelf label"));
+        w->document->addInGraphics(text);
+    }
+
+    // The barcode setting mode with a value list of `values`, Code 128.
+    void barcodeList(const QStringList& values) {
+        c.Barcode_Mode_Select();
+        c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+        c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+        c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+        setValueListValues(c, values);
+        c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
+        c.goButtonActionPerformed();
+    }
+
+    // Runs the PDF toolbar item with `script` driving the window; the window the script saw.
+    PDF_Export* open(const std::function<void(PDF_Export&)>& script) {
+        PDF_Export* seen = nullptr;
+        runner->script = [&](QDialog& dialog) {
+            if (auto* window = dynamic_cast<PDF_Export*>(&dialog)) {
+                seen = window;
+                script(*window);
+                return 0;
+            }
+            boxes.push_back(dialog.objectName());
+            return 0;
+        };
+        w->find<QAction>("PDF_Toolbar_Item")->trigger();
+        return seen;
+    }
+
+    QString folder() const { return QDir(dir.path()).filePath(QStringLiteral("Zelk PDF Label")); }
+    QStringList files() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+};
+
+void type(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    emit field->textEdited(text);
+    emit field->editingFinished();
+}
+
+QStringList items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+bool exportAndWait(PDF_Export& p) {
+    p.ok_btn->click();
+    return Wait_For_Progress_Jobs(120000);
+}
+
+TEST(PdfExportWindow, DesignModeOpensWithTheDefaults) {
+    PdfScene scene;
+    scene.designLabel();
+    const PDF_Export* seen = scene.open([](PDF_Export& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Export as PDF"));
+        EXPECT_EQ(p.pdf_matrix->selectedRow(), 0);
+        EXPECT_EQ(p.file_name_save_txt->text(), QStringLiteral("ZelkLabel"));
+        EXPECT_EQ(items(p.Save_Type_ComboBox), QStringList{QStringLiteral("Custom")});
+        EXPECT_FALSE(p.Save_Type_ComboBox->isEnabled());
+        EXPECT_TRUE(p.All_print_rd->isChecked());
+        EXPECT_EQ(p.Row_Text->text(), QStringLiteral("1"));
+        EXPECT_EQ(p.Col_Text->text(), QStringLiteral("1"));
+        EXPECT_EQ(p.layout.label_align_val, 1);
+        EXPECT_FALSE(p.Auto_Center_chk_bx->isChecked());
+        EXPECT_TRUE(p.Show_Margins->isChecked());
+        EXPECT_TRUE(p.use_label_size_chk_box->isHidden());
+        EXPECT_FALSE(p.layout.PDF_Use_Label_Size);
+        EXPECT_TRUE(p.PDF_View_Not_Print);
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("1"));
+        EXPECT_FALSE(p.print_with_batch_chk->isEnabled());
+        EXPECT_NEAR(p.width_Stepper->value(), 63.5, 0.01); // 180 pt
+        EXPECT_FALSE(p.width_Stepper->isEnabled());
+        // Unbound: the Total reaches 999999, rows x columns make it.
+        EXPECT_EQ(p.Total_Stepper->maximum(), 999999);
+        for (const auto& [typed, shown] : {std::pair{"", "1"}, std::pair{"0", "1"}}) {
+            type(p.Total_Text, QLatin1String(typed));
+            EXPECT_EQ(p.Total_Text->text(), QLatin1String(shown)) << typed;
+        }
+        type(p.Row_Text, QStringLiteral("2"));
+        type(p.Col_Text, QStringLiteral("3"));
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("6"));
+    });
+    ASSERT_NE(seen, nullptr);
+}
+
+TEST(PdfExportWindow, NamingChoicesOfEachMode) {
+    {
+        PdfScene scene;
+        SeriesFolderGuard folder;
+        scene.c.Designing_Mode_Select();
+        writeSeries(QStringLiteral("Shelf"), 4);
+        addSeriesText(*scene.w, QStringLiteral("Shelf"));
+        scene.open([](PDF_Export& p) {
+            EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Series Name", "Series Value",
+                                                                "Series Name and Value"}));
+            EXPECT_EQ(items(p.Used_Seres_In_Design), QStringList{QStringLiteral("Shelf")});
+            EXPECT_TRUE(p.print_with_batch_chk->isChecked());
+            EXPECT_EQ(p.Total_Text->text(), QStringLiteral("4"));
+        });
+    }
+    {
+        PdfScene scene;
+        scene.barcodeList({"VAL-1", "VAL-2", "VAL-3"});
+        scene.open([](PDF_Export& p) {
+            EXPECT_EQ(items(p.Save_Type_ComboBox),
+                      (QStringList{"Custom", "Barcode Value", "Barcode Header", "Barcode Footer"}));
+            EXPECT_TRUE(p.width_Stepper->isEnabled());
+            EXPECT_TRUE(p.skip_inavlid_chk->isChecked());
+            // The choice is open for a file per label only, and its tag names the files.
+            p.pdf_matrix->row(2)->click();
+            ASSERT_TRUE(p.Save_Type_ComboBox->isEnabled());
+            p.Save_Type_ComboBox->setCurrentIndex(1);
+            emit p.Save_Type_ComboBox->activated(1);
+            EXPECT_TRUE(p.file_name_save_txt->isHidden());
+            EXPECT_EQ(p.makeJob(QString()).naming.file_name_exported, QStringLiteral("<BV>"));
+            p.pdf_matrix->row(0)->click();
+            EXPECT_FALSE(p.Save_Type_ComboBox->isEnabled());
+            EXPECT_EQ(p.Save_Type_ComboBox->currentText(), QStringLiteral("Custom"));
+        });
+    }
+}
+
+TEST(PdfExportWindow, OptionsTwoAndThreeForceOneCellAndGiveTheLayoutBack) {
+    PdfScene scene;
+    scene.designLabel();
+    scene.open([](PDF_Export& p) {
+        type(p.horz_mar_Text, QStringLiteral("5"));
+        type(p.Row_Text, QStringLiteral("3"));
+        p.pdf_matrix->row(2)->click();
+        EXPECT_EQ(p.Row_Text->text(), QStringLiteral("1"));
+        EXPECT_NEAR(p.horz_mar_Stepper->value(), 0, 1e-6);
+        EXPECT_FALSE(p.Row_Stepper->isEnabled());
+        EXPECT_FALSE(p.use_label_size_chk_box->isHidden());
+        // Option 3 after 2 keeps what was remembered on entering 2.
+        p.pdf_matrix->row(3)->click();
+        p.pdf_matrix->row(0)->click();
+        EXPECT_EQ(p.Row_Text->text(), QStringLiteral("3"));
+        EXPECT_NEAR(p.horz_mar_Stepper->value(), 5, 1e-6);
+        EXPECT_TRUE(p.Row_Stepper->isEnabled());
+        EXPECT_TRUE(p.use_label_size_chk_box->isHidden());
+    });
+}
+
+TEST(PdfExportWindow, BarcodeModeLowersATotalAboveTheRecords) {
+    PdfScene scene;
+    scene.barcodeList({"VAL-1", "VAL-2", "VAL-3"});
+    scene.open([](PDF_Export& p) {
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+        type(p.Total_Text, QStringLiteral("10"));
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+    });
+}
+
+TEST(PdfExportWindow, ChecksComeInOrderAndStartNothing) {
+    PdfScene scene;
+    SeriesFolderGuard folder;
+    scene.c.Designing_Mode_Select();
+    writeSeries(QStringLiteral("Shelf"), 8);
+    addSeriesText(*scene.w, QStringLiteral("Shelf"));
+    scene.open([&](PDF_Export& p) {
+        p.Sel_print_rd->click();
+        type(p.from_Text, QStringLiteral("5"));
+        type(p.To_Text, QStringLiteral("3"));
+        p.ok_btn->click();
+        p.All_print_rd->click();
+        // A naming choice by series with no series listed.
+        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Series Name"));
+        p.Used_Seres_In_Design->clear();
+        p.ok_btn->click();
+        p.Save_Type_ComboBox->setCurrentIndex(0);
+        type(p.file_name_save_txt, QStringLiteral("   "));
+        p.ok_btn->click();
+    });
+    EXPECT_EQ(scene.alerts->messages(), (QStringList{"Please select valid range.", "Please select series name.",
+                                                     "Please enter file name to export."}));
+    EXPECT_TRUE(scene.chooser->requests.empty());
+    EXPECT_FALSE(QDir(scene.folder()).exists());
+}
+
+TEST(PdfExportWindow, ExcelColumnAndEmptyTotalMessages) {
+    PdfScene scene;
+    scene.designLabel();
+    scene.open([&](PDF_Export& p) {
+        // The window's choices are those of the design; the checks read what is chosen.
+        p.Save_Type_ComboBox->addItem(QStringLiteral("Excel Column"));
+        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Excel Column"));
+        p.ok_btn->click();
+        p.Save_Type_ComboBox->setCurrentIndex(0);
+        p.Total_Text->setText(QStringLiteral("0"));
+        p.ok_btn->click();
+    });
+    EXPECT_EQ(scene.alerts->messages(),
+              (QStringList{"Please select excel column.", "There is no barcode to export."}));
+}
+
+TEST(PdfExportWindow, ADestinationThatCannotBeMadeSaysSoAndStartsNoJob) {
+    PdfScene scene;
+    scene.designLabel();
+    QFile blocker(scene.dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    scene.chooser->path = blocker.fileName();
+    scene.open([](PDF_Export& p) { p.ok_btn->click(); });
+    ASSERT_EQ(scene.alerts->messages().size(), 1);
+    EXPECT_TRUE(scene.alerts->messages().first().startsWith(QStringLiteral("Unable to continue saving barcode image.")));
+    EXPECT_TRUE(scene.boxes.empty());
+}
+
+TEST(PdfExportWindow, TwelveSeriesRecordsOnTwoPagesEndToEnd) {
+    PdfScene scene;
+    SeriesFolderGuard folder;
+    SKTWindowController& c = scene.c;
+    c.Designing_Mode_Select();
+    Set_Document_Size(180, 120);
+    SetDocumentCanvasSize(*c.graphicView(), 180, 120);
+    writeSeries(QStringLiteral("Codes"), 12, QStringLiteral("CODE-"));
+    addSeriesText(*scene.w, QStringLiteral("Codes"), tw::Rect(10, 4, 160, 20));
+    addSeriesBarcode(*scene.w, QStringLiteral("Codes"), tw::Rect(10, 30, 160, 80));
+    const int objectsBefore = int(c.snapshotUndo()->Get_Front_Controls_Array().size());
+    SheetLayout seenLayout;
+    scene.open([&](PDF_Export& p) {
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("12"));
+        type(p.Row_Text, QStringLiteral("3"));
+        type(p.Col_Text, QStringLiteral("2"));
+        ASSERT_TRUE(exportAndWait(p));
+        seenLayout = p.layout;
+        // The window stays open, as the user left it.
+        EXPECT_EQ(p.Row_Text->text(), QStringLiteral("3"));
+    });
+    EXPECT_EQ(scene.files(), QStringList{QStringLiteral("ZelkLabel.PDF")});
+    const QString pdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
+    ASSERT_EQ(pdfreadback::pageCount(pdf), 2);
+    const PageSetup paper = Page_Setup_From_Layout(sharedPrintInfo());
+    QList<QRectF> cells;
+    for (const QRectF& cell : Sheet_Cell_Rects(seenLayout, float(paper.paperWidth), float(paper.paperHeight)))
+        cells << Page_To_Device_Rect(cell, float(paper.paperHeight));
+    QStringList read = pdfreadback::valuesInCells(pdf, 1, scene.dir.path(), cells);
+    read << pdfreadback::valuesInCells(pdf, 2, scene.dir.path(), cells);
+    QStringList expected;
+    for (int i = 1; i <= 12; ++i)
+        expected << QStringLiteral("CODE-%1").arg(i);
+    EXPECT_EQ(read, expected);
+    EXPECT_NE(std::find(scene.boxes.begin(), scene.boxes.end(), QStringLiteral("Open_Export_Files")),
+              scene.boxes.end());
+    // The canvas holds the design as before.
+    EXPECT_EQ(int(c.snapshotUndo()->Get_Front_Controls_Array().size()), objectsBefore);
+}
+
+TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {
+    PdfScene scene;
+    scene.barcodeList({"VAL-1", "VAL-2", "VAL-3"});
+    scene.open([](PDF_Export& p) {
+        p.pdf_matrix->row(2)->click();
+        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Barcode Value"));
+        emit p.Save_Type_ComboBox->activated(p.Save_Type_ComboBox->currentIndex());
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    EXPECT_EQ(scene.files(), (QStringList{"VAL-1.PDF", "VAL-2.PDF", "VAL-3.PDF"}));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(pdfreadback::valuesOnPage(QDir(scene.folder()).filePath(QStringLiteral("VAL-%1.PDF").arg(i)), 1,
+                                            scene.dir.path()),
+                  QStringList{QStringLiteral("VAL-%1").arg(i)});
+}
+
+} // namespace

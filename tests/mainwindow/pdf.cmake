@@ -1,0 +1,5 @@
+tagwright_test(mainwindow_pdf_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PdfExportWindowTest.cpp
+  LIBS tagwright_mainwindow)
+target_include_directories(mainwindow_pdf_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

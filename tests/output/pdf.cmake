@@ -1,0 +1,4 @@
+tagwright_test(output_pdf_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PdfWriterTest.cpp
+  LIBS tagwright_output tagwright_barcodegen)
