@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Picture, IncreaseDpiKeepsPointsAndSamplesNearest) {
     QImage checker(2, 2, QImage::Format_ARGB32);
@@ -112,4 +113,34 @@ TEST(Picture, KeptEncodedPicturesRefuseWhatTheHeaderRefusesAndSurviveABrokenBody
     // crash, and the bytes still go on as they came.
     EXPECT_FALSE(cut.render(64, 64).isNull());
     EXPECT_EQ(cut.toPNG(), png.left(png.size() / 2));
+}
+
+// A design's stored pictures, drawn one after another, do not all stay decoded: beyond a budget
+// the least recently drawn are let go, and a picture let go draws the same pixels again.
+TEST(Picture, KeptEncodedPicturesStayDecodedOnlyWithinABudget) {
+    // 2000 x 2000 pixels of two colours: 4 MB each once decoded (with a palette), a few
+    // kilobytes as PNG.
+    const auto stripes = [](int i) {
+        QImage pixels(2000, 2000, QImage::Format_Grayscale8);
+        pixels.fill(255);
+        for (int y = 0; y < 2000; ++y)
+            for (int x = i; x < 2000; x += 25)
+                pixels.scanLine(y)[x] = 0;
+        return pixels.convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<tw::Picture> kept;
+    for (int i = 0; i < 24; ++i)
+        kept.push_back(tw::Picture::fromEncodedData(pngOf(stripes(i)), tw::Size{100, 100}));
+    const qint64 before = tw::decodedKeptPictureBytes();
+    for (const tw::Picture& p : kept)
+        EXPECT_FALSE(p.render(50, 50, false).isNull());
+    const qint64 held = tw::decodedKeptPictureBytes() - before;
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 24LL * 4'000'000 / 2);
+    // The first was let go and decodes again to the same pixels; the last is still held.
+    EXPECT_EQ(kept.front().image().convertToFormat(QImage::Format_RGB32), stripes(0));
+    EXPECT_EQ(kept.back().image().convertToFormat(QImage::Format_RGB32), stripes(23));
+    // Pictures that go give back what they held.
+    kept.clear();
+    EXPECT_LE(tw::decodedKeptPictureBytes(), before);
 }
