@@ -218,6 +218,8 @@ BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterati
 //           scale 1)
 //   QR Code: 30 points at 600 dpi, level L: modules of 8 pixels (the version-2 symbols of these
 //            values), 422 x 297 pixels: zint -b 58 --secure=1 --scale=4 --quietzones (264 x 264)
+// The second argument is the batch's worker threads (0: one per core, 1: the job's thread alone);
+// its files per second over the wall clock give how the batch scales over the cores.
 // (bench/export_batch_vs_zint.sh runs both pairs.)
 BarcodeGenSettings exportSettingsFor(const Symbology& symbology) {
     BarcodeGenSettings s = settingsFor(symbology);
@@ -253,11 +255,13 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
         scratch = std::make_unique<QTemporaryDir>();
         job.options.file_export_Path = scratch->path();
         state.ResumeTiming();
-        written = Write_Barcode_Batch(job, exportJobs(), progress);
+        written = Write_Barcode_Batch(job, exportJobs(), progress, int(state.range(1)));
     }
     if (written != files)
         state.SkipWithError("not every file was written");
     state.counters["files"] = written;
+    state.counters["files_per_s"] =
+        benchmark::Counter(double(files) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peak_MiB"] = peakResidentMiB();
 }
 
@@ -267,7 +271,21 @@ void BM_Export_EAN13_Files(benchmark::State& state) {
 void BM_Export_QR_Files(benchmark::State& state) {
     exportBatch(state, kQrCode);
 }
-BENCHMARK(BM_Export_EAN13_Files)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_Export_QR_Files)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Export_EAN13_Files)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_Export_QR_Files)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace
