@@ -20,6 +20,7 @@
 #include "model/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
+#include "platform/FreedMemory.h"
 #include "platform/FileChooser.h"
 
 #include <QComboBox>
@@ -273,5 +274,8 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         undo_->Insert_In_Undo_Stack_For_Log(undo_->Get_Front_Controls_Array());
     // Loading is no change of the user's.
     Set_Des_Mode_Save_Flag_False();
+    // The previous design is gone: what it held goes back to the system, so opening large
+    // designs one after another does not grow the program.
+    tw::giveBackFreedMemory();
     return 1;
 }
