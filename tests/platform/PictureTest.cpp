@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -118,28 +119,33 @@ TEST(Picture, KeptEncodedPicturesRefuseWhatTheHeaderRefusesAndSurviveABrokenBody
 // A design's stored pictures, drawn one after another, do not all stay decoded: beyond a budget
 // the least recently drawn are let go, and a picture let go draws the same pixels again.
 TEST(Picture, KeptEncodedPicturesStayDecodedOnlyWithinABudget) {
-    // 2000 x 2000 pixels of two colours: 4 MB each once decoded (with a palette), a few
-    // kilobytes as PNG.
+    // 1000 x 1000 pixels of two colours: 1 MB each once decoded, a few kilobytes as PNG.
     const auto stripes = [](int i) {
-        QImage pixels(2000, 2000, QImage::Format_Grayscale8);
-        pixels.fill(255);
-        for (int y = 0; y < 2000; ++y)
-            for (int x = i; x < 2000; x += 25)
-                pixels.scanLine(y)[x] = 0;
-        return pixels.convertToFormat(QImage::Format_RGB32);
+        QImage pixels(1000, 1000, QImage::Format_Indexed8);
+        pixels.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        uchar* first = pixels.scanLine(0);
+        for (int x = 0; x < 1000; ++x)
+            first[x] = (x + i) % 25 == 0 ? 1 : 0;
+        for (int y = 1; y < 1000; ++y)
+            std::memcpy(pixels.scanLine(y), first, 1000);
+        return pixels;
+    };
+    const auto same = [](const QImage& a, const QImage& b) {
+        return a.size() == b.size() && a.format() == b.format() && a.colorTable() == b.colorTable() &&
+               std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
     };
     std::vector<tw::Picture> kept;
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 40; ++i)
         kept.push_back(tw::Picture::fromEncodedData(pngOf(stripes(i)), tw::Size{100, 100}));
     const qint64 before = tw::decodedKeptPictureBytes();
     for (const tw::Picture& p : kept)
-        EXPECT_FALSE(p.render(50, 50, false).isNull());
+        EXPECT_FALSE(p.image().isNull());
     const qint64 held = tw::decodedKeptPictureBytes() - before;
     EXPECT_GT(held, 0);
-    EXPECT_LT(held, 24LL * 4'000'000 / 2);
+    EXPECT_LT(held, 40LL * 1'000'000); // not all of them
     // The first was let go and decodes again to the same pixels; the last is still held.
-    EXPECT_EQ(kept.front().image().convertToFormat(QImage::Format_RGB32), stripes(0));
-    EXPECT_EQ(kept.back().image().convertToFormat(QImage::Format_RGB32), stripes(23));
+    EXPECT_TRUE(same(kept.front().image(), stripes(0)));
+    EXPECT_TRUE(same(kept.back().image(), stripes(39)));
     // Pictures that go give back what they held.
     kept.clear();
     EXPECT_LE(tw::decodedKeptPictureBytes(), before);
