@@ -156,6 +156,8 @@ int SKTWindowController::Read_and_load_design_Log_NEW_METHOD(const QString& path
 
 int SKTWindowController::readDesign(const QString& path, const QString& logOrTemplate, bool readSpreadsheet,
                                     bool handedOver) {
+    // What the design replaced here holds goes back to the system when it is freed.
+    tw::giveLargeBlocksBackWhenFreed();
     const std::optional<tw::PlistArray> items = Load_Design_File_Array(path);
     if (!items) {
         Show_MessageBox(kCorruptDesignFile);
@@ -274,8 +276,5 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         undo_->Insert_In_Undo_Stack_For_Log(undo_->Get_Front_Controls_Array());
     // Loading is no change of the user's.
     Set_Des_Mode_Save_Flag_False();
-    // The previous design is gone: what it held goes back to the system, so opening large
-    // designs one after another does not grow the program.
-    tw::giveBackFreedMemory();
     return 1;
 }

@@ -6,9 +6,11 @@
 
 namespace tw {
 
-void giveBackFreedMemory() {
+void giveLargeBlocksBackWhenFreed() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    // The C library's initial threshold, 128 KiB, kept from moving.
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)set;
 #endif
 }
 
