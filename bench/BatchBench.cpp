@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -34,6 +35,12 @@ double cpuSeconds(int who) {
     getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 struct Symbology {
@@ -218,6 +225,8 @@ BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterati
 //           scale 1)
 //   QR Code: 30 points at 600 dpi, level L: modules of 8 pixels (the version-2 symbols of these
 //            values), 422 x 297 pixels: zint -b 58 --secure=1 --scale=4 --quietzones (264 x 264)
+// The second argument is the batch's worker threads (0: one per core, 1: the job's thread alone);
+// its files per second over the wall clock give how the batch scales over the cores.
 // (bench/export_batch_vs_zint.sh runs both pairs.)
 BarcodeGenSettings exportSettingsFor(const Symbology& symbology) {
     BarcodeGenSettings s = settingsFor(symbology);
@@ -248,17 +257,29 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
     // The batch runs through the progress runner, as the export does; the panel has no window.
     ProgressCounters counters;
     ProgressOwner progress(nullptr, counters, progressTextOfBegun);
+    double ordered = 0; // CPU seconds of the thread that names and places the files in order
+    double all = 0;     // CPU seconds of every thread
     for (auto _ : state) {
         state.PauseTiming();
         scratch = std::make_unique<QTemporaryDir>();
         job.options.file_export_Path = scratch->path();
         state.ResumeTiming();
-        written = Write_Barcode_Batch(job, exportJobs(), progress);
+        const double threadStart = threadCpuSeconds();
+        const double processStart = cpuSeconds(RUSAGE_SELF);
+        written = Write_Barcode_Batch(job, exportJobs(), progress, int(state.range(1)));
+        ordered += threadCpuSeconds() - threadStart;
+        all += cpuSeconds(RUSAGE_SELF) - processStart;
     }
     if (written != files)
         state.SkipWithError("not every file was written");
     state.counters["files"] = written;
+    state.counters["files_per_s"] =
+        benchmark::Counter(double(files) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peak_MiB"] = peakResidentMiB();
+    // The share of the work done in order on one thread bounds the speed-up over the cores
+    // (Amdahl), whatever else runs on the machine.
+    if (all > 0)
+        state.counters["ordered_share"] = ordered / all;
 }
 
 void BM_Export_EAN13_Files(benchmark::State& state) {
@@ -267,7 +288,21 @@ void BM_Export_EAN13_Files(benchmark::State& state) {
 void BM_Export_QR_Files(benchmark::State& state) {
     exportBatch(state, kQrCode);
 }
-BENCHMARK(BM_Export_EAN13_Files)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_Export_QR_Files)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_Export_EAN13_Files)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_Export_QR_Files)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace

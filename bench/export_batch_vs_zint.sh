@@ -35,7 +35,7 @@ for case in EAN13 QR; do
   fi
   for run in $(seq "$runs"); do
     a=$(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/batch_benchmark" \
-      --benchmark_filter="^BM_Export_${case}_Files/")
+      --benchmark_filter="^BM_Export_${case}_Files/1000/0/")
     b=$(cpu zint "${zint_args[@]}" --batch --filetype=PNG -o "$scratch/zint/~~~~~.png")
     echo "$case run $run: ours ${a} s, zint ${b} s, ratio $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
   done

@@ -8,10 +8,12 @@
 #include "model/SKTDocument.h"
 #include "platform/Alerts.h"
 #include "platform/FileChooser.h"
+#include "platform/FreedMemory.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    tw::giveLargeBlocksBackWhenFreed();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tagwright"));
     QApplication::setOrganizationName(QString());

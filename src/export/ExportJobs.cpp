@@ -52,6 +52,7 @@ class PresentExportJobs final : public ExportJobs {
         run->naming = &plainNaming();
         ProgressJob batch = Barcode_Batch_Job(run);
         batch.finished = [run](const ProgressOutcome&) {
+            run->finish();
             const int written = run->written.load();
             const QString folder = run->job.options.file_export_Path;
             Show_NSLog_Message(QStringLiteral("Barcode batch: %1 files written to %2").arg(written).arg(folder));

@@ -20,6 +20,7 @@
 #include "model/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
+#include "platform/FreedMemory.h"
 #include "platform/FileChooser.h"
 
 #include <QComboBox>
@@ -155,6 +156,8 @@ int SKTWindowController::Read_and_load_design_Log_NEW_METHOD(const QString& path
 
 int SKTWindowController::readDesign(const QString& path, const QString& logOrTemplate, bool readSpreadsheet,
                                     bool handedOver) {
+    // What the design replaced here holds goes back to the system when it is freed.
+    tw::giveLargeBlocksBackWhenFreed();
     const std::optional<tw::PlistArray> items = Load_Design_File_Array(path);
     if (!items) {
         Show_MessageBox(kCorruptDesignFile);

@@ -30,7 +30,9 @@ class Compressor {
   public:
     Compressor() {
         std::memset(&stream_, 0, sizeof stream_);
-        ready_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        // Raw deflate: the zlib wrapper is written around it here, with a checksum taken as the
+        // rows are made (most of them all zeros, which cost nothing to sum).
+        ready_ = deflateInit2(&stream_, kLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~Compressor() {
         if (ready_)
@@ -39,24 +41,49 @@ class Compressor {
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
-    // The zlib stream of `raw`; false when compression fails.
-    bool compress(const std::vector<uchar>& raw, std::vector<uchar>& out) {
+    static constexpr int kLevel = 1;
+
+    // The zlib stream of `raw`, whose Adler-32 checksum is `adler`; false when compression fails.
+    bool compress(const std::vector<uchar>& raw, uint32_t adler, std::vector<uchar>& out) {
         if (!ready_ || deflateReset(&stream_) != Z_OK)
             return false;
-        out.resize(deflateBound(&stream_, uLong(raw.size())));
+        out.resize(2 + deflateBound(&stream_, uLong(raw.size())) + 4);
+        // The header zlib writes for its fastest level with a 32 KiB window.
+        out[0] = 0x78;
+        out[1] = 0x01;
         stream_.next_in = const_cast<Bytef*>(raw.data());
         stream_.avail_in = uInt(raw.size());
-        stream_.next_out = out.data();
-        stream_.avail_out = uInt(out.size());
+        stream_.next_out = out.data() + 2;
+        stream_.avail_out = uInt(out.size() - 2 - 4);
         if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
             return false;
-        out.resize(out.size() - stream_.avail_out);
+        size_t end = out.size() - 4 - stream_.avail_out;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out[end++] = uchar(adler >> shift);
+        out.resize(end);
         return true;
     }
 
   private:
     z_stream stream_;
     bool ready_ = false;
+};
+
+// Adler-32 as zlib defines it, carried over the rows as they are made.
+class Adler32 {
+  public:
+    void add(const uchar* bytes, size_t length) { value_ = uint32_t(adler32_z(value_, bytes, length)); }
+    // `length` zero bytes: the first sum stays, the second grows by it once per byte.
+    void addZeros(size_t length) {
+        const uint32_t a = value_ & 0xFFFF;
+        const uint32_t b = value_ >> 16;
+        value_ = uint32_t((uint64_t(b) + uint64_t(length % kModulus) * a) % kModulus) << 16 | a;
+    }
+    uint32_t value() const { return value_; }
+
+  private:
+    static constexpr uint32_t kModulus = 65521;
+    uint32_t value_ = 1;
 };
 
 struct ThreadBuffers {
@@ -105,6 +132,7 @@ QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
     buffers.raw.resize((rowBytes + 1) * size_t(h));
     buffers.previous.assign(rowBytes, 0);
     uchar* row = buffers.raw.data();
+    Adler32 adler;
     // A row equal to the one above (the bars of a linear barcode, the module rows of a 2-D
     // symbol) goes as "up": all zeros, which the compressor takes in long strides; any other
     // row as it is.
@@ -117,6 +145,8 @@ QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
             if (y > 0 && std::memcmp(pixels, image.constScanLine(y - 1), size_t(w)) == 0) {
                 *filter = 2;
                 std::memset(row, 0, rowBytes);
+                adler.add(filter, 1);
+                adler.addZeros(rowBytes);
                 row += rowBytes;
                 continue;
             }
@@ -133,13 +163,16 @@ QByteArray compactPngData(const QImage& source, double dpiX, double dpiY) {
         if (y > 0 && std::memcmp(row, buffers.previous.data(), rowBytes) == 0) {
             *filter = 2;
             std::memset(row, 0, rowBytes);
+            adler.add(filter, 1);
+            adler.addZeros(rowBytes);
         } else {
             *filter = 0;
             std::memcpy(buffers.previous.data(), row, rowBytes);
+            adler.add(filter, 1 + rowBytes);
         }
         row += rowBytes;
     }
-    if (!buffers.compressor.compress(buffers.raw, buffers.packed))
+    if (!buffers.compressor.compress(buffers.raw, adler.value(), buffers.packed))
         return QByteArray();
 
     QByteArray out;

@@ -8,30 +8,130 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <mutex>
 #include <optional>
 
 namespace tw {
 
+namespace {
+
+// Where a kept picture's decoded pixels live while DecodedPixels keeps them; guarded by its mutex.
+struct DecodedSlot {
+    QImage decoded;
+    std::optional<QImage::Format> readFormat; // when `decoded` has a palette instead
+    bool undecodable = false;                 // logged once, never tried again
+    qint64 bytes = 0;
+    std::list<DecodedSlot*>::iterator recent; // its place among the decoded
+    bool listed = false;
+};
+
+// The decoded pixels of kept pictures, most recently used first, within a budget: a design's
+// stored pictures are decoded when drawn and let go when others are drawn after them (the canvas
+// keeps what it shows in its own raster cache at the window's resolution). A picture too large
+// for the budget alone is still kept while it is the last one used. Copies handed out stay
+// valid when a picture is let go: QImage shares its pixels.
+class DecodedPixels {
+  public:
+    static constexpr qint64 kBudgetBytes = 32LL * 1024 * 1024;
+
+    static DecodedPixels& instance() {
+        static DecodedPixels* kept = new DecodedPixels; // used by workers until the very end
+        return *kept;
+    }
+
+    // The pixels of `slot` as kept, or null (with `known` false) when it must be decoded.
+    QImage find(DecodedSlot& slot, bool& known, std::optional<QImage::Format>& readFormat) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        known = slot.undecodable || !slot.decoded.isNull();
+        if (!slot.decoded.isNull())
+            touch(slot);
+        readFormat = slot.readFormat;
+        return slot.decoded;
+    }
+
+    // Keeps what was decoded for `slot` (unless another thread kept its own meanwhile) and
+    // answers what is kept.
+    QImage keep(DecodedSlot& slot, const QImage& pixels, std::optional<QImage::Format> readFormat,
+                std::optional<QImage::Format>& keptFormat) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (slot.decoded.isNull() && !slot.undecodable) {
+            if (pixels.isNull()) {
+                slot.undecodable = true;
+            } else {
+                slot.decoded = pixels;
+                slot.readFormat = readFormat;
+                slot.bytes = pixels.sizeInBytes();
+                total_ += slot.bytes;
+                recent_.push_front(&slot);
+                slot.recent = recent_.begin();
+                slot.listed = true;
+                while (total_ > kBudgetBytes && recent_.size() > 1)
+                    letGo(*recent_.back());
+            }
+        } else if (!slot.decoded.isNull()) {
+            touch(slot);
+        }
+        keptFormat = slot.readFormat;
+        return slot.decoded;
+    }
+
+    qint64 total() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return total_;
+    }
+
+    void forget(DecodedSlot& slot) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (slot.listed)
+            letGo(slot);
+    }
+
+  private:
+    void touch(DecodedSlot& slot) {
+        recent_.splice(recent_.begin(), recent_, slot.recent);
+    }
+    void letGo(DecodedSlot& slot) {
+        recent_.erase(slot.recent);
+        slot.listed = false;
+        total_ -= slot.bytes;
+        slot.bytes = 0;
+        slot.decoded = QImage();
+    }
+
+    std::mutex mutex_;
+    std::list<DecodedSlot*> recent_;
+    qint64 total_ = 0;
+};
+
+} // namespace
+
 struct Picture::Data {
+    Data() = default;
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+    ~Data();
+
     QImage image; // the pixels of a raster made in memory or read at once
     QPicture drawing;
     bool vector = false;
-    // A raster kept as read: its PNG bytes and the size their header states, decoded into
-    // `decoded` on first use. A design of hundreds of stored barcode pictures opens without
-    // decoding any, and only those drawn ever take their decoded size in memory.
+    // A raster kept as read: its PNG bytes and the size their header states, decoded on use. A
+    // design of hundreds of stored barcode pictures opens without decoding any; decoded pixels
+    // are kept within a budget shared by all such pictures (see DecodedPixels), so drawing them
+    // all once does not hold them all decoded.
     QByteArray encoded;
     QSize encodedPixels;
-    mutable std::once_flag decodeOnce;
-    mutable QImage decoded;
-    // The format the decoder gave, when `decoded` holds the same colours with a palette instead.
-    mutable std::optional<QImage::Format> readFormat;
     // A raster's PNG bytes once asked for: every later snapshot or archive shares them.
     mutable std::once_flag pngOnce;
     mutable QByteArray png;
 
     bool keptEncoded() const { return !encoded.isEmpty(); }
-    const QImage& pixels() const;
+    // The pixels to draw (kept with a palette when that holds the same colours).
+    QImage pixels() const;
+    // The pixels in the format the decoder gave.
+    QImage pixelsAsRead() const;
+
+    mutable DecodedSlot slot;
 };
 
 namespace {
@@ -171,20 +271,56 @@ QImage withExactPalette(const QImage& image) {
 
 } // namespace
 
-const QImage& Picture::Data::pixels() const {
+Picture::Data::~Data() {
+    if (keptEncoded())
+        DecodedPixels::instance().forget(slot);
+}
+
+namespace {
+
+// Decodes kept PNG bytes; `readFormat` is set when the pixels answered have a palette instead.
+QImage decodeKept(const QByteArray& encoded, std::optional<QImage::Format>& readFormat) {
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QImage read = readAdmitted(reader, QStringLiteral("data of %1 bytes").arg(encoded.size()));
+    QImage pixels = withExactPalette(read);
+    if (pixels.format() != read.format())
+        readFormat = read.format();
+    return pixels;
+}
+
+} // namespace
+
+QImage Picture::Data::pixels() const {
     if (!keptEncoded())
         return image;
-    std::call_once(decodeOnce, [this] {
-        QBuffer buffer;
-        buffer.setData(encoded);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        const QImage read = readAdmitted(reader, QStringLiteral("data of %1 bytes").arg(encoded.size()));
-        decoded = withExactPalette(read);
-        if (decoded.format() != read.format())
-            readFormat = read.format();
-    });
-    return decoded;
+    DecodedPixels& kept = DecodedPixels::instance();
+    bool known = false;
+    std::optional<QImage::Format> format;
+    const QImage found = kept.find(slot, known, format);
+    if (known)
+        return found;
+    // Decoded outside the lock: two threads may both decode a picture once, never wait on it.
+    const QImage pixels = decodeKept(encoded, format);
+    std::optional<QImage::Format> keptFormat;
+    return kept.keep(slot, pixels, format, keptFormat);
+}
+
+QImage Picture::Data::pixelsAsRead() const {
+    if (!keptEncoded())
+        return image;
+    DecodedPixels& kept = DecodedPixels::instance();
+    bool known = false;
+    std::optional<QImage::Format> format;
+    QImage pixels = kept.find(slot, known, format);
+    if (!known) {
+        const QImage decoded = decodeKept(encoded, format);
+        pixels = kept.keep(slot, decoded, format, format);
+    }
+    // Kept with a palette to save memory; handed out as decoded, for callers that work on pixels.
+    return format && !pixels.isNull() ? pixels.convertToFormat(*format) : pixels;
 }
 
 Picture Picture::fromEncodedData(const QByteArray& data, Size sizeInPoints) {
@@ -254,9 +390,7 @@ Picture Picture::withSize(Size sizeInPoints) const {
 QImage Picture::image() const {
     if (!d_ || d_->vector)
         return QImage();
-    const QImage& pixels = d_->pixels();
-    // Kept with a palette to save memory; handed out as decoded, for callers that work on pixels.
-    return d_->readFormat ? pixels.convertToFormat(*d_->readFormat) : pixels;
+    return d_->pixelsAsRead();
 }
 
 QPicture Picture::drawing() const {
@@ -302,7 +436,7 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
         }
         painter.drawPicture(0, 0, d_->drawing);
     } else {
-        const QImage& pixels = d_->pixels();
+        const QImage pixels = d_->pixels();
         if (!pixels.isNull())
             painter.drawImage(target, pixels);
     }
@@ -358,6 +492,10 @@ QByteArray Picture::toPNG() const {
         return QByteArray();
     std::call_once(d_->pngOnce, [&] { d_->png = encode(d_->image); });
     return d_->png;
+}
+
+qint64 decodedKeptPictureBytes() {
+    return DecodedPixels::instance().total();
 }
 
 Picture Increase_DPI(const Picture& picture, double dpi) {

@@ -99,6 +99,11 @@ bool admitPicture(QImageReader& reader, const QString& source);
 // size is within the bound (or states none). Logs a refusal as admitPicture does.
 bool pictureFileWithinBound(const QString& path);
 
+// The bytes of decoded pixels held for pictures kept encoded (Picture::fromEncodedData): they are
+// let go, least recently used first, beyond a budget of a few tens of MiB, and decoded again
+// when next needed.
+qint64 decodedKeptPictureBytes();
+
 // The picture at `dpi`: same size in points, ceil(dpi x size / 72) pixels each way, drawn with
 // nearest-neighbour sampling into one buffer of 32-bit pixels (alpha not premultiplied). An
 // invalid picture, or one that would exceed kMaxPicturePixels, writes a log line and gives a

@@ -405,15 +405,22 @@ class StoppingNaming : public ExportJobs {
 };
 
 TEST(ExportBarcodeBatch, StopEndsTheBatchBeforeTheNextRecord) {
-    GlobalsGuard globals;
-    QTemporaryDir out;
-    StoppingNaming naming;
-    naming.stopAfter = 2;
-    PanelOwner panel;
-    EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), {"R1", "R2", "R3", "R4"}, QStringLiteral("<BV>")), naming, panel.owner),
-              2);
-    const QStringList expected = {"R1.PNG", "R2.PNG"};
-    EXPECT_EQ(filesIn(out.path()), expected);
+    // With workers, pictures made ahead of the stop are not left behind, not even hidden.
+    for (const int workers : {1, 4}) {
+        SCOPED_TRACE(workers);
+        GlobalsGuard globals;
+        QTemporaryDir out;
+        StoppingNaming naming;
+        naming.stopAfter = 2;
+        PanelOwner panel;
+        QStringList values;
+        for (int i = 1; i <= 40; ++i)
+            values << QStringLiteral("R%1").arg(i);
+        EXPECT_EQ(Write_Barcode_Batch(codeJob(out.path(), values, QStringLiteral("<BV>")), naming, panel.owner, workers),
+                  2);
+        const QStringList expected = {"R1.PNG", "R2.PNG"};
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+    }
 }
 
 TEST(ExportBarcodeBatch, TransparentPicturesGoOnWhiteWhenTheJobSaysSo) {

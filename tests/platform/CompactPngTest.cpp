@@ -19,6 +19,14 @@ QImage pattern(QImage image, int values) {
     return image;
 }
 
+// Bars: every row the same but one (rows repeating the one above are written filtered).
+QImage bars(QImage image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, y == 3 ? uint(x % 2) : uint(x / 3 % 2));
+    return image;
+}
+
 } // namespace
 
 TEST(CompactPng, WritesWhatIndependentReadersReadBackExactly) {
@@ -34,6 +42,10 @@ TEST(CompactPng, WritesWhatIndependentReadersReadBackExactly) {
         many.append(qRgb(i * 15, 255 - i * 15, i));
     widePalette.setColorTable(many);
     QImage grey(17, 4, QImage::Format_Grayscale8);
+    QImage barsPalette(45, 40, QImage::Format_Indexed8);
+    barsPalette.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    QImage barsMono(45, 40, QImage::Format_Mono);
+    barsMono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     const struct {
         const char* name;
         QImage image;
@@ -42,7 +54,9 @@ TEST(CompactPng, WritesWhatIndependentReadersReadBackExactly) {
                  {"monoLsb", pattern(monoLsb, 2), "1-bit palette"},
                  {"palette", pattern(palette, 3), "4-bit palette"},
                  {"widePalette", pattern(widePalette, 17), "8-bit palette"},
-                 {"grey", pattern(grey, 256), "8-bit grayscale"}};
+                 {"grey", pattern(grey, 256), "8-bit grayscale"},
+                 {"barsPalette", bars(barsPalette), "4-bit palette"},
+                 {"barsMono", bars(barsMono), "1-bit palette"}};
     QTemporaryDir dir;
     for (const auto& c : cases) {
         const QByteArray png = tw::compactPngData(c.image, 300, 600);

@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Picture, IncreaseDpiKeepsPointsAndSamplesNearest) {
     QImage checker(2, 2, QImage::Format_ARGB32);
@@ -112,4 +114,39 @@ TEST(Picture, KeptEncodedPicturesRefuseWhatTheHeaderRefusesAndSurviveABrokenBody
     // crash, and the bytes still go on as they came.
     EXPECT_FALSE(cut.render(64, 64).isNull());
     EXPECT_EQ(cut.toPNG(), png.left(png.size() / 2));
+}
+
+// A design's stored pictures, drawn one after another, do not all stay decoded: beyond a budget
+// the least recently drawn are let go, and a picture let go draws the same pixels again.
+TEST(Picture, KeptEncodedPicturesStayDecodedOnlyWithinABudget) {
+    // 1000 x 1000 pixels of two colours: 1 MB each once decoded, a few kilobytes as PNG.
+    const auto stripes = [](int i) {
+        QImage pixels(1000, 1000, QImage::Format_Indexed8);
+        pixels.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        uchar* first = pixels.scanLine(0);
+        for (int x = 0; x < 1000; ++x)
+            first[x] = (x + i) % 25 == 0 ? 1 : 0;
+        for (int y = 1; y < 1000; ++y)
+            std::memcpy(pixels.scanLine(y), first, 1000);
+        return pixels;
+    };
+    const auto same = [](const QImage& a, const QImage& b) {
+        return a.size() == b.size() && a.format() == b.format() && a.colorTable() == b.colorTable() &&
+               std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0;
+    };
+    std::vector<tw::Picture> kept;
+    for (int i = 0; i < 40; ++i)
+        kept.push_back(tw::Picture::fromEncodedData(pngOf(stripes(i)), tw::Size{100, 100}));
+    const qint64 before = tw::decodedKeptPictureBytes();
+    for (const tw::Picture& p : kept)
+        EXPECT_FALSE(p.image().isNull());
+    const qint64 held = tw::decodedKeptPictureBytes() - before;
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, 40LL * 1'000'000); // not all of them
+    // The first was let go and decodes again to the same pixels; the last is still held.
+    EXPECT_TRUE(same(kept.front().image(), stripes(0)));
+    EXPECT_TRUE(same(kept.back().image(), stripes(39)));
+    // Pictures that go give back what they held.
+    kept.clear();
+    EXPECT_LE(tw::decodedKeptPictureBytes(), before);
 }

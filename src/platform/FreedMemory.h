@@ -1,0 +1,16 @@
+#pragma once
+// Memory a replaced design held goes back to the system. The C library keeps freed blocks for
+// reuse, and by default moves its threshold for giving large blocks a mapping of their own up to
+// the largest block freed so far: after the first decoded picture is freed, every later one comes
+// from the heap and stays there, so a program that opened a large design several times looks as
+// large as the sum of them. A fixed threshold keeps every large block (a picture's pixels, a
+// file's bytes) in a mapping of its own, returned when it is freed, at the cost of one system
+// call per such block; trimming the whole heap after each open was measured to cost far more.
+namespace tw {
+
+// Gives large blocks allocated from now on a mapping of their own (glibc; nothing elsewhere).
+// Cheap, and the same however often it is called: the program calls it at start and before a
+// design is read.
+void giveLargeBlocksBackWhenFreed();
+
+} // namespace tw

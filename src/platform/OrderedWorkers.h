@@ -1,0 +1,138 @@
+#pragma once
+// Work made ahead on a pool of threads and taken in order on one: a batch uses every core and
+// still hands its results on one by one, as a single loop would.
+//
+//   tw::OrderedWorkers<QByteArray> ahead(count, [](int i) { return encode(i); });
+//   for (int i = 0; i < count; ++i)
+//       write(ahead.take(i));
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tw {
+
+template <typename T>
+class OrderedWorkers {
+  public:
+    // Items made ahead of the one taken next, per worker: enough to keep every worker busy while
+    // the taker is slow for a moment, few enough that memory stays bounded whatever the count.
+    static constexpr int kAheadPerWorker = 8;
+
+    // Makes items 0 to count - 1 with `make` on `workers` threads (0: one per core). `discard`
+    // is given each item made but never taken, when the workers are stopped.
+    OrderedWorkers(int count, std::function<T(int)> make, int workers = 0, std::function<void(T&)> discard = {})
+        : count_(std::max(0, count)), make_(std::move(make)), discard_(std::move(discard)) {
+        if (workers <= 0)
+            workers = int(std::max(1u, std::thread::hardware_concurrency()));
+        workers = std::min(workers, count_);
+        window_ = kAheadPerWorker * std::max(1, workers);
+        pool_.reserve(size_t(std::max(0, workers)));
+        for (int w = 0; w < workers; ++w)
+            pool_.emplace_back([this] { work(); });
+    }
+    ~OrderedWorkers() { stop(); }
+    OrderedWorkers(const OrderedWorkers&) = delete;
+    OrderedWorkers& operator=(const OrderedWorkers&) = delete;
+
+    // Item `index`, waiting for it; items are taken in order from 0, each once. What `make`
+    // threw for it is thrown here.
+    T take(int index) {
+        Made made;
+        bool wakeWorker = false;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            waiting_ = index;
+            madeOne_.wait(lock, [&] { return ready_.count(index) != 0; });
+            waiting_ = -1;
+            const auto it = ready_.find(index);
+            made = std::move(it->second);
+            ready_.erase(it);
+            taken_ = index + 1;
+            wakeWorker = idle_ > 0;
+        }
+        if (wakeWorker)
+            tookOne_.notify_one();
+        if (made.failure)
+            std::rethrow_exception(made.failure);
+        return std::move(made.item);
+    }
+
+    // Ends the work: workers finish the item they are on, and every item made but not taken
+    // goes to `discard`. Nothing can be taken afterwards.
+    void stop() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopped_ = true;
+        }
+        tookOne_.notify_all();
+        for (std::thread& t : pool_)
+            t.join();
+        pool_.clear();
+        if (discard_)
+            for (auto& [index, made] : ready_)
+                if (!made.failure)
+                    discard_(made.item);
+        ready_.clear();
+    }
+
+  private:
+    struct Made {
+        T item{};
+        std::exception_ptr failure;
+    };
+
+    // A thread is woken only when it sleeps and what it waits for has come: the taker when its
+    // item is ready, a worker when the window moves on. Waking every thread for every item would
+    // cost more than a small item takes to make.
+    void work() {
+        for (;;) {
+            int index = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                ++idle_;
+                tookOne_.wait(lock, [&] { return stopped_ || next_ >= count_ || next_ < taken_ + window_; });
+                --idle_;
+                if (stopped_ || next_ >= count_)
+                    return;
+                index = next_++;
+            }
+            Made made;
+            try {
+                made.item = make_(index);
+            } catch (...) {
+                made.failure = std::current_exception();
+            }
+            bool wake = false;
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                ready_.emplace(index, std::move(made));
+                wake = waiting_ == index;
+            }
+            if (wake)
+                madeOne_.notify_one();
+        }
+    }
+
+    const int count_;
+    const std::function<T(int)> make_;
+    const std::function<void(T&)> discard_;
+    int window_ = 0;
+    std::mutex mutex_;
+    std::condition_variable madeOne_; // the item the taker waits for is ready
+    std::condition_variable tookOne_; // the window moved on, or the work stops
+    std::map<int, Made> ready_;
+    int next_ = 0;     // the next item a worker makes
+    int taken_ = 0;    // items taken so far
+    int waiting_ = -1; // the item the taker sleeps on
+    int idle_ = 0;     // workers asleep at the end of the window
+    bool stopped_ = false;
+    std::vector<std::thread> pool_;
+};
+
+} // namespace tw
