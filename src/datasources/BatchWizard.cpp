@@ -83,6 +83,7 @@ BatchWizard::BatchWizard() {
 
     Update_List_Count();
     Update_Value_Count();
+    Build_Screens();
     BatchWizard_Window = this;
 }
 

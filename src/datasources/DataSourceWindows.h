@@ -1,8 +1,8 @@
 #pragma once
 // What the main window asks of the data sources' windows: the spreadsheet import window, the
-// spreadsheet table window and the two data viewers (real), and the series wizard, import wizard,
-// series generator, backup and restore and the barcode setting's value lists, whose present forms
-// do the least: windows that do not open, nothing bound. Tests install a recording double. The
+// import wizard, the spreadsheet table window and the two data viewers (real), and the series
+// wizard, series generator, backup and restore and the barcode setting's value lists, whose
+// present forms do the least: windows that do not open, nothing bound. Tests install a recording double. The
 // series store, the spreadsheet table and the record binding are not behind this seam: the
 // controller calls them directly.
 #include "datasources/UsedData.h"
@@ -11,13 +11,16 @@
 #include <QStringList>
 #include <memory>
 
+// What the backup window carried out, so the main window can do its part afterwards.
+enum class SeriesFolderAction { None, Backup, Restore, Reset };
+
 class DataSourceWindows {
   public:
     virtual ~DataSourceWindows() = default;
     virtual void Open_Batch_Wizard() = 0;
     virtual void Open_Import_Wizard() = 0;
     virtual void Open_Generate_List() = 0;
-    virtual void Open_Backup_Restore_Wnd() = 0;
+    virtual SeriesFolderAction Open_Backup_Restore_Wnd() = 0;
     // The spreadsheet import window in `mode` ("E": into the design's spreadsheet table) for the
     // workbook at `path`; answers the code its run ended with (1 imported).
     virtual int Open_Import_Excel(const QString& mode, const QString& path) = 0;

@@ -1,7 +1,10 @@
 #include "datasources/DataTableView.h"
 
+#include "platform/Clock.h"
+
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -45,4 +48,15 @@ QDialog* Make_Data_Window(const char* name, const QString& title) {
     window->setAccessibleName(title);
     window->setModal(true);
     return window;
+}
+
+void Pause_Before_Running() {
+    bool due = false;
+    QEventLoop loop;
+    tw::currentClock().startTimer(1.0, [&] {
+        due = true;
+        loop.quit();
+    });
+    if (!due)
+        loop.exec();
 }

@@ -14,3 +14,5 @@ void Show_Table_Rows(QTableWidget& table, const QList<SpreadsheetColumn>& column
 QTableWidget* Make_Read_Only_Table(const char* name, const QString& accessibleName);
 // A data window of the program: titled, named, modal, its controls named for screen readers.
 QDialog* Make_Data_Window(const char* name, const QString& title);
+// The 1.0 s a window waits between loading its file and running, on the program's clock.
+void Pause_Before_Running();

@@ -1,6 +1,8 @@
 #include "datasources/Import_Excel.h"
 
+#include "datasources/BatchWizard.h"
 #include "datasources/DataTableView.h"
+#include "datasources/ImportValues.h"
 #include "datasources/SpreadsheetImport.h"
 #include "datasources/SpreadsheetTable.h"
 #include "model/Alerts.h"
@@ -17,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,7 +31,6 @@
 
 namespace {
 
-const QString kCorruptFile = QStringLiteral("Either file is corrupted or selected file contains invalid characters.");
 
 // The import's steps: reading the sheet, then the rows taken in slices, so Stop answers soon.
 constexpr int kImportSteps = 100;
@@ -94,20 +94,23 @@ int applyToDesignTable(const ImportRun& run) {
     return appended;
 }
 
-QString percentText(double done, int total) {
-    return QStringLiteral("%1 %").arg(total > 0 ? int(done * 100 / total) : 0);
+// The ticked cells row by row, left to right, to the series wizard in one step; empty cells add
+// nothing. A cell's line break becomes a space, since each value is one line of a series.
+int handToSeriesWizard(const ImportRun& run) {
+    QStringList values;
+    int changed = 0;
+    for (const QStringList& cells : run.cells)
+        for (const QString& cell : cells)
+            if (!cell.isEmpty())
+                values << One_Line_Value(cell, changed);
+    BatchWizard::defaultInstance().Create_Value_List(values);
+    if (changed > 0)
+        Show_MessageBox(Import_Changed_Values_Message(changed));
+    return int(values.size());
 }
 
-// The 1.0 s the window waits between loading the workbook and running, on the program's clock.
-void pauseBeforeRunning() {
-    bool due = false;
-    QEventLoop loop;
-    tw::currentClock().startTimer(1.0, [&] {
-        due = true;
-        loop.quit();
-    });
-    if (!due)
-        loop.exec();
+QString percentText(double done, int total) {
+    return QStringLiteral("%1 %").arg(total > 0 ? int(done * 100 / total) : 0);
 }
 
 QPushButton* addButton(QHBoxLayout* row, const QString& title, const char* name) {
@@ -194,7 +197,7 @@ int Import_Excel::Open_excel_Wnd(const QString& path) {
     rowsRead = 0;
     rowsImported = 0;
     Load_Val_Thread(path);
-    pauseBeforeRunning();
+    Pause_Before_Running();
     window->setResult(0);
     const int code = tw::runModal(*window);
     window->hide();
@@ -295,18 +298,20 @@ void Import_Excel::OKPressed() {
             Show_MessageBox(QStringLiteral("No column is selected."));
             return;
         }
-        if (open_mode == QLatin1String("E")) {
+        if (open_mode == QLatin1String("E"))
             Create_Excel_List_Func(file_path->text());
-        } else {
-            Show_NSLog_Message(QStringLiteral("Spreadsheet import mode %1 is not available.").arg(open_mode));
-            endRun(0);
-        }
+        else
+            Insert_file_Func(file_path->text());
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
     }
 }
 
-void Import_Excel::Create_Excel_List_Func(const QString&) {
+void Import_Excel::Create_Excel_List_Func(const QString& path) { startImport(path, false); }
+
+void Import_Excel::Insert_file_Func(const QString& path) { startImport(path, true); }
+
+void Import_Excel::startImport(const QString&, bool toSeriesWizard) {
     auto run = std::make_shared<ImportRun>();
     const int item = Sheet_ComboBox->currentIndex();
     run->sheet = item >= 0 && item < sheetNumbers.size() ? sheetNumbers.at(item) : Excel_Sheet_Number;
@@ -327,8 +332,8 @@ void Import_Excel::Create_Excel_List_Func(const QString&) {
             Stop_Processing_Now = 1;
         }
     };
-    job.finished = [this, run](const ProgressOutcome& outcome) {
-        tw::runOnGuiThreadAndWait([this, run, outcome] {
+    job.finished = [this, run, toSeriesWizard](const ProgressOutcome& outcome) {
+        tw::runOnGuiThreadAndWait([this, run, outcome, toSeriesWizard] {
             importing_ = false;
             rowsRead = run->rowsRead;
             // A failure, a stop or a sheet without rows leaves the design's table as it was.
@@ -339,11 +344,14 @@ void Import_Excel::Create_Excel_List_Func(const QString&) {
             if (outcome.stopped || Stop_Processing_Now.load())
                 return endRun(0);
             if (run->taken <= 0) {
-                Show_MessageBox(kCorruptFile);
+                Show_MessageBox(kImportCorruptFile);
                 return endRun(0);
             }
             try {
-                rowsImported = applyToDesignTable(*run);
+                if (toSeriesWizard)
+                    rowsImported = handToSeriesWizard(*run);
+                else
+                    rowsImported = applyToDesignTable(*run);
             } catch (const std::exception& failure) {
                 Show_MessageBox(QString::fromUtf8(failure.what()));
                 return endRun(0);

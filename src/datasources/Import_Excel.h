@@ -1,6 +1,7 @@
 #pragma once
 // The spreadsheet import window: chosen columns of one sheet of a workbook taken into the design's
-// spreadsheet table (mode "E"). The workbook is opened before the window runs; OK reads the sheet
+// spreadsheet table (mode "E") or handed, cell by cell, to the series wizard's value list (mode
+// "D"). The workbook is opened before the window runs; OK reads the sheet
 // and builds the table on a worker behind the progress panel, whose Stop leaves the table as it
 // was. One window for the process.
 #include "output/progress/ProgressCounters.h"
@@ -41,8 +42,7 @@ class Import_Excel {
     QPushButton* ok_btn = nullptr;
     QPushButton* cancel_btn = nullptr;
     QList<ImportColumnLine> ListData_xl;
-    // "E": into the design's spreadsheet table. "D" (values for the series wizard) is the import
-    // wizard's and is not offered yet.
+    // "E": into the design's spreadsheet table; "D": values for the series wizard.
     QString open_mode = QStringLiteral("D");
     // The worksheet part each item of the sheet box stands for.
     QList<int> sheetNumbers;
@@ -71,6 +71,8 @@ class Import_Excel {
     Import_Excel();
     void showLines();
     void Create_Excel_List_Func(const QString& path);
+    void Insert_file_Func(const QString& path);
+    void startImport(const QString& path, bool toSeriesWizard);
     void endRun(int code);
 
     ProgressCounters counters_;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <exception>
@@ -131,6 +132,50 @@ bool Write_Series(const QString& folder, const QString& name, const QStringList&
         return false;
     }
     return Write_File_Atomically(path, Series_File_Bytes(values), error);
+}
+
+Series_Stream_Writer::Series_Stream_Writer(const QString& folder, const QString& name)
+    : path_(Series_File_Path(folder, name)) {}
+
+Series_Stream_Writer::~Series_Stream_Writer() {
+    if (file_)
+        file_->cancelWriting();
+}
+
+bool Series_Stream_Writer::Open(QString* error) {
+    if (path_.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The series name cannot be a file name.");
+        return false;
+    }
+    file_ = std::make_unique<QSaveFile>(path_);
+    if (file_->open(QIODevice::WriteOnly))
+        return true;
+    if (error)
+        *error = file_->errorString();
+    file_.reset();
+    return false;
+}
+
+bool Series_Stream_Writer::Append(const QString& value) {
+    if (!file_)
+        return false;
+    QByteArray line = value.toUtf8();
+    line += '\n';
+    return file_->write(line) == line.size();
+}
+
+bool Series_Stream_Writer::Commit(QString* error) {
+    if (!file_) {
+        if (error)
+            *error = QStringLiteral("The series file is not open.");
+        return false;
+    }
+    const bool done = file_->commit();
+    if (!done && error)
+        *error = file_->errorString();
+    file_.reset();
+    return done;
 }
 
 QStringList Get_datasheet_File_Name_Array(const QString& folder) {

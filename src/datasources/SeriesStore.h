@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+
+class QSaveFile;
 
 // The read rule: the bytes decoded as strict UTF-8 (a byte-order mark dropped), the end of the
 // text trimmed of blanks, line ends and control characters, the rest split at every line feed.
@@ -26,6 +29,27 @@ std::optional<QStringList> Read_Series(const QString& folder, const QString& nam
 // Replaces the series' content as a whole: written beside the file and renamed over it, so the
 // old content stays until the new one is complete. False (and `error`) when it failed.
 bool Write_Series(const QString& folder, const QString& name, const QStringList& values, QString* error = nullptr);
+
+// The same for a series made value by value (a generated sequence of a million values is never
+// held whole): the values go to a new file beside the series' file, and Commit puts it in place.
+// A writer dropped without Commit leaves the series as it was and no file behind.
+class Series_Stream_Writer {
+  public:
+    Series_Stream_Writer(const QString& folder, const QString& name);
+    ~Series_Stream_Writer();
+    Series_Stream_Writer(const Series_Stream_Writer&) = delete;
+    Series_Stream_Writer& operator=(const Series_Stream_Writer&) = delete;
+    // False (and `error`) when the new file cannot be made.
+    bool Open(QString* error = nullptr);
+    // Writes the value and a line feed; false once a write has failed.
+    bool Append(const QString& value);
+    // Replaces the series by what was written; false (and `error`) when that failed.
+    bool Commit(QString* error = nullptr);
+
+  private:
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+};
 
 // Names of the series: the folder's files whose extension, lower-cased, is the series
 // extension, sorted by whole file name in code-unit order before the extension is cut.

@@ -4,7 +4,7 @@
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
-#include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 #include "model/Log.h"
 
 #include <exception>

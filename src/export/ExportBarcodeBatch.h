@@ -1,7 +1,7 @@
 #pragma once
 // The barcode setting mode's batch: one barcode picture per record of a job.
 #include "export/ExportJob.h"
-#include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 #include "output/progress/ProgressRunner.h"
 
 #include <atomic>

@@ -1,7 +1,6 @@
 #include "export/ExportFile.h"
 
 #include "export/ExportGlobals.h"
-#include "export/ExportNames.h"
 #include "export/KeepReplace.h"
 #include "export/OpenExportLog.h"
 #include "export/SaveGenImage.h"

@@ -1,6 +1,6 @@
 #include "export/KeepReplace.h"
 
-#include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 #include "export/Replcae_Confirm_Box.h"
 #include "model/Globals.h"
 #include "model/Log.h"

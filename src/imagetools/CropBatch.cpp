@@ -1,7 +1,7 @@
 #include "imagetools/CropBatch.h"
 
 #include "datasources/SeriesStore.h"
-#include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 #include "imagetools/FaceSearch.h"
 #include "model/PictureForPath.h"
 #include "model/StringHelpers.h"

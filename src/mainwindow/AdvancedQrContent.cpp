@@ -8,6 +8,7 @@
 #include "qrcontent/QrComposer.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrMemory.h"
+#include "qrcontent/forms/Edit_ADV_QR_Type.h"
 #include "qrcontent/forms/QrFormPanels.h"
 
 #include <QCoreApplication>
@@ -86,13 +87,18 @@ void SKTWindowController::DRAW_ADV_QR_With_All_Init() {
 }
 
 void SKTWindowController::Set_Qr_Type_Value_Main_Or_Barcode_Wnd() {
-    // The content editor, while it runs, composes from its own forms; until it exists nothing
-    // turns QR_Val_Edit on.
-    if (!QR_Val_Edit.load())
-        Assign_QR_Value_Text_Acc_Type();
+    // The content editor, while it runs, composes from its own forms.
+    if (QR_Val_Edit.load()) {
+        if (EDIT_QR_var)
+            EDIT_QR_var->Assign_QR_Value_Text_Acc_Type();
+        return;
+    }
+    Assign_QR_Value_Text_Acc_Type();
 }
 
 QString SKTWindowController::Composing_Qr_Payload() const {
+    if (QR_Val_Edit.load() && EDIT_QR_var)
+        return EDIT_QR_var->Get_Adv_QR_Final_Str_Value();
     return Get_Adv_QR_Final_Str_Value();
 }
 

@@ -39,6 +39,21 @@ class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
         controller_.Remove_Excel_Col_Name_In_Combo(combo);
     }
     void Fill_Excel_Col_Name_In_Combo(QComboBox* combo) override { controller_.Fill_Excel_Col_Name_In_Combo(combo); }
+    QString Get_First_Value_Of_Dataset(const QString& name) override {
+        return ::Get_First_Value_Of_Dataset(Data_Folder_Path, name);
+    }
+    QString Get_First_Value_Of_Excel_Binding(int column) override {
+        return controller_.Get_First_Value_Of_Excel_Binding(column);
+    }
+    void Open_Series_Value_Box(const QString& name) override { controller_.Open_Series_Value_Box(name); }
+    void Open_Excel_Data_Box() override { controller_.Open_Excel_Data_Box(); }
+    int Open_Image_Library_Window(const QString& mode) override { return controller_.Open_Image_Library_Window(mode); }
+    QString lib_window_sel_file() override { return controller_.lib_window_sel_file(); }
+    void Refresh_Canvas() override { controller_.Refresh_Canvas(); }
+    void startEditingGraphic(SKTGraphic* graphic) override {
+        if (SKTGraphicView* view = controller_.graphicView())
+            view->startEditingGraphic(graphic);
+    }
     void Set_Selected_Graphic(SKTGraphic* graphic) override {
         if (MainWindowCanvasCommands* commands = controller_.canvasCommands())
             commands->Set_Selected_Graphic(graphic);

@@ -205,6 +205,7 @@ void SKTWindowController::runConstruction() {
     Not_Draw_Only_Prop_Change = true; // 18
     // The barcode window is prepared under the start-up guard, which is cleared below.
     makeBarcodeWindow();
+    makeQrContentEditor();
     step(18);
     for (int i : {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) // 19: the label's own four tabs stay
         removeTab(design.sett_tab, kept.labelTabs[i]);

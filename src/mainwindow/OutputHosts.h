@@ -22,5 +22,9 @@ std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w);
 // The series and spreadsheet columns the design's printed objects use, as the image export sheet
 // and the PDF export window list them.
 UsedSources Used_Source_Lists(SKTWindowController& w);
+// The record pictures of a print or PDF job in the barcode setting mode: record k of the record
+// grid `Add_Records_In_List` built last (rows repeated by their print quantities or not), drawn
+// from what is taken now.
+std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w);
 // This window as the print and PDF export windows' host.
 std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w);

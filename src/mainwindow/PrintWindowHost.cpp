@@ -3,6 +3,7 @@
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
 
+#include "barcodegen/BarcodeRecords.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "canvas/SKTRenderingView.h"
 #include "canvas/SnapshotUndo.h"
@@ -17,6 +18,8 @@
 #include "output/PrintHost.h"
 
 #include <QMainWindow>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <mutex>
 #include <optional>
@@ -49,6 +52,31 @@ std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) 
     };
 }
 
+std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w) {
+    const SettingControls& s = w.settings();
+    const auto items = [](const QComboBox* combo) {
+        QStringList list;
+        for (int i = 0; combo && i < combo->count(); ++i)
+            list << combo->itemText(i);
+        return list;
+    };
+    auto job = std::make_shared<BarcodeRecordJob>();
+    job->settings = w.barcodePanelSettings();
+    job->valueListSource = !s.Custom_Sheet_RD || s.Custom_Sheet_RD->isChecked();
+    job->listRows = w.ListData_barcode();
+    job->grid = w.List_Barcode_Grid_Value();
+    job->val_combo_value = items(s.val_combo_value);
+    job->hdr_combo_value = items(s.hdr_combo_value);
+    job->ftr_combo_value = items(s.ftr_combo_value);
+    job->barcode_value_chk = w.barcode.barcode_value_chk && w.barcode.barcode_value_chk->isChecked();
+    job->barcode_header_chk = w.barcode.barcode_header_chk && w.barcode.barcode_header_chk->isChecked();
+    job->barcode_footer_chk = w.barcode.barcode_footer_chk && w.barcode.barcode_footer_chk->isChecked();
+    job->Total_Label_Wd_PQ = static_cast<int>(job->grid.count());
+    job->Total_Barcode_Label_wd_Batch = job->Total_Label_Wd_PQ;
+    job->currentBarcodePicture = w.barcodePreviewPicture;
+    return [job](int index) { return Get_Image_From_Barcode_Grid(*job, index); };
+}
+
 namespace {
 
 class MainWindowPrintHost final : public PrintHost {
@@ -59,8 +87,10 @@ class MainWindowPrintHost final : public PrintHost {
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
     void Get_total_Card_count() override { w_.Get_total_Card_count(); }
     int Total_Barcode_Label_wd_Batch() override { return Barcode_Label_Count(w_); }
-    // Each value-list row is one label until rows carry their own print quantities.
-    int Total_Label_Wd_PQ() override { return Total_Barcode_Label_wd_Batch(); }
+    int Total_Label_Wd_PQ() override {
+        return Get_Total_Count_With_PQ(Barcode_Label_Count(w_), seriesSource(), w_.ListData_barcode());
+    }
+    void Add_Records_In_List(bool expand) override { w_.Add_Records_In_List(expand); }
     bool seriesSource() override {
         const QRadioButton* valueList = w_.settings().Custom_Sheet_RD;
         return valueList && !valueList->isChecked();
@@ -73,7 +103,7 @@ class MainWindowPrintHost final : public PrintHost {
 
     std::function<tw::Picture(int)> recordPictures() override {
         if (Barcode_Setting_Or_Designing_Mode.load() == 0)
-            return Barcode_Record_Pictures(w_);
+            return Barcode_Grid_Pictures(w_);
         if (Barcode_Setting_Or_Designing_Mode.load() != 1)
             return {};
         // The design is copied now: records are put on the job's own objects, never on the

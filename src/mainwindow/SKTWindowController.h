@@ -73,6 +73,7 @@ class BarcodePanelHandlers;
 class ValueListModel;
 class QTableView;
 struct QrFormPanels;
+class Edit_ADV_QR_Type;
 class LabelPagePanel;
 
 class SKTWindowController : public QObject,
@@ -594,6 +595,10 @@ class SKTWindowController : public QObject,
     // The barcode window, made with the window (null before).
     BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
     void makeBarcodeWindow();
+    // The QR content editor, made with the window, on the QR barcode last clicked (QR content
+    // editor commands file).
+    void makeQrContentEditor();
+    void Edit_Adv_QR_Value_Clicked();
     // Writes the label side `export_card_side` at `path` (type by extension); whether written.
     bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
     void connectOutputCommands();
@@ -818,6 +823,7 @@ class SKTWindowController : public QObject,
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;
     BarcodeWindow* barcodeWindow_ = nullptr; // owned by its host
+    std::shared_ptr<Edit_ADV_QR_Type> qrEditor_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

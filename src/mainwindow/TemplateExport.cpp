@@ -2,7 +2,6 @@
 // of the label's front, under the first free "My_Template" name of the user's template folder.
 #include "mainwindow/SKTWindowController.h"
 
-#include "export/ExportNames.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"

@@ -1,6 +1,7 @@
 // Small services of the controller that many commands share: save flags, toolbar
 // validation, font fitting, theme colours, focus, the templates pane and the support commands.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
 #include "mainwindow/SupportAddresses.h"
 
 #include "datasources/DataSourceWindows.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -156,9 +159,29 @@ void SKTWindowController::Show_Template_Clicked() {
     design.verticalSplitView->update();
 }
 
+// The window changes the series folder; the main window's lists and counts follow here.
 void SKTWindowController::Backup_Restore_Clicked() {
     try {
-        dataSourceWindows().Open_Backup_Restore_Wnd();
+        const SeriesFolderAction done = dataSourceWindows().Open_Backup_Restore_Wnd();
+        const SettingControls& s = settings();
+        if (done == SeriesFolderAction::Restore) {
+            for (QComboBox* combo : {s.val_combo_list, s.hdr_combo_list, s.ftr_combo_list, s.Batch_Series})
+                Fill_Data_Set_File_Name_In_Combo(combo);
+            Check_Series_Or_Excel_Use_or_not();
+            goButtonActionPerformed();
+            Show_RHS_Properties(nullptr);
+        } else if (done == SeriesFolderAction::Reset) {
+            for (QComboBox* combo : {s.val_combo_list, s.hdr_combo_list, s.ftr_combo_list, s.val_combo_value,
+                                     s.hdr_combo_value, s.ftr_combo_value, s.Batch_Series}) {
+                if (!combo)
+                    continue;
+                const QSignalBlocker quiet(combo);
+                combo->clear();
+                combo->setEditText(QString());
+            }
+            Check_Series_Or_Excel_Use_or_not();
+            Show_RHS_Properties(nullptr);
+        }
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

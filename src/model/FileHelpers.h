@@ -27,6 +27,32 @@ QString Convert_Path_From_URL(const QString& url);
 // were found that way); the exact name wins. Empty when there is none.
 QString Find_File_Ignoring_Case(const QString& folder, const QString& name);
 
+// The free-name search. A name counts as taken when any entry of its folder equals it ignoring
+// case, as file names are matched everywhere in the program, so files stay apart when their
+// folder is later copied to a disk that ignores case.
+// While one is alive (on any thread), a folder's names are read from disk once, at the first
+// look, and kept current with the files exports write (Note_Exported_File): a batch of
+// thousands of files would otherwise read its whole folder again for every new file. A name
+// taken on disk by someone else meanwhile is still found by its exact spelling. Nests.
+class ExportFolderListing {
+  public:
+    ExportFolderListing();
+    ~ExportFolderListing();
+    ExportFolderListing(const ExportFolderListing&) = delete;
+    ExportFolderListing& operator=(const ExportFolderListing&) = delete;
+};
+
+// Every writer of an export file says so here once the file is in place.
+void Note_Exported_File(const QString& path);
+
+// The path of the entry of `path`'s folder whose name equals `path`'s ignoring case (the exact
+// name first); empty when there is none.
+QString Existing_Entry_Ignoring_Case(const QString& path);
+
+// `path` with its extension in upper case, or, when that name is taken, the first free
+// "name (n).EXT" for n from `counter` up (0 counts as 1).
+QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
+
 // Writes the data to a temporary file beside `path` and renames it over the target,
 // so that a failed write never leaves a half-written file behind. On failure `error` (when
 // given) receives the system's reason.

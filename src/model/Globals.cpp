@@ -1,4 +1,5 @@
 #include "model/Globals.h"
+#include "model/DataSourceChange.h"
 #include "model/DesignQrGlobals.h"
 
 #include "platform/Picture.h"
@@ -88,3 +89,8 @@ std::atomic<int32_t> DES_QR_EC_Level_Val{0};
 std::atomic<int32_t> Total_Batch_Excel_Card{0};
 std::atomic<int32_t> Data_table_rows{0};
 std::atomic<int32_t> Excel_table_rows{0};
+
+std::atomic<uint8_t> QR_Val_Edit{0};
+Edit_ADV_QR_Type* Edit_qr_def_inst = nullptr;
+Edit_ADV_QR_Type* EDIT_QR_var = nullptr;
+bool data_source_change = false;

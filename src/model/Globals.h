@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+class Edit_ADV_QR_Type;
 class MainWindowServices;
 class SKTGraphic;
 namespace tw {
@@ -141,3 +142,10 @@ extern std::atomic<int32_t> Total_Batch_Excel_Card;
 // spreadsheet table while a column is bound.
 extern std::atomic<int32_t> Data_table_rows;
 extern std::atomic<int32_t> Excel_table_rows;
+
+// The QR content editor: on while a caller runs it, so that the content forms' edits go to the
+// editor rather than to the advanced QR mode; the one editor as made (`Edit_qr_def_inst`) and as
+// prepared (`EDIT_QR_var`), null while there is none. GUI thread.
+extern std::atomic<uint8_t> QR_Val_Edit;
+extern Edit_ADV_QR_Type* Edit_qr_def_inst;
+extern Edit_ADV_QR_Type* EDIT_QR_var;

@@ -129,6 +129,7 @@ bool PDF_Export::Open_Pdf_Export_Wnd() {
                 print_qty_chk->setChecked(!series);
                 print_wd_pq_opt = !series;
                 Total_Label_Wd_PQ = host.Total_Label_Wd_PQ();
+                host.Add_Records_In_List(true);
                 Total_Label = series ? host.Total_Barcode_Label_wd_Batch() : Total_Label_Wd_PQ;
                 Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
                 setWhole(To_Text, To_Stepper, Total_Stepper->value());

@@ -29,6 +29,9 @@ class PrintHost {
     // The barcode setting mode's records without and with their print quantities.
     virtual int Total_Barcode_Label_wd_Batch() { return 1; }
     virtual int Total_Label_Wd_PQ() { return 1; }
+    // Rebuilds the barcode setting mode's record grid, each value-list row repeated by its print
+    // quantity when `expand` is set; a job's record pictures read that grid.
+    virtual void Add_Records_In_List(bool /*expand*/) {}
     // The barcode setting mode takes its values from the series rather than the value list.
     virtual bool seriesSource() { return false; }
     // The label as it stands: the design's front side, the barcode or the advanced QR code.

@@ -8,7 +8,19 @@ std::optional<QPageLayout>& shared() {
     static std::optional<QPageLayout> layout;
     return layout;
 }
+QString& sharedPrinter() {
+    static QString name;
+    return name;
+}
 } // namespace
+
+QString printInfoPrinter() {
+    return sharedPrinter();
+}
+
+void setPrintInfoPrinter(const QString& name) {
+    sharedPrinter() = name;
+}
 
 std::optional<QPageLayout> printInfo() {
     return shared();

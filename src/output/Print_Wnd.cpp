@@ -105,6 +105,7 @@ Print_Wnd* Print_Wnd::defaultInstance(QWidget* parent) {
 
 void Print_Wnd::build() {
     auto* outer = new QHBoxLayout(this);
+    outer->addWidget(buildProfileList());
     auto* settings = new QVBoxLayout;
     outer->addLayout(settings);
 
@@ -164,6 +165,8 @@ void Print_Wnd::build() {
     QWidget* stockRow = make::fixedRow(&stockButtons);
     save_label_btn = named(new QPushButton(QStringLiteral("Save Stock…")), "save_label_btn");
     delete_label_btn = named(new QPushButton(QStringLiteral("Delete Stock")), "delete_label_btn");
+    save_label_btn->setAccessibleName(QStringLiteral("Save Stock"));
+    delete_label_btn->setAccessibleName(QStringLiteral("Delete Stock"));
     stockButtons->addWidget(save_label_btn);
     stockButtons->addWidget(delete_label_btn);
     stockButtons->addStretch();

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -24,6 +25,9 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class ProgressOwner;
+class Custom_Product_Label;
+class Add_Print_Profile;
+class QTableWidget;
 class Sample_Preview;
 struct SheetJob;
 namespace tw {
@@ -93,6 +97,41 @@ class Print_Wnd : public QDialog {
     void productChosen();
     // The chosen stock's sheet into the stock panel's fields, then the fitting pass.
     void Read_Selected_Product_Label_Value();
+    // The product list refilled with the user's own stocks, `select` chosen (the first when
+    // empty or not among them) and read as a user's choice would be.
+    void Refresh_And_Reload_Product_Number_Combo(const QString& select);
+    // The last own stock cannot be deleted: the delete button needs two.
+    void Check_delete_label_buttom_status();
+    int Product_number_count() const;
+    // The stock panel's fields saved as an own stock under a number the user gives; the selected
+    // own stock deleted after a question.
+    void Save_Label_Pressed();
+    void Delete_Label_Pressed();
+    // The product-number dialog (made on first use).
+    Custom_Product_Label* customProductDialog();
+
+    // Print profiles: the list rebuilt from the folder with row 0 chosen (which applies it).
+    void Load_Print_Profile();
+    void Create_Profile_List(const QString& name);
+    QString Get_List_Name_Text(int row) const;
+    // Selects exactly `row` of the profile list; the selection applies that profile.
+    void Make_select_on_index(int row);
+    // The window's settings written as profile `name` with `printer`; on success "saved" is
+    // said and the list rebuilt. A failed write says why and keeps the old file.
+    bool Save_Print_Profile(const QString& name, const QString& printer);
+    // The stored settings put into the window; a file that is not 22 strings changes nothing.
+    void Read_and_load_profile_info(const QString& name);
+    // "A" adds a profile, "E" edits the selected one, through the profile dialog.
+    void Add_Edit_Print_Profile(const QString& mode);
+    void Add_profile_btn_clicked();
+    void Edit_profile_btn_clicked();
+    void Save_profile_btn_clicked();
+    void Delete_profile_btn_clicked();
+    // The profile list's selection changed (by the user or by code).
+    void profileSelectionChanged();
+    // The profile dialog (made on first use).
+    Add_Print_Profile* profileDialog();
+    QStringList ListData_profile;
     void printerChosen();
     void orientationChosen();
     // The fitting pass over the window's fields, its counts written back, the preview redrawn.
@@ -121,7 +160,6 @@ class Print_Wnd : public QDialog {
     bool print_wd_pq_opt = false;
     bool Use_Barocde_In_Center = false;
     tw::Picture Barcode_Image;
-    QString printerName; // the printer of the shared page setup; empty: none installed
     QList<StockProduct> prod_list; // the chosen vendor's products
     float LAST_Side_Mar = 0, LAST_Horz_Mar = 0, LAST_Vert_Mar = 0;
     int LAST_Row = 1, LAST_Column = 1;
@@ -179,6 +217,9 @@ class Print_Wnd : public QDialog {
     QPushButton* print_btn = nullptr;
     QPushButton* preview_btn = nullptr;
     QPushButton* cancel_btn = nullptr;
+    QTableWidget* List_profile = nullptr;
+    QPushButton *Add_profile_btn = nullptr, *Edit_profile_btn = nullptr, *Save_profile_btn = nullptr,
+                *Delete_profile_btn = nullptr;
 
   signals:
     // A real job's worker ended (on the GUI thread).
@@ -190,6 +231,7 @@ class Print_Wnd : public QDialog {
 
   private:
     void build();
+    QWidget* buildProfileList();
     void connectControls();
     bool batchOn() const;
     RangeControls rangeControls() const;
@@ -197,6 +239,8 @@ class Print_Wnd : public QDialog {
     void runPreview(const std::shared_ptr<const SheetJob>& job);
 
     std::unique_ptr<ProgressOwner> progress_;
+    Custom_Product_Label* custom_prod_window = nullptr;
+    Add_Print_Profile* prnt_prof_wnd = nullptr;
     std::shared_ptr<bool> printing_;
 };
 

@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
 #include "output/Alignment.h"
+#include "output/CustomStocks.h"
 #include "output/FittingPass.h"
 #include "output/PageLayoutPanel.h"
 #include "output/PageSetup.h"
@@ -66,6 +67,7 @@ static int barcodeModeTotal(Print_Wnd& w, PrintHost& host) {
 void Print_Wnd::Print_Qty_Checked() {
     PrintHost& host = printHost();
     Total_Label = barcodeModeTotal(*this, host);
+    host.Add_Records_In_List(print_wd_pq_opt);
     Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
     Refresh_Preview();
 }
@@ -88,6 +90,9 @@ void Print_Wnd::Print_With_Batch_Changed() {
             print_qty_chk->setEnabled(batchOn());
         }
         Total_Label = barcodeModeTotal(*this, printHost());
+        // The job's records follow the print-quantity box as it now stands.
+        if (batchOn())
+            printHost().Add_Records_In_List(print_wd_pq_opt);
     } else {
         Verify_Card_Count();
         Total_Label = batchOn() ? Total_Batch_Excel_Card.load() : layout.Print_Row * layout.Print_Col;
@@ -313,11 +318,16 @@ void Print_Wnd::Predefined_Label_Changed() {
 void Print_Wnd::vendorChosen() {
     if (layout.Manual_or_Pre == 0)
         return;
-    const bool custom = Label_ComboBox->currentText() == QLatin1String("Custom");
-    layout.cus_or_pre = custom ? QStringLiteral("C") : QStringLiteral("P");
-    save_label_btn->setVisible(custom);
-    delete_label_btn->setVisible(custom);
-    prod_list = custom ? QList<StockProduct>{} : printHost().stockProducts(Label_ComboBox->currentText());
+    if (Label_ComboBox->currentText() == QLatin1String("Custom")) {
+        layout.cus_or_pre = QStringLiteral("C");
+        prod_list.clear();
+        Refresh_And_Reload_Product_Number_Combo(QString());
+        return;
+    }
+    layout.cus_or_pre = QStringLiteral("P");
+    save_label_btn->hide();
+    delete_label_btn->hide();
+    prod_list = printHost().stockProducts(Label_ComboBox->currentText());
     {
         const QSignalBlocker quiet(Product_num_ComboBox);
         Product_num_ComboBox->clear();
@@ -329,10 +339,40 @@ void Print_Wnd::vendorChosen() {
     // A vendor's stock is as its maker made it: its sizes are not typed.
     enable({Col_Stepper_pre, Row_Stepper_pre, horz_mar_Stepper_pre, vert_mar_Stepper_pre, width_Stepper_pre,
             height_Stepper_pre},
-           custom);
-    width_Text_pre->setReadOnly(!custom);
-    height_Text_pre->setReadOnly(!custom);
+           false);
+    width_Text_pre->setReadOnly(true);
+    height_Text_pre->setReadOnly(true);
     Read_Selected_Product_Label_Value();
+}
+
+void Print_Wnd::Refresh_And_Reload_Product_Number_Combo(const QString& select) {
+    {
+        const QSignalBlocker quiet(Product_num_ComboBox);
+        Product_num_ComboBox->clear();
+        Product_num_ComboBox->addItems(Custom_Stock_Names());
+        const int chosen = Product_num_ComboBox->findText(select);
+        Product_num_ComboBox->setCurrentIndex(select.isEmpty() || chosen < 0 ? 0 : chosen);
+    }
+    if (layout.cus_or_pre == QLatin1String("C") && select.isEmpty()) {
+        enable({Col_Stepper_pre, Row_Stepper_pre, horz_mar_Stepper_pre, vert_mar_Stepper_pre, width_Stepper_pre,
+                height_Stepper_pre},
+               true);
+        width_Text_pre->setReadOnly(false);
+        height_Text_pre->setReadOnly(false);
+        save_label_btn->show();
+        delete_label_btn->show();
+    }
+    Check_delete_label_buttom_status();
+    // Chosen from code as a user would choose it: the stock is read.
+    productChosen();
+}
+
+void Print_Wnd::Check_delete_label_buttom_status() {
+    delete_label_btn->setEnabled(Product_number_count() >= 2);
+}
+
+int Print_Wnd::Product_number_count() const {
+    return Product_num_ComboBox->count();
 }
 
 void Print_Wnd::productChosen() {
@@ -341,9 +381,47 @@ void Print_Wnd::productChosen() {
     Read_Selected_Product_Label_Value();
 }
 
+// A custom stock's fifteen fields into the stock panel; false (nothing changed) when it cannot
+// be read.
+static bool readCustomStock(Print_Wnd& w, const QString& name) {
+    const std::optional<QStringList> stock = Read_Custom_Stock(name);
+    if (!stock)
+        return false;
+    const QStringList& f = *stock;
+    const auto whole = [](QLineEdit* field, QSpinBox* stepper, const QString& text) {
+        const QSignalBlocker quiet(stepper);
+        field->setText(text);
+        stepper->setValue(text.trimmed().toInt());
+    };
+    const auto decimal = [](QLineEdit* field, QDoubleSpinBox* stepper, const QString& text) {
+        const QSignalBlocker quiet(stepper);
+        field->setText(text);
+        stepper->setValue(decimalOf(field));
+    };
+    whole(w.Col_Text_pre, w.Col_Stepper_pre, f[0]);
+    whole(w.Row_Text_pre, w.Row_Stepper_pre, f[1]);
+    w.left_mar_pre->setText(f[2]);
+    w.top_mar_pre->setText(f[3]);
+    decimal(w.horz_mar_Text_pre, w.horz_mar_Stepper_pre, f[4]);
+    decimal(w.vert_mar_Text_pre, w.vert_mar_Stepper_pre, f[5]);
+    decimal(w.width_Text_pre, w.width_Stepper_pre, f[6]);
+    decimal(w.height_Text_pre, w.height_Stepper_pre, f[7]);
+    QLabel* const texts[] = {w.paper_used_pre,  w.orientation_pre,  w.page_size_pre, w.page_width_pre,
+                             w.page_height_pre, w.layout_group_pre, w.description_pre};
+    for (int i = 0; i < 7; ++i)
+        texts[i]->setText(f[8 + i]);
+    w.layout.predef_page_wdt = std::ceil(MM_to_Points_Convert(decimalOf(f[11])));
+    w.layout.predef_page_hgt = std::ceil(MM_to_Points_Convert(decimalOf(f[12])));
+    return true;
+}
+
 void Print_Wnd::Read_Selected_Product_Label_Value() {
     const int index = Product_num_ComboBox->currentIndex();
-    if (layout.cus_or_pre == QLatin1String("P") && index >= 0 && index < prod_list.size()) {
+    if (layout.cus_or_pre == QLatin1String("C")) {
+        if (index < 0 || !readCustomStock(*this, Product_num_ComboBox->currentText()))
+            return;
+        PrintView->resize(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt).toSize());
+    } else if (index >= 0 && index < prod_list.size()) {
         const StockProduct& p = prod_list[index];
         const auto twoPlaces = [](float v) { return QString::asprintf("%.2f", v); };
         setWhole(Row_Text_pre, Row_Stepper_pre, std::max(1, p.rows_text.trimmed().toInt()));
@@ -363,14 +441,17 @@ void Print_Wnd::Read_Selected_Product_Label_Value() {
         page_height_pre->setText(twoPlaces(p.paper_height));
         layout_group_pre->setText(p.layout_group);
         description_pre->setText(p.description);
-        layout.predef_page_wdt = MM_to_Points_Convert(p.paper_width);
-        layout.predef_page_hgt = MM_to_Points_Convert(p.paper_height);
+        layout.predef_page_wdt = std::ceil(MM_to_Points_Convert(p.paper_width));
+        layout.predef_page_hgt = std::ceil(MM_to_Points_Convert(p.paper_height));
+        PrintView->resize(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt).toSize());
+    } else {
+        return;
     }
     Check_Max_Cell_Value();
 }
 
 void Print_Wnd::printerChosen() {
-    printerName = Printer_ComboBox->currentText();
+    setPrintInfoPrinter(Printer_ComboBox->currentText());
     Set_values_From_Printer();
 }
 

@@ -93,10 +93,9 @@ bool Print_Wnd::Open_Print_Wnd() {
             Label_ComboBox->clear();
             Label_ComboBox->addItems(host.stockVendors());
             Label_ComboBox->setCurrentIndex(0);
-            const QSignalBlocker quietProducts(Product_num_ComboBox);
-            Product_num_ComboBox->clear();
-            prod_list.clear();
         }
+        prod_list.clear();
+        Refresh_And_Reload_Product_Number_Combo(QString());
         // 4: every record.
         All_print_rd->setChecked(true);
         sheetcontrols::setWhole(from_Text, from_Stepper, 1);
@@ -124,6 +123,7 @@ bool Print_Wnd::Open_Print_Wnd() {
                 print_qty_chk->setChecked(!series);
                 print_wd_pq_opt = true;
                 Total_Label_Wd_PQ = host.Total_Label_Wd_PQ();
+                host.Add_Records_In_List(true);
                 Total_Label = series ? host.Total_Barcode_Label_wd_Batch() : Total_Label_Wd_PQ;
                 Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
                 sheetcontrols::setWhole(To_Text, To_Stepper, Total_Stepper->value());
@@ -191,11 +191,13 @@ bool Print_Wnd::Open_Print_Wnd() {
             if (Printer_ComboBox->count() > 0)
                 Printer_ComboBox->setCurrentIndex(0);
         }
-        printerName = Printer_ComboBox->currentText();
+        setPrintInfoPrinter(Printer_ComboBox->currentText());
         // 8 to 10.
         Set_values_From_Printer();
         Check_Max_Cell_Value();
         Refresh_Preview();
+        // The first profile's settings, when there is one.
+        Load_Print_Profile();
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
         Show_MessageBox(QString::fromUtf8(failure.what()));
@@ -264,7 +266,7 @@ void Print_Wnd::Execute_Printing(bool preview) {
             Show_MessageBox(QStringLiteral("There is no barcode to print."));
             return;
         }
-        if (!preview && printerName.isEmpty()) {
+        if (!preview && printInfoPrinter().isEmpty()) {
             Show_MessageBox(QStringLiteral("No printer is installed."));
             return;
         }
@@ -341,7 +343,7 @@ void Print_Wnd::startRealJob(const std::shared_ptr<const SheetJob>& job, int cop
     run->job = job;
     run->view = std::make_unique<Printing_View>(*job);
     run->sheets = run->view->numberOfPages();
-    run->printer = Make_Job_Printer(printerName, job->paper);
+    run->printer = Make_Job_Printer(printInfoPrinter(), job->paper);
     if (run->printer->outputFormat() == QPrinter::PdfFormat && !run->printer->outputFileName().isEmpty()) {
         run->finalFile = run->printer->outputFileName();
         run->printer->setOutputFileName(run->finalFile + QStringLiteral(".part"));
@@ -414,6 +416,8 @@ void Print_Wnd::connectControls() {
     connect(Orient_ComboBox, &QComboBox::currentIndexChanged, this, [this] { orientationChosen(); });
     connect(Label_ComboBox, &QComboBox::currentIndexChanged, this, [this] { vendorChosen(); });
     connect(Product_num_ComboBox, &QComboBox::currentIndexChanged, this, [this] { productChosen(); });
+    connect(save_label_btn, &QPushButton::clicked, this, &Print_Wnd::Save_Label_Pressed);
+    connect(delete_label_btn, &QPushButton::clicked, this, &Print_Wnd::Delete_Label_Pressed);
     connect(rd_manual, &QRadioButton::clicked, this, &Print_Wnd::Manual_Label_Changed);
     connect(rd_predefined, &QRadioButton::clicked, this, &Print_Wnd::Predefined_Label_Changed);
     connect(Auto_Center_chk_bx, &QCheckBox::clicked, this, &Print_Wnd::Auto_Center_Checked);

@@ -23,10 +23,14 @@ int fieldValue(const QLineEdit* field) {
     return field->text().trimmed().toInt();
 }
 
-float decimalOf(const QLineEdit* field) {
+float decimalOf(const QString& text) {
     bool ok = false;
-    const float value = field->text().trimmed().toFloat(&ok);
+    const float value = text.trimmed().toFloat(&ok);
     return ok && std::isfinite(value) ? value : 0.0f;
+}
+
+float decimalOf(const QLineEdit* field) {
+    return decimalOf(field->text());
 }
 
 void syncWhole(QObject* sender, QLineEdit* field, QSpinBox* stepper) {

@@ -24,7 +24,8 @@ namespace sheetcontrols {
 // Qt's check box has three states; only a checked box counts as on.
 bool on(const QCheckBox* box);
 int fieldValue(const QLineEdit* field);
-// The field's decimal; 0 when it holds none.
+// The field's (or the text's) decimal; 0 when it holds none.
+float decimalOf(const QString& text);
 float decimalOf(const QLineEdit* field);
 // A field and its arrows follow each other: the arrows' sender gives the field its value, any
 // other sender the arrows the field's.

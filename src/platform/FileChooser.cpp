@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMutex>
 
 namespace tw {
@@ -20,10 +21,16 @@ std::shared_ptr<FileChooser>& installed() {
     return c;
 }
 
-void addAccessoryCombo(QFileDialog& dialog, const FileChooserRequest& request) {
+// The name field's text with `extension` in place of its own.
+QString withExtension(const QString& name, const QString& extension) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot > 0 ? name.left(dot) : name) + QLatin1Char('.') + extension;
+}
+
+QComboBox* addAccessoryCombo(QFileDialog& dialog, const FileChooserRequest& request) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (request.accessoryComboName.isEmpty() || !grid)
-        return;
+        return nullptr;
     auto* combo = new QComboBox(&dialog);
     combo->setObjectName(request.accessoryComboName);
     combo->clear();
@@ -32,11 +39,28 @@ void addAccessoryCombo(QFileDialog& dialog, const FileChooserRequest& request) {
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(QStringLiteral("Format:"), &dialog), row, 0);
     grid->addWidget(combo, row, 1);
+    if (request.accessoryExtensionForRow) {
+        const auto extensionFor = request.accessoryExtensionForRow;
+        QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog, [&dialog, extensionFor](int chosen) {
+            const QString extension = extensionFor(chosen);
+            if (extension.isEmpty())
+                return;
+            dialog.setNameFilter(fileChooserFilter({extension}));
+            dialog.setDefaultSuffix(extension);
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                if (!name->text().isEmpty())
+                    name->setText(withExtension(name->text(), extension));
+        });
+    }
+    return combo;
 }
 
 class FileDialogChooser final : public FileChooser {
   public:
-    QString choose(const FileChooserRequest& request) override {
+    QString choose(const FileChooserRequest& request) override { return chooseWithAccessory(request).path; }
+
+    FileChooserAnswer chooseWithAccessory(const FileChooserRequest& request) override {
+        QComboBox* accessory = nullptr;
         QFileDialog dialog(nullptr, request.title, request.directory);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         switch (request.kind) {
@@ -52,7 +76,7 @@ class FileDialogChooser final : public FileChooser {
             // A name typed without the extension gets the first one.
             if (!request.extensions.isEmpty())
                 dialog.setDefaultSuffix(request.extensions.front());
-            addAccessoryCombo(dialog, request);
+            accessory = addAccessoryCombo(dialog, request);
             break;
         case FileChooserKind::Folder:
             dialog.setFileMode(QFileDialog::Directory);
@@ -64,7 +88,7 @@ class FileDialogChooser final : public FileChooser {
         // Through the one modal runner, so a tool or a test sees the panel like any other window.
         if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        return dialog.selectedFiles().front();
+        return FileChooserAnswer{dialog.selectedFiles().front(), accessory ? accessory->currentIndex() : -1};
     }
 };
 } // namespace
@@ -82,6 +106,15 @@ QString runFileChooser(const FileChooserRequest& request) {
         chooser = installed();
     }
     return chooser ? chooser->choose(request) : QString();
+}
+
+FileChooserAnswer runFileChooserWithAccessory(const FileChooserRequest& request) {
+    std::shared_ptr<FileChooser> chooser;
+    {
+        QMutexLocker lock(&chooserMutex());
+        chooser = installed();
+    }
+    return chooser ? chooser->chooseWithAccessory(request) : FileChooserAnswer{};
 }
 
 QString fileChooserFilter(const QStringList& extensions) {

@@ -3,6 +3,7 @@
 // the program, scripted paths or a cancel in tests.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace tw {
@@ -19,6 +20,15 @@ struct FileChooserRequest {
     // with the first selected (the save panel's accessory view); none when the name is empty.
     QString accessoryComboName;
     QStringList accessoryChoices;
+    // With the accessory: the extension a row stands for. A change of row then gives the name
+    // field that extension in place of its own and allows only that type from then on.
+    std::function<QString(int row)> accessoryExtensionForRow;
+};
+
+// The chosen path (empty when cancelled) and the accessory's row at that moment (-1: none).
+struct FileChooserAnswer {
+    QString path;
+    int accessoryRow = -1;
 };
 
 class FileChooser {
@@ -26,11 +36,16 @@ class FileChooser {
     virtual ~FileChooser() = default;
     // The chosen path, or the empty string when cancelled.
     virtual QString choose(const FileChooserRequest& request) = 0;
+    // The same with the accessory's row; choosers without one answer its first row.
+    virtual FileChooserAnswer chooseWithAccessory(const FileChooserRequest& request) {
+        return FileChooserAnswer{choose(request), request.accessoryChoices.isEmpty() ? -1 : 0};
+    }
 };
 
 // Installs the chooser; returns the previous one. With none installed every panel cancels.
 std::shared_ptr<FileChooser> setFileChooser(std::shared_ptr<FileChooser> chooser);
 QString runFileChooser(const FileChooserRequest& request);
+FileChooserAnswer runFileChooserWithAccessory(const FileChooserRequest& request);
 
 // The name filter of a request: each extension in both letter cases ("*.png *.PNG").
 QString fileChooserFilter(const QStringList& extensions);

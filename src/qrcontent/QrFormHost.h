@@ -2,6 +2,8 @@
 // Where the QR content forms report their edits. Both form sets (the advanced QR mode's and the
 // QR content editor's) report to the main window, which hands the rebuild to the editor while it
 // runs and keeps it otherwise.
+#include "model/Globals.h"
+
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -15,8 +17,6 @@ class QrFormHost {
     virtual QString Composing_Qr_Payload() const = 0;
 };
 
-// On while the QR content editor runs; its forms' edits then go to the editor.
-extern std::atomic<uint8_t> QR_Val_Edit;
 // On while the advanced QR mode fills a form from its memory: the memory is then read but never
 // written.
 extern std::atomic<uint8_t> ADV_QR_Var_loading;

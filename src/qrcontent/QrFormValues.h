@@ -18,26 +18,31 @@ struct QrTextPanel {
     QString Text_Field = QStringLiteral("Sample Text"); // multi-line
     QString Call_Value_field;
     QString URL_Value_field;
+    bool operator==(const QrTextPanel&) const = default;
 };
 
 struct QrSmsPanel {
     QString Number_Field;
     QString Message_field; // multi-line
+    bool operator==(const QrSmsPanel&) const = default;
 };
 
 struct QrContactPanel {
     QString First_Name, Last_Name, Mobile, Phone, Company, Position, Phone_Work, Fax, Email,
         Website, Email_Work, Street, City, State, Zip, Country;
+    bool operator==(const QrContactPanel&) const = default;
 };
 
 struct QrSocialPanel {
     QString URL_label;
+    bool operator==(const QrSocialPanel&) const = default;
 };
 
 struct QrEmailPanel {
     QString Email_ID_field;
     QString Subject_field;
     QString Message_Field; // multi-line
+    bool operator==(const QrEmailPanel&) const = default;
 };
 
 // The link radio's partner (`Zoom_Crd_radio`) is always its opposite, and the boxes behind the
@@ -47,6 +52,7 @@ struct QrMeetingPanel {
     QString URL_Path_Field;
     QString ID_Field;
     QString Pwd_Field;
+    bool operator==(const QrMeetingPanel&) const = default;
 };
 
 struct QrWifiPanel {
@@ -55,6 +61,7 @@ struct QrWifiPanel {
     int encryption = 0; // selected index, -1 for none
     QString encryption_title = wifiEncryptionTitle(0); // the selected item's title
     bool hidden_radio = false; // `Visible_radio` is its opposite
+    bool operator==(const QrWifiPanel&) const = default;
 };
 
 struct QrLocationPanel {
@@ -62,6 +69,7 @@ struct QrLocationPanel {
     QString URL_Path_Field;
     QString Latitude_Field;
     QString Longitude_Field;
+    bool operator==(const QrLocationPanel&) const = default;
 };
 
 // The pickers hold moments; their dates and times are read in the user's time zone.
@@ -73,15 +81,18 @@ struct QrEventPanel {
     QDateTime Time_From_Ctrl;
     QDateTime Date_To_Ctrl;
     QDateTime Time_To_Ctrl;
+    bool operator==(const QrEventPanel&) const = default;
 };
 
 struct QrUpiPanel {
     QString upi_id_field, name_field, amount_field, note_field;
+    bool operator==(const QrUpiPanel&) const = default;
 };
 
 struct QrCoinPanel {
     int crypto_type_matrix = 0; // selected column, 0 to 7
     QString wallet_address, recipient_field, amount_field, message_field;
+    bool operator==(const QrCoinPanel&) const = default;
 };
 
 struct QrFormValues {
@@ -96,6 +107,7 @@ struct QrFormValues {
     QrEventPanel event;
     QrUpiPanel upi;
     QrCoinPanel coin;
+    bool operator==(const QrFormValues&) const = default;
 };
 
 // The user's calendar settings that event dates are written and read with; tests fix them.

@@ -2,10 +2,12 @@
 // controls committed into the working copy, the OK checks and the ends of the modal run.
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/RoutingQrFormHost.h"
 
 #include "barcodegen/window/BarcodeWindow.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
+#include "model/DataSourceChange.h"
 #include "model/Globals.h"
 #include "model/SKTGraphic.h"
 #include "model/SKTGraphicKinds.h"
@@ -23,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -53,6 +57,25 @@ struct RecordingHost : BarcodeWindowHost {
         combo->addItems(columns);
         combo->setCurrentIndex(-1);
     }
+    // The first values of the series and columns, the viewers opened, the library's answer.
+    QHash<QString, QString> firstLines;
+    QHash<int, QString> firstCells;
+    QStringList opened;
+    int libraryAnswer = 0;
+    QString libraryFile;
+    int canvasRedraws = 0;
+    std::vector<SKTGraphic*> edited;
+    QString Get_First_Value_Of_Dataset(const QString& name) override { return firstLines.value(name); }
+    QString Get_First_Value_Of_Excel_Binding(int column) override { return firstCells.value(column); }
+    void Open_Series_Value_Box(const QString& name) override { opened << QStringLiteral("series ") + name; }
+    void Open_Excel_Data_Box() override { opened << QStringLiteral("spreadsheet"); }
+    int Open_Image_Library_Window(const QString& mode) override {
+        opened << QStringLiteral("library ") + mode;
+        return libraryAnswer;
+    }
+    QString lib_window_sel_file() override { return libraryFile; }
+    void Refresh_Canvas() override { ++canvasRedraws; }
+    void startEditingGraphic(SKTGraphic* graphic) override { edited.push_back(graphic); }
     void Set_Selected_Graphic(SKTGraphic* graphic) override { reselected.push_back(graphic); }
     void Show_Create_Modeless(QWidget*) override {}
     void Hide_Destroy_Modeless() override {}
@@ -554,3 +577,272 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
 }
 
 } // namespace
+
+// ---- Data sources, series, logo, resolution and the QR content button ----
+
+namespace {
+
+// The user picks item `index` of a list.
+void choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+QStringList items(const QComboBox* combo) {
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+} // namespace
+
+TEST_F(WindowTest, ResolutionPairAndItsHelp) {
+    const int saved = USED_DPI_VALUE;
+    auto* stepper = find<tw::Stepper>("dpi_Stepper");
+    auto* field = find<QLineEdit>("dpi_Text");
+    stepper->setValue(300);
+    EXPECT_EQ(USED_DPI_VALUE.load(), 300);
+    EXPECT_EQ(field->text(), QStringLiteral("300"));
+    // Typed and taken at the end of editing, as the stepper's value is; nonsense changes nothing.
+    field->setText(QStringLiteral("250"));
+    emit field->editingFinished();
+    EXPECT_EQ(stepper->value(), 250);
+    EXPECT_EQ(USED_DPI_VALUE.load(), 250);
+    field->setText(QStringLiteral("lots"));
+    emit field->editingFinished();
+    EXPECT_EQ(USED_DPI_VALUE.load(), 250);
+    find<QAbstractButton>("DPI_Help_Label")->click();
+    ASSERT_FALSE(host.help.isEmpty());
+    EXPECT_EQ(host.help.back(),
+              QStringLiteral("DPI (Dots Per Inch) :|Dots per inch is a measure of the resolution of printers in terms of "
+                             "Print Quality.\n\nBigger the DPI, Better the Print Quality. But File size of image also "
+                             "increases, as you choose bigger DPI."));
+    USED_DPI_VALUE = saved;
+}
+
+// The source list fills the three series lists and writes the binding into the working copy;
+// the series lists bind a part and bring in its first value when its box is ticked.
+TEST_F(WindowTest, SeriesListsBindTheWorkingCopy) {
+    host.series = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+    host.firstLines = {{QStringLiteral("Beta"), QStringLiteral("B-1")}, {QStringLiteral("Gamma"), QStringLiteral("G-1")}};
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    open(*g, [&](QDialog&) {
+        SKTGraphic& copy = *window->pass_barcode_control();
+        auto* value = find<QComboBox>("Batch_Series");
+        choose(find<QComboBox>("Data_source_type"), 1);
+        const QStringList expected = {QStringLiteral("<--Select-->"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                                      QStringLiteral("Gamma")};
+        for (const char* list : {"Batch_Series", "hdr_combo_list", "ftr_combo_list"}) {
+            EXPECT_EQ(items(find<QComboBox>(list)), expected) << list;
+            EXPECT_EQ(find<QComboBox>(list)->currentIndex(), 0) << list;
+        }
+        EXPECT_EQ(copy.data_source_type, 1);
+        EXPECT_FALSE(data_source_change);
+        EXPECT_TRUE(find<QLineEdit>("dataText")->isReadOnly());
+
+        choose(value, 2);
+        EXPECT_EQ(copy.batch_list_index, 1);
+        EXPECT_EQ(copy.batch_list_name, QStringLiteral("Beta"));
+        EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral("B-1"));
+        EXPECT_EQ(window->Get_Two_D_Value_From_Field(), QStringLiteral("B-1"));
+        EXPECT_FALSE(host.edited.empty());
+        // "<--Select-->" changes nothing.
+        choose(value, 0);
+        EXPECT_EQ(copy.batch_list_name, QStringLiteral("Beta"));
+        // The box off: editable, the list and its button off; the binding still follows the list.
+        find<QCheckBox>("use_value_series_chk")->click();
+        EXPECT_FALSE(find<QLineEdit>("dataText")->isReadOnly());
+        EXPECT_FALSE(value->isEnabled());
+        EXPECT_FALSE(find<QPushButton>("view_series_btn")->isEnabled());
+        find<QLineEdit>("dataText")->setText(QStringLiteral("typed"));
+        choose(value, 3);
+        EXPECT_EQ(copy.batch_list_name, QStringLiteral("Gamma"));
+        EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral("typed"));
+        // On again: the chosen series' first value comes back.
+        find<QCheckBox>("use_value_series_chk")->click();
+        EXPECT_TRUE(find<QLineEdit>("dataText")->isReadOnly());
+        EXPECT_TRUE(value->isEnabled());
+        EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral("G-1"));
+        // The header box off and on: the header takes its series' value again.
+        choose(find<QComboBox>("hdr_combo_list"), 2);
+        EXPECT_EQ(copy.batch_hdr_list_index, 1);
+        EXPECT_EQ(find<QLineEdit>("HeaderText")->text(), QStringLiteral("B-1"));
+
+        // Back to manual: the fields editable, the list controls hidden.
+        choose(find<QComboBox>("Data_source_type"), 0);
+        EXPECT_EQ(copy.data_source_type, 0);
+        for (const char* text : {"dataText", "HeaderText", "FooterText"})
+            EXPECT_FALSE(find<QLineEdit>(text)->isReadOnly()) << text;
+        EXPECT_FALSE(find<QPlainTextEdit>("dataText_2D")->isReadOnly());
+        for (const char* control : {"Batch_Series", "hdr_combo_list", "view_series_btn", "use_ftr_series_chk"})
+            EXPECT_TRUE(find<QWidget>(control)->isHidden()) << control;
+        return 0;
+    });
+}
+
+TEST_F(WindowTest, SpreadsheetListsSelectTheBoundColumn) {
+    host.spreadsheetBound = true;
+    host.firstCells = {{2, QStringLiteral(" ")}};
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->excel_col_indx = 3;
+    open(*g, [&](QDialog&) {
+        SKTGraphic& copy = *window->pass_barcode_control();
+        choose(find<QComboBox>("Data_source_type"), 2);
+        EXPECT_EQ(items(find<QComboBox>("hdr_combo_list")), host.columns);
+        EXPECT_EQ(find<QComboBox>("Batch_Series")->currentIndex(), 3);
+        EXPECT_EQ(find<QComboBox>("hdr_combo_list")->currentIndex(), 0);
+        EXPECT_EQ(find<QComboBox>("ftr_combo_list")->currentIndex(), 0);
+        EXPECT_EQ(copy.data_source_type, 2);
+        choose(find<QComboBox>("Batch_Series"), 2);
+        EXPECT_EQ(copy.excel_col_indx, 2);
+        EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral(" "));
+        return 0;
+    });
+}
+
+// A label of fixed values ignores the source list and the value list; a folder without series
+// refuses the series item and keeps what was typed.
+TEST_F(WindowTest, SourceChoicesThatChangeNothing) {
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    open(*g, [&](QDialog&) {
+        find<QLineEdit>("dataText")->setText(QStringLiteral("typed"));
+        host.series.clear();
+        choose(find<QComboBox>("Data_source_type"), 1);
+        EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please create batch processing series first.")});
+        EXPECT_EQ(find<QComboBox>("Data_source_type")->currentIndex(), 0);
+        EXPECT_EQ(find<QLineEdit>("dataText")->text(), QStringLiteral("typed"));
+        EXPECT_FALSE(find<QLineEdit>("dataText")->isReadOnly());
+        EXPECT_EQ(window->pass_barcode_control()->data_source_type, 0);
+        EXPECT_FALSE(data_source_change);
+        return 0;
+    });
+    host.series = {QStringLiteral("Alpha")};
+    Start_Card_Option = QStringLiteral("V");
+    open(*g, [&](QDialog&) {
+        auto* source = find<QComboBox>("Data_source_type");
+        source->addItem(QStringLiteral("Batch Processing Series")); // as a stored design may have left it
+        choose(source, 1);
+        EXPECT_EQ(window->pass_barcode_control()->data_source_type, 0);
+        EXPECT_FALSE(find<QLineEdit>("dataText")->isReadOnly());
+        return 0;
+    });
+}
+
+TEST_F(WindowTest, ViewButtonsByTheSource) {
+    host.series = {QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    host.spreadsheetBound = true;
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    open(*g, [&](QDialog&) {
+        auto* value = find<QComboBox>("Batch_Series");
+        auto* view = find<QPushButton>("view_series_btn");
+        view->click(); // manual: nothing
+        EXPECT_TRUE(host.opened.isEmpty());
+        EXPECT_TRUE(alerts->messages().isEmpty());
+        choose(find<QComboBox>("Data_source_type"), 1);
+        view->click(); // "<--Select-->"
+        value->setCurrentIndex(-1);
+        view->click(); // nothing chosen
+        EXPECT_EQ(alerts->messages(), (QStringList{QStringLiteral("Please select the series."),
+                                                   QStringLiteral("Please select the series.")}));
+        choose(find<QComboBox>("hdr_combo_list"), 2);
+        find<QPushButton>("view_hdr_series_btn")->click();
+        choose(find<QComboBox>("Data_source_type"), 2);
+        find<QPushButton>("view_ftr_series_btn")->click();
+        EXPECT_EQ(host.opened, (QStringList{QStringLiteral("series Beta"), QStringLiteral("spreadsheet")}));
+        return 0;
+    });
+}
+
+TEST_F(WindowTest, LogoFromThePictureLibrary) {
+    QTemporaryDir folder;
+    const QString wide = folder.filePath(QStringLiteral("wide.png"));
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setDotsPerMeterX(2835); // 72 dots per inch: a pixel is a point
+    picture.setDotsPerMeterY(2835);
+    ASSERT_TRUE(picture.save(wide));
+    auto* browse = find<QPushButton>("Use_Browse_Logo_Btn");
+    window->USE_QR_LOGO_PATH = QStringLiteral("before.png");
+    browse->click(); // the library answers 0
+    EXPECT_EQ(host.opened, QStringList{QStringLiteral("library QR")});
+    EXPECT_EQ(window->USE_QR_LOGO_PATH, QStringLiteral("before.png"));
+    host.libraryAnswer = 1;
+    host.libraryFile = wide;
+    browse->click();
+    EXPECT_EQ(Library_Selected_Image, wide);
+    EXPECT_EQ(window->USE_QR_LOGO_PATH, wide);
+    EXPECT_EQ(find<QPlainTextEdit>("Use_logo_path")->toPlainText(), wide);
+    EXPECT_DOUBLE_EQ(window->USE_QR_LOGO_IMG.size().width, 200);
+    EXPECT_DOUBLE_EQ(window->USE_QR_LOGO_IMG.size().height, 50);
+    host.libraryFile = folder.filePath(QStringLiteral("gone.png"));
+    browse->click();
+    EXPECT_FALSE(window->USE_QR_LOGO_IMG.isValid());
+    EXPECT_EQ(window->USE_QR_LOGO_PATH, host.libraryFile);
+}
+
+// The QR content button runs the content editor on the window's content.
+TEST_F(WindowTest, QrContentButtonRunsTheEditor) {
+    RoutingQrFormHost forms;
+    Edit_ADV_QR_Type editor(forms);
+    ONLY_QR_MODE = 1;
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->linear_or_2d = 1;
+    g->barcode_font_index = 16;
+    g->two_d_font_val = QStringLiteral("kept value");
+    // One runner for both windows: the editor's runs take `inEditor`.
+    std::function<int(QDialog&)> inEditor;
+    open(*g, [&](QDialog& d) {
+        if (d.objectName() == QLatin1String("Edit_ADV_QR_Type"))
+            return inEditor(d);
+        auto* button = find<QPushButton>("Edit_Qr_Code_Val_BTN");
+        EXPECT_TRUE(button->isEnabled());
+        inEditor = [](QDialog& d) {
+            d.findChild<QPlainTextEdit*>(QStringLiteral("Text_Field"))->setPlainText(QStringLiteral("not kept"));
+            return 0;
+        };
+        button->click();
+        EXPECT_EQ(QR_Val_Edit.load(), 0);
+        EXPECT_EQ(window->Get_Two_D_Value_From_Field(), QStringLiteral("kept value"));
+        EXPECT_EQ(find<QLabel>("Sel_Qr_type_TEXT")->text(), QStringLiteral("Text"));
+
+        // A kind without a display text of its own shows the payload as its display text.
+        find<QLabel>("Sel_Qr_type_TEXT")->setText(QStringLiteral("Fax"));
+        inEditor = [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+            return d.result();
+        };
+        button->click();
+        EXPECT_EQ(find<QPlainTextEdit>("AQR_Display_Text_View")->toPlainText(), QStringLiteral("kept value"));
+        EXPECT_EQ(find<QLabel>("Sel_Qr_type_TEXT")->text(), QStringLiteral("Fax"));
+
+        inEditor = [](QDialog& d) {
+            d.findChild<QToolButton*>(QStringLiteral("QR_Kind_Button_URL"))->click();
+            d.findChild<QLineEdit*>(QStringLiteral("URL_Value_field"))->setText(QStringLiteral("example.org"));
+            emit d.findChild<QLineEdit*>(QStringLiteral("URL_Value_field"))->textEdited(QStringLiteral("example.org"));
+            d.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+            return d.result();
+        };
+        button->click();
+        EXPECT_EQ(QR_Val_Edit.load(), 0);
+        EXPECT_EQ(find<QLabel>("Sel_Qr_type_TEXT")->text(), QStringLiteral("URL"));
+        EXPECT_TRUE(window->Get_Two_D_Value_From_Field().contains(QStringLiteral("example.org")));
+        EXPECT_TRUE(find<QPlainTextEdit>("AQR_Display_Text_View")->toPlainText().startsWith(QStringLiteral("URL")));
+        EXPECT_FALSE(find<tw::ImageView>("Sel_Qr_type_IMG")->image().isNull());
+        return 0;
+    });
+}
+
+TEST_F(WindowTest, TheSourceLogoResolutionAndQrControlsAreNamed) {
+    QStringList names;
+    for (const char* control : {"view_series_btn", "view_hdr_series_btn", "view_ftr_series_btn", "Use_Browse_Logo_Btn",
+                                "dpi_Text", "dpi_Stepper", "DPI_Help_Label", "Edit_Qr_Code_Val_BTN", "Data_source_type",
+                                "Batch_Series", "hdr_combo_list", "ftr_combo_list"}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(find<QWidget>(control));
+        ASSERT_NE(a, nullptr) << control;
+        const QString name = a->text(QAccessible::Name).trimmed();
+        EXPECT_FALSE(name.isEmpty()) << control;
+        EXPECT_FALSE(names.contains(name)) << control << " shares " << name.toStdString();
+        names << name;
+    }
+}

@@ -2,6 +2,7 @@
 #include "ExportTestSupport.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -52,7 +52,10 @@ class CommandLog : public OutputWindows, public DataSourceWindows, public ImageT
     void Open_Batch_Wizard() override { log << QStringLiteral("batch"); }
     void Open_Import_Wizard() override { log << QStringLiteral("import"); }
     void Open_Generate_List() override { log << QStringLiteral("generate"); }
-    void Open_Backup_Restore_Wnd() override { log << QStringLiteral("backup"); }
+    SeriesFolderAction Open_Backup_Restore_Wnd() override {
+        log << QStringLiteral("backup");
+        return SeriesFolderAction::None;
+    }
     int Open_Import_Excel(const QString&, const QString&) override { return 0; }
     void Open_Excel_Data_Box() override {}
     void Open_Series_Value_Box(const QString&) override {}

@@ -1,8 +1,7 @@
 // The print window as the real main window opens it from its Print toolbar item, driven through
 // its controls by the scripted modal runner; jobs printed into a PDF through the job printer and
 // read back with pdfinfo and zbarimg.
-#include "BoundDesign.h"
-#include "MainWindowFixture.h"
+#include "PrintScene.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -12,6 +11,9 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/Units.h"
 #include "model/SKTText.h"
+#include "mainwindow/SettingControls.h"
+#include "model/Globals.h"
+#include "output/CustomStocks.h"
 #include "output/JobPrinter.h"
 #include "output/PrintInfo.h"
 #include "output/Print_Wnd.h"
@@ -38,71 +40,7 @@
 
 namespace {
 
-struct PrintScene {
-    ScopedScriptedAlerts alerts;
-    ScopedScriptedModalRunner runner;
-    std::unique_ptr<BuiltWindow> w = buildWindow(Edition::Full);
-    SKTWindowController& c = *w->controller;
-    QTemporaryDir dir;
-    QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
-
-    PrintScene() {
-        setPrintInfo(sharedPrintInfo());
-        setInstalledPrintersForTests(QStringList{QStringLiteral("Test Printer")});
-        setJobPrinterFileForTests(pdf);
-    }
-    ~PrintScene() {
-        Wait_For_Progress_Jobs(30000);
-        setJobPrinterFileForTests(QString());
-        setInstalledPrintersForTests(std::nullopt);
-        w.reset();
-        Barcode_Setting_Or_Designing_Mode = 0;
-        Use_Data_Sheet_Values = false;
-        Use_Excel_Binding_Values = false;
-    }
-
-    // The design mode with a 180 x 120 pt label holding a text and a Code 128 barcode.
-    void designLabel() {
-        c.Designing_Mode_Select();
-        Set_Document_Size(180, 120);
-        SetDocumentCanvasSize(*c.graphicView(), 180, 120);
-        auto text = std::make_shared<SKTText>();
-        text->setBounds({10, 10, 120, 24});
-        text->Set_text_value(QStringLiteral("Shelf label"));
-        w->document->addInGraphics(text);
-        BarcodeGenSettings code128;
-        code128.title = QStringLiteral("Code 128");
-        auto barcode = std::make_shared<SKTBarcode>();
-        barcode->setBounds({20, 50, 140, 60});
-        barcode->Set_Batch_Record_Image(Get_Image_From_Val(code128, QStringLiteral("SHELF-7"), QString(), QString()));
-        w->document->addInGraphics(barcode);
-    }
-
-    // Runs the Print toolbar item with `script` driving the window; the window the script saw.
-    Print_Wnd* open(const std::function<void(Print_Wnd&)>& script) {
-        Print_Wnd* seen = nullptr;
-        runner->script = [&](QDialog& dialog) {
-            if (auto* window = dynamic_cast<Print_Wnd*>(&dialog)) {
-                seen = window;
-                script(*window);
-            }
-            return 0;
-        };
-        w->find<QAction>("Print_Toolbar_Item")->trigger();
-        return seen;
-    }
-};
-
-void type(QLineEdit* field, const QString& text) {
-    field->setText(text);
-    emit field->textEdited(text);
-    emit field->editingFinished();
-}
-
-bool printAndWait(Print_Wnd& p) {
-    p.print_btn->click();
-    return Wait_For_Progress_Jobs(60000);
-}
+using namespace printscene;
 
 TEST(PrintWindow, DesignModeWithoutBindingOpensForOneLabelOfTheCanvasSize) {
     PrintScene scene;
@@ -244,8 +182,13 @@ TEST(PrintWindow, AVendorStockFillsTheStockPanel) {
     scene.open([](Print_Wnd& p) {
         ASSERT_EQ(p.Label_ComboBox->findText(QStringLiteral("Acme")), 1);
         // Chosen while the manual layout is shown: nothing changes.
+        const int products = p.Product_num_ComboBox->count();
+        const QString rows = p.Row_Text_pre->text();
         p.Label_ComboBox->setCurrentIndex(1);
-        EXPECT_EQ(p.Product_num_ComboBox->count(), 0);
+        EXPECT_EQ(p.Product_num_ComboBox->count(), products);
+        if (products > 1)
+            p.Product_num_ComboBox->setCurrentIndex(1);
+        EXPECT_EQ(p.Row_Text_pre->text(), rows);
         EXPECT_EQ(p.layout.Manual_or_Pre, 0);
         p.Label_ComboBox->setCurrentIndex(0);
 
@@ -410,6 +353,201 @@ TEST(PrintWindow, BarcodeSettingModePrintsItsValueListInOrder) {
     });
     EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 1, scene.dir.path()), values);
     EXPECT_EQ(c.barcode.List->currentIndex().row(), 0); // the first value again
+}
+
+// The barcode setting mode with Code 128 values from the value list, print quantities as given.
+void barcodeModeWithQuantities(SKTWindowController& c, const QList<std::pair<QString, QString>>& rows) {
+    c.Barcode_Mode_Select();
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    QList<BarcodeValueRow> list;
+    for (const auto& [value, quantity] : rows)
+        list.append({value, QString(), QString(), quantity});
+    c.setListData_barcode(list);
+    c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
+    c.goButtonActionPerformed();
+}
+
+TEST(PrintWindow, AdvancedQrModeOpensForCopiesOfTheCode) {
+    PrintScene scene;
+    scene.c.Advance_QR_Mode_Select();
+    scene.open([&](Print_Wnd& p) {
+        EXPECT_FALSE(p.print_with_batch_chk->isEnabled());
+        EXPECT_TRUE(p.skip_inavlid_chk->isHidden());
+        EXPECT_TRUE(p.print_qty_chk->isHidden());
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("1"));
+        const tw::Picture& code = scene.c.advancedQrPreviewPicture;
+        ASSERT_TRUE(code.isValid());
+        EXPECT_NEAR(p.layout.label_width, code.size().width, 0.01);
+        type(p.Row_Text, QStringLiteral("2"));
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("2"));
+    });
+}
+
+TEST(PrintWindow, PrintQuantitiesRepeatEachValueInOrder) {
+    PrintScene scene;
+    barcodeModeWithQuantities(scene.c, {{"PQ-1", "2"}, {"PQ-2", "3"}, {"PQ-3", "1"}});
+    QList<QRectF> cells;
+    scene.open([&](Print_Wnd& p) {
+        EXPECT_TRUE(p.print_with_batch_chk->isChecked());
+        EXPECT_TRUE(p.print_qty_chk->isChecked());
+        EXPECT_FALSE(p.print_qty_chk->isHidden());
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("6"));
+        p.print_qty_chk->click();
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+        p.print_qty_chk->click();
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("6"));
+        type(p.Col_Text, QStringLiteral("3"));
+        type(p.Row_Text, QStringLiteral("2"));
+        type(p.horz_mar_Text, QStringLiteral("5"));
+        type(p.vert_mar_Text, QStringLiteral("5"));
+        ASSERT_TRUE(printAndWait(p));
+        cells = laidOutCells(p, 2, 3);
+        QCoreApplication::processEvents();
+        p.print_with_batch_chk->click();
+        EXPECT_EQ(p.Total_Text->text(), QString::number(p.layout.Print_Row * p.layout.Print_Col));
+        EXPECT_FALSE(p.print_qty_chk->isEnabled());
+    });
+    ASSERT_EQ(pdfreadback::pageCount(scene.pdf), 1);
+    EXPECT_EQ(pdfreadback::valuesInCells(scene.pdf, 1, scene.dir.path(), cells),
+              QStringList({"PQ-1", "PQ-1", "PQ-2", "PQ-2", "PQ-2", "PQ-3"}));
+    EXPECT_EQ(scene.c.barcode.List->currentIndex().row(), 0);
+}
+
+TEST(PrintWindow, ValuesFromASeriesHideThePrintQuantity) {
+    PrintScene scene;
+    SeriesFolderGuard folder;
+    writeSeries(QStringLiteral("Codes"), 5, QStringLiteral("S"));
+    SKTWindowController& c = scene.c;
+    barcodeModeWithQuantities(c, {});
+    c.settings().Data_Set_Sheet_RD->click();
+    c.settings().val_combo_list->setCurrentText(QStringLiteral("Codes"));
+    scene.open([&](Print_Wnd& p) {
+        EXPECT_TRUE(p.print_with_batch_chk->isChecked());
+        EXPECT_TRUE(p.print_qty_chk->isHidden());
+        EXPECT_FALSE(p.print_qty_chk->isChecked());
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("5"));
+    });
+}
+
+// The per-user folder of custom stocks pointed at a folder of the test's own.
+class CustomStockFolder {
+  public:
+    CustomStockFolder() : saved_(custom_label_path) { custom_label_path = dir_.path(); }
+    ~CustomStockFolder() { custom_label_path = saved_; }
+    QString path() const { return dir_.path(); }
+    void write(const QString& file, const QByteArray& content) const {
+        QFile f(dir_.filePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // A stock file of the given strings.
+    void stock(const QString& file, const QStringList& fields) const {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<array>\n";
+        for (const QString& field : fields)
+            xml += "\t<string>" + field.toUtf8() + "</string>\n";
+        write(file, xml + "</array>\n</plist>\n");
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString saved_;
+};
+
+const QStringList kLetterStock = {"2",      "4",         "5.00",          "6.00",   "3.00",   "1.50",
+                                  "101.60", "50.80",     "Letter",        "Portrait", "215.90 x 279.40",
+                                  "215.90", "279.40",    "Shipping",      "Two by four on Letter"};
+
+TEST(PrintWindow, TheStockPanelListsAndReadsTheUsersOwnStocks) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    CustomStockFolder stocks;
+    stocks.stock(QStringLiteral("B.zlk"), kLetterStock);
+    QStringList other = kLetterStock;
+    other[0] = QStringLiteral("1");
+    other[8] = QStringLiteral("A4");
+    stocks.stock(QStringLiteral("A.ZLK"), other);
+    stocks.stock(QStringLiteral("Short.zlk"), kLetterStock.mid(0, 14));
+    stocks.write(QStringLiteral("y.txt"), "not a stock");
+    stocks.write(QStringLiteral("Broken.zlk"), "not a list");
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        p.rd_predefined->click();
+        QStringList items;
+        for (int i = 0; i < p.Product_num_ComboBox->count(); ++i)
+            items << p.Product_num_ComboBox->itemText(i);
+        EXPECT_EQ(items, QStringList({"A", "B", "Broken", "Short"}));
+        EXPECT_EQ(p.layout.cus_or_pre, QStringLiteral("C"));
+        EXPECT_FALSE(p.save_label_btn->isHidden());
+        EXPECT_TRUE(p.delete_label_btn->isEnabled());
+        EXPECT_TRUE(p.width_Stepper_pre->isEnabled());
+        EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("1"));
+        EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("A4"));
+
+        p.Product_num_ComboBox->setCurrentText(QStringLiteral("B"));
+        const std::pair<QLineEdit*, QString> shown[] = {
+            {p.Col_Text_pre, "2"},          {p.Row_Text_pre, "4"},          {p.left_mar_pre, "5.00"},
+            {p.top_mar_pre, "6.00"},        {p.horz_mar_Text_pre, "3.00"}, {p.vert_mar_Text_pre, "1.50"},
+            {p.width_Text_pre, "101.60"},  {p.height_Text_pre, "50.80"}};
+        for (const auto& [field, text] : shown)
+            EXPECT_EQ(field->text(), text) << qPrintable(field->objectName());
+        EXPECT_EQ(p.Row_Stepper_pre->value(), 4);
+        EXPECT_NEAR(p.width_Stepper_pre->value(), 101.6, 0.001);
+        EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("Letter"));
+        EXPECT_EQ(p.page_size_pre->text(), QStringLiteral("215.90 x 279.40"));
+        EXPECT_EQ(p.description_pre->text(), QStringLiteral("Two by four on Letter"));
+        EXPECT_FLOAT_EQ(p.layout.predef_page_wdt, std::ceil(MM_to_Points_Convert(215.9f)));
+
+        // A file that is not fifteen strings changes no field.
+        for (const QString& unreadable : {QStringLiteral("Short"), QStringLiteral("Broken")}) {
+            p.Product_num_ComboBox->setCurrentText(unreadable);
+            EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("2")) << qPrintable(unreadable);
+            EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("Letter")) << qPrintable(unreadable);
+        }
+    });
+}
+
+TEST(PrintWindow, TheLastOwnStockCannotBeDeleted) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    CustomStockFolder stocks;
+    stocks.stock(QStringLiteral("Only.zlk"), kLetterStock);
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        p.rd_predefined->click();
+        EXPECT_EQ(p.Product_number_count(), 1);
+        EXPECT_FALSE(p.delete_label_btn->isEnabled());
+        stocks.stock(QStringLiteral("Second.zlk"), kLetterStock);
+        p.Refresh_And_Reload_Product_Number_Combo(QStringLiteral("Second"));
+        EXPECT_EQ(p.Product_num_ComboBox->currentText(), QStringLiteral("Second"));
+        EXPECT_TRUE(p.delete_label_btn->isEnabled());
+    });
+}
+
+// A Letter stock while the printer holds A4: the paper question comes first, and No leaves the
+// window as it was.
+TEST(PrintWindow, AStockOnOtherPaperAsksFirstAndNoChangesNothing) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    CustomStockFolder stocks;
+    stocks.stock(QStringLiteral("Letter.zlk"), kLetterStock);
+    scene.designLabel();
+    scene.alerts->answer(1); // No
+    scene.open([&](Print_Wnd& p) {
+        p.rd_predefined->click();
+        ASSERT_NE(p.Paper_id->text(), QStringLiteral("Letter"));
+        const SheetLayout before = p.layout;
+        const QString rows = p.Row_Text_pre->text();
+        const QString total = p.Total_Text->text();
+        p.print_btn->click();
+        EXPECT_EQ(p.layout.Print_Row, before.Print_Row);
+        EXPECT_EQ(p.layout.Print_Col, before.Print_Col);
+        EXPECT_EQ(p.layout.Left_Mar, before.Left_Mar);
+        EXPECT_EQ(p.Row_Text_pre->text(), rows);
+        EXPECT_EQ(p.Total_Text->text(), total);
+        EXPECT_FALSE(p.isPrinting());
+    });
+    ASSERT_EQ(scene.alerts->messages().size(), 1);
+    EXPECT_TRUE(scene.alerts->messages().first().startsWith(QStringLiteral("The Printer Paper is different")));
+    EXPECT_FALSE(QFile::exists(scene.pdf));
 }
 
 } // namespace

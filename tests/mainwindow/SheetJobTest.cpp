@@ -84,6 +84,8 @@ TEST(SheetJobFromMainWindow, BarcodeSettingModePrintsItsValueListAndSelectsTheFi
     c.Select_Valid_Value_For_Barcode_Setting_Mode(2);
     c.goButtonActionPerformed();
     c.Check_Series_Or_Excel_Use_or_not();
+    // The job reads the record grid, which the print window builds as it opens.
+    c.Add_Records_In_List(true);
 
     const QString pdf = scene.print(3);
     ASSERT_FALSE(pdf.isEmpty());

@@ -11,6 +11,7 @@ add_executable(tagwright_screenshot ${CMAKE_CURRENT_LIST_DIR}/screenshot/Screens
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/QrKindPictures.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/BarcodeWindowScenarios.cpp
                                     ${CMAKE_CURRENT_LIST_DIR}/screenshot/ValueListScenarios.cpp
+                                    ${CMAKE_CURRENT_LIST_DIR}/screenshot/QrEditorScenarios.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CanvasScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/ToolScreenshots.cpp
                                     ${PROJECT_SOURCE_DIR}/tests/canvas/screenshots/CommandScreenshots.cpp)

@@ -32,3 +32,9 @@ tagwright_test(qrforms_tests
   LIBS tagwright_qrforms tagwright_qrcontent_samples Qt6::Test)
 target_compile_definitions(qrforms_tests PRIVATE TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
 target_include_directories(qrforms_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+
+# The QR content editor window on its own.
+tagwright_test(qreditor_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/QrEditorTest.cpp
+  LIBS tagwright_qrforms tagwright_qrcontent_samples Qt6::Test)
+target_include_directories(qreditor_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

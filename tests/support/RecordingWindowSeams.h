@@ -32,7 +32,10 @@ class RecordingDataSourceWindows : public DataSourceWindows {
     void Open_Batch_Wizard() override { opened << QStringLiteral("batch"); }
     void Open_Import_Wizard() override { opened << QStringLiteral("import"); }
     void Open_Generate_List() override { opened << QStringLiteral("generate"); }
-    void Open_Backup_Restore_Wnd() override { opened << QStringLiteral("backup"); }
+    SeriesFolderAction Open_Backup_Restore_Wnd() override {
+        opened << QStringLiteral("backup");
+        return SeriesFolderAction::None;
+    }
     // The import window answers this code.
     int importAnswer = 0;
     int Open_Import_Excel(const QString& mode, const QString& path) override {

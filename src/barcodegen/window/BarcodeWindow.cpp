@@ -177,6 +177,16 @@ void BarcodeWindow::connectControls() {
                              c_.bar_orient_combo, c_.qr_version_ComboBox, c_.qr_ec_lvl_ComboBox,
                              c_.qr_enc_mode_ComboBox, c_.dm_format_ComboBox, c_.dm_encoding_ComboBox})
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { comboBoxSelectionDidChange(combo); });
+    // The source and series lists act on a user's choice only: the window's own code chooses
+    // their items while it fills them, checks OK or refills them.
+    for (QComboBox* combo : {c_.Data_source_type, c_.Batch_Series, c_.hdr_combo_list, c_.ftr_combo_list})
+        connect(combo, &QComboBox::activated, this, [this, combo] { comboBoxSelectionDidChange(combo); });
+    connect(c_.view_series_btn, &QPushButton::clicked, this, [this] { View_batch_Series_Button(); });
+    connect(c_.view_hdr_series_btn, &QPushButton::clicked, this, [this] { View_Hedaer_Series_Button(); });
+    connect(c_.view_ftr_series_btn, &QPushButton::clicked, this, [this] { View_Footer_Series_Button(); });
+    connect(c_.Use_Browse_Logo_Btn, &QPushButton::clicked, this, [this] { Use_Browse_Logo_Btn_Clicked(); });
+    c_.Edit_Qr_Code_Val_BTN->setEnabled(true);
+    connect(c_.Edit_Qr_Code_Val_BTN, &QPushButton::clicked, this, [this] { Edit_Adv_QR_Value_Clicked(); });
     connect(c_.batch_help_btn, &QPushButton::clicked, this, [this] {
         for (const PanelHelp& help : Barcode_Panel_Help_Texts())
             if (QLatin1String(help.button) == QLatin1String("Batch_Help_Button"))
@@ -216,6 +226,14 @@ void BarcodeWindow::comboBoxSelectionDidChange(QComboBox* combo) {
     // Code that fills the window chooses items too; only a user's choice acts.
     if (panelFillingGuard() || !combo)
         return;
+    if (combo == c_.Data_source_type) {
+        dataSourceChanged();
+        return;
+    }
+    if (combo == c_.Batch_Series || combo == c_.hdr_combo_list || combo == c_.ftr_combo_list) {
+        listComboChanged(combo);
+        return;
+    }
     const QString title = combo->currentText();
     if (combo == c_.DPI_ComboBox) {
         const bool custom = title == QLatin1String("Custom");
@@ -611,11 +629,8 @@ void BarcodeWindow::useSeries(QCheckBox* box, const std::vector<QWidget*>& texts
     combo->setEnabled(bound);
     view->setEnabled(bound);
     // Chosen again, so that the list's own handler puts the series' value into the field.
-    if (bound && combo->currentIndex() > 0) {
-        const int chosen = combo->currentIndex();
-        combo->setCurrentIndex(-1);
-        combo->setCurrentIndex(chosen);
-    }
+    if (bound && combo->currentIndex() > 0)
+        comboBoxSelectionDidChange(combo);
 }
 
 void BarcodeWindow::Use_Value_Series_Chk() {

@@ -76,6 +76,17 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     void Use_Hedaer_Series_Chk();
     void Use_Footer_Series_Chk();
     void Refresh_batch_combos();
+    // The three view buttons: the series chosen in the list, or the design's spreadsheet table.
+    void View_batch_Series_Button();
+    void View_Hedaer_Series_Button();
+    void View_Footer_Series_Button();
+    void Use_Browse_Logo_Btn_Clicked();
+    // The QR content editor on the window's content; its result drawn at once.
+    void Edit_Adv_QR_Value_Clicked();
+    // The nine list controls: enabled with the fields read-only, or disabled with them editable;
+    // hidden or shown.
+    void Enable_Disable_Series_Control(bool on);
+    void Show_Hide_Series_Control(bool hide);
     void Add_Qr_Logo_Tab_Setting_Mode();
     void Remove_Qr_Logo_Tab_Setting_Mode();
     void Set_Two_D_Value_in_Field(const QString& value);
@@ -133,6 +144,11 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     void fillSeriesCombos(int source);
     void useSeries(QCheckBox* box, const std::vector<QWidget*>& texts, QComboBox* combo, QPushButton* view);
     void showRowCaptions();
+    void viewSeries(QComboBox* combo);
+    std::vector<QWidget*> seriesControls() const;
+    // The rows of the list handler for the source list and for the three series lists.
+    void dataSourceChanged();
+    void listComboChanged(QComboBox* combo);
 
     BarcodeWindowHost& host_;
     BarcodeWindowControls c_;

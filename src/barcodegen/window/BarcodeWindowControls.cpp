@@ -115,8 +115,6 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
     c.Sel_Qr_type_IMG->setFixedSize(32, 32);
     c.Sel_Qr_type_TEXT = label("Sel_Qr_type_TEXT", QString());
     c.Edit_Qr_Code_Val_BTN = named(new QPushButton(QStringLiteral("Edit QR Content…")), "Edit_Qr_Code_Val_BTN");
-    // The QR content editor enables it once it is there to open.
-    c.Edit_Qr_Code_Val_BTN->setEnabled(false);
     kindLayout->addWidget(c.barcodeTypePopup, 1);
     kindLayout->addWidget(c.Sel_Qr_type_IMG);
     kindLayout->addWidget(c.Sel_Qr_type_TEXT, 1);

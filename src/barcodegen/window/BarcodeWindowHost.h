@@ -29,6 +29,21 @@ class BarcodeWindowHost {
     // "<--Select-->" then the design's spreadsheet column titles.
     virtual void Fill_Excel_Col_Name_In_Combo(QComboBox* combo) = 0;
 
+    // The first line of the named series (`Get_First_Value_Of_Dataset`), "" when it is gone; the
+    // first row's cell of column k of the design's spreadsheet (`Get_First_Value_Of_Excel_Binding`).
+    virtual QString Get_First_Value_Of_Dataset(const QString& name) = 0;
+    virtual QString Get_First_Value_Of_Excel_Binding(int column) = 0;
+    // The read-only viewers of a series and of the design's spreadsheet table.
+    virtual void Open_Series_Value_Box(const QString& name) = 0;
+    virtual void Open_Excel_Data_Box() = 0;
+    // The picture library in `mode` ("QR" for logos): 1 when a picture was chosen, whose file is
+    // then `lib_window_sel_file`.
+    virtual int Open_Image_Library_Window(const QString& mode) = 0;
+    virtual QString lib_window_sel_file() = 0;
+    // The label's redraw, and the canvas's in-place editing of `graphic` (which no kind offers).
+    virtual void Refresh_Canvas() = 0;
+    virtual void startEditingGraphic(SKTGraphic* graphic) = 0;
+
     // `Set_Selected_Graphic:`: the canvas's own selected graphic.
     virtual void Set_Selected_Graphic(SKTGraphic* graphic) = 0;
 

@@ -24,8 +24,15 @@ QrFormPanels makeSet(QrFormHost& host, QWidget* parent, const QDateTime& now) {
     p.upi = new Upi(host, parent);
     p.coin = new Coin(host, parent);
     p.event->setPickers(now);
-    for (QrForm* form : p.all())
+    // A form that takes the keyboard focus itself (the message form's keys) is named too.
+    static const char* const names[] = {"Text content",    "Message content", "Contact content", "Profile content",
+                                        "Email content",   "Meeting content", "Wi-Fi content",   "Location content",
+                                        "Event content",   "Payment content", "Coin payment content"};
+    int i = 0;
+    for (QrForm* form : p.all()) {
+        form->setAccessibleName(QLatin1String(names[i++]));
         form->hide();
+    }
     return p;
 }
 

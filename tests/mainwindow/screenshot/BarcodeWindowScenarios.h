@@ -3,6 +3,6 @@
 // which the tool's modal runner writes beside the main window.
 class SKTWindowController;
 
-// `kind` "linear", "qr", "pdf417", "datamatrix", "fonts-colours" or "qr-only" (run the last with
+// `kind` "linear", "qr", "pdf417", "datamatrix", "fonts-colours", "series", "spreadsheet", "logo" or "qr-only" (run the last with
 // the QR-only edition).
 void barcodeWindowScenario(SKTWindowController& c, const char* kind);

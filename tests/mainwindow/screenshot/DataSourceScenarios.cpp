@@ -4,6 +4,8 @@
 #include "canvas/SKTGraphicView.h"
 #include "datasources/DataViewers.h"
 #include "datasources/Import_Excel.h"
+#include "datasources/Import_Excel_DataSheet.h"
+#include "datasources/Import_Wizard.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "datasources/SpreadsheetTableWindow.h"
@@ -14,7 +16,11 @@
 #include "model/SKTText.h"
 #include "platform/ModalRunner.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -147,3 +153,40 @@ int seriesViewerScenario(SKTWindowController& c, const QString& out) {
     sampleSeries();
     return writeWindow(out, [&c] { c.Open_Series_Value_Box(QStringLiteral("Guests")); });
 }
+
+int importWizardScenario(SKTWindowController&, const QString& out) {
+    sampleSeries();
+    Import_Wizard* wizard = Import_Wizard::defaultInstance();
+    wizard->file_name_required = 1;
+    wizard->file_name_Insert = 0;
+    return writeWindow(out, [wizard] { wizard->Open_Wnd(); },
+                       [wizard](QDialog&) {
+                           wizard->Text_RD->click();
+                           wizard->Text_path->setText(QStringLiteral("/home/user/Documents/guests.csv"));
+                           wizard->Text_file_name->setText(QStringLiteral("Guests 2027"));
+                       });
+}
+
+namespace {
+int spreadsheetToSeries(const QString& out, bool fill) {
+    sampleSeries();
+    const QString book = writeGuestWorkbook(sampleFolder());
+    Import_Excel_DataSheet* window = Import_Excel_DataSheet::defaultInstance();
+    return writeWindow(out, [&] { window->Open_excel_datasheet_Wnd(book); },
+                       [window, fill](QDialog&) {
+                           for (int row : {0, 1})
+                               if (QTableWidgetItem* item = window->ColList->item(row, 0))
+                                   item->setCheckState(Qt::Checked);
+                           if (QTableWidgetItem* name = window->ColList->item(1, 2))
+                               name->setText(QStringLiteral("Cities"));
+                           if (!fill)
+                               return;
+                           window->Fill_col_RD->click();
+                           window->matrix_fill_type->button(2)->click();
+                       });
+}
+} // namespace
+
+int spreadsheetToSeriesScenario(SKTWindowController&, const QString& out) { return spreadsheetToSeries(out, false); }
+
+int spreadsheetToSeriesFillScenario(SKTWindowController&, const QString& out) { return spreadsheetToSeries(out, true); }

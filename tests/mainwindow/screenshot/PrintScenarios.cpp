@@ -9,10 +9,15 @@
 #include "model/SKTBarcode.h"
 #include "model/SKTDocument.h"
 #include "model/SKTText.h"
+#include "output/Add_Print_Profile.h"
+#include "output/Custom_Product_Label.h"
 #include "output/JobPrinter.h"
 #include "output/PrintInfo.h"
 #include "output/Print_Wnd.h"
 #include "platform/ModalRunner.h"
+#include "output/PrintProfiles.h"
+
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,7 +41,9 @@ class ScriptedGrab : public tw::ModalRunner {
     QString out;
     bool written = false;
     int run(QDialog& dialog) override {
-        dialog.resize(dialog.sizeHint().expandedTo(QSize(900, 640)));
+        // The two small dialogs are shown at their own size, the windows at a working size.
+        const bool small = qobject_cast<Add_Print_Profile*>(&dialog) || qobject_cast<Custom_Product_Label*>(&dialog);
+        dialog.resize(small ? dialog.sizeHint() : dialog.sizeHint().expandedTo(QSize(900, 640)));
         dialog.show();
         QCoreApplication::processEvents();
         if (auto* window = dynamic_cast<Print_Wnd*>(&dialog)) {
@@ -141,5 +148,54 @@ int printPreviewScenario(SKTWindowController& c, const QString& out) {
         type(p.Col_Text, QStringLiteral("3"));
         type(p.Total_Text, QStringLiteral("7"));
         p.preview_btn->click(); // the preview is the next window run, and the one written
+    });
+}
+
+namespace {
+
+// Profiles in a folder of the scenario's own while it runs.
+class ScenarioProfiles {
+  public:
+    ScenarioProfiles() : saved_(print_profile_path) {
+        print_profile_path = dir_.path();
+        const QStringList fields = {"1",      "1",      "0",        "0", "10", "10", "10", "10", "1", "N", "",
+                                    "A4",     "210.00 x 297.00",   "210.00", "297.00", "Portrait", "Y",
+                                    "N",      "N",      "N",        "N", "N"};
+        Write_Print_Profile(kDefaultProfile, fields);
+        QStringList shelf = fields;
+        shelf[0] = QStringLiteral("2");
+        shelf[1] = QStringLiteral("4");
+        shelf[2] = QStringLiteral("3");
+        shelf[3] = QStringLiteral("3");
+        shelf[8] = QStringLiteral("5");
+        Write_Print_Profile(QStringLiteral("Shelf labels"), shelf);
+    }
+    ~ScenarioProfiles() { print_profile_path = saved_; }
+
+  private:
+    QTemporaryDir dir_;
+    QString saved_;
+};
+
+} // namespace
+
+int printWindowProfilesScenario(SKTWindowController& c, const QString& out) {
+    smallDesign(c);
+    ScenarioProfiles profiles;
+    return openAndGrab(c, out, [](Print_Wnd& p) { p.Make_select_on_index(1); });
+}
+
+int printProfileDialogScenario(SKTWindowController& c, const QString& out) {
+    smallDesign(c);
+    ScenarioProfiles profiles;
+    // The dialog is the next window run, and the one written.
+    return openAndGrab(c, out, [](Print_Wnd& p) { p.Add_profile_btn->click(); });
+}
+
+int customStockDialogScenario(SKTWindowController& c, const QString& out) {
+    smallDesign(c);
+    return openAndGrab(c, out, [](Print_Wnd& p) {
+        p.rd_predefined->click();
+        p.save_label_btn->click();
     });
 }

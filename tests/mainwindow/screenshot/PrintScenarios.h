@@ -12,3 +12,9 @@ int printWindowBarcodeBatchScenario(SKTWindowController& c, const QString& out);
 int printWindowStockScenario(SKTWindowController& c, const QString& out);
 // The platform's print preview of seven labels on 2 x 3 cells.
 int printPreviewScenario(SKTWindowController& c, const QString& out);
+// The print window's profile list holding "Default" and one more, the second chosen.
+int printWindowProfilesScenario(SKTWindowController& c, const QString& out);
+// The dialog that names a new print profile.
+int printProfileDialogScenario(SKTWindowController& c, const QString& out);
+// The dialog that asks for the product number of an own label stock.
+int customStockDialogScenario(SKTWindowController& c, const QString& out);

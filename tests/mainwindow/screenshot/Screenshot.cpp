@@ -9,7 +9,9 @@
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
 #include "BarcodeWindowScenarios.h"
+#include "QrEditorScenarios.h"
 #include "DataSourceScenarios.h"
+#include "SeriesWizardScenarios.h"
 #include "ValueListScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
@@ -321,6 +323,18 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController& c) { barcodeWindowScenario(c, "datamatrix"); }},
         {"barcode-window-fonts-colours", "the barcode window on a coloured QR Code, its fonts and colours",
          [](SKTWindowController& c) { barcodeWindowScenario(c, "fonts-colours"); }},
+        {"barcode-window-series", "the barcode window on a Code 39 whose value and header come from series",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "series"); }},
+        {"barcode-window-spreadsheet", "the barcode window on a Code 39 bound to spreadsheet columns",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "spreadsheet"); }},
+        {"barcode-window-logo", "the barcode window on a QR Code with a logo, its logo tab",
+         [](SKTWindowController& c) { barcodeWindowScenario(c, "logo"); }},
+        {"qr-editor-contact", "the QR content editor (--edition qr) on a contact card of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "contact"); }},
+        {"qr-editor-event", "the QR content editor (--edition qr) on an event of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "event"); }},
+        {"qr-editor-wifi", "the QR content editor (--edition qr) on a Wi-Fi login of the design",
+         [](SKTWindowController& c) { qrEditorScenario(c, "wifi"); }},
         {"progress-panel", "the progress panel over the main window, a batch of 5 after its third record",
          [](SKTWindowController&) {}, QDialog::Rejected, progressPanelScenario},
         {"binding-series", "a text bound to a series through the data-source section", bindingSeriesScenario},
@@ -332,6 +346,20 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, usedDataViewerScenario},
         {"series-viewer", "the values of a series and their count",
          [](SKTWindowController&) {}, QDialog::Rejected, seriesViewerScenario},
+        {"import-wizard", "the import wizard, its text file source chosen and a series named",
+         [](SKTWindowController&) {}, QDialog::Rejected, importWizardScenario},
+        {"spreadsheet-to-series", "the spreadsheet-to-series window, each column a series, one name edited",
+         [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetToSeriesScenario},
+        {"spreadsheet-to-series-fill", "the spreadsheet-to-series window filling one existing series",
+         [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetToSeriesFillScenario},
+        {"series-wizard-list", "the series wizard's list of 3 series, the second chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesWizardListScenario},
+        {"series-wizard-values", "the series wizard's values of a series of 4, the third chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesWizardValuesScenario},
+        {"series-generator", "the series generator: a sequence T-001 to T-500 with leading zeros",
+         [](SKTWindowController&) {}, QDialog::Rejected, seriesGeneratorScenario},
+        {"backup-restore", "the backup window with a restore chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, backupRestoreScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},
@@ -359,6 +387,12 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, pdfWindowLabelSizeScenario},
         {"pdf-seven-labels", "page 1 of the PDF of seven Code 128 records on 2 x 3 cells, at 72 dpi",
          [](SKTWindowController&) {}, QDialog::Rejected, pdfSevenLabelPageScenario},
+        {"print-window-profiles", "the print window's profile list, the second profile chosen",
+         [](SKTWindowController&) {}, QDialog::Rejected, printWindowProfilesScenario},
+        {"print-profile-dialog", "the dialog that names a new print profile",
+         [](SKTWindowController&) {}, QDialog::Rejected, printProfileDialogScenario},
+        {"custom-stock-dialog", "the dialog that asks for an own stock's product number",
+         [](SKTWindowController&) {}, QDialog::Rejected, customStockDialogScenario},
     };
     return list;
 }

@@ -1,0 +1,286 @@
+#include "datasources/Backup_Restore.h"
+
+#include "datasources/DataTableView.h"
+#include "datasources/SeriesBackup.h"
+#include "model/Alerts.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+#include "platform/FileChooser.h"
+#include "platform/ModalRunner.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+const QString kChooseRestoreFolder = QStringLiteral("Please select backup folder to restore data.");
+
+QRadioButton* radio(const QString& title, const char* name) {
+    auto* button = new QRadioButton(title);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(title);
+    return button;
+}
+
+QPushButton* button(const QString& title, const char* name, const QString& accessibleName) {
+    auto* made = new QPushButton(title);
+    made->setObjectName(QLatin1String(name));
+    made->setAccessibleName(accessibleName);
+    return made;
+}
+
+// A read-only path field and its browse button on one row of `box`.
+QLineEdit* pathRow(QVBoxLayout* box, const char* name, const QString& accessibleName, QPushButton** browse,
+                   const char* browseName) {
+    auto* row = new QHBoxLayout;
+    auto* field = new QLineEdit;
+    field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(accessibleName);
+    field->setReadOnly(true);
+    field->setMinimumWidth(300);
+    *browse = button(QStringLiteral("Browse…"), browseName, QStringLiteral("Browse for ") + accessibleName.toLower());
+    row->addWidget(field, 1);
+    row->addWidget(*browse);
+    box->addLayout(row);
+    return field;
+}
+
+QString chooseFolder(const QString& title) {
+    tw::FileChooserRequest request;
+    request.kind = tw::FileChooserKind::Folder;
+    request.title = title;
+    return tw::runFileChooser(request);
+}
+
+QString failureText(int failed) {
+    return failed == 1 ? QStringLiteral("1 series could not be copied.")
+                       : QStringLiteral("%1 series could not be copied.").arg(failed);
+}
+
+} // namespace
+
+Backup_Restore& Backup_Restore::defaultInstance() {
+    static Backup_Restore* made = new Backup_Restore;
+    return *made;
+}
+
+Backup_Restore::Backup_Restore() {
+    window = Make_Data_Window("Backup_Restore", QStringLiteral("Backup and Restore"));
+    auto* column = new QVBoxLayout(window);
+
+    Backup_Radio = radio(QStringLiteral("Backup"), "Backup_Radio");
+    Restore_Radio = radio(QStringLiteral("Restore"), "Restore_Radio");
+    Reset_Radio = radio(QStringLiteral("Reset"), "Reset_Radio");
+    auto* actions = new QButtonGroup(window);
+
+    column->addWidget(Backup_Radio);
+    actions->addButton(Backup_Radio);
+    backup_Box = new QGroupBox;
+    backup_Box->setObjectName(QStringLiteral("backup_Box"));
+    auto* box = new QVBoxLayout(backup_Box);
+    box->addWidget(new QLabel(QStringLiteral("Save a copy of all series into a backup folder.")));
+    Backup_Path = pathRow(box, "Backup_Path", QStringLiteral("Backup folder"), &Backup_Browse, "Browse_backup_Path_Click");
+    column->addWidget(backup_Box);
+
+    column->addWidget(Restore_Radio);
+    actions->addButton(Restore_Radio);
+    retore_Box = new QGroupBox;
+    retore_Box->setObjectName(QStringLiteral("retore_Box"));
+    box = new QVBoxLayout(retore_Box);
+    box->addWidget(new QLabel(QStringLiteral("Bring the series of a backup folder back.")));
+    Restore_Path = pathRow(box, "Restore_Path", QStringLiteral("Restore folder"), &Restore_Browse,
+                           "Browse_restore_Path_Click");
+    Restore_Replace_Radio = radio(QStringLiteral("Replace existing series"), "Restore_Replace_Radio");
+    Restore_Append_Radio = radio(QStringLiteral("Add to existing series"), "Restore_Append_Radio");
+    auto* modes = new QButtonGroup(window);
+    modes->addButton(Restore_Replace_Radio);
+    modes->addButton(Restore_Append_Radio);
+    box->addWidget(Restore_Append_Radio);
+    box->addWidget(Restore_Replace_Radio);
+    // Adding never overwrites a series, so it is the choice the window first shows.
+    Restore_Append_Radio->setChecked(true);
+    column->addWidget(retore_Box);
+
+    column->addWidget(Reset_Radio);
+    actions->addButton(Reset_Radio);
+    reset_Box = new QGroupBox;
+    reset_Box->setObjectName(QStringLiteral("reset_Box"));
+    box = new QVBoxLayout(reset_Box);
+    box->addWidget(new QLabel(QStringLiteral("Remove every series from the series folder.")));
+    column->addWidget(reset_Box);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    Cancel_btn = button(QStringLiteral("Cancel"), "Cancel_Click", QStringLiteral("Cancel"));
+    OK_btn = button(QStringLiteral("Backup"), "OK_Click", QStringLiteral("Backup"));
+    OK_btn->setDefault(true);
+    buttons->addWidget(Cancel_btn);
+    buttons->addWidget(OK_btn);
+    column->addLayout(buttons);
+
+    QObject::connect(Backup_Radio, &QRadioButton::clicked, window, [this] { Backup_Radio_Click(); });
+    QObject::connect(Restore_Radio, &QRadioButton::clicked, window, [this] { Restore_Radio_Click(); });
+    QObject::connect(Reset_Radio, &QRadioButton::clicked, window, [this] { Reset_Radio_Click(); });
+    QObject::connect(Restore_Replace_Radio, &QRadioButton::clicked, window, [this] { Restore_Replace_Radio_Click(); });
+    QObject::connect(Restore_Append_Radio, &QRadioButton::clicked, window, [this] { Restore_Append_Radio_Click(); });
+    QObject::connect(Backup_Browse, &QPushButton::clicked, window, [this] { Browse_backup_Path_Click(); });
+    QObject::connect(Restore_Browse, &QPushButton::clicked, window, [this] { Browse_restore_Path_Click(); });
+    QObject::connect(OK_btn, &QPushButton::clicked, window, [this] { OK_Click(); });
+    QObject::connect(Cancel_btn, &QPushButton::clicked, window, [this] { Cancel_Click(); });
+}
+
+int Backup_Restore::Open_Backup_Restore_Wnd() {
+    lastAction_ = Action::None;
+    try {
+        chooseAction(Action::Backup);
+        Backup_Path->clear();
+        Restore_Path->clear();
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+        return 0;
+    }
+    window->setResult(0);
+    const int code = tw::runModal(*window);
+    window->hide();
+    return code;
+}
+
+void Backup_Restore::chooseAction(Action action) {
+    Backup_Radio->setChecked(action == Action::Backup);
+    Restore_Radio->setChecked(action == Action::Restore);
+    Reset_Radio->setChecked(action == Action::Reset);
+    backup_Box->setEnabled(action == Action::Backup);
+    retore_Box->setEnabled(action == Action::Restore);
+    reset_Box->setEnabled(action == Action::Reset);
+    const QString title = action == Action::Restore ? QStringLiteral("Restore")
+                          : action == Action::Reset ? QStringLiteral("Reset")
+                                                    : QStringLiteral("Backup");
+    OK_btn->setText(title);
+    OK_btn->setAccessibleName(title);
+}
+
+void Backup_Restore::Backup_Radio_Click() { chooseAction(Action::Backup); }
+void Backup_Restore::Restore_Radio_Click() { chooseAction(Action::Restore); }
+void Backup_Restore::Reset_Radio_Click() { chooseAction(Action::Reset); }
+
+void Backup_Restore::Restore_Replace_Radio_Click() {
+    Restore_Replace_Radio->setChecked(true);
+    Restore_Append_Radio->setChecked(false);
+}
+
+void Backup_Restore::Restore_Append_Radio_Click() {
+    Restore_Append_Radio->setChecked(true);
+    Restore_Replace_Radio->setChecked(false);
+}
+
+void Backup_Restore::Browse_backup_Path_Click() {
+    try {
+        const QString folder = chooseFolder(QStringLiteral("Choose where to save the backup"));
+        if (!folder.isEmpty())
+            Backup_Path->setText(QDir(folder).filePath(Backup_Folder_name));
+    } catch (const std::exception& failure) {
+        Show_MessageBox(QString::fromUtf8(failure.what()));
+    }
+}
+
+void Backup_Restore::Browse_restore_Path_Click() {
+    try {
+        const QString folder = chooseFolder(QStringLiteral("Choose the backup to restore"));
+        if (!folder.isEmpty())
+            Restore_Path->setText(folder);
+    } catch (const std::exception& failure) {
+        Show_MessageBox(QString::fromUtf8(failure.what()));
+    }
+}
+
+void Backup_Restore::OK_Click() {
+    try {
+        if (Backup_Radio->isChecked())
+            backUp();
+        else if (Restore_Radio->isChecked())
+            restore();
+        else if (Reset_Radio->isChecked())
+            reset();
+    } catch (const std::exception& failure) {
+        Show_MessageBox(QString::fromUtf8(failure.what()));
+    }
+}
+
+void Backup_Restore::backUp() {
+    const QString path = Trim_Str(Backup_Path->text());
+    if (path.isEmpty())
+        return Show_MessageBox(QStringLiteral("Please select backup folder."));
+    if (QFileInfo(path).isDir() &&
+        !Show_YES_NO_MessageBox(QStringLiteral(
+            "Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?")))
+        return;
+    const int failed = Backup_Series_Folder(Data_Folder_Path, path);
+    if (failed < 0)
+        Show_MessageBox(QStringLiteral("The backup folder could not be made."));
+    else if (failed > 0)
+        Show_MessageBox(failureText(failed));
+    else
+        Show_MessageBox(QStringLiteral("Backup has been saved successfully."));
+    finish(Action::Backup);
+}
+
+void Backup_Restore::restore() {
+    const QString path = Trim_Str(Restore_Path->text());
+    if (path.isEmpty())
+        return Show_MessageBox(kChooseRestoreFolder);
+    const QString source = Restore_Source_For(path, Data_Folder_Path);
+    if (source.isEmpty())
+        return Show_MessageBox(kChooseRestoreFolder);
+    int failed = 0;
+    if (Restore_Replace_Radio->isChecked()) {
+        if (!Show_YES_NO_MessageBox(
+                QStringLiteral("Are you sure, you want to replace the existing data with the selected data Backup?")))
+            return;
+        failed = Restore_Series_Replacing(source, Data_Folder_Path);
+        if (failed != 0) {
+            Show_MessageBox(failed < 0 ? QStringLiteral("The series folder could not be replaced; it was left as it was.")
+                                       : failureText(failed) + QStringLiteral(" The series were left as they were."));
+            return finish(Action::Restore);
+        }
+    } else {
+        if (!Show_YES_NO_MessageBox(
+                QStringLiteral("Are you sure, you want to append the selected data Backup with the existing data?")))
+            return;
+        failed = Restore_Series_Appending(source, Data_Folder_Path);
+        if (failed != 0) {
+            Show_MessageBox(failureText(failed));
+            return finish(Action::Restore);
+        }
+    }
+    Show_MessageBox(QStringLiteral("Data has been restored successfully."));
+    finish(Action::Restore);
+}
+
+void Backup_Restore::reset() {
+    if (!Show_YES_NO_MessageBox(QStringLiteral("\nDo you want to reset to default data?")))
+        return;
+    Reset_Series_Folder(Data_Folder_Path);
+    Show_MessageBox(QStringLiteral("Data has been reset successfully."));
+    finish(Action::Reset);
+}
+
+void Backup_Restore::finish(Action action) {
+    lastAction_ = action;
+    window->done(1);
+}
+
+void Backup_Restore::Cancel_Click() {
+    lastAction_ = Action::None;
+    window->done(0);
+}

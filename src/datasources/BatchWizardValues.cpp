@@ -1,0 +1,222 @@
+// The series wizard's value screen: values added by import or the generator, deleted, exported,
+// and saved as a series.
+#include "datasources/BatchWizard.h"
+
+#include "datasources/Generate_List.h"
+#include "datasources/SeriesStore.h"
+#include "datasources/SpreadsheetWriter.h"
+#include "datasources/WizardSelection.h"
+#include "model/Alerts.h"
+#include "model/FileHelpers.h"
+#include "model/FolderSetup.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+#include "output/progress/PleaseWait.h"
+#include "platform/AccessoryViewController.h"
+#include "platform/Alerts.h"
+#include "platform/ExportedFileBox.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+#include <exception>
+
+namespace {
+
+const QString kErrorInFileAccessing = QStringLiteral("Error in file accessing.");
+
+template <typename Work> void shown(Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        Show_MessageBox(QString::fromUtf8(failure.what()));
+    }
+}
+
+template <typename Work> void logged(Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+    }
+}
+
+} // namespace
+
+int BatchWizard::Load_Number_Window() {
+    tw::AlertRequest request;
+    request.message = QStringLiteral("The list already holds values.");
+    request.informativeText =
+        QStringLiteral("Replace them with the new values, or add the new values after them?");
+    request.buttons = {QStringLiteral("Replace"), QStringLiteral("Add"), QStringLiteral("Cancel")};
+    switch (tw::runAlert(request)) {
+    case tw::kAlertFirstButton:
+        return 1;
+    case tw::kAlertSecondButton:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+namespace {
+// Runs `add` after the replace-or-add question. Replaced values come back when nothing was added
+// in their place (the window was cancelled), so a change of mind loses nothing.
+template <typename Add> void addValues(BatchWizard& wizard, Add&& add) {
+    const QStringList before = wizard.ListData_value();
+    if (!before.isEmpty()) {
+        const int answer = wizard.Load_Number_Window();
+        if (answer != 0 && answer != 1)
+            return;
+        if (answer == 1)
+            wizard.setListData_value({});
+    }
+    if (!add() && wizard.ListData_value().isEmpty())
+        wizard.setListData_value(before);
+}
+} // namespace
+
+void BatchWizard::Import_Value_Btn_Clicked() {
+    shown([&] { addValues(*this, [this] { return openImportWizard(0, 1); }); });
+}
+
+void BatchWizard::Series_Value_Btn_Clicked() {
+    shown([&] {
+        addValues(*this, [] {
+            Generate_List& generator = Generate_List::defaultInstance();
+            generator.file_name_required = 0;
+            generator.file_name_Insert = 1;
+            return generator.Open_Wnd() == 1;
+        });
+    });
+}
+
+void BatchWizard::Delete_Rows_Btn_Clicked() {
+    logged([&] {
+        if (ListData_value().isEmpty()) {
+            Show_MessageBox(QStringLiteral("List is empty."));
+            List_value->setFocus();
+            return;
+        }
+        const QList<int> rows = Selected_Rows_Ascending(*List_value);
+        if (rows.isEmpty()) {
+            Show_MessageBox(QStringLiteral("Please select at least one record from the list to continue."));
+            List_value->setFocus();
+            return;
+        }
+        QStringList values = ListData_value();
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+            values.removeAt(*it);
+        setListData_value(values);
+        Select_Row_After_Deletion(*List_value, rows.constLast());
+    });
+}
+
+QString BatchWizard::Export_list_method_2() {
+    const QString path = tw::Run_Save_Panel_With_Format(QStringLiteral("Export"), batch_list_name->text());
+    window->raise();
+    window->activateWindow();
+    return path;
+}
+
+bool BatchWizard::writeExport(const QString& path, bool workbook, QString* reason) {
+    if (workbook) {
+        SpreadsheetTable table;
+        table.reserve(ListData_value().size() + 1);
+        table.append(QStringList{QStringLiteral("Batch Value")});
+        for (const QString& value : ListData_value())
+            table.append(QStringList{value});
+        return SpreadsheetWriter::WriteWorkbook(path, table, false);
+    }
+    return Write_File_Atomically(path, Series_File_Bytes(ListData_value()), reason);
+}
+
+void BatchWizard::Export_Value_Btn_Clicked() {
+    if (ListData_value().isEmpty()) {
+        Show_MessageBox(QStringLiteral("List is empty."));
+        List_value->setFocus();
+        return;
+    }
+    QString path = Export_list_method_2();
+    if (path.isEmpty())
+        return;
+    const QString extension = QFileInfo(path).suffix().toLower();
+    const bool workbook = extension == QLatin1String("xlsx");
+    if (!workbook && extension != QLatin1String("txt"))
+        path += QStringLiteral(".txt");
+    // Written beside the target and renamed over it: a failed export leaves the file that was there.
+    Show_Create_Modeless(window);
+    QString reason;
+    bool written = false;
+    try {
+        written = writeExport(path, workbook, &reason);
+    } catch (const std::exception& failure) {
+        reason = QString::fromUtf8(failure.what());
+    }
+    Hide_Destroy_Modeless();
+    if (!written) {
+        Show_NSLog_Message(reason);
+        Show_MessageBox(kErrorInFileAccessing);
+        return;
+    }
+    window->raise();
+    Show_Exported_File_Box(window, path, QStringLiteral("Record has been exported successfully."));
+}
+
+void BatchWizard::Save_Btn_Clicked() {
+    if (ListData_value().isEmpty()) {
+        Show_MessageBox(QStringLiteral("List is empty."));
+        List_value->setFocus();
+        return;
+    }
+    const QString newName = batch_list_name->text();
+    const QString name = Remove_Reserve_Char_In_File_Name(newName);
+    if (name.isEmpty()) {
+        Show_MessageBox(QStringLiteral("Please enter valid series name."));
+        return;
+    }
+    const QString opened = update_list_name->text();
+    const bool targetExisted = Series_File_Exists(Data_Folder_Path, name);
+    if (targetExisted && newName != opened &&
+        !Show_YES_NO_MessageBox(QStringLiteral("Batch Processing Series already exists. Do you want to replace it?")))
+        return;
+    // The series is written whole before anything is removed: a failed write keeps the old file,
+    // and a renamed series loses its old file only once the new one is complete.
+    Show_Create_Modeless(window);
+    QString reason;
+    bool written = false;
+    try {
+        written = Write_Series(Data_Folder_Path, name, ListData_value(), &reason);
+    } catch (const std::exception& failure) {
+        reason = QString::fromUtf8(failure.what());
+    }
+    Hide_Destroy_Modeless();
+    if (!written) {
+        Show_NSLog_Message(reason);
+        Show_MessageBox(kErrorInFileAccessing);
+        return;
+    }
+    if (!targetExisted && !opened.isEmpty() && newName != opened) {
+        const QString oldPath = Series_File_Path(Data_Folder_Path, opened);
+        if (!oldPath.isEmpty() && QFileInfo(oldPath).isFile() &&
+            QFileInfo(oldPath).canonicalFilePath() != QFileInfo(Series_File_Path(Data_Folder_Path, name)).canonicalFilePath())
+            Delete_File(oldPath);
+    }
+    window->raise();
+    showListScreen();
+    Fill_List();
+}
+
+void BatchWizard::Back_Btn_Clicked() {
+    shown([&] { showListScreen(); });
+}
+
+void BatchWizard::Help_2_Btn_Clicked() {
+    shown([&] { Open_Help_File(); });
+}
+
+void BatchWizard::Close_2_Btn_Clicked() {
+    window->done(0);
+}

@@ -1,0 +1,423 @@
+#include "datasources/Generate_List.h"
+
+#include "datasources/BatchWizard.h"
+#include "datasources/DataTableView.h"
+#include "datasources/SeriesGenerator.h"
+#include "datasources/SeriesStore.h"
+#include "model/Alerts.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/StringHelpers.h"
+#include "output/progress/ProgressOwner.h"
+#include "output/progress/ProgressRunner.h"
+#include "platform/AccessibleNames.h"
+#include "platform/Alerts.h"
+#include "platform/ControlStandIns.h"
+#include "platform/ModalRunner.h"
+#include "platform/WidgetMaker.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QValidator>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+enum Mode { kSequential = 0, kConstant = 1, kRandom = 2 };
+
+const QString kErrorInFileAccessing = QStringLiteral("Error in file accessing.");
+
+// The counting fields take only what reads as one integer; a refused edit keeps the old text.
+class OnlyIntegerValueFormatter final : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return isPartialStringValid(input) ? Acceptable : Invalid;
+    }
+};
+
+void refuse(const QString& message, QWidget* focus) {
+    Show_MessageBox(message);
+    if (focus)
+        focus->setFocus();
+}
+
+// What one run makes and where it goes. Fixed when OK starts it; `values` and `failure` are
+// written by the job's thread and read on the GUI thread once the job has ended.
+struct GenerateRun {
+    SeriesRule rule;
+    std::unique_ptr<Series_Stream_Writer> writer; // a new series file, or none for the wizard
+    QStringList values;
+    QString failure;
+};
+
+} // namespace
+
+QString Leading_Zeros_Help_Title() {
+    return QCoreApplication::translate("Generate_List", "Maintain number of Digits By adding 0's before smaller values. ");
+}
+
+QString Leading_Zeros_Help_Text() {
+    return QStringLiteral(
+        "For example:\r\nIf you have to generate a series having values from '0' to '200', this option "
+        "automatically converts small values such as '1' to '001' and '11' to '011' to maintain number of digits "
+        "same as the highest value in the series.\r\n\r\nSimilarly, if you have selected a series starting from "
+        "'001' to '00200', this option automatically converts small values such as '001' to '00001' and '0011' to "
+        "'00011' to maintain number of digits same as the highest value in the series.");
+}
+
+Generate_List& Generate_List::defaultInstance() {
+    static Generate_List* made = new Generate_List;
+    return *made;
+}
+
+Generate_List::~Generate_List() = default;
+
+Generate_List::Generate_List() {
+    window = Make_Data_Window("Generate_List", QStringLiteral("Create Series"));
+    window->setMinimumWidth(460);
+    integerFormatter_ = new OnlyIntegerValueFormatter(window);
+    auto* column = new QVBoxLayout(window);
+
+    auto* modes = new QHBoxLayout;
+    radioButton_Sequntial = new QRadioButton(QStringLiteral("Sequential"));
+    radioButton_Constant = new QRadioButton(QStringLiteral("Constant"));
+    radioButton_Random = new QRadioButton(QStringLiteral("Random"));
+    radioButton_Sequntial->setObjectName(QStringLiteral("radioButton_Sequntial"));
+    radioButton_Constant->setObjectName(QStringLiteral("radioButton_Constant"));
+    radioButton_Random->setObjectName(QStringLiteral("radioButton_Random"));
+    for (QRadioButton* radio : {radioButton_Sequntial, radioButton_Constant, radioButton_Random}) {
+        // Each is a button of its own: the mode actions set all three.
+        radio->setAutoExclusive(false);
+        radio->setAccessibleName(radio->text());
+        modes->addWidget(radio);
+    }
+    modes->addStretch();
+    column->addLayout(modes);
+
+    QFormLayout* form = nullptr;
+    QGroupBox* sequential = make::box(window, QStringLiteral("Sequential"), "sequential_box", &form);
+    seq_file_name = make::field(form, QStringLiteral("Series name:"), "seq_file_name");
+    prefix_txt = make::field(form, QStringLiteral("Prefix:"), "prefix_txt");
+    suffix_txt = make::field(form, QStringLiteral("Suffix:"), "suffix_txt");
+    from_txt = make::field(form, QStringLiteral("From:"), "from_txt");
+    to_txt = make::field(form, QStringLiteral("To:"), "to_txt");
+    manage_digit_chk = new QCheckBox(QStringLiteral("Leading zeros"));
+    manage_digit_chk->setObjectName(QStringLiteral("manage_digit_chk"));
+    manage_digit_chk->setAccessibleName(manage_digit_chk->text());
+    form->addRow(manage_digit_chk);
+    help_btn = make::helpBeside(manage_digit_chk, "help_btn", QStringLiteral("Leading zeros help"));
+    column->addWidget(sequential);
+
+    QGroupBox* constant = make::box(window, QStringLiteral("Constant"), "constant_box", &form);
+    const_file_name = make::field(form, QStringLiteral("Series name:"), "const_file_name");
+    value_txt = make::field(form, QStringLiteral("Value:"), "value_txt");
+    count_stepper = make::fieldWithStepper(form, QStringLiteral("Count:"), "count_txt", "count_stepper", &count_txt);
+    column->addWidget(constant);
+
+    QGroupBox* random = make::box(window, QStringLiteral("Random"), "random_box", &form);
+    rndm_file_name = make::field(form, QStringLiteral("Series name:"), "rndm_file_name");
+    rand_prefix_txt = make::field(form, QStringLiteral("Prefix:"), "rand_prefix_txt");
+    rand_suffix_txt = make::field(form, QStringLiteral("Suffix:"), "rand_suffix_txt");
+    rand_length_stepper = make::fieldWithStepper(form, QStringLiteral("Digits:"), "rand_length_txt",
+                                                 "rand_length_stepper", &rand_length_txt);
+    rand_count_stepper = make::fieldWithStepper(form, QStringLiteral("Count:"), "rand_count_txt",
+                                                "rand_count_stepper", &rand_count_txt);
+    column->addWidget(random);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cancel_btn = new QPushButton(QStringLiteral("Cancel"));
+    cancel_btn->setObjectName(QStringLiteral("CancelPressed"));
+    ok_btn = new QPushButton(QStringLiteral("OK"));
+    ok_btn->setObjectName(QStringLiteral("OKPressed"));
+    ok_btn->setDefault(true);
+    for (QPushButton* button : {cancel_btn, ok_btn}) {
+        button->setAccessibleName(button->text());
+        buttons->addWidget(button);
+    }
+    column->addLayout(buttons);
+
+    // The steppers keep to the counts generation expects.
+    count_stepper->setRange(1, 10000);
+    rand_count_stepper->setRange(1, 10000);
+    rand_length_stepper->setRange(1, 9);
+    for (QLineEdit* field : {from_txt, to_txt, count_txt, rand_count_txt, rand_length_txt})
+        field->setValidator(integerFormatter_);
+
+    QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
+    QObject::connect(radioButton_Constant, &QRadioButton::clicked, window, [this] { Constant_Radio_Pressed(); });
+    QObject::connect(radioButton_Random, &QRadioButton::clicked, window, [this] { Random_Radio_Pressed(); });
+    QObject::connect(help_btn, &QPushButton::clicked, window, [this] { Help_btn_Pressed(); });
+    QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
+    QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
+    const auto pair = [this](tw::Stepper* stepper, QLineEdit* field, void (Generate_List::*action)(QObject*)) {
+        QObject::connect(stepper, &QSpinBox::valueChanged, window, [this, stepper, action] { (this->*action)(stepper); });
+        QObject::connect(field, &QLineEdit::textChanged, window, [this, field, action] {
+            controlTextDidChange(field);
+            (this->*action)(field);
+        });
+    };
+    pair(count_stepper, count_txt, &Generate_List::Count_Stepper_Pressed);
+    pair(rand_length_stepper, rand_length_txt, &Generate_List::Random_Length_Stepper_Pressed);
+    pair(rand_count_stepper, rand_count_txt, &Generate_List::Random_Count_Stepper_Pressed);
+
+    tw::nameControlsByTheirCaptions(window);
+    progress_ = std::make_unique<ProgressOwner>(window, counters_, progressTextOfBegun);
+}
+
+void Generate_List::reset() {
+    const bool named = file_name_required == 1;
+    for (QLineEdit* field : {seq_file_name, const_file_name, rndm_file_name}) {
+        field->clear();
+        field->setVisible(named);
+        if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout()))
+            if (QWidget* caption = form->labelForField(field))
+                caption->setVisible(named);
+    }
+    if (named)
+        seq_file_name->setText(QStringLiteral("Untitled"));
+    for (QLineEdit* field : {prefix_txt, suffix_txt, from_txt, to_txt, value_txt, rand_prefix_txt, rand_suffix_txt})
+        field->clear();
+    manage_digit_chk->setChecked(false);
+    for (QLineEdit* field : {count_txt, rand_length_txt, rand_count_txt})
+        field->setText(QStringLiteral("1"));
+    for (tw::Stepper* stepper : {count_stepper, rand_length_stepper, rand_count_stepper})
+        stepper->setValue(1);
+    radioButton_Sequntial->setChecked(true);
+    radioButton_Constant->setChecked(false);
+    radioButton_Random->setChecked(false);
+    enableMode(kSequential);
+    prefix_txt->setFocus();
+}
+
+int Generate_List::Open_Wnd() {
+    try {
+        reset();
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+        return 0;
+    }
+    window->setResult(0);
+    const int code = tw::runModal(*window);
+    window->hide();
+    return code;
+}
+
+void Generate_List::enableMode(int mode) {
+    const QList<QWidget*> byMode[3] = {
+        {seq_file_name, prefix_txt, suffix_txt, from_txt, to_txt, manage_digit_chk, help_btn},
+        {const_file_name, value_txt, count_txt, count_stepper},
+        {rndm_file_name, rand_prefix_txt, rand_suffix_txt, rand_length_txt, rand_length_stepper, rand_count_txt,
+         rand_count_stepper}};
+    for (int m = 0; m < 3; ++m)
+        for (QWidget* control : byMode[m])
+            control->setEnabled(m == mode);
+}
+
+namespace {
+void switchMode(QRadioButton* on, std::initializer_list<QRadioButton*> off, QLineEdit* name) {
+    on->setChecked(true);
+    for (QRadioButton* radio : off)
+        radio->setChecked(false);
+    if (Trim_Str(name->text()).isEmpty())
+        name->setText(QStringLiteral("Untitled"));
+}
+} // namespace
+
+void Generate_List::Sequintial_Radio_Pressed() {
+    switchMode(radioButton_Sequntial, {radioButton_Constant, radioButton_Random}, seq_file_name);
+    enableMode(kSequential);
+}
+
+void Generate_List::Constant_Radio_Pressed() {
+    switchMode(radioButton_Constant, {radioButton_Sequntial, radioButton_Random}, const_file_name);
+    enableMode(kConstant);
+}
+
+void Generate_List::Random_Radio_Pressed() {
+    switchMode(radioButton_Random, {radioButton_Sequntial, radioButton_Constant}, rndm_file_name);
+    enableMode(kRandom);
+}
+
+namespace {
+// The stepper and its field follow whichever of the two the user changed.
+void follow(QObject* sender, tw::Stepper* stepper, QLineEdit* field) {
+    if (sender == stepper) {
+        const QString text = QString::number(stepper->value());
+        if (field->text() != text)
+            field->setText(text);
+    } else {
+        const QSignalBlocker quiet(stepper);
+        stepper->setValue(Integer_Value_Of(field->text()));
+    }
+}
+} // namespace
+
+void Generate_List::Count_Stepper_Pressed(QObject* sender) { follow(sender, count_stepper, count_txt); }
+void Generate_List::Random_Length_Stepper_Pressed(QObject* sender) {
+    follow(sender, rand_length_stepper, rand_length_txt);
+}
+void Generate_List::Random_Count_Stepper_Pressed(QObject* sender) {
+    follow(sender, rand_count_stepper, rand_count_txt);
+}
+
+void Generate_List::controlTextDidChange(QLineEdit* field) {
+    int limitLength = 0;
+    int maximum = 0;
+    if (field == count_txt || field == rand_count_txt) {
+        limitLength = 5;
+        maximum = 10000;
+    } else if (field == rand_length_txt) {
+        limitLength = 1;
+        maximum = 9;
+    } else {
+        return;
+    }
+    if (normalising_)
+        return;
+    normalising_ = true;
+    const QString trimmed = Trim_Str(field->text());
+    if (trimmed.isEmpty() || Integer_Value_Of(trimmed) == 0)
+        field->setText(QStringLiteral("1"));
+    if (trimmed.size() > limitLength)
+        field->setText(trimmed.left(limitLength));
+    if (Integer_Value_Of(field->text()) > maximum)
+        field->setText(QString::number(maximum));
+    normalising_ = false;
+}
+
+void Generate_List::Help_btn_Pressed() {
+    tw::AlertRequest request;
+    request.message = Leading_Zeros_Help_Title();
+    request.informativeText = Leading_Zeros_Help_Text();
+    request.buttons = {QStringLiteral("OK")};
+    tw::runAlert(request);
+}
+
+void Generate_List::OKPressed() {
+    if (generating_)
+        return;
+    SeriesRule rule;
+    if (radioButton_Sequntial->isChecked()) {
+        if (from_txt->text().isEmpty())
+            return refuse(QStringLiteral("Please enter valid 'From' value."), from_txt);
+        if (to_txt->text().isEmpty())
+            return refuse(QStringLiteral("Please enter valid 'To' value."), to_txt);
+        rule.from = Integer_Value_Of(from_txt->text());
+        rule.to = Integer_Value_Of(to_txt->text());
+        if (rule.from >= rule.to)
+            return refuse(QStringLiteral("'From' value must be smaller than 'To' value."), from_txt);
+        if (rule.to - rule.from + 1 > kMaxSequentialValues)
+            return refuse(QStringLiteral("Please enter valid 'To' value."), to_txt);
+        rule.mode = SeriesRule::Mode::Sequential;
+        rule.prefix = prefix_txt->text();
+        rule.suffix = suffix_txt->text();
+        if (manage_digit_chk->isChecked())
+            rule.padLength = Series_Pad_Length(from_txt->text(), to_txt->text());
+    } else if (radioButton_Constant->isChecked()) {
+        if (value_txt->text().isEmpty())
+            return refuse(QStringLiteral("Please enter valid 'Value'."), value_txt);
+        if (count_txt->text().isEmpty() || Integer_Value_Of(count_txt->text()) < 1)
+            return refuse(QStringLiteral("Please enter valid 'Count' value."), count_txt);
+        rule.mode = SeriesRule::Mode::Constant;
+        rule.constant = value_txt->text();
+        rule.count = Integer_Value_Of(count_txt->text());
+    } else {
+        if (rand_count_txt->text().isEmpty())
+            return refuse(QStringLiteral("Please enter valid 'Count' value."), rand_count_txt);
+        if (rand_length_txt->text().isEmpty())
+            return refuse(QStringLiteral("Please enter valid 'Length' value."), rand_length_txt);
+        if (Integer_Value_Of(rand_count_txt->text()) < 1)
+            return refuse(QStringLiteral("Please enter valid 'Count' value."), rand_count_txt);
+        rule.mode = SeriesRule::Mode::Random;
+        rule.prefix = rand_prefix_txt->text();
+        rule.suffix = rand_suffix_txt->text();
+        rule.count = Integer_Value_Of(rand_count_txt->text());
+        rule.digits = Integer_Value_Of(rand_length_txt->text());
+    }
+
+    auto run = std::make_shared<GenerateRun>();
+    run->rule = rule;
+    if (file_name_required == 1) {
+        QLineEdit* nameField = radioButton_Sequntial->isChecked()  ? seq_file_name
+                               : radioButton_Constant->isChecked() ? const_file_name
+                                                                   : rndm_file_name;
+        const QString name = Remove_Reserve_Char_In_File_Name(nameField->text());
+        if (name.isEmpty())
+            return Show_MessageBox(QStringLiteral("Please enter valid series name."));
+        // Replacing is agreed to here; the old series goes only when the new one is complete.
+        if (Series_File_Exists(Data_Folder_Path, name) &&
+            !Show_YES_NO_MessageBox(
+                QStringLiteral("Batch Processing Series already exists. Do you want to replace it?")))
+            return;
+        run->writer = std::make_unique<Series_Stream_Writer>(Data_Folder_Path, name);
+        QString reason;
+        if (!run->writer->Open(&reason)) {
+            Show_NSLog_Message(reason);
+            return Show_MessageBox(kErrorInFileAccessing);
+        }
+    }
+    generating_ = true;
+    const int64_t count = Series_Value_Count(rule);
+    ProgressJob job;
+    job.total = int(count);
+    job.item = [run](int index) {
+        if (!run->failure.isEmpty())
+            return;
+        try {
+            const QString value = Series_Value_At(run->rule, index);
+            if (!run->writer)
+                run->values.append(value);
+            else if (!run->writer->Append(value))
+                run->failure = kErrorInFileAccessing;
+        } catch (const std::exception& failure) {
+            run->failure = QString::fromUtf8(failure.what());
+        }
+        if (!run->failure.isEmpty())
+            Stop_Processing_Now = 1;
+    };
+    job.finished = [this, run](const ProgressOutcome& outcome) {
+        tw::runOnGuiThreadAndWait([this, run, outcome] {
+            generating_ = false;
+            // A stopped or failed run drops its new file and its values: nothing changes.
+            if (!run->failure.isEmpty())
+                return Show_MessageBox(run->failure);
+            if (outcome.stopped)
+                return;
+            if (run->writer) {
+                QString reason;
+                if (!run->writer->Commit(&reason)) {
+                    Show_NSLog_Message(reason);
+                    return Show_MessageBox(kErrorInFileAccessing);
+                }
+            } else {
+                BatchWizard::defaultInstance().Create_Value_List(run->values);
+            }
+            if (file_name_Insert == 1)
+                BatchWizard::defaultInstance().Fill_List();
+            endRun(1);
+        });
+    };
+    Start_Progress_Job(*progress_, std::move(job));
+}
+
+void Generate_List::CancelPressed() {
+    if (generating_)
+        return;
+    endRun(0);
+}
+
+void Generate_List::endRun(int code) {
+    if (window)
+        window->done(code);
+}

@@ -1,0 +1,79 @@
+// The QR content editor on a QR barcode of the design: made with the window, opened by "Edit QR
+// Code" on the barcode last clicked, and its content written back and drawn again.
+#include "mainwindow/SKTWindowController.h"
+
+#include "barcodegen/Barcode_Gen.h"
+#include "canvas/MainWindowCanvasCommands.h"
+#include "mainwindow/WindowControls.h"
+#include "model/Globals.h"
+#include "model/Log.h"
+#include "model/SKTGraphic.h"
+#include "qrcontent/forms/Edit_ADV_QR_Type.h"
+
+#include <QPushButton>
+#include <exception>
+
+namespace {
+
+bool isQrBarcode(const SKTGraphic* graphic) {
+    return graphic && graphic->kind() == GraphicKind::Barcode && graphic->linear_or_2d == 1 &&
+           graphic->barcode_font_index == 16;
+}
+
+} // namespace
+
+void SKTWindowController::makeQrContentEditor() {
+    // No child of the main window: its controls share names with the main window's own.
+    qrEditor_ = std::make_shared<Edit_ADV_QR_Type>(*this);
+    if (design.Edit_Qr_Code_Val_BTN) {
+        design.Edit_Qr_Code_Val_BTN->setAccessibleName(design.Edit_Qr_Code_Val_BTN->text());
+        connect(design.Edit_Qr_Code_Val_BTN, &QPushButton::clicked, this, [this] { Edit_Adv_QR_Value_Clicked(); });
+    }
+}
+
+void SKTWindowController::Edit_Adv_QR_Value_Clicked() {
+    // 1.
+    const QrEditorRunning running;
+    try {
+        SKTGraphic* graphic = commands_ ? commands_->Get_Selected_Graphic() : nullptr;
+        Edit_ADV_QR_Type* editor = Edit_ADV_QR_Type::defaultInstance();
+        // Only a QR Code's content is edited here; a text or picture last clicked keeps its own.
+        if (!isQrBarcode(graphic) || !editor)
+            return;
+        // 2.
+        if (graphic->AQR_Category.isEmpty())
+            graphic->AQR_Category = QStringLiteral("Text");
+        if (graphic->AQR_Display_value.isEmpty())
+            graphic->AQR_Display_value = graphic->two_d_font_val;
+        // 3.
+        editor->Final_adv_qr_val = graphic->two_d_font_val;
+        editor->DisP_adv_qr_val = graphic->AQR_Display_value;
+        editor->setKind(graphic->AQR_Category);
+        if (editor->Open_ADV_QR_EDIT_Window() != 1)
+            return;
+        // 4.
+        Type_draw_2d_flag = 0;
+        const QString payload = editor->Get_Adv_QR_Final_Str_Value();
+        Show_NSLog_Message(payload);
+        Set_Two_D_Value_in_Field(payload);
+        const QString kind = editor->kind();
+        QString display = editor->SEL_QR_DISPLAY_VALUE.trimmed();
+        Show_NSLog_Message(kind);
+        Show_NSLog_Message(display);
+        if (display.isEmpty())
+            display = payload;
+        graphic->AQR_Category = kind;
+        graphic->AQR_Display_value = display;
+        graphic->AQR_Final_Value = payload;
+        graphic->two_d_font_val = payload;
+        // The picture is made before the selected barcodes take the settings, so that each of
+        // them gets the new symbol at its new size, not the picture of the content before.
+        Barcode_Gen_Var->Set_Barcode_Prop_To_Control(*graphic, true);
+        Barcode_output_image = Barcode_Gen_Var->Get_Image_From_Val(payload, graphic->header_val, graphic->footer_val);
+        graphic->Set_Barcode_image(Barcode_output_image);
+        graphic->Set_Barcode_image_control_bounds();
+        Update_Barcode_Graphics(*graphic);
+    } catch (const std::exception& e) {
+        Show_NSLog_Message(QString::fromUtf8(e.what()));
+    }
+}

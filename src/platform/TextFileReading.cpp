@@ -1,0 +1,176 @@
+#include "platform/TextFileReading.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tw {
+
+namespace {
+
+// How far into the file the zero bytes of UTF-16 without a mark are looked for.
+constexpr qsizetype kUtf16ProbeBytes = 4096;
+
+bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> mark) {
+    if (bytes.size() < qsizetype(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char c : mark)
+        if (static_cast<unsigned char>(bytes.at(i++)) != c)
+            return false;
+    return true;
+}
+
+std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    // A surrogate without its partner (UTF-16 cut short) is no text either.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return std::nullopt;
+    }
+    return text;
+}
+
+// Tab, line ends, form feed and the old end-of-file mark are the only controls a text holds.
+bool looksLikeText(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\v' && u != '\f' && u != '\r' && u != 0x1A)
+            return false;
+    }
+    return true;
+}
+
+// UTF-16 without a mark: in text of the Latin scripts every second byte is zero. Answers the
+// encoding when the first kilobytes say so with one side nearly all zeros and the other not.
+std::optional<QStringConverter::Encoding> unmarkedUtf16(const QByteArray& bytes) {
+    const qsizetype probe = std::min(bytes.size(), kUtf16ProbeBytes) & ~qsizetype(1);
+    if (probe < 2)
+        return std::nullopt;
+    qsizetype evenZeros = 0, oddZeros = 0;
+    for (qsizetype i = 0; i < probe; i += 2) {
+        evenZeros += bytes.at(i) == 0;
+        oddZeros += bytes.at(i + 1) == 0;
+    }
+    const qsizetype pairs = probe / 2;
+    const auto mostly = [pairs](qsizetype zeros) { return zeros * 10 >= pairs * 9; };
+    const auto few = [pairs](qsizetype zeros) { return zeros * 10 < pairs; };
+    if (mostly(oddZeros) && few(evenZeros))
+        return QStringConverter::Utf16LE;
+    if (mostly(evenZeros) && few(oddZeros))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// Windows-1252 by table: the five bytes it leaves undefined make the bytes no text.
+std::optional<QString> decodeWindows1252(const QByteArray& bytes) {
+    static const char16_t high[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QString text;
+    text.resize(bytes.size());
+    QChar* out = text.data();
+    for (char b : bytes) {
+        const unsigned char c = static_cast<unsigned char>(b);
+        char16_t u = c;
+        if (c >= 0x80 && c < 0xA0) {
+            u = high[c - 0x80];
+            if (u == 0)
+                return std::nullopt;
+        }
+        *out++ = QChar(u);
+    }
+    return text;
+}
+
+std::optional<QString> checked(std::optional<QString> text) {
+    if (text && !looksLikeText(*text))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+TextFileBytes Read_Text_File_Bytes(const QString& path) {
+    TextFileBytes result;
+    // Non-blocking, so that opening a named pipe does not wait for a writer; the check below
+    // refuses it before a byte is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result.failure = TextFileFailure::NotReadable;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        result.failure = TextFileFailure::NotRegular;
+        return result;
+    }
+    if (status.st_size > kMaxTextFileBytes) {
+        ::close(fd);
+        result.failure = TextFileFailure::TooLarge;
+        return result;
+    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(status.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            result.failure = TextFileFailure::NotReadable;
+            return result;
+        }
+        if (got == 0)
+            break;
+        // A file that grew after the look still stops at the bound.
+        if (bytes.size() + got > kMaxTextFileBytes) {
+            ::close(fd);
+            result.failure = TextFileFailure::TooLarge;
+            return result;
+        }
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+QString Text_File_Too_Large_Message() {
+    return QStringLiteral("The file is larger than 256 MB and cannot be imported.");
+}
+
+std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes) {
+    const QByteArrayView all(bytes);
+    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return checked(decodeStrictly(QStringConverter::Utf8, all.sliced(3)));
+    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
+        return checked(decodeStrictly(QStringConverter::Utf32LE, all.sliced(4)));
+    if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        return checked(decodeStrictly(QStringConverter::Utf32BE, all.sliced(4)));
+    if (startsWith(bytes, {0xFF, 0xFE}))
+        return checked(decodeStrictly(QStringConverter::Utf16LE, all.sliced(2)));
+    if (startsWith(bytes, {0xFE, 0xFF}))
+        return checked(decodeStrictly(QStringConverter::Utf16BE, all.sliced(2)));
+    // UTF-8 with a NUL in it is far likelier UTF-16 without a mark than text.
+    if (!bytes.contains('\0'))
+        if (std::optional<QString> text = decodeStrictly(QStringConverter::Utf8, all))
+            return checked(std::move(text));
+    if (const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes))
+        if (bytes.size() % 2 == 0)
+            return checked(decodeStrictly(*utf16, all));
+    return checked(decodeWindows1252(bytes));
+}
+
+} // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+// Reading a text file whose encoding nobody wrote down. The order decides, and it is fixed: a
+// byte-order mark (UTF-8, UTF-16, UTF-32); else strict UTF-8; else UTF-16 without a mark when its
+// zero bytes say so; else Windows-1252, which reads Latin-1 text right. No character-set guesser:
+// on short 8-bit text they pick Central European code pages and turn "Ørsted" into "Řrsted".
+// Widget-free; any thread.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tw {
+
+// The largest text or RTF file the program reads.
+constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
+
+enum class TextFileFailure {
+    None,
+    NotReadable, // missing, or the system refused to open it
+    NotRegular,  // a folder, pipe, device or socket, after following links
+    TooLarge,    // over kMaxTextFileBytes
+};
+
+struct TextFileBytes {
+    QByteArray bytes;
+    TextFileFailure failure = TextFileFailure::None;
+};
+
+// The bytes of a regular file of at most kMaxTextFileBytes. The file is opened first and the
+// opened file is checked, so a name switched to a pipe between a look and the open cannot block.
+TextFileBytes Read_Text_File_Bytes(const QString& path);
+
+// The message for a file over the bound.
+QString Text_File_Too_Large_Message();
+
+// The text of the bytes by the rule above; none for bytes that are no text (a NUL or another
+// control character a text does not hold, or a byte Windows-1252 leaves undefined).
+std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes);
+
+} // namespace tw

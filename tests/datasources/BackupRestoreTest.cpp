@@ -1,0 +1,209 @@
+// The backup window driven through its controls: backups, restores that replace or add, resets,
+// and the copies that fail.
+#include "WizardTestSupport.h"
+#include "support/FixedFileChooser.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "datasources/Backup_Restore.h"
+#include "datasources/SeriesBackup.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+using namespace wiztest;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+struct BackupWindow : ::testing::Test {
+    SeriesFolder folder;
+    QTemporaryDir elsewhere;
+    ScopedScriptedModalRunner runner;
+    ScopedScriptedAlerts alerts;
+    std::shared_ptr<FixedChooser> chooser = std::make_shared<FixedChooser>();
+    std::shared_ptr<tw::FileChooser> previous;
+    Backup_Restore& b = Backup_Restore::defaultInstance();
+
+    void SetUp() override { previous = tw::setFileChooser(chooser); }
+    void TearDown() override { tw::setFileChooser(previous); }
+
+    // Opens the window, lets `steps` work its controls and answers the code it ended with.
+    int run(const std::function<void()>& steps) {
+        runner->script = [&](QDialog& dialog) {
+            steps();
+            return dialog.result();
+        };
+        return b.Open_Backup_Restore_Wnd();
+    }
+    int backUpInto(const QString& place) {
+        chooser->path = place;
+        return run([&] {
+            b.Backup_Browse->click();
+            b.OK_btn->click();
+        });
+    }
+    int restoreFrom(const QString& place, bool replacing) {
+        chooser->path = place;
+        return run([&] {
+            b.Restore_Radio->click();
+            (replacing ? b.Restore_Replace_Radio : b.Restore_Append_Radio)->click();
+            b.Restore_Browse->click();
+            b.OK_btn->click();
+        });
+    }
+    QString backup() const { return elsewhere.filePath(Backup_Folder_name); }
+    QStringList backupEntries() const {
+        return QDir(backup()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+TEST_F(BackupWindow, OpensOnBackupAndTitlesOkByTheAction) {
+    run([&] {
+        EXPECT_TRUE(b.Backup_Radio->isChecked());
+        EXPECT_TRUE(b.backup_Box->isEnabled());
+        EXPECT_FALSE(b.retore_Box->isEnabled());
+        EXPECT_EQ(b.OK_btn->text(), QStringLiteral("Backup"));
+        EXPECT_TRUE(b.Backup_Path->isReadOnly());
+        b.Reset_Radio->click();
+        EXPECT_EQ(b.OK_btn->text(), QStringLiteral("Reset"));
+        EXPECT_TRUE(b.reset_Box->isEnabled());
+        EXPECT_FALSE(b.backup_Box->isEnabled());
+        b.Restore_Radio->click();
+        EXPECT_EQ(b.OK_btn->text(), QStringLiteral("Restore"));
+        b.OK_btn->click();
+        b.Backup_Radio->click();
+        b.OK_btn->click();
+        b.Cancel_btn->click();
+    });
+    EXPECT_EQ(alerts->messages(), (QStringList{"Please select backup folder to restore data.", "Please select backup folder."}));
+    EXPECT_EQ(b.lastAction(), Backup_Restore::Action::None);
+}
+
+TEST_F(BackupWindow, BacksUpEverySeriesByteForByteAndAsksBeforeReplacingABackup) {
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_TRUE(QFileInfo(backup()).isDir());
+    EXPECT_TRUE(backupEntries().isEmpty());
+    EXPECT_EQ(alerts->messages(), QStringList{"Backup has been saved successfully."});
+
+    folder.write("Prices.txt", "1.50\n\xC3\xA9\n");
+    folder.write("B.TXT", "b\n");
+    folder.write("notes.csv", "not a series\n");
+    alerts->answer(1); // No: the old backup stays
+    EXPECT_EQ(backUpInto(elsewhere.path()), 0);
+    EXPECT_TRUE(backupEntries().isEmpty());
+    alerts->answer(0); // Yes
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().at(1),
+              QStringLiteral("Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?"));
+    EXPECT_EQ(backupEntries(), (QStringList{"B.TXT", "Prices.txt"}));
+    EXPECT_EQ(readAll(QDir(backup()).filePath("Prices.txt")), QByteArray("1.50\n\xC3\xA9\n"));
+    EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Backup);
+}
+
+TEST_F(BackupWindow, ReplacingABackupThatIsALinkRemovesTheLinkOnly) {
+    const QString linked = elsewhere.filePath("precious");
+    QDir().mkpath(linked);
+    QFile keep(QDir(linked).filePath("keep.txt"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("mine\n");
+    keep.close();
+    ASSERT_TRUE(QFile::link(linked, backup()));
+    folder.write("A.txt", "a\n");
+    alerts->answer(0); // Yes
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_FALSE(QFileInfo(backup()).isSymLink());
+    EXPECT_EQ(backupEntries(), QStringList{"A.txt"});
+    EXPECT_EQ(readAll(QDir(linked).filePath("keep.txt")), QByteArray("mine\n"));
+}
+
+TEST_F(BackupWindow, RestoresFromTheBackupOrItsParentAndRefusesOtherFolders) {
+    folder.write("Old.txt", "old\n");
+    QDir().mkpath(backup());
+    QFile(folder.file("Old.txt")).copy(QDir(backup()).filePath("Kept.txt"));
+    QDir().mkpath(elsewhere.filePath("other"));
+    struct Case {
+        QString place;
+        bool accepted;
+    } cases[] = {{elsewhere.filePath("other"), false}, {folder.path, false},
+                 {elsewhere.path(), true},             {backup(), true}};
+    for (const Case& c : cases) {
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(restoreFrom(c.place, true), c.accepted ? 1 : 0) << c.place;
+        EXPECT_EQ(seen->messages().last(), c.accepted ? QStringLiteral("Data has been restored successfully.")
+                                                      : QStringLiteral("Please select backup folder to restore data."));
+    }
+    // Replacing leaves only what the backup holds.
+    EXPECT_EQ(folder.entries(), QStringList{"Kept.txt"});
+    EXPECT_EQ(Get_datasheet_File_Name_Array(Data_Folder_Path), QStringList{"Kept"});
+    EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Restore);
+}
+
+TEST_F(BackupWindow, AppendingKeepsEverySeriesUnderAFreeName) {
+    folder.write("Prices.txt", "current\n");
+    QDir().mkpath(backup());
+    QFile out(QDir(backup()).filePath("Prices.txt"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("backed up\n");
+    out.close();
+    EXPECT_EQ(restoreFrom(elsewhere.path(), false), 1);
+    EXPECT_EQ(restoreFrom(elsewhere.path(), false), 1);
+    EXPECT_EQ(folder.entries(), (QStringList{"Prices (1).TXT", "Prices (2).TXT", "Prices.txt"}));
+    EXPECT_EQ(Get_datasheet_File_Name_Array(Data_Folder_Path), (QStringList{"Prices (1)", "Prices (2)", "Prices"}));
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Prices (2)")), QStringList{"backed up"});
+    EXPECT_EQ(folder.read("Prices.txt"), QByteArray("current\n"));
+}
+
+TEST_F(BackupWindow, ACopyThatFailsIsReportedAndAReplacingRestoreChangesNothing) {
+    folder.write("Mine.txt", "mine\n");
+    QDir().mkpath(backup());
+    QFile good(QDir(backup()).filePath("Good.txt"));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("good\n");
+    good.close();
+    // A link whose target is gone cannot be copied, whoever runs the test.
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("gone.txt"), QDir(backup()).filePath("Broken.txt")));
+    EXPECT_EQ(restoreFrom(backup(), true), 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("1 series could not be copied. The series were left as they were."));
+    EXPECT_EQ(folder.entries(), QStringList{"Mine.txt"});
+    EXPECT_EQ(folder.read("Mine.txt"), QByteArray("mine\n"));
+    // Nothing is left beside the series folder either.
+    EXPECT_EQ(QDir(folder.scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"DataSet"});
+
+    EXPECT_EQ(restoreFrom(backup(), false), 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("1 series could not be copied."));
+    EXPECT_EQ(folder.entries(), (QStringList{"Good.txt", "Mine.txt"}));
+}
+
+TEST_F(BackupWindow, ResetEmptiesTheSeriesFolder) {
+    folder.write("A.txt", "a\n");
+    alerts->answer(1); // No
+    EXPECT_EQ(run([&] {
+                  b.Reset_Radio->click();
+                  b.OK_btn->click();
+              }),
+              0);
+    EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+    EXPECT_EQ(run([&] {
+                  b.Reset_Radio->click();
+                  b.OK_btn->click();
+              }),
+              1);
+    EXPECT_TRUE(QFileInfo(folder.path).isDir());
+    EXPECT_TRUE(folder.entries().isEmpty());
+    EXPECT_EQ(alerts->messages(),
+              (QStringList{"Do you want to reset to default data?", "Do you want to reset to default data?",
+                           "Data has been reset successfully."}));
+    EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Reset);
+}
+
+} // namespace

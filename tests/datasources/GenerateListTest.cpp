@@ -1,0 +1,290 @@
+// The series generator window, driven through its controls: what it writes or hands to the
+// series wizard, and what it refuses.
+#include "WizardTestSupport.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "datasources/BatchWizard.h"
+#include "datasources/Generate_List.h"
+#include "datasources/SeriesGenerator.h"
+#include "output/progress/ProgressRunner.h"
+#include "platform/ControlStandIns.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <random>
+
+using namespace wiztest;
+
+namespace {
+
+struct Generator : ::testing::Test {
+    SeriesFolder folder;
+    ScopedScriptedModalRunner runner;
+    ScopedScriptedAlerts alerts;
+    Generate_List& g = Generate_List::defaultInstance();
+    BatchWizard& wizard = BatchWizard::defaultInstance();
+    QWidget* focusAfterOk = nullptr;
+
+    void SetUp() override { wizard.setListData_value({}); }
+    void TearDown() override { Set_Random_Source({}); }
+
+    // Opens the generator with the flags, lets `fill` set its controls, presses OK and answers the
+    // code the run ended with (0 while the window stays open).
+    int run(int required, int insert, const std::function<void()>& fill) {
+        g.file_name_required = required;
+        g.file_name_Insert = insert;
+        runner->script = [&](QDialog& dialog) {
+            if (dialog.objectName() != QLatin1String("Generate_List"))
+                return 0;
+            fill();
+            g.ok_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+            focusAfterOk = dialog.focusWidget();
+            return dialog.result();
+        };
+        return g.Open_Wnd();
+    }
+    void sequence(const char* from, const char* to) {
+        g.from_txt->setText(QString::fromLatin1(from));
+        g.to_txt->setText(QString::fromLatin1(to));
+    }
+};
+
+TEST_F(Generator, OpensWithTheNameFieldsAsTheFlagsSay) {
+    run(1, 0, [&] {
+        EXPECT_EQ(g.seq_file_name->text(), QStringLiteral("Untitled"));
+        EXPECT_FALSE(g.seq_file_name->isHidden());
+        EXPECT_TRUE(g.radioButton_Sequntial->isChecked());
+        EXPECT_TRUE(g.from_txt->isEnabled());
+        EXPECT_FALSE(g.value_txt->isEnabled());
+        g.value_txt->setText(QStringLiteral("kept"));
+        g.radioButton_Constant->click();
+        EXPECT_TRUE(g.value_txt->isEnabled());
+        EXPECT_FALSE(g.from_txt->isEnabled());
+        EXPECT_FALSE(g.radioButton_Sequntial->isChecked());
+        EXPECT_EQ(g.const_file_name->text(), QStringLiteral("Untitled"));
+        g.radioButton_Sequntial->click();
+        EXPECT_EQ(g.value_txt->text(), QStringLiteral("kept"));
+        g.cancel_btn->click();
+    });
+    run(0, 1, [&] {
+        EXPECT_TRUE(g.seq_file_name->isHidden());
+        EXPECT_TRUE(g.rndm_file_name->isHidden());
+        EXPECT_TRUE(g.value_txt->text().isEmpty()); // every opening starts afresh
+    });
+}
+
+TEST_F(Generator, SequencesAreWrittenAsANewSeries) {
+    ASSERT_EQ(run(1, 0, [&] {
+                  g.seq_file_name->setText(QStringLiteral("Codes"));
+                  g.prefix_txt->setText(QStringLiteral("A"));
+                  g.suffix_txt->setText(QStringLiteral("B"));
+                  sequence("1", "10");
+              }),
+              1);
+    EXPECT_EQ(folder.read("Codes.txt"), QByteArray("A1B\nA2B\nA3B\nA4B\nA5B\nA6B\nA7B\nA8B\nA9B\nA10B\n"));
+
+    ASSERT_EQ(run(1, 0, [&] {
+                  g.seq_file_name->setText(QStringLiteral("Zeros"));
+                  sequence("0", "200");
+                  g.manage_digit_chk->setChecked(true);
+              }),
+              1);
+    const QList<QByteArray> lines = folder.read("Zeros.txt").split('\n');
+    ASSERT_EQ(lines.size(), 202); // 201 values and the final line feed
+    EXPECT_EQ(lines.at(0), "000");
+    EXPECT_EQ(lines.at(11), "011");
+    EXPECT_EQ(lines.at(200), "200");
+
+    ASSERT_EQ(run(1, 0, [&] {
+                  g.seq_file_name->setText(QStringLiteral("Signed"));
+                  sequence("-9", "0");
+                  g.manage_digit_chk->setChecked(true);
+              }),
+              1);
+    EXPECT_TRUE(folder.read("Signed.txt").startsWith("-09\n-08\n"));
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}
+
+TEST_F(Generator, RefusalsKeepTheWindowOpenWithTheFocusOnTheField) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"", "5", "Please enter valid 'From' value.", "from_txt"},
+        {"1", "", "Please enter valid 'To' value.", "to_txt"},
+        {"5", "5", "'From' value must be smaller than 'To' value.", "from_txt"},
+        {"7", "3", "'From' value must be smaller than 'To' value.", "from_txt"},
+        {"1", "1000001", "Please enter valid 'To' value.", "to_txt"},
+        {"-2000000000", "2000000000", "Please enter valid 'To' value.", "to_txt"},
+    };
+    for (const Case& c : cases) {
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(run(1, 0, [&] { sequence(c.from, c.to); }), 0) << c.from << " " << c.to;
+        EXPECT_EQ(seen->messages(), QStringList{QString::fromLatin1(c.message)});
+        ASSERT_TRUE(focusAfterOk);
+        EXPECT_EQ(focusAfterOk->objectName(), QLatin1String(c.focus));
+    }
+    EXPECT_TRUE(folder.entries().isEmpty());
+}
+
+TEST_F(Generator, CountsBelowOneAndEmptyFieldsAreRefused) {
+    ScopedScriptedAlerts seen;
+    // A minus typed in front of the digits makes a negative count.
+    EXPECT_EQ(run(1, 0, [&] {
+                  g.radioButton_Constant->click();
+                  g.value_txt->setText(QStringLiteral("X"));
+                  g.count_txt->setText(QStringLiteral("3"));
+                  g.count_txt->setCursorPosition(0);
+                  g.count_txt->insert(QStringLiteral("-"));
+              }),
+              0);
+    EXPECT_EQ(focusAfterOk, g.count_txt);
+    EXPECT_EQ(run(1, 0, [&] { g.radioButton_Constant->click(); }), 0);
+    EXPECT_EQ(run(1, 0, [&] {
+                  g.radioButton_Random->click();
+                  g.rand_count_txt->setText(QStringLiteral("-4"));
+              }),
+              0);
+    EXPECT_EQ(seen->messages(), (QStringList{"Please enter valid 'Count' value.", "Please enter valid 'Value'.",
+                                             "Please enter valid 'Count' value."}));
+    EXPECT_TRUE(folder.entries().isEmpty());
+}
+
+TEST_F(Generator, CountingFieldsAreNormalisedAsTheyAreEdited) {
+    run(1, 0, [&] {
+        struct Case {
+            QLineEdit* field;
+            tw::Stepper* stepper;
+            const char* typed;
+            const char* left;
+        } cases[] = {
+            {g.count_txt, g.count_stepper, "123456", "10000"}, {g.count_txt, g.count_stepper, "", "1"},
+            {g.count_txt, g.count_stepper, "0", "1"},          {g.count_txt, g.count_stepper, "250", "250"},
+            {g.rand_length_txt, g.rand_length_stepper, "12", "1"}, {g.rand_length_txt, g.rand_length_stepper, "7", "7"},
+            {g.rand_count_txt, g.rand_count_stepper, "20000", "10000"},
+        };
+        for (const Case& c : cases) {
+            c.field->setText(QString::fromLatin1(c.typed));
+            EXPECT_EQ(c.field->text(), QString::fromLatin1(c.left)) << c.typed;
+            EXPECT_EQ(c.stepper->value(), Integer_Value_Of(c.field->text())) << c.typed;
+        }
+        g.rand_count_stepper->setValue(42);
+        EXPECT_EQ(g.rand_count_txt->text(), QStringLiteral("42"));
+        // The integer formatter refuses what is not a number; the field keeps its text.
+        g.from_txt->setText(QStringLiteral("12"));
+        g.from_txt->setCursorPosition(2);
+        g.from_txt->insert(QStringLiteral("x"));
+        EXPECT_EQ(g.from_txt->text(), QStringLiteral("12"));
+        g.cancel_btn->click();
+    });
+}
+
+TEST_F(Generator, RandomValuesComeFromTheSeededSource) {
+    std::mt19937 engine(11);
+    Set_Random_Source([&] { return uint32_t(engine()); });
+    ASSERT_EQ(run(1, 0, [&] {
+                  g.radioButton_Random->click();
+                  g.rndm_file_name->setText(QStringLiteral("Lucky"));
+                  g.rand_length_txt->setText(QStringLiteral("3"));
+                  g.rand_count_txt->setText(QStringLiteral("5"));
+              }),
+              1);
+    const QStringList values = QString::fromUtf8(folder.read("Lucky.txt")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(values.size(), 5);
+    for (const QString& value : values) {
+        EXPECT_GE(value.toInt(), 100);
+        EXPECT_LE(value.toInt(), 999);
+    }
+}
+
+TEST_F(Generator, ConstantsGoToTheFileAsTypedAndToTheWizardTrimmed) {
+    const auto constant = [&] {
+        g.radioButton_Constant->click();
+        g.const_file_name->setText(QStringLiteral("Same"));
+        g.value_txt->setText(QStringLiteral("  X "));
+        g.count_txt->setText(QStringLiteral("3"));
+    };
+    ASSERT_EQ(run(1, 0, constant), 1);
+    EXPECT_EQ(folder.read("Same.txt"), QByteArray("  X \n  X \n  X \n"));
+    folder.write("Other.txt", "o\n");
+    wizard.setListData({});
+    ASSERT_EQ(run(0, 1, constant), 1);
+    EXPECT_EQ(wizard.ListData_value(), (QStringList{"X", "X", "X"}));
+    EXPECT_EQ(wizard.ListData(), (QStringList{"Other", "Same"})); // the list was rebuilt
+}
+
+TEST_F(Generator, NamesAreCleanedAndAnExistingSeriesIsReplacedOnlyOnYes) {
+    ScopedScriptedAlerts seen;
+    EXPECT_EQ(run(1, 0, [&] {
+                  g.seq_file_name->setText(QStringLiteral("//"));
+                  sequence("1", "2");
+              }),
+              0);
+    EXPECT_EQ(seen->messages(), QStringList{"Please enter valid series name."});
+    folder.write("Prices.txt", "old\n");
+    seen->answer(1); // No
+    EXPECT_EQ(run(1, 0, [&] {
+                  g.seq_file_name->setText(QStringLiteral("prices"));
+                  sequence("1", "2");
+              }),
+              0);
+    EXPECT_EQ(seen->messages().last(), QStringLiteral("Batch Processing Series already exists. Do you want to replace it?"));
+    EXPECT_EQ(folder.read("Prices.txt"), QByteArray("old\n"));
+    seen->answer(0); // Yes
+    EXPECT_EQ(run(1, 0, [&] {
+                  g.seq_file_name->setText(QStringLiteral("prices"));
+                  sequence("1", "2");
+              }),
+              1);
+    EXPECT_EQ(folder.entries(), QStringList{"Prices.txt"});
+    EXPECT_EQ(folder.read("Prices.txt"), QByteArray("1\n2\n"));
+}
+
+TEST_F(Generator, AStoppedRunWritesNothingAndHandsNothingOver) {
+    folder.write("Keep.txt", "kept\n");
+    // The stop comes while values are being made.
+    Set_Random_Source([] {
+        Stop_Processing_Now = 1;
+        return 5u;
+    });
+    const auto random = [&] {
+        g.radioButton_Random->click();
+        g.rndm_file_name->setText(QStringLiteral("Keep"));
+        g.rand_count_txt->setText(QStringLiteral("10000"));
+    };
+    alerts->answer(0); // replace
+    EXPECT_EQ(run(1, 0, random), 0);
+    EXPECT_EQ(folder.entries(), QStringList{"Keep.txt"});
+    EXPECT_EQ(folder.read("Keep.txt"), QByteArray("kept\n"));
+    EXPECT_EQ(run(0, 1, random), 0);
+    EXPECT_TRUE(wizard.ListData_value().isEmpty());
+    EXPECT_FALSE(g.generating());
+}
+
+TEST_F(Generator, LeadingZerosHelpHasItsTitleAndText) {
+    run(1, 0, [&] {
+        g.help_btn->click();
+        g.cancel_btn->click();
+    });
+    ASSERT_FALSE(alerts->shown().empty());
+    const tw::AlertRequest shown = alerts->shown().front().request;
+    EXPECT_EQ(shown.message, QStringLiteral("Maintain number of Digits By adding 0's before smaller values. "));
+    EXPECT_EQ(shown.buttons, QStringList{"OK"});
+    EXPECT_EQ(shown.informativeText,
+              QStringLiteral("For example:\r\nIf you have to generate a series having values from '0' to '200', this "
+                             "option automatically converts small values such as '1' to '001' and '11' to '011' to "
+                             "maintain number of digits same as the highest value in the series.\r\n\r\nSimilarly, if "
+                             "you have selected a series starting from '001' to '00200', this option automatically "
+                             "converts small values such as '001' to '00001' and '0011' to '00011' to maintain number "
+                             "of digits same as the highest value in the series."));
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The values an import takes from text, CSV and pasted text and from a picture folder.
+#include "datasources/ImportValues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QStringList list(std::initializer_list<const char*> values) {
+    QStringList out;
+    for (const char* v : values)
+        out << QString::fromUtf8(v);
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(ImportValues, TextLinesByTheLineRule) {
+    EXPECT_EQ(chk_and_insert_validation(QStringLiteral("a\\b{c} ")), QStringLiteral("abc"));
+    const struct {
+        const char* name;
+        const char* text;
+        QStringList values;
+        int changed;
+    } cases[] = {
+        {"line feeds, empty lines give nothing", "one\n\n  \ntwo\n{}\n", list({"one", "two"}), 0},
+        {"CRLF gives one value per line", "one\r\ntwo\r\n", list({"one", "two"}), 0},
+        {"CR alone is one line: its breaks become spaces", "one\rtwo\rthree", list({"one two three"}), 1},
+        {"attribute-like lines are values like any other", "a\n{NSFont = \"Helvetica\";}\nb", list({"a", "NSFont = \"Helvetica\";", "b"}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedValues got = Text_Import_Values(QString::fromUtf8(c.text));
+        EXPECT_EQ(got.values, c.values);
+        EXPECT_EQ(got.changed, c.changed);
+    }
+}
+
+TEST(ImportValues, CsvAsItsWritersWriteIt) {
+    const struct {
+        const char* name;
+        const char* text;
+        QStringList values;
+        int changed;
+    } cases[] = {
+        {"LF", "a,b\nc,d\n", list({"a", "b", "c", "d"}), 0},
+        {"CR", "a,b\rc,d", list({"a", "b", "c", "d"}), 0},
+        {"CRLF", "a,b\r\nc,d\r\n", list({"a", "b", "c", "d"}), 0},
+        {"one column", "x\ny\n", list({"x", "y"}), 0},
+        {"a quoted comma", "\"Smith, John\",7", list({"Smith, John", "7"}), 0},
+        {"a doubled quote", "\"say \"\"hi\"\"\",b", list({"say \"hi\"", "b"}), 0},
+        {"a quoted line break", "\"two\nlines\",z", list({"two lines", "z"}), 1},
+        {"empty fields give nothing", "a,,b,\n,", list({"a", "b"}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedValues got = Csv_Import_Values(QString::fromUtf8(c.text));
+        EXPECT_EQ(got.values, c.values);
+        EXPECT_EQ(got.changed, c.changed);
+    }
+}
+
+TEST(ImportValues, PasteKeepsBlankLinesInFileModeOnly) {
+    const QString pasted = QStringLiteral("a\n   \n\nb ");
+    EXPECT_EQ(Pasted_Import_Values(pasted, true).values, list({"a", "   ", "b"}));
+    EXPECT_EQ(Pasted_Import_Values(pasted, false).values, list({"a", "b"}));
+    EXPECT_EQ(Pasted_Import_Values(QStringLiteral(" \n\t"), true).failure, QStringLiteral("Please enter some data."));
+}
+
+TEST(ImportValues, FilesByKind) {
+    QTemporaryDir dir;
+    const auto at = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+    writeFile(at("values.CSV"), "\xff\xfe" + QByteArray("a\0,\0b\0\n\0", 8));
+    writeFile(at("values.rtf"), R"({\rtf1\ansi{\fonttbl{\f0 Helvetica;}}{\b Bold} first\par second\par})");
+    writeFile(at("binary.txt"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    writeFile(at("empty.txt"), " \n\n");
+    writeFile(at("braces.txt"), "{}\n\\\n");
+    EXPECT_EQ(Read_Import_File(at("values.CSV")).values, list({"a", "b"}));
+    // Every run of an RTF document, not only its first.
+    EXPECT_EQ(Read_Import_File(at("values.rtf")).values, list({"Bold first", "second"}));
+    for (const char* refused : {"binary.txt", "empty.txt", "braces.txt"}) {
+        SCOPED_TRACE(refused);
+        const ImportedValues got = Read_Import_File(at(refused));
+        EXPECT_TRUE(got.values.isEmpty());
+        EXPECT_EQ(got.failure, kImportCorruptFile);
+    }
+    EXPECT_EQ(Read_Import_File(at("missing.txt")).failure, QStringLiteral("Please select a valid file."));
+}
+
+TEST(ImportValues, PictureFolderTakesItsOwnPicturesOnly) {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("pictures.png")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("sub")));
+    for (const char* name : {"photo.JPG", "b.png", "notes.txt", "sub/inner.png", "line\nbreak.gif"})
+        writeFile(folder.filePath(QString::fromUtf8(name)), "x");
+    const ImportedValues got = Picture_Folder_Values(dir.path());
+    EXPECT_EQ(got.values, (QStringList{folder.filePath(QStringLiteral("b.png")),
+                                       folder.filePath(QStringLiteral("line break.gif")),
+                                       folder.filePath(QStringLiteral("photo.JPG"))}));
+    EXPECT_EQ(got.changed, 1);
+
+    QTemporaryDir empty;
+    writeFile(QDir(empty.path()).filePath(QStringLiteral("readme.txt")), "x");
+    EXPECT_EQ(Picture_Folder_Values(empty.path()).failure,
+              QStringLiteral("The selected folder does not contains any image with supported extension."));
+}

@@ -1,0 +1,130 @@
+// The import wizard end to end through the real main window: Series ▸ Import Wizard… with a CSV
+// file chosen by Browse, and the toolbar's Import Wizard with a workbook written as two series
+// by the spreadsheet-to-series window. The new series are in the data-source chooser's list.
+#include "BoundDesign.h"
+#include "MainWindowFixture.h"
+#include "support/FiringClock.h"
+#include "support/FixedFileChooser.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/MainWindowCanvasCommands.h"
+#include "datasources/Import_Excel_DataSheet.h"
+#include "datasources/Import_Wizard.h"
+#include "mainwindow/SettingControls.h"
+#include "output/progress/ProgressRunner.h"
+#include "platform/FileChooser.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QStringList items(const QComboBox* combo) {
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+bool writeGuestBook(const QString& path) {
+    const QString script = QStringLiteral(
+        "import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\n"
+        "ws.append(['Name', 'City'])\nws.append(['Ann', 'Oslo'])\nws.append(['Bob', 'Rome'])\nwb.save(sys.argv[1])\n");
+    QProcess python;
+    python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, path});
+    return python.waitForFinished(60000) && python.exitCode() == 0;
+}
+
+struct ImportWizardWindow : ::testing::Test {
+    void SetUp() override {
+        w = buildWindow(Edition::Full);
+        c = w->controller;
+        c->applicationDidFinishLaunching();
+        folder = std::make_unique<SeriesFolderGuard>();
+        c->Designing_Mode_Select();
+        tw::setFileChooser(chooser);
+    }
+    void TearDown() override {
+        tw::setFileChooser(nullptr);
+        folder.reset();
+        w.reset();
+        Barcode_Setting_Or_Designing_Mode = 0;
+        save_flag_des_mode = save_flag_barcode_mode = false;
+    }
+
+    std::unique_ptr<BuiltWindow> w;
+    SKTWindowController* c = nullptr;
+    std::unique_ptr<SeriesFolderGuard> folder;
+    std::shared_ptr<QueuedChooser> chooser = std::make_shared<QueuedChooser>();
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedFiringClock clock;
+};
+
+} // namespace
+
+TEST_F(ImportWizardWindow, SeriesFromACsvFileAndAWorkbook) {
+    QTemporaryDir files;
+    const QString csv = files.filePath(QStringLiteral("guests.csv"));
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Ann,Oslo\nBob,Rome\n");
+    }
+    const QString book = files.filePath(QStringLiteral("guests.xlsx"));
+    ASSERT_TRUE(writeGuestBook(book));
+    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+    Import_Excel_DataSheet& sheet = *Import_Excel_DataSheet::defaultInstance();
+
+    QStringList ran;
+    runner->script = [&](QDialog& dialog) {
+        ran << dialog.objectName();
+        if (&dialog == wizard.window.data()) {
+            if (ran.size() == 1) {
+                wizard.Text_RD->click();
+                wizard.Text_file_name->setText(QStringLiteral("Guests"));
+                chooser->answers.push_back(csv);
+                wizard.Text_btn->click(); // choosing starts the import
+            } else {
+                chooser->answers.push_back(book);
+                wizard.Excel_btn->click();
+            }
+        } else if (&dialog == sheet.window.data()) {
+            sheet.ColList->item(0, 0)->setCheckState(Qt::Checked);
+            sheet.ColList->item(1, 0)->setCheckState(Qt::Checked);
+            sheet.ok_btn->click();
+        }
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+
+    w->find<QAction>("import_wizard_menu_item")->trigger();
+    ASSERT_EQ(ran, QStringList{QStringLiteral("Import_Wizard")});
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Guests")), (QStringList{"Ann", "Oslo", "Bob", "Rome"}));
+
+    w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+    EXPECT_EQ(ran, (QStringList{"Import_Wizard", "Import_Wizard", "Import_Excel_DataSheet"}));
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Name")), (QStringList{"Ann", "Bob"}));
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("City")), (QStringList{"Oslo", "Rome"}));
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+
+    // A text drawn with the Text tool, "Series": the new series are listed.
+    c->design.Text_Tool_btn->click();
+    ASSERT_NE(c->canvasCommands()->Get_Selected_Graphic(), nullptr);
+    c->settings().Data_source_type->setCurrentIndex(1);
+    EXPECT_EQ(items(c->settings().Batch_Series), (QStringList{"<--Select-->", "City", "Guests", "Name"}));
+}

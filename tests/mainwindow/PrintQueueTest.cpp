@@ -1,0 +1,64 @@
+// The print window printing through a real print queue: PrintQueue.sh starts a print service of
+// its own with a PDF queue writing into a folder of the run's, and names both here.
+#include "PrintScene.h"
+#include "support/PdfReadBack.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace printscene;
+
+// The PDF the queue wrote, once the service has finished it (empty after `waitMs`).
+QString finishedPdf(const QString& folder, int pages, int waitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs) {
+        const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (files.size() == 1 && pdfreadback::pageCount(files.first().filePath()) == pages)
+            return files.first().filePath();
+        QThread::msleep(200);
+    }
+    return QString();
+}
+
+TEST(PrintQueue, SevenLabelsOnTwoSheetsThroughTheQueue) {
+    const QString queue = qEnvironmentVariable("TAGWRIGHT_TEST_CUPS_QUEUE");
+    const QString output = qEnvironmentVariable("TAGWRIGHT_TEST_CUPS_OUTPUT");
+    if (queue.isEmpty() || output.isEmpty())
+        GTEST_SKIP() << "no print queue: run through PrintQueue.sh, which starts the print service";
+    PrintScene scene;
+    // The system's printers and a real job, not the test file.
+    setInstalledPrintersForTests(std::nullopt);
+    setJobPrinterFileForTests(QString());
+    scene.designLabel();
+    QList<QRectF> cells;
+    scene.open([&](Print_Wnd& p) {
+        const int index = p.Printer_ComboBox->findText(queue);
+        ASSERT_GE(index, 0) << "the queue is not among the installed printers";
+        p.Printer_ComboBox->setCurrentIndex(index);
+        EXPECT_EQ(printInfoPrinter(), queue);
+        type(p.Row_Text, QStringLiteral("2"));
+        type(p.Col_Text, QStringLiteral("3"));
+        type(p.horz_mar_Text, QStringLiteral("2"));
+        type(p.Total_Text, QStringLiteral("7"));
+        ASSERT_TRUE(printAndWait(p));
+        cells = laidOutCells(p, 2, 3);
+    });
+    EXPECT_TRUE(scene.alerts->messages().isEmpty()) << qPrintable(scene.alerts->messages().join('|'));
+    const QString pdf = finishedPdf(output, 2, 60000);
+    ASSERT_FALSE(pdf.isEmpty()) << "the queue wrote no PDF of two pages into " << qPrintable(output);
+    // The paper of the page setup: A4 portrait.
+    const QString info = pdfreadback::run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << qPrintable(info);
+    const QString v = QStringLiteral("SHELF-7");
+    EXPECT_EQ(pdfreadback::valuesInCells(pdf, 1, scene.dir.path(), cells), QStringList({v, v, v, v, v, v}));
+    EXPECT_EQ(pdfreadback::valuesInCells(pdf, 2, scene.dir.path(), cells), QStringList({v, "", "", "", "", ""}));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "platform/TextFileReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace tw;
+
+namespace {
+
+std::optional<QString> decodeFile(const QString& path) {
+    const TextFileBytes read = Read_Text_File_Bytes(path);
+    EXPECT_EQ(read.failure, TextFileFailure::None) << path.toStdString();
+    return Decode_Text_Bytes(read.bytes);
+}
+
+} // namespace
+
+TEST(TextFileReading, EveryEncodingGivesTheSameText) {
+    QTemporaryDir dir;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral(TEXT_FIXTURE_SCRIPT), dir.path()}), 0);
+    const QString names = QStringLiteral("Café\nMüller\nØrsted\n");
+    for (const char* file : {"utf8.txt", "utf8-bom.txt", "utf16le-bom.txt", "utf16be-bom.txt", "utf16le.txt",
+                             "utf32le-bom.txt", "latin1.txt"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(decodeFile(dir.filePath(QLatin1String(file))), names);
+    }
+    EXPECT_EQ(decodeFile(dir.filePath(QStringLiteral("cp1252.txt"))), names + QStringLiteral("12 €\n"));
+}
+
+TEST(TextFileReading, BytesThatAreNoTextAreRefused) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"picture header", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)},
+        {"control bytes", QByteArray("ab\x01\x02\x03", 5)},
+        {"byte Windows-1252 leaves undefined", QByteArray("caf\xe9 \x81", 6)},
+        {"broken UTF-16 after its mark", QByteArray("\xff\xfe\x00\xd8", 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Decode_Text_Bytes(c.bytes), std::nullopt);
+    }
+    EXPECT_EQ(Decode_Text_Bytes(QByteArray("a\tb\r\nc\f")), QStringLiteral("a\tb\r\nc\f"));
+}
+
+TEST(TextFileReading, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("values.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A pipe without a writer would block a plain read forever.
+    EXPECT_EQ(Read_Text_File_Bytes(pipe).failure, TextFileFailure::NotRegular);
+    const QString link = dir.filePath(QStringLiteral("device.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    EXPECT_EQ(Read_Text_File_Bytes(link).failure, TextFileFailure::NotRegular);
+    EXPECT_EQ(Read_Text_File_Bytes(dir.path()).failure, TextFileFailure::NotRegular);
+    EXPECT_EQ(Read_Text_File_Bytes(dir.filePath(QStringLiteral("missing.txt"))).failure,
+              TextFileFailure::NotReadable);
+
+    const QString real = dir.filePath(QStringLiteral("real.txt"));
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a\nb\n");
+    file.close();
+    const QString linked = dir.filePath(QStringLiteral("linked.txt"));
+    ASSERT_TRUE(QFile::link(real, linked));
+    EXPECT_EQ(Read_Text_File_Bytes(linked).bytes, QByteArray("a\nb\n"));
+}
+
+TEST(TextFileReading, AFileOverTheBoundIsRefusedBeforeItIsRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Sparse: the size is over the bound without the disk being filled.
+    ASSERT_TRUE(file.resize(kMaxTextFileBytes + 1));
+    file.close();
+    EXPECT_EQ(Read_Text_File_Bytes(path).failure, TextFileFailure::TooLarge);
+}

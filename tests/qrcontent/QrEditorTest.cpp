@@ -1,0 +1,222 @@
+// The QR content editor on its own, run by the scripted modal runner: stored content read back
+// into its real form widgets, the memory of one opening, the reset, validation, Cancel, failures
+// and every control named.
+#include "QrSampleForms.h"
+#include "qrcontent/QrComposer.h"
+#include "qrcontent/QrReadBack.h"
+#include "qrcontent/QrValidation.h"
+#include "qrcontent/forms/Edit_ADV_QR_Type.h"
+#include "qrcontent/forms/QrFormSets.h"
+#include "model/Globals.h"
+#include "platform/AccessibleNames.h"
+#include "platform/Places.h"
+#include "support/RoutingQrFormHost.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using qrcontent::QrComposition;
+
+struct Editor : ::testing::Test {
+    RoutingQrFormHost host;
+    ScopedScriptedModalRunner runner;
+    ScopedScriptedAlerts alerts;
+    std::unique_ptr<Edit_ADV_QR_Type> editor = std::make_unique<Edit_ADV_QR_Type>(host);
+
+    void TearDown() override { QR_Val_Edit = 0; }
+
+    // The editor run as a caller runs it, on stored content.
+    int open(const QString& kind, const QString& payload, const QString& display,
+             std::function<int(QDialog&)> script) {
+        editor->setKind(kind);
+        editor->Final_adv_qr_val = payload;
+        editor->DisP_adv_qr_val = display;
+        runner->script = std::move(script);
+        QR_Val_Edit = 1;
+        const int code = editor->Open_ADV_QR_EDIT_Window();
+        QR_Val_Edit = 0;
+        return code;
+    }
+    static int ok(QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        return d.result();
+    }
+    QToolButton* kindButton(const QString& kind) const {
+        for (QToolButton* b : editor->kindButtons())
+            if (b->text() == kind)
+                return b;
+        return nullptr;
+    }
+    QrComposition composed() const { return {editor->Get_Adv_QR_Final_Str_Value(), editor->SEL_QR_DISPLAY_VALUE}; }
+    static QrComposition compose(const QString& kind, const qrcontent::QrFormValues& form) {
+        return qrcontent::Assign_QR_Value_Text_Acc_Type(kind, form, QString(), qrcontent::QrPayloadHost::ContentEditor);
+    }
+};
+
+} // namespace
+
+// Each sample's stored content comes back in the widgets as the read-back gives it, under the
+// kind's heading and form, and composing again gives the stored content.
+TEST_F(Editor, StoredContentOfEveryKindComesBackInTheForms) {
+    for (const QrSample& sample : qrSampleForms()) {
+        SCOPED_TRACE(sample.name.toStdString());
+        const QrComposition stored = compose(sample.kind, sample.form);
+        bool checked = false;
+        const int code = open(sample.kind, stored.payload, stored.display, [&](QDialog& d) {
+            const qrcontent::QrFormValues shown = editor->forms().values();
+            const qrcontent::QrReadBack back =
+                qrcontent::Set_Text_On_Controls(sample.kind, stored.payload, stored.display, shown);
+            EXPECT_TRUE(back.form == shown);
+            EXPECT_EQ(editor->Sel_Qr_Type_Label->text(), QStringLiteral("Generate QR Code for ") + sample.kind);
+            QrFormPanels forms = editor->forms();
+            EXPECT_EQ(editor->QR_Input_sclview->widget(), forms.prepareFor(sample.kind));
+            EXPECT_EQ(composed().payload, stored.payload);
+            checked = true;
+            return ok(d);
+        });
+        ASSERT_TRUE(checked);
+        EXPECT_EQ(code, 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(composed().payload, stored.payload);
+        EXPECT_EQ(composed().display, stored.display);
+    }
+}
+
+TEST_F(Editor, ABarcodeWithoutComposedContentOpensAsText) {
+    const int code = open(QStringLiteral("Text"), QStringLiteral("  plain value  "), QStringLiteral("  plain value  "),
+                          [&](QDialog& d) {
+                              EXPECT_EQ(editor->Qr_Text->Text_Field->toPlainText(), QStringLiteral("  plain value  "));
+                              EXPECT_TRUE(editor->Qr_Text->Text_Field->isVisibleTo(editor->Qr_Text));
+                              return ok(d);
+                          });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(editor->kind(), QStringLiteral("Text"));
+    EXPECT_EQ(composed().payload, QStringLiteral("plain value"));
+    EXPECT_EQ(editor->SEL_QR_DISPLAY_VALUE.trimmed(), QStringLiteral("plain value"));
+}
+
+// Within one opening each kind keeps what was typed; the next opening shows only what is read
+// back from the stored content.
+TEST_F(Editor, KindsRememberWithinOneOpeningOnly) {
+    open(QStringLiteral("Text"), QStringLiteral("x"), QStringLiteral("x"), [&](QDialog&) {
+        kindButton(QStringLiteral("URL"))->click();
+        QTest::keyClicks(editor->Qr_Text->URL_Value_field, QStringLiteral("example.org/a"));
+        kindButton(QStringLiteral("Review"))->click();
+        EXPECT_TRUE(editor->Qr_Text->URL_Value_field->text().isEmpty());
+        kindButton(QStringLiteral("URL"))->click();
+        EXPECT_EQ(editor->Qr_Text->URL_Value_field->text(), QStringLiteral("example.org/a"));
+
+        kindButton(QStringLiteral("WIFI"))->click();
+        QTest::keyClicks(editor->Qr_Wifi->wifi_Password, QStringLiteral(" pass word "));
+        kindButton(QStringLiteral("Text"))->click();
+        kindButton(QStringLiteral("WIFI"))->click();
+        EXPECT_EQ(editor->Qr_Wifi->wifi_Password->text(), QStringLiteral(" pass word "));
+        return 0;
+    });
+    open(QStringLiteral("Text"), QStringLiteral("x"), QStringLiteral("x"), [&](QDialog&) {
+        kindButton(QStringLiteral("URL"))->click();
+        EXPECT_TRUE(editor->Qr_Text->URL_Value_field->text().isEmpty());
+        kindButton(QStringLiteral("WIFI"))->click();
+        EXPECT_TRUE(editor->Qr_Wifi->wifi_Password->text().isEmpty());
+        return 0;
+    });
+}
+
+TEST_F(Editor, AKindOutsideTheListKeepsThePayloadWithoutADisplayText) {
+    open(QStringLiteral("Text"), QStringLiteral("another barcode"), QStringLiteral("another barcode"), ok);
+    const int code = open(QStringLiteral("Fax"), QStringLiteral("+1 555 0100"), QString(), ok);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(composed().payload, QStringLiteral("+1 555 0100"));
+    EXPECT_TRUE(editor->SEL_QR_DISPLAY_VALUE.isEmpty());
+}
+
+TEST_F(Editor, TheResetGivesTheTextKindAndItsSampleWhateverWasShown) {
+    open(QStringLiteral("Email"), QStringLiteral("mailto:a@b.example?&subject=Hi&body=There"), QString(),
+         [&](QDialog&) {
+             alerts->answer(1); // No: nothing changes
+             editor->Reset_Btn->click();
+             EXPECT_EQ(editor->kind(), QStringLiteral("Email"));
+             alerts->answer(0);
+             editor->Reset_Btn->click();
+             EXPECT_EQ(alerts->messages().back(),
+                       QStringLiteral("Do you want to reset all QR code settings to default?"));
+             EXPECT_EQ(editor->kind(), QStringLiteral("Text"));
+             EXPECT_EQ(editor->Get_Adv_QR_Final_Str_Value(), QStringLiteral("Sample Text"));
+             EXPECT_EQ(editor->Sel_Qr_Type_Label->text(), QStringLiteral("Generate QR Code for Text"));
+             EXPECT_EQ(editor->QR_Input_sclview->widget(), editor->Qr_Text);
+             EXPECT_TRUE(editor->Qr_Text->Open_Url_Btn->isHidden());
+             EXPECT_TRUE(editor->Qr_Email->Email_ID_field->text().isEmpty());
+             kindButton(QStringLiteral("Email"))->click();
+             EXPECT_TRUE(editor->Qr_Email->Email_ID_field->text().isEmpty()) << "memory cleared";
+             return 0;
+         });
+}
+
+// A required field left empty shows the kind's message and keeps the window open; Cancel and a
+// failure inside the run answer 0.
+TEST_F(Editor, ValidationCancelAndFailure) {
+    int code = open(QStringLiteral("URL"), QStringLiteral(" "), QStringLiteral("URL : "), [&](QDialog& d) {
+        const std::optional<QString> expected = qrcontent::OK_Clicked(QStringLiteral("URL"), editor->forms().values());
+        EXPECT_TRUE(expected.has_value());
+        const int refused = ok(d);
+        EXPECT_EQ(refused, 0);
+        EXPECT_EQ(alerts->messages().value(0), expected.value_or(QString()));
+        QTest::keyClicks(editor->Qr_Text->URL_Value_field, QStringLiteral("example.org"));
+        return ok(d);
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(composed().payload.contains(QStringLiteral("example.org")));
+
+    code = open(QStringLiteral("Text"), QStringLiteral("abc"), QStringLiteral("abc"), [](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("Cancel_Btn"))->click();
+        return d.result();
+    });
+    EXPECT_EQ(code, 0);
+    code = open(QStringLiteral("Text"), QStringLiteral("abc"), QStringLiteral("abc"),
+                [](QDialog&) -> int { throw std::runtime_error("the window went away"); });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(editor->isVisible());
+}
+
+// While the editor runs, an edit in its forms recomposes its own payload and reaches nothing else.
+TEST_F(Editor, EditsWhileRunningRecomposeTheEditorsPayload) {
+    open(QStringLiteral("Text"), QStringLiteral("one"), QStringLiteral("one"), [&](QDialog&) {
+        editor->Qr_Text->Text_Field->setPlainText(QStringLiteral("two"));
+        EXPECT_EQ(editor->Get_Adv_QR_Final_Str_Value(), QStringLiteral("two"));
+        return 0;
+    });
+    EXPECT_EQ(host.advancedModeEdits, 0);
+}
+
+TEST_F(Editor, TheInstanceAndItsGlobals) {
+    EXPECT_EQ(Edit_ADV_QR_Type::defaultInstance(), editor.get());
+    EXPECT_EQ(Edit_qr_def_inst, editor.get());
+    EXPECT_EQ(EDIT_QR_var, editor.get());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit QR Code"));
+    EXPECT_EQ(editor->kindButtons().size(), 30);
+    EXPECT_EQ(Qr_Text_OBJ_DES, editor->Qr_Text);
+    editor.reset();
+    EXPECT_EQ(Edit_qr_def_inst, nullptr);
+    EXPECT_EQ(EDIT_QR_var, nullptr);
+    EXPECT_EQ(Qr_Text_OBJ_DES, nullptr);
+}
+
+TEST_F(Editor, EveryControlHasAnAccessibleName) {
+    QStringList unnamed;
+    for (QWidget* control : tw::unnamedControls(editor.get()))
+        unnamed << control->objectName() + QLatin1Char(' ') + QLatin1String(control->metaObject()->className()) +
+                       QLatin1String(" in ") + control->parentWidget()->objectName();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(editor->accessibleName(), QStringLiteral("Edit QR Code"));
+}
