@@ -191,9 +191,8 @@ void PDF_Export::Show_Margin_Checked() {
 }
 
 void PDF_Export::Print_Qty_Checked() {
-    PrintHost& host = printHost();
     Total_Label = barcodeModeTotal();
-    Q_UNUSED(host);
+    printHost().Add_Records_In_List(print_wd_pq_opt);
     Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
     Refresh_Preview();
 }
@@ -216,6 +215,9 @@ void PDF_Export::Print_With_Batch_Changed() {
             print_qty_chk->setEnabled(batchOn());
         }
         Total_Label = barcodeModeTotal();
+        // The job's records follow the print-quantity box as it now stands.
+        if (batchOn())
+            printHost().Add_Records_In_List(print_wd_pq_opt);
     } else {
         Verify_Card_Count();
         Total_Label = batchOn() ? Total_Batch_Excel_Card.load() : layout.Print_Row * layout.Print_Col;

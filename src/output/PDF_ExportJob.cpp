@@ -129,6 +129,7 @@ bool PDF_Export::Open_Pdf_Export_Wnd() {
                 print_qty_chk->setChecked(!series);
                 print_wd_pq_opt = !series;
                 Total_Label_Wd_PQ = host.Total_Label_Wd_PQ();
+                host.Add_Records_In_List(true);
                 Total_Label = series ? host.Total_Barcode_Label_wd_Batch() : Total_Label_Wd_PQ;
                 Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
                 setWhole(To_Text, To_Stepper, Total_Stepper->value());
@@ -292,10 +293,6 @@ PdfJob PDF_Export::makeJob(const QString& destination) const {
     sheet.Print_Start = Print_Start;
     sheet.skip_invalid_barcode = skip_invalid_barcode;
     sheet.Use_Barocde_In_Center = Use_Barocde_In_Center;
-    // The barcode setting mode's pictures come from the record grid: build it for the
-    // print-quantity choice as it stands now, as the print window does.
-    if (Barcode_Setting_Or_Designing_Mode.load() == 0 && batchOn())
-        printHost().Add_Records_In_List(print_wd_pq_opt);
     Take_Host_State(sheet, sharedPrintHost());
     sheet.Barcode_Image = Barcode_Image;
     PrintHost& host = printHost();

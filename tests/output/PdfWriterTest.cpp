@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
@@ -51,7 +52,14 @@ class PdfWriter : public ::testing::Test {
         Export_Any_File = 0;
         folder = dir.filePath(QStringLiteral("Zelk PDF Label"));
         QDir().mkpath(folder);
-        (*modal).script = [](QDialog&) { return 1; };
+        // The post-export box: what it shows.
+        (*modal).script = [this](QDialog& box) {
+            if (auto* message = box.findChild<QLabel*>(QStringLiteral("_open_log_message")))
+                boxMessage = message->text();
+            if (auto* path = box.findChild<QLabel*>(QStringLiteral("_open_log_path")))
+                boxPath = path->text();
+            return 1;
+        };
     }
     void TearDown() override {
         Reset_Keep_Replace_Answer();
@@ -126,6 +134,7 @@ class PdfWriter : public ::testing::Test {
     std::mutex fetchLock;
     std::map<int, int> fetches;
     int shownTotal = 0;
+    QString boxMessage, boxPath;
 };
 
 QString info(const QString& pdf) {
@@ -158,8 +167,8 @@ TEST_F(PdfWriter, OneFileHoldsEverySheetWithTheRecordsInTheirCells) {
     EXPECT_EQ(cellValues(job, pdf, 1), (QStringList{"REC-1", "REC-2", "REC-3", "REC-4", "REC-5", "REC-6"}));
     EXPECT_EQ(cellValues(job, pdf, 2), (QStringList{"REC-7", "", "", "", "", ""}));
     EXPECT_TRUE(boxShown());
-    EXPECT_EQ(Export_File_Message.get(), QStringLiteral("Label has been exported successfully."));
-    EXPECT_EQ(Export_File_Path.get(), folder);
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(QDir::fromNativeSeparators(boxPath), folder);
 }
 
 TEST_F(PdfWriter, DocumentInformationOfEveryFile) {
@@ -351,7 +360,7 @@ TEST_F(PdfWriter, StopAfterTwoFilesKeepsThemAndBeginsNoThird) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
     EXPECT_TRUE(boxShown());
-    EXPECT_EQ(Export_File_Message.get(), QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
 }
 
 TEST_F(PdfWriter, StopDuringTheSingleFileLeavesNoFile) {
