@@ -33,3 +33,6 @@ extern std::atomic<uint8_t> Export_Any_File;
 extern SharedText file_path_ext;
 // Records handled so far by the running export; 0 when an export command starts.
 extern std::atomic<int32_t> export_card_counter;
+// 1: a barcode batch skips records whose barcode is invalid; 0: it writes the invalid-value
+// picture for them. Set at once by the options window's skip box.
+extern std::atomic<uint8_t> skip_invalid_barcode;

@@ -57,7 +57,8 @@ QString Barcode_Export_Name(const ExportOptions& options, const QString& default
     // A part that is empty gives the scheme's word and the record's number.
     const auto part = [](const QString& text, const char* fallback, bool& useCounter) -> QString {
         const QString t = text.trimmed();
-        useCounter = t.isEmpty();
+        // Nothing left once made a file name ("///") counts as empty.
+        useCounter = Remove_Reserve_Char_In_File_Name(t).isEmpty();
         return useCounter ? QString::fromLatin1(fallback) : t;
     };
     bool useCounter = false;

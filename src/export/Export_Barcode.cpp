@@ -1,6 +1,7 @@
 #include "export/Export_Barcode.h"
 
 #include "export/ExportChoices.h"
+#include "export/ExportGlobals.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "platform/AccessibleNames.h"
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -86,6 +88,14 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
     exp_rad_sn->setEnabled(proposal.seriesNaming);
     exp_rad_snv->setEnabled(proposal.seriesNaming);
     connect(ex_bar_matrix_file_name, &QButtonGroup::idToggled, this, [this] { showNamingRow(); });
+    for (auto [radio, action] : {std::pair{exp_rad_def, &Export_Barcode::exp_rad_def_rd_clicked},
+                                 std::pair{exp_rad_sv, &Export_Barcode::exp_rad_sv_rd_clicked},
+                                 std::pair{exp_rad_sn, &Export_Barcode::exp_rad_sn_rd_clicked},
+                                 std::pair{exp_rad_snv, &Export_Barcode::exp_rad_snv_rd_clicked},
+                                 std::pair{exp_rad_hdr, &Export_Barcode::exp_rad_hdr_rd_clicked},
+                                 std::pair{exp_rad_ftr, &Export_Barcode::exp_rad_ftr_rd_clicked},
+                                 std::pair{exp_rad_cus, &Export_Barcode::exp_rad_cus_rd_clicked}})
+        connect(radio, &QRadioButton::clicked, this, action);
 
     const PrefixSuffixControls affixes = Make_Prefix_Suffix_Controls();
     prefix_suffix_chk_box = affixes.prefix_suffix_chk_box;
@@ -116,6 +126,11 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
     export_range_box->setVisible(batch);
     connect(Sel_print_rd, &QRadioButton::toggled, this, [this] { showRange(); });
 
+    skip_inavlid_chk = named(new QCheckBox(QStringLiteral("Skip invalid barcodes")), "skip_inavlid_chk");
+    page->addWidget(skip_inavlid_chk);
+    skip_invalid_barcode = 0;
+    connect(skip_inavlid_chk, &QCheckBox::toggled, this, [this] { Skip_Inavlid_Checked(); });
+
     auto* destination = new QHBoxLayout;
     Export_barcode_Dest_Path = named(new QLineEdit, "Export_barcode_Dest_Path");
     Export_barcode_Dest_Path->setPlaceholderText(QStringLiteral("Destination folder"));
@@ -133,7 +148,7 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
     buttons->addWidget(cancel_btn_on_export_image);
     buttons->addWidget(export_btn_on_export_image);
     page->addLayout(buttons);
-    connect(cancel_btn_on_export_image, &QPushButton::clicked, this, [this] { done(0); });
+    connect(cancel_btn_on_export_image, &QPushButton::clicked, this, [this] { CancelPressed(); });
     connect(export_btn_on_export_image, &QPushButton::clicked, this, [this] { OKPressed(); });
 
     showNamingRow();
@@ -162,7 +177,43 @@ void Export_Barcode::Export_Barcode_Dest_Path_Clicked() {
         Export_barcode_Dest_Path->setText(folder);
 }
 
+void Export_Barcode::chooseRow(int row) {
+    if (QAbstractButton* radio = ex_bar_matrix_file_name->button(row))
+        radio->setChecked(true);
+    showNamingRow();
+}
+
+void Export_Barcode::exp_rad_def_rd_clicked() { chooseRow(0); }
+void Export_Barcode::exp_rad_sv_rd_clicked() { chooseRow(1); }
+void Export_Barcode::exp_rad_sn_rd_clicked() { chooseRow(2); }
+void Export_Barcode::exp_rad_snv_rd_clicked() { chooseRow(3); }
+void Export_Barcode::exp_rad_hdr_rd_clicked() { chooseRow(4); }
+void Export_Barcode::exp_rad_ftr_rd_clicked() { chooseRow(5); }
+void Export_Barcode::exp_rad_cus_rd_clicked() { chooseRow(kCustomRow); }
+
+void Export_Barcode::Skip_Inavlid_Checked() {
+    skip_invalid_barcode = skip_inavlid_chk->isChecked() ? 1 : 0;
+}
+
+void Export_Barcode::CancelPressed() {
+    chosen.naming.file_name_exported.clear();
+    chosen.naming.file_prefix_exported.clear();
+    chosen.naming.file_sufix_exported.clear();
+    chosen.file_path_ext.clear();
+    done(0);
+}
+
+// A failure while the choices are read is said, and the window stays open: closing it as if
+// confirmed would start an export from half-read choices.
 void Export_Barcode::OKPressed() {
+    try {
+        checkedOk();
+    } catch (const std::exception& e) {
+        Show_MessageBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void Export_Barcode::checkedOk() {
     ExportOptions options = chosen;
     const int row = ex_bar_matrix_file_name->checkedId();
     options.naming.file_name_exported = row == kCustomRow ? Checked_Custom_Name(ex_bar_cus_name->text())
@@ -200,8 +251,14 @@ void Export_Barcode::OKPressed() {
 
 int Run_Export_Barcode_Dialog(ExportOptions& options) {
     Export_Barcode dialog(options, QApplication::activeWindow());
-    if (tw::runModal(dialog) != 1)
-        return 0;
-    options = dialog.chosen;
-    return 1;
+    if (tw::runModal(dialog) == 1) {
+        options = dialog.chosen;
+        return 1;
+    }
+    // Closed any other way than OK counts as Cancel.
+    options.naming.file_name_exported.clear();
+    options.naming.file_prefix_exported.clear();
+    options.naming.file_sufix_exported.clear();
+    options.file_path_ext.clear();
+    return 0;
 }

@@ -25,7 +25,19 @@ class Export_Barcode : public QDialog {
     // Checks the choices in order; the first that fails is shown and the window stays open.
     // Otherwise they become `chosen` and the window ends with 1.
     void OKPressed();
+    // Cancel: the naming, prefix, suffix and type handed back empty; the window ends with 0.
+    void CancelPressed();
     void Export_Barcode_Dest_Path_Clicked();
+    // The skip box sets skip_invalid_barcode at once.
+    void Skip_Inavlid_Checked();
+    // The naming rows' actions: the row chosen, the custom name shown for row 6 only.
+    void exp_rad_def_rd_clicked();
+    void exp_rad_sv_rd_clicked();
+    void exp_rad_sn_rd_clicked();
+    void exp_rad_snv_rd_clicked();
+    void exp_rad_hdr_rd_clicked();
+    void exp_rad_ftr_rd_clicked();
+    void exp_rad_cus_rd_clicked();
 
     ExportOptions chosen;
 
@@ -39,14 +51,18 @@ class Export_Barcode : public QDialog {
     QGroupBox* export_range_box;
     QRadioButton *All_print_rd, *Sel_print_rd;
     QSpinBox *from_Text, *To_Text;
+    QCheckBox* skip_inavlid_chk;
     QLineEdit* Export_barcode_Dest_Path;
     QPushButton *Export_barcode_Dest_Path_btn, *export_btn_on_export_image, *cancel_btn_on_export_image;
 
   private:
+    void chooseRow(int row);
+    void checkedOk();
     void showNamingRow();
     void showRange();
 };
 
 // Runs the options window through the modal runner with `options` as its proposal; on OK fills
-// `options` and answers 1, otherwise answers 0 and leaves `options` as it was. GUI thread.
+// `options` and answers 1; on Cancel answers 0 with the naming, prefix, suffix and type emptied.
+// GUI thread.
 int Run_Export_Barcode_Dialog(ExportOptions& options);

@@ -196,7 +196,9 @@ TEST(ExportBarcodeDialog, AdvancedQrOffersNoValueNaming) {
     });
 }
 
-TEST(ExportBarcodeDialog, CancelChangesNothing) {
+// Cancel, Escape or the close button: the naming, prefix, suffix and type come back empty, so
+// nothing half-chosen reaches an export; the folder and range stay as proposed.
+TEST(ExportBarcodeDialog, CancelHandsBackEmptyChoices) {
     GlobalsGuard globals;
     ScopedScriptedModalRunner runner;
     QTemporaryDir out;
@@ -204,8 +206,9 @@ TEST(ExportBarcodeDialog, CancelChangesNothing) {
     options.file_export_Path = QStringLiteral("/earlier");
     options.file_path_ext = QStringLiteral("gif");
     options.naming.file_name_exported = QStringLiteral("<BH>");
+    options.naming.file_prefix_exported = QStringLiteral("p");
     const auto fill = [&](Export_Barcode& d) {
-        d.exp_rad_ftr->setChecked(true);
+        d.exp_rad_ftr->click();
         d.ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
         d.Export_barcode_Dest_Path->setText(out.path());
     };
@@ -226,10 +229,53 @@ TEST(ExportBarcodeDialog, CancelChangesNothing) {
                              }),
                   0);
         EXPECT_EQ(kept.file_export_Path, QStringLiteral("/earlier"));
-        EXPECT_EQ(kept.file_path_ext, QStringLiteral("gif"));
-        EXPECT_EQ(kept.naming.file_name_exported, QStringLiteral("<BH>"));
+        EXPECT_TRUE(kept.file_path_ext.isEmpty());
+        EXPECT_TRUE(kept.naming.file_name_exported.isEmpty());
+        EXPECT_TRUE(kept.naming.file_prefix_exported.isEmpty());
         EXPECT_EQ(kept.range.Total_Label, 3);
     }
+}
+
+// The skip box sets the process's skip switch at once, and each opening starts with it off.
+TEST(ExportBarcodeDialog, SkipBoxSetsTheSwitchAtOnce) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    skip_invalid_barcode = 1;
+    ExportOptions options = proposalOf(2);
+    openDialog(*runner, options, [](Export_Barcode& d) {
+        EXPECT_FALSE(d.skip_inavlid_chk->isChecked());
+        EXPECT_EQ(skip_invalid_barcode.load(), 0);
+        d.skip_inavlid_chk->click();
+        EXPECT_EQ(skip_invalid_barcode.load(), 1);
+        d.skip_inavlid_chk->click();
+        EXPECT_EQ(skip_invalid_barcode.load(), 0);
+        d.skip_inavlid_chk->click();
+        return 0;
+    });
+    EXPECT_EQ(skip_invalid_barcode.load(), 1);
+    skip_invalid_barcode = 0;
+}
+
+// Each naming row's own action chooses it; only the custom row shows its name field.
+TEST(ExportBarcodeDialog, NamingRowActionsChooseTheirRow) {
+    GlobalsGuard globals;
+    ScopedScriptedModalRunner runner;
+    Use_Data_Sheet_Values = true;
+    ExportOptions options = proposalOf(2);
+    options.seriesNaming = true;
+    openDialog(*runner, options, [](Export_Barcode& d) {
+        const struct {
+            QRadioButton* radio;
+            int row;
+        } rows[] = {{d.exp_rad_sv, 1}, {d.exp_rad_sn, 2}, {d.exp_rad_snv, 3}, {d.exp_rad_hdr, 4},
+                    {d.exp_rad_ftr, 5}, {d.exp_rad_cus, 6}, {d.exp_rad_def, 0}};
+        for (const auto& r : rows) {
+            r.radio->click();
+            EXPECT_EQ(d.ex_bar_matrix_file_name->checkedId(), r.row);
+            EXPECT_EQ(d.ex_bar_cus_name->isVisibleTo(&d), r.row == 6) << r.row;
+        }
+        return 0;
+    });
 }
 
 TEST(ExportBarcodeDialog, ACheckThatFailsShowsItsMessageAndTheDialogStays) {

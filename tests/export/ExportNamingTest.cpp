@@ -76,6 +76,9 @@ TEST(ExportNaming, BarcodeSchemes) {
         {"<BSV>", "", "", 0, "9", "Codes_9.png"},
         {"<BH>", "", "", 0, "", "Head.png"},
         {"<BF>", "", "", 0, "", "Footer (2).PNG"},
+        // A value with nothing left as a file name names its file as an empty one does.
+        {"<BV>", "p", "", 0, "///", "p_Value (2).PNG"},
+        {"<BSV>", "", "", 0, " // ", "Codes_Value (2).PNG"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.token);
