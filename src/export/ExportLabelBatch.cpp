@@ -7,13 +7,13 @@
 #include "export/ExportNaming.h"
 #include "export/KeepReplace.h"
 #include "export/OpenExportLog.h"
-#include "export/RecordsAhead.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 #include "platform/Alerts.h"
+#include "platform/OrderedWorkers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,17 +25,23 @@ bool isFolder(const QString& path) {
     return QFileInfo(path).isDir();
 }
 
-// Each worker draws from its own copy of the design and encodes the file's bytes.
-RecordsAhead<QByteArray>::MakerFactory labelMakers(const LabelExportJob& job) {
+// Each worker draws from its own copy of the design and encodes the file's bytes; record
+// `first + k` is the workers' item k. A label that cannot be made is empty bytes, which the
+// loop counts as not exported.
+std::function<std::function<QByteArray(int)>()> labelMakers(const LabelExportJob& job, int first) {
     const std::shared_ptr<const RecordJob> records = job.records;
     const QString extension = job.options.file_path_ext;
-    return [records, extension]() -> RecordsAhead<QByteArray>::Maker {
+    return [records, extension, first]() -> std::function<QByteArray(int)> {
         if (!records)
-            return {};
+            return [](int) { return QByteArray(); };
         auto maker = std::make_shared<RecordLabelMaker>(records);
-        return [maker, extension](int record) {
-            const std::optional<tw::Picture> label = maker->labelOf(record);
-            return label ? Export_File_Bytes(*label, extension, true) : QByteArray();
+        return [maker, extension, first](int item) {
+            try {
+                const std::optional<tw::Picture> label = maker->labelOf(first + item);
+                return label ? Export_File_Bytes(*label, extension, true) : QByteArray();
+            } catch (...) {
+                return QByteArray();
+            }
         };
     };
 }
@@ -45,7 +51,7 @@ void writeRecord(LabelBatchRun& run, int record) {
     const int counter = record + 1;
     if (!isFolder(options.file_export_Path))
         Create_Folder(options.file_export_Path);
-    const QByteArray bytes = run.ahead->take(record);
+    const QByteArray bytes = run.ahead->take(record - run.job.options.range.Print_Start);
     const QString value = Trim_Str(run.job.namingValues.value(record));
     const QString named = Label_Export_Name(options, value, options.naming.file_series_exported, counter);
     if (bytes.isEmpty() || named.isEmpty()) {
@@ -111,9 +117,10 @@ ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run) {
     progress.item = [run](int record) {
         try {
             if (!run->ahead)
-                run->ahead = std::make_unique<RecordsAhead<QByteArray>>(
-                    run->job.options.range.Print_Start, run->job.options.range.Total_Label, run->job.workers,
-                    labelMakers(run->job));
+                run->ahead = std::make_unique<tw::OrderedWorkers<QByteArray>>(
+                    run->job.options.range.Total_Label - run->job.options.range.Print_Start,
+                    tw::OrderedWorkers<QByteArray>::PerThread{labelMakers(run->job, run->job.options.range.Print_Start)},
+                    run->job.workers);
             writeRecord(*run, record);
         } catch (const std::exception& e) {
             run->failure = QString::fromUtf8(e.what());

@@ -3,13 +3,16 @@
 // "Zelk Label" under the job's destination.
 #include "export/ExportJob.h"
 #include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 #include "output/progress/ProgressRunner.h"
 
 #include <QByteArray>
 #include <atomic>
 #include <memory>
 
-template <typename Made> class RecordsAhead;
+namespace tw {
+template <typename T> class OrderedWorkers;
+}
 class ProgressOwner;
 
 // One batch as it runs. Only the batch's thread touches it once the job has started.
@@ -22,7 +25,7 @@ struct LabelBatchRun {
     QString failure;   // why the job ended early, shown when it ends
     ExportFolderListing listing; // the folder is read once for the whole batch
     // The records' file bytes, made ahead on the job's workers.
-    std::unique_ptr<RecordsAhead<QByteArray>> ahead;
+    std::unique_ptr<tw::OrderedWorkers<QByteArray>> ahead;
 };
 
 // The folder of a batch to `destination`.

@@ -28,13 +28,18 @@ class OrderedWorkers {
     // is given each item made but never taken, when the workers are stopped.
     OrderedWorkers(int count, std::function<T(int)> make, int workers = 0, std::function<void(T&)> discard = {})
         : count_(std::max(0, count)), make_(std::move(make)), discard_(std::move(discard)) {
-        if (workers <= 0)
-            workers = int(std::max(1u, std::thread::hardware_concurrency()));
-        workers = std::min(workers, count_);
-        window_ = kAheadPerWorker * std::max(1, workers);
-        pool_.reserve(size_t(std::max(0, workers)));
-        for (int w = 0; w < workers; ++w)
-            pool_.emplace_back([this] { work(); });
+        start(workers);
+    }
+    // The same with a maker of each worker's own: `makerPerThread` is called once on each worker's
+    // thread, so what a maker keeps (a copy of a document, say) is never shared between threads.
+    // A maker that cannot be made fails every item its worker takes up.
+    using Maker = std::function<T(int)>;
+    struct PerThread {
+        std::function<Maker()> makerPerThread;
+    };
+    OrderedWorkers(int count, PerThread factory, int workers = 0, std::function<void(T&)> discard = {})
+        : count_(std::max(0, count)), factory_(std::move(factory.makerPerThread)), discard_(std::move(discard)) {
+        start(workers);
     }
     ~OrderedWorkers() { stop(); }
     OrderedWorkers(const OrderedWorkers&) = delete;
@@ -82,6 +87,16 @@ class OrderedWorkers {
     }
 
   private:
+    void start(int workers) {
+        if (workers <= 0)
+            workers = int(std::max(1u, std::thread::hardware_concurrency()));
+        workers = std::min(workers, count_);
+        window_ = kAheadPerWorker * std::max(1, workers);
+        pool_.reserve(size_t(std::max(0, workers)));
+        for (int w = 0; w < workers; ++w)
+            pool_.emplace_back([this] { work(); });
+    }
+
     struct Made {
         T item{};
         std::exception_ptr failure;
@@ -91,6 +106,16 @@ class OrderedWorkers {
     // item is ready, a worker when the window moves on. Waking every thread for every item would
     // cost more than a small item takes to make.
     void work() {
+        Maker own;
+        std::exception_ptr noMaker;
+        if (factory_) {
+            try {
+                own = factory_();
+            } catch (...) {
+                noMaker = std::current_exception();
+            }
+        }
+        const Maker& make = factory_ ? own : make_;
         for (;;) {
             int index = 0;
             {
@@ -104,7 +129,9 @@ class OrderedWorkers {
             }
             Made made;
             try {
-                made.item = make_(index);
+                if (noMaker)
+                    std::rethrow_exception(noMaker);
+                made.item = make(index);
             } catch (...) {
                 made.failure = std::current_exception();
             }
@@ -121,6 +148,7 @@ class OrderedWorkers {
 
     const int count_;
     const std::function<T(int)> make_;
+    const std::function<Maker()> factory_;
     const std::function<void(T&)> discard_;
     int window_ = 0;
     std::mutex mutex_;
