@@ -77,6 +77,8 @@ struct LabelBatch : ::testing::Test {
     SeriesFolderGuard series;
     QTemporaryDir out;
     QString folder = out.filePath(QStringLiteral("Zelk Label"));
+    // What the post-export box showed: it empties the export's path and message once closed.
+    QString boxPath, boxMessage;
 
     void SetUp() override {
         c.Designing_Mode_Select();
@@ -99,8 +101,13 @@ struct LabelBatch : ::testing::Test {
     void exportWith(const std::function<void(ExportWindow&)>& fill) {
         runner->script = [this, fill](QDialog& dialog) {
             auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
-            if (!sheet)
-                return 0; // the post-export box
+            if (!sheet) { // the post-export box
+                if (auto* path = dialog.findChild<QLabel*>(QStringLiteral("_open_log_path")))
+                    boxPath = path->text();
+                if (auto* message = dialog.findChild<QLabel*>(QStringLiteral("_open_log_message")))
+                    boxMessage = message->text();
+                return 0;
+            }
             sheet->Export_Dest_Path->setPlainText(out.path());
             sheet->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
             if (fill)
@@ -150,8 +157,8 @@ TEST_F(LabelBatch, EveryRecordIsWrittenAt600DpiWithItsOwnBarcode) {
     EXPECT_EQ(design(), before);
     EXPECT_EQ(w->document->graphics().size(), 2u);
     EXPECT_FALSE(Card_Value_In_Process.load());
-    EXPECT_EQ(Export_File_Path.get(), folder);
-    EXPECT_EQ(Export_File_Message.get(), QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(boxPath, folder);
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
     EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("ExportWindow"), QStringLiteral("Open_Export_Files")}));
     EXPECT_TRUE(alerts->messages().isEmpty());
 }
