@@ -2,3 +2,7 @@ tagwright_test(export_barcode_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportBarcodeTest.cpp
   LIBS tagwright_export tagwright_test_decode)
+tagwright_test(export_value_list_import_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ValueListImportTest.cpp
+  LIBS tagwright_export)
