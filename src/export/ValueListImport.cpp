@@ -10,7 +10,7 @@
 
 namespace {
 
-bool stopped(const std::atomic<int>* stop) { return stop && stop->load() != 0; }
+bool stopped(const std::atomic<uint8_t>* stop) { return stop && stop->load() != 0; }
 
 // The list being built, and where the next row goes: rows before `existing` are replaced, after
 // it added at the end.
@@ -79,7 +79,7 @@ const QString& part(const BarcodeValueRow& row, int column) {
 } // namespace
 
 ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
-                                     const ValueListParts& parts, bool atStart, const std::atomic<int>* stop) {
+                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
     RowWriter writer(old, atStart);
     const bool ticked[4] = {parts.value, parts.header, parts.footer, parts.pq};
     if (csv) {
@@ -137,7 +137,7 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
 }
 
 ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& path,
-                                     const ValueListParts& parts, bool atStart, const std::atomic<int>* stop) {
+                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
     ValueListImport result;
     const tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
     if (read.failure == tw::TextFileFailure::TooLarge) {
@@ -166,7 +166,7 @@ ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
 
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,
                                       bool headingRow, const ValueListSheetColumns& columns, bool atStart,
-                                      const std::atomic<int>* stop) {
+                                      const std::atomic<uint8_t>* stop) {
     RowWriter writer(old, atStart);
     const int chosen[4] = {columns.value, columns.header, columns.footer, columns.pq};
     for (qsizetype r = headingRow ? 1 : 0; r < sheet.size(); ++r) {

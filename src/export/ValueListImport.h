@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 
 // The parts of a row an import fills: Value, Header, Footer, PQ.
 struct ValueListParts {
@@ -34,12 +35,12 @@ constexpr int kMaxTextListValue = 1000;
 // else after the last row. A set `stop` ends the work early with no success.
 ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
                                      const ValueListParts& parts, bool atStart,
-                                     const std::atomic<int>* stop = nullptr);
+                                     const std::atomic<uint8_t>* stop = nullptr);
 
 // A text, CSV or RTF file read (its kind by its extension) and taken as above.
 ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& path,
                                      const ValueListParts& parts, bool atStart,
-                                     const std::atomic<int>* stop = nullptr);
+                                     const std::atomic<uint8_t>* stop = nullptr);
 
 // The sheet's columns for the four parts (-1: the part is not ticked).
 struct ValueListSheetColumns {
@@ -53,4 +54,4 @@ struct ValueListSheetColumns {
 // without cells is passed over, a row the list refuses takes no position.
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,
                                       bool headingRow, const ValueListSheetColumns& columns, bool atStart,
-                                      const std::atomic<int>* stop = nullptr);
+                                      const std::atomic<uint8_t>* stop = nullptr);

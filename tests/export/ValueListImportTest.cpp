@@ -99,7 +99,7 @@ TEST(ValueListTextImport, LinesAndFields) {
 }
 
 TEST(ValueListTextImport, AStopLeavesNothing) {
-    std::atomic<int> stop{1};
+    std::atomic<uint8_t> stop{1};
     const ValueListImport r = Text_Into_Value_List(rowsOf(2), QStringLiteral("a\nb"), false, kValue, false, &stop);
     EXPECT_FALSE(r.success);
     EXPECT_TRUE(r.failure.isEmpty());
