@@ -131,6 +131,13 @@ void buildBatchPanel(SettingControls& s, BarcodeSettingControls& c) {
     c.move_down_list_btn = listButton(buttons, QStringLiteral("Down"), "move_down_list_btn", QStringLiteral("Move down"));
     c.move_last_list_btn =
         listButton(buttons, QStringLiteral("Bottom"), "move_last_list_btn", QStringLiteral("Move to bottom"));
+    buttons->addSpacing(8);
+    c.import_list_btn = listButton(buttons, QStringLiteral("Import"), "import_list_btn", QStringLiteral("Import"));
+    c.excel_list_btn =
+        listButton(buttons, QStringLiteral("Spreadsheet"), "excel_list_btn", QStringLiteral("Spreadsheet"));
+    c.create_list_btn =
+        listButton(buttons, QStringLiteral("Create List"), "create_list_btn", QStringLiteral("Create List"));
+    c.export_list_btn = listButton(buttons, QStringLiteral("Export"), "export_list_btn", QStringLiteral("Export"));
     buttons->addStretch();
     tableRow->addLayout(buttons);
     sheet->addLayout(tableRow);
