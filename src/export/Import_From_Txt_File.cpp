@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +43,9 @@ Import_From_Txt_File* Import_From_Txt_File::defaultInstance() {
 Import_From_Txt_File::Import_From_Txt_File() {
     window = Make_Data_Window("Import_TXT_File_Window", QStringLiteral("Import List"));
     auto* column = new QVBoxLayout(window);
+    window->setMinimumWidth(460);
     auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(new QLabel(QStringLiteral("File:")));
     file_path_txt = named(new QLineEdit, "file_path_txt", QStringLiteral("File"));
     browse_btn = named(new QPushButton(QStringLiteral("Browse...")), "BrowsePressed", QStringLiteral("Browse"));
     pathRow->addWidget(file_path_txt, 1);

@@ -11,6 +11,7 @@
 #include "BarcodeWindowScenarios.h"
 #include "DataSourceScenarios.h"
 #include "ValueListScenarios.h"
+#include "ValueListImportScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -337,6 +338,10 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetToSeriesScenario},
         {"spreadsheet-to-series-fill", "the spreadsheet-to-series window filling one existing series",
          [](SKTWindowController&) {}, QDialog::Rejected, spreadsheetToSeriesFillScenario},
+        {"value-list-import-options", "the value list's text import options, Value and PQ ticked, At End",
+         [](SKTWindowController&) {}, QDialog::Rejected, valueListImportOptionsScenario},
+        {"value-list-spreadsheet-import", "the value list's spreadsheet import, Value and Header on two columns",
+         [](SKTWindowController&) {}, QDialog::Rejected, valueListSpreadsheetImportScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},
