@@ -181,3 +181,33 @@ TEST_F(ValueListImportWindow, EveryControlOfBothWindowsHasAName) {
     for (const char* name : {"import_list_btn", "excel_list_btn", "create_list_btn", "export_list_btn"})
         EXPECT_FALSE(w->find<QPushButton>(name)->accessibleName().isEmpty()) << name;
 }
+
+TEST_F(ValueListImportWindow, ExportAsTextThroughTheExportButton) {
+    c->setListData_barcode({{"V", "H", "F", "2"}, {"Ø1", E, "F", "1"}});
+    QStringList ran;
+    runner->script = [&](QDialog& dialog) {
+        ran << dialog.objectName();
+        return 0;
+    };
+    // Cancelling is silent.
+    click("export_list_btn");
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    // A name without an extension is written as text with ".txt" added; the success box follows.
+    chooser->answers.push_back(dir.filePath(QStringLiteral("list")));
+    click("export_list_btn");
+    QFile written(dir.filePath(QStringLiteral("list.txt")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("V\tH\tF\t2\n\xC3\x98" "1\t\tF\t1\n"));
+    EXPECT_EQ(ran.size(), 1);
+    EXPECT_EQ(chooser->requests.back().accessoryChoices, (QStringList{"xlsx", "txt"}));
+    // A target that cannot be written: the message, nothing else.
+    chooser->answers.push_back(dir.filePath(QStringLiteral("list.txt/inner.txt")));
+    click("export_list_btn");
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Error in file accessing.")});
+    // An empty list asks for nothing.
+    c->setListData_barcode({});
+    const size_t asked = chooser->requests.size();
+    click("export_list_btn");
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("List is empty."));
+    EXPECT_EQ(chooser->requests.size(), asked);
+}
