@@ -10,6 +10,7 @@
 #include "export/Import_Excel_Barcode.h"
 #include "export/Import_From_Txt_File.h"
 #include "export/ValueList.h"
+#include "export/ValueListExport.h"
 #include "output/progress/ProgressRunner.h"
 #include "platform/FileChooser.h"
 
@@ -210,4 +211,27 @@ TEST_F(ValueListImportWindow, ExportAsTextThroughTheExportButton) {
     click("export_list_btn");
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("List is empty."));
     EXPECT_EQ(chooser->requests.size(), asked);
+}
+
+TEST_F(ValueListImportWindow, AnExportedWorkbookComesBackThroughTheSpreadsheetWindow) {
+    const QList<Row> rows = {{"A-1", "Head", "Foot", "3"}, {"B 2", E, "x", "1"}, {"C3", "h", E, "12"}};
+    const QString book = dir.filePath(QStringLiteral("list.xlsx"));
+    ASSERT_TRUE(Write_Value_List(book, rows));
+    c->setListData_barcode({});
+    chooser->answers.push_back(book);
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        QComboBox* boxes[] = {sheet.value_ComboBox, sheet.header_ComboBox, sheet.footer_ComboBox, sheet.pq_ComboBox};
+        QCheckBox* ticks[] = {sheet.chk_value, sheet.chk_header, sheet.chk_footer, sheet.chk_pq};
+        for (int k = 0; k < 4; ++k) {
+            ticks[k]->click();
+            boxes[k]->setCurrentIndex(k);
+        }
+        sheet.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    click("excel_list_btn");
+    EXPECT_EQ(c->valueList().rows(), rows);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
 }
