@@ -47,8 +47,8 @@ ImportedValues Text_Import_Values(const QString& text) {
     return result;
 }
 
-ImportedValues Csv_Import_Values(const QString& text) {
-    ImportedValues result;
+QStringList Csv_Fields(const QString& text) {
+    QStringList fields;
     const QString all = Trim_Str(text);
     QString field;
     bool quoted = false;
@@ -68,10 +68,10 @@ ImportedValues Csv_Import_Values(const QString& text) {
         } else if (c == QLatin1Char('"')) {
             quoted = true;
         } else if (c == QLatin1Char(',')) {
-            take(result, field);
+            fields << field;
             field.clear();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            take(result, field);
+            fields << field;
             field.clear();
             if (c == QLatin1Char('\r') && i + 1 < all.size() && all.at(i + 1) == QLatin1Char('\n'))
                 ++i;
@@ -79,7 +79,14 @@ ImportedValues Csv_Import_Values(const QString& text) {
             field += c;
         }
     }
-    take(result, field);
+    fields << field;
+    return fields;
+}
+
+ImportedValues Csv_Import_Values(const QString& text) {
+    ImportedValues result;
+    for (const QString& field : Csv_Fields(text))
+        take(result, field);
     return result;
 }
 

@@ -25,6 +25,8 @@ ImportedValues Text_Import_Values(const QString& text);
 // commas, a quoted field keeps its commas and line breaks and reads "" as one quote. Each field
 // through the line rule; empty results skipped.
 ImportedValues Csv_Import_Values(const QString& text);
+// The fields of that CSV rule as written (unquoted, not trimmed), in file order.
+QStringList Csv_Fields(const QString& text);
 
 // A text, CSV or RTF file (its kind by its extension, any case) read, decoded and split into
 // values. `failure` holds the message when the file cannot be read, is no text, is too large or

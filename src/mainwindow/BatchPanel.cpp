@@ -134,8 +134,22 @@ void buildBatchPanel(SettingControls& s, BarcodeSettingControls& c) {
     buttons->addStretch();
     tableRow->addLayout(buttons);
     sheet->addLayout(tableRow);
+    // The count, then the list's imports, value generator and export, in one row under the table.
+    auto* listFiles = new QHBoxLayout;
     s.tot_row_count = named(new QLabel(QStringLiteral("Total Rows : 0")), "tot_row_count");
-    sheet->addWidget(s.tot_row_count);
+    listFiles->addWidget(s.tot_row_count);
+    listFiles->addStretch();
+    c.import_list_btn = spoken(new QPushButton(QStringLiteral("Import")), "import_list_btn", QStringLiteral("Import"));
+    c.excel_list_btn =
+        spoken(new QPushButton(QStringLiteral("Spreadsheet")), "excel_list_btn", QStringLiteral("Spreadsheet"));
+    c.create_list_btn =
+        spoken(new QPushButton(QStringLiteral("Create List")), "create_list_btn", QStringLiteral("Create List"));
+    c.export_list_btn = spoken(new QPushButton(QStringLiteral("Export")), "export_list_btn", QStringLiteral("Export"));
+    for (QPushButton* button : {c.import_list_btn, c.excel_list_btn, c.create_list_btn, c.export_list_btn})
+        listFiles->addWidget(button);
+    // Off until the value generator is in.
+    c.create_list_btn->setEnabled(false);
+    sheet->addLayout(listFiles);
     column->addWidget(c.data_Sheet_Gp_Bx, 1);
 
     // The series whose values each value combo holds: state, not shown.

@@ -661,6 +661,16 @@ class SKTWindowController : public QObject,
     void Move_Last_List_Button();
     void Delete_List_Button() { Del_Sel_Row_Menu(); }
     void Add_List_Button() { Add_Row_Selection_Menu(); }
+    // The value list's imports (value list imports file).
+    void Import_List_Button();
+    void Excel_List_Button();
+    void Load_text_file_Thread(const QString& path);
+    void Load_text_file_Func(const QString& path);
+    void Open_Import_Num_Window();
+    // The value list's export (value list export command file): the chosen path, "" on cancel.
+    QString Export_list_method_2();
+    void Export_List_Button();
+    int Import_Error_Rerult = 0;
     void Move_And_Replace_List_Item(int from, int to);
     void List_Operation_Button_State();
     void Change_List_Value_With_New_Selection();

@@ -285,6 +285,9 @@ void SKTWindowController::connectValueList() {
         {barcode.move_up_list_btn, &SKTWindowController::Move_Up_List_Button},
         {barcode.move_down_list_btn, &SKTWindowController::Move_Down_List_Button},
         {barcode.move_last_list_btn, &SKTWindowController::Move_Last_List_Button},
+        {barcode.import_list_btn, &SKTWindowController::Import_List_Button},
+        {barcode.excel_list_btn, &SKTWindowController::Excel_List_Button},
+        {barcode.export_list_btn, &SKTWindowController::Export_List_Button},
     };
     for (const auto& [button, command] : buttons)
         connect(button, &QPushButton::clicked, this, [this, command = command] { (this->*command)(); });

@@ -133,6 +133,10 @@ struct BarcodeSettingControls {
     QPushButton* move_up_list_btn = nullptr;
     QPushButton* move_down_list_btn = nullptr;
     QPushButton* move_last_list_btn = nullptr;
+    QPushButton* import_list_btn = nullptr;
+    QPushButton* excel_list_btn = nullptr;
+    QPushButton* create_list_btn = nullptr;
+    QPushButton* export_list_btn = nullptr;
     QPushButton* Gen_Temp_Img_btn = nullptr;
     tw::LinkButton* website_1 = nullptr;
     tw::LinkButton* support_id = nullptr;

@@ -13,6 +13,7 @@
 #include "DataSourceScenarios.h"
 #include "SeriesWizardScenarios.h"
 #include "ValueListScenarios.h"
+#include "ValueListImportScenarios.h"
 #include "NewDesignScenarios.h"
 #include "DesignFileScenarios.h"
 #include "DialogScenarios.h"
@@ -359,6 +360,10 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, seriesGeneratorScenario},
         {"backup-restore", "the backup window with a restore chosen",
          [](SKTWindowController&) {}, QDialog::Rejected, backupRestoreScenario},
+        {"value-list-import-options", "the value list's text import options, Value and PQ ticked, At End",
+         [](SKTWindowController&) {}, QDialog::Rejected, valueListImportOptionsScenario},
+        {"value-list-spreadsheet-import", "the value list's spreadsheet import, Value and Header on two columns",
+         [](SKTWindowController&) {}, QDialog::Rejected, valueListSpreadsheetImportScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},

@@ -1,0 +1,45 @@
+#include "export/ValueListExport.h"
+
+#include "datasources/SpreadsheetWriter.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+QByteArray Value_List_Text(const QList<BarcodeValueRow>& rows) {
+    QString text;
+    for (const BarcodeValueRow& row : rows)
+        text += row.value + QLatin1Char('\t') + row.header + QLatin1Char('\t') + row.footer + QLatin1Char('\t') +
+                row.printQuantity + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+QList<QStringList> Value_List_Table(const QList<BarcodeValueRow>& rows) {
+    QList<QStringList> table;
+    table.reserve(rows.size() + 1);
+    table.append({QStringLiteral("Barcode Value"), QStringLiteral("Barcode Header"), QStringLiteral("Barcode Footer"),
+                  QStringLiteral("Print Quantity")});
+    for (const BarcodeValueRow& row : rows)
+        table.append({row.value, row.header, row.footer, row.printQuantity});
+    return table;
+}
+
+QString Value_List_Export_Path(const QString& chosen) {
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("txt"))
+        return chosen;
+    return chosen + QStringLiteral(".txt");
+}
+
+bool Write_Value_List(const QString& path, const QList<BarcodeValueRow>& rows) {
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("xlsx"))
+        return SpreadsheetWriter::WriteWorkbook(path, Value_List_Table(rows), false);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = Value_List_Text(rows);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,185 @@
+#include "export/ValueListImport.h"
+
+#include "datasources/ImportValues.h"
+#include "export/ValueList.h"
+#include "model/StringHelpers.h"
+#include "platform/RtfText.h"
+#include "platform/TextFileReading.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool stopped(const std::atomic<uint8_t>* stop) { return stop && stop->load() != 0; }
+
+// The list being built, and where the next row goes: rows before `existing` are replaced, after
+// it added at the end.
+class RowWriter {
+  public:
+    RowWriter(const QList<BarcodeValueRow>& old, bool atStart) : existing_(int(old.size())) {
+        list_.setRows(old);
+        next_ = atStart ? 0 : existing_;
+        before_ = atStart ? 0 : existing_;
+    }
+    // The row the next write overwrites, or an empty row for a new one.
+    BarcodeValueRow old() const { return next_ < existing_ ? list_.row(next_) : BarcodeValueRow{}; }
+    void write(const BarcodeValueRow& row) {
+        if (next_ < existing_) {
+            list_.Replace_Item_List(row.value, row.header, row.footer, row.printQuantity, next_);
+            ++next_;
+        } else if (list_.Create_Item_List(row.value, row.header, row.footer, row.printQuantity, list_.size()) !=
+                   ValueListModel::Added::Refused) {
+            ++next_;
+        }
+    }
+    ValueListImport finish() const {
+        ValueListImport result;
+        result.rows = list_.rows();
+        result.success = !list_.isEmpty() && list_.size() != before_;
+        if (!result.success)
+            result.failure = kImportCorruptFile;
+        return result;
+    }
+
+  private:
+    ValueListModel list_;
+    int existing_;
+    int next_;
+    int before_;
+};
+
+ValueListImport stoppedImport() { return {}; }
+
+// A line is tab-separated when one of its lines has a second field of two or more characters.
+bool tabSeparated(const QStringList& lines) {
+    for (const QString& line : lines) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            continue;
+        const qsizetype end = line.indexOf(QLatin1Char('\t'), tab + 1);
+        if (Trim_Str(line.mid(tab + 1, end < 0 ? -1 : end - tab - 1)).size() > 1)
+            return true;
+    }
+    return false;
+}
+
+QString& part(BarcodeValueRow& row, int column) {
+    switch (column) {
+    case 0: return row.value;
+    case 1: return row.header;
+    case 2: return row.footer;
+    default: return row.printQuantity;
+    }
+}
+
+const QString& part(const BarcodeValueRow& row, int column) {
+    return part(const_cast<BarcodeValueRow&>(row), column);
+}
+
+} // namespace
+
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
+                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
+    RowWriter writer(old, atStart);
+    const bool ticked[4] = {parts.value, parts.header, parts.footer, parts.pq};
+    if (csv) {
+        for (const QString& field : Csv_Fields(text)) {
+            if (stopped(stop))
+                return stoppedImport();
+            const QString value = Trim_Str(field);
+            if (value.isEmpty())
+                continue;
+            BarcodeValueRow row = writer.old();
+            for (int c = 0; c < 4; ++c)
+                if (ticked[c])
+                    part(row, c) = value;
+            writer.write(row);
+        }
+        return writer.finish();
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const bool separated = tabSeparated(lines);
+    // The slot each ticked part takes: 1, 2, ... in the order Value, Header, Footer, PQ.
+    int slot[4] = {0, 0, 0, 0};
+    int nextSlot = 1;
+    for (int c = 0; c < 4; ++c)
+        if (ticked[c])
+            slot[c] = nextSlot++;
+    for (const QString& line : lines) {
+        if (stopped(stop))
+            return stoppedImport();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        const BarcodeValueRow before = writer.old();
+        BarcodeValueRow row = before;
+        for (int c = 0; c < 4; ++c) {
+            const int k = slot[c];
+            if (k == 0)
+                continue;
+            QString text;
+            if (k == 1) {
+                text = Trim_Str(fields.front());
+            } else if (fields.size() >= k) {
+                text = Trim_Str(fields.at(k - 1));
+                // An empty field keeps the text of the part it would have filled.
+                if (text.isEmpty() && separated)
+                    text = part(before, c);
+            } else {
+                text = separated ? part(before, c) : Trim_Str(fields.back());
+            }
+            part(row, c) = text;
+        }
+        row.value.truncate(kMaxTextListValue);
+        writer.write(row);
+    }
+    return writer.finish();
+}
+
+ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& path,
+                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
+    ValueListImport result;
+    const tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
+    if (read.failure == tw::TextFileFailure::TooLarge) {
+        result.failure = tw::Text_File_Too_Large_Message();
+        return result;
+    }
+    if (read.failure != tw::TextFileFailure::None) {
+        result.failure = kImportCorruptFile;
+        return result;
+    }
+    const QString kind = QFileInfo(path).suffix().toUpper();
+    std::optional<QString> text;
+    if (kind == QLatin1String("RTF")) {
+        text = tw::Rtf_Plain_Text(read.bytes);
+    } else {
+        text = tw::Decode_Text_Bytes(read.bytes);
+        if (text)
+            text = Trim_Str(*text);
+    }
+    if (!text || text->isEmpty()) {
+        result.failure = kImportCorruptFile;
+        return result;
+    }
+    return Text_Into_Value_List(old, *text, kind == QLatin1String("CSV"), parts, atStart, stop);
+}
+
+ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,
+                                      bool headingRow, const ValueListSheetColumns& columns, bool atStart,
+                                      const std::atomic<uint8_t>* stop) {
+    RowWriter writer(old, atStart);
+    const int chosen[4] = {columns.value, columns.header, columns.footer, columns.pq};
+    for (qsizetype r = headingRow ? 1 : 0; r < sheet.size(); ++r) {
+        if (stopped(stop))
+            return stoppedImport();
+        const QStringList& cells = sheet.at(r);
+        if (cells.isEmpty())
+            continue;
+        BarcodeValueRow row = writer.old();
+        for (int c = 0; c < 4; ++c)
+            if (chosen[c] >= 0 && chosen[c] < cells.size())
+                part(row, c) = cells.at(chosen[c]);
+        writer.write(row);
+    }
+    return writer.finish();
+}

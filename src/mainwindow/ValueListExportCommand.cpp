@@ -1,0 +1,63 @@
+// The value list's Export command: the list as a workbook or tab-separated text, the format
+// chosen under the save panel's file list. The file is written beside the target and renamed, so
+// a failure leaves the file that was there.
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/LoggedOperation.h"
+
+#include "export/ExportGlobals.h"
+#include "export/KeepReplace.h"
+#include "export/OpenExportLog.h"
+#include "export/ValueList.h"
+#include "export/ValueListExport.h"
+#include "model/Alerts.h"
+#include "model/Globals.h"
+#include "output/progress/PleaseWait.h"
+#include "platform/FileChooser.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+
+QString SKTWindowController::Export_list_method_2() {
+    tw::FileChooserRequest request;
+    request.kind = tw::FileChooserKind::Save;
+    request.title = QStringLiteral("Export List");
+    request.suggestedName = QStringLiteral("Untitled.xlsx");
+    request.extensions = {QStringLiteral("xlsx"), QStringLiteral("txt")};
+    request.accessoryComboName = QStringLiteral("ext_btn");
+    request.accessoryChoices = {QStringLiteral("xlsx"), QStringLiteral("txt")};
+    const QString path = tw::runFileChooser(request);
+    if (!path.isEmpty())
+        window()->raise();
+    return path;
+}
+
+void SKTWindowController::Export_List_Button() {
+    Run_Logged("Export_List_Button", [this] {
+        if (valueList_->isEmpty()) {
+            Show_MessageBox(QStringLiteral("List is empty."));
+            return;
+        }
+        const QString chosen = Export_list_method_2();
+        if (chosen.isEmpty())
+            return;
+        QString path = Value_List_Export_Path(chosen);
+        // The save panel asked about the name chosen, not about the one with ".txt" added.
+        if (path != chosen && QFileInfo::exists(path)) {
+            replace_keep_file_flag = 0;
+            path = Check_And_Show_Keep_Replace_File_Msg(path, false);
+            if (path.isEmpty())
+                return;
+        }
+        Show_Create_Modeless(window());
+        Export_File_Path.set(path);
+        const bool written = Write_Value_List(path, valueList_->rows());
+        Hide_Destroy_Modeless();
+        if (!written) {
+            Show_MessageBox(QStringLiteral("Error in file accessing."));
+            return;
+        }
+        window()->raise();
+        Export_File_Message.set(QStringLiteral("Record has been exported successfully."));
+        Open_Export_File_Box(window());
+    });
+}

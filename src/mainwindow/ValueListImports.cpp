@@ -1,0 +1,119 @@
+// The value list's imports: a text, CSV or RTF file through the options window, and a workbook
+// sheet through the spreadsheet window. The new rows are worked out on a worker behind the
+// progress panel and taken by the list in one step, so Cancel, Stop or a failure change nothing.
+#include "mainwindow/SKTWindowController.h"
+#include "mainwindow/LoggedOperation.h"
+
+#include "export/Import_Excel_Barcode.h"
+#include "export/Import_From_Txt_File.h"
+#include "export/ValueList.h"
+#include "export/ValueListImport.h"
+#include "model/Alerts.h"
+#include "model/Globals.h"
+#include "output/progress/ProgressRunner.h"
+#include "platform/Alerts.h"
+#include "platform/FileChooser.h"
+#include "platform/ModalRunner.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+// One text import: fixed when it starts, its result written by the job's thread alone.
+struct TextImportRun {
+    QString path;
+    QList<BarcodeValueRow> old;
+    ValueListParts parts;
+    bool atStart = true;
+    ValueListImport result;
+};
+} // namespace
+
+void SKTWindowController::Import_List_Button() {
+    Run_Logged("Import_List_Button", [this] {
+        tw::FileChooserRequest request;
+        request.title = QStringLiteral("Import List");
+        request.extensions = Value_List_Text_File_Types();
+        const QString path = tw::runFileChooser(request);
+        if (!path.isEmpty())
+            Load_text_file_Thread(path);
+    });
+}
+
+void SKTWindowController::Load_text_file_Thread(const QString& path) {
+    Run_Logged("Load_text_file_Thread", [this, path] { Load_text_file_Func(path); });
+}
+
+void SKTWindowController::Open_Import_Num_Window() {
+    Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+    Import_Error_Rerult = tw::runModal(*options.window);
+    options.window->hide();
+}
+
+void SKTWindowController::Load_text_file_Func(const QString& path) {
+    prev_list_item_barcode = valueList_->size();
+    Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+    options.file_path_txt->setText(path);
+    for (QCheckBox* box : {options.chk_value, options.chk_header, options.chk_footer, options.chk_pq})
+        box->setChecked(false);
+    options.Start_Radio_Pressed();
+    options.window->setResult(0);
+    Open_Import_Num_Window();
+    if (Import_Error_Rerult != 1)
+        return;
+    auto run = std::make_shared<TextImportRun>();
+    run->path = options.file_path_txt->text();
+    run->old = valueList_->rows();
+    run->parts = options.parts();
+    run->atStart = overwrite_text_load_row;
+    if (run->atStart)
+        prev_list_item_barcode = 0;
+    ProgressJob job;
+    job.total = 1;
+    job.item = [run](int) {
+        run->result = File_Into_Value_List(run->old, run->path, run->parts, run->atStart, &Stop_Processing_Now);
+    };
+    job.finished = [this, run](const ProgressOutcome& outcome) {
+        tw::runOnGuiThreadAndWait([this, run, outcome] {
+            Run_Logged("Load_text_file_Func", [&] {
+                if (outcome.stopped || outcome.failed)
+                    return;
+                if (!run->result.success) {
+                    Show_MessageBox(run->result.failure);
+                    return;
+                }
+                valueList_->setRows(run->result.rows);
+                Reload_List();
+                Update_List_Count();
+                Mark_List_New_Selection_barcode(0);
+                Set_Barcode_Mode_Save_Flag_TRUE();
+                bind_all();
+            });
+        });
+    };
+    Start_Progress_Job(progressOwner(), std::move(job));
+}
+
+void SKTWindowController::Excel_List_Button() {
+    Run_Logged("Excel_List_Button", [this] {
+        tw::FileChooserRequest request;
+        request.title = QStringLiteral("Import List from Spreadsheet");
+        request.extensions = {QStringLiteral("xlsx"), QStringLiteral("XLSX")};
+        const QString path = tw::runFileChooser(request);
+        if (path.isEmpty())
+            return;
+        prev_list_item_barcode = valueList_->size();
+        const QList<BarcodeValueRow> before = valueList_->rows();
+        Import_Excel_Barcode::defaultInstance()->Open_excel_Wnd(path, *valueList_);
+        Reload_List();
+        Update_List_Count();
+        if (valueList_->rows() != before)
+            Set_Barcode_Mode_Save_Flag_TRUE();
+        if (!valueList_->isEmpty())
+            Mark_List_New_Selection_barcode(0);
+        bind_all();
+    });
+}

@@ -1,0 +1,237 @@
+// The value list's Import and Spreadsheet buttons through the real main window in the barcode
+// setting mode with batch on: the options window and the spreadsheet window acted on through
+// their controls, their messages, Cancel, and the names of their controls.
+#include "MainWindowFixture.h"
+#include "support/FiringClock.h"
+#include "support/FixedFileChooser.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "export/Import_Excel_Barcode.h"
+#include "export/Import_From_Txt_File.h"
+#include "export/ValueList.h"
+#include "export/ValueListExport.h"
+#include "output/progress/ProgressRunner.h"
+#include "platform/FileChooser.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const BarcodeValueRow& r, std::ostream* os) {
+    *os << '(' << r.value.toStdString() << ", " << r.header.toStdString() << ", " << r.footer.toStdString() << ", "
+        << r.printQuantity.toStdString() << ')';
+}
+
+namespace {
+
+using Row = BarcodeValueRow;
+const QString E;
+
+// A workbook of two sheets whose order differs from their part numbers: "Codes" is the second
+// sheet of the workbook but its first worksheet part.
+bool writeWorkbook(const QString& path) {
+    const QString script = QStringLiteral(
+        "import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Codes'\n"
+        "ws.append(['Code', 'Name', 'Qty'])\nws.append(['A1', 'Apple', 3])\nws.append(['B2', 'Pear', 5])\n"
+        "other = wb.create_sheet('Other', 0)\nother.append(['X'])\nother.append(['wrong'])\nwb.save(sys.argv[1])\n");
+    QProcess python;
+    python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, path});
+    return python.waitForFinished(60000) && python.exitCode() == 0;
+}
+
+struct ValueListImportWindow : ::testing::Test {
+    void SetUp() override {
+        w = buildWindow(Edition::Full);
+        c = w->controller;
+        c->applicationDidFinishLaunching();
+        c->Barcode_Mode_Select();
+        tw::setFileChooser(chooser);
+        w->find<QCheckBox>("data_source_chkbox")->click();
+        c->setListData_barcode({{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"}});
+        c->Update_List_Count();
+    }
+    void TearDown() override {
+        tw::setFileChooser(nullptr);
+        w.reset();
+        Barcode_Setting_Or_Designing_Mode = 0;
+        save_flag_des_mode = save_flag_barcode_mode = false;
+    }
+    QString file(const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    void click(const char* name) { w->find<QPushButton>(name)->click(); }
+
+    std::unique_ptr<BuiltWindow> w;
+    SKTWindowController* c = nullptr;
+    std::shared_ptr<QueuedChooser> chooser = std::make_shared<QueuedChooser>();
+    QTemporaryDir dir;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedFiringClock clock;
+};
+
+} // namespace
+
+TEST_F(ValueListImportWindow, ATabSeparatedFileThroughTheOptionsWindow) {
+    Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+    chooser->answers.push_back(file("codes.txt", "v1\thh1\t\t4\nv2\thh2\tf2\t5\nv3\thh3\tf3\t6\n"));
+    int runs = 0;
+    runner->script = [&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, options.window.data());
+        ++runs;
+        // Nothing ticked: the message, the window stays open.
+        options.ok_btn->click();
+        EXPECT_EQ(alerts->messages().value(0), QStringLiteral("Please select at least one from 'Create List Option'."));
+        EXPECT_EQ(dialog.result(), 0);
+        for (QCheckBox* box : {options.chk_value, options.chk_header, options.chk_footer, options.chk_pq})
+            box->click();
+        options.ok_btn->click();
+        return dialog.result();
+    };
+    click("import_list_btn");
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    EXPECT_EQ(runs, 1);
+    // At Start: two rows replaced (an empty third field keeps the row's footer), one added.
+    EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"v1", "hh1", "f0", "4"}, {"v2", "hh2", "f2", "5"},
+                                                 {"v3", "hh3", "f3", "6"}}));
+    EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("v1"));
+}
+
+TEST_F(ValueListImportWindow, CancelAndAFileGivingNoRowChangeNothing) {
+    Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+    const QList<Row> before = c->valueList().rows();
+    chooser->answers.push_back(file("a.txt", "x\ny\n"));
+    runner->script = [&](QDialog&) {
+        options.chk_value->click();
+        options.cancel_btn->click();
+        return 0;
+    };
+    click("import_list_btn");
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    EXPECT_EQ(c->valueList().rows(), before);
+    // At End with a file of blanks only: no row, the message, no change.
+    chooser->answers.push_back(file("b.txt", "   \n\n"));
+    runner->script = [&](QDialog& dialog) {
+        options.chk_value->click();
+        options.radioButton_At_End->click();
+        options.ok_btn->click();
+        return dialog.result();
+    };
+    click("import_list_btn");
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    EXPECT_EQ(c->valueList().rows(), before);
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Either file is corrupted or selected file contains invalid characters.")});
+}
+
+TEST_F(ValueListImportWindow, TwoColumnsOfTheChosenSheet) {
+    const QString book = dir.filePath(QStringLiteral("codes.xlsx"));
+    ASSERT_TRUE(writeWorkbook(book));
+    chooser->answers.push_back(book);
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    QStringList messages;
+    runner->script = [&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, sheet.window.data());
+        EXPECT_EQ(sheet.Sheet_ComboBox->itemText(0), QStringLiteral("Other"));
+        sheet.Sheet_ComboBox->setCurrentIndex(1);
+        EXPECT_EQ(sheet.value_ComboBox->itemText(1), QStringLiteral("Name"));
+        EXPECT_FALSE(sheet.value_ComboBox->isEnabled());
+        // The OK checks in order.
+        sheet.ok_btn->click();
+        sheet.chk_header->click();
+        sheet.header_ComboBox->setCurrentIndex(-1);
+        sheet.ok_btn->click();
+        messages = alerts->messages();
+        sheet.chk_value->click();
+        sheet.header_ComboBox->setCurrentIndex(1);
+        sheet.radioButton_At_End->click();
+        sheet.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    click("excel_list_btn");
+    EXPECT_EQ(messages, (QStringList{"Please select at least one from 'Create List Option'.",
+                                     "Please select column for 'Barcode Header' list."}));
+    EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"},
+                                                 {"A1", "Apple", E, "1"}, {"B2", "Pear", E, "1"}}));
+    EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("old0"));
+}
+
+TEST_F(ValueListImportWindow, EveryControlOfBothWindowsHasAName) {
+    for (QDialog* dialog :
+         {Import_From_Txt_File::defaultInstance()->window.data(), Import_Excel_Barcode::defaultInstance()->window.data()})
+        for (QWidget* control : dialog->findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                (qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parentWidget())))
+                EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName();
+    for (const char* name : {"import_list_btn", "excel_list_btn", "create_list_btn", "export_list_btn"})
+        EXPECT_FALSE(w->find<QPushButton>(name)->accessibleName().isEmpty()) << name;
+}
+
+TEST_F(ValueListImportWindow, ExportAsTextThroughTheExportButton) {
+    c->setListData_barcode({{"V", "H", "F", "2"}, {"Ø1", E, "F", "1"}});
+    QStringList ran;
+    runner->script = [&](QDialog& dialog) {
+        ran << dialog.objectName();
+        return 0;
+    };
+    // Cancelling is silent.
+    click("export_list_btn");
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    // A name without an extension is written as text with ".txt" added; the success box follows.
+    chooser->answers.push_back(dir.filePath(QStringLiteral("list")));
+    click("export_list_btn");
+    QFile written(dir.filePath(QStringLiteral("list.txt")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("V\tH\tF\t2\n\xC3\x98" "1\t\tF\t1\n"));
+    EXPECT_EQ(ran.size(), 1);
+    EXPECT_EQ(chooser->requests.back().accessoryChoices, (QStringList{"xlsx", "txt"}));
+    // A target that cannot be written: the message, nothing else.
+    chooser->answers.push_back(dir.filePath(QStringLiteral("list.txt/inner.txt")));
+    click("export_list_btn");
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Error in file accessing.")});
+    // An empty list asks for nothing.
+    c->setListData_barcode({});
+    const size_t asked = chooser->requests.size();
+    click("export_list_btn");
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("List is empty."));
+    EXPECT_EQ(chooser->requests.size(), asked);
+}
+
+TEST_F(ValueListImportWindow, AnExportedWorkbookComesBackThroughTheSpreadsheetWindow) {
+    const QList<Row> rows = {{"A-1", "Head", "Foot", "3"}, {"B 2", E, "x", "1"}, {"C3", "h", E, "12"}};
+    const QString book = dir.filePath(QStringLiteral("list.xlsx"));
+    ASSERT_TRUE(Write_Value_List(book, rows));
+    c->setListData_barcode({});
+    chooser->answers.push_back(book);
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        QComboBox* boxes[] = {sheet.value_ComboBox, sheet.header_ComboBox, sheet.footer_ComboBox, sheet.pq_ComboBox};
+        QCheckBox* ticks[] = {sheet.chk_value, sheet.chk_header, sheet.chk_footer, sheet.chk_pq};
+        for (int k = 0; k < 4; ++k) {
+            ticks[k]->click();
+            boxes[k]->setCurrentIndex(k);
+        }
+        sheet.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    click("excel_list_btn");
+    EXPECT_EQ(c->valueList().rows(), rows);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}

@@ -1,0 +1,75 @@
+#include "ValueListImportScenarios.h"
+#include "DataSourceScenarios.h"
+
+#include "export/Import_Excel_Barcode.h"
+#include "export/Import_From_Txt_File.h"
+#include "mainwindow/SKTWindowController.h"
+#include "platform/ModalRunner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class PictureRunner : public tw::ModalRunner {
+  public:
+    PictureRunner(QString out, std::function<void()> before) : out_(std::move(out)), before_(std::move(before)) {}
+    bool written = false;
+    int run(QDialog& dialog) override {
+        before_();
+        dialog.show();
+        QCoreApplication::processEvents();
+        written = dialog.grab().save(out_);
+        dialog.hide();
+        return 0;
+    }
+
+  private:
+    QString out_;
+    std::function<void()> before_;
+};
+
+int picture(const QString& out, const std::function<void()>& open, std::function<void()> before) {
+    auto runner = std::make_shared<PictureRunner>(out, std::move(before));
+    auto previous = tw::setModalRunner(runner);
+    open();
+    tw::setModalRunner(previous);
+    if (!runner->written) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(out));
+    return 0;
+}
+
+} // namespace
+
+int valueListImportOptionsScenario(SKTWindowController& c, const QString& out) {
+    return picture(
+        out, [&] { c.Load_text_file_Func(QStringLiteral("/home/user/Documents/codes.txt")); },
+        [] {
+            Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+            options.chk_value->setChecked(true);
+            options.chk_pq->setChecked(true);
+            options.End_Radio_Pressed();
+        });
+}
+
+int valueListSpreadsheetImportScenario(SKTWindowController& c, const QString& out) {
+    static QTemporaryDir folder;
+    const QString book = writeGuestWorkbook(folder.path());
+    return picture(
+        out, [&] { Import_Excel_Barcode::defaultInstance()->Open_excel_Wnd(book, c.valueList()); },
+        [] {
+            Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+            sheet.chk_value->setChecked(true);
+            sheet.chk_header->setChecked(true);
+            sheet.header_ComboBox->setCurrentIndex(1);
+        });
+}
