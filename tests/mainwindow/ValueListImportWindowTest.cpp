@@ -235,3 +235,28 @@ TEST_F(ValueListImportWindow, AnExportedWorkbookComesBackThroughTheSpreadsheetWi
     EXPECT_EQ(c->valueList().rows(), rows);
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
 }
+
+TEST_F(ValueListImportWindow, ASheetOverTheRowCapGivesTheNoticeAndItsFirstRows) {
+    const QString book = dir.filePath(QStringLiteral("big.xlsx"));
+    QProcess python;
+    python.start(QStringLiteral(TAGWRIGHT_PYTHON),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.append(['Code'])\n"
+                                 "for i in range(10001): ws.append(['c%d' % i])\nwb.save(sys.argv[1])\n"),
+                  book});
+    ASSERT_TRUE(python.waitForFinished(120000) && python.exitCode() == 0);
+    c->setListData_barcode({});
+    chooser->answers.push_back(book);
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        sheet.chk_value->click();
+        sheet.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    click("excel_list_btn");
+    // 10,002 rows: the notice, and 10,001 read with the heading among them.
+    EXPECT_EQ(alerts->messages().size(), 1);
+    ASSERT_EQ(c->valueList().size(), 10000);
+    EXPECT_EQ(c->valueList().rows().back().value, QStringLiteral("c9999"));
+}
