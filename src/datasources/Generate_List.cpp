@@ -2,6 +2,7 @@
 
 #include "datasources/BatchWizard.h"
 #include "datasources/DataTableView.h"
+#include "datasources/SeriesControls.h"
 #include "datasources/SeriesGenerator.h"
 #include "datasources/SeriesStore.h"
 #include "model/Alerts.h"
@@ -32,24 +33,7 @@
 
 namespace {
 
-enum Mode { kSequential = 0, kConstant = 1, kRandom = 2 };
-
 const QString kErrorInFileAccessing = QStringLiteral("Error in file accessing.");
-
-// The counting fields take only what reads as one integer; a refused edit keeps the old text.
-class OnlyIntegerValueFormatter final : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return isPartialStringValid(input) ? Acceptable : Invalid;
-    }
-};
-
-void refuse(const QString& message, QWidget* focus) {
-    Show_MessageBox(message);
-    if (focus)
-        focus->setFocus();
-}
 
 // What one run makes and where it goes. Fixed when OK starts it; `values` and `failure` are
 // written by the job's thread and read on the GUI thread once the job has ended.
@@ -147,12 +131,7 @@ Generate_List::Generate_List() {
     }
     column->addLayout(buttons);
 
-    // The steppers keep to the counts generation expects.
-    count_stepper->setRange(1, 10000);
-    rand_count_stepper->setRange(1, 10000);
-    rand_length_stepper->setRange(1, 9);
-    for (QLineEdit* field : {from_txt, to_txt, count_txt, rand_count_txt, rand_length_txt})
-        field->setValidator(integerFormatter_);
+    Series_Limit_Controls(controls(), integerFormatter_);
 
     QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
     QObject::connect(radioButton_Constant, &QRadioButton::clicked, window, [this] { Constant_Radio_Pressed(); });
@@ -186,17 +165,8 @@ void Generate_List::reset() {
     }
     if (named)
         seq_file_name->setText(QStringLiteral("Untitled"));
-    for (QLineEdit* field : {prefix_txt, suffix_txt, from_txt, to_txt, value_txt, rand_prefix_txt, rand_suffix_txt})
-        field->clear();
-    manage_digit_chk->setChecked(false);
-    for (QLineEdit* field : {count_txt, rand_length_txt, rand_count_txt})
-        field->setText(QStringLiteral("1"));
-    for (tw::Stepper* stepper : {count_stepper, rand_length_stepper, rand_count_stepper})
-        stepper->setValue(1);
-    radioButton_Sequntial->setChecked(true);
-    radioButton_Constant->setChecked(false);
-    radioButton_Random->setChecked(false);
-    enableMode(kSequential);
+    Series_Reset_Controls(controls());
+    enableMode(kSeriesSequential);
     prefix_txt->setFocus();
 }
 
@@ -213,138 +183,57 @@ int Generate_List::Open_Wnd() {
     return code;
 }
 
+SeriesControls Generate_List::controls() const {
+    return {radioButton_Sequntial, radioButton_Constant, radioButton_Random, prefix_txt, suffix_txt, from_txt,
+            to_txt, manage_digit_chk, help_btn, value_txt, count_txt, count_stepper, rand_prefix_txt,
+            rand_suffix_txt, rand_length_txt, rand_length_stepper, rand_count_txt, rand_count_stepper};
+}
+
 void Generate_List::enableMode(int mode) {
-    const QList<QWidget*> byMode[3] = {
-        {seq_file_name, prefix_txt, suffix_txt, from_txt, to_txt, manage_digit_chk, help_btn},
-        {const_file_name, value_txt, count_txt, count_stepper},
-        {rndm_file_name, rand_prefix_txt, rand_suffix_txt, rand_length_txt, rand_length_stepper, rand_count_txt,
-         rand_count_stepper}};
-    for (int m = 0; m < 3; ++m)
-        for (QWidget* control : byMode[m])
-            control->setEnabled(m == mode);
+    const QList<QWidget*> names[3] = {{seq_file_name}, {const_file_name}, {rndm_file_name}};
+    Series_Switch_Mode(controls(), mode, names);
 }
 
 namespace {
-void switchMode(QRadioButton* on, std::initializer_list<QRadioButton*> off, QLineEdit* name) {
-    on->setChecked(true);
-    for (QRadioButton* radio : off)
-        radio->setChecked(false);
+void nameUntitled(QLineEdit* name) {
     if (Trim_Str(name->text()).isEmpty())
         name->setText(QStringLiteral("Untitled"));
 }
 } // namespace
 
 void Generate_List::Sequintial_Radio_Pressed() {
-    switchMode(radioButton_Sequntial, {radioButton_Constant, radioButton_Random}, seq_file_name);
-    enableMode(kSequential);
+    nameUntitled(seq_file_name);
+    enableMode(kSeriesSequential);
 }
 
 void Generate_List::Constant_Radio_Pressed() {
-    switchMode(radioButton_Constant, {radioButton_Sequntial, radioButton_Random}, const_file_name);
-    enableMode(kConstant);
+    nameUntitled(const_file_name);
+    enableMode(kSeriesConstant);
 }
 
 void Generate_List::Random_Radio_Pressed() {
-    switchMode(radioButton_Random, {radioButton_Sequntial, radioButton_Constant}, rndm_file_name);
-    enableMode(kRandom);
+    nameUntitled(rndm_file_name);
+    enableMode(kSeriesRandom);
 }
 
-namespace {
-// The stepper and its field follow whichever of the two the user changed.
-void follow(QObject* sender, tw::Stepper* stepper, QLineEdit* field) {
-    if (sender == stepper) {
-        const QString text = QString::number(stepper->value());
-        if (field->text() != text)
-            field->setText(text);
-    } else {
-        const QSignalBlocker quiet(stepper);
-        stepper->setValue(Integer_Value_Of(field->text()));
-    }
-}
-} // namespace
-
-void Generate_List::Count_Stepper_Pressed(QObject* sender) { follow(sender, count_stepper, count_txt); }
+void Generate_List::Count_Stepper_Pressed(QObject* sender) { Series_Follow_Stepper(sender, count_stepper, count_txt); }
 void Generate_List::Random_Length_Stepper_Pressed(QObject* sender) {
-    follow(sender, rand_length_stepper, rand_length_txt);
+    Series_Follow_Stepper(sender, rand_length_stepper, rand_length_txt);
 }
 void Generate_List::Random_Count_Stepper_Pressed(QObject* sender) {
-    follow(sender, rand_count_stepper, rand_count_txt);
+    Series_Follow_Stepper(sender, rand_count_stepper, rand_count_txt);
 }
 
-void Generate_List::controlTextDidChange(QLineEdit* field) {
-    int limitLength = 0;
-    int maximum = 0;
-    if (field == count_txt || field == rand_count_txt) {
-        limitLength = 5;
-        maximum = 10000;
-    } else if (field == rand_length_txt) {
-        limitLength = 1;
-        maximum = 9;
-    } else {
-        return;
-    }
-    if (normalising_)
-        return;
-    normalising_ = true;
-    const QString trimmed = Trim_Str(field->text());
-    if (trimmed.isEmpty() || Integer_Value_Of(trimmed) == 0)
-        field->setText(QStringLiteral("1"));
-    if (trimmed.size() > limitLength)
-        field->setText(trimmed.left(limitLength));
-    if (Integer_Value_Of(field->text()) > maximum)
-        field->setText(QString::number(maximum));
-    normalising_ = false;
-}
+void Generate_List::controlTextDidChange(QLineEdit* field) { Series_Normalise_Field(controls(), field, &normalising_); }
 
-void Generate_List::Help_btn_Pressed() {
-    tw::AlertRequest request;
-    request.message = Leading_Zeros_Help_Title();
-    request.informativeText = Leading_Zeros_Help_Text();
-    request.buttons = {QStringLiteral("OK")};
-    tw::runAlert(request);
-}
+void Generate_List::Help_btn_Pressed() { Series_Show_Help(Leading_Zeros_Help_Text()); }
 
 void Generate_List::OKPressed() {
     if (generating_)
         return;
     SeriesRule rule;
-    if (radioButton_Sequntial->isChecked()) {
-        if (from_txt->text().isEmpty())
-            return refuse(QStringLiteral("Please enter valid 'From' value."), from_txt);
-        if (to_txt->text().isEmpty())
-            return refuse(QStringLiteral("Please enter valid 'To' value."), to_txt);
-        rule.from = Integer_Value_Of(from_txt->text());
-        rule.to = Integer_Value_Of(to_txt->text());
-        if (rule.from >= rule.to)
-            return refuse(QStringLiteral("'From' value must be smaller than 'To' value."), from_txt);
-        if (rule.to - rule.from + 1 > kMaxSequentialValues)
-            return refuse(QStringLiteral("Please enter valid 'To' value."), to_txt);
-        rule.mode = SeriesRule::Mode::Sequential;
-        rule.prefix = prefix_txt->text();
-        rule.suffix = suffix_txt->text();
-        if (manage_digit_chk->isChecked())
-            rule.padLength = Series_Pad_Length(from_txt->text(), to_txt->text());
-    } else if (radioButton_Constant->isChecked()) {
-        if (value_txt->text().isEmpty())
-            return refuse(QStringLiteral("Please enter valid 'Value'."), value_txt);
-        if (count_txt->text().isEmpty() || Integer_Value_Of(count_txt->text()) < 1)
-            return refuse(QStringLiteral("Please enter valid 'Count' value."), count_txt);
-        rule.mode = SeriesRule::Mode::Constant;
-        rule.constant = value_txt->text();
-        rule.count = Integer_Value_Of(count_txt->text());
-    } else {
-        if (rand_count_txt->text().isEmpty())
-            return refuse(QStringLiteral("Please enter valid 'Count' value."), rand_count_txt);
-        if (rand_length_txt->text().isEmpty())
-            return refuse(QStringLiteral("Please enter valid 'Length' value."), rand_length_txt);
-        if (Integer_Value_Of(rand_count_txt->text()) < 1)
-            return refuse(QStringLiteral("Please enter valid 'Count' value."), rand_count_txt);
-        rule.mode = SeriesRule::Mode::Random;
-        rule.prefix = rand_prefix_txt->text();
-        rule.suffix = rand_suffix_txt->text();
-        rule.count = Integer_Value_Of(rand_count_txt->text());
-        rule.digits = Integer_Value_Of(rand_length_txt->text());
-    }
+    if (!Series_Rule_From_Controls(controls(), &rule))
+        return;
 
     auto run = std::make_shared<GenerateRun>();
     run->rule = rule;

@@ -3,6 +3,7 @@
 // or handed to the series wizard's value list, as the two flags its opener sets say. The values
 // are made on a worker behind the progress panel; a stopped run writes no series and hands no
 // value over. One window for the process.
+#include "datasources/SeriesControls.h"
 #include "output/progress/ProgressCounters.h"
 
 #include <QPointer>
@@ -75,6 +76,7 @@ class Generate_List {
     Generate_List();
     void reset();
     void enableMode(int mode);
+    SeriesControls controls() const;
     void generate(const QString& seriesName);
     void endRun(int code);
 

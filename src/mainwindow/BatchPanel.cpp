@@ -147,8 +147,6 @@ void buildBatchPanel(SettingControls& s, BarcodeSettingControls& c) {
     c.export_list_btn = spoken(new QPushButton(QStringLiteral("Export")), "export_list_btn", QStringLiteral("Export"));
     for (QPushButton* button : {c.import_list_btn, c.excel_list_btn, c.create_list_btn, c.export_list_btn})
         listFiles->addWidget(button);
-    // Off until the value generator is in.
-    c.create_list_btn->setEnabled(false);
     sheet->addLayout(listFiles);
     column->addWidget(c.data_Sheet_Gp_Bx, 1);
 

@@ -664,6 +664,8 @@ class SKTWindowController : public QObject,
     // The value list's imports (value list imports file).
     void Import_List_Button();
     void Excel_List_Button();
+    // The value list's generator (value list generator file).
+    void Create_List_Button();
     void Load_text_file_Thread(const QString& path);
     void Load_text_file_Func(const QString& path);
     void Open_Import_Num_Window();

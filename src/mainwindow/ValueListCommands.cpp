@@ -288,6 +288,7 @@ void SKTWindowController::connectValueList() {
         {barcode.import_list_btn, &SKTWindowController::Import_List_Button},
         {barcode.excel_list_btn, &SKTWindowController::Excel_List_Button},
         {barcode.export_list_btn, &SKTWindowController::Export_List_Button},
+        {barcode.create_list_btn, &SKTWindowController::Create_List_Button},
     };
     for (const auto& [button, command] : buttons)
         connect(button, &QPushButton::clicked, this, [this, command = command] { (this->*command)(); });

@@ -1,0 +1,66 @@
+#pragma once
+// The controls both value generators share (the series generator and the value list's
+// generator) and what they do with them: the mode switch, the steppers that follow their fields,
+// the counting fields' normalising, and the reading of a series rule with its messages. Each
+// window builds its own controls and hands them here, so the two windows behave as one.
+#include "datasources/SeriesGenerator.h"
+
+#include <QValidator>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+namespace tw {
+class Stepper;
+}
+
+// The counting fields take only what reads as one integer; a refused edit keeps the old text.
+class OnlyIntegerValueFormatter : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return isPartialStringValid(input) ? Acceptable : Invalid;
+    }
+};
+
+struct SeriesControls {
+    QRadioButton* radioButton_Sequntial = nullptr;
+    QRadioButton* radioButton_Constant = nullptr;
+    QRadioButton* radioButton_Random = nullptr;
+    QLineEdit* prefix_txt = nullptr;
+    QLineEdit* suffix_txt = nullptr;
+    QLineEdit* from_txt = nullptr;
+    QLineEdit* to_txt = nullptr;
+    QCheckBox* manage_digit_chk = nullptr;
+    QPushButton* help_btn = nullptr;
+    QLineEdit* value_txt = nullptr;
+    QLineEdit* count_txt = nullptr;
+    tw::Stepper* count_stepper = nullptr;
+    QLineEdit* rand_prefix_txt = nullptr;
+    QLineEdit* rand_suffix_txt = nullptr;
+    QLineEdit* rand_length_txt = nullptr;
+    tw::Stepper* rand_length_stepper = nullptr;
+    QLineEdit* rand_count_txt = nullptr;
+    tw::Stepper* rand_count_stepper = nullptr;
+};
+
+enum SeriesMode { kSeriesSequential = 0, kSeriesConstant = 1, kSeriesRandom = 2 };
+
+// The steppers' ranges and the counting fields' formatter, set once when the window is built.
+void Series_Limit_Controls(const SeriesControls& c, QValidator* formatter);
+// Every field back to its opening text, the sequential mode on.
+void Series_Reset_Controls(const SeriesControls& c);
+// `mode`'s radio on, the other two off, and only `mode`'s controls enabled; `extra` holds each
+// mode's further controls (the series names), enabled with it.
+void Series_Switch_Mode(const SeriesControls& c, int mode, const QList<QWidget*> extra[3] = nullptr);
+// The stepper and its field follow whichever of the two the user changed.
+void Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* field);
+// A counting field made a valid count: an empty or zero one "1", too long cut, too large the
+// largest. `normalising` guards against the field's own change signal.
+void Series_Normalise_Field(const SeriesControls& c, QLineEdit* field, bool* normalising);
+// The rule the controls describe, or false after the mode's message (focus on its field).
+bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule);
+// The leading zeros' help alert with `text` under its title.
+void Series_Show_Help(const QString& text);
