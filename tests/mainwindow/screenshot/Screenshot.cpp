@@ -364,6 +364,8 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, valueListImportOptionsScenario},
         {"value-list-spreadsheet-import", "the value list's spreadsheet import, Value and Header on two columns",
          [](SKTWindowController&) {}, QDialog::Rejected, valueListSpreadsheetImportScenario},
+        {"value-list-generator", "the value list's generator: 1 to 250 with leading zeros into Value and PQ, At End",
+         [](SKTWindowController&) {}, QDialog::Rejected, valueListGeneratorScenario},
         {"crop-tool-first-screen", "the crop tool's first screen: a folder of pictures, a custom name",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController&, const QString& out) { return runCropToolScenario(QStringLiteral("crop-tool-first-screen"), out); }},

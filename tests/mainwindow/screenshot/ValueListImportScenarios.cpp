@@ -1,6 +1,7 @@
 #include "ValueListImportScenarios.h"
 #include "DataSourceScenarios.h"
 
+#include "export/Generate_List_Barcode.h"
 #include "export/Import_Excel_Barcode.h"
 #include "export/Import_From_Txt_File.h"
 #include "mainwindow/SKTWindowController.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -71,5 +73,19 @@ int valueListSpreadsheetImportScenario(SKTWindowController& c, const QString& ou
             sheet.chk_value->setChecked(true);
             sheet.chk_header->setChecked(true);
             sheet.header_ComboBox->setCurrentIndex(1);
+        });
+}
+
+int valueListGeneratorScenario(SKTWindowController& c, const QString& out) {
+    return picture(
+        out, [&] { Generate_List_Barcode::defaultInstance()->Open_Wnd(c.valueList()); },
+        [] {
+            Generate_List_Barcode& g = *Generate_List_Barcode::defaultInstance();
+            g.from_txt->setText(QStringLiteral("1"));
+            g.to_txt->setText(QStringLiteral("250"));
+            g.manage_digit_chk->setChecked(true);
+            g.chk_value->setChecked(true);
+            g.chk_pq->setChecked(true);
+            g.End_Radio_Pressed();
         });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The screenshot tool's pictures of the value list's import windows.
+// The screenshot tool's pictures of the value list's import and generator windows.
 #include <QString>
 
 class SKTWindowController;
@@ -8,3 +8,5 @@ class SKTWindowController;
 int valueListImportOptionsScenario(SKTWindowController& c, const QString& out);
 // The spreadsheet window over a small workbook, Value and Header ticked on two columns.
 int valueListSpreadsheetImportScenario(SKTWindowController& c, const QString& out);
+// The generator window: a sequence 1 to 250 with leading zeros into Value and PQ, At End.
+int valueListGeneratorScenario(SKTWindowController& c, const QString& out);
