@@ -31,8 +31,8 @@ void Series_Limit_Controls(const SeriesControls& c, QValidator* formatter) {
 }
 
 void Series_Reset_Controls(const SeriesControls& c) {
-    for (QLineEdit* field :
-         {c.prefix_txt, c.suffix_txt, c.from_txt, c.to_txt, c.value_txt, c.rand_prefix_txt, c.rand_suffix_txt})
+    for (QLineEdit* field : {c.prefix_txt, c.suffix_txt, c.from_txt, c.to_txt, c.value_txt, c.rand_prefix_txt,
+                             c.rand_suffix_txt})
         field->clear();
     c.manage_digit_chk->setChecked(false);
     for (QLineEdit* field : {c.count_txt, c.rand_length_txt, c.rand_count_txt})

@@ -22,12 +22,15 @@
 #include <exception>
 
 QString Value_List_Leading_Zeros_Help_Text() {
-    return QStringLiteral(
-        "For example:\r\nIf you have to generate a series of barcodes having values from '0' to '200', this option "
-        "automatically converts small values such as '1' to '001' and '11' to '011' to maintain number of digits "
-        "same as the highest value in the series.\r\n\r\nSimilarly, if you have selected a series starting from "
-        "'001' to '00200', this option automatically converts small values such as '001' to '00001' and '0011' to "
-        "'00011' to maintain number of digits same as the highest value in the series.");
+    return QStringLiteral("For example:\r\nIf you have to generate a series of barcodes having values from "
+                          "'0' to '200', this option "
+                          "automatically converts small values such as '1' to '001' and '11' to '011' to "
+                          "maintain number of digits "
+                          "same as the highest value in the series.\r\n\r\nSimilarly, if you have selected a "
+                          "series starting from "
+                          "'001' to '00200', this option automatically converts small values such as '001' "
+                          "to '00001' and '0011' to "
+                          "'00011' to maintain number of digits same as the highest value in the series.");
 }
 
 Generate_List_Barcode* Generate_List_Barcode::defaultInstance() {
@@ -73,7 +76,8 @@ Generate_List_Barcode::Generate_List_Barcode() {
 
     column->addWidget(make::box(window, QStringLiteral("Constant"), "constant_box", &form));
     value_txt = make::field(form, QStringLiteral("Value:"), "value_txt");
-    count_stepper = make::fieldWithStepper(form, QStringLiteral("Count:"), "count_txt", "count_stepper", &count_txt);
+    count_stepper =
+        make::fieldWithStepper(form, QStringLiteral("Count:"), "count_txt", "count_stepper", &count_txt);
 
     column->addWidget(make::box(window, QStringLiteral("Random"), "random_box", &form));
     rand_prefix_txt = make::field(form, QStringLiteral("Prefix:"), "rand_prefix_txt");
@@ -118,16 +122,20 @@ Generate_List_Barcode::Generate_List_Barcode() {
     column->addLayout(buttons);
 
     Series_Limit_Controls(controls(), integerFormatter_);
-    QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
-    QObject::connect(radioButton_Constant, &QRadioButton::clicked, window, [this] { Constant_Radio_Pressed(); });
+    QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window,
+                     [this] { Sequintial_Radio_Pressed(); });
+    QObject::connect(radioButton_Constant, &QRadioButton::clicked, window,
+                     [this] { Constant_Radio_Pressed(); });
     QObject::connect(radioButton_Random, &QRadioButton::clicked, window, [this] { Random_Radio_Pressed(); });
     QObject::connect(radioButton_At_Start, &QRadioButton::clicked, window, [this] { Start_Radio_Pressed(); });
     QObject::connect(radioButton_At_End, &QRadioButton::clicked, window, [this] { End_Radio_Pressed(); });
     QObject::connect(help_btn, &QPushButton::clicked, window, [this] { Help_btn_Pressed(); });
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
-    const auto pair = [this](tw::Stepper* stepper, QLineEdit* field, void (Generate_List_Barcode::*action)(QObject*)) {
-        QObject::connect(stepper, &QSpinBox::valueChanged, window, [this, stepper, action] { (this->*action)(stepper); });
+    const auto pair = [this](tw::Stepper* stepper, QLineEdit* field,
+                             void (Generate_List_Barcode::*action)(QObject*)) {
+        QObject::connect(stepper, &QSpinBox::valueChanged, window,
+                         [this, stepper, action] { (this->*action)(stepper); });
         QObject::connect(field, &QLineEdit::textChanged, window, [this, field, action] {
             controlTextDidChange(field);
             (this->*action)(field);
@@ -141,9 +149,24 @@ Generate_List_Barcode::Generate_List_Barcode() {
 }
 
 SeriesControls Generate_List_Barcode::controls() const {
-    return {radioButton_Sequntial, radioButton_Constant, radioButton_Random, prefix_txt, suffix_txt, from_txt,
-            to_txt, manage_digit_chk, help_btn, value_txt, count_txt, count_stepper, rand_prefix_txt,
-            rand_suffix_txt, rand_length_txt, rand_length_stepper, rand_count_txt, rand_count_stepper};
+    return {radioButton_Sequntial,
+            radioButton_Constant,
+            radioButton_Random,
+            prefix_txt,
+            suffix_txt,
+            from_txt,
+            to_txt,
+            manage_digit_chk,
+            help_btn,
+            value_txt,
+            count_txt,
+            count_stepper,
+            rand_prefix_txt,
+            rand_suffix_txt,
+            rand_length_txt,
+            rand_length_stepper,
+            rand_count_txt,
+            rand_count_stepper};
 }
 
 void Generate_List_Barcode::reset() {
@@ -167,9 +190,15 @@ int Generate_List_Barcode::Open_Wnd(ValueListModel& list) {
     return code;
 }
 
-void Generate_List_Barcode::Sequintial_Radio_Pressed() { Series_Switch_Mode(controls(), kSeriesSequential); }
-void Generate_List_Barcode::Constant_Radio_Pressed() { Series_Switch_Mode(controls(), kSeriesConstant); }
-void Generate_List_Barcode::Random_Radio_Pressed() { Series_Switch_Mode(controls(), kSeriesRandom); }
+void Generate_List_Barcode::Sequintial_Radio_Pressed() {
+    Series_Switch_Mode(controls(), kSeriesSequential);
+}
+void Generate_List_Barcode::Constant_Radio_Pressed() {
+    Series_Switch_Mode(controls(), kSeriesConstant);
+}
+void Generate_List_Barcode::Random_Radio_Pressed() {
+    Series_Switch_Mode(controls(), kSeriesRandom);
+}
 
 void Generate_List_Barcode::Start_Radio_Pressed() {
     radioButton_At_Start->setChecked(true);
@@ -195,7 +224,9 @@ void Generate_List_Barcode::controlTextDidChange(QLineEdit* field) {
     Series_Normalise_Field(controls(), field, &normalising_);
 }
 
-void Generate_List_Barcode::Help_btn_Pressed() { Series_Show_Help(Value_List_Leading_Zeros_Help_Text()); }
+void Generate_List_Barcode::Help_btn_Pressed() {
+    Series_Show_Help(Value_List_Leading_Zeros_Help_Text());
+}
 
 void Generate_List_Barcode::OKPressed() {
     if (!list_)
@@ -203,7 +234,8 @@ void Generate_List_Barcode::OKPressed() {
     SeriesRule rule;
     if (!Series_Rule_From_Controls(controls(), &rule))
         return;
-    if (!chk_value->isChecked() && !chk_header->isChecked() && !chk_footer->isChecked() && !chk_pq->isChecked()) {
+    if (!chk_value->isChecked() && !chk_header->isChecked() && !chk_footer->isChecked() &&
+        !chk_pq->isChecked()) {
         Show_MessageBox(QStringLiteral("Please select at least one from 'Create List Option'."));
         chk_value->setFocus();
         return;
@@ -241,7 +273,9 @@ void Generate_List_Barcode::OKPressed() {
     endRun(1);
 }
 
-void Generate_List_Barcode::CancelPressed() { endRun(0); }
+void Generate_List_Barcode::CancelPressed() {
+    endRun(0);
+}
 
 void Generate_List_Barcode::endRun(int code) {
     if (window)

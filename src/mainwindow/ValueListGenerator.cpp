@@ -1,7 +1,7 @@
 // The value list's Create List command: the generator window writes into the list, then the
 // first row is shown and the bindings follow it.
-#include "mainwindow/SKTWindowController.h"
 #include "mainwindow/LoggedOperation.h"
+#include "mainwindow/SKTWindowController.h"
 
 #include "export/Generate_List_Barcode.h"
 #include "export/ValueList.h"

@@ -17,10 +17,12 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+    return os << s.toStdString();
+}
 inline void PrintTo(const BarcodeValueRow& r, std::ostream* os) {
-    *os << '(' << r.value.toStdString() << ", " << r.header.toStdString() << ", " << r.footer.toStdString() << ", "
-        << r.printQuantity.toStdString() << ')';
+    *os << '(' << r.value.toStdString() << ", " << r.header.toStdString() << ", " << r.footer.toStdString()
+        << ", " << r.printQuantity.toStdString() << ')';
 }
 
 namespace {
@@ -67,7 +69,7 @@ struct GeneratorCase {
     const char* name;
     QList<Row> before;
     std::function<void(Gen&)> fill; // mode and fields
-    QList<QCheckBox* Gen::*> columns;
+    QList<QCheckBox * Gen::*> columns;
     bool atEnd;
     QList<Row> after;
 };
@@ -77,18 +79,41 @@ struct GeneratorCase {
 TEST_F(ValueListGeneratorWindow, ValuesGoIntoTheChosenColumnsAtStartOrAtEnd) {
     const QList<Row> three{{"a", "h0", "f0", "2"}, {"b", "h1", "f1", "3"}, {"c", "h2", "f2", "4"}};
     const GeneratorCase cases[] = {
-        {"over the first rows, then new rows", three, [](Gen& g) { sequence(g, "1", "5"); }, {&Gen::chk_value}, false,
-         {{"1", "h0", "f0", "2"}, {"2", "h1", "f1", "3"}, {"3", "h2", "f2", "4"}, {"4", "", "", "1"}, {"5", "", "", "1"}}},
-        {"after the last row", three, [](Gen& g) { sequence(g, "1", "5"); }, {&Gen::chk_value}, true,
-         three + QList<Row>{{"1", "", "", "1"}, {"2", "", "", "1"}, {"3", "", "", "1"}, {"4", "", "", "1"},
+        {"over the first rows, then new rows",
+         three,
+         [](Gen& g) { sequence(g, "1", "5"); },
+         {&Gen::chk_value},
+         false,
+         {{"1", "h0", "f0", "2"},
+          {"2", "h1", "f1", "3"},
+          {"3", "h2", "f2", "4"},
+          {"4", "", "", "1"},
+          {"5", "", "", "1"}}},
+        {"after the last row",
+         three,
+         [](Gen& g) { sequence(g, "1", "5"); },
+         {&Gen::chk_value},
+         true,
+         three + QList<Row>{{"1", "", "", "1"},
+                            {"2", "", "", "1"},
+                            {"3", "", "", "1"},
+                            {"4", "", "", "1"},
                             {"5", "", "", "1"}}},
-        {"a constant as the print quantity", {{"a", "h0", "f0", "2"}, {"b", "h1", "f1", "3"}},
-         [](Gen& g) { constant(g, "7", "2"); }, {&Gen::chk_pq}, false, {{"a", "h0", "f0", "7"}, {"b", "h1", "f1", "7"}}},
-        {"an empty list, padded, into two columns", {}, [](Gen& g) {
+        {"a constant as the print quantity",
+         {{"a", "h0", "f0", "2"}, {"b", "h1", "f1", "3"}},
+         [](Gen& g) { constant(g, "7", "2"); },
+         {&Gen::chk_pq},
+         false,
+         {{"a", "h0", "f0", "7"}, {"b", "h1", "f1", "7"}}},
+        {"an empty list, padded, into two columns",
+         {},
+         [](Gen& g) {
              sequence(g, "8", "10");
              g.manage_digit_chk->click();
          },
-         {&Gen::chk_value, &Gen::chk_footer}, false, {{"08", "", "08", "1"}, {"09", "", "09", "1"}, {"10", "", "10", "1"}}},
+         {&Gen::chk_value, &Gen::chk_footer},
+         false,
+         {{"08", "", "08", "1"}, {"09", "", "09", "1"}, {"10", "", "10", "1"}}},
     };
     Gen& g = *Gen::defaultInstance();
     for (const GeneratorCase& k : cases) {
@@ -129,7 +154,8 @@ TEST_F(ValueListGeneratorWindow, NoColumnOrCancelChangesNothing) {
         return dialog.result();
     };
     w->find<QPushButton>("create_list_btn")->click();
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please select at least one from 'Create List Option'.")});
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Please select at least one from 'Create List Option'.")});
     EXPECT_EQ(c->valueList().rows(), before);
     // Opened again: the boxes and At Start are back (checked inside the script).
     runner->script = [&](QDialog& dialog) {
