@@ -29,6 +29,8 @@ struct ExportRange {
     int Print_Start = 0;
     int Print_End = 0;
     int Total_Label = 1;
+    // The number of records the range names, the total the progress panel shows.
+    int show_count = 1;
 };
 
 // The destination, type and naming of an export, as the sheet or the options dialog chose them.

@@ -4,8 +4,11 @@
 #include "export/ExportGlobals.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "model/RangeFieldValue.h"
 #include "platform/AccessibleNames.h"
+#include "platform/FixedTextColours.h"
 #include "platform/ModalRunner.h"
+#include "platform/WidgetMaker.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,8 +16,10 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,28 +34,41 @@ namespace {
 // The naming rows' tokens; row 6 is the custom name.
 const char* const kTokens[] = {"<DEF>", "<BV>", "<BS>", "<BSV>", "<BH>", "<BF>"};
 constexpr int kCustomRow = 6;
+constexpr int kUnboundedTotal = 999999;
 
 template <typename T> T* named(T* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
 
-QSpinBox* rangeField(const char* name, int maximum, int value) {
-    auto* field = named(new QSpinBox, name);
-    field->setRange(1, maximum);
-    field->setValue(std::clamp(value, 1, maximum));
+// Whole numbers as typed, without group separators.
+QLineEdit* rangeField(const char* name) {
+    QLineEdit* field = make::numberField(name, 70);
+    auto* digits = new QIntValidator(0, kUnboundedTotal, field);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    digits->setLocale(plain);
+    field->setValidator(digits);
+    field->setText(QStringLiteral("1"));
     return field;
+}
+
+QSpinBox* rangeStepper(const char* name) {
+    auto* stepper = named(new QSpinBox, name);
+    stepper->setRange(1, kUnboundedTotal);
+    make::arrowsOnly(stepper);
+    return stepper;
 }
 
 } // namespace
 
-Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) : QDialog(parent), chosen(proposal) {
+Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
+    : QDialog(parent), chosen(proposal), records_(std::max(1, proposal.range.Total_Label)),
+      seriesValue_(proposal.seriesNaming) {
     setObjectName(QStringLiteral("Export_Barcode"));
     setWindowTitle(QStringLiteral("Export Barcodes"));
-    const bool advanced = Barcode_Setting_Or_Designing_Mode.load() == 2;
-    const bool batch = Use_Data_Sheet_Values.load();
-    const int records = std::max(1, proposal.range.Total_Label);
-    const int upper = std::max(1, proposal.rangeMaximum);
+    setAccessibleName(windowTitle());
+    setMinimumWidth(460);
     auto* page = new QVBoxLayout(this);
 
     auto* type = new QFormLayout;
@@ -60,15 +78,26 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
     type->addRow(QStringLiteral("Image type:"), ex_bar_image_type_combo);
     page->addLayout(type);
 
+    const PrefixSuffixControls affixes = Make_Prefix_Suffix_Controls();
+    prefix_suffix_chk_box = affixes.prefix_suffix_chk_box;
+    prefix_sufix_box = affixes.prefix_sufix_box;
+    ex_bar_prefix = affixes.ex_bar_prefix;
+    ex_bar_suffix = affixes.ex_bar_suffix;
+    page->addWidget(prefix_suffix_chk_box);
+    page->addWidget(prefix_sufix_box);
+    connect(prefix_suffix_chk_box, &QCheckBox::toggled, this, [this] { Prefix_suffix_Chk_Cliecked(); });
+
+    // The naming rows are one choice over two boxes: the series rows sit in a box of their own,
+    // which only a value from a series shows.
     auto* naming = new QGroupBox(QStringLiteral("File names"));
     auto* rows = new QVBoxLayout(naming);
+    series_radio_box = named(new QGroupBox(QStringLiteral("File names by series")), "series_radio_box");
+    auto* seriesRows = new QVBoxLayout(series_radio_box);
     ex_bar_matrix_file_name = new QButtonGroup(this);
     ex_bar_matrix_file_name->setObjectName(QStringLiteral("ex_bar_matrix_file_name"));
-    const QString defaultTitle =
-        advanced ? QStringLiteral("Default") : QStringLiteral("Default (e.g: Barcode 1, Barcode 2, Barcode 3 ...)");
     int row = 0;
     for (auto [radio, title, name] :
-         {std::tuple{&exp_rad_def, defaultTitle, "exp_rad_def"},
+         {std::tuple{&exp_rad_def, QStringLiteral("Default"), "exp_rad_def"},
           std::tuple{&exp_rad_sv, QStringLiteral("Barcode value"), "exp_rad_sv"},
           std::tuple{&exp_rad_sn, QStringLiteral("Series name"), "exp_rad_sn"},
           std::tuple{&exp_rad_snv, QStringLiteral("Series name and value"), "exp_rad_snv"},
@@ -76,18 +105,19 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
           std::tuple{&exp_rad_ftr, QStringLiteral("Footer"), "exp_rad_ftr"},
           std::tuple{&exp_rad_cus, QStringLiteral("Custom name"), "exp_rad_cus"}}) {
         *radio = named(new QRadioButton(title), name);
-        ex_bar_matrix_file_name->addButton(*radio, row++);
-        rows->addWidget(*radio);
+        ex_bar_matrix_file_name->addButton(*radio, row);
+        (row == 2 || row == 3 ? seriesRows : rows)->addWidget(*radio);
+        ++row;
     }
     ex_bar_cus_name = named(new QLineEdit, "ex_bar_cus_name");
     ex_bar_cus_name->setPlaceholderText(QStringLiteral("Custom name"));
+    // Its place is kept while hidden, so choosing the custom row moves nothing below it.
+    QSizePolicy keepPlace = ex_bar_cus_name->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ex_bar_cus_name->setSizePolicy(keepPlace);
     rows->addWidget(ex_bar_cus_name);
     page->addWidget(naming);
-    exp_rad_def->setChecked(true);
-    exp_rad_sv->setEnabled(!advanced);
-    exp_rad_sn->setEnabled(proposal.seriesNaming);
-    exp_rad_snv->setEnabled(proposal.seriesNaming);
-    connect(ex_bar_matrix_file_name, &QButtonGroup::idToggled, this, [this] { showNamingRow(); });
+    page->addWidget(series_radio_box);
     for (auto [radio, action] : {std::pair{exp_rad_def, &Export_Barcode::exp_rad_def_rd_clicked},
                                  std::pair{exp_rad_sv, &Export_Barcode::exp_rad_sv_rd_clicked},
                                  std::pair{exp_rad_sn, &Export_Barcode::exp_rad_sn_rd_clicked},
@@ -96,65 +126,152 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent) :
                                  std::pair{exp_rad_ftr, &Export_Barcode::exp_rad_ftr_rd_clicked},
                                  std::pair{exp_rad_cus, &Export_Barcode::exp_rad_cus_rd_clicked}})
         connect(radio, &QRadioButton::clicked, this, action);
-
-    const PrefixSuffixControls affixes = Make_Prefix_Suffix_Controls();
-    prefix_suffix_chk_box = affixes.prefix_suffix_chk_box;
-    prefix_sufix_box = affixes.prefix_sufix_box;
-    ex_bar_prefix = affixes.ex_bar_prefix;
-    ex_bar_suffix = affixes.ex_bar_suffix;
-    page->addWidget(prefix_suffix_chk_box);
-    page->addWidget(prefix_sufix_box);
-    prefix_sufix_box->setEnabled(false);
-    connect(prefix_suffix_chk_box, &QCheckBox::toggled, prefix_sufix_box, &QWidget::setEnabled);
+    // A row chosen any other way (keyboard, a script) shows or hides the custom name too.
+    connect(ex_bar_matrix_file_name, &QButtonGroup::idToggled, this, [this] { showNamingRow(); });
 
     export_range_box = named(new QGroupBox(QStringLiteral("Range")), "export_range_box");
-    auto* range = new QHBoxLayout(export_range_box);
+    auto* range = new QGridLayout(export_range_box);
     All_print_rd = named(new QRadioButton(QStringLiteral("All")), "All_print_rd");
-    Sel_print_rd = named(new QRadioButton(QStringLiteral("From")), "Sel_print_rd");
-    from_Text = rangeField("from_Text", upper, 1);
-    To_Text = rangeField("To_Text", upper, records);
-    range->addWidget(All_print_rd);
-    range->addSpacing(12);
-    range->addWidget(Sel_print_rd);
-    range->addWidget(from_Text);
-    range->addWidget(named(new QLabel(QStringLiteral("To")), "to_label"));
-    range->addWidget(To_Text);
-    range->addStretch();
-    page->addWidget(export_range_box);
-    All_print_rd->setChecked(true);
-    export_range_box->setEnabled(batch);
-    export_range_box->setVisible(batch);
-    connect(Sel_print_rd, &QRadioButton::toggled, this, [this] { showRange(); });
-
+    Sel_print_rd = named(new QRadioButton(QStringLiteral("Selected")), "Sel_print_rd");
+    tot_label = named(new QLabel(QStringLiteral("Total:")), "tot_label");
+    Total_Text = rangeField("Total_Text");
+    Total_Stepper = named(new QSpinBox, "Total_Stepper");
+    Total_Stepper->setRange(1, kUnboundedTotal);
+    // The total's own field stays hidden, so its stepper shows the number; it counts every
+    // record, so it is shown, not changed.
+    Total_Stepper->setReadOnly(true);
+    Total_Stepper->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    Total_Stepper->setFixedWidth(80);
+    Total_Text->hide();
+    from_label = named(new QLabel(QStringLiteral("From:")), "from_label");
+    from_Text = rangeField("from_Text");
+    from_Stepper = rangeStepper("from_Stepper");
+    to_label = named(new QLabel(QStringLiteral("To:")), "to_label");
+    To_Text = rangeField("To_Text");
+    To_Stepper = rangeStepper("To_Stepper");
+    range->addWidget(All_print_rd, 0, 0);
+    range->addWidget(tot_label, 0, 1);
+    auto* total = new QHBoxLayout;
+    total->addWidget(Total_Text);
+    total->addWidget(Total_Stepper);
+    total->addStretch();
+    range->addLayout(total, 0, 2, 1, 4);
+    range->addWidget(Sel_print_rd, 1, 0);
+    range->addWidget(from_label, 1, 1);
+    for (auto [column, field, stepper] :
+         {std::tuple{2, from_Text, from_Stepper}, std::tuple{4, To_Text, To_Stepper}}) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(0);
+        pair->addWidget(field);
+        pair->addWidget(stepper);
+        range->addLayout(pair, 1, column);
+    }
+    range->addWidget(to_label, 1, 3);
+    range->setColumnStretch(5, 1);
     skip_inavlid_chk = named(new QCheckBox(QStringLiteral("Skip invalid barcodes")), "skip_inavlid_chk");
-    page->addWidget(skip_inavlid_chk);
-    skip_invalid_barcode = 0;
+    range->addWidget(skip_inavlid_chk, 2, 0, 1, 6);
+    page->addWidget(export_range_box);
+    connect(All_print_rd, &QRadioButton::clicked, this, [this] { All_print_RD_Clicked(); });
+    connect(Sel_print_rd, &QRadioButton::clicked, this, [this] { Sel_Print_RD_Clicked(); });
+    connect(from_Stepper, &QSpinBox::valueChanged, this, [this] { From_Stepper_Changed(); });
+    connect(To_Stepper, &QSpinBox::valueChanged, this, [this] { To_Stepper_Changed(); });
+    connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });
+    for (auto [field, stepper] : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
+                                  std::pair{To_Text, To_Stepper}}) {
+        connect(field, &QLineEdit::textEdited, this, [this, field = field] { controlTextDidChange(field); });
+        // The field's own action: its number into the stepper, which writes it back as the
+        // stepper holds it.
+        connect(field, &QLineEdit::editingFinished, this, [field = field, stepper = stepper] {
+            stepper->setValue(field->text().toInt());
+            if (field->text() != QString::number(stepper->value()))
+                field->setText(QString::number(stepper->value()));
+        });
+    }
     connect(skip_inavlid_chk, &QCheckBox::toggled, this, [this] { Skip_Inavlid_Checked(); });
 
+    lower_path_btn_box = named(new QGroupBox, "lower_path_btn_box");
+    lower_path_btn_box->setFlat(true);
+    auto* lower = new QVBoxLayout(lower_path_btn_box);
+    lower->setContentsMargins(0, 0, 0, 0);
     auto* destination = new QHBoxLayout;
     Export_barcode_Dest_Path = named(new QLineEdit, "Export_barcode_Dest_Path");
     Export_barcode_Dest_Path->setPlaceholderText(QStringLiteral("Destination folder"));
-    Export_barcode_Dest_Path_btn = named(new QPushButton(QStringLiteral("Choose…")), "Export_barcode_Dest_Path_btn");
+    tw::setFixedTextColours(Export_barcode_Dest_Path);
+    Export_barcode_Dest_Path_btn =
+        named(new QPushButton(QStringLiteral("Choose…")), "Export_barcode_Dest_Path_btn");
     destination->addWidget(Export_barcode_Dest_Path, 1);
     destination->addWidget(Export_barcode_Dest_Path_btn);
-    page->addLayout(destination);
-    connect(Export_barcode_Dest_Path_btn, &QPushButton::clicked, this, [this] { Export_Barcode_Dest_Path_Clicked(); });
-
+    lower->addLayout(destination);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cancel_btn_on_export_image = named(new QPushButton(QStringLiteral("Cancel")), "cancel_btn_on_export_image");
-    export_btn_on_export_image = named(new QPushButton(QStringLiteral("Export")), "export_btn_on_export_image");
+    cancel_btn_on_export_image =
+        named(new QPushButton(QStringLiteral("Cancel")), "cancel_btn_on_export_image");
+    export_btn_on_export_image =
+        named(new QPushButton(QStringLiteral("Export")), "export_btn_on_export_image");
     export_btn_on_export_image->setDefault(true);
     buttons->addWidget(cancel_btn_on_export_image);
     buttons->addWidget(export_btn_on_export_image);
-    page->addLayout(buttons);
+    lower->addLayout(buttons);
+    page->addWidget(lower_path_btn_box);
+    connect(Export_barcode_Dest_Path_btn, &QPushButton::clicked, this,
+            [this] { Export_Barcode_Dest_Path_Clicked(); });
     connect(cancel_btn_on_export_image, &QPushButton::clicked, this, [this] { CancelPressed(); });
     connect(export_btn_on_export_image, &QPushButton::clicked, this, [this] { OKPressed(); });
 
-    showNamingRow();
-    showRange();
-    export_btn_on_export_image->setFocus();
     tw::nameControlsByTheirCaptions(this);
+    // The full layout, every box shown, is the one the shorter layouts are cut from.
+    adjustSize();
+    layOutNow();
+    frames_ = {QRect(QPoint(0, 0), size()), series_radio_box->geometry(), export_range_box->geometry(),
+               lower_path_btn_box->geometry()};
+}
+
+void Export_Barcode::prepare() {
+    const bool batch = Use_Data_Sheet_Values.load();
+    const bool advanced = Barcode_Setting_Or_Designing_Mode.load() == 2;
+    // 1. The boxes for the export at hand.
+    Show_Hide_Range_Box();
+    // 2. No destination; invalid records written, not skipped.
+    Export_barcode_Dest_Path->clear();
+    skip_inavlid_chk->setChecked(false);
+    skip_invalid_barcode = 0;
+    // 3. Every record, the total and "to" at the record count, "from" at 1.
+    All_print_RD_Clicked();
+    Total_Text->hide();
+    from_Stepper->setValue(1);
+    from_Text->setText(QStringLiteral("1"));
+    Set_Tot_Value(records_, records_, QStringLiteral("A"));
+    To_Stepper->setValue(Total_Stepper->value());
+    // 4. The rows the export can name by.
+    exp_rad_sn->setEnabled(seriesValue_);
+    exp_rad_snv->setEnabled(seriesValue_);
+    exp_rad_sv->setEnabled(!advanced);
+    exp_rad_def->setText(advanced ? QStringLiteral("Default")
+                                  : QStringLiteral("Default (e.g: Barcode 1, Barcode 2, Barcode 3 ...)"));
+    // 5. The default name, the first type, no prefix, suffix or custom name.
+    exp_rad_def_rd_clicked();
+    ex_bar_image_type_combo->setCurrentIndex(0);
+    prefix_suffix_chk_box->setChecked(false);
+    ex_bar_prefix->clear();
+    ex_bar_suffix->clear();
+    ex_bar_cus_name->clear();
+    prefix_sufix_box->setEnabled(false);
+    // 6. A range only for a batch.
+    export_range_box->setEnabled(batch);
+    // 7.
+    export_btn_on_export_image->setFocus();
+}
+
+int Export_Barcode::Open_Export_Dialog() {
+    try {
+        prepare();
+    } catch (const std::exception& e) {
+        Show_MessageBox(QString::fromUtf8(e.what()));
+        return 0;
+    }
+    const int code = tw::runModal(*this);
+    hide();
+    return code == 1 ? 1 : 0;
 }
 
 void Export_Barcode::showNamingRow() {
@@ -163,33 +280,44 @@ void Export_Barcode::showNamingRow() {
     ex_bar_cus_name->setVisible(custom);
 }
 
-void Export_Barcode::showRange() {
-    const bool fromTo = Sel_print_rd->isChecked();
-    from_Text->setEnabled(fromTo);
-    To_Text->setEnabled(fromTo);
-    if (auto* caption = findChild<QLabel*>(QStringLiteral("to_label")))
-        caption->setEnabled(fromTo);
-}
-
 void Export_Barcode::Export_Barcode_Dest_Path_Clicked() {
     const QString folder = Choose_Export_Destination(Export_barcode_Dest_Path->text());
     if (!folder.isEmpty())
         Export_barcode_Dest_Path->setText(folder);
 }
 
+void Export_Barcode::Prefix_suffix_Chk_Cliecked() {
+    prefix_sufix_box->setEnabled(prefix_suffix_chk_box->isChecked());
+}
+
 void Export_Barcode::chooseRow(int row) {
-    if (QAbstractButton* radio = ex_bar_matrix_file_name->button(row))
-        radio->setChecked(true);
+    for (QAbstractButton* radio : ex_bar_matrix_file_name->buttons())
+        if (ex_bar_matrix_file_name->id(radio) == row)
+            radio->setChecked(true);
     showNamingRow();
 }
 
-void Export_Barcode::exp_rad_def_rd_clicked() { chooseRow(0); }
-void Export_Barcode::exp_rad_sv_rd_clicked() { chooseRow(1); }
-void Export_Barcode::exp_rad_sn_rd_clicked() { chooseRow(2); }
-void Export_Barcode::exp_rad_snv_rd_clicked() { chooseRow(3); }
-void Export_Barcode::exp_rad_hdr_rd_clicked() { chooseRow(4); }
-void Export_Barcode::exp_rad_ftr_rd_clicked() { chooseRow(5); }
-void Export_Barcode::exp_rad_cus_rd_clicked() { chooseRow(kCustomRow); }
+void Export_Barcode::exp_rad_def_rd_clicked() {
+    chooseRow(0);
+}
+void Export_Barcode::exp_rad_sv_rd_clicked() {
+    chooseRow(1);
+}
+void Export_Barcode::exp_rad_sn_rd_clicked() {
+    chooseRow(2);
+}
+void Export_Barcode::exp_rad_snv_rd_clicked() {
+    chooseRow(3);
+}
+void Export_Barcode::exp_rad_hdr_rd_clicked() {
+    chooseRow(4);
+}
+void Export_Barcode::exp_rad_ftr_rd_clicked() {
+    chooseRow(5);
+}
+void Export_Barcode::exp_rad_cus_rd_clicked() {
+    chooseRow(kCustomRow);
+}
 
 void Export_Barcode::Skip_Inavlid_Checked() {
     skip_invalid_barcode = skip_inavlid_chk->isChecked() ? 1 : 0;
@@ -215,34 +343,36 @@ void Export_Barcode::OKPressed() {
 
 void Export_Barcode::checkedOk() {
     ExportOptions options = chosen;
+    options.file_path_ext = ex_bar_image_type_combo->currentText();
     const int row = ex_bar_matrix_file_name->checkedId();
-    options.naming.file_name_exported = row == kCustomRow ? Checked_Custom_Name(ex_bar_cus_name->text())
-                                                          : QString::fromLatin1(kTokens[std::clamp(row, 0, kCustomRow - 1)]);
+    options.naming.file_name_exported =
+        row == kCustomRow ? Checked_Custom_Name(ex_bar_cus_name->text())
+                          : QString::fromLatin1(kTokens[std::clamp(row, 0, kCustomRow - 1)]);
     if (options.naming.file_name_exported.isEmpty())
         return;
     if (!Read_Prefix_Suffix(prefix_suffix_chk_box->isChecked(), ex_bar_prefix->text(), ex_bar_suffix->text(),
                             options.naming))
         return;
-    const int records = std::max(1, chosen.range.Total_Label);
     if (export_range_box->isEnabled() && Sel_print_rd->isChecked()) {
-        const int from = from_Text->value();
-        const int to = To_Text->value();
+        // Read by the typing rule, so a field set without typing cannot name record 0.
+        const int from = Range_Field_Value(from_Text->text(), records_, true);
+        const int to = Range_Field_Value(To_Text->text(), records_, true);
         if (to < from) {
             Show_MessageBox(QStringLiteral("Please select valid range."));
             return;
         }
-        options.range = ExportRange{from - 1, to, to};
+        options.range = ExportRange{from - 1, to, to, to - from + 1};
     } else {
-        options.range = ExportRange{0, records, records};
+        options.range = ExportRange{0, records_, records_, records_};
     }
-    options.file_path_ext = ex_bar_image_type_combo->currentText();
     options.file_export_Path = Export_barcode_Dest_Path->text().trimmed();
     if (options.file_export_Path.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please select destination path."));
         return;
     }
     if (!QFileInfo(options.file_export_Path).isDir()) {
-        Show_MessageBox(QStringLiteral("The destination folder does not exist.\n\nPlease select destination path."));
+        Show_MessageBox(
+            QStringLiteral("The destination folder does not exist.\n\nPlease select destination path."));
         return;
     }
     chosen = options;
@@ -251,7 +381,7 @@ void Export_Barcode::checkedOk() {
 
 int Run_Export_Barcode_Dialog(ExportOptions& options) {
     Export_Barcode dialog(options, QApplication::activeWindow());
-    if (tw::runModal(dialog) == 1) {
+    if (dialog.Open_Export_Dialog() == 1) {
         options = dialog.chosen;
         return 1;
     }

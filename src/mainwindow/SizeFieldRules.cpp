@@ -34,15 +34,6 @@ QString Size_Field_Text(double value) {
     return QString::asprintf("%.2f", value);
 }
 
-int Range_Field_Value(const QString& text, int bound, bool bounded) {
-    bool ok = false;
-    const qlonglong read = text.trimmed().toLongLong(&ok);
-    int value = (!ok || read < 1) ? 1 : static_cast<int>(std::min<qlonglong>(read, INT_MAX));
-    if (bounded && bound >= 1 && value > bound)
-        value = bound;
-    return value;
-}
-
 QString Text_Value_Cut(const QString& text) {
     if (text.size() <= kTextValueMaxLength)
         return text;

@@ -3,6 +3,8 @@
 // the range fields of the barcode setting, the text value): what typing leaves in a field,
 // what ending the edit makes of it and how a size is shown. No widgets, so every owner of
 // such a field applies the same rules.
+#include "model/RangeFieldValue.h"
+
 #include <QString>
 
 // The longest text a size field keeps while typing.
@@ -21,10 +23,6 @@ double Size_Field_Ended_Value(const QString& text);
 // A size as the fields show it: two decimals ("%.2f").
 QString Size_Field_Text(double value);
 
-// A range field (number of labels, from, to) after a change: a text that reads no number above
-// zero becomes 1; when `bounded`, a number above `bound` becomes `bound` (a bound below 1 is
-// no bound: the field never holds 0).
-int Range_Field_Value(const QString& text, int bound, bool bounded);
 
 // The longest value a text object takes from the value view.
 constexpr int kTextValueMaxLength = 250;

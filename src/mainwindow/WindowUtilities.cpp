@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/ControlStandIns.h"
+#include "platform/FixedTextColours.h"
 #include "platform/Font.h"
 #include "platform/FontNames.h"
 #include "platform/TextLayout.h"
@@ -42,16 +43,6 @@ double fontSize(const QFont& font) {
 // The font of the same name at `size`, in the form the window's fonts take.
 QFont sameFontAt(const QFont& font, double size) {
     return tw::Font{font.family(), size}.toQFont();
-}
-
-void fixedColours(QWidget* control) {
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::Text, Qt::black);
-        palette.setColor(group, QPalette::Window, Qt::white);
-    }
-    control->setPalette(palette);
 }
 } // namespace
 
@@ -142,13 +133,13 @@ void SKTWindowController::Set_Normal_Text_Field_Color_For_Theme(QLineEdit* field
     if (!field)
         return;
     field->setAutoFillBackground(true);
-    fixedColours(field);
+    tw::setFixedTextColours(field);
 }
 
 void SKTWindowController::Set_textView_Color_For_Theme(QPlainTextEdit* view) {
     // The insertion point takes the text colour.
     if (view)
-        fixedColours(view);
+        tw::setFixedTextColours(view);
 }
 
 void SKTWindowController::Show_Template_Clicked() {

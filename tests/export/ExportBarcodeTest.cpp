@@ -111,8 +111,8 @@ TEST(ExportBarcodeDialog, OkFillsTheOptions) {
                              d.prefix_suffix_chk_box->setChecked(true);
                              d.ex_bar_suffix->setText(QStringLiteral(" end "));
                              d.Sel_print_rd->setChecked(true);
-                             d.from_Text->setValue(3);
-                             d.To_Text->setValue(5);
+                             d.from_Text->setText(QStringLiteral("3"));
+                             d.To_Text->setText(QStringLiteral("5"));
                              d.Export_barcode_Dest_Path->setText(out.path() + QStringLiteral("  "));
                              return pressOk(d);
                          }),
@@ -150,10 +150,12 @@ TEST(ExportBarcodeDialog, FromToStayWithinTheRecordsAndSingleExportsTakeThemAll)
     Use_Data_Sheet_Values = true;
     ExportOptions options = proposalOf(4);
     openDialog(*runner, options, [&](Export_Barcode& d) {
-        d.from_Text->setValue(0);
-        d.To_Text->setValue(9);
-        EXPECT_EQ(d.from_Text->value(), 1);
-        EXPECT_EQ(d.To_Text->value(), 4);
+        for (QLineEdit* field : {d.from_Text, d.To_Text}) {
+            field->setText(field == d.from_Text ? QStringLiteral("0") : QStringLiteral("9"));
+            d.controlTextDidChange(field);
+        }
+        EXPECT_EQ(d.from_Text->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.To_Text->text(), QStringLiteral("4"));
         return 0;
     });
 
@@ -166,8 +168,8 @@ TEST(ExportBarcodeDialog, FromToStayWithinTheRecordsAndSingleExportsTakeThemAll)
                          [&](Export_Barcode& d) {
                              EXPECT_FALSE(d.export_range_box->isEnabled());
                              d.Sel_print_rd->setChecked(true);
-                             d.from_Text->setValue(7);
-                             d.To_Text->setValue(9);
+                             d.from_Text->setText(QStringLiteral("7"));
+                             d.To_Text->setText(QStringLiteral("9"));
                              d.Export_barcode_Dest_Path->setText(out.path());
                              return pressOk(d);
                          }),
@@ -240,6 +242,7 @@ TEST(ExportBarcodeDialog, CancelHandsBackEmptyChoices) {
 TEST(ExportBarcodeDialog, SkipBoxSetsTheSwitchAtOnce) {
     GlobalsGuard globals;
     ScopedScriptedModalRunner runner;
+    Use_Data_Sheet_Values = true; // the skip box belongs to a batch's range
     skip_invalid_barcode = 1;
     ExportOptions options = proposalOf(2);
     openDialog(*runner, options, [](Export_Barcode& d) {
@@ -303,10 +306,10 @@ TEST(ExportBarcodeDialog, ACheckThatFailsShowsItsMessageAndTheDialogStays) {
         {"Please select valid range.",
          [](Export_Barcode& d) {
              d.Sel_print_rd->setChecked(true);
-             d.from_Text->setValue(5);
-             d.To_Text->setValue(3);
+             d.from_Text->setText(QStringLiteral("5"));
+             d.To_Text->setText(QStringLiteral("3"));
          },
-         [](Export_Barcode& d) { d.To_Text->setValue(5); }},
+         [](Export_Barcode& d) { d.To_Text->setText(QStringLiteral("5")); }},
         {"Please select destination path.", [](Export_Barcode& d) { d.Export_barcode_Dest_Path->setText(QStringLiteral("   ")); },
          [&](Export_Barcode& d) { d.Export_barcode_Dest_Path->setText(out.path()); }},
         {"The destination folder does not exist.\n\nPlease select destination path.",

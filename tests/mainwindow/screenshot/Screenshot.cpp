@@ -8,6 +8,7 @@
 // A modal window a scenario opens is written beside OUT.png as OUT-modal-N.png, then answered
 // as the scenario says.
 #include "BarcodePanelScenarios.h"
+#include "BarcodeExportOptionsScenarios.h"
 #include "BarcodeWindowScenarios.h"
 #include "QrEditorScenarios.h"
 #include "DataSourceScenarios.h"
@@ -399,6 +400,12 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, pdfWindowLabelSizeScenario},
         {"pdf-seven-labels", "page 1 of the PDF of seven Code 128 records on 2 x 3 cells, at 72 dpi",
          [](SKTWindowController&) {}, QDialog::Rejected, pdfSevenLabelPageScenario},
+        {"export-barcode-options-series", "the barcode export options of 12 records valued from a series: every box",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController& c, const QString& out) { return exportBarcodeOptionsScenario(c, out, true); }},
+        {"export-barcode-options-single", "the barcode export options of a single barcode: no series or range box",
+         [](SKTWindowController&) {}, QDialog::Rejected,
+         [](SKTWindowController& c, const QString& out) { return exportBarcodeOptionsScenario(c, out, false); }},
     };
     return list;
 }
