@@ -106,7 +106,8 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
           std::tuple{&exp_rad_cus, QStringLiteral("Custom name"), "exp_rad_cus"}}) {
         *radio = named(new QRadioButton(title), name);
         ex_bar_matrix_file_name->addButton(*radio, row);
-        (row == 2 || row == 3 ? seriesRows : rows)->addWidget(*radio);
+        if (row != kCustomRow)
+            (row == 2 || row == 3 ? seriesRows : rows)->addWidget(*radio);
         ++row;
     }
     ex_bar_cus_name = named(new QLineEdit, "ex_bar_cus_name");
@@ -115,7 +116,10 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
     QSizePolicy keepPlace = ex_bar_cus_name->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     ex_bar_cus_name->setSizePolicy(keepPlace);
-    rows->addWidget(ex_bar_cus_name);
+    auto* customRow = new QHBoxLayout;
+    customRow->addWidget(exp_rad_cus);
+    customRow->addWidget(ex_bar_cus_name, 1);
+    rows->addLayout(customRow);
     page->addWidget(naming);
     page->addWidget(series_radio_box);
     for (auto [radio, action] : {std::pair{exp_rad_def, &Export_Barcode::exp_rad_def_rd_clicked},
