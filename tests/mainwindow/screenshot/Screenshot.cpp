@@ -400,7 +400,7 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, pdfWindowLabelSizeScenario},
         {"pdf-seven-labels", "page 1 of the PDF of seven Code 128 records on 2 x 3 cells, at 72 dpi",
          [](SKTWindowController&) {}, QDialog::Rejected, pdfSevenLabelPageScenario},
-        {"export-barcode-options-series", "the barcode export options of 12 records valued from a series: every box",
+        {"export-barcode-options-series", "the barcode export options of 12 records valued from a series: every box, records 3 to 8",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController& c, const QString& out) { return exportBarcodeOptionsScenario(c, out, true); }},
         {"export-barcode-options-single", "the barcode export options of a single barcode: no series or range box",
