@@ -39,7 +39,8 @@ struct ExportOptions {
     QString file_path_ext;    // image type, "png", "jpg", ...
     ExportNaming naming;
     ExportRange range;
-    // The largest record number the range may name (the options dialog's range fields).
+    // The largest record number the range may name: the record count for a batch, else 999999.
+    // The barcode options window works the same bound out from the count and the batch switch.
     int rangeMaximum = 999999;
     // The barcode options dialog offers naming by series (the value comes from a series).
     bool seriesNaming = false;
