@@ -62,14 +62,7 @@ QStringList namingChoices(int mode, bool bound, bool seriesSource) {
 } // namespace
 
 bool PDF_Export::Open_Pdf_Export_Wnd() {
-    return Run_Prepared([this] {
-        PrintHost& host = printHost();
-        const int mode = Barcode_Setting_Or_Designing_Mode.load();
-        // 1.
-        if (ONLY_QR_MODE) {
-            print_with_batch_chk->hide();
-            export_range_box->hide();
-        }
+    return Run_Prepared([this](PrintHost& host, int mode) {
         // 2: the defaults of every opening.
         pdf_export_opt = pdf_export_opt_bkup = 0;
         file_name_save_txt->setText(QStringLiteral("ZelkLabel"));

@@ -50,13 +50,7 @@ bool yes(const QString& question) {
 } // namespace
 
 bool Print_Wnd::Open_Print_Wnd() {
-    return Run_Prepared([this] {
-        PrintHost& host = printHost();
-        const int mode = Barcode_Setting_Or_Designing_Mode.load();
-        if (ONLY_QR_MODE) {
-            print_with_batch_chk->hide();
-            export_range_box->hide();
-        }
+    return Run_Prepared([this](PrintHost& host, int mode) {
         // 2: options back to their defaults; fit to frame off before the sheet is given back.
         for (QWidget* w : std::initializer_list<QWidget*>{crop_mark_chk, fit_frame_chk, use_barcode_batch_to_center})
             w->hide();

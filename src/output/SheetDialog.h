@@ -204,9 +204,10 @@ class SheetDialog : public QDialog {
     QSizeF Set_Counts_For_Mode(PrintHost& host, int mode, bool bound);
     // Opening: the label's size into the fields, one cell, no gaps, top left.
     void Reset_Sheet_Fields(QSizeF labelSize);
-    // Runs `prepare` and then the window modally; a failure while preparing is logged and shown
+    // Opening: the range box hidden in the QR-only edition, then `prepare` with the main window
+    // and its mode, then the window run modally. A failure while preparing is logged and shown
     // and the window not run. Whether the run ended with code 0 or 1.
-    bool Run_Prepared(const std::function<void()>& prepare);
+    bool Run_Prepared(const std::function<void(PrintHost& host, int mode)>& prepare);
 
     // The range as chosen: every record (`from` 1 and `to` the Total) or From to To. A range
     // running backwards gives the message and nothing.
@@ -231,6 +232,10 @@ class SheetDialog : public QDialog {
 
   private:
     RangeControls rangeControls() const;
+    // A count or a size field or its arrows changed: the pair follows, then the fitting pass
+    // (a count also sets an unbound Total to rows x columns).
+    void countChanged(QObject* sender, const WholePair& count);
+    void sizeChanged(QObject* sender, const DecimalPair& size);
     // The barcode setting mode's total by the batch and print-quantity boxes.
     int barcodeModeTotal();
 };

@@ -149,50 +149,43 @@ SheetDialog::EditedFields SheetDialog::editedFields() const {
             {height_Text, height_Stepper, false}};
 }
 
-void SheetDialog::Row_Changed(QObject* sender) {
-    const WholePair rows = editedFields().rows;
-    syncWhole(sender, rows.field, rows.stepper);
+void SheetDialog::countChanged(QObject* sender, const WholePair& count) {
+    syncWhole(sender, count.field, count.stepper);
     Check_Max_Cell_Value();
     if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
         Total_Label = layout.Print_Row * layout.Print_Col;
         Set_Tot_Value(Total_Label, Total_Stepper->maximum(), QStringLiteral("A"));
     }
     Check_Max_Cell_Value();
+}
+
+void SheetDialog::sizeChanged(QObject* sender, const DecimalPair& size) {
+    syncDecimal(sender, size.field, size.stepper, size.twoPlaces);
+    Check_Max_Cell_Value();
+}
+
+void SheetDialog::Row_Changed(QObject* sender) {
+    countChanged(sender, editedFields().rows);
 }
 
 void SheetDialog::Col_Changed(QObject* sender) {
-    const WholePair cols = editedFields().cols;
-    syncWhole(sender, cols.field, cols.stepper);
-    Check_Max_Cell_Value();
-    if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
-        Total_Label = layout.Print_Row * layout.Print_Col;
-        Set_Tot_Value(Total_Label, Total_Stepper->maximum(), QStringLiteral("A"));
-    }
-    Check_Max_Cell_Value();
+    countChanged(sender, editedFields().cols);
 }
 
 void SheetDialog::Horz_Margin_Changed(QObject* sender) {
-    const DecimalPair pair = editedFields().horz;
-    syncDecimal(sender, pair.field, pair.stepper, pair.twoPlaces);
-    Check_Max_Cell_Value();
+    sizeChanged(sender, editedFields().horz);
 }
 
 void SheetDialog::Vert_Margin_Changed(QObject* sender) {
-    const DecimalPair pair = editedFields().vert;
-    syncDecimal(sender, pair.field, pair.stepper, pair.twoPlaces);
-    Check_Max_Cell_Value();
+    sizeChanged(sender, editedFields().vert);
 }
 
 void SheetDialog::Width_Changed(QObject* sender) {
-    const DecimalPair pair = editedFields().width;
-    syncDecimal(sender, pair.field, pair.stepper, pair.twoPlaces);
-    Check_Max_Cell_Value();
+    sizeChanged(sender, editedFields().width);
 }
 
 void SheetDialog::Height_Changed(QObject* sender) {
-    const DecimalPair pair = editedFields().height;
-    syncDecimal(sender, pair.field, pair.stepper, pair.twoPlaces);
-    Check_Max_Cell_Value();
+    sizeChanged(sender, editedFields().height);
 }
 
 void SheetDialog::Auto_Center_Checked() {

@@ -131,9 +131,13 @@ void SheetDialog::Reset_Sheet_Fields(QSizeF labelSize) {
     showAlignment();
 }
 
-bool SheetDialog::Run_Prepared(const std::function<void()>& prepare) {
+bool SheetDialog::Run_Prepared(const std::function<void(PrintHost& host, int mode)>& prepare) {
     try {
-        prepare();
+        if (ONLY_QR_MODE) {
+            print_with_batch_chk->hide();
+            export_range_box->hide();
+        }
+        prepare(printHost(), Barcode_Setting_Or_Designing_Mode.load());
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
         Show_MessageBox(QString::fromUtf8(failure.what()));
