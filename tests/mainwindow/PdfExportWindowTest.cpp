@@ -332,4 +332,49 @@ TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {
                   QStringList{QStringLiteral("VAL-%1").arg(i)});
 }
 
+TEST(PdfExportWindow, AdvancedQrModeNamesByHeaderOrFooter) {
+    PdfScene scene;
+    scene.c.Advance_QR_Mode_Select();
+    const PDF_Export* seen = scene.open([](PDF_Export& p) {
+        EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Barcode Header", "Barcode Footer"}));
+        EXPECT_FALSE(p.Save_Type_ComboBox->isEnabled());
+        EXPECT_FALSE(p.print_with_batch_chk->isEnabled());
+        EXPECT_TRUE(p.skip_inavlid_chk->isHidden());
+        EXPECT_TRUE(p.width_Stepper->isEnabled());
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("1"));
+        p.pdf_matrix->row(2)->click();
+        for (const auto& [choice, tag] : {std::pair{"Barcode Header", "<BH>"}, std::pair{"Barcode Footer", "<BF>"}}) {
+            p.Save_Type_ComboBox->setCurrentText(QLatin1String(choice));
+            emit p.Save_Type_ComboBox->activated(p.Save_Type_ComboBox->currentIndex());
+            EXPECT_TRUE(p.file_name_save_txt->isHidden()) << choice;
+            EXPECT_EQ(p.makeJob(QString()).naming.file_name_exported, QLatin1String(tag));
+        }
+    });
+    ASSERT_NE(seen, nullptr);
+}
+
+TEST(PdfExportWindow, SpreadsheetColumnNamesAFilePerLabel) {
+    PdfScene scene;
+    // The spreadsheet table is the program's own: emptied again however the test ends.
+    const std::unique_ptr<void, void (*)(void*)> emptiedAtEnd(&scene, [](void*) { Data_From_Excel_Window() = {}; });
+    scene.designLabel();
+    fillTable(3);
+    addColumnText(*scene.w, 1);
+    scene.open([](PDF_Export& p) {
+        EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Excel Column"}));
+        EXPECT_EQ(items(p.Used_Excel_Col_In_Design), QStringList{QStringLiteral("Code")});
+        EXPECT_EQ(items(p.Used_Excel_Col_Index), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+        p.pdf_matrix->row(2)->click();
+        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Excel Column"));
+        emit p.Save_Type_ComboBox->activated(p.Save_Type_ComboBox->currentIndex());
+        EXPECT_FALSE(p.Used_Excel_Col_In_Design->isHidden());
+        EXPECT_TRUE(p.Used_Seres_In_Design->isHidden());
+        EXPECT_TRUE(p.file_name_save_txt->isHidden());
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    EXPECT_EQ(scene.alerts->messages(), QStringList{});
+    EXPECT_EQ(scene.files(), (QStringList{"R1.PDF", "R2.PDF", "R3.PDF"}));
+}
+
 } // namespace
