@@ -74,7 +74,8 @@ class PDF_Export : public SheetDialog {
     tw::RadioMatrix* pdf_matrix = nullptr;
     QComboBox* Save_Type_ComboBox = nullptr;
     QLineEdit* file_name_save_txt = nullptr;
-    QComboBox *Used_Seres_In_Design = nullptr, *Used_Excel_Col_In_Design = nullptr, *Used_Excel_Col_Index = nullptr;
+    QComboBox *Used_Seres_In_Design = nullptr, *Used_Excel_Col_In_Design = nullptr,
+              *Used_Excel_Col_Index = nullptr;
     QLabel *Page_name_txt = nullptr, *Page_width_txt = nullptr, *Page_height_txt = nullptr;
     QCheckBox* use_label_size_chk_box = nullptr;
     QPushButton *ok_btn = nullptr, *cancel_btn = nullptr, *help_btn = nullptr;

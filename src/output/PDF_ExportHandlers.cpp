@@ -2,18 +2,13 @@
 // choices, help and cancel, and where its sheet differs from the print window's.
 #include "output/PDF_Export.h"
 
-#include "canvas/Units.h"
-#include "model/Globals.h"
 #include "model/Alerts.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
-#include "output/Alignment.h"
 #include "output/FittingPass.h"
 #include "output/PDF_Help.h"
-#include "output/PageLayoutPanel.h"
-#include "output/PageSetup.h"
 #include "output/PrintHost.h"
-#include "output/PrintInfo.h"
 #include "output/PrinterValues.h"
 #include "output/Sample_Preview.h"
 #include "platform/ControlStandIns.h"
@@ -22,15 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <exception>
 
 using namespace sheetcontrols;
@@ -59,7 +49,8 @@ constexpr NamingChoice kNamingChoices[] = {
 
 void Show_Form_Row(QWidget* field, bool shown) {
     // The row's caption goes with its field.
-    if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget() ? field->parentWidget()->layout() : nullptr);
+    if (auto* form =
+            qobject_cast<QFormLayout*>(field->parentWidget() ? field->parentWidget()->layout() : nullptr);
         form && form->indexOf(field) >= 0)
         form->setRowVisible(field, shown);
     else

@@ -2,19 +2,14 @@
 // before a job, the folder and the writer behind the progress panel.
 #include "output/PDF_Export.h"
 
-#include "canvas/Units.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
-#include "output/PageSetup.h"
 #include "output/PdfJob.h"
 #include "output/PdfWriter.h"
 #include "output/PrintHost.h"
-#include "output/PrintInfo.h"
-#include "output/Sample_Preview.h"
-#include "output/progress/ProgressCounters.h"
 #include "output/progress/ProgressOwner.h"
 #include "output/progress/ProgressRunner.h"
 #include "platform/ControlStandIns.h"
@@ -25,13 +20,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDoubleSpinBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <exception>
 
 using namespace sheetcontrols;
@@ -43,8 +34,8 @@ QStringList namingChoices(int mode, bool bound, bool seriesSource) {
     if (mode == 2)
         return {QStringLiteral("Custom"), QStringLiteral("Barcode Header"), QStringLiteral("Barcode Footer")};
     if (mode == 0) {
-        QStringList choices{QStringLiteral("Custom"), QStringLiteral("Barcode Value"), QStringLiteral("Barcode Header"),
-                            QStringLiteral("Barcode Footer")};
+        QStringList choices{QStringLiteral("Custom"), QStringLiteral("Barcode Value"),
+                            QStringLiteral("Barcode Header"), QStringLiteral("Barcode Footer")};
         if (bound && seriesSource)
             choices << QStringLiteral("Barcode Value Series")
                     << QStringLiteral("Barcode Value Series and Barcode Value");
@@ -73,7 +64,8 @@ bool PDF_Export::Open_Pdf_Export_Wnd() {
         PDF_View_Not_Print = true;
         file_series_exported.clear();
         file_exl_col_exported = 0;
-        for (QComboBox* list : {Save_Type_ComboBox, Used_Seres_In_Design, Used_Excel_Col_In_Design, Used_Excel_Col_Index})
+        for (QComboBox* list :
+             {Save_Type_ComboBox, Used_Seres_In_Design, Used_Excel_Col_In_Design, Used_Excel_Col_Index})
             list->clear();
         Show_Form_Row(Used_Seres_In_Design, false);
         Show_Form_Row(Used_Excel_Col_In_Design, false);
@@ -217,10 +209,10 @@ void PDF_Export::OKPressed() {
         std::shared_ptr<bool> exporting = running_;
         QPointer<PDF_Export> self(this);
         Start_Progress_Job(*progress_, Export_PDF_File(job, progress_->counters(), [exporting, self] {
-                               *exporting = false;
-                               if (self)
-                                   emit self->jobFinished();
-                           }));
+            *exporting = false;
+            if (self)
+                emit self->jobFinished();
+        }));
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
     }

@@ -1,32 +1,22 @@
 // The print window's controls and their wiring.
 #include "output/Print_Wnd.h"
 
-#include "model/Globals.h"
-#include "output/PageSetup.h"
 #include "output/PrintHost.h"
-#include "output/PrintInfo.h"
-#include "output/Sample_Preview.h"
-#include "output/SheetControls.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressOwner.h"
 #include "platform/AccessibleNames.h"
 #include "platform/ControlStandIns.h"
 #include "platform/WidgetMaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,7 +74,8 @@ void Print_Wnd::build() {
 
     predefine_prop_Gp_Bx = make::box(this, QStringLiteral("Label stock"), "predefine_prop_Gp_Bx", &form);
     alignColumn->addWidget(predefine_prop_Gp_Bx);
-    Label_ComboBox = make::combo(form, QStringLiteral("Maker:"), "Label_ComboBox", {QStringLiteral("Custom")});
+    Label_ComboBox =
+        make::combo(form, QStringLiteral("Maker:"), "Label_ComboBox", {QStringLiteral("Custom")});
     Product_num_ComboBox = make::combo(form, QStringLiteral("Product:"), "Product_num_ComboBox");
     QHBoxLayout* stockButtons = nullptr;
     QWidget* stockRow = make::fixedRow(&stockButtons);
@@ -96,15 +87,16 @@ void Print_Wnd::build() {
     stockButtons->addWidget(delete_label_btn);
     stockButtons->addStretch();
     form->addRow(stockRow);
-    width_Stepper_pre =
-        decimalPair(form, QStringLiteral("Stock label width (mm):"), "width_Text_pre", "width_Stepper_pre", &width_Text_pre);
+    width_Stepper_pre = decimalPair(form, QStringLiteral("Stock label width (mm):"), "width_Text_pre",
+                                    "width_Stepper_pre", &width_Text_pre);
     height_Stepper_pre = decimalPair(form, QStringLiteral("Stock label height (mm):"), "height_Text_pre",
                                      "height_Stepper_pre", &height_Text_pre);
-    Row_Stepper_pre = wholePair(form, QStringLiteral("Stock rows:"), "Row_Text_pre", "Row_Stepper_pre", &Row_Text_pre);
+    Row_Stepper_pre =
+        wholePair(form, QStringLiteral("Stock rows:"), "Row_Text_pre", "Row_Stepper_pre", &Row_Text_pre);
     Col_Stepper_pre =
         wholePair(form, QStringLiteral("Stock columns:"), "Col_Text_pre", "Col_Stepper_pre", &Col_Text_pre);
-    horz_mar_Stepper_pre = decimalPair(form, QStringLiteral("Stock horizontal gap (mm):"), "horz_mar_Text_pre",
-                                       "horz_mar_Stepper_pre", &horz_mar_Text_pre);
+    horz_mar_Stepper_pre = decimalPair(form, QStringLiteral("Stock horizontal gap (mm):"),
+                                       "horz_mar_Text_pre", "horz_mar_Stepper_pre", &horz_mar_Text_pre);
     vert_mar_Stepper_pre = decimalPair(form, QStringLiteral("Stock vertical gap (mm):"), "vert_mar_Text_pre",
                                        "vert_mar_Stepper_pre", &vert_mar_Text_pre);
     left_mar_pre = make::field(form, QStringLiteral("Stock left margin (mm):"), "left_mar_pre");
@@ -124,7 +116,8 @@ void Print_Wnd::build() {
     makeOptionBoxes();
     fit_frame_chk = named(new QCheckBox(QStringLiteral("Fit picture to frame")), "fit_frame_chk");
     crop_mark_chk = named(new QCheckBox(QStringLiteral("Crop marks")), "crop_mark_chk");
-    use_barcode_batch_to_center = named(new QCheckBox(QStringLiteral("Centre barcodes")), "use_barcode_batch_to_center");
+    use_barcode_batch_to_center =
+        named(new QCheckBox(QStringLiteral("Centre barcodes")), "use_barcode_batch_to_center");
     options->addWidget(Auto_Center_chk_bx, 0, 0);
     options->addWidget(Show_Margins, 0, 1);
     options->addWidget(fit_frame_chk, 1, 0);
@@ -137,7 +130,8 @@ void Print_Wnd::build() {
     // How many labels, and which records.
     addRangeBox(settings, QStringLiteral("Labels to print"));
     QFormLayout* copiesForm = new QFormLayout;
-    Copies_Stepper = wholePair(copiesForm, QStringLiteral("Copies:"), "Copies_Text", "Copies_Stepper", &Copies_Text, 999);
+    Copies_Stepper =
+        wholePair(copiesForm, QStringLiteral("Copies:"), "Copies_Text", "Copies_Stepper", &Copies_Text, 999);
     Copies_Text->setText(QStringLiteral("1"));
     settings->addLayout(copiesForm);
     Copies_Text->setValidator(new QIntValidator(0, 9999999, Copies_Text));

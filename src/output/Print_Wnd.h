@@ -126,12 +126,13 @@ class Print_Wnd : public SheetDialog {
     QComboBox* Product_num_ComboBox = nullptr;
     QPushButton* save_label_btn = nullptr;
     QPushButton* delete_label_btn = nullptr;
-    QLineEdit *Col_Text_pre = nullptr, *Row_Text_pre = nullptr, *left_mar_pre = nullptr, *top_mar_pre = nullptr;
+    QLineEdit *Col_Text_pre = nullptr, *Row_Text_pre = nullptr, *left_mar_pre = nullptr,
+              *top_mar_pre = nullptr;
     QLineEdit *horz_mar_Text_pre = nullptr, *vert_mar_Text_pre = nullptr, *width_Text_pre = nullptr,
               *height_Text_pre = nullptr;
     tw::Stepper *Col_Stepper_pre = nullptr, *Row_Stepper_pre = nullptr;
-    QDoubleSpinBox *horz_mar_Stepper_pre = nullptr, *vert_mar_Stepper_pre = nullptr, *width_Stepper_pre = nullptr,
-                   *height_Stepper_pre = nullptr;
+    QDoubleSpinBox *horz_mar_Stepper_pre = nullptr, *vert_mar_Stepper_pre = nullptr,
+                   *width_Stepper_pre = nullptr, *height_Stepper_pre = nullptr;
     QLabel *paper_used_pre = nullptr, *orientation_pre = nullptr, *page_size_pre = nullptr,
            *page_width_pre = nullptr, *page_height_pre = nullptr, *layout_group_pre = nullptr,
            *description_pre = nullptr;

@@ -5,11 +5,8 @@
 #include "canvas/Units.h"
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
-#include "output/Alignment.h"
 #include "output/CustomStocks.h"
 #include "output/FittingPass.h"
-#include "output/PageLayoutPanel.h"
-#include "output/PageSetup.h"
 #include "output/PaperNames.h"
 #include "output/PrintHost.h"
 #include "output/PrintInfo.h"
@@ -24,11 +21,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -72,8 +66,8 @@ void Print_Wnd::Predefined_Label_Changed() {
     manual_prop_Gp_Bx->hide();
     label_align_val_bkup = layout.label_align_val;
     layout.label_align_val = 1;
-    layout.cus_or_pre = Label_ComboBox->currentText() == QLatin1String("Custom") ? QStringLiteral("C")
-                                                                                  : QStringLiteral("P");
+    layout.cus_or_pre =
+        Label_ComboBox->currentText() == QLatin1String("Custom") ? QStringLiteral("C") : QStringLiteral("P");
     Read_Selected_Product_Label_Value();
 }
 
@@ -116,8 +110,8 @@ void Print_Wnd::Refresh_And_Reload_Product_Number_Combo(const QString& select) {
         Product_num_ComboBox->setCurrentIndex(select.isEmpty() || chosen < 0 ? 0 : chosen);
     }
     if (layout.cus_or_pre == QLatin1String("C") && select.isEmpty()) {
-        enable({Col_Stepper_pre, Row_Stepper_pre, horz_mar_Stepper_pre, vert_mar_Stepper_pre, width_Stepper_pre,
-                height_Stepper_pre},
+        enable({Col_Stepper_pre, Row_Stepper_pre, horz_mar_Stepper_pre, vert_mar_Stepper_pre,
+                width_Stepper_pre, height_Stepper_pre},
                true);
         width_Text_pre->setReadOnly(false);
         height_Text_pre->setReadOnly(false);
@@ -168,7 +162,7 @@ static bool readCustomStock(Print_Wnd& w, const QString& name) {
     decimal(w.vert_mar_Text_pre, w.vert_mar_Stepper_pre, f[5]);
     decimal(w.width_Text_pre, w.width_Stepper_pre, f[6]);
     decimal(w.height_Text_pre, w.height_Stepper_pre, f[7]);
-    QLabel* const texts[] = {w.paper_used_pre,  w.orientation_pre,  w.page_size_pre, w.page_width_pre,
+    QLabel* const texts[] = {w.paper_used_pre,  w.orientation_pre,  w.page_size_pre,  w.page_width_pre,
                              w.page_height_pre, w.layout_group_pre, w.description_pre};
     for (int i = 0; i < 7; ++i)
         texts[i]->setText(f[8 + i]);

@@ -22,8 +22,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -52,7 +52,8 @@ bool yes(const QString& question) {
 bool Print_Wnd::Open_Print_Wnd() {
     return Run_Prepared([this](PrintHost& host, int mode) {
         // 2: options back to their defaults; fit to frame off before the sheet is given back.
-        for (QWidget* w : std::initializer_list<QWidget*>{crop_mark_chk, fit_frame_chk, use_barcode_batch_to_center})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{crop_mark_chk, fit_frame_chk, use_barcode_batch_to_center})
             w->hide();
         crop_mark_chk->setChecked(false);
         fit_frame_chk->setChecked(false);
@@ -106,11 +107,12 @@ void Print_Wnd::Execute_Printing(bool preview) {
     try {
         if (isPrinting())
             return;
-        const QString differentPaper =
-            QStringLiteral("The Printer Paper is different than your selected printing template. Do you want to continue?");
+        const QString differentPaper = QStringLiteral(
+            "The Printer Paper is different than your selected printing template. Do you want to continue?");
         if (layout.Manual_or_Pre == 1) {
             const bool paperDiffers = paper_used_pre->text() != Paper_id->text();
-            const bool turnDiffers = !paperDiffers && orientation_pre->text() != Orient_ComboBox->currentText();
+            const bool turnDiffers =
+                !paperDiffers && orientation_pre->text() != Orient_ComboBox->currentText();
             if (paperDiffers || turnDiffers) {
                 if (!yes(differentPaper))
                     return;
@@ -122,8 +124,9 @@ void Print_Wnd::Execute_Printing(bool preview) {
         const float across = layout.label_width + layout.Left_Mar + layout.Rite_Mar + layout.horz_mar;
         const float down = layout.label_hight + layout.Top_Mar + layout.Bot_Mar + layout.vert_mar;
         if (double(across) > paper.paperWidth || double(down) > paper.paperHeight) {
-            if (!yes(QStringLiteral("'Label Size' is bigger than selected 'Paper Size' or Margin area.\n\nDo you want to "
-                                    "continue?")))
+            if (!yes(QStringLiteral(
+                    "'Label Size' is bigger than selected 'Paper Size' or Margin area.\n\nDo you want to "
+                    "continue?")))
                 return;
         }
         layout.barcode_counter = 0;
@@ -227,8 +230,8 @@ void Print_Wnd::startRealJob(const std::shared_ptr<const SheetJob>& job, int cop
             // One device unit per point, as Print_Sheets sets it.
             run->printer->setResolution(72);
             if (!run->painter.begin(run->printer.get()))
-                throw std::runtime_error(
-                    "The printer did not accept the job. Check that it is installed and ready, then print again.");
+                throw std::runtime_error("The printer did not accept the job. Check that it is installed and "
+                                         "ready, then print again.");
         }
         if (run->pagesDone > 0)
             run->printer->newPage();
@@ -251,7 +254,12 @@ void Print_Wnd::startRealJob(const std::shared_ptr<const SheetJob>& job, int cop
         }
         *printing = false;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [self] { if (self) emit self->jobFinished(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [self] {
+                if (self)
+                    emit self->jobFinished();
+            },
+            Qt::QueuedConnection);
     };
     Start_Progress_Job(*progress_, std::move(work));
 }
@@ -292,8 +300,10 @@ void Print_Wnd::connectControls() {
     // The stock panel's fields and their arrows go to the same handlers as the manual ones.
     connectPair(Row_Text_pre, Row_Stepper_pre, [this](QObject* sender) { Row_Changed(sender); });
     connectPair(Col_Text_pre, Col_Stepper_pre, [this](QObject* sender) { Col_Changed(sender); });
-    connectPair(horz_mar_Text_pre, horz_mar_Stepper_pre, [this](QObject* sender) { Horz_Margin_Changed(sender); });
-    connectPair(vert_mar_Text_pre, vert_mar_Stepper_pre, [this](QObject* sender) { Vert_Margin_Changed(sender); });
+    connectPair(horz_mar_Text_pre, horz_mar_Stepper_pre,
+                [this](QObject* sender) { Horz_Margin_Changed(sender); });
+    connectPair(vert_mar_Text_pre, vert_mar_Stepper_pre,
+                [this](QObject* sender) { Vert_Margin_Changed(sender); });
     connectPair(width_Text_pre, width_Stepper_pre, [this](QObject* sender) { Width_Changed(sender); });
     connectPair(height_Text_pre, height_Stepper_pre, [this](QObject* sender) { Height_Changed(sender); });
     connectPair(Copies_Text, Copies_Stepper, [this](QObject* sender) { Copies_Val_Changed(sender); });

@@ -104,15 +104,16 @@ QVBoxLayout* SheetDialog::addAlignmentArea(QVBoxLayout* settings) {
 }
 
 void SheetDialog::addSheetRows(QFormLayout* form) {
-    width_Stepper = decimalPair(form, QStringLiteral("Label width (mm):"), "width_Text", "width_Stepper", &width_Text);
-    height_Stepper =
-        decimalPair(form, QStringLiteral("Label height (mm):"), "height_Text", "height_Stepper", &height_Text);
+    width_Stepper =
+        decimalPair(form, QStringLiteral("Label width (mm):"), "width_Text", "width_Stepper", &width_Text);
+    height_Stepper = decimalPair(form, QStringLiteral("Label height (mm):"), "height_Text", "height_Stepper",
+                                 &height_Text);
     Row_Stepper = wholePair(form, QStringLiteral("Rows:"), "Row_Text", "Row_Stepper", &Row_Text);
     Col_Stepper = wholePair(form, QStringLiteral("Columns:"), "Col_Text", "Col_Stepper", &Col_Text);
-    horz_mar_Stepper = decimalPair(form, QStringLiteral("Horizontal gap (mm):"), "horz_mar_Text", "horz_mar_Stepper",
-                                   &horz_mar_Text);
-    vert_mar_Stepper =
-        decimalPair(form, QStringLiteral("Vertical gap (mm):"), "vert_mar_Text", "vert_mar_Stepper", &vert_mar_Text);
+    horz_mar_Stepper = decimalPair(form, QStringLiteral("Horizontal gap (mm):"), "horz_mar_Text",
+                                   "horz_mar_Stepper", &horz_mar_Text);
+    vert_mar_Stepper = decimalPair(form, QStringLiteral("Vertical gap (mm):"), "vert_mar_Text",
+                                   "vert_mar_Stepper", &vert_mar_Text);
     for (QLineEdit* f : {horz_mar_Text, vert_mar_Text, width_Text, height_Text})
         f->setValidator(new QDoubleValidator(0, 99999, 4, f));
 }
@@ -169,7 +170,8 @@ void SheetDialog::addRangeBox(QVBoxLayout* settings, const QString& caption) {
     radios->addWidget(Sel_print_rd);
     radios->addStretch();
     form->addRow(radioRow);
-    Total_Stepper = wholePair(form, QStringLiteral("Total:"), "Total_Text", "Total_Stepper", &Total_Text, 999999);
+    Total_Stepper =
+        wholePair(form, QStringLiteral("Total:"), "Total_Text", "Total_Stepper", &Total_Text, 999999);
     tot_label = qobject_cast<QLabel*>(form->labelForField(Total_Text->parentWidget()));
     from_Stepper = wholePair(form, QStringLiteral("From:"), "from_Text", "from_Stepper", &from_Text, 999999);
     from_label = qobject_cast<QLabel*>(form->labelForField(from_Text->parentWidget()));
@@ -210,7 +212,8 @@ void SheetDialog::addSheetColumn(QHBoxLayout* outer) {
     };
 }
 
-void SheetDialog::connectPair(QLineEdit* field, QAbstractSpinBox* stepper, const std::function<void(QObject*)>& handler) {
+void SheetDialog::connectPair(QLineEdit* field, QAbstractSpinBox* stepper,
+                              const std::function<void(QObject*)>& handler) {
     connect(field, &QLineEdit::editingFinished, this, [field, handler] { handler(field); });
     if (auto* whole = qobject_cast<QSpinBox*>(stepper))
         connect(whole, &QSpinBox::valueChanged, this, [whole, handler] { handler(whole); });

@@ -105,7 +105,8 @@ class SheetDialog : public QDialog {
     QLabel *l_mar_id = nullptr, *r_mar_id = nullptr, *t_mar_id = nullptr, *b_mar_id = nullptr;
     QPushButton* page_setup_btn = nullptr;
     QGroupBox* card_align_box = nullptr;
-    QLineEdit *horz_mar_Text = nullptr, *vert_mar_Text = nullptr, *width_Text = nullptr, *height_Text = nullptr;
+    QLineEdit *horz_mar_Text = nullptr, *vert_mar_Text = nullptr, *width_Text = nullptr,
+              *height_Text = nullptr;
     QDoubleSpinBox *horz_mar_Stepper = nullptr, *vert_mar_Stepper = nullptr, *width_Stepper = nullptr,
                    *height_Stepper = nullptr;
     QLineEdit *Row_Text = nullptr, *Col_Text = nullptr;
@@ -155,7 +156,8 @@ class SheetDialog : public QDialog {
     void connectSheetControls();
     // A field and its arrows: the end of editing and each step call `handler` with the one that
     // changed.
-    void connectPair(QLineEdit* field, QAbstractSpinBox* stepper, const std::function<void(QObject*)>& handler);
+    void connectPair(QLineEdit* field, QAbstractSpinBox* stepper,
+                     const std::function<void(QObject*)>& handler);
 
     template <typename T> static T* named(T* widget, const char* name) {
         widget->setObjectName(QLatin1String(name));

@@ -32,8 +32,9 @@ bool SheetDialog::batchOn() const {
 }
 
 RangeControls SheetDialog::rangeControls() const {
-    return RangeControls{print_with_batch_chk, All_print_rd, Sel_print_rd, tot_label, from_label, to_label,
-                         Total_Text,           from_Text,    To_Text,      Total_Stepper, from_Stepper, To_Stepper};
+    return RangeControls{
+        print_with_batch_chk, All_print_rd, Sel_print_rd, tot_label,     from_label,   to_label,
+        Total_Text,           from_Text,    To_Text,      Total_Stepper, from_Stepper, To_Stepper};
 }
 
 // Totals and range ------------------------------------------------------------------------

@@ -187,6 +187,7 @@ SheetJob SheetDialog::sheetJob() const {
     // The window's own picture of the label, taken when it opened.
     job.Barcode_Image = Barcode_Image;
     if (job.mode == 0)
-        job.Total_Label_Wd_PQ = print_wd_pq_opt ? Total_Label_Wd_PQ : printHost().Total_Barcode_Label_wd_Batch();
+        job.Total_Label_Wd_PQ =
+            print_wd_pq_opt ? Total_Label_Wd_PQ : printHost().Total_Barcode_Label_wd_Batch();
     return job;
 }
