@@ -47,6 +47,8 @@ class SheetDialog : public QDialog {
     ~SheetDialog() override;
 
     // Totals and range.
+    // `Set_Tot_Value`: "TOT" the Total, "TO" the To, "A" both (and From 1 without the batch);
+    // without the batch every count may go up to 999999.
     void Set_Tot_Value(int value, int max, const QString& set_for);
     // Typing in the Total, To or From field.
     void controlTextDidChange(QLineEdit* field);
@@ -228,12 +230,12 @@ class SheetDialog : public QDialog {
     bool batchOn() const;
     bool jobRunning() const { return *running_; }
 
+    static constexpr int kUnbounded = 999999;
     const SheetWindow kind_;
     std::unique_ptr<ProgressOwner> progress_;
     std::shared_ptr<bool> running_;
 
   private:
-    RangeControls rangeControls() const;
     // A count or a size field or its arrows changed: the pair follows, then the fitting pass
     // (a count also sets an unbound Total to rows x columns).
     void countChanged(QObject* sender, const WholePair& count);

@@ -31,16 +31,32 @@ bool SheetDialog::batchOn() const {
     return on(print_with_batch_chk);
 }
 
-RangeControls SheetDialog::rangeControls() const {
-    return RangeControls{
-        print_with_batch_chk, All_print_rd, Sel_print_rd, tot_label,     from_label,   to_label,
-        Total_Text,           from_Text,    To_Text,      Total_Stepper, from_Stepper, To_Stepper};
-}
-
 // Totals and range ------------------------------------------------------------------------
 
 void SheetDialog::Set_Tot_Value(int value, int max, const QString& set_for) {
-    rangeControls().Set_Tot_Value(value, max, set_for);
+    if (value == 0)
+        value = 1;
+    if (!batchOn()) {
+        max = kUnbounded;
+        value = std::min(value, kUnbounded);
+    }
+    if (set_for == QLatin1String("TOT")) {
+        setWhole(Total_Text, Total_Stepper, value);
+    }
+    Total_Stepper->setMaximum(std::max(1, max));
+    if (set_for == QLatin1String("TO")) {
+        setWhole(To_Text, To_Stepper, value);
+    } else if (set_for == QLatin1String("A")) {
+        setWhole(Total_Text, Total_Stepper, value);
+        setWhole(To_Text, To_Stepper, value);
+        if (!batchOn())
+            setWhole(from_Text, from_Stepper, 1);
+    }
+    To_Stepper->setMaximum(std::max(1, max));
+    from_Stepper->setMaximum(std::max(1, max));
+    if (!batchOn())
+        for (tw::Stepper* s : {Total_Stepper, To_Stepper, from_Stepper})
+            s->setMaximum(kUnbounded);
 }
 
 int SheetDialog::barcodeModeTotal() {
@@ -93,15 +109,30 @@ void SheetDialog::Print_With_Batch_Changed() {
 }
 
 void SheetDialog::All_print_RD_Clicked() {
-    rangeControls().All_print_RD_Clicked();
+    All_print_rd->setChecked(true);
+    enable({tot_label, Total_Stepper, Total_Text}, true);
+    enable({from_Stepper, from_Text, from_label, To_Stepper, To_Text, to_label}, false);
 }
 
 void SheetDialog::Sel_Print_RD_Clicked() {
-    rangeControls().Sel_print_RD_Clicked();
+    Sel_print_rd->setChecked(true);
+    enable({tot_label, Total_Stepper, Total_Text}, false);
+    enable({from_Stepper, from_Text, from_label, To_Stepper, To_Text, to_label}, true);
 }
 
 void SheetDialog::Set_Enable_Diable_Range_Box() {
-    rangeControls().Set_Enable_Diable_Range_Box();
+    // The range box holds the batch box itself: only the range rows follow it.
+    const bool batch = batchOn();
+    enable({All_print_rd, Sel_print_rd}, batch);
+    if (batch) {
+        if (All_print_rd->isChecked())
+            All_print_RD_Clicked();
+        else
+            Sel_Print_RD_Clicked();
+    } else {
+        All_print_RD_Clicked();
+        enable({tot_label, Total_Stepper, Total_Text}, true);
+    }
 }
 
 void SheetDialog::controlTextDidChange(QLineEdit* field) {

@@ -23,10 +23,6 @@
 
 using namespace sheetcontrols;
 
-namespace {
-constexpr int kUnbounded = 999999;
-}
-
 void SheetDialog::Reset_Sheet_Options() {
     layout.Print_Row = layout.Print_Col = 1;
     layout.horz_mar = layout.vert_mar = 0;
