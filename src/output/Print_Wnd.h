@@ -2,8 +2,7 @@
 // The print window: the current label laid out on paper (rows, columns, gaps, alignment) or on a
 // label stock, the record total and range, a live sheet preview, and the job: the platform's
 // print preview, or the sheets printed on a worker behind the progress panel.
-#include "output/SheetControls.h"
-#include "output/SheetLayout.h"
+#include "output/SheetDialog.h"
 #include "output/StockProduct.h"
 #include "platform/Picture.h"
 
@@ -34,7 +33,7 @@ namespace tw {
 class Stepper;
 }
 
-class Print_Wnd : public QDialog {
+class Print_Wnd : public SheetDialog {
     Q_OBJECT
   public:
     explicit Print_Wnd(QWidget* parent = nullptr);
@@ -52,44 +51,12 @@ class Print_Wnd : public QDialog {
     // Validates the window and starts the job: the platform's preview, or the real job.
     void Execute_Printing(bool preview);
     void CancelButtonPressed();
-    void pagesetup();
-    void Refresh_Preview();
-    // `test_image_view` shows the preview's snapshot.
-    void showSnapshot(const QImage& snapshot);
-
-    // Totals and range.
-    void Set_Tot_Value(int value, int max, const QString& set_for);
-    void Print_Qty_Checked();
-    void Print_With_Batch_Changed();
-    void Verify_Card_Count();
-    void All_print_RD_Clicked();
-    void Sel_Print_RD_Clicked();
-    void Set_Enable_Diable_Range_Box();
-    // Typing in the Total, To or From field.
-    void controlTextDidChange(QLineEdit* field);
-    void Row_Changed(QObject* sender);
-    void Col_Changed(QObject* sender);
-    void Total_Val_Changed(QObject* sender);
+    void pagesetup() { Run_Page_Setup(); }
     void Copies_Val_Changed(QObject* sender);
-    void From_Stepper_Changed(QObject* sender);
-    void To_Stepper_Changed(QObject* sender);
 
-    // Layout.
-    void Horz_Margin_Changed(QObject* sender);
-    void Vert_Margin_Changed(QObject* sender);
-    void Width_Changed(QObject* sender);
-    void Height_Changed(QObject* sender);
-    void Auto_Center_Checked();
+    // Layout of its own: fit to frame, crop marks and the label stocks.
     void Fit_To_Frame_clicked();
-    void Capture_Last_Values();
-    void Disable_for_fit_or_duplex();
-    void Normal_Printing_Is_Selected();
-    void Skip_Inavlid_Checked();
     void Enable_Crop_Mark_clicked();
-    void Show_Margin_Checked();
-    void alignmentClicked(int value);
-    // The nine buttons' pictures for `label_align_val`.
-    void showAlignment();
     void Manual_Label_Changed();
     void Predefined_Label_Changed();
     // The vendor and product lists of the stock panel; both do nothing in the manual layout.
@@ -134,9 +101,6 @@ class Print_Wnd : public QDialog {
     QStringList ListData_profile;
     void printerChosen();
     void orientationChosen();
-    // The fitting pass over the window's fields, its counts written back, the preview redrawn.
-    void Check_Max_Cell_Value();
-    void Set_values_From_Printer();
     // Stock width and height: typing and the end of editing.
     void stockSizeTyped(QLineEdit* field);
     void stockSizeEnded(QLineEdit* field);
@@ -145,75 +109,38 @@ class Print_Wnd : public QDialog {
     // The job as the window holds it now (GUI thread).
     SheetJob makeJob(bool preview) const;
     // True while a real job's worker runs.
-    bool isPrinting() const;
-    ProgressOwner& progressOwner() { return *progress_; }
+    bool isPrinting() const { return jobRunning(); }
 
-    // The layout and job state the window keeps between its runs.
-    SheetLayout layout;
     int label_align_val_bkup = 1;
-    int Total_Label = 1;
-    int Total_Label_Wd_PQ = 1;
-    int Total_Label_Real = 1;
-    int Print_Start = 0;
-    int Print_End = 0;
-    bool skip_invalid_barcode = false;
-    bool print_wd_pq_opt = false;
-    bool Use_Barocde_In_Center = false;
-    tw::Picture Barcode_Image;
     QList<StockProduct> prod_list; // the chosen vendor's products
-    float LAST_Side_Mar = 0, LAST_Horz_Mar = 0, LAST_Vert_Mar = 0;
-    int LAST_Row = 1, LAST_Column = 1;
 
     QComboBox* Printer_ComboBox = nullptr;
     QComboBox* Orient_ComboBox = nullptr;
     QLabel* Paper_id = nullptr;
     QLabel* Size_id = nullptr;
-    QLabel *l_mar_id = nullptr, *r_mar_id = nullptr, *t_mar_id = nullptr, *b_mar_id = nullptr;
-    QPushButton* page_setup_btn = nullptr;
     QRadioButton* rd_manual = nullptr;
     QRadioButton* rd_predefined = nullptr;
     QGroupBox* manual_prop_Gp_Bx = nullptr;
     QGroupBox* predefine_prop_Gp_Bx = nullptr;
-    QGroupBox* card_align_box = nullptr;
-    QLineEdit *horz_mar_Text = nullptr, *vert_mar_Text = nullptr, *width_Text = nullptr, *height_Text = nullptr;
-    QDoubleSpinBox *horz_mar_Stepper = nullptr, *vert_mar_Stepper = nullptr, *width_Stepper = nullptr,
-                   *height_Stepper = nullptr;
-    QLineEdit *Row_Text = nullptr, *Col_Text = nullptr;
-    tw::Stepper *Row_Stepper = nullptr, *Col_Stepper = nullptr;
     QComboBox* Label_ComboBox = nullptr;
     QComboBox* Product_num_ComboBox = nullptr;
     QPushButton* save_label_btn = nullptr;
     QPushButton* delete_label_btn = nullptr;
-    QLineEdit *Col_Text_pre = nullptr, *Row_Text_pre = nullptr, *left_mar_pre = nullptr, *top_mar_pre = nullptr;
+    QLineEdit *Col_Text_pre = nullptr, *Row_Text_pre = nullptr, *left_mar_pre = nullptr,
+              *top_mar_pre = nullptr;
     QLineEdit *horz_mar_Text_pre = nullptr, *vert_mar_Text_pre = nullptr, *width_Text_pre = nullptr,
               *height_Text_pre = nullptr;
     tw::Stepper *Col_Stepper_pre = nullptr, *Row_Stepper_pre = nullptr;
-    QDoubleSpinBox *horz_mar_Stepper_pre = nullptr, *vert_mar_Stepper_pre = nullptr, *width_Stepper_pre = nullptr,
-                   *height_Stepper_pre = nullptr;
+    QDoubleSpinBox *horz_mar_Stepper_pre = nullptr, *vert_mar_Stepper_pre = nullptr,
+                   *width_Stepper_pre = nullptr, *height_Stepper_pre = nullptr;
     QLabel *paper_used_pre = nullptr, *orientation_pre = nullptr, *page_size_pre = nullptr,
            *page_width_pre = nullptr, *page_height_pre = nullptr, *layout_group_pre = nullptr,
            *description_pre = nullptr;
-    QGroupBox* align_Gp_Bx = nullptr;
-    std::array<QPushButton*, 9> alignButtons{};
-    QCheckBox* Auto_Center_chk_bx = nullptr;
-    QCheckBox* Show_Margins = nullptr;
     QCheckBox* fit_frame_chk = nullptr;
     QCheckBox* crop_mark_chk = nullptr;
-    QCheckBox* skip_inavlid_chk = nullptr;
-    QCheckBox* print_qty_chk = nullptr;
-    QCheckBox* print_with_batch_chk = nullptr;
     QCheckBox* use_barcode_batch_to_center = nullptr;
-    QLabel* barcode_font_name_label = nullptr;
-    QLineEdit* barcode_font_name = nullptr;
-    QGroupBox* export_range_box = nullptr;
-    QRadioButton* All_print_rd = nullptr;
-    QRadioButton* Sel_print_rd = nullptr;
-    QLabel *tot_label = nullptr, *from_label = nullptr, *to_label = nullptr;
-    QLineEdit *Total_Text = nullptr, *Copies_Text = nullptr, *from_Text = nullptr, *To_Text = nullptr;
-    tw::Stepper *Total_Stepper = nullptr, *Copies_Stepper = nullptr, *from_Stepper = nullptr, *To_Stepper = nullptr;
-    Sample_Preview* PrintView = nullptr;
-    QScrollArea* Print_sclview = nullptr;
-    QLabel* test_image_view = nullptr;
+    QLineEdit* Copies_Text = nullptr;
+    tw::Stepper* Copies_Stepper = nullptr;
     QPushButton* print_btn = nullptr;
     QPushButton* preview_btn = nullptr;
     QPushButton* cancel_btn = nullptr;
@@ -221,27 +148,26 @@ class Print_Wnd : public QDialog {
     QPushButton *Add_profile_btn = nullptr, *Edit_profile_btn = nullptr, *Save_profile_btn = nullptr,
                 *Delete_profile_btn = nullptr;
 
-  signals:
-    // A real job's worker ended (on the GUI thread).
-    void jobFinished();
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // The stock panel's fields while a label stock is chosen.
+    EditedFields editedFields() const override;
+    // Fit to frame holds the sheet at one cell.
+    bool sheetHeldByWindow() const override;
+    void addFittingInputs(FittingInputs& in) const override;
+    void addPrinterInputs(PrinterValuesInputs& in) const override;
+    void showPrinterValues(const PrinterValues& v) override;
 
   private:
     void build();
     QWidget* buildProfileList();
     void connectControls();
-    bool batchOn() const;
-    RangeControls rangeControls() const;
     void startRealJob(const std::shared_ptr<const SheetJob>& job, int copies);
     void runPreview(const std::shared_ptr<const SheetJob>& job);
 
-    std::unique_ptr<ProgressOwner> progress_;
     Custom_Product_Label* custom_prod_window = nullptr;
     Add_Print_Profile* prnt_prof_wnd = nullptr;
-    std::shared_ptr<bool> printing_;
 };
 
 // The print command: the window over the main window, run modally.

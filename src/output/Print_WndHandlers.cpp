@@ -1,15 +1,12 @@
-// The print window's handlers: the totals and the range, the layout fields and options, the
-// fitting pass and the printer's values.
+// The print window's own handlers: copies, fit to frame, crop marks, the label stocks, the
+// printer and its orientation, and where its sheet differs from the PDF export window's.
 #include "output/Print_Wnd.h"
 
 #include "canvas/Units.h"
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
-#include "output/Alignment.h"
 #include "output/CustomStocks.h"
 #include "output/FittingPass.h"
-#include "output/PageLayoutPanel.h"
-#include "output/PageSetup.h"
 #include "output/PaperNames.h"
 #include "output/PrintHost.h"
 #include "output/PrintInfo.h"
@@ -24,273 +21,32 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
 using namespace sheetcontrols;
 
-bool Print_Wnd::batchOn() const {
-    return on(print_with_batch_chk);
-}
-
-RangeControls Print_Wnd::rangeControls() const {
-    return RangeControls{print_with_batch_chk, All_print_rd, Sel_print_rd, tot_label, from_label, to_label,
-                         Total_Text,           from_Text,    To_Text,      Total_Stepper, from_Stepper, To_Stepper};
-}
-
-// Totals and range ------------------------------------------------------------------------
-
-void Print_Wnd::Set_Tot_Value(int value, int max, const QString& set_for) {
-    rangeControls().Set_Tot_Value(value, max, set_for);
-}
-
-// The label total of the table: by mode, the batch box and the print-quantity box.
-static int barcodeModeTotal(Print_Wnd& w, PrintHost& host) {
-    if (!on(w.print_with_batch_chk)) {
-        w.print_wd_pq_opt = false;
-        return w.layout.Print_Row * w.layout.Print_Col;
-    }
-    if (!w.print_qty_chk->isHidden() && on(w.print_qty_chk)) {
-        w.print_wd_pq_opt = true;
-        return w.Total_Label_Wd_PQ = host.Total_Label_Wd_PQ();
-    }
-    w.print_wd_pq_opt = false;
-    return host.Total_Barcode_Label_wd_Batch();
-}
-
-void Print_Wnd::Print_Qty_Checked() {
-    PrintHost& host = printHost();
-    Total_Label = barcodeModeTotal(*this, host);
-    host.Add_Records_In_List(print_wd_pq_opt);
-    Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
-    Refresh_Preview();
-}
-
-void Print_Wnd::Verify_Card_Count() {
-    PrintHost& host = printHost();
-    host.Check_Series_Or_Excel_Use_or_not();
-    if ((Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load()) && !batchOn()) {
-        Use_Data_Sheet_Values = false;
-        Use_Excel_Binding_Values = false;
-    }
-    host.Get_total_Card_count();
-}
-
-void Print_Wnd::Print_With_Batch_Changed() {
-    if (Barcode_Setting_Or_Designing_Mode.load() == 0) {
-        Use_Data_Sheet_Values = batchOn();
-        if (!print_qty_chk->isHidden()) {
-            print_qty_chk->setChecked(batchOn());
-            print_qty_chk->setEnabled(batchOn());
-        }
-        Total_Label = barcodeModeTotal(*this, printHost());
-        // The job's records follow the print-quantity box as it now stands.
-        if (batchOn())
-            printHost().Add_Records_In_List(print_wd_pq_opt);
-    } else {
-        Verify_Card_Count();
-        Total_Label = batchOn() ? Total_Batch_Excel_Card.load() : layout.Print_Row * layout.Print_Col;
-    }
-    Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
-    Set_Enable_Diable_Range_Box();
-}
-
-void Print_Wnd::All_print_RD_Clicked() {
-    rangeControls().All_print_RD_Clicked();
-}
-
-void Print_Wnd::Sel_Print_RD_Clicked() {
-    rangeControls().Sel_print_RD_Clicked();
-}
-
-void Print_Wnd::Set_Enable_Diable_Range_Box() {
-    rangeControls().Set_Enable_Diable_Range_Box();
-}
-
-void Print_Wnd::controlTextDidChange(QLineEdit* field) {
-    const QString text = Trim_Str(field->text());
-    if (text.isEmpty() || text.toInt() == 0)
-        field->setText(QStringLiteral("1"));
-    int value = fieldValue(field);
-    if (field != from_Text)
-        field->setText(QString::number(value));
-    else
-        from_Stepper->setValue(value);
-    const int mode = Barcode_Setting_Or_Designing_Mode.load();
-    int most = 0;
-    if (mode == 0 && batchOn()) {
-        Total_Label = barcodeModeTotal(*this, printHost());
-        most = Total_Label;
-    } else if (mode == 1 && batchOn()) {
-        most = Total_Batch_Excel_Card.load();
-    } else if (mode == 2) {
-        return;
-    }
-    if (most > 0 && value > most) {
-        value = most;
-        field->setText(QString::number(value));
-        if (field == from_Text)
-            from_Stepper->setValue(value);
-    }
-    if (field == from_Text)
-        return;
-    const int maximum = mode == 0 ? Total_Label : Total_Batch_Excel_Card.load();
-    Set_Tot_Value(value, maximum, field == Total_Text ? QStringLiteral("TOT") : QStringLiteral("TO"));
-}
-
-void Print_Wnd::Total_Val_Changed(QObject* sender) {
-    syncWhole(sender, Total_Text, Total_Stepper);
-}
 void Print_Wnd::Copies_Val_Changed(QObject* sender) {
     syncWhole(sender, Copies_Text, Copies_Stepper);
-}
-void Print_Wnd::From_Stepper_Changed(QObject* sender) {
-    syncWhole(sender, from_Text, from_Stepper);
-}
-void Print_Wnd::To_Stepper_Changed(QObject* sender) {
-    syncWhole(sender, To_Text, To_Stepper);
-}
-
-void Print_Wnd::Row_Changed(QObject* sender) {
-    if (layout.isStockLayout())
-        syncWhole(sender, Row_Text_pre, Row_Stepper_pre);
-    else
-        syncWhole(sender, Row_Text, Row_Stepper);
-    Check_Max_Cell_Value();
-    if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
-        Total_Label = layout.Print_Row * layout.Print_Col;
-        Set_Tot_Value(Total_Label, Total_Stepper->maximum(), QStringLiteral("A"));
-    }
-    Check_Max_Cell_Value();
-}
-
-void Print_Wnd::Col_Changed(QObject* sender) {
-    if (layout.isStockLayout())
-        syncWhole(sender, Col_Text_pre, Col_Stepper_pre);
-    else
-        syncWhole(sender, Col_Text, Col_Stepper);
-    Check_Max_Cell_Value();
-    if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
-        Total_Label = layout.Print_Row * layout.Print_Col;
-        Set_Tot_Value(Total_Label, Total_Stepper->maximum(), QStringLiteral("A"));
-    }
-    Check_Max_Cell_Value();
-}
-
-// Layout ----------------------------------------------------------------------------------
-
-void Print_Wnd::Horz_Margin_Changed(QObject* sender) {
-    if (layout.Manual_or_Pre != 0)
-        syncDecimal(sender, horz_mar_Text_pre, horz_mar_Stepper_pre, false);
-    else
-        syncDecimal(sender, horz_mar_Text, horz_mar_Stepper, false);
-    Check_Max_Cell_Value();
-}
-
-void Print_Wnd::Vert_Margin_Changed(QObject* sender) {
-    if (layout.Manual_or_Pre != 0)
-        syncDecimal(sender, vert_mar_Text_pre, vert_mar_Stepper_pre, false);
-    else
-        syncDecimal(sender, vert_mar_Text, vert_mar_Stepper, false);
-    Check_Max_Cell_Value();
-}
-
-void Print_Wnd::Width_Changed(QObject* sender) {
-    if (layout.Manual_or_Pre != 0)
-        syncDecimal(sender, width_Text_pre, width_Stepper_pre, true);
-    else
-        syncDecimal(sender, width_Text, width_Stepper, false);
-    Check_Max_Cell_Value();
-}
-
-void Print_Wnd::Height_Changed(QObject* sender) {
-    if (layout.Manual_or_Pre != 0)
-        syncDecimal(sender, height_Text_pre, height_Stepper_pre, true);
-    else
-        syncDecimal(sender, height_Text, height_Stepper, false);
-    Check_Max_Cell_Value();
-}
-
-void Print_Wnd::Auto_Center_Checked() {
-    if (layout.Fit_Picture_To_Frame)
-        return;
-    layout.auto_center_flag = on(Auto_Center_chk_bx);
-    enable({horz_mar_Stepper, vert_mar_Stepper}, !layout.auto_center_flag);
-    align_Gp_Bx->setEnabled(!layout.auto_center_flag);
-    Check_Max_Cell_Value();
 }
 
 void Print_Wnd::Fit_To_Frame_clicked() {
     layout.Fit_Picture_To_Frame = on(fit_frame_chk);
-    if (layout.Fit_Picture_To_Frame)
+    if (layout.Fit_Picture_To_Frame) {
+        Capture_Last_Values();
         Disable_for_fit_or_duplex();
-    else
+    } else {
         Normal_Printing_Is_Selected();
+    }
     Check_Max_Cell_Value();
-}
-
-void Print_Wnd::Capture_Last_Values() {
-    LAST_Side_Mar = 0;
-    LAST_Horz_Mar = float(horz_mar_Stepper->value());
-    LAST_Vert_Mar = float(vert_mar_Stepper->value());
-    LAST_Row = Row_Stepper->value();
-    LAST_Column = Col_Stepper->value();
-}
-
-void Print_Wnd::Disable_for_fit_or_duplex() {
-    Capture_Last_Values();
-    setDecimal(horz_mar_Text, horz_mar_Stepper, 0);
-    setDecimal(vert_mar_Text, vert_mar_Stepper, 0);
-    setWhole(Row_Text, Row_Stepper, 1);
-    setWhole(Col_Text, Col_Stepper, 1);
-    enable({horz_mar_Stepper, vert_mar_Stepper, Row_Stepper, Col_Stepper}, false);
-    card_align_box->setEnabled(false);
-}
-
-void Print_Wnd::Normal_Printing_Is_Selected() {
-    if (on(fit_frame_chk))
-        return;
-    card_align_box->setEnabled(true);
-    align_Gp_Bx->setEnabled(!on(Auto_Center_chk_bx));
-    enable({horz_mar_Stepper, vert_mar_Stepper, Row_Stepper, Col_Stepper}, true);
-    setDecimal(horz_mar_Text, horz_mar_Stepper, LAST_Horz_Mar);
-    setDecimal(vert_mar_Text, vert_mar_Stepper, LAST_Vert_Mar);
-    setWhole(Row_Text, Row_Stepper, std::max(1, LAST_Row));
-    setWhole(Col_Text, Col_Stepper, std::max(1, LAST_Column));
-}
-
-void Print_Wnd::Skip_Inavlid_Checked() {
-    skip_invalid_barcode = on(skip_inavlid_chk);
-    Refresh_Preview();
 }
 
 void Print_Wnd::Enable_Crop_Mark_clicked() {
     layout.Enable_Crop_Marks = on(crop_mark_chk);
     Refresh_Preview();
-}
-
-void Print_Wnd::Show_Margin_Checked() {
-    layout.Show_margin_rect = on(Show_Margins);
-    Refresh_Preview();
-}
-
-void Print_Wnd::alignmentClicked(int value) {
-    using Action = bool (*)(SheetLayout&, SheetWindow);
-    static const Action kActions[9] = {Top_left_btn_clicked, Top_center_btn_clicked, Top_rite_btn_clicked,
-                                       Mid_left_btn_clicked, Mid_center_btn_clicked, Mid_rite_btn_clicked,
-                                       Bot_left_btn_clicked, Bot_center_btn_clicked, Bot_rite_btn_clicked};
-    if (value < 1 || value > 9)
-        return;
-    const bool redraw = kActions[value - 1](layout, SheetWindow::Print);
-    showAlignment();
-    if (redraw)
-        Check_Max_Cell_Value();
 }
 
 void Print_Wnd::Manual_Label_Changed() {
@@ -310,8 +66,8 @@ void Print_Wnd::Predefined_Label_Changed() {
     manual_prop_Gp_Bx->hide();
     label_align_val_bkup = layout.label_align_val;
     layout.label_align_val = 1;
-    layout.cus_or_pre = Label_ComboBox->currentText() == QLatin1String("Custom") ? QStringLiteral("C")
-                                                                                  : QStringLiteral("P");
+    layout.cus_or_pre =
+        Label_ComboBox->currentText() == QLatin1String("Custom") ? QStringLiteral("C") : QStringLiteral("P");
     Read_Selected_Product_Label_Value();
 }
 
@@ -354,8 +110,8 @@ void Print_Wnd::Refresh_And_Reload_Product_Number_Combo(const QString& select) {
         Product_num_ComboBox->setCurrentIndex(select.isEmpty() || chosen < 0 ? 0 : chosen);
     }
     if (layout.cus_or_pre == QLatin1String("C") && select.isEmpty()) {
-        enable({Col_Stepper_pre, Row_Stepper_pre, horz_mar_Stepper_pre, vert_mar_Stepper_pre, width_Stepper_pre,
-                height_Stepper_pre},
+        enable({Col_Stepper_pre, Row_Stepper_pre, horz_mar_Stepper_pre, vert_mar_Stepper_pre,
+                width_Stepper_pre, height_Stepper_pre},
                true);
         width_Text_pre->setReadOnly(false);
         height_Text_pre->setReadOnly(false);
@@ -406,7 +162,7 @@ static bool readCustomStock(Print_Wnd& w, const QString& name) {
     decimal(w.vert_mar_Text_pre, w.vert_mar_Stepper_pre, f[5]);
     decimal(w.width_Text_pre, w.width_Stepper_pre, f[6]);
     decimal(w.height_Text_pre, w.height_Stepper_pre, f[7]);
-    QLabel* const texts[] = {w.paper_used_pre,  w.orientation_pre,  w.page_size_pre, w.page_width_pre,
+    QLabel* const texts[] = {w.paper_used_pre,  w.orientation_pre,  w.page_size_pre,  w.page_width_pre,
                              w.page_height_pre, w.layout_group_pre, w.description_pre};
     for (int i = 0; i < 7; ++i)
         texts[i]->setText(f[8 + i]);
@@ -467,82 +223,6 @@ void Print_Wnd::orientationChosen() {
     Check_Max_Cell_Value();
 }
 
-void Print_Wnd::pagesetup() {
-    if (!Run_Page_Layout_Panel(this))
-        return;
-    Set_values_From_Printer();
-    Check_Max_Cell_Value();
-}
-
-void Print_Wnd::Check_Max_Cell_Value() {
-    FittingInputs in;
-    in.window = SheetWindow::Print;
-    in.width_Stepper = float(width_Stepper->value());
-    in.height_Stepper = float(height_Stepper->value());
-    in.horz_mar_Text = decimalOf(horz_mar_Text);
-    in.vert_mar_Text = decimalOf(vert_mar_Text);
-    in.Col_Text = Col_Text->text();
-    in.Row_Text = Row_Text->text();
-    in.Auto_Center_chk_bx = on(Auto_Center_chk_bx);
-    in.width_Stepper_pre = float(width_Stepper_pre->value());
-    in.height_Stepper_pre = float(height_Stepper_pre->value());
-    in.horz_mar_Text_pre = decimalOf(horz_mar_Text_pre);
-    in.vert_mar_Text_pre = decimalOf(vert_mar_Text_pre);
-    in.Col_Text_pre = Col_Text_pre->text();
-    in.Row_Text_pre = Row_Text_pre->text();
-    in.left_mar_pre = decimalOf(left_mar_pre);
-    in.top_mar_pre = decimalOf(top_mar_pre);
-    in.useSeriesOrSpreadsheetBinding = Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load();
-    in.Total_Stepper_max = Total_Stepper->maximum();
-    if (const auto info = printInfo())
-        in.printInfo = Page_Setup_From_Layout(*info);
-    const FittingResult result = ::Check_Max_Cell_Value(layout, in);
-    if (!result.ran)
-        return;
-    layout = result.layout;
-    for (const CountWriteBack& back : result.writeBacks) {
-        auto* field = findChild<QLineEdit*>(back.textField);
-        auto* stepper = findChild<QSpinBox*>(back.stepperField);
-        if (field && stepper)
-            setWhole(field, stepper, back.value);
-    }
-    Refresh_Preview();
-}
-
-void Print_Wnd::Set_values_From_Printer() {
-    PrinterValuesInputs in;
-    in.window = SheetWindow::Print;
-    if (const auto info = printInfo())
-        in.printInfo = Page_Setup_From_Layout(*info);
-    in.left_mar_pre = decimalOf(left_mar_pre);
-    in.top_mar_pre = decimalOf(top_mar_pre);
-    const PrinterValues v = ::Set_values_From_Printer(layout, in);
-    layout = v.layout;
-    Paper_id->setText(v.paperName);
-    Size_id->setText(v.sizeText);
-    if (v.orientationItem) {
-        const QSignalBlocker quiet(Orient_ComboBox);
-        Orient_ComboBox->setCurrentIndex(*v.orientationItem);
-    }
-    l_mar_id->setText(v.leftText);
-    r_mar_id->setText(v.rightText);
-    t_mar_id->setText(v.topText);
-    b_mar_id->setText(v.bottomText);
-    if (v.previewSize)
-        PrintView->resize(v.previewSize->toSize());
-    if (v.customStock) {
-        left_mar_pre->setText(v.customStock->left_mar_pre);
-        top_mar_pre->setText(v.customStock->top_mar_pre);
-        paper_used_pre->setText(v.customStock->paper_used_pre);
-        page_size_pre->setText(v.customStock->page_size_pre);
-        orientation_pre->setText(v.customStock->orientation_pre);
-        page_width_pre->setText(v.customStock->page_width_pre);
-        page_height_pre->setText(v.customStock->page_height_pre);
-        layout_group_pre->setText(v.customStock->layout_group_pre);
-        description_pre->setText(v.customStock->description_pre);
-    }
-}
-
 void Print_Wnd::stockSizeTyped(QLineEdit* field) {
     QString text = field->text();
     // Letters, white space and anything but a number's characters go.
@@ -568,12 +248,55 @@ void Print_Wnd::Apply_unit_Chaneg_Values() {
     Check_Max_Cell_Value();
 }
 
-void Print_Wnd::Refresh_Preview() {
-    if (!printInfo())
-        return;
-    if (QScrollBar* bar = Print_sclview->verticalScrollBar())
-        bar->setValue(0);
-    PrintView->update();
-    showSnapshot(PrintView->imageRepresentation());
-    test_image_view->setFocus();
+// Where this window differs from the PDF export window -------------------------------------
+
+Print_Wnd::EditedFields Print_Wnd::editedFields() const {
+    if (!layout.isStockLayout())
+        return SheetDialog::editedFields();
+    return {{Row_Text_pre, Row_Stepper_pre},
+            {Col_Text_pre, Col_Stepper_pre},
+            {horz_mar_Text_pre, horz_mar_Stepper_pre, false},
+            {vert_mar_Text_pre, vert_mar_Stepper_pre, false},
+            {width_Text_pre, width_Stepper_pre, true},
+            {height_Text_pre, height_Stepper_pre, true}};
+}
+
+bool Print_Wnd::sheetHeldByWindow() const {
+    return on(fit_frame_chk);
+}
+
+void Print_Wnd::addFittingInputs(FittingInputs& in) const {
+    in.width_Stepper_pre = float(width_Stepper_pre->value());
+    in.height_Stepper_pre = float(height_Stepper_pre->value());
+    in.horz_mar_Text_pre = decimalOf(horz_mar_Text_pre);
+    in.vert_mar_Text_pre = decimalOf(vert_mar_Text_pre);
+    in.Col_Text_pre = Col_Text_pre->text();
+    in.Row_Text_pre = Row_Text_pre->text();
+    in.left_mar_pre = decimalOf(left_mar_pre);
+    in.top_mar_pre = decimalOf(top_mar_pre);
+}
+
+void Print_Wnd::addPrinterInputs(PrinterValuesInputs& in) const {
+    in.left_mar_pre = decimalOf(left_mar_pre);
+    in.top_mar_pre = decimalOf(top_mar_pre);
+}
+
+void Print_Wnd::showPrinterValues(const PrinterValues& v) {
+    Paper_id->setText(v.paperName);
+    Size_id->setText(v.sizeText);
+    if (v.orientationItem) {
+        const QSignalBlocker quiet(Orient_ComboBox);
+        Orient_ComboBox->setCurrentIndex(*v.orientationItem);
+    }
+    if (v.customStock) {
+        left_mar_pre->setText(v.customStock->left_mar_pre);
+        top_mar_pre->setText(v.customStock->top_mar_pre);
+        paper_used_pre->setText(v.customStock->paper_used_pre);
+        page_size_pre->setText(v.customStock->page_size_pre);
+        orientation_pre->setText(v.customStock->orientation_pre);
+        page_width_pre->setText(v.customStock->page_width_pre);
+        page_height_pre->setText(v.customStock->page_height_pre);
+        layout_group_pre->setText(v.customStock->layout_group_pre);
+        description_pre->setText(v.customStock->description_pre);
+    }
 }

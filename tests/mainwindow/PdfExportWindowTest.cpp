@@ -161,8 +161,8 @@ TEST(PdfExportWindow, NamingChoicesOfEachMode) {
         writeSeries(QStringLiteral("Shelf"), 4);
         addSeriesText(*scene.w, QStringLiteral("Shelf"));
         scene.open([](PDF_Export& p) {
-            EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Series Name", "Series Value",
-                                                                "Series Name and Value"}));
+            EXPECT_EQ(items(p.Save_Type_ComboBox),
+                      (QStringList{"Custom", "Series Name", "Series Value", "Series Name and Value"}));
             EXPECT_EQ(items(p.Used_Seres_In_Design), QStringList{QStringLiteral("Shelf")});
             EXPECT_TRUE(p.print_with_batch_chk->isChecked());
             EXPECT_EQ(p.Total_Text->text(), QStringLiteral("4"));
@@ -241,8 +241,9 @@ TEST(PdfExportWindow, ChecksComeInOrderAndStartNothing) {
         type(p.file_name_save_txt, QStringLiteral("   "));
         p.ok_btn->click();
     });
-    EXPECT_EQ(scene.alerts->messages(), (QStringList{"Please select valid range.", "Please select series name.",
-                                                     "Please enter file name to export."}));
+    EXPECT_EQ(scene.alerts->messages(),
+              (QStringList{"Please select valid range.", "Please select series name.",
+                           "Please enter file name to export."}));
     EXPECT_TRUE(scene.chooser->requests.empty());
     EXPECT_FALSE(QDir(scene.folder()).exists());
 }
@@ -272,7 +273,8 @@ TEST(PdfExportWindow, ADestinationThatCannotBeMadeSaysSoAndStartsNoJob) {
     scene.chooser->path = blocker.fileName();
     scene.open([](PDF_Export& p) { p.ok_btn->click(); });
     ASSERT_EQ(scene.alerts->messages().size(), 1);
-    EXPECT_TRUE(scene.alerts->messages().first().startsWith(QStringLiteral("Unable to continue saving barcode image.")));
+    EXPECT_TRUE(scene.alerts->messages().first().startsWith(
+        QStringLiteral("Unable to continue saving barcode image.")));
     EXPECT_TRUE(scene.boxes.empty());
 }
 
@@ -327,9 +329,57 @@ TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {
     });
     EXPECT_EQ(scene.files(), (QStringList{"VAL-1.PDF", "VAL-2.PDF", "VAL-3.PDF"}));
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(pdfreadback::valuesOnPage(QDir(scene.folder()).filePath(QStringLiteral("VAL-%1.PDF").arg(i)), 1,
-                                            scene.dir.path()),
-                  QStringList{QStringLiteral("VAL-%1").arg(i)});
+        EXPECT_EQ(
+            pdfreadback::valuesOnPage(QDir(scene.folder()).filePath(QStringLiteral("VAL-%1.PDF").arg(i)), 1,
+                                      scene.dir.path()),
+            QStringList{QStringLiteral("VAL-%1").arg(i)});
+}
+
+TEST(PdfExportWindow, AdvancedQrModeNamesByHeaderOrFooter) {
+    PdfScene scene;
+    scene.c.Advance_QR_Mode_Select();
+    const PDF_Export* seen = scene.open([](PDF_Export& p) {
+        EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Barcode Header", "Barcode Footer"}));
+        EXPECT_FALSE(p.Save_Type_ComboBox->isEnabled());
+        EXPECT_FALSE(p.print_with_batch_chk->isEnabled());
+        EXPECT_TRUE(p.skip_inavlid_chk->isHidden());
+        EXPECT_TRUE(p.width_Stepper->isEnabled());
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("1"));
+        p.pdf_matrix->row(2)->click();
+        for (const auto& [choice, tag] :
+             {std::pair{"Barcode Header", "<BH>"}, std::pair{"Barcode Footer", "<BF>"}}) {
+            p.Save_Type_ComboBox->setCurrentText(QLatin1String(choice));
+            emit p.Save_Type_ComboBox->activated(p.Save_Type_ComboBox->currentIndex());
+            EXPECT_TRUE(p.file_name_save_txt->isHidden()) << choice;
+            EXPECT_EQ(p.makeJob(QString()).naming.file_name_exported, QLatin1String(tag));
+        }
+    });
+    ASSERT_NE(seen, nullptr);
+}
+
+TEST(PdfExportWindow, SpreadsheetColumnNamesAFilePerLabel) {
+    PdfScene scene;
+    // The spreadsheet table is the program's own: emptied again however the test ends.
+    const std::unique_ptr<void, void (*)(void*)> emptiedAtEnd(&scene,
+                                                              [](void*) { Data_From_Excel_Window() = {}; });
+    scene.designLabel();
+    fillTable(3);
+    addColumnText(*scene.w, 1);
+    scene.open([](PDF_Export& p) {
+        EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Excel Column"}));
+        EXPECT_EQ(items(p.Used_Excel_Col_In_Design), QStringList{QStringLiteral("Code")});
+        EXPECT_EQ(items(p.Used_Excel_Col_Index), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+        p.pdf_matrix->row(2)->click();
+        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Excel Column"));
+        emit p.Save_Type_ComboBox->activated(p.Save_Type_ComboBox->currentIndex());
+        EXPECT_FALSE(p.Used_Excel_Col_In_Design->isHidden());
+        EXPECT_TRUE(p.Used_Seres_In_Design->isHidden());
+        EXPECT_TRUE(p.file_name_save_txt->isHidden());
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    EXPECT_EQ(scene.alerts->messages(), QStringList{});
+    EXPECT_EQ(scene.files(), (QStringList{"R1.PDF", "R2.PDF", "R3.PDF"}));
 }
 
 } // namespace

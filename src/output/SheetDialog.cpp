@@ -1,0 +1,252 @@
+// The shared pieces of the print and PDF export windows: their controls and wiring.
+#include "output/SheetDialog.h"
+
+#include "model/Globals.h"
+#include "output/PageSetup.h"
+#include "output/PrintInfo.h"
+#include "output/Sample_Preview.h"
+#include "output/progress/ProgressCounters.h"
+#include "output/progress/ProgressOwner.h"
+#include "platform/ControlStandIns.h"
+#include "platform/WidgetMaker.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// The shared page setup's paper in points, while there is one.
+std::optional<QSizeF> printInfoPaper() {
+    const std::optional<QPageLayout> info = printInfo();
+    if (!info)
+        return std::nullopt;
+    const PageSetup paper = Page_Setup_From_Layout(*info);
+    return QSizeF(paper.paperWidth, paper.paperHeight);
+}
+
+} // namespace
+
+SheetDialog::SheetDialog(QWidget* parent, SheetWindow kind, const QString& objectName, const QString& title)
+    : QDialog(parent), kind_(kind) {
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setWindowModality(Qt::WindowModal);
+    progress_ = std::make_unique<ProgressOwner>(this, sharedProgressCounters(), progressTextOfBegun);
+    running_ = std::make_shared<bool>(false);
+}
+
+SheetDialog::~SheetDialog() = default;
+
+QDoubleSpinBox* SheetDialog::decimalPair(QFormLayout* form, const QString& caption, const char* fieldName,
+                                         const char* stepperName, QLineEdit** field) {
+    QHBoxLayout* row = nullptr;
+    QWidget* holder = make::fixedRow(&row);
+    *field = make::numberField(fieldName);
+    auto* stepper = named(new QDoubleSpinBox, stepperName);
+    stepper->setRange(0, 9999);
+    stepper->setDecimals(2);
+    stepper->setSingleStep(1);
+    make::arrowsOnly(stepper);
+    stepper->setAccessibleName(caption + QStringLiteral(" stepper"));
+    row->addWidget(*field);
+    row->addWidget(stepper);
+    row->addStretch();
+    form->addRow(caption, holder);
+    return stepper;
+}
+
+tw::Stepper* SheetDialog::wholePair(QFormLayout* form, const QString& caption, const char* fieldName,
+                                    const char* stepperName, QLineEdit** field, int maximum) {
+    tw::Stepper* stepper = make::fieldWithStepper(form, caption, fieldName, stepperName, field);
+    stepper->setRange(1, maximum);
+    stepper->setAccessibleName(caption + QStringLiteral(" stepper"));
+    return stepper;
+}
+
+QLabel* SheetDialog::valueLabel(QFormLayout* form, const QString& caption, const char* name) {
+    auto* label = named(new QLabel, name);
+    form->addRow(caption, label);
+    return label;
+}
+
+void SheetDialog::addMarginRows(QFormLayout* form) {
+    QHBoxLayout* margins = nullptr;
+    QWidget* marginRow = make::fixedRow(&margins);
+    for (auto [label, name] : {std::pair{&l_mar_id, "l_mar_id"}, std::pair{&r_mar_id, "r_mar_id"},
+                               std::pair{&t_mar_id, "t_mar_id"}, std::pair{&b_mar_id, "b_mar_id"}}) {
+        *label = named(new QLabel(QStringLiteral("0")), name);
+        margins->addWidget(*label);
+    }
+    margins->addStretch();
+    form->addRow(QStringLiteral("Margins (L, R, T, B mm):"), marginRow);
+    page_setup_btn = make::button(form, QString(), "page_setup_btn");
+    page_setup_btn->setText(QStringLiteral("Page Setup…"));
+    page_setup_btn->setAccessibleName(QStringLiteral("Page Setup…"));
+}
+
+QVBoxLayout* SheetDialog::addAlignmentArea(QVBoxLayout* settings) {
+    card_align_box = named(new QGroupBox, "card_align_box");
+    auto* column = new QVBoxLayout(card_align_box);
+    column->setContentsMargins(0, 0, 0, 0);
+    settings->addWidget(card_align_box);
+    return column;
+}
+
+void SheetDialog::addSheetRows(QFormLayout* form) {
+    width_Stepper =
+        decimalPair(form, QStringLiteral("Label width (mm):"), "width_Text", "width_Stepper", &width_Text);
+    height_Stepper = decimalPair(form, QStringLiteral("Label height (mm):"), "height_Text", "height_Stepper",
+                                 &height_Text);
+    Row_Stepper = wholePair(form, QStringLiteral("Rows:"), "Row_Text", "Row_Stepper", &Row_Text);
+    Col_Stepper = wholePair(form, QStringLiteral("Columns:"), "Col_Text", "Col_Stepper", &Col_Text);
+    horz_mar_Stepper = decimalPair(form, QStringLiteral("Horizontal gap (mm):"), "horz_mar_Text",
+                                   "horz_mar_Stepper", &horz_mar_Text);
+    vert_mar_Stepper = decimalPair(form, QStringLiteral("Vertical gap (mm):"), "vert_mar_Text",
+                                   "vert_mar_Stepper", &vert_mar_Text);
+    for (QLineEdit* f : {horz_mar_Text, vert_mar_Text, width_Text, height_Text})
+        f->setValidator(new QDoubleValidator(0, 99999, 4, f));
+}
+
+void SheetDialog::addAlignmentButtons(QVBoxLayout* column) {
+    // Where the block of labels sits on the sheet.
+    align_Gp_Bx = named(new QGroupBox(QStringLiteral("Alignment")), "align_Gp_Bx");
+    auto* grid = new QGridLayout(align_Gp_Bx);
+    static const std::array<const char*, 9> kButtons = {"top_left_btn", "top_center_btn", "top_rite_btn",
+                                                        "mid_left_btn", "mid_center_btn", "mid_rite_btn",
+                                                        "bot_left_btn", "bot_center_btn", "bot_rite_btn"};
+    static const std::array<const char*, 9> kCaptions = {"Top left",    "Top centre",    "Top right",
+                                                         "Middle left", "Middle centre", "Middle right",
+                                                         "Bottom left", "Bottom centre", "Bottom right"};
+    for (int i = 0; i < 9; ++i) {
+        auto* b = named(new QPushButton, kButtons[size_t(i)]);
+        b->setAccessibleName(QLatin1String(kCaptions[size_t(i)]));
+        b->setToolTip(QLatin1String(kCaptions[size_t(i)]));
+        b->setIcon(Alignment_Button_Icon(i, false));
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(32, 32);
+        grid->addWidget(b, i / 3, i % 3);
+        alignButtons[size_t(i)] = b;
+    }
+    column->addWidget(align_Gp_Bx);
+}
+
+void SheetDialog::makeOptionBoxes() {
+    Auto_Center_chk_bx = named(new QCheckBox(QStringLiteral("Centre on the page")), "Auto_Center_chk_bx");
+    Show_Margins = named(new QCheckBox(QStringLiteral("Show margins")), "Show_Margins");
+    skip_inavlid_chk = named(new QCheckBox(QStringLiteral("Skip invalid barcodes")), "skip_inavlid_chk");
+}
+
+void SheetDialog::addSymbologyRow(QVBoxLayout* settings) {
+    auto* symbology = new QFormLayout;
+    barcode_font_name = named(new QLineEdit, "barcode_font_name");
+    barcode_font_name_label = named(new QLabel(QStringLiteral("Symbology:")), "barcode_font_name_label");
+    symbology->addRow(barcode_font_name_label, barcode_font_name);
+    settings->addLayout(symbology);
+}
+
+void SheetDialog::addRangeBox(QVBoxLayout* settings, const QString& caption) {
+    QFormLayout* form = nullptr;
+    export_range_box = make::box(this, caption, "export_range_box", &form);
+    print_with_batch_chk = make::check(form, QString(), "print_with_batch_chk");
+    print_with_batch_chk->setText(QStringLiteral("One label per record"));
+    print_qty_chk = make::check(form, QString(), "print_qty_chk");
+    print_qty_chk->setText(QStringLiteral("Use print quantities"));
+    QHBoxLayout* radios = nullptr;
+    QWidget* radioRow = make::fixedRow(&radios);
+    All_print_rd = named(new QRadioButton(QStringLiteral("All records")), "All_print_rd");
+    Sel_print_rd = named(new QRadioButton(QStringLiteral("Records from … to")), "Sel_print_rd");
+    radios->addWidget(All_print_rd);
+    radios->addWidget(Sel_print_rd);
+    radios->addStretch();
+    form->addRow(radioRow);
+    Total_Stepper =
+        wholePair(form, QStringLiteral("Total:"), "Total_Text", "Total_Stepper", &Total_Text, 999999);
+    tot_label = qobject_cast<QLabel*>(form->labelForField(Total_Text->parentWidget()));
+    from_Stepper = wholePair(form, QStringLiteral("From:"), "from_Text", "from_Stepper", &from_Text, 999999);
+    from_label = qobject_cast<QLabel*>(form->labelForField(from_Text->parentWidget()));
+    To_Stepper = wholePair(form, QStringLiteral("To:"), "To_Text", "To_Stepper", &To_Text, 999999);
+    to_label = qobject_cast<QLabel*>(form->labelForField(To_Text->parentWidget()));
+    settings->addWidget(export_range_box);
+    for (QLineEdit* f : {Total_Text, from_Text, To_Text})
+        f->setValidator(new QIntValidator(0, 9999999, f));
+}
+
+void SheetDialog::addSheetColumn(QHBoxLayout* outer) {
+    // The sheet: drawn by the preview at one unit per point, shown scaled by its snapshot.
+    auto* sheetColumn = new QVBoxLayout;
+    outer->addLayout(sheetColumn, 1);
+    PrintView = new Sample_Preview;
+    Print_sclview = named(new QScrollArea, "Print_sclview");
+    Print_sclview->setWidget(PrintView);
+    Print_sclview->hide();
+    test_image_view = named(new SnapshotView, "test_image_view");
+    test_image_view->setAccessibleName(QStringLiteral("Sheet"));
+    test_image_view->setMinimumSize(320, 440);
+    // The snapshot is scaled to the view, never the view to the snapshot.
+    test_image_view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    test_image_view->setAlignment(Qt::AlignCenter);
+    test_image_view->setFocusPolicy(Qt::StrongFocus);
+    sheetColumn->addWidget(test_image_view, 1);
+    sheetColumn->addWidget(Print_sclview);
+    PrintView->source = [this] {
+        SamplePreviewState state;
+        state.layout = layout;
+        if (const auto info = printInfoPaper())
+            state.printInfoPaper = *info;
+        state.mode = Barcode_Setting_Or_Designing_Mode.load();
+        state.Card_Shape = Card_Shape.load();
+        state.hasLabelImage = Barcode_Image.isValid();
+        addPreviewState(state);
+        return state;
+    };
+}
+
+void SheetDialog::connectPair(QLineEdit* field, QAbstractSpinBox* stepper,
+                              const std::function<void(QObject*)>& handler) {
+    connect(field, &QLineEdit::editingFinished, this, [field, handler] { handler(field); });
+    if (auto* whole = qobject_cast<QSpinBox*>(stepper))
+        connect(whole, &QSpinBox::valueChanged, this, [whole, handler] { handler(whole); });
+    else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(stepper))
+        connect(decimal, &QDoubleSpinBox::valueChanged, this, [decimal, handler] { handler(decimal); });
+}
+
+void SheetDialog::connectSheetControls() {
+    connect(Auto_Center_chk_bx, &QCheckBox::clicked, this, &SheetDialog::Auto_Center_Checked);
+    connect(skip_inavlid_chk, &QCheckBox::clicked, this, &SheetDialog::Skip_Inavlid_Checked);
+    connect(Show_Margins, &QCheckBox::clicked, this, &SheetDialog::Show_Margin_Checked);
+    connect(print_qty_chk, &QCheckBox::clicked, this, &SheetDialog::Print_Qty_Checked);
+    connect(print_with_batch_chk, &QCheckBox::clicked, this, &SheetDialog::Print_With_Batch_Changed);
+    connect(All_print_rd, &QRadioButton::clicked, this, &SheetDialog::All_print_RD_Clicked);
+    connect(Sel_print_rd, &QRadioButton::clicked, this, &SheetDialog::Sel_Print_RD_Clicked);
+    connect(page_setup_btn, &QPushButton::clicked, this, &SheetDialog::Run_Page_Setup);
+    for (int i = 0; i < 9; ++i)
+        connect(alignButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { alignmentClicked(i + 1); });
+    connectPair(Row_Text, Row_Stepper, [this](QObject* sender) { Row_Changed(sender); });
+    connectPair(Col_Text, Col_Stepper, [this](QObject* sender) { Col_Changed(sender); });
+    connectPair(horz_mar_Text, horz_mar_Stepper, [this](QObject* sender) { Horz_Margin_Changed(sender); });
+    connectPair(vert_mar_Text, vert_mar_Stepper, [this](QObject* sender) { Vert_Margin_Changed(sender); });
+    connectPair(width_Text, width_Stepper, [this](QObject* sender) { Width_Changed(sender); });
+    connectPair(height_Text, height_Stepper, [this](QObject* sender) { Height_Changed(sender); });
+    // Total, From and To: the field and its arrows follow each other, typing is checked.
+    for (auto pair : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
+                      std::pair{To_Text, To_Stepper}}) {
+        QLineEdit* field = pair.first;
+        tw::Stepper* stepper = pair.second;
+        connect(field, &QLineEdit::editingFinished, this,
+                [field, stepper] { sheetcontrols::syncWhole(field, field, stepper); });
+        connect(stepper, &QSpinBox::valueChanged, this,
+                [field, stepper] { sheetcontrols::syncWhole(stepper, field, stepper); });
+        connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
+    }
+}
