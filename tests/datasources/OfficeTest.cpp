@@ -4,6 +4,7 @@
 #include "DatasourcesTestSupport.h"
 #include "IndependentCheck.h"
 #include "datasources/SpreadsheetWriter.h"
+#include "export/ValueListExport.h"
 #include "platform/Places.h"
 
 #include <QDir>
@@ -15,18 +16,16 @@
 
 namespace {
 
+// The value list as its Export command writes it: a heading row over four text columns.
+const QList<BarcodeValueRow> kValueList = {
+    {"12", "H", "F", "2"}, {"007", "", "Fü", "1"}, {"Ørsted", "x", "", "1000"}};
+
 const SpreadsheetTable kOurTable = {
-    {"Batch Value"},
-    {"1"},
-    {"007"},
-    {"x & <y>"},
-    {"12345678901234567890"},
-    {"-2.5"},
-    {" padded "},
+    {"Batch Value"}, {"1"}, {"007"}, {"x & <y>"}, {"12345678901234567890"}, {"-2.5"}, {" padded "},
 };
 
 class OfficeTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         tw::setResourceFolderOverride(QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES_DIR));
@@ -35,9 +34,12 @@ protected:
         QDir().mkpath(in);
         ASSERT_TRUE(SpreadsheetWriter::WriteWorkbook(in + QStringLiteral("/ours.xlsx"), kOurTable, false));
         QStringList inputs;
-        for (const QString& name : QDir(dstest::sourceDir() + QStringLiteral("/office")).entryList({QStringLiteral("*.fods")}))
+        for (const QString& name :
+             QDir(dstest::sourceDir() + QStringLiteral("/office")).entryList({QStringLiteral("*.fods")}))
             inputs.append(dstest::sourceDir() + QStringLiteral("/office/") + name);
         inputs.append(in + QStringLiteral("/ours.xlsx"));
+        ASSERT_TRUE(Write_Value_List(in + QStringLiteral("/valuelist.xlsx"), kValueList));
+        inputs.append(in + QStringLiteral("/valuelist.xlsx"));
         const QString profile = QUrl::fromLocalFile(scratch_->path() + QStringLiteral("/profile")).toString();
         QByteArray out;
         const int code = dstest::runProgram(
@@ -81,7 +83,8 @@ TEST_F(OfficeTest, RichTextFormulasAndEmptyHeadingsReadAsOpenpyxlReadsThem) {
     // What a user sees, spelled out.
     Excel_Sheet_Number = 1;
     EXPECT_EQ(dstest::trimmed(SpreadsheetWriter::ReadWorkbook(path, false).table),
-              SpreadsheetTable({{"Text", "Sum", "Joined"}, {"Hello", "3", "abc"}, {"plain and bold", "7.5", "007"}}));
+              SpreadsheetTable(
+                  {{"Text", "Sum", "Joined"}, {"Hello", "3", "abc"}, {"plain and bold", "7.5", "007"}}));
     Excel_Sheet_Number = 2;
     EXPECT_EQ(SpreadsheetWriter::ReadData_only_column().table,
               SpreadsheetTable({{"First", "Untitled Column 2", "Third", "Untitled Column 4"}}));
@@ -95,6 +98,16 @@ TEST_F(OfficeTest, OurWorkbookOpensInLibreOffice) {
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(dstest::dumpedTexts(dumped, 0), kOurTable);
     EXPECT_EQ(dstest::dumpedKinds(dumped, 0), QStringList({"s", "n", "s", "s", "s", "n", "s"}));
+}
+
+TEST_F(OfficeTest, TheExportedValueListOpensInLibreOffice) {
+    const QString path = converted("valuelist.xlsx");
+    ASSERT_TRUE(QFileInfo::exists(path)) << "LibreOffice could not open the exported value list";
+    QString failure;
+    const QJsonObject dumped = dstest::dumpWithOpenpyxl({path}, &failure).value(path).toObject();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(dstest::dumpedTexts(dumped, 0), dstest::trimmed(Value_List_Table(kValueList)));
+    EXPECT_EQ(dstest::dumpedKinds(dumped, 0).value(1), QStringLiteral("n,s,s,n"));
 }
 
 } // namespace
