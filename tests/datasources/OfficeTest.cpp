@@ -21,11 +21,17 @@ const QList<BarcodeValueRow> kValueList = {
     {"12", "H", "F", "2"}, {"007", "", "Fü", "1"}, {"Ørsted", "x", "", "1000"}};
 
 const SpreadsheetTable kOurTable = {
-    {"Batch Value"}, {"1"}, {"007"}, {"x & <y>"}, {"12345678901234567890"}, {"-2.5"}, {" padded "},
+    {"Batch Value"},
+    {"1"},
+    {"007"},
+    {"x & <y>"},
+    {"12345678901234567890"},
+    {"-2.5"},
+    {" padded "},
 };
 
 class OfficeTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         tw::setResourceFolderOverride(QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES_DIR));
@@ -34,8 +40,7 @@ class OfficeTest : public ::testing::Test {
         QDir().mkpath(in);
         ASSERT_TRUE(SpreadsheetWriter::WriteWorkbook(in + QStringLiteral("/ours.xlsx"), kOurTable, false));
         QStringList inputs;
-        for (const QString& name :
-             QDir(dstest::sourceDir() + QStringLiteral("/office")).entryList({QStringLiteral("*.fods")}))
+        for (const QString& name : QDir(dstest::sourceDir() + QStringLiteral("/office")).entryList({QStringLiteral("*.fods")}))
             inputs.append(dstest::sourceDir() + QStringLiteral("/office/") + name);
         inputs.append(in + QStringLiteral("/ours.xlsx"));
         ASSERT_TRUE(Write_Value_List(in + QStringLiteral("/valuelist.xlsx"), kValueList));
@@ -83,8 +88,7 @@ TEST_F(OfficeTest, RichTextFormulasAndEmptyHeadingsReadAsOpenpyxlReadsThem) {
     // What a user sees, spelled out.
     Excel_Sheet_Number = 1;
     EXPECT_EQ(dstest::trimmed(SpreadsheetWriter::ReadWorkbook(path, false).table),
-              SpreadsheetTable(
-                  {{"Text", "Sum", "Joined"}, {"Hello", "3", "abc"}, {"plain and bold", "7.5", "007"}}));
+              SpreadsheetTable({{"Text", "Sum", "Joined"}, {"Hello", "3", "abc"}, {"plain and bold", "7.5", "007"}}));
     Excel_Sheet_Number = 2;
     EXPECT_EQ(SpreadsheetWriter::ReadData_only_column().table,
               SpreadsheetTable({{"First", "Untitled Column 2", "Third", "Untitled Column 4"}}));
