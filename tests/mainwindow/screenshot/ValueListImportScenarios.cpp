@@ -93,11 +93,12 @@ int valueListGeneratorScenario(SKTWindowController& c, const QString& out) {
 
 int valueListExportPanelScenario(SKTWindowController& c, const QString& out) {
     c.setListData_barcode({{"5901234123457", "Header", "Footer", "1"}});
-    return picture(out, [&] { c.Export_List_Button(); },
-                   [](QDialog& panel) {
-                       if (auto* name = panel.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                           name->setText(QStringLiteral("list.xlsx"));
-                       if (auto* format = panel.findChild<QComboBox*>(QStringLiteral("ext_btn")))
-                           format->setCurrentIndex(1);
-                   });
+    return picture(
+        out, [&] { c.Export_List_Button(); },
+        [](QDialog& panel) {
+            if (auto* name = panel.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QStringLiteral("list.xlsx"));
+            if (auto* format = panel.findChild<QComboBox*>(QStringLiteral("ext_btn")))
+                format->setCurrentIndex(1);
+        });
 }
