@@ -68,6 +68,9 @@ struct Window {
         c->window()->show();
         c->Barcode_Mode_Select();
         c->settings().data_source_chkbox->click();
+        // The window drawn once, as it is before a user can click Import.
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "datasources/BatchWizard.h"
 #include "datasources/DataTableView.h"
 #include "datasources/ImportValues.h"
+#include "datasources/SheetBoxLoading.h"
 #include "datasources/SpreadsheetImport.h"
 #include "datasources/SpreadsheetTable.h"
 #include "model/Alerts.h"
@@ -209,25 +210,7 @@ void Import_Excel::Load_Val_Thread(const QString& path) {
 }
 
 void Import_Excel::Load_file_Func(const QString& path) {
-    Show_Create_Modeless();
-    try {
-        const QSignalBlocker quiet(Sheet_ComboBox);
-        Sheet_ComboBox->clear();
-        QString failure;
-        sheetNumbers = Open_Workbook_Sheets(path, &failure);
-        if (!failure.isEmpty())
-            Show_NSLog_Message(failure);
-        for (int number : sheetNumbers)
-            Sheet_ComboBox->addItem(QStringLiteral("sheet%1").arg(number));
-    } catch (const std::exception& failure) {
-        Show_NSLog_Message(QString::fromUtf8(failure.what()));
-    }
-    if (Sheet_ComboBox->count() > 0) {
-        const QSignalBlocker quiet(Sheet_ComboBox);
-        Sheet_ComboBox->setCurrentIndex(0);
-        comboBoxSelectionDidChange(Sheet_ComboBox);
-    }
-    Hide_Destroy_Modeless();
+    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
 }
 
 void Import_Excel::comboBoxSelectionDidChange(QComboBox* sender) {

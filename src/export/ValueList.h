@@ -53,6 +53,8 @@ class ValueListModel : public QAbstractTableModel {
     bool isEmpty() const { return rows_.isEmpty(); }
     // Row `index`, or an empty row outside the list.
     BarcodeValueRow row(int index) const;
+    // Room for `rows` rows, so an import adding many does not move the list again and again.
+    void reserve(int rows) { rows_.reserve(rows); }
 
     // The table: columns keyed "Value", "Header", "Footer" and "PQ".
     static QString Column_Key(int column);

@@ -7,6 +7,10 @@
 #include "platform/TextFileReading.h"
 
 #include <QFileInfo>
+#include <QStringView>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -16,8 +20,10 @@ bool stopped(const std::atomic<uint8_t>* stop) { return stop && stop->load() != 
 // it added at the end.
 class RowWriter {
   public:
-    RowWriter(const QList<BarcodeValueRow>& old, bool atStart) : existing_(int(old.size())) {
+    RowWriter(const QList<BarcodeValueRow>& old, bool atStart, qsizetype incoming = 0) : existing_(int(old.size())) {
         list_.setRows(old);
+        if (incoming > 0)
+            list_.reserve(int(std::min<qsizetype>(old.size() + incoming, std::numeric_limits<int>::max())));
         next_ = atStart ? 0 : existing_;
         before_ = atStart ? 0 : existing_;
     }
@@ -51,13 +57,13 @@ class RowWriter {
 ValueListImport stoppedImport() { return {}; }
 
 // A line is tab-separated when one of its lines has a second field of two or more characters.
-bool tabSeparated(const QStringList& lines) {
-    for (const QString& line : lines) {
+bool tabSeparated(const QList<QStringView>& lines) {
+    for (const QStringView line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab < 0)
             continue;
         const qsizetype end = line.indexOf(QLatin1Char('\t'), tab + 1);
-        if (Trim_Str(line.mid(tab + 1, end < 0 ? -1 : end - tab - 1)).size() > 1)
+        if (Trim_Str(line.mid(tab + 1, end < 0 ? -1 : end - tab - 1).toString()).size() > 1)
             return true;
     }
     return false;
@@ -80,10 +86,11 @@ const QString& part(const BarcodeValueRow& row, int column) {
 
 ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
                                      const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
-    RowWriter writer(old, atStart);
     const bool ticked[4] = {parts.value, parts.header, parts.footer, parts.pq};
     if (csv) {
-        for (const QString& field : Csv_Fields(text)) {
+        const QStringList fields = Csv_Fields(text);
+        RowWriter writer(old, atStart, fields.size());
+        for (const QString& field : fields) {
             if (stopped(stop))
                 return stoppedImport();
             const QString value = Trim_Str(field);
@@ -97,7 +104,9 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
         }
         return writer.finish();
     }
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // Views into the text: a large file is not copied line by line and field by field.
+    const QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
+    RowWriter writer(old, atStart, lines.size());
     const bool separated = tabSeparated(lines);
     // The slot each ticked part takes: 1, 2, ... in the order Value, Header, Footer, PQ.
     int slot[4] = {0, 0, 0, 0};
@@ -105,12 +114,12 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
     for (int c = 0; c < 4; ++c)
         if (ticked[c])
             slot[c] = nextSlot++;
-    for (const QString& line : lines) {
+    for (const QStringView line : lines) {
         if (stopped(stop))
             return stoppedImport();
         if (line.isEmpty())
             continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+        const QList<QStringView> fields = line.split(QLatin1Char('\t'));
         const BarcodeValueRow before = writer.old();
         BarcodeValueRow row = before;
         for (int c = 0; c < 4; ++c) {
@@ -119,14 +128,14 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
                 continue;
             QString text;
             if (k == 1) {
-                text = Trim_Str(fields.front());
+                text = Trim_Str(fields.front().toString());
             } else if (fields.size() >= k) {
-                text = Trim_Str(fields.at(k - 1));
+                text = Trim_Str(fields.at(k - 1).toString());
                 // An empty field keeps the text of the part it would have filled.
                 if (text.isEmpty() && separated)
                     text = part(before, c);
             } else {
-                text = separated ? part(before, c) : Trim_Str(fields.back());
+                text = separated ? part(before, c) : Trim_Str(fields.back().toString());
             }
             part(row, c) = text;
         }
@@ -167,7 +176,7 @@ ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,
                                       bool headingRow, const ValueListSheetColumns& columns, bool atStart,
                                       const std::atomic<uint8_t>* stop) {
-    RowWriter writer(old, atStart);
+    RowWriter writer(old, atStart, sheet.size());
     const int chosen[4] = {columns.value, columns.header, columns.footer, columns.pq};
     for (qsizetype r = headingRow ? 1 : 0; r < sheet.size(); ++r) {
         if (stopped(stop))

@@ -64,6 +64,10 @@ class ExportWindow;
 class BarcodeWindow;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
+namespace tw {
+struct FileChooserRequest;
+class AccessoryViewController;
+} // namespace tw
 class SaveChangesHost;
 class DrawingTools;
 class MainWindowCanvasCommands;
@@ -672,6 +676,9 @@ class SKTWindowController : public QObject,
     // The value list's export (value list export command file): the chosen path, "" on cancel.
     QString Export_list_method_2();
     void Export_List_Button();
+    // The save panel of the last export (a new one each time) and the format accessory in it.
+    std::shared_ptr<tw::FileChooserRequest> savePanel;
+    tw::AccessoryViewController* accessoryVC = nullptr;
     int Import_Error_Rerult = 0;
     void Move_And_Replace_List_Item(int from, int to);
     void List_Operation_Button_State();

@@ -1,8 +1,8 @@
 // The value list's Export command: the list as a workbook or tab-separated text, the format
 // chosen under the save panel's file list. The file is written beside the target and renamed, so
 // a failure leaves the file that was there.
-#include "mainwindow/SKTWindowController.h"
 #include "mainwindow/LoggedOperation.h"
+#include "mainwindow/SKTWindowController.h"
 
 #include "export/ExportGlobals.h"
 #include "export/KeepReplace.h"
@@ -12,20 +12,21 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "output/progress/PleaseWait.h"
+#include "platform/AccessoryViewController.h"
 #include "platform/FileChooser.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
 
 QString SKTWindowController::Export_list_method_2() {
-    tw::FileChooserRequest request;
-    request.kind = tw::FileChooserKind::Save;
-    request.title = QStringLiteral("Export List");
-    request.suggestedName = QStringLiteral("Untitled.xlsx");
-    request.extensions = {QStringLiteral("xlsx"), QStringLiteral("txt")};
-    request.accessoryComboName = QStringLiteral("ext_btn");
-    request.accessoryChoices = {QStringLiteral("xlsx"), QStringLiteral("txt")};
-    const QString path = tw::runFileChooser(request);
+    // A new panel for every export; the format accessory is the one the series wizard shares.
+    savePanel = std::make_shared<tw::FileChooserRequest>();
+    savePanel->kind = tw::FileChooserKind::Save;
+    savePanel->title = QStringLiteral("Export List");
+    savePanel->suggestedName = QStringLiteral("Untitled.xlsx");
+    savePanel->extensions = {QStringLiteral("xlsx"), QStringLiteral("txt")};
+    accessoryVC = &tw::AccessoryViewController::aVC();
+    const QString path = accessoryVC->run(*savePanel);
     if (!path.isEmpty())
         window()->raise();
     return path;

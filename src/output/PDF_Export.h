@@ -5,6 +5,7 @@
 // progress panel; the window stays open for the next export. What it shares with the print window
 // (the fields with their arrows, the total and range, the fitting pass, the paper's values, the
 // alignment buttons, the sheet preview, the opening by mode) lives in SheetDialog.
+#include "export/ExportMessages.h"
 #include "output/SheetDialog.h"
 #include "platform/Picture.h"
 
@@ -32,8 +33,8 @@ class RadioMatrix;
 class Stepper;
 } // namespace tw
 
-// The message when the destination folder cannot be made.
-extern const QString unable_saving_Msg;
+// unable_saving_Msg: the message when the destination folder cannot be made (the image exports'
+// own, so a program linking both has one definition).
 
 class PDF_Export : public SheetDialog {
     Q_OBJECT

@@ -17,17 +17,20 @@ void AccessoryViewController::attachTo(FileChooserRequest& request) const {
     request.accessoryExtensionForRow = &AccessoryViewController::selectFormat;
 }
 
+QString AccessoryViewController::run(FileChooserRequest& savePanel) {
+    attachTo(savePanel);
+    const FileChooserAnswer answer = runFileChooserWithAccessory(savePanel);
+    chosenRow = answer.accessoryRow;
+    return answer.path;
+}
+
 QString Run_Save_Panel_With_Format(const QString& title, const QString& suggestedName) {
     FileChooserRequest request;
     request.kind = FileChooserKind::Save;
     request.title = title;
     request.suggestedName = suggestedName;
     request.extensions = {QStringLiteral("xlsx"), QStringLiteral("txt")};
-    AccessoryViewController& accessory = AccessoryViewController::aVC();
-    accessory.attachTo(request);
-    const FileChooserAnswer answer = runFileChooserWithAccessory(request);
-    accessory.chosenRow = answer.accessoryRow;
-    return answer.path;
+    return AccessoryViewController::aVC().run(request);
 }
 
 } // namespace tw

@@ -15,6 +15,9 @@ class AccessoryViewController {
     static QString selectFormat(int row);
     // Puts the accessory into a save panel's request, its first row chosen.
     void attachTo(FileChooserRequest& request) const;
+    // Puts the accessory into `savePanel`, runs it and remembers the row chosen; answers the
+    // chosen path, or the empty text when cancelled.
+    QString run(FileChooserRequest& savePanel);
     // The row chosen in the last panel it was put into (-1 before any).
     int chosenRow = -1;
 

@@ -4,6 +4,7 @@
 #include "DatasourcesTestSupport.h"
 #include "IndependentCheck.h"
 #include "datasources/SpreadsheetWriter.h"
+#include "export/ValueListExport.h"
 #include "platform/Places.h"
 
 #include <QDir>
@@ -14,6 +15,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The value list as its Export command writes it: a heading row over four text columns.
+const QList<BarcodeValueRow> kValueList = {
+    {"12", "H", "F", "2"}, {"007", "", "Fü", "1"}, {"Ørsted", "x", "", "1000"}};
 
 const SpreadsheetTable kOurTable = {
     {"Batch Value"},
@@ -38,6 +43,8 @@ protected:
         for (const QString& name : QDir(dstest::sourceDir() + QStringLiteral("/office")).entryList({QStringLiteral("*.fods")}))
             inputs.append(dstest::sourceDir() + QStringLiteral("/office/") + name);
         inputs.append(in + QStringLiteral("/ours.xlsx"));
+        ASSERT_TRUE(Write_Value_List(in + QStringLiteral("/valuelist.xlsx"), kValueList));
+        inputs.append(in + QStringLiteral("/valuelist.xlsx"));
         const QString profile = QUrl::fromLocalFile(scratch_->path() + QStringLiteral("/profile")).toString();
         QByteArray out;
         const int code = dstest::runProgram(
@@ -95,6 +102,16 @@ TEST_F(OfficeTest, OurWorkbookOpensInLibreOffice) {
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(dstest::dumpedTexts(dumped, 0), kOurTable);
     EXPECT_EQ(dstest::dumpedKinds(dumped, 0), QStringList({"s", "n", "s", "s", "s", "n", "s"}));
+}
+
+TEST_F(OfficeTest, TheExportedValueListOpensInLibreOffice) {
+    const QString path = converted("valuelist.xlsx");
+    ASSERT_TRUE(QFileInfo::exists(path)) << "LibreOffice could not open the exported value list";
+    QString failure;
+    const QJsonObject dumped = dstest::dumpWithOpenpyxl({path}, &failure).value(path).toObject();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(dstest::dumpedTexts(dumped, 0), dstest::trimmed(Value_List_Table(kValueList)));
+    EXPECT_EQ(dstest::dumpedKinds(dumped, 0).value(1), QStringLiteral("n,s,s,n"));
 }
 
 } // namespace

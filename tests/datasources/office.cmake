@@ -4,6 +4,6 @@ tagwright_test(spreadsheet_office_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/IndependentCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OfficeTest.cpp
-  LIBS tagwright_datasources tagwright_datasources_test_support
+  LIBS tagwright_datasources tagwright_datasources_test_support tagwright_export
   LABELS libreoffice
   TIMEOUT 300)

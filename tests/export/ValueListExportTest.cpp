@@ -49,9 +49,12 @@ TEST(ValueListExport, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(readAll(path), Value_List_Text(kRows));
 }
 
+// Written to a file and read back with all four parts ticked, At Start, into an empty list.
 TEST(ValueListExport, TextComesBackThroughTheImport) {
-    const ValueListImport back =
-        Text_Into_Value_List({}, QString::fromUtf8(Value_List_Text(kRows)).trimmed(), false, {true, true, true, true}, true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.txt"));
+    ASSERT_TRUE(Write_Value_List(path, kRows));
+    const ValueListImport back = File_Into_Value_List({}, path, {true, true, true, true}, true);
     ASSERT_TRUE(back.success);
     EXPECT_EQ(back.rows, kRows);
 }

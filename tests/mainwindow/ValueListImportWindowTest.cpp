@@ -1,37 +1,17 @@
 // The value list's Import and Spreadsheet buttons through the real main window in the barcode
 // setting mode with batch on: the options window and the spreadsheet window acted on through
 // their controls, their messages, Cancel, and the names of their controls.
-#include "MainWindowFixture.h"
-#include "support/FiringClock.h"
-#include "support/FixedFileChooser.h"
-#include "support/ScriptedAlerts.h"
-#include "support/ScriptedModalRunner.h"
+#include "ValueListWindowFixture.h"
 
 #include "export/Import_Excel_Barcode.h"
 #include "export/Import_From_Txt_File.h"
-#include "export/ValueList.h"
 #include "export/ValueListExport.h"
 #include "output/progress/ProgressRunner.h"
-#include "platform/FileChooser.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <ostream>
-
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const BarcodeValueRow& r, std::ostream* os) {
-    *os << '(' << r.value.toStdString() << ", " << r.header.toStdString() << ", " << r.footer.toStdString() << ", "
-        << r.printQuantity.toStdString() << ')';
-}
 
 namespace {
 
@@ -45,45 +25,8 @@ bool writeWorkbook(const QString& path) {
         "import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Codes'\n"
         "ws.append(['Code', 'Name', 'Qty'])\nws.append(['A1', 'Apple', 3])\nws.append(['B2', 'Pear', 5])\n"
         "other = wb.create_sheet('Other', 0)\nother.append(['X'])\nother.append(['wrong'])\nwb.save(sys.argv[1])\n");
-    QProcess python;
-    python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, path});
-    return python.waitForFinished(60000) && python.exitCode() == 0;
+    return runPython(script, path);
 }
-
-struct ValueListImportWindow : ::testing::Test {
-    void SetUp() override {
-        w = buildWindow(Edition::Full);
-        c = w->controller;
-        c->applicationDidFinishLaunching();
-        c->Barcode_Mode_Select();
-        tw::setFileChooser(chooser);
-        w->find<QCheckBox>("data_source_chkbox")->click();
-        c->setListData_barcode({{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"}});
-        c->Update_List_Count();
-    }
-    void TearDown() override {
-        tw::setFileChooser(nullptr);
-        w.reset();
-        Barcode_Setting_Or_Designing_Mode = 0;
-        save_flag_des_mode = save_flag_barcode_mode = false;
-    }
-    QString file(const char* name, const QByteArray& bytes) {
-        const QString path = dir.filePath(QLatin1String(name));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
-    void click(const char* name) { w->find<QPushButton>(name)->click(); }
-
-    std::unique_ptr<BuiltWindow> w;
-    SKTWindowController* c = nullptr;
-    std::shared_ptr<QueuedChooser> chooser = std::make_shared<QueuedChooser>();
-    QTemporaryDir dir;
-    ScopedScriptedAlerts alerts;
-    ScopedScriptedModalRunner runner;
-    ScopedFiringClock clock;
-};
 
 } // namespace
 
@@ -238,13 +181,9 @@ TEST_F(ValueListImportWindow, AnExportedWorkbookComesBackThroughTheSpreadsheetWi
 
 TEST_F(ValueListImportWindow, ASheetOverTheRowCapGivesTheNoticeAndItsFirstRows) {
     const QString book = dir.filePath(QStringLiteral("big.xlsx"));
-    QProcess python;
-    python.start(QStringLiteral(TAGWRIGHT_PYTHON),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.append(['Code'])\n"
-                                 "for i in range(10001): ws.append(['c%d' % i])\nwb.save(sys.argv[1])\n"),
-                  book});
-    ASSERT_TRUE(python.waitForFinished(120000) && python.exitCode() == 0);
+    ASSERT_TRUE(runPython(QStringLiteral("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.append(['Code'])\n"
+                                         "for i in range(10001): ws.append(['c%d' % i])\nwb.save(sys.argv[1])\n"),
+                          book));
     c->setListData_barcode({});
     chooser->answers.push_back(book);
     Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();

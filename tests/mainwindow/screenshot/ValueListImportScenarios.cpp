@@ -21,10 +21,11 @@ namespace {
 
 class PictureRunner : public tw::ModalRunner {
   public:
-    PictureRunner(QString out, std::function<void()> before) : out_(std::move(out)), before_(std::move(before)) {}
+    PictureRunner(QString out, std::function<void(QDialog&)> before)
+        : out_(std::move(out)), before_(std::move(before)) {}
     bool written = false;
     int run(QDialog& dialog) override {
-        before_();
+        before_(dialog);
         dialog.show();
         QCoreApplication::processEvents();
         written = dialog.grab().save(out_);
@@ -34,10 +35,10 @@ class PictureRunner : public tw::ModalRunner {
 
   private:
     QString out_;
-    std::function<void()> before_;
+    std::function<void(QDialog&)> before_;
 };
 
-int picture(const QString& out, const std::function<void()>& open, std::function<void()> before) {
+int picture(const QString& out, const std::function<void()>& open, std::function<void(QDialog&)> before) {
     auto runner = std::make_shared<PictureRunner>(out, std::move(before));
     auto previous = tw::setModalRunner(runner);
     open();
@@ -55,7 +56,7 @@ int picture(const QString& out, const std::function<void()>& open, std::function
 int valueListImportOptionsScenario(SKTWindowController& c, const QString& out) {
     return picture(
         out, [&] { c.Load_text_file_Func(QStringLiteral("/home/user/Documents/codes.txt")); },
-        [] {
+        [](QDialog&) {
             Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
             options.chk_value->setChecked(true);
             options.chk_pq->setChecked(true);
@@ -68,7 +69,7 @@ int valueListSpreadsheetImportScenario(SKTWindowController& c, const QString& ou
     const QString book = writeGuestWorkbook(folder.path());
     return picture(
         out, [&] { Import_Excel_Barcode::defaultInstance()->Open_excel_Wnd(book, c.valueList()); },
-        [] {
+        [](QDialog&) {
             Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
             sheet.chk_value->setChecked(true);
             sheet.chk_header->setChecked(true);
@@ -79,7 +80,7 @@ int valueListSpreadsheetImportScenario(SKTWindowController& c, const QString& ou
 int valueListGeneratorScenario(SKTWindowController& c, const QString& out) {
     return picture(
         out, [&] { Generate_List_Barcode::defaultInstance()->Open_Wnd(c.valueList()); },
-        [] {
+        [](QDialog&) {
             Generate_List_Barcode& g = *Generate_List_Barcode::defaultInstance();
             g.from_txt->setText(QStringLiteral("1"));
             g.to_txt->setText(QStringLiteral("250"));
@@ -87,5 +88,17 @@ int valueListGeneratorScenario(SKTWindowController& c, const QString& out) {
             g.chk_value->setChecked(true);
             g.chk_pq->setChecked(true);
             g.End_Radio_Pressed();
+        });
+}
+
+int valueListExportPanelScenario(SKTWindowController& c, const QString& out) {
+    c.setListData_barcode({{"5901234123457", "Header", "Footer", "1"}});
+    return picture(
+        out, [&] { c.Export_List_Button(); },
+        [](QDialog& panel) {
+            if (auto* name = panel.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QStringLiteral("list.xlsx"));
+            if (auto* format = panel.findChild<QComboBox*>(QStringLiteral("ext_btn")))
+                format->setCurrentIndex(1);
         });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The screenshot tool's pictures of the value list's import and generator windows.
+// The screenshot tool's pictures of the value list's import, generator and export windows.
 #include <QString>
 
 class SKTWindowController;
@@ -10,3 +10,5 @@ int valueListImportOptionsScenario(SKTWindowController& c, const QString& out);
 int valueListSpreadsheetImportScenario(SKTWindowController& c, const QString& out);
 // The generator window: a sequence 1 to 250 with leading zeros into Value and PQ, At End.
 int valueListGeneratorScenario(SKTWindowController& c, const QString& out);
+// The export's save panel: "list.xlsx" typed, then the txt row of the format accessory chosen.
+int valueListExportPanelScenario(SKTWindowController& c, const QString& out);
