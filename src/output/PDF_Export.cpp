@@ -28,10 +28,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-const QString unable_saving_Msg =
-    QStringLiteral("Unable to continue saving barcode image.\n\nEither Destination Drive is inaccessible or there is no "
-                   "free space available in drive to save barcode image.");
-
 namespace {
 
 QPointer<PDF_Export> PDF_Export_Var;

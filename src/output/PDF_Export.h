@@ -5,6 +5,7 @@
 // progress panel; the window stays open for the next export. What it shares with the print window
 // (the fields with their arrows, the total and range, the fitting pass, the paper's values, the
 // alignment buttons, the sheet preview) is one implementation for both.
+#include "export/ExportMessages.h"
 #include "output/SheetControls.h"
 #include "output/SheetLayout.h"
 #include "platform/Picture.h"
@@ -32,9 +33,6 @@ namespace tw {
 class RadioMatrix;
 class Stepper;
 } // namespace tw
-
-// The message when the destination folder cannot be made.
-extern const QString unable_saving_Msg;
 
 class PDF_Export : public QDialog {
     Q_OBJECT
