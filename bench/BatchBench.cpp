@@ -262,6 +262,10 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
     for (auto _ : state) {
         state.PauseTiming();
         scratch = std::make_unique<QTemporaryDir>();
+        // Kept on request, to compare the files of two builds, and so that a whole-process
+        // figure paired with a generator that leaves its files holds no clean-up either.
+        if (qEnvironmentVariableIsSet("TAGWRIGHT_BENCH_KEEP_FILES"))
+            scratch->setAutoRemove(false);
         job.options.file_export_Path = scratch->path();
         state.ResumeTiming();
         const double threadStart = threadCpuSeconds();
