@@ -34,7 +34,9 @@ for case in EAN13 QR; do
     zint_args=(-b 58 --secure=1 --scale=4 --quietzones -i "$scratch/qr.txt")
   fi
   for run in $(seq "$runs"); do
-    a=$(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/batch_benchmark" \
+    # Our files stay, as zint's do: the scratch folder goes with both at the end.
+    a=$(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" TMPDIR="$scratch" TAGWRIGHT_BENCH_KEEP_FILES=1 \
+      "$build/bench/batch_benchmark" \
       --benchmark_filter="^BM_Export_${case}_Files/1000/0/")
     b=$(cpu zint "${zint_args[@]}" --batch --filetype=PNG -o "$scratch/zint/~~~~~.png")
     echo "$case run $run: ours ${a} s, zint ${b} s, ratio $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
