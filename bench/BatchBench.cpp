@@ -7,6 +7,7 @@
 // Arguments of each benchmark: the number of files, and for ours the worker threads (1: the
 // calling thread alone).
 #include "BenchSupport.h"
+#include "ExportBatchCase.h"
 #include "barcodegen/BarcodeBatch.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "export/ExportBarcodeBatch.h"
@@ -52,13 +53,8 @@ struct Symbology {
     QString (*value)(int);
 };
 
-QString ean13Value(int i) {
-    return QStringLiteral("590%1").arg(i, 9, 10, QLatin1Char('0'));
-}
-
-QString qrValue(int i) {
-    return QStringLiteral("https://example.com/item/%1").arg(i, 6, 10, QLatin1Char('0'));
-}
+using exportbatch::ean13Value;
+using exportbatch::qrValue;
 
 // EAN-13: bars of 20 mils (6 pixels at 300 dpi: zint's scale 3), 10 mm high (118 pixels: 20
 // modules); 770 x 195 pixels against zint's 678 x 168. QR Code: 60 points (250 pixels); the
@@ -229,12 +225,7 @@ BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterati
 // its files per second over the wall clock give how the batch scales over the cores.
 // (bench/export_batch_vs_zint.sh runs both pairs.)
 BarcodeGenSettings exportSettingsFor(const Symbology& symbology) {
-    BarcodeGenSettings s = settingsFor(symbology);
-    s.widthText = 10.0 / 3.0;
-    // Digits in proportion to bars of two pixels, as zint draws them at scale 1: 10 pixels.
-    s.value_font.pointSize = 1.2;
-    s.HeightText_2D = 30;
-    return s;
+    return exportbatch::settings(symbology.title, symbology.twoD);
 }
 
 void exportBatch(benchmark::State& state, const Symbology& symbology) {
@@ -262,6 +253,10 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
     for (auto _ : state) {
         state.PauseTiming();
         scratch = std::make_unique<QTemporaryDir>();
+        // Kept on request, to compare the files of two builds, and so that a whole-process
+        // figure paired with a generator that leaves its files holds no clean-up either.
+        if (qEnvironmentVariableIsSet("TAGWRIGHT_BENCH_KEEP_FILES"))
+            scratch->setAutoRemove(false);
         job.options.file_export_Path = scratch->path();
         state.ResumeTiming();
         const double threadStart = threadCpuSeconds();

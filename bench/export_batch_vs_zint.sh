@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # The barcode setting mode's image export (Write_Barcode_Batch, as the export worker runs it)
 # writing 1,000 EAN-13 and 1,000 QR Code PNG files, against zint --batch writing the same values
-# at the same module size in pixels. Each side is a whole process timed by /usr/bin/time; the
-# CPU seconds (user + sys) of each are printed with their ratio. Builds the benchmarks optimised
-# first (as the README says). Pass the number of runs of each (default 3).
+# at the same module size in pixels. Each side is a whole process timed by /usr/bin/time, each
+# writing into a new empty folder; the CPU seconds (user + sys) of each are printed with their
+# ratio, ours on the job's thread alone and on every core. Ours is export_batch_run, the batch
+# without a benchmark harness around it. Builds optimised first (as the README says). Pass the
+# number of runs of each (default 3).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
 runs=${1:-3}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF \
   -DTAGWRIGHT_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target batch_benchmark >/dev/null
+cmake --build "$build" --target export_batch_run >/dev/null
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -22,21 +24,24 @@ with open(f"{folder}/ean13.txt", "w") as f:
 with open(f"{folder}/qr.txt", "w") as f:
     f.writelines(f"https://example.com/item/{i:06d}\n" for i in range(1000))
 PY
-mkdir -p "$scratch/zint"
 cpu() { # command...: the CPU seconds of the whole process
   /usr/bin/time -f '%U %S' -o "$scratch/time" "$@" >/dev/null 2>&1
   awk '{ printf "%.3f", $1 + $2 }' "$scratch/time"
 }
-for case in EAN13 QR; do
-  if [ "$case" = EAN13 ]; then
+for case in ean13 qr; do
+  if [ "$case" = ean13 ]; then
     zint_args=(-b 13 --scale=1 --height=118 -i "$scratch/ean13.txt")
   else
     zint_args=(-b 58 --secure=1 --scale=4 --quietzones -i "$scratch/qr.txt")
   fi
-  for run in $(seq "$runs"); do
-    a=$(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/batch_benchmark" \
-      --benchmark_filter="^BM_Export_${case}_Files/1000/0/")
-    b=$(cpu zint "${zint_args[@]}" --batch --filetype=PNG -o "$scratch/zint/~~~~~.png")
-    echo "$case run $run: ours ${a} s, zint ${b} s, ratio $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
+  for workers in 1 0; do
+    for run in $(seq "$runs"); do
+      ours=$(mktemp -d "$scratch/ours.XXXX")
+      theirs=$(mktemp -d "$scratch/zint.XXXX")
+      a=$(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/export_batch_run" "$case" 1000 "$workers" "$ours")
+      b=$(cpu zint "${zint_args[@]}" --batch --filetype=PNG -o "$theirs/~~~~~.png")
+      echo "$case workers $workers run $run: ours ${a} s, zint ${b} s, ratio $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
+      rm -rf "$ours" "$theirs"
+    done
   done
 done

@@ -240,13 +240,20 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         }
         if (document_)
             document_->Enable_Disable_Undo_Registraion(false);
+        // Added in one insertion: one at a time, every addition would copy the growing list
+        // for its observers, and a design of a thousand objects would pay for a million.
+        SKTGraphicView::GraphicList added;
+        std::vector<int> at;
+        const int before = graphicView_ ? int(graphicView_->graphics().size()) : 0;
         for (auto& made : loaded.graphics) {
             std::shared_ptr<SKTGraphic> graphic(std::move(made));
             if (auto* picture = dynamic_cast<SKTImage*>(graphic.get()))
                 picture->setFilePath(picture->FilePath());
-            if (graphicView_)
-                graphicView_->appendGraphic(graphic);
+            at.push_back(before + int(added.size()));
+            added.push_back(std::move(graphic));
         }
+        if (graphicView_ && !added.empty())
+            graphicView_->insertGraphics(added, at);
         if (asLog)
             Set_Log_Name_In_Title();
     }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -292,6 +294,33 @@ QFontMetricsF scaledMetrics(const Font& font) {
     return QFontMetricsF(f);
 }
 
+// The vertical metrics of a font, taken once per thread: every barcode picture asks for its
+// texts' heights, and the font engine's metrics object is dear to make.
+struct VerticalMetrics {
+    double capHeight = 0;
+    double ascent = 0;
+    double descent = 0;
+    double height = 0;
+};
+
+const VerticalMetrics& verticalMetrics(const Font& font) {
+    constexpr size_t kKept = 8;
+    thread_local std::vector<std::pair<Font, VerticalMetrics>> kept;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].first == font) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front().second;
+        }
+    }
+    const QFontMetricsF metrics = scaledMetrics(font);
+    const VerticalMetrics made{metrics.capHeight() / kMeasuringScale, metrics.ascent() / kMeasuringScale,
+                               metrics.descent() / kMeasuringScale, metrics.height() / kMeasuringScale};
+    if (kept.size() == kKept)
+        kept.pop_back();
+    kept.insert(kept.begin(), {font, made});
+    return kept.front().second;
+}
+
 } // namespace
 
 QFont Font::toQFont() const {
@@ -301,16 +330,16 @@ QFont Font::toQFont() const {
 }
 
 double Font::capHeight() const {
-    return scaledMetrics(*this).capHeight() / kMeasuringScale;
+    return verticalMetrics(*this).capHeight;
 }
 double Font::ascender() const {
-    return scaledMetrics(*this).ascent() / kMeasuringScale;
+    return verticalMetrics(*this).ascent;
 }
 double Font::descender() const {
-    return scaledMetrics(*this).descent() / kMeasuringScale;
+    return verticalMetrics(*this).descent;
 }
 double Font::lineHeight() const {
-    return scaledMetrics(*this).height() / kMeasuringScale;
+    return verticalMetrics(*this).height;
 }
 double Font::widthOf(const QString& text) const {
     return scaledMetrics(*this).horizontalAdvance(text) / kMeasuringScale;

@@ -264,15 +264,25 @@ std::optional<PlistValue> plistFromFile(const QString& path, QString* error) {
         fail(error, QStringLiteral("property list too large"));
         return std::nullopt;
     }
-    // Read in pieces up to one byte past the limit: a file that grows while being read is
-    // still bounded, and a small file costs no buffer of the largest size.
+    // Read into one buffer of the file's size and a byte: a large design then costs one
+    // allocation and one copy, not a growing buffer copied at every piece. A file that turns out
+    // longer (it grows while being read, or tells no size) is read on, up to one byte past the
+    // limit, so it is still bounded.
     QByteArray data;
-    while (data.size() <= kMaxPlistBytes) {
-        const QByteArray piece = file.read(std::min<qint64>(qint64(1) << 20, kMaxPlistBytes + 1 - data.size()));
-        if (piece.isEmpty())
+    data.resize(qsizetype(std::min<qint64>(file.size(), kMaxPlistBytes) + 1));
+    qint64 got = 0;
+    for (;;) {
+        const qint64 n = file.read(data.data() + got, data.size() - got);
+        if (n <= 0)
             break;
-        data += piece;
+        got += n;
+        if (got == data.size()) {
+            if (got > kMaxPlistBytes)
+                break;
+            data.resize(qsizetype(std::min<qint64>(2 * got, kMaxPlistBytes + 1)));
+        }
     }
+    data.truncate(qsizetype(got));
     return plistFromData(data, error);
 }
 

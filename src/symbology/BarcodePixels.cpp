@@ -350,13 +350,29 @@ QImage paintGreyLinearWithTexts(const BarcodeLayout& snapped, int wide, int high
     uchar* bits = levels.bits();
     const qsizetype perLine = levels.bytesPerLine();
     const uchar background = levelOf(premultiplied(snapped.background));
-    for (int y = 0; y < high; ++y)
-        std::memset(bits + y * perLine, background, size_t(wide));
     const uchar bar = levelOf(premultiplied(snapped.barColor));
+    // Between two consecutive bar ends (top or bottom) every row is the same: each such slab's
+    // first row is laid bar by bar and copied down.
+    std::vector<QRect> areas;
+    std::vector<int> edges = {0, high};
     for (const tw::Rect& r : snapped.bars) {
         const QRect area = onPixels(r, fx, fy, high).intersected(QRect(0, 0, wide, high));
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            std::memset(bits + y * perLine + area.left(), bar, size_t(area.width()));
+        if (area.isEmpty())
+            continue;
+        areas.push_back(area);
+        edges.push_back(area.top());
+        edges.push_back(area.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        uchar* first = bits + edges[i] * perLine;
+        std::memset(first, background, size_t(wide));
+        for (const QRect& area : areas)
+            if (area.top() <= edges[i] && edges[i] <= area.bottom())
+                std::memset(first + area.left(), bar, size_t(area.width()));
+        for (int y = edges[i] + 1; y < edges[i + 1]; ++y)
+            std::memcpy(bits + y * perLine, first, size_t(wide));
     }
 
     const std::optional<BarcodeLayoutText>* texts[] = {&snapped.leftCaption, &snapped.centreText,
@@ -383,6 +399,11 @@ QImage paintGreyLinearWithTexts(const BarcodeLayout& snapped, int wide, int high
         for (int y = top; y < bottom; ++y) {
             const uchar* in = bits + y * perLine;
             QRgb* out = reinterpret_cast<QRgb*>(rows.scanLine(y - top));
+            // Most rows repeat the one above.
+            if (y > top && std::memcmp(in, in - perLine, size_t(wide)) == 0) {
+                std::memcpy(out, rows.constScanLine(y - top - 1), size_t(wide) * 4);
+                continue;
+            }
             for (int x = 0; x < wide; ++x)
                 out[x] = grey[in[x]];
         }

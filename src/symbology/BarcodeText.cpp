@@ -2,6 +2,7 @@
 
 #include "platform/Path.h"
 #include "symbology/BarcodeTextCache.h"
+#include "symbology/DigitGlyphs.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -13,6 +14,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -112,14 +115,53 @@ const QPainterPath& outlinesOf(const LaidOutLine& line) {
     return *line.outlines;
 }
 
-// The text's lines with their glyph outlines, laid out once per font, size, kerning and text.
+// What laying out texts with one font, size and kerning needs, made once per thread.
+struct LayoutFont {
+    tw::Font font;
+    double kerning = 0;
+    QFont qfont;
+    QString key; // the start of the text cache's keys
+    std::optional<DigitGlyphs> digits;
+};
+
+const LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
+    // A few fonts at a time: a batch draws its header, value line and footer over and over.
+    constexpr size_t kKept = 16;
+    thread_local std::vector<std::unique_ptr<LayoutFont>> kept;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const double k = kept[i]->kerning;
+        if (kept[i]->font == font && (k == kerning || (std::isnan(k) && std::isnan(kerning)))) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return *kept.front();
+        }
+    }
+    auto made = std::make_unique<LayoutFont>();
+    made->font = font;
+    made->kerning = kerning;
+    made->qfont = layoutFont(font, kerning);
+    made->key = made->qfont.key() + QLatin1Char('\x1f') + QString::number(kerning, 'g', 17) + QLatin1Char('\x1f');
+    made->digits = DigitGlyphs::of([&](const QString& text) { return layOutAfresh(text, made->qfont); });
+    if (kept.size() == kKept)
+        kept.pop_back();
+    kept.insert(kept.begin(), std::move(made));
+    return *kept.front();
+}
+
+// The text's lines with their glyph outlines, laid out once per font, size, kerning and text; a
+// value line of digits once per form (DigitGlyphs) where the font allows.
 std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning) {
     if (text.isEmpty())
         return std::make_shared<const LaidOutText>();
-    const QFont qfont = layoutFont(font, kerning);
-    const QString key = qfont.key() + QLatin1Char('\x1f') + QString::number(kerning, 'g', 17) +
-                        QLatin1Char('\x1f') + text;
-    return Cached_Barcode_Text(key, [&] { return layOutAfresh(text, qfont); });
+    const LayoutFont& laid = layoutFontOf(font, kerning);
+    if (laid.digits) {
+        const QString form = DigitGlyphs::formOf(text);
+        if (!form.isNull()) {
+            const auto formLines = Cached_Barcode_Text(laid.key + form, [&] { return layOutAfresh(form, laid.qfont); });
+            if (std::optional<LaidOutText> lines = laid.digits->withDigits(*formLines, text))
+                return std::make_shared<const LaidOutText>(std::move(*lines));
+        }
+    }
+    return Cached_Barcode_Text(laid.key + text, [&] { return layOutAfresh(text, laid.qfont); });
 }
 
 tw::Size sizeOf(const LaidOutText& lines) {

@@ -62,8 +62,17 @@ void NKDAbstractUPCEANBarcode::calculateWidth() {
     setWidth(float(completeBarcode().size()) * barWidth() * 1.2f);
 }
 
+int NKDAbstractUPCEANBarcode::moduleCount() const {
+    if (countedModules_ < 0 || countedContent_ != content() || countedCheck_ != checkDigit()) {
+        countedContent_ = content();
+        countedCheck_ = checkDigit();
+        countedModules_ = int(completeBarcode().size());
+    }
+    return countedModules_;
+}
+
 float NKDAbstractUPCEANBarcode::barBottom(int index) const {
-    if (isGuardBar(index, int(completeBarcode().size())))
+    if (isGuardBar(index, moduleCount()))
         return 3.6f;
     return captionHeight() * 72;
 }

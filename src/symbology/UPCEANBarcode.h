@@ -53,6 +53,14 @@ class NKDAbstractUPCEANBarcode : public NKDBarcode {
     // The first digits in L patterns, the centre guard, the next digits and the check digit in
     // R patterns.
     std::string leftAndRightHalves(int leftDigits, int rightDigits) const;
+
+  private:
+    // The length of completeBarcode(), which barBottom needs for every bar: counted once per value
+    // and check digit.
+    int moduleCount() const;
+    mutable QString countedContent_;
+    mutable char countedCheck_ = 0;
+    mutable int countedModules_ = -1;
 };
 
 class NKDEAN13Barcode : public NKDAbstractUPCEANBarcode {

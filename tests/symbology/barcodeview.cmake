@@ -4,4 +4,5 @@ tagwright_test(barcodeview_tests
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/TwoDLayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/OffscreenViewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/ViewDecodeTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeview/DigitGlyphsTest.cpp
   LIBS tagwright_symbology tagwright_test_decode)

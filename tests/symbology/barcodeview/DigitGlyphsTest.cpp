@@ -1,0 +1,102 @@
+// A value line of digits from its form's layout: taken only from a font whose digits all
+// advance alike and never interact, and then the shaper's line to the last glyph.
+#include "symbology/DigitGlyphs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stand-in shaper. Digit d is glyph 10 + d, a space glyph 3, a tab no glyph (as the real shaper
+// gives); tabs stop every 20 points. Digits advance 6 points, or 6 + d/8 when `proportional`;
+// "17" draws the 7 a quarter point closer when `kernSeventeen`; a space before a 4 is narrower
+// when `kernSpaceFour`; digit `missing` has no glyph (0).
+struct FakeShaper {
+    bool proportional = false;
+    bool kernSeventeen = false;
+    bool kernSpaceFour = false;
+    int missing = -1;
+
+    LaidOutText operator()(const QString& text) const {
+        LaidOutRun run;
+        run.family = QStringLiteral("Fake");
+        run.pointSize = 10;
+        double x = 0.5;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\t')) {
+                x = (std::floor(x / 20) + 1) * 20;
+                continue;
+            }
+            if (c == QLatin1Char(' ')) {
+                run.glyphs.append(3);
+                run.baselines.append(QPointF(x, 9.25));
+                x += kernSpaceFour && i + 1 < text.size() && text[i + 1] == QLatin1Char('4') ? 2.5 : 3;
+                continue;
+            }
+            const int d = c.unicode() - u'0';
+            if (kernSeventeen && i > 0 && text[i - 1] == QLatin1Char('1') && d == 7)
+                x -= 0.25;
+            run.glyphs.append(d == missing ? 0 : quint32(10 + d));
+            run.baselines.append(QPointF(x, 9.25));
+            x += proportional ? 6 + d / 8.0 : 6;
+        }
+        LaidOutLine line;
+        line.width = x - 0.5;
+        line.height = 12;
+        line.runs.push_back(run);
+        return {line};
+    }
+};
+
+TEST(DigitGlyphs, TakenOnlyFromFontsWhoseDigitsNeverInteractAndThenEqualTheShaper) {
+    const struct {
+        const char* what;
+        FakeShaper shaper;
+        bool taken;
+    } cases[] = {
+        {"tabular digits", FakeShaper{}, true},
+        {"proportional digits", FakeShaper{true}, false},
+        {"a kerning pair of digits", FakeShaper{false, true}, false},
+        {"a kerning pair of a space and a digit", FakeShaper{false, false, true}, false},
+        {"a digit without a glyph", FakeShaper{false, false, false, 4}, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<DigitGlyphs> digits = DigitGlyphs::of(c.shaper);
+        ASSERT_EQ(digits.has_value(), c.taken) << c.what;
+        if (!digits)
+            continue;
+        for (const char* value : {"0", "5901234123457", "  590123\t412345", "  590123\t412345\t", "1 7\t17"}) {
+            const QString text = QString::fromLatin1(value);
+            const QString form = DigitGlyphs::formOf(text);
+            const std::optional<LaidOutText> lines = digits->withDigits(c.shaper(form), text);
+            ASSERT_TRUE(lines.has_value()) << value;
+            const LaidOutText shaped = c.shaper(text);
+            EXPECT_EQ((*lines)[0].width, shaped[0].width) << value;
+            EXPECT_EQ((*lines)[0].runs[0].glyphs, shaped[0].runs[0].glyphs) << value;
+            EXPECT_EQ((*lines)[0].runs[0].baselines, shaped[0].runs[0].baselines) << value;
+        }
+    }
+}
+
+TEST(DigitGlyphs, OnlyLinesOfDigitsSpacesAndTabsHaveAForm) {
+    const struct {
+        const char* text;
+        const char* form; // null: none
+    } cases[] = {{"5901234123457", "0000000000000"},
+                 {"  590123\t412345\t", "  000000\t000000\t"},
+                 {"", nullptr},
+                 {" \t ", nullptr},
+                 {"12a", nullptr},
+                 {"-1", nullptr},
+                 {"\u0661\u0662", nullptr},
+                 {"1\n2", nullptr}};
+    for (const auto& c : cases) {
+        const QString form = DigitGlyphs::formOf(QString::fromUtf8(c.text));
+        if (c.form)
+            EXPECT_EQ(form, QString::fromLatin1(c.form)) << c.text;
+        else
+            EXPECT_TRUE(form.isNull()) << c.text;
+    }
+}
+
+} // namespace
