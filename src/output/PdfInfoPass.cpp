@@ -1,44 +1,248 @@
-// The libqpdf pass over a finished PDF. Built as C++17: libqpdf's headers do not compile as
-// C++20 with this compiler and library.
-#include "output/PdfFile.h"
+// The libqpdf passes over the part files of an exported PDF. Built as C++17: libqpdf's headers do
+// not compile as C++20 with this compiler and library.
+#include "output/PdfParts.h"
 
 #include <QFile>
 
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
+struct PdfPart {
+    QPDF pdf;
+    std::vector<QPDFPageObjectHelper> pages;
+};
+
 namespace {
+
 QPDFObjectHandle number(double value) {
     return QPDFObjectHandle::newReal(value, 4, true);
 }
+
+// A number to a thousandth, as short as it can be written ("12.5", "-3", "0.125").
+std::string thousandths(double value) {
+    const long long n = std::llround(value * 1000.0);
+    const unsigned long long magnitude = n < 0 ? 0ULL - (unsigned long long)n : (unsigned long long)n;
+    std::string s = std::to_string(magnitude / 1000);
+    unsigned fraction = unsigned(magnitude % 1000);
+    if (fraction != 0) {
+        char digits[5] = {'.', char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10), 0};
+        int end = 4;
+        while (digits[end - 1] == '0')
+            --end;
+        s.append(digits, size_t(end));
+    }
+    return n < 0 ? "-" + s : s;
+}
+
+// A number as written, without trailing zeros after its point.
+std::string trimmed(std::string s) {
+    if (s.find('.') == std::string::npos)
+        return s;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    if (s.empty() || s == "-" || s == "+")
+        s += '0';
+    return s;
+}
+
+double valueOf(const std::string& text) {
+    double value = 0;
+    const char* begin = text.data();
+    if (*begin == '+')
+        ++begin;
+    std::from_chars(begin, text.data() + text.size(), value);
+    return value;
+}
+
+// Page content as the writer makes it, written again compact: path coordinates to a thousandth of
+// a point (a third of a micrometre), other numbers without their trailing zeros, and each closed
+// rectangle drawn as five points written as one `re` (same corner, same direction), which is how
+// barcode bars arrive. Everything else passes as it is.
+class CompactContent : public QPDFObjectHandle::TokenFilter {
+  public:
+    void handleToken(QPDFTokenizer::Token const& token) override {
+        switch (token.getType()) {
+        case QPDFTokenizer::tt_space:
+        case QPDFTokenizer::tt_comment:
+            return;
+        case QPDFTokenizer::tt_integer:
+        case QPDFTokenizer::tt_real:
+            operands_.push_back(token.getValue());
+            numbers_.push_back(true);
+            return;
+        case QPDFTokenizer::tt_word:
+            operatorToken(token.getValue());
+            return;
+        default:
+            // Names, strings, arrays, dictionaries, inline images: no number runs of ours.
+            numbers_.push_back(false);
+            operands_.push_back(token.getRawValue());
+            return;
+        }
+    }
+
+    void handleEOF() override {
+        flushPath();
+        writeOperands();
+    }
+
+  private:
+    struct Point {
+        std::string x, y;
+    };
+
+    static bool isPathOperator(const std::string& op) {
+        return op == "m" || op == "l" || op == "c" || op == "v" || op == "y" || op == "re";
+    }
+
+    bool numericOperands(size_t count) const {
+        if (numbers_.size() != count)
+            return false;
+        for (bool number : numbers_)
+            if (!number)
+                return false;
+        return true;
+    }
+
+    void operatorToken(const std::string& op) {
+        if ((op == "m" || op == "l") && numericOperands(2) && (op == "m" || !path_.empty())) {
+            if (op == "m")
+                flushPath();
+            path_.push_back(Point{thousandths(valueOf(operands_[0])), thousandths(valueOf(operands_[1]))});
+            clearOperands();
+            if (path_.size() > 5)
+                flushPath(); // no rectangle: the rest of it goes as it comes
+            return;
+        }
+        if (op == "h" && operands_.empty() && closesRectangle()) {
+            const double x = valueOf(path_[0].x), y = valueOf(path_[0].y);
+            const double w = valueOf(path_[1].x) - x, h = valueOf(path_[2].y) - y;
+            write(path_[0].x + " " + path_[0].y + " " + thousandths(w) + " " + thousandths(h) + " re\n");
+            path_.clear();
+            return;
+        }
+        flushPath();
+        const bool path = isPathOperator(op);
+        for (size_t i = 0; i < operands_.size(); ++i)
+            if (numbers_[i])
+                operands_[i] = path ? thousandths(valueOf(operands_[i])) : trimmed(std::move(operands_[i]));
+        writeOperands();
+        write(op + "\n");
+    }
+
+    // p0 p1 p2 p3 p0 with the first side along x, the next along y and so on.
+    bool closesRectangle() const {
+        if (path_.size() != 5)
+            return false;
+        const Point &a = path_[0], &b = path_[1], &c = path_[2], &d = path_[3], &e = path_[4];
+        return b.y == a.y && c.x == b.x && d.y == c.y && d.x == a.x && e.x == a.x && e.y == a.y;
+    }
+
+    void flushPath() {
+        for (size_t i = 0; i < path_.size(); ++i)
+            write(path_[i].x + " " + path_[i].y + (i == 0 ? " m\n" : " l\n"));
+        path_.clear();
+    }
+
+    void writeOperands() {
+        for (const std::string& operand : operands_)
+            write(operand + " ");
+        clearOperands();
+    }
+
+    void clearOperands() {
+        operands_.clear();
+        numbers_.clear();
+    }
+
+    std::vector<std::string> operands_;
+    std::vector<bool> numbers_;
+    std::vector<Point> path_;
+};
+
+// The page's content made compact and compressed, after `prefix`, as its one content stream.
+void compactPageContent(QPDF& pdf, QPDFPageObjectHelper& page, const std::string& prefix) {
+    std::string compact = prefix;
+    {
+        Pl_String into("compact", nullptr, compact);
+        CompactContent filter;
+        page.filterContents(&filter, &into);
+    }
+    std::string compressed;
+    {
+        Pl_String into("compressed", nullptr, compressed);
+        Pl_Flate flate("flate", &into, Pl_Flate::a_deflate);
+        flate.write(reinterpret_cast<const unsigned char*>(compact.data()), compact.size());
+        flate.finish();
+    }
+    QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, compressed);
+    stream.getDict().replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
+    page.getObjectHandle().replaceKey("/Contents", stream);
+}
+
 } // namespace
 
-bool Complete_Pdf_File(const QString& source, const QString& destination, const std::vector<QSizeF>& pages,
-                       QString* error) {
+std::shared_ptr<PdfPart> Prepare_Pdf_Part(const QString& path, QString* error) {
+    try {
+        auto part = std::make_shared<PdfPart>();
+        part->pdf.setSuppressWarnings(true);
+        // A damaged file (a full disk cut it short) is a failure, not something to mend.
+        part->pdf.setAttemptRecovery(false);
+        const QByteArray input = QFile::encodeName(path);
+        part->pdf.processFile(input.constData());
+        part->pages = QPDFPageDocumentHelper(part->pdf).getAllPages();
+        for (QPDFPageObjectHelper& page : part->pages)
+            compactPageContent(part->pdf, page, std::string());
+        return part;
+    } catch (const std::exception& failure) {
+        if (error)
+            *error = QString::fromLocal8Bit(failure.what());
+        return nullptr;
+    }
+}
+
+bool Join_Pdf_Parts(const std::vector<std::shared_ptr<PdfPart>>& parts, const QString& destination,
+                    const std::vector<QSizeF>& pages, QString* error) {
     try {
         QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        // A damaged file (a full disk cut it short) is a failure, not something to mend.
-        pdf.setAttemptRecovery(false);
-        const QByteArray input = QFile::encodeName(source);
-        pdf.processFile(input.constData());
-        QPDFObjectHandle trailer = pdf.getTrailer();
-        QPDFObjectHandle info = trailer.getKey("/Info");
-        if (!info.isDictionary()) {
-            info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            trailer.replaceKey("/Info", info);
+        pdf.emptyPDF();
+        QPDFPageDocumentHelper joined(pdf);
+        const size_t k = parts.size();
+        for (size_t n = 0; n < pages.size(); ++n) {
+            if (k == 0 || n / k >= parts[n % k]->pages.size())
+                throw std::runtime_error("a page is missing from the written parts");
+            joined.addPage(parts[n % k]->pages[n / k], false);
+        }
+        // The document information the writer set (title, creator, dates), completed.
+        QPDFObjectHandle info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        if (k > 0) {
+            QPDFObjectHandle written = parts[0]->pdf.getTrailer().getKey("/Info");
+            if (written.isDictionary())
+                for (const std::string& key : written.getKeys())
+                    if (written.getKey(key).isString())
+                        info.replaceKey(key, QPDFObjectHandle::newString(written.getKey(key).getStringValue()));
         }
         info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(pdfinfo::kAuthor));
         info.replaceKey("/Subject", QPDFObjectHandle::newUnicodeString(pdfinfo::kSubject));
         info.replaceKey("/Keywords", QPDFObjectHandle::newUnicodeString(pdfinfo::kKeywords));
-        std::vector<QPDFPageObjectHelper> all = QPDFPageDocumentHelper(pdf).getAllPages();
-        for (size_t i = 0; i < all.size() && i < pages.size(); ++i) {
+        pdf.getTrailer().replaceKey("/Info", info);
+        std::vector<QPDFPageObjectHelper> all = joined.getAllPages();
+        for (size_t i = 0; i < all.size(); ++i) {
             QPDFObjectHandle page = all[i].getObjectHandle();
             // The writer rounds a page to whole points and lays its content out from that
             // height's top: the content moves down by the difference, onto the exact page.
@@ -47,7 +251,7 @@ bool Complete_Pdf_File(const QString& source, const QString& destination, const 
                                                                            : pages[i].height();
             const double drop = top - pages[i].height();
             if (std::abs(drop) > 1e-6) {
-                const std::string shift = "1 0 0 1 0 " + QByteArray::number(-drop, 'f', 4).toStdString() + " cm\n";
+                const std::string shift = "1 0 0 1 0 " + thousandths(-drop) + " cm\n";
                 all[i].addPageContents(QPDFObjectHandle::newStream(&pdf, shift), true);
             }
             const QPDFObjectHandle exact = QPDFObjectHandle::newArray(
@@ -60,6 +264,8 @@ bool Complete_Pdf_File(const QString& source, const QString& destination, const 
         // The writer keeps the name until it has written.
         const QByteArray name = QFile::encodeName(destination);
         QPDFWriter writer(pdf, name.constData());
+        writer.setDecodeLevel(qpdf_dl_none); // streams go as compressed as they came
+        writer.setObjectStreamMode(qpdf_o_generate);
         writer.write();
         return true;
     } catch (const std::exception& failure) {
