@@ -6,6 +6,7 @@
 
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_QPDFTokenizer.hh>
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -79,6 +80,7 @@ class CompactContent : public QPDFObjectHandle::TokenFilter {
         switch (token.getType()) {
         case QPDFTokenizer::tt_space:
         case QPDFTokenizer::tt_comment:
+        case QPDFTokenizer::tt_eof:
             return;
         case QPDFTokenizer::tt_integer:
         case QPDFTokenizer::tt_real:
@@ -196,6 +198,16 @@ void compactPageContent(QPDF& pdf, QPDFPageObjectHelper& page, const std::string
 }
 
 } // namespace
+
+std::string Compact_Pdf_Content(const std::string& content) {
+    std::string compact;
+    Pl_String into("compact", nullptr, compact);
+    CompactContent filter;
+    Pl_QPDFTokenizer tokens("content", &filter, &into);
+    tokens.write(reinterpret_cast<const unsigned char*>(content.data()), content.size());
+    tokens.finish();
+    return compact;
+}
 
 std::shared_ptr<PdfPart> Prepare_Pdf_Part(const QString& path, QString* error) {
     try {

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The document information every exported PDF carries.
@@ -15,6 +16,11 @@ inline const char* const kSubject = "Zelk QR Code Label";
 inline const char* const kKeywords = "Lumora";
 inline const char* const kCreator = "Tagwright";
 } // namespace pdfinfo
+
+// Page content written compact: path coordinates to a thousandth of a point, other numbers
+// without trailing zeros, each closed five-point rectangle whose first side runs along x as one
+// `re`; the rest as it is.
+std::string Compact_Pdf_Content(const std::string& content);
 
 // A part file read back with its page content made compact (numbers without needless digits,
 // rectangles as rectangles), ready to be joined; it reads from the part file until joined.
