@@ -43,16 +43,20 @@ void setPage(QPdfWriter& writer, QSizeF size) {
 
 // Pages waiting for a lane: enough to keep it busy, few enough to bound the pictures held.
 constexpr size_t kPagesQueuedPerLane = 2;
+// A lane begins a new part after this many pages, so that what a part holds until it is
+// compacted stays small however long the file.
+constexpr int kPagesPerPart = 50;
 
 } // namespace
 
-// One thread drawing every k-th page into its own part file, then reading the part back compact.
+// One thread drawing every k-th page into part files of its own, each compacted when complete.
 class PdfFile::Lane {
   public:
-    explicit Lane(QString path) : path_(std::move(path)), thread_([this] { run(); }) {}
+    explicit Lane(QString folder) : folder_(std::move(folder)), thread_([this] { run(); }) {}
     ~Lane() {
         cancel();
-        QFile::remove(path_);
+        for (const QString& part : parts_)
+            QFile::remove(part);
     }
 
     void add(QSizeF size, std::vector<PdfPlacedPicture> items) {
@@ -62,15 +66,18 @@ class PdfFile::Lane {
         waiting_.notify_one();
     }
 
-    // Draws what is queued, ends the part and reads it back; the part, or null with `error`.
-    std::shared_ptr<PdfPart> finish(QString* error) {
+    // Draws what is queued and completes the last part; false with `error` when a part failed.
+    bool finish(QString* error) {
         close(false);
         if (!error_.isEmpty())
             *error = error_;
-        return error_.isEmpty() ? part_ : nullptr;
+        return error_.isEmpty();
     }
 
     void cancel() { close(true); }
+
+    // The compacted parts, in the order of the lane's pages (kPagesPerPart each).
+    const std::vector<QString>& parts() const { return parts_; }
 
   private:
     struct Page {
@@ -90,6 +97,11 @@ class PdfFile::Lane {
             thread_.join();
     }
 
+    bool cancelled() {
+        std::lock_guard lock(mutex_);
+        return cancelled_;
+    }
+
     bool next(Page& page) {
         std::unique_lock lock(mutex_);
         waiting_.wait(lock, [this] { return !queue_.empty() || closing_; });
@@ -101,44 +113,72 @@ class PdfFile::Lane {
         return true;
     }
 
-    void run() {
-        QPdfWriter writer(path_);
-        writer.setResolution(72);
-        writer.setTitle(QString::fromLatin1(pdfinfo::kTitle));
-        writer.setCreator(QString::fromLatin1(pdfinfo::kCreator));
+    // A part under way: its writer and painter, its file, the pages drawn.
+    struct Part {
+        QString path;
+        std::unique_ptr<QPdfWriter> writer;
         QPainter painter;
-        Page page;
-        bool first = true;
-        while (next(page)) {
-            if (!error_.isEmpty())
-                continue; // drained: the part is lost already
-            setPage(writer, page.size);
-            if (first) {
-                if (!painter.begin(&writer)) {
-                    error_ = QStringLiteral("The file could not be created.");
-                    continue;
-                }
-                first = false;
-            } else {
-                writer.newPage();
-            }
-            for (const PdfPlacedPicture& item : page.items)
-                item.picture.draw(painter, item.target);
+        int pages = 0;
+    };
+
+    bool beginPart(Part& part, QSizeF size) {
+        part.path = hiddenFileIn(folder_, &error_);
+        if (part.path.isEmpty())
+            return false;
+        part.writer = std::make_unique<QPdfWriter>(part.path);
+        part.writer->setResolution(72);
+        part.writer->setTitle(QString::fromLatin1(pdfinfo::kTitle));
+        part.writer->setCreator(QString::fromLatin1(pdfinfo::kCreator));
+        setPage(*part.writer, size);
+        part.pages = 0;
+        if (!part.painter.begin(part.writer.get())) {
+            error_ = QStringLiteral("The file could not be created.");
+            return false;
         }
-        if (!painter.isActive())
-            return;
-        if (!painter.end() && error_.isEmpty())
-            error_ = QStringLiteral("The file could not be written.");
-        bool cancelled = false;
-        {
-            std::lock_guard lock(mutex_);
-            cancelled = cancelled_;
-        }
-        if (error_.isEmpty() && !cancelled)
-            part_ = Prepare_Pdf_Part(path_, &error_);
+        return true;
     }
 
-    QString path_;
+    // Ends the part's file and keeps it compacted (unless the file is cancelled).
+    void endPart(Part& part) {
+        const bool ended = !part.painter.isActive() || part.painter.end();
+        part.writer.reset();
+        if (!ended && error_.isEmpty())
+            error_ = QStringLiteral("The file could not be written.");
+        if (error_.isEmpty() && !cancelled()) {
+            const QString compacted = hiddenFileIn(folder_, &error_);
+            if (!compacted.isEmpty()) {
+                parts_.push_back(compacted);
+                Compact_Pdf_Part(part.path, compacted, &error_);
+            }
+        }
+        QFile::remove(part.path);
+        part.path.clear();
+    }
+
+    void run() {
+        Part part;
+        Page page;
+        while (next(page)) {
+            if (!error_.isEmpty())
+                continue; // drained: the file is lost already
+            if (part.writer && part.pages == kPagesPerPart)
+                endPart(part);
+            if (!part.writer) {
+                if (!beginPart(part, page.size))
+                    continue;
+            } else {
+                setPage(*part.writer, page.size);
+                part.writer->newPage();
+            }
+            for (const PdfPlacedPicture& item : page.items)
+                item.picture.draw(part.painter, item.target);
+            ++part.pages;
+        }
+        if (part.writer)
+            endPart(part);
+    }
+
+    QString folder_;
     std::mutex mutex_;
     std::condition_variable waiting_;
     std::condition_variable roomy_;
@@ -146,7 +186,7 @@ class PdfFile::Lane {
     bool closing_ = false;
     bool cancelled_ = false;
     QString error_;
-    std::shared_ptr<PdfPart> part_;
+    std::vector<QString> parts_;
     std::thread thread_; // last: starts once the rest is ready
 };
 
@@ -181,10 +221,8 @@ void PdfFile::place(const tw::Picture& picture, const QRectF& target) {
 void PdfFile::sendPage() {
     const size_t n = pages_.size() - 1;
     const size_t lane = n % size_t(mostLanes_);
-    if (lane == lanes_.size()) {
-        const QString part = hiddenFileIn(QFileInfo(target_).absolutePath(), &error_);
-        lanes_.push_back(std::make_unique<Lane>(part));
-    }
+    if (lane == lanes_.size())
+        lanes_.push_back(std::make_unique<Lane>(QFileInfo(target_).absolutePath()));
     lanes_[lane]->add(pages_[n], std::move(current_));
     current_.clear();
 }
@@ -193,21 +231,31 @@ bool PdfFile::finish() {
     if (!open_)
         return false;
     sendPage();
-    std::vector<std::shared_ptr<PdfPart>> parts;
     QString error;
     for (const auto& lane : lanes_) {
-        parts.push_back(lane->finish(&error));
-        if (!parts.back()) {
+        if (!lane->finish(&error)) {
             error_ = error.isEmpty() ? QStringLiteral("The file could not be written.") : error;
             abandon();
             return false;
         }
     }
-    if (!Join_Pdf_Parts(parts, temporary_, pages_, &error_)) {
+    // Page n was lane n % k's page n / k, which sits in that lane's part (n / k) / kPagesPerPart.
+    std::vector<QString> parts;
+    std::vector<size_t> firstPartOfLane;
+    for (const auto& lane : lanes_) {
+        firstPartOfLane.push_back(parts.size());
+        parts.insert(parts.end(), lane->parts().begin(), lane->parts().end());
+    }
+    std::vector<PdfPartPage> order;
+    const size_t k = lanes_.size();
+    for (size_t n = 0; n < pages_.size(); ++n) {
+        const size_t local = n / k;
+        order.push_back(PdfPartPage{int(firstPartOfLane[n % k] + local / kPagesPerPart), int(local % kPagesPerPart)});
+    }
+    if (!Join_Pdf_Parts(parts, order, temporary_, pages_, &error_)) {
         abandon();
         return false;
     }
-    parts.clear();
     lanes_.clear(); // the part files go
     // Renamed over the target, which stays as it was until now.
     if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {

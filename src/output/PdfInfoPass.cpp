@@ -20,11 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-
-struct PdfPart {
-    QPDF pdf;
-    std::vector<QPDFPageObjectHelper> pages;
-};
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -209,41 +206,60 @@ std::string Compact_Pdf_Content(const std::string& content) {
     return compact;
 }
 
-std::shared_ptr<PdfPart> Prepare_Pdf_Part(const QString& path, QString* error) {
+namespace {
+
+// A file read whole or not at all: a damaged file (a full disk cut it short) is a failure, not
+// something to mend.
+void read(QPDF& pdf, const QString& path) {
+    pdf.setSuppressWarnings(true);
+    pdf.setAttemptRecovery(false);
+    const QByteArray input = QFile::encodeName(path);
+    pdf.processFile(input.constData());
+}
+
+} // namespace
+
+bool Compact_Pdf_Part(const QString& source, const QString& compacted, QString* error) {
     try {
-        auto part = std::make_shared<PdfPart>();
-        part->pdf.setSuppressWarnings(true);
-        // A damaged file (a full disk cut it short) is a failure, not something to mend.
-        part->pdf.setAttemptRecovery(false);
-        const QByteArray input = QFile::encodeName(path);
-        part->pdf.processFile(input.constData());
-        part->pages = QPDFPageDocumentHelper(part->pdf).getAllPages();
-        for (QPDFPageObjectHelper& page : part->pages)
-            compactPageContent(part->pdf, page, std::string());
-        return part;
+        QPDF pdf;
+        read(pdf, source);
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+            compactPageContent(pdf, page, std::string());
+        const QByteArray name = QFile::encodeName(compacted);
+        QPDFWriter writer(pdf, name.constData());
+        writer.setDecodeLevel(qpdf_dl_none); // streams go as compressed as they came
+        writer.write();
+        return true;
     } catch (const std::exception& failure) {
         if (error)
             *error = QString::fromLocal8Bit(failure.what());
-        return nullptr;
+        return false;
     }
 }
 
-bool Join_Pdf_Parts(const std::vector<std::shared_ptr<PdfPart>>& parts, const QString& destination,
-                    const std::vector<QSizeF>& pages, QString* error) {
+bool Join_Pdf_Parts(const std::vector<QString>& parts, const std::vector<PdfPartPage>& order,
+                    const QString& destination, const std::vector<QSizeF>& pages, QString* error) {
     try {
+        std::vector<std::unique_ptr<QPDF>> read_parts;
+        std::vector<std::vector<QPDFPageObjectHelper>> partPages;
+        for (const QString& path : parts) {
+            read_parts.push_back(std::make_unique<QPDF>());
+            read(*read_parts.back(), path);
+            partPages.push_back(QPDFPageDocumentHelper(*read_parts.back()).getAllPages());
+        }
         QPDF pdf;
         pdf.emptyPDF();
         QPDFPageDocumentHelper joined(pdf);
-        const size_t k = parts.size();
-        for (size_t n = 0; n < pages.size(); ++n) {
-            if (k == 0 || n / k >= parts[n % k]->pages.size())
+        for (const PdfPartPage& from : order) {
+            if (from.part < 0 || size_t(from.part) >= partPages.size() || from.page < 0 ||
+                size_t(from.page) >= partPages[size_t(from.part)].size())
                 throw std::runtime_error("a page is missing from the written parts");
-            joined.addPage(parts[n % k]->pages[n / k], false);
+            joined.addPage(partPages[size_t(from.part)][size_t(from.page)], false);
         }
         // The document information the writer set (title, creator, dates), completed.
         QPDFObjectHandle info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        if (k > 0) {
-            QPDFObjectHandle written = parts[0]->pdf.getTrailer().getKey("/Info");
+        if (!read_parts.empty()) {
+            QPDFObjectHandle written = read_parts.front()->getTrailer().getKey("/Info");
             if (written.isDictionary())
                 for (const std::string& key : written.getKeys())
                     if (written.getKey(key).isString())
@@ -254,7 +270,7 @@ bool Join_Pdf_Parts(const std::vector<std::shared_ptr<PdfPart>>& parts, const QS
         info.replaceKey("/Keywords", QPDFObjectHandle::newUnicodeString(pdfinfo::kKeywords));
         pdf.getTrailer().replaceKey("/Info", info);
         std::vector<QPDFPageObjectHelper> all = joined.getAllPages();
-        for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t i = 0; i < all.size() && i < pages.size(); ++i) {
             QPDFObjectHandle page = all[i].getObjectHandle();
             // The writer rounds a page to whole points and lays its content out from that
             // height's top: the content moves down by the difference, onto the exact page.

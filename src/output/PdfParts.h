@@ -22,13 +22,18 @@ inline const char* const kCreator = "Tagwright";
 // `re`; the rest as it is.
 std::string Compact_Pdf_Content(const std::string& content);
 
-// A part file read back with its page content made compact (numbers without needless digits,
-// rectangles as rectangles), ready to be joined; it reads from the part file until joined.
-struct PdfPart;
-// Null with the reason in `error` when qpdf cannot read the part.
-std::shared_ptr<PdfPart> Prepare_Pdf_Part(const QString& path, QString* error);
-// Joins the parts into one PDF at `destination`: page n is page n / k of part n % k (k parts),
-// of exactly `pages[n]` points, with the document information completed. False with the reason
-// in `error` when qpdf cannot read or write it.
-bool Join_Pdf_Parts(const std::vector<std::shared_ptr<PdfPart>>& parts, const QString& destination,
-                    const std::vector<QSizeF>& pages, QString* error);
+// Reads the part file at `source`, makes its page content compact and writes the result to
+// `compacted`. False with the reason in `error` when qpdf cannot read or write it.
+bool Compact_Pdf_Part(const QString& source, const QString& compacted, QString* error);
+
+// Where a page of the joined file comes from: the part file and the page's index in it.
+struct PdfPartPage {
+    int part = 0;
+    int page = 0;
+};
+
+// Joins compacted part files into one PDF at `destination`, page n being `order[n]`, of exactly
+// `pages[n]` points, with the document information completed (the first part's, with Author,
+// Subject and Keywords). False with the reason in `error` when qpdf cannot read or write it.
+bool Join_Pdf_Parts(const std::vector<QString>& parts, const std::vector<PdfPartPage>& order,
+                    const QString& destination, const std::vector<QSizeF>& pages, QString* error);
