@@ -18,6 +18,9 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -239,6 +242,11 @@ bool PdfFile::finish() {
             return false;
         }
     }
+#if defined(__GLIBC__)
+    // The lanes' threads leave their freed memory in arenas of their own: handed back before the
+    // join, which needs memory of its own for every page.
+    malloc_trim(0);
+#endif
     // Page n was lane n % k's page n / k, which sits in that lane's part (n / k) / kPagesPerPart.
     std::vector<QString> parts;
     std::vector<size_t> firstPartOfLane;
