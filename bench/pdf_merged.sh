@@ -6,11 +6,13 @@
 # the 10,000 over the 1,000 time, peak memory and file sizes. Both 1,000-label files are then
 # checked: page count (pdfinfo), qpdf --check, the barcodes of page 1 read by zbarimg at their
 # printed size. Builds the benchmark optimised first; installs the peer (Debian's glabels) when it
-# is missing. RUNS (default 3) sets the runs of each program and count.
+# is missing. RUNS (default 3) sets the runs of each program and count, except the peer's at
+# 10,000 labels: it runs once (PEER_RUNS_10000), taking some nine minutes and 3 GB on its own.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
 runs=${RUNS:-3}
+peer_runs_10000=${PEER_RUNS_10000:-1}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF \
   -DTAGWRIGHT_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j 3 --target pdf_benchmark >/dev/null
@@ -60,16 +62,20 @@ timed() {
 
 for labels in 1000 10000; do
   doc=$(peer_document "$labels")
+  peer_runs=$runs
+  [[ $labels == 10000 ]] && peer_runs=$peer_runs_10000
   for ((r = 0; r < runs; ++r)); do
     timed "$scratch/ours-$labels" env QT_QPA_PLATFORM=offscreen HOME="$scratch" \
       TAGWRIGHT_BENCH_KEEP="$scratch/ours-$labels.pdf" "$bench" --benchmark_filter="^BM_Pdf_Merged/$labels/"
-    timed "$scratch/peer-$labels" env HOME="$scratch" glabels-3-batch -o "$scratch/peer-$labels.pdf" "$doc"
+    if ((r < peer_runs)); then
+      timed "$scratch/peer-$labels" env HOME="$scratch" glabels-3-batch -o "$scratch/peer-$labels.pdf" "$doc"
+    fi
   done
 done
 
-python3 - "$scratch" "$runs" <<'PY'
+python3 - "$scratch" <<'PY'
 import os, statistics, sys
-folder, runs = sys.argv[1], int(sys.argv[2])
+folder = sys.argv[1]
 def runs_of(name):
     rows = [line.split() for line in open(os.path.join(folder, name)) if line.strip()]
     return [float(r[0]) for r in rows], [int(r[1]) / 1024 for r in rows]

@@ -1,10 +1,10 @@
 #pragma once
-// One PDF file of an export as it is written. Pages are drawn on several threads at once, each
-// into a hidden part file beside the target, page n on lane n modulo the lane count; finishing
-// joins the parts into a hidden temporary file (the document information completed, every page's
-// exact size written, the page content made compact) and renames that over the target. A file
-// abandoned or failed leaves nothing behind, and an existing target stays as it was until the
-// rename.
+// One PDF file of an export as it is written. Pages are drawn on several threads at once (page n
+// on lane n modulo the lane count), each lane into hidden part files beside the target that are
+// made compact as they complete; finishing joins the parts into a hidden temporary file (the
+// document information completed, every page's exact size written) and renames that over the
+// target. A file abandoned or failed leaves nothing behind, and an existing target stays as it
+// was until the rename.
 #include "output/PdfParts.h"
 #include "platform/Picture.h"
 
