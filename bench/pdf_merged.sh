@@ -8,11 +8,13 @@
 # printed size. Builds the benchmark optimised first; installs the peer (Debian's glabels) when it
 # is missing. RUNS (default 3) sets the runs of each program and count, except the peer's at
 # 10,000 labels: it runs once (PEER_RUNS_10000), taking some nine minutes and 3 GB on its own.
+# COUNTS (default "1000 10000") chooses the label counts.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
 runs=${RUNS:-3}
 peer_runs_10000=${PEER_RUNS_10000:-1}
+counts=${COUNTS:-1000 10000}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF \
   -DTAGWRIGHT_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j 3 --target pdf_benchmark >/dev/null
@@ -60,7 +62,7 @@ timed() {
   /usr/bin/time -f '%e %M' -a -o "$out" "$@" >/dev/null 2>&1
 }
 
-for labels in 1000 10000; do
+for labels in $counts; do
   doc=$(peer_document "$labels")
   peer_runs=$runs
   [[ $labels == 10000 ]] && peer_runs=$peer_runs_10000
@@ -73,14 +75,14 @@ for labels in 1000 10000; do
   done
 done
 
-python3 - "$scratch" <<'PY'
+python3 - "$scratch" $counts <<'PY'
 import os, statistics, sys
-folder = sys.argv[1]
+folder, counts = sys.argv[1], [int(c) for c in sys.argv[2:]]
 def runs_of(name):
     rows = [line.split() for line in open(os.path.join(folder, name)) if line.strip()]
     return [float(r[0]) for r in rows], [int(r[1]) / 1024 for r in rows]
 med = {}
-for labels in (1000, 10000):
+for labels in counts:
     for who in ("ours", "peer"):
         wall, peak = runs_of(f"{who}-{labels}")
         med[who, labels] = statistics.median(wall)
@@ -91,14 +93,17 @@ for labels in (1000, 10000):
     sizes = os.path.getsize(os.path.join(folder, f"ours-{labels}.pdf")) / os.path.getsize(
         os.path.join(folder, f"peer-{labels}.pdf"))
     print(f"{labels:>6} labels: time ours/peer {ratio:.3f}, file ours/peer {sizes:.2f}")
-print(f"linearity ours: 10,000 / 1,000 time {med['ours', 10000] / med['ours', 1000]:.2f}; "
-      f"peer {med['peer', 10000] / med['peer', 1000]:.2f}")
+if 1000 in counts and 10000 in counts:
+    print(f"linearity ours: 10,000 / 1,000 time {med['ours', 10000] / med['ours', 1000]:.2f}; "
+          f"peer {med['peer', 10000] / med['peer', 1000]:.2f}")
 PY
 
+first=${counts%% *}
 for who in ours peer; do
-  pdf="$scratch/$who-1000.pdf"
-  echo "== $who, 1,000 labels: $(pdfinfo "$pdf" | grep -E '^Pages' | tr -s ' '), qpdf --check:" \
-    "$(qpdf --check "$pdf" 2>&1 | tail -1)"
+  pdf="$scratch/$who-$first.pdf"
+  verdict=clean
+  qpdf --check "$pdf" >/dev/null 2>&1 || verdict="NOT clean"
+  echo "== $who, $first labels: $(pdfinfo "$pdf" | grep -E '^Pages' | tr -s ' '), qpdf --check $verdict"
   pdftoppm -r 150 -f 1 -l 1 -png -singlefile "$pdf" "$scratch/$who-page1"
   echo "   barcodes read on page 1: $(zbarimg -q "$scratch/$who-page1.png" 2>/dev/null | sort | tr '\n' ' ')"
 done
