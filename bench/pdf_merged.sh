@@ -7,7 +7,7 @@
 # checked: page count (pdfinfo), qpdf --check, the barcodes of page 1 read by zbarimg at their
 # printed size. Builds the benchmark optimised first; installs the peer (Debian's glabels) when it
 # is missing. RUNS (default 3) sets the runs of each program and count, except the peer's at
-# 10,000 labels: it runs once (PEER_RUNS_10000), taking some nine minutes and 3 GB on its own.
+# 10,000 labels: it runs once (PEER_RUNS_10000), taking ten minutes or more and 3 GB on its own.
 # COUNTS (default "1000 10000") chooses the label counts.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
