@@ -14,6 +14,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -29,20 +30,27 @@ QPDFObjectHandle number(double value) {
     return QPDFObjectHandle::newReal(value, 4, true);
 }
 
-// A number to a thousandth, as short as it can be written ("12.5", "-3", "0.125").
-std::string thousandths(double value) {
-    const long long n = std::llround(value * 1000.0);
+// A number to `decimals` places (0 to 9), as short as it can be written ("12.5", "-3").
+std::string rounded(double value, int decimals) {
+    static const long long kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    const long long scale = kScale[std::clamp(decimals, 0, 9)];
+    const long long n = std::llround(value * double(scale));
     const unsigned long long magnitude = n < 0 ? 0ULL - (unsigned long long)n : (unsigned long long)n;
-    std::string s = std::to_string(magnitude / 1000);
-    unsigned fraction = unsigned(magnitude % 1000);
+    std::string s = std::to_string(magnitude / (unsigned long long)scale);
+    unsigned long long fraction = magnitude % (unsigned long long)scale;
     if (fraction != 0) {
-        char digits[5] = {'.', char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10), 0};
-        int end = 4;
-        while (digits[end - 1] == '0')
-            --end;
-        s.append(digits, size_t(end));
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, size_t(std::clamp(decimals, 0, 9)) - digits.size(), '0');
+        while (digits.back() == '0')
+            digits.pop_back();
+        s += '.';
+        s += digits;
     }
     return n < 0 ? "-" + s : s;
+}
+
+std::string thousandths(double value) {
+    return rounded(value, 3);
 }
 
 // A number as written, without trailing zeros after its point.
@@ -68,7 +76,7 @@ double valueOf(const std::string& text) {
 }
 
 // Page content as the writer makes it, written again compact: path coordinates to a thousandth of
-// a point (a third of a micrometre), other numbers without their trailing zeros, and each closed
+// a point (a third of a micrometre; more places where a `cm` has magnified the units), other numbers without their trailing zeros, and each closed
 // rectangle drawn as five points written as one `re` (same corner, same direction), which is how
 // barcode bars arrive. Everything else passes as it is.
 class CompactContent : public QPDFObjectHandle::TokenFilter {
@@ -122,7 +130,7 @@ class CompactContent : public QPDFObjectHandle::TokenFilter {
         if ((op == "m" || op == "l") && numericOperands(2) && (op == "m" || !path_.empty())) {
             if (op == "m")
                 flushPath();
-            path_.push_back(Point{thousandths(valueOf(operands_[0])), thousandths(valueOf(operands_[1]))});
+            path_.push_back(Point{pathNumber(valueOf(operands_[0])), pathNumber(valueOf(operands_[1]))});
             clearOperands();
             if (path_.size() > 5)
                 flushPath(); // no rectangle: the rest of it goes as it comes
@@ -131,17 +139,40 @@ class CompactContent : public QPDFObjectHandle::TokenFilter {
         if (op == "h" && operands_.empty() && closesRectangle()) {
             const double x = valueOf(path_[0].x), y = valueOf(path_[0].y);
             const double w = valueOf(path_[1].x) - x, h = valueOf(path_[2].y) - y;
-            write(path_[0].x + " " + path_[0].y + " " + thousandths(w) + " " + thousandths(h) + " re\n");
+            write(path_[0].x + " " + path_[0].y + " " + pathNumber(w) + " " + pathNumber(h) + " re\n");
             path_.clear();
             return;
         }
         flushPath();
+        followScale(op);
         const bool path = isPathOperator(op);
         for (size_t i = 0; i < operands_.size(); ++i)
             if (numbers_[i])
-                operands_[i] = path ? thousandths(valueOf(operands_[i])) : trimmed(std::move(operands_[i]));
+                operands_[i] = path ? pathNumber(valueOf(operands_[i])) : trimmed(std::move(operands_[i]));
         writeOperands();
         write(op + "\n");
+    }
+
+    // How far the units are magnified: saved by q, restored by Q, multiplied by each cm.
+    void followScale(const std::string& op) {
+        if (op == "q") {
+            scales_.push_back(scale_);
+        } else if (op == "Q") {
+            if (!scales_.empty()) {
+                scale_ = scales_.back();
+                scales_.pop_back();
+            }
+        } else if (op == "cm" && numericOperands(6)) {
+            const double a = valueOf(operands_[0]), b = valueOf(operands_[1]);
+            const double c = valueOf(operands_[2]), d = valueOf(operands_[3]);
+            scale_ *= std::max(std::hypot(a, b), std::hypot(c, d));
+        }
+    }
+
+    // A path coordinate to a thousandth of a point on the page.
+    std::string pathNumber(double value) const {
+        const int extra = scale_ > 1 ? int(std::ceil(std::log10(scale_))) : 0;
+        return rounded(value, 3 + std::min(extra, 6));
     }
 
     // p0 p1 p2 p3 p0 with the first side along x, the next along y and so on.
@@ -172,6 +203,8 @@ class CompactContent : public QPDFObjectHandle::TokenFilter {
     std::vector<std::string> operands_;
     std::vector<bool> numbers_;
     std::vector<Point> path_;
+    double scale_ = 1;
+    std::vector<double> scales_;
 };
 
 // The page's content made compact and compressed, after `prefix`, as its one content stream.
