@@ -1,6 +1,6 @@
 // Merged PDFs through the writer's job: labels of 100 x 50 mm, each a text and a Code 128
 // barcode, ten to an A4 sheet (2 x 5), one file. The record pictures are recorded drawings made
-// on the writer's picture threads, as the design mode's records are. pdf_vs_glabels.sh runs this
+// on the writer's picture threads, as the design mode's records are. pdf_merged.sh runs this
 // against glabels-3-batch on the same layout and data.
 #include "BenchSupport.h"
 

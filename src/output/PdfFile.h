@@ -1,59 +1,58 @@
 #pragma once
-// One PDF file of an export as it is written: pages are drawn into a hidden temporary file beside
-// the target, and only a finished file is put in place (the document information completed and
-// every page's exact size written, then renamed over the target). A file abandoned or failed
-// leaves nothing behind, and an existing target stays as it was until the rename.
+// One PDF file of an export as it is written. Pages are drawn on several threads at once (page n
+// on lane n modulo the lane count), each lane into hidden part files beside the target that are
+// made compact as they complete; finishing joins the parts into a hidden temporary file (the
+// document information completed, every page's exact size written) and renames that over the
+// target. A file abandoned or failed leaves nothing behind, and an existing target stays as it
+// was until the rename.
+#include "output/PdfParts.h"
+#include "platform/Picture.h"
+
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <memory>
 #include <vector>
 
-class QPainter;
-class QPdfWriter;
+struct PdfPlacedPicture {
+    tw::Picture picture;
+    QRectF target; // in points, origin at the page's top left
+};
 
 class PdfFile {
   public:
-    PdfFile();
+    // `lanes`: the most threads drawing pages at once (0: one per core).
+    explicit PdfFile(int lanes = 0);
     ~PdfFile(); // abandons a file not finished
     PdfFile(const PdfFile&) = delete;
     PdfFile& operator=(const PdfFile&) = delete;
 
-    // Opens the temporary file for `target` with its first page of `pageSize` points; false with
-    // `error()` set when it cannot be created.
+    // Opens the file for `target` with its first page of `pageSize` points; false with `error()`
+    // set when no file can be made beside the target.
     bool open(const QString& target, QSizeF pageSize);
-    // Begins the next page (the first comes with open), of its own size.
+    // Ends the current page and begins the next, of its own size.
     void newPage(QSizeF pageSize);
-    // The painter of the current page: one unit per point, origin at the page's top left.
-    QPainter& painter();
+    // Draws `picture` stretched into `target` on the current page.
+    void place(const tw::Picture& picture, const QRectF& target);
     // Completes the file and puts it in place; false with `error()` set when any step fails.
     bool finish();
     // Removes the unfinished file.
     void abandon();
 
-    bool isOpen() const { return writer_ != nullptr; }
+    bool isOpen() const { return open_; }
     int pageCount() const { return int(pages_.size()); }
     const QString& error() const { return error_; }
 
   private:
+    class Lane;
+    void sendPage();
+
+    int mostLanes_;
+    bool open_ = false;
     QString target_;
     QString temporary_;
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<QPainter> painter_;
     std::vector<QSizeF> pages_;
+    std::vector<PdfPlacedPicture> current_;
+    std::vector<std::unique_ptr<Lane>> lanes_;
     QString error_;
 };
-
-// The document information every exported PDF carries.
-namespace pdfinfo {
-inline const char* const kTitle = "Zelk QR Code Software PDF File";
-inline const char* const kAuthor = "Zelk Software";
-inline const char* const kSubject = "Zelk QR Code Label";
-inline const char* const kKeywords = "Lumora";
-inline const char* const kCreator = "Tagwright";
-} // namespace pdfinfo
-
-// Adds Author, Subject and Keywords to the document information of the PDF at `source` and sets
-// page i's boxes to exactly `pages[i]` points, writing the result to `destination`. False with
-// the reason in `error` when qpdf cannot read or write it.
-bool Complete_Pdf_File(const QString& source, const QString& destination, const std::vector<QSizeF>& pages,
-                       QString* error);

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 
 namespace {
 
@@ -222,10 +221,9 @@ class PdfRun {
         const SheetCellPlacer placer(pageLayout_, float(page_.width()), float(page_.height()));
         const QRectF cell = placer.cell(index / placer.columns() + 1, index % placer.columns() + 1);
         const float ph = float(page_.height());
-        QPainter& painter = file_.painter();
         if (!picture.isValid()) {
             if (job_.invalid_image.isValid())
-                job_.invalid_image.draw(painter, Page_To_Device_Rect(cell, ph));
+                file_.place(job_.invalid_image, Page_To_Device_Rect(cell, ph));
             return;
         }
         // The design's labels fill their cell; pictures keep their own size.
@@ -233,7 +231,7 @@ class PdfRun {
         double x = cell.x();
         if (job_.sheet.Use_Barocde_In_Center && !job_.oneLabelPerPage())
             x += cell.width() / 2 - size.width() / 2;
-        picture.draw(painter, Page_To_Device_Rect(QRectF(QPointF(x, cell.y()), size), ph));
+        file_.place(picture, Page_To_Device_Rect(QRectF(QPointF(x, cell.y()), size), ph));
     }
 
     const PdfJob& job_;

@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <cmath>
 
@@ -113,6 +114,15 @@ void DrawingContext::fill(const Path& path, const Color& color) {
 
 void DrawingContext::fillRect(const Rect& rect, const Color& color) {
     fill(Path::rect(rect), color);
+}
+
+void DrawingContext::fillRects(const std::vector<Rect>& rects, const Color& color) {
+    if (rects.empty())
+        return;
+    QPainterPath shape;
+    for (const Rect& rect : rects)
+        shape.addRect(toQt(rect));
+    painter_->fillPath(shape, color.toQColor());
 }
 
 void DrawingContext::fillLinearGradient(const Path& path, const Color& start, const Color& end,

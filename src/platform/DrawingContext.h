@@ -19,6 +19,7 @@
 
 #include <QTransform>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -96,6 +97,9 @@ class DrawingContext {
     // Non-zero winding fill with a colour; its alpha is the opacity (above 1 draws opaque).
     void fill(const Path& path, const Color& color);
     void fillRect(const Rect& rect, const Color& color);
+    // Many rectangles filled as one shape (non-zero winding): one fill where a barcode's bars
+    // would otherwise make one each on a vector device.
+    void fillRects(const std::vector<Rect>& rects, const Color& color);
     // A linear gradient from `start` to `end` over the path's bounding box, running at
     // `angleDegrees` from the x axis towards the y axis of the current space; the first and
     // last colours reach the box's extreme corners along that direction.

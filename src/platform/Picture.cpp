@@ -114,6 +114,9 @@ struct Picture::Data {
 
     QImage image; // the pixels of a raster made in memory or read at once
     QPicture drawing;
+    // Replaying a recorded drawing reads through the drawing's own buffer, which its copies share:
+    // one replay at a time, whichever thread draws.
+    mutable std::mutex replaying;
     bool vector = false;
     // A raster kept as read: its PNG bytes and the size their header states, decoded on use. A
     // design of hundreds of stored barcode pictures opens without decoding any; decoded pixels
@@ -434,6 +437,7 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
             if (recordedX > 0 && recordedY > 0 && deviceX > 0 && deviceY > 0)
                 painter.scale(recordedX / deviceX, recordedY / deviceY);
         }
+        const std::lock_guard replay(d_->replaying);
         painter.drawPicture(0, 0, d_->drawing);
     } else {
         const QImage pixels = d_->pixels();

@@ -66,8 +66,7 @@ void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layo
     if (layout.background.alpha > 0)
         context.fillRect(layout.bounds, layout.background);
     if (layout.picture.isNull()) {
-        for (const tw::Rect& bar : layout.bars)
-            context.fillRect(bar, layout.barColor);
+        context.fillRects(layout.bars, layout.barColor);
         Paint_Barcode_Layout_Text(context, layout.leftCaption);
         Paint_Barcode_Layout_Text(context, layout.centreText);
         Paint_Barcode_Layout_Text(context, layout.rightCaption);

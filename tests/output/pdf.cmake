@@ -1,4 +1,5 @@
 tagwright_test(output_pdf_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PdfWriterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PdfContentTest.cpp
   LIBS tagwright_output tagwright_barcodegen)

@@ -2,7 +2,10 @@
 
 #include <QPicture>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -108,3 +111,32 @@ TEST(PictureDrawing, NullOrEmptyTargetsDrawNothing) {
 }
 
 } // namespace
+
+// Pages of a PDF are drawn on several threads, and an unbound design puts the same picture in
+// every cell: each thread's replay must come out whole.
+TEST(PictureDrawing, OneDrawingReplayedOnManyThreadsAtOnce) {
+    const Picture shared = redOverBlue(true);
+    QImage reference(8, 4, QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::transparent);
+    {
+        QPainter p(&reference);
+        shared.draw(p, QRectF(0, 0, 8, 4));
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                QImage image(8, 4, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter p(&image);
+                shared.draw(p, QRectF(0, 0, 8, 4));
+                p.end();
+                if (image != reference)
+                    ++wrong;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}

@@ -1,0 +1,88 @@
+// The PDF file's own machinery: pages drawn on several lanes come back in their order, and the
+// compact rewriting of page content keeps every drawing as it was.
+#include "support/PdfReadBack.h"
+#include "output/PdfFile.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each page's MediaBox width, in page order, as pdfinfo gives it.
+QStringList pageWidths(const QString& pdf, int pages) {
+    const QString info = pdfreadback::run(
+        QStringLiteral("pdfinfo"), {QStringLiteral("-box"), QStringLiteral("-f"), QStringLiteral("1"),
+                                    QStringLiteral("-l"), QString::number(pages), pdf});
+    QStringList widths;
+    QRegularExpression box(QStringLiteral("MediaBox:\\s+\\S+\\s+\\S+\\s+(\\S+)"));
+    for (auto it = box.globalMatch(info); it.hasNext();)
+        widths << it.next().captured(1);
+    return widths;
+}
+
+tw::Picture square() {
+    QPicture drawing;
+    QPainter p(&drawing);
+    p.fillRect(QRectF(0, 0, 10, 10), Qt::black);
+    p.end();
+    return tw::Picture::fromDrawing(drawing, tw::Size{10, 10});
+}
+
+} // namespace
+
+TEST(PdfFileLanes, PagesOfEveryLaneComeBackInTheirOrder) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.pdf"));
+    PdfFile file(3); // seven pages over three lanes: 0 3 6 | 1 4 | 2 5
+    ASSERT_TRUE(file.open(target, QSizeF(101, 200)));
+    for (int n = 0; n < 7; ++n) {
+        if (n > 0)
+            file.newPage(QSizeF(101 + n, 200));
+        file.place(square(), QRectF(5, 5, 10, 10));
+    }
+    ASSERT_TRUE(file.finish()) << file.error().toStdString();
+    EXPECT_EQ(pageWidths(target, 7), QStringList({"101.00", "102.00", "103.00", "104.00", "105.00", "106.00", "107.00"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"}); // no part left
+}
+
+TEST(PdfFileLanes, AbandonedFileLeavesNothing) {
+    QTemporaryDir dir;
+    PdfFile file(2);
+    ASSERT_TRUE(file.open(dir.filePath(QStringLiteral("out.pdf")), QSizeF(100, 100)));
+    for (int n = 0; n < 4; ++n) {
+        file.newPage(QSizeF(100, 100));
+        file.place(square(), QRectF(0, 0, 10, 10));
+    }
+    file.abandon();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(CompactPdfContent, KeepsEveryDrawingAsItWas) {
+    struct Case {
+        const char* what;
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"closed rectangle, first side along x: one re, same corner and direction",
+         "10.500000 20 m 13 20 l 13 50.2500000 l 10.500000 50.2500000 l 10.500000 20 l h f",
+         "10.5 20 2.5 30.25 re\nf\n"},
+        {"drawn the other way round it is left a path",
+         "0 0 m 0 5 l 5 5 l 5 0 l 0 0 l h f*", "0 0 m\n0 5 l\n5 5 l\n5 0 l\n0 0 l\nh\nf*\n"},
+        {"a longer path keeps every point in order",
+         "1 1 m 2 1 l 2 2 l 3 2 l 3 3 l 1 3 l h f",
+         "1 1 m\n2 1 l\n2 2 l\n3 2 l\n3 3 l\n1 3 l\nh\nf\n"},
+        {"path coordinates to a thousandth", "1.23456 -2.00040000 m 7.9996 0.0004 l S",
+         "1.235 -2 m\n8 0 l\nS\n"},
+        {"units magnified by cm keep a thousandth of a point on the page, until Q",
+         "q 100 0 0 100 0 0 cm 0.12345 0.5 m 1 1 l S Q 0.12345 0 m 1 0 l S",
+         "q\n100 0 0 100 0 0 cm\n0.12345 0.5 m\n1 1 l\nS\nQ\n0.123 0 m\n1 0 l\nS\n"},
+        {"other numbers keep their digits, less trailing zeros",
+         "0.0123456789 0 0 0.0123456789 5.000000 6.50 cm", "0.0123456789 0 0 0.0123456789 5 6.5 cm\n"},
+        {"text, names and arrays pass", "BT /F7 14 Tf 4.12500000 0 Td [<0001> -20.500000 (a b)] TJ ET",
+         "BT\n/F7 14 Tf\n4.125 0 Td\n[ <0001> -20.5 (a b) ] TJ\nET\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Compact_Pdf_Content(c.in), c.out) << c.what;
+}
