@@ -62,8 +62,8 @@ TEST(SKTBarcode, BatchRecordIsCentredWhereTheBarcodeWasLaidOut) {
     const Case cases[] = {
         {{100, 50, 80, 40}, {60, 30}, {110, 55}},
         {{100, 50, 80, 40}, {120, 50}, {80, 45}},
-        // Results are single precision.
-        {{0.1, 0.2, 10, 10}, {3, 3}, {double(float(0.1 + 5 - 1.5)), double(float(0.2 + 5 - 1.5))}},
+        // Results are single precision: how the last bit rounds depends on the optimiser.
+        {{0.1, 0.2, 10, 10}, {3, 3}, {0.1 + 5 - 1.5, 0.2 + 5 - 1.5}},
     };
     for (const Case& c : cases) {
         SKTBarcode b;
@@ -71,7 +71,9 @@ TEST(SKTBarcode, BatchRecordIsCentredWhereTheBarcodeWasLaidOut) {
         b.setBounds(c.laidOut);
         b.Set_Barcode_image_control_bounds();
         b.Set_Batch_Record_Image(tw::Picture::fromImage(bands(8, 4, {Qt::black}), c.picture));
-        EXPECT_EQ(b.bounds(), tw::Rect(c.expected, c.picture));
+        EXPECT_NEAR(b.bounds().x(), c.expected.x, 1e-5);
+        EXPECT_NEAR(b.bounds().y(), c.expected.y, 1e-5);
+        EXPECT_EQ(b.bounds().size, c.picture);
         EXPECT_EQ(b.bar_image_ctrl_bounds, c.laidOut);
     }
 
