@@ -399,6 +399,8 @@ const std::vector<Scenario>& scenarios() {
          [](SKTWindowController&) {}, QDialog::Rejected, pdfWindowLabelSizeScenario},
         {"pdf-seven-labels", "page 1 of the PDF of seven Code 128 records on 2 x 3 cells, at 72 dpi",
          [](SKTWindowController&) {}, QDialog::Rejected, pdfSevenLabelPageScenario},
+        {"export-barcode-progress", "the barcode export of 120 value-list rows under the progress panel, at record 100",
+         [](SKTWindowController&) {}, QDialog::Rejected, barcodeExportProgressScenario},
     };
     return list;
 }
