@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -127,7 +128,9 @@ TEST(BarcodeBatchExport, ThreeRowsOfTheListBecomeThreeFilesThenOneAdvancedQrCode
     for (QToolButton* kind : c.advQr.QR_Kind_Buttons)
         if (kind->text() == QLatin1String("URL"))
             kind->click();
-    c.qrForms().text->URL_Value_field->setText(QStringLiteral("https://example.com/p"));
+    QLineEdit* link = c.qrForms().text->URL_Value_field;
+    link->selectAll();
+    QTest::keyClicks(link, QStringLiteral("https://example.com/p"));
     runner->ran.clear();
     runner->script = [&](QDialog& dialog) {
         auto* options = dynamic_cast<Export_Barcode*>(&dialog);
