@@ -97,6 +97,7 @@ int barcodeExportProgressScenario(SKTWindowController& c, const QString& out) {
                      QStringLiteral("Bin %1").arg(i + 1), QStringLiteral("1")});
     c.setListData_barcode(rows);
     c.Reload_List();
+    c.Update_List_Count();
     c.Mark_List_New_Selection_barcode(0);
     c.goButtonActionPerformed();
 
