@@ -16,6 +16,7 @@
 #include "model/Globals.h"
 #include "output/progress/ProgressCounters.h"
 #include "output/progress/ProgressOwner.h"
+#include "platform/ModalRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -245,6 +246,11 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
         static int argc = 1;
         static char* argv[] = {const_cast<char*>("batch_benchmark"), nullptr};
         new QApplication(argc, argv);
+        // The post-export box is answered at once: the figure is the batch's, not a user's.
+        struct NoWait : tw::ModalRunner {
+            int run(QDialog&) override { return 0; }
+        };
+        tw::setModalRunner(std::make_shared<NoWait>());
     }
     const int files = int(state.range(0));
     std::unique_ptr<QTemporaryDir> scratch;

@@ -29,7 +29,7 @@ PY
 mkdir -p "$scratch/zint"
 cpu() { # command...: the CPU seconds and the peak memory (MiB) of the whole process
   /usr/bin/time -f '%U %S %M' -o "$scratch/time" "$@" >/dev/null 2>&1
-  awk '{ printf "%.3f %.1f", $1 + $2, $3 / 1024 }' "$scratch/time"
+  awk '{ printf "%.3f %.1f\n", $1 + $2, $3 / 1024 }' "$scratch/time"
 }
 for case in $cases; do
   if [ "$case" = EAN13 ]; then

@@ -54,8 +54,13 @@ StagedBarcodeRecord stageRecord(const BarcodeExportJob& job, const QByteArray& i
     const QString extension = job.options.file_path_ext;
     // EPS keeps its drawing as it is, transparent parts included.
     const bool onWhite = job.whiteBackground && Export_Barcode_Picture_In_Pixels(extension);
-    const tw::Picture picture =
-        Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension, onWhite);
+    tw::Picture picture;
+    try {
+        picture = Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension, onWhite);
+    } catch (const std::exception& e) {
+        // A value the engine fails on is a record without a barcode, like any invalid value.
+        Show_NSLog_Message(QStringLiteral("Record %1: %2").arg(k + 1).arg(QString::fromUtf8(e.what())));
+    }
     out.barcode = picture.isValid();
     out.due = out.barcode || !job.skipInvalid;
     if (!out.due)
