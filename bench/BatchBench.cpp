@@ -10,12 +10,14 @@
 #include "ExportBatchCase.h"
 #include "barcodegen/BarcodeBatch.h"
 #include "barcodegen/Barcode_Gen.h"
+#include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"
 #include "export/ExportJobs.h"
 #include "export/SaveGenImage.h"
 #include "model/Globals.h"
 #include "output/progress/ProgressCounters.h"
 #include "output/progress/ProgressOwner.h"
+#include "platform/ModalRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -235,6 +237,11 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
         static int argc = 1;
         static char* argv[] = {const_cast<char*>("batch_benchmark"), nullptr};
         new QApplication(argc, argv);
+        // The post-export box is answered at once: the figure is the batch's, not a user's.
+        struct NoWait : tw::ModalRunner {
+            int run(QDialog&) override { return 0; }
+        };
+        tw::setModalRunner(std::make_shared<NoWait>());
     }
     const int files = int(state.range(0));
     std::unique_ptr<QTemporaryDir> scratch;
@@ -244,6 +251,10 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
     job.options.range = ExportRange{0, files, files};
     for (int i = 0; i < files; ++i)
         job.records.push_back({symbology.value(i), QString(), QString()});
+    job.workers = int(state.range(1));
+    // The batch's rest of 2.0 s every hundred records is left out: it is waiting, not work (at
+    // 10,000 files it would add 200 s of wall time and no CPU time).
+    setBarcodeBatchPause([](double) {});
     int written = 0;
     // The batch runs through the progress runner, as the export does; the panel has no window.
     ProgressCounters counters;
@@ -261,7 +272,7 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
         state.ResumeTiming();
         const double threadStart = threadCpuSeconds();
         const double processStart = cpuSeconds(RUSAGE_SELF);
-        written = Write_Barcode_Batch(job, exportJobs(), progress, int(state.range(1)));
+        written = Write_Barcode_Batch(job, exportJobs(), progress);
         ordered += threadCpuSeconds() - threadStart;
         all += cpuSeconds(RUSAGE_SELF) - processStart;
     }

@@ -6,10 +6,12 @@
 // of the batch (every thread) and the share of them spent on the thread that names and places the
 // files in order (which bounds the speed-up over the cores).
 #include "ExportBatchCase.h"
+#include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"
 #include "export/ExportJobs.h"
 #include "output/progress/ProgressCounters.h"
 #include "output/progress/ProgressOwner.h"
+#include "platform/ModalRunner.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -55,11 +57,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < files; ++i)
         job.records.push_back({qr ? exportbatch::qrValue(i) : exportbatch::ean13Value(i), QString(), QString()});
 
+    job.workers = workers;
+    // The rest of 2.0 s every hundred records is waiting, not work; the post-export box is
+    // answered at once.
+    setBarcodeBatchPause([](double) {});
+    struct NoWait : tw::ModalRunner {
+        int run(QDialog&) override { return 0; }
+    };
+    tw::setModalRunner(std::make_shared<NoWait>());
+
     ProgressCounters counters;
     ProgressOwner progress(nullptr, counters, progressTextOfBegun);
     const double threadStart = threadCpuSeconds();
     const double processStart = processCpuSeconds();
-    const int written = Write_Barcode_Batch(job, exportJobs(), progress, workers);
+    const int written = Write_Barcode_Batch(job, exportJobs(), progress);
     const double ordered = threadCpuSeconds() - threadStart;
     const double all = processCpuSeconds() - processStart;
     std::printf("files %d, batch CPU %.3f s, ordered share %.3f\n", written, all, all > 0 ? ordered / all : 0.0);

@@ -4,6 +4,7 @@
 //   labelexport_benchmark --benchmark_filter='Labels/100/'   (then /1000/, each in its own process)
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/LogoCache.h"
+#include "export/ExportBatchEnd.h"
 #include "export/ExportLabelBatch.h"
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
@@ -90,7 +91,7 @@ void BM_Labels_PNG_600dpi(benchmark::State& state) {
         run->job.options.range = ExportRange{0, count, count};
         run->job.records = records;
         run->job.workers = workers;
-        Make_Label_Batch_Folder(run->job.options.file_export_Path);
+        Make_Batch_Folder(run->job.options.file_export_Path);
         Run_Progress_Job(owner, Label_Batch_Job(run));
         written = run->written.load();
     }

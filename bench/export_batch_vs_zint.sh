@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
-# The barcode setting mode's image export (Write_Barcode_Batch, as the export worker runs it)
-# writing 1,000 EAN-13 and 1,000 QR Code PNG files, against zint --batch writing the same values
-# at the same module size in pixels. Each side is a whole process timed by /usr/bin/time, each
-# writing into a new empty folder; the CPU seconds (user + sys) of each are printed with their
-# ratio, ours on the job's thread alone and on every core. Ours is export_batch_run, the batch
-# without a benchmark harness around it. Builds optimised first (as the README says). Pass the
-# number of runs of each (default 3).
+# The barcode setting mode's image export (Write_Barcode_Batch, as the export worker runs it, into
+# "Zelk Barcode", its rest of 2.0 s every hundred records left out) writing EAN-13 and QR Code PNG
+# files of distinct values, against zint --batch writing the same values at the same module size
+# in pixels. Each side is a whole process timed by /usr/bin/time, each writing into a new empty
+# folder; the CPU seconds (user + sys) and peak memory of each are printed with their ratio, ours
+# on the job's thread alone and on every core. Ours is export_batch_run, the batch without a
+# benchmark harness around it. Builds optimised first (as the README says). Arguments: the number
+# of runs of each (default 3), the number of files (default 1000) and the symbologies (default
+# "ean13 qr").
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
 runs=${1:-3}
+files=${2:-1000}
+cases=${3:-ean13 qr}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF \
   -DTAGWRIGHT_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target export_batch_run >/dev/null
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-python3 - "$scratch" <<'PY'
+python3 - "$scratch" "$files" <<'PY'
 import sys
 folder = sys.argv[1]
 with open(f"{folder}/ean13.txt", "w") as f:
-    f.writelines(f"590{i:09d}\n" for i in range(1000))
+    f.writelines(f"590{i:09d}\n" for i in range(int(sys.argv[2])))
 with open(f"{folder}/qr.txt", "w") as f:
-    f.writelines(f"https://example.com/item/{i:06d}\n" for i in range(1000))
+    f.writelines(f"https://example.com/item/{i:06d}\n" for i in range(int(sys.argv[2])))
 PY
-cpu() { # command...: the CPU seconds of the whole process
-  /usr/bin/time -f '%U %S' -o "$scratch/time" "$@" >/dev/null 2>&1
-  awk '{ printf "%.3f", $1 + $2 }' "$scratch/time"
+cpu() { # command...: the CPU seconds and the peak memory (MiB) of the whole process
+  /usr/bin/time -f '%U %S %M' -o "$scratch/time" "$@" >/dev/null 2>&1
+  awk '{ printf "%.3f %.1f\n", $1 + $2, $3 / 1024 }' "$scratch/time"
 }
-for case in ean13 qr; do
+for case in $cases; do
   if [ "$case" = ean13 ]; then
     zint_args=(-b 13 --scale=1 --height=118 -i "$scratch/ean13.txt")
   else
@@ -38,9 +42,11 @@ for case in ean13 qr; do
     for run in $(seq "$runs"); do
       ours=$(mktemp -d "$scratch/ours.XXXX")
       theirs=$(mktemp -d "$scratch/zint.XXXX")
-      a=$(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/export_batch_run" "$case" 1000 "$workers" "$ours")
-      b=$(cpu zint "${zint_args[@]}" --batch --filetype=PNG -o "$theirs/~~~~~.png")
-      echo "$case workers $workers run $run: ours ${a} s, zint ${b} s, ratio $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
+      read -r a a_mib < <(cpu env QT_QPA_PLATFORM=offscreen HOME="$scratch" \
+        "$build/bench/export_batch_run" "$case" "$files" "$workers" "$ours")
+      read -r b b_mib < <(cpu zint "${zint_args[@]}" --batch --filetype=PNG -o "$theirs/~~~~~.png")
+      echo "$case $files workers $workers run $run: ours ${a} s (peak ${a_mib} MiB)," \
+        "zint ${b} s (peak ${b_mib} MiB), ratio $(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", a / b }')"
       rm -rf "$ours" "$theirs"
     done
   done

@@ -1,58 +1,119 @@
 #include "export/ExportBarcodeBatch.h"
 
+#include "export/BatchPause.h"
 #include "export/ExportBarcodePicture.h"
+#include "export/ExportBatchEnd.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
-#include "export/ExportNames.h"
+#include "export/ExportMessages.h"
+#include "export/KeepReplace.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/StringHelpers.h"
+#include "platform/Alerts.h"
 #include "platform/OrderedWorkers.h"
 #include "platform/PictureEncoding.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <exception>
-#include <stdexcept>
 
-// What a worker made of one record: its file's bytes under a hidden name in the destination
-// folder, waiting for the record's turn to be named.
+namespace {
+
+// What a worker made of one record: its file's bytes under a hidden name in the batch's folder,
+// waiting for the record's turn to be named.
 struct StagedBarcodeRecord {
-    bool made = false;    // the record was taken up (not skipped after a stop)
+    bool made = false;    // the record was taken up (not dropped after a stop)
     bool barcode = false; // its value gave a barcode
-    QString staged;       // the hidden file; empty when it could not be written
+    bool due = false;     // a file is owed: the barcode, or the invalid picture
+    QString staged;       // the hidden file; empty when it could not be made
 };
+
+const BarcodeExportRecord& recordAt(const BarcodeExportJob& job, int k) {
+    static const BarcodeExportRecord none;
+    return k >= 0 && size_t(k) < job.records.size() ? job.records[size_t(k)] : none;
+}
+
+int recordCount(const BarcodeExportJob& job) {
+    return std::max(0, job.options.range.Print_End - job.options.range.Print_Start);
+}
+
+// Record `k`'s file, painted at the export's resolution and encoded, written under a hidden name
+// in the batch's folder; a record without a barcode gets `invalidBytes` unless the job skips
+// such records. Any thread.
+StagedBarcodeRecord stageRecord(const BarcodeExportJob& job, const QByteArray& invalidBytes, int k, bool honourStop) {
+    StagedBarcodeRecord out;
+    // A stopped batch takes no more records: what was made ahead is thrown away.
+    if (honourStop && Stop_Processing_Now.load())
+        return out;
+    out.made = true;
+    const BarcodeExportRecord& record = recordAt(job, k);
+    const QString extension = job.options.file_path_ext;
+    // EPS keeps its drawing as it is, transparent parts included.
+    const bool onWhite = job.whiteBackground && Export_Barcode_Picture_In_Pixels(extension);
+    tw::Picture picture;
+    try {
+        picture = Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension, onWhite);
+    } catch (const std::exception& e) {
+        // A value the engine fails on is a record without a barcode, like any invalid value.
+        Show_NSLog_Message(QStringLiteral("Record %1: %2").arg(k + 1).arg(QString::fromUtf8(e.what())));
+    }
+    out.barcode = picture.isValid();
+    out.due = out.barcode || !job.skipInvalid;
+    if (!out.due)
+        return out;
+    const QByteArray data =
+        out.barcode ? tw::encodePicture(picture, tw::pictureFormatForExtension(extension)) : invalidBytes;
+    if (data.isEmpty()) {
+        Show_NSLog_Message(QStringLiteral("Record %1: the picture could not be encoded").arg(k + 1));
+        return out;
+    }
+    out.staged = Stage_File_In(job.options.file_export_Path, data);
+    return out;
+}
+
+enum class Placement { Written, Skipped, Failed };
+
+// Puts the staged file at `named`, settling a name taken with Keep/Replace (apply-to-all offered).
+Placement placeStaged(const QString& named, const QString& staged) {
+    // A name made by someone else between the question and the placing is asked about again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString target = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, true));
+        if (target.isEmpty()) {
+            QFile::remove(staged);
+            return Placement::Skipped;
+        }
+        // Replace: renamed over the file, which stays as it was should that fail.
+        if (QFileInfo::exists(target))
+            return Export_Staged_File(target, staged) ? Placement::Written : Placement::Failed;
+        switch (Export_Staged_File_If_Free(target, staged)) {
+        case StagedPlacement::Placed:
+            return Placement::Written;
+        case StagedPlacement::Failed:
+            return Placement::Failed;
+        case StagedPlacement::Taken:
+            break;
+        }
+    }
+    QFile::remove(staged);
+    return Placement::Failed;
+}
+
+} // namespace
 
 struct BarcodeBatchRun::Ahead {
     tw::OrderedWorkers<StagedBarcodeRecord> workers;
-    Ahead(const BarcodeBatchRun& run, const QString& extension)
+    Ahead(const BarcodeExportJob& job, const QByteArray& invalidBytes)
         : workers(
-              int(run.job.records.size()), [&run, extension](int k) { return stageRecord(run.job, extension, k); },
-              run.workers, [](StagedBarcodeRecord& left) {
+              recordCount(job),
+              [&job, invalidBytes](int k) { return stageRecord(job, invalidBytes, k, true); }, job.workers,
+              [](StagedBarcodeRecord& left) {
                   if (!left.staged.isEmpty())
                       QFile::remove(left.staged);
               }) {}
-
-    // Record `k`'s picture, painted at the export's resolution and encoded for `extension`,
-    // written under a hidden name in the batch's folder. Any thread.
-    static StagedBarcodeRecord stageRecord(const BarcodeExportJob& job, const QString& extension, int k) {
-        StagedBarcodeRecord out;
-        // A stopped batch takes no more records: what was made ahead is thrown away.
-        if (Stop_Processing_Now.load())
-            return out;
-        out.made = true;
-        const BarcodeExportRecord& record = job.records[size_t(k)];
-        const tw::Picture picture =
-            Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension, job.whiteBackground);
-        out.barcode = picture.isValid();
-        if (!out.barcode)
-            return out;
-        const QByteArray data = tw::encodePicture(picture, tw::pictureFormatForExtension(extension));
-        if (data.isEmpty())
-            throw std::runtime_error("the picture could not be encoded");
-        out.staged = Stage_File_In(job.options.file_export_Path, data);
-        return out;
-    }
 };
 
 BarcodeBatchRun::BarcodeBatchRun() = default;
@@ -66,80 +127,111 @@ void BarcodeBatchRun::finish() {
 }
 
 namespace {
-
-// Names record `k` and puts its staged file in place; whether a file was written.
-bool placeRecord(BarcodeBatchRun& run, const ExportOptions& options, int k, const StagedBarcodeRecord& made) {
-    const BarcodeExportJob& job = run.job;
-    const BarcodeExportRecord& record = job.records[size_t(k)];
-    const int counter = options.range.Print_Start + k + 1;
-    if (!made.barcode) {
-        Show_NSLog_Message(
-            QStringLiteral("Record %1 (\"%2\") not exported: no barcode for its value").arg(counter).arg(record.value));
-        return false;
-    }
-    const QString named = run.naming->Export_Barcode_Name_With_Options(
-        options, QStringLiteral("Barcode"), record.value, record.header, record.footer, job.series, counter);
-    // The worker asks nothing: a name already taken gets the next free number.
-    const QString path = named.isEmpty() ? QString() : Check_Exist_Path_and_Create_New(named, 1);
-    bool written = false;
-    if (!made.staged.isEmpty()) {
-        if (path.isEmpty())
-            QFile::remove(made.staged);
-        else
-            written = Export_Staged_File(path, made.staged);
-    }
-    if (!written)
-        Show_NSLog_Message(QStringLiteral("Record %1 not exported to %2").arg(counter).arg(named));
-    ++export_card_counter;
-    return written;
+// The invalid picture's file, made once for the whole batch: written as it is, at its own size.
+QByteArray invalidPictureBytes(const BarcodeExportJob& job) {
+    if (job.skipInvalid)
+        return QByteArray();
+    return Export_File_Bytes(job.invalidPicture, job.options.file_path_ext, false);
 }
-
 } // namespace
 
-bool BarcodeBatchRun::writeRecord(const ExportOptions& options, int k) {
-    const int counter = options.range.Print_Start + k + 1;
-    try {
-        StagedBarcodeRecord made;
-        if (workers == 1) {
-            made = Ahead::stageRecord(job, options.file_path_ext, k);
-        } else {
-            // Pictures are made and encoded on every core; names are given here, in record order.
-            if (!ahead_)
-                ahead_ = std::make_unique<Ahead>(*this, options.file_path_ext);
-            made = ahead_->workers.take(k);
-            if (k + 1 >= int(job.records.size()))
-                finish();
-        }
-        if (!made.made)
-            return false;
-        return placeRecord(*this, options, k, made);
-    } catch (const std::exception& e) {
-        // One record that cannot be written does not end the batch.
-        Show_NSLog_Message(QStringLiteral("Record %1 not exported: %2").arg(counter).arg(QString::fromUtf8(e.what())));
-        return false;
+void BarcodeBatchRun::writeRecord(int record) {
+    const int k = record - job.options.range.Print_Start;
+    const QString& folder = job.options.file_export_Path;
+    // The original's rest every hundred records, before the record is taken up.
+    if ((k + 1) % 100 == 0)
+        Barcode_Batch_Pause(2.0);
+    StagedBarcodeRecord made;
+    if (job.workers != 1) {
+        // Pictures are made and encoded on every core; names are given here, in record order.
+        if (!ahead_)
+            ahead_ = std::make_unique<Ahead>(job, invalidBytes);
+        made = ahead_->workers.take(k);
+        if (k + 1 >= recordCount(job))
+            finish();
     }
+    if (!made.made)
+        made = stageRecord(job, invalidBytes, k, false);
+    if (!made.due)
+        return; // skipped: nothing named, nothing counted
+    invalid_barcode_image_flag = made.barcode ? 0 : 1;
+    const BarcodeExportRecord& texts = recordAt(job, k);
+    const QString named = naming->Export_Barcode_Name_With_Options(
+        job.options, QStringLiteral("Barcode"), texts.value, texts.header, texts.footer, job.series, record + 1);
+    if (!QFileInfo(folder).isDir())
+        Create_Folder(folder);
+    // Removed with its folder meanwhile, or never staged: made again here.
+    if (made.staged.isEmpty() || !QFileInfo::exists(made.staged))
+        made = stageRecord(job, invalidBytes, k, false);
+    Placement placed = Placement::Failed;
+    if (named.isEmpty() || made.staged.isEmpty()) {
+        if (!made.staged.isEmpty())
+            QFile::remove(made.staged);
+    } else {
+        placed = placeStaged(named, made.staged);
+    }
+    if (placed == Placement::Written) {
+        ++written;
+    } else if (placed == Placement::Failed) {
+        Show_NSLog_Message(QStringLiteral("Record %1 not exported to %2").arg(record + 1).arg(named));
+        ++unwritten;
+        // A full or vanished disk fails every record after it alike.
+        failure = unable_saving_Msg;
+        Stop_Processing_Now = 1;
+    }
+    ++export_card_counter;
 }
 
-ProgressJob Barcode_Batch_Job(std::shared_ptr<BarcodeBatchRun> run) {
-    ProgressJob progress;
-    progress.total = int(run->job.records.size());
-    progress.startText = QStringLiteral("0 / %1 Barcode").arg(progress.total);
-    ExportOptions options = run->job.options;
-    // Every file of a batch carries its extension in capitals.
-    options.file_path_ext = options.file_path_ext.toUpper();
-    progress.item = [run, options](int k) {
-        if (run->writeRecord(options, k))
-            ++run->written;
-    };
-    progress.finished = [run](const ProgressOutcome&) { run->finish(); };
-    return progress;
+QString Barcode_Batch_Folder(const QString& destination) {
+    return QDir(destination).filePath(QStringLiteral("Zelk Barcode"));
 }
 
-int Write_Barcode_Batch(const BarcodeExportJob& job, ExportJobs& naming, ProgressOwner& progress, int workers) {
+std::shared_ptr<BarcodeBatchRun> Prepare_Barcode_Batch(const BarcodeExportJob& job, ExportJobs& naming) {
     auto run = std::make_shared<BarcodeBatchRun>();
     run->job = job;
     run->naming = &naming;
-    run->workers = workers;
+    run->job.options.file_export_Path = Barcode_Batch_Folder(job.options.file_export_Path);
+    // Every file of a batch carries its extension in capitals.
+    run->job.options.file_path_ext = job.options.file_path_ext.toUpper();
+    if (!Make_Batch_Folder(run->job.options.file_export_Path))
+        return nullptr;
+    run->invalidBytes = invalidPictureBytes(run->job);
+    return run;
+}
+
+ProgressJob Barcode_Batch_Job(std::shared_ptr<BarcodeBatchRun> run) {
+    const ExportRange& range = run->job.options.range;
+    ProgressJob progress;
+    progress.firstItem = range.Print_Start;
+    progress.loopEnd = range.Print_End;
+    progress.total = recordCount(run->job);
+    progress.startText = QStringLiteral("%1 / %2 Barcode").arg(0).arg(progress.total);
+    progress.item = [run](int record) {
+        try {
+            run->writeRecord(record);
+        } catch (const std::exception& e) {
+            run->failure = QString::fromUtf8(e.what());
+            Stop_Processing_Now = 1;
+        } catch (...) {
+            run->failure = QStringLiteral("The export ended with an unknown failure.");
+            Stop_Processing_Now = 1;
+        }
+    };
+    progress.finished = [run](const ProgressOutcome&) {
+        // What the workers made ahead of a stop is dropped here.
+        run->finish();
+        if (run->job.selectFirstRecord)
+            tw::runOnGuiThreadAndWait(run->job.selectFirstRecord);
+        Tell_Export_Batch_End(run->job.options.file_export_Path,
+                              ExportBatchTally{run->written.load(), run->unwritten, run->failure});
+    };
+    return progress;
+}
+
+int Write_Barcode_Batch(const BarcodeExportJob& job, ExportJobs& naming, ProgressOwner& progress) {
+    const std::shared_ptr<BarcodeBatchRun> run = Prepare_Barcode_Batch(job, naming);
+    if (!run)
+        return 0;
     Run_Progress_Job(progress, Barcode_Batch_Job(run));
     return run->written.load();
 }

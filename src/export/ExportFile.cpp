@@ -66,11 +66,24 @@ bool Export_File_Write(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-bool Export_Staged_File(const QString& path, const QString& staged) {
-    if (!Put_Staged_File(staged, path))
-        return false;
+namespace {
+void notePlaced(const QString& path) {
     Note_Exported_File(path);
     Export_File_Path.set(path);
     Export_Any_File = 1;
+}
+} // namespace
+
+bool Export_Staged_File(const QString& path, const QString& staged) {
+    if (!Put_Staged_File(staged, path))
+        return false;
+    notePlaced(path);
     return true;
+}
+
+StagedPlacement Export_Staged_File_If_Free(const QString& path, const QString& staged) {
+    const StagedPlacement placed = Put_Staged_File_If_Free(staged, path);
+    if (placed == StagedPlacement::Placed)
+        notePlaced(path);
+    return placed;
 }

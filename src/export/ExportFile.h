@@ -1,5 +1,6 @@
 #pragma once
 // The one entry for writing an exported picture.
+#include "model/FileHelpers.h"
 #include "platform/Picture.h"
 
 #include <QByteArray>
@@ -31,3 +32,6 @@ bool Export_File_Write(const QString& path, const QByteArray& bytes);
 // Export_File_Path and Export_Any_File as above. False, with nothing at `path`, when the rename
 // fails.
 bool Export_Staged_File(const QString& path, const QString& staged);
+// The same only when nothing is at `path`, checked and placed in one step; Taken leaves the
+// staged file for the caller to settle the name anew.
+StagedPlacement Export_Staged_File_If_Free(const QString& path, const QString& staged);

@@ -36,3 +36,5 @@ extern std::atomic<int32_t> export_card_counter;
 // 1: a barcode batch skips records whose barcode is invalid; 0: it writes the invalid-value
 // picture for them. Set at once by the options window's skip box.
 extern std::atomic<uint8_t> skip_invalid_barcode;
+// 1 while the picture a barcode export is writing is the invalid-value picture.
+extern std::atomic<uint8_t> invalid_barcode_image_flag;

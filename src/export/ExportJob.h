@@ -4,6 +4,7 @@
 // design, the barcode panel) reaches a job already started.
 #include "barcodegen/BarcodeGenSettings.h"
 #include "datasources/RecordJob.h"
+#include "platform/Picture.h"
 
 #include <QByteArray>
 #include <QString>
@@ -83,4 +84,14 @@ struct BarcodeExportJob {
     QString series;
     // Transparent pictures are written on white (the type cannot hold transparency).
     bool whiteBackground = false;
+    // What a record without a barcode becomes: nothing (skip_invalid_barcode), or this picture
+    // (Invalid_Barcode_Data_Image) written as it is.
+    bool skipInvalid = false;
+    tw::Picture invalidPicture;
+    // Shows the first record in the barcode panel again; run on the GUI thread once the loop is
+    // over, however it ended.
+    std::function<void()> selectFirstRecord;
+    // Threads that draw and encode pictures ahead of the naming (0: one per core; 1: none, each
+    // record made when its turn comes).
+    int workers = 0;
 };

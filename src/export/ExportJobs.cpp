@@ -3,6 +3,7 @@
 #include "canvas/SKTRenderingView.h"
 #include "export/ExportBarcodeBatch.h"
 #include "export/ExportFile.h"
+#include "export/ExportBatchEnd.h"
 #include "export/ExportLabelBatch.h"
 #include "export/ExportGlobals.h"
 #include "export/Export_Barcode.h"
@@ -17,15 +18,6 @@
 
 namespace {
 
-// GUI thread: the post-export box with the batch's folder and count.
-void tellBatchDone(const QString& folder, int written) {
-    Export_File_Path.set(folder);
-    Export_File_Message.set(QStringLiteral("Label has been exported successfully.\n\n%1")
-                                .arg(written == 1 ? QStringLiteral("1 file written.")
-                                                  : QStringLiteral("%1 files written.").arg(written)));
-    Open_Export_File_Box(QApplication::activeWindow());
-}
-
 // The naming schemes in their plain form, for batches: it lives as long as the program, so a batch
 // outlives a replaced service.
 ExportJobs& plainNaming();
@@ -39,7 +31,7 @@ class PresentExportJobs final : public ExportJobs {
         auto run = std::make_shared<LabelBatchRun>();
         run->job = job;
         run->job.options.file_export_Path = Label_Batch_Folder(job.options.file_export_Path);
-        if (!Make_Label_Batch_Folder(run->job.options.file_export_Path)) {
+        if (!Make_Batch_Folder(run->job.options.file_export_Path)) {
             if (job.rebuildDesign)
                 tw::runOnGuiThreadAndWait(job.rebuildDesign);
             return;
@@ -47,20 +39,8 @@ class PresentExportJobs final : public ExportJobs {
         Start_Progress_Job(progress, Label_Batch_Job(run));
     }
     void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner& progress) override {
-        auto run = std::make_shared<BarcodeBatchRun>();
-        run->job = job;
-        run->naming = &plainNaming();
-        ProgressJob batch = Barcode_Batch_Job(run);
-        batch.finished = [run](const ProgressOutcome&) {
-            run->finish();
-            const int written = run->written.load();
-            const QString folder = run->job.options.file_export_Path;
-            Show_NSLog_Message(QStringLiteral("Barcode batch: %1 files written to %2").arg(written).arg(folder));
-            // When nothing was written there is nothing to show.
-            if (written > 0)
-                tw::runOnGuiThreadAndWait([folder, written] { tellBatchDone(folder, written); });
-        };
-        Start_Progress_Job(progress, std::move(batch));
+        if (const std::shared_ptr<BarcodeBatchRun> run = Prepare_Barcode_Batch(job, plainNaming()))
+            Start_Progress_Job(progress, Barcode_Batch_Job(run));
     }
 };
 

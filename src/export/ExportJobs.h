@@ -1,8 +1,8 @@
 #pragma once
 // The value-list editing, the export-options dialog, the export naming schemes and the export
 // workers, as the main window starts them. Their present forms are plain: a small options
-// dialog, a barcode batch with the progress panel, the label batch on every core, the naming schemes' plain form (below). Tests install a
-// recording double.
+// dialog, the barcode and label batches on every core, the naming schemes' plain form (below).
+// Tests install a recording double.
 #include "export/ExportJob.h"
 
 #include <QString>
@@ -22,7 +22,9 @@ class ExportJobs {
     // own under `progress`'s panel (which outlives the batch); returns at once. A folder that
     // cannot be made is said at once, and the design rebuilt.
     virtual void Export_Batch_File(const LabelExportJob& job, ProgressOwner& progress) = 0;
-    // The barcode batch shows its progress in `progress`'s panel, which outlives the batch.
+    // The barcode setting mode's batch into "Zelk Barcode" under the job's destination, on a
+    // worker of its own under `progress`'s panel (which outlives the batch); returns at once. A
+    // folder that cannot be made is said at once.
     virtual void Export_Batch_File_Barcode(const BarcodeExportJob& job, ProgressOwner& progress) = 0;
     // Draws the label's objects `graphics` (in label points, back to front) and writes them at
     // `path` in the type its extension names, at 600 dpi with `increase_dpi`; an existing file

@@ -1,6 +1,7 @@
 #include "export/ExportLabelBatch.h"
 
 #include "datasources/RecordJob.h"
+#include "export/ExportBatchEnd.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportMessages.h"
@@ -75,19 +76,10 @@ void writeRecord(LabelBatchRun& run, int record) {
 void endBatch(LabelBatchRun& run) {
     // What the workers made ahead of a stop is dropped here.
     run.ahead.reset();
-    Export_File_Path.set(run.job.options.file_export_Path);
-    Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
     if (run.job.rebuildDesign)
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
-    Show_NSLog_Message(QStringLiteral("Label batch: %1 files written to %2")
-                           .arg(run.written.load())
-                           .arg(run.job.options.file_export_Path));
-    if (!run.failure.isEmpty())
-        Show_MessageBox(run.failure);
-    else if (Export_Any_File.load() == 1 && run.written.load() > 0)
-        tw::runOnGuiThreadAndWait([] { Open_Export_File_Box(); });
-    else if (run.unwritten > 0)
-        Show_MessageBox(unable_saving_Msg);
+    Tell_Export_Batch_End(run.job.options.file_export_Path,
+                          ExportBatchTally{run.written.load(), run.unwritten, run.failure});
 }
 
 } // namespace
@@ -97,14 +89,6 @@ LabelBatchRun::~LabelBatchRun() = default;
 
 QString Label_Batch_Folder(const QString& destination) {
     return QDir(destination).filePath(QStringLiteral("Zelk Label"));
-}
-
-bool Make_Label_Batch_Folder(const QString& folder) {
-    if (isFolder(folder) || (Create_Folder(folder) && isFolder(folder)))
-        return true;
-    Show_NSLog_Message(QStringLiteral("Cannot make the folder %1").arg(folder));
-    Show_MessageBox(unable_saving_Msg);
-    return false;
 }
 
 ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run) {

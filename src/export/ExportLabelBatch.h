@@ -39,7 +39,3 @@ QString Label_Batch_Folder(const QString& destination);
 // design is rebuilt on the GUI thread, then the failure, the post-export box (a file was written)
 // or unable_saving_Msg (records were due and none could be written) is shown.
 ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run);
-
-// Makes the batch's folder (a plain file in its place counts as a failure); false, after showing
-// unable_saving_Msg, when it cannot be made. Any thread.
-bool Make_Label_Batch_Folder(const QString& folder);

@@ -51,7 +51,8 @@ QString Label_Export_Name(const ExportOptions& options, const QString& value, co
 }
 
 QString Barcode_Export_Name(const ExportOptions& options, const QString& defaultName, const QString& value,
-                            const QString& header, const QString& footer, const QString& series, int counter) {
+                            const QString& header, const QString& footer, const QString& series, int counter,
+                            bool pdfFilePerLabel) {
     const ExportNaming& n = options.naming;
     const QString token = n.file_name_exported;
     // A part that is empty gives the scheme's word and the record's number.
@@ -68,7 +69,11 @@ QString Barcode_Export_Name(const ExportOptions& options, const QString& default
         name = numbered(withAffixes(defaultName, n));
     } else if (token == QLatin1String("<BV>")) {
         name = withAffixes(part(value, "Value", useCounter), n);
+    } else if (token == QLatin1String("<BS>") && pdfFilePerLabel) {
+        // The PDF writer numbers its files itself, one per label.
+        name = withAffixes(QStringLiteral("%1 (%2)").arg(series).arg(export_card_counter.load() + 1), n);
     } else if (token == QLatin1String("<BS>")) {
+        // Only this scheme finds free names by itself: its files never meet the Keep/Replace box.
         name = withAffixes(series, n);
         useCounter = true;
         handedCounter = 0;

@@ -54,8 +54,14 @@ bool acceptWhiteBackground(bool transparent, const QString& extension) {
     return Show_YES_NO_MessageBox(transp_label_msg);
 }
 
-QString comboItem(const QComboBox* combo, int index, const QString& otherwise) {
-    return combo && index >= 0 && index < combo->count() ? combo->itemText(index).trimmed() : otherwise;
+// The series the value is taken from, when it is and one is chosen; "" otherwise.
+QString valueSeriesName(const SKTWindowController& w) {
+    const QComboBox* names = w.settings().val_combo_list;
+    if (!checked(w.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))) ||
+        !checked(w.settings().Data_Set_Sheet_RD) || !names || names->currentIndex() < 0)
+        return QString();
+    const QString name = names->currentText().trimmed();
+    return name == QLatin1String("<--Select-->") ? QString() : name;
 }
 
 // One file of the current value: named, asked about when it exists, written.
@@ -94,18 +100,17 @@ void SKTWindowController::Export_Barcode() {
             job.options = options;
             job.settings = panel;
             job.whiteBackground = transparent && !isPng(options.file_path_ext);
-            job.series = comboItem(settings().val_combo_list, settings().val_combo_list->currentIndex(), QString());
-            job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Total_Label);
+            job.series = valueSeriesName(*this);
+            job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Print_End);
+            job.skipInvalid = skip_invalid_barcode.load() == 1;
+            job.invalidPicture = Invalid_Barcode_Data_Image;
+            job.selectFirstRecord = [this] { Select_First_Value_For_Barcode_Setting_Mode(); };
             exportJobs().Export_Batch_File_Barcode(job, progressOwner());
             return;
         }
         const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.dataText->text();
-        QString seriesName;
-        if (checked(window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))) &&
-            checked(settings().Data_Set_Sheet_RD) && settings().val_combo_list->currentIndex() >= 0)
-            seriesName = settings().val_combo_list->currentText();
         exportOneBarcode(*this, options, QStringLiteral("Barcode"), value, barcode.HeaderText->text(),
-                         barcode.FooterText->text(), seriesName);
+                         barcode.FooterText->text(), valueSeriesName(*this));
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }
@@ -159,17 +164,9 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
 }
 
 std::vector<BarcodeExportRecord> SKTWindowController::Barcode_Batch_Records(int start, int end) const {
-    const BarcodeGenSettings panel = barcodePanelSettings();
-    const bool valueList = !settings().Custom_Sheet_RD || settings().Custom_Sheet_RD->isChecked();
     std::vector<BarcodeExportRecord> records;
-    for (int i = start; i < end; ++i) {
-        if (valueList) {
-            const BarcodeValueRow row = valueList_->row(i);
-            records.push_back({Trim_Str(row.value), Trim_Str(row.header), Trim_Str(row.footer)});
-        } else {
-            records.push_back({Get_Barcode_List_Combo_Value(i), comboItem(settings().hdr_combo_value, i, panel.header),
-                               comboItem(settings().ftr_combo_value, i, panel.footer)});
-        }
-    }
+    for (int i = start; i < end; ++i)
+        records.push_back({Get_Barcode_List_Combo_Value(i), Get_Barcode_List_Combo_Header(i),
+                           Get_Barcode_List_Combo_Footer(i)});
     return records;
 }

@@ -37,14 +37,33 @@ bool customSheet(const SKTWindowController& w) {
 }
 } // namespace
 
+namespace {
+// Record `index`'s text of one part: the fixed field's when the part's from-data box is off, else
+// the value list row's or item `index` of the part's series values ("" past their end).
+QString recordPart(const SKTWindowController& w, int index, const QCheckBox* fromData, const QComboBox* seriesValues,
+                   const QString& rowText, const QString& fixed) {
+    if (!fromData || !fromData->isChecked())
+        return Trim_Str(fixed);
+    if (customSheet(w))
+        return Trim_Str(rowText);
+    return seriesValues && index >= 0 && index < seriesValues->count() ? Trim_Str(seriesValues->itemText(index))
+                                                                        : QString();
+}
+} // namespace
+
 QString SKTWindowController::Get_Barcode_List_Combo_Value(int index) const {
-    if (customSheet(*this))
-        return Trim_Str(valueList_->row(index).value);
-    if (seriesSupplyValue(*this)) {
-        const QComboBox* values = settings().val_combo_value;
-        return values && index >= 0 && index < values->count() ? Trim_Str(values->itemText(index)) : QString();
-    }
-    return Trim_Str(liner_or_2D_font == 1 ? Get_Two_D_Value_From_Field() : barcode.dataText->text());
+    return recordPart(*this, index, barcode.barcode_value_chk, settings().val_combo_value, valueList_->row(index).value,
+                      liner_or_2D_font == 1 ? Get_Two_D_Value_From_Field() : barcode.dataText->text());
+}
+
+QString SKTWindowController::Get_Barcode_List_Combo_Header(int index) const {
+    return recordPart(*this, index, barcode.barcode_header_chk, settings().hdr_combo_value,
+                      valueList_->row(index).header, barcode.HeaderText->text());
+}
+
+QString SKTWindowController::Get_Barcode_List_Combo_Footer(int index) const {
+    return recordPart(*this, index, barcode.barcode_footer_chk, settings().ftr_combo_value,
+                      valueList_->row(index).footer, barcode.FooterText->text());
 }
 
 bool SKTWindowController::Check_Barcode_Value_is_Valid_in_Series(int index) {

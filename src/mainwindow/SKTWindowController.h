@@ -572,7 +572,10 @@ class SKTWindowController : public QObject,
     void Open_Mail_Window_With_Host();
     bool Check_Barcode_Value_is_Valid_in_Series(int index);
     bool Find_Valid_Barcode_Value_For_Batch_Processing();
+    // Record `index`'s value, header and footer, trimmed, each from where its from-data box says.
     QString Get_Barcode_List_Combo_Value(int index) const;
+    QString Get_Barcode_List_Combo_Header(int index) const;
+    QString Get_Barcode_List_Combo_Footer(int index) const;
     // The value, header and footer of the barcode setting mode's records start to end - 1.
     std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
     bool Check_Valid_ADV_QR_Code();

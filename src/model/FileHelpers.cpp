@@ -241,6 +241,26 @@ bool Put_Staged_File(const QString& staged, const QString& path) {
     return false;
 }
 
+StagedPlacement Put_Staged_File_If_Free(const QString& staged, const QString& path) {
+    const QByteArray from = QFile::encodeName(staged);
+    const QByteArray to = QFile::encodeName(path);
+    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the exclusive rename: a hard link fails on an existing name too.
+        result = ::link(from.constData(), to.constData());
+        if (result == 0)
+            ::unlink(from.constData());
+    }
+    if (result == 0)
+        return StagedPlacement::Placed;
+    const int reason = errno;
+    if (reason == EEXIST)
+        return StagedPlacement::Taken;
+    ::unlink(from.constData());
+    Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+    return StagedPlacement::Failed;
+}
+
 QStringList Allowd_Image_fileTypes_List() {
     return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jfif"),
             QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("tif"),

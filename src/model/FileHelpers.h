@@ -68,3 +68,8 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data)
 // caller's to remove.
 QString Stage_File_In(const QString& folder, const QByteArray& data);
 bool Put_Staged_File(const QString& staged, const QString& path);
+// Puts a staged file at `path` only when nothing is there, checking and placing in one step, so
+// that a file someone makes meanwhile is never written over. Taken leaves the staged file for
+// the caller; Failed removes it and logs why.
+enum class StagedPlacement { Placed, Taken, Failed };
+StagedPlacement Put_Staged_File_If_Free(const QString& staged, const QString& path);

@@ -165,7 +165,7 @@ class PdfRun {
             if (job_.barcodeRecord && record >= 0)
                 texts = job_.barcodeRecord(record);
             path = Barcode_Export_Name(options, QStringLiteral("Barcode"), texts.value, texts.header, texts.footer,
-                                       job_.seriesName, k + 1);
+                                       job_.seriesName, k + 1, job_.option == 2 && job_.sheet.mode == 0);
         }
         if (path.isEmpty())
             path = Create_And_Check_File_Name(job_.folder, QStringLiteral("ZelkLabel"), true, k,

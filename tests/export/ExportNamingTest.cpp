@@ -91,4 +91,24 @@ TEST(ExportNaming, BarcodeSchemes) {
     export_card_counter = 0;
 }
 
+TEST(ExportNaming, SeriesSchemeOfThePdfFilePerLabel) {
+    QTemporaryDir dir;
+    QFile taken(dir.filePath(QStringLiteral("p_Codes (3).png")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const Case k{"<BS>", "p", "", 0, "", ""};
+    // The PDF writer numbers its files by the running counter and settles taken names itself;
+    // image exports look for a free name.
+    export_card_counter = 2;
+    EXPECT_EQ(QFileInfo(Barcode_Export_Name(optionsFor(k, dir.path()), QStringLiteral("Barcode"), QString(),
+                                            QString(), QString(), QStringLiteral("Codes"), 7, true))
+                  .fileName(),
+              QStringLiteral("p_Codes (3).png"));
+    EXPECT_EQ(QFileInfo(Barcode_Export_Name(optionsFor(k, dir.path()), QStringLiteral("Barcode"), QString(),
+                                            QString(), QString(), QStringLiteral("Codes"), 7))
+                  .fileName(),
+              QStringLiteral("p_Codes.PNG"));
+    export_card_counter = 0;
+}
+
 } // namespace

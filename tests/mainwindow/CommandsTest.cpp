@@ -311,6 +311,8 @@ TEST(BarcodeGate, RecordValidityBySymbology) {
         ASSERT_NE(w->find<tw::Stepper>(stepper), nullptr) << stepper;
         w->find<tw::Stepper>(stepper)->setValue(3);
     }
+    // The records' values come from the list, not the value field.
+    c.barcode.barcode_value_chk->setChecked(true);
     for (const auto& t : cases) {
         c.barcode.barcodeTypePopup->setCurrentText(QLatin1String(t.symbology));
         ASSERT_EQ(c.barcode.barcodeTypePopup->currentText(), QLatin1String(t.symbology));

@@ -10,6 +10,7 @@
 #include "support/ScriptedModalRunner.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "export/BatchPause.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
 #include "export/Export_Barcode.h"
@@ -534,6 +535,8 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
     ScopedScriptedModalRunner runner;
     ScopedManualClock clock;
     ScopedDataSourceWindows sources;
+    // The rest every hundred records is not waited for.
+    const auto pause = setBarcodeBatchPause([](double) {});
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     barcodeWithValue(c, QStringLiteral("5901234123457"));
@@ -578,15 +581,17 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
 
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Are you sure you want to stop?")});
-    const QStringList files = filesIn(out.path());
+    const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
+    const QStringList files = filesIn(folder.path());
     EXPECT_GE(files.size(), 3);
     EXPECT_LT(files.size(), records);
     for (const QString& file : files) // none half-written
-        EXPECT_NE(run(QStringLiteral("pngcheck"), {QStringLiteral("-q"), out.filePath(file)}),
+        EXPECT_NE(run(QStringLiteral("pngcheck"), {QStringLiteral("-q"), folder.filePath(file)}),
                   QStringLiteral("<pngcheck failed>"))
             << qPrintable(file);
     const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
     EXPECT_EQ(runner->ran, ran);
+    setBarcodeBatchPause(pause);
 }
 
 TEST(CopyCommand, ToolbarItemRunsTheCommand) {

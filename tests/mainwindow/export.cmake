@@ -24,3 +24,8 @@ string(REPLACE "print_suppressions=0" "print_suppressions=0:use_tls=0" export_te
 set_tests_properties(mainwindow_export_tests mainwindow_export_sheet_tests mainwindow_label_batch_tests PROPERTIES ENVIRONMENT
   "${export_test_environment}")
 
+find_package(Qt6 REQUIRED COMPONENTS Test)
+tagwright_test(mainwindow_barcode_batch_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BarcodeBatchExportTest.cpp
+  LIBS tagwright_mainwindow tagwright_test_decode Qt6::Test)

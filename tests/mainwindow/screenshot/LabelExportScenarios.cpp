@@ -2,6 +2,7 @@
 
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
+#include "export/ExportBatchEnd.h"
 #include "export/ExportLabelBatch.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
@@ -85,7 +86,7 @@ int labelExportProgressScenario(SKTWindowController& c, const QString& out) {
     run->job.options.file_path_ext = QStringLiteral("png");
     run->job.options.range = ExportRange{0, 8, 8};
     run->job.records = c.Make_Record_Job();
-    Make_Label_Batch_Folder(run->job.options.file_export_Path);
+    Make_Batch_Folder(run->job.options.file_export_Path);
     ProgressJob batch = Label_Batch_Job(run);
     std::atomic<bool> held{false}, release{false};
     const auto write = batch.item;

@@ -1,12 +1,15 @@
 #include "ProgressScenarios.h"
 
+#include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"
 #include "export/ExportJobs.h"
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/SettingControls.h"
 #include "output/progress/ProgressOwner.h"
 #include "output/progress/ProgressRunner.h"
 #include "output/progress/Send_Modeless.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -17,6 +20,29 @@
 #include <QThread>
 #include <atomic>
 #include <cstdio>
+
+namespace {
+
+// The main window with the progress panel hanging from its top, as a sheet is drawn.
+bool writeWindowWithPanel(SKTWindowController& c, const QString& out) {
+    c.progressOwner().update_sending_progress_bar(); // one refresh tick, as the 0.5 s timer gives it
+    Send_Modeless* panel = c.progressOwner().send_modls_wnd();
+    panel->adjustSize();
+    QCoreApplication::processEvents();
+    QImage picture = c.window()->grab().toImage();
+    const QImage sheet = panel->grab().toImage();
+    QPainter painter(&picture);
+    const int x = (picture.width() - sheet.width()) / 2;
+    painter.fillRect(x + 3, 3, sheet.width(), sheet.height(), QColor(0, 0, 0, 60));
+    painter.drawImage(x, 0, sheet);
+    painter.end();
+    const bool written = picture.save(out);
+    if (!written)
+        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+    return written;
+}
+
+} // namespace
 
 int progressPanelScenario(SKTWindowController& c, const QString& out) {
     c.Barcode_Mode_Select();
@@ -54,24 +80,51 @@ int progressPanelScenario(SKTWindowController& c, const QString& out) {
     Start_Progress_Job(c.progressOwner(), batch);
     while (!held)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    // One refresh tick, as the 0.5 s timer gives it.
-    c.progressOwner().update_sending_progress_bar();
-    Send_Modeless* panel = c.progressOwner().send_modls_wnd();
-    panel->adjustSize();
-    QCoreApplication::processEvents();
-
-    // The panel is a window of its own: drawn where its sheet hangs, from the top of the window.
-    QImage picture = c.window()->grab().toImage();
-    const QImage sheet = panel->grab().toImage();
-    QPainter painter(&picture);
-    const int x = (picture.width() - sheet.width()) / 2;
-    painter.fillRect(x + 3, 3, sheet.width(), sheet.height(), QColor(0, 0, 0, 60));
-    painter.drawImage(x, 0, sheet);
-    painter.end();
-    const bool written = picture.save(out);
+    const bool written = writeWindowWithPanel(c, out);
     release = true;
     Wait_For_Progress_Jobs(60000);
-    if (!written)
-        std::fprintf(stderr, "could not write %s\n", qPrintable(out));
+    return written ? 0 : 1;
+}
+
+int barcodeExportProgressScenario(SKTWindowController& c, const QString& out) {
+    c.Barcode_Mode_Select();
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    c.settings().data_source_chkbox->click();
+    constexpr int records = 120;
+    QList<BarcodeValueRow> rows;
+    for (int i = 0; i < records; ++i)
+        rows.append({QStringLiteral("SHELF-%1").arg(i + 1, 3, 10, QLatin1Char('0')), QStringLiteral("Aisle 4"),
+                     QStringLiteral("Bin %1").arg(i + 1), QStringLiteral("1")});
+    c.setListData_barcode(rows);
+    c.Reload_List();
+    c.Update_List_Count();
+    c.Mark_List_New_Selection_barcode(0);
+    c.goButtonActionPerformed();
+
+    QTemporaryDir folder;
+    BarcodeExportJob job;
+    job.options.file_export_Path = folder.path();
+    job.options.file_path_ext = QStringLiteral("png");
+    job.options.range = ExportRange{0, records, records};
+    job.settings = c.barcodePanelSettings();
+    job.records = c.Barcode_Batch_Records(0, records);
+    job.invalidPicture = c.Invalid_Barcode_Data_Image;
+    job.selectFirstRecord = [&c] { c.Select_First_Value_For_Barcode_Setting_Mode(); };
+
+    // Held at the rest before record 100.
+    std::atomic<bool> held{false}, release{false};
+    const auto pause = setBarcodeBatchPause([&](double) {
+        held = true;
+        while (!release)
+            QThread::msleep(5);
+    });
+    exportJobs().Export_Batch_File_Barcode(job, c.progressOwner());
+    while (!held)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bool written = writeWindowWithPanel(c, out);
+    release = true;
+    // The post-export box goes to the tool's runner, which answers it.
+    Wait_For_Progress_Jobs(60000);
+    setBarcodeBatchPause(pause);
     return written ? 0 : 1;
 }

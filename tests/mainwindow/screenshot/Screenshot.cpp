@@ -408,6 +408,8 @@ const std::vector<Scenario>& scenarios() {
         {"export-barcode-options-single", "the barcode export options of a single barcode: no series or range box",
          [](SKTWindowController&) {}, QDialog::Rejected,
          [](SKTWindowController& c, const QString& out) { return exportBarcodeOptionsScenario(c, out, false); }},
+        {"export-barcode-progress", "the barcode export of 120 value-list rows under the progress panel, at record 100",
+         [](SKTWindowController&) {}, QDialog::Rejected, barcodeExportProgressScenario},
     };
     return list;
 }

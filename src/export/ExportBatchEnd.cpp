@@ -1,0 +1,34 @@
+#include "export/ExportBatchEnd.h"
+
+#include "export/ExportGlobals.h"
+#include "export/ExportMessages.h"
+#include "export/OpenExportLog.h"
+#include "model/Alerts.h"
+#include "model/FileHelpers.h"
+#include "model/Log.h"
+#include "platform/Alerts.h"
+
+#include <QFileInfo>
+
+bool Make_Batch_Folder(const QString& folder) {
+    if (QFileInfo(folder).isDir() || (Create_Folder(folder) && QFileInfo(folder).isDir()))
+        return true;
+    Show_NSLog_Message(QStringLiteral("Cannot make the folder %1").arg(folder));
+    Show_MessageBox(unable_saving_Msg);
+    return false;
+}
+
+void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally) {
+    Export_File_Path.set(folder);
+    Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
+    Show_NSLog_Message(QStringLiteral("Batch: %1 files written to %2, %3 could not be written")
+                           .arg(tally.written)
+                           .arg(folder)
+                           .arg(tally.unwritten));
+    if (!tally.failure.isEmpty())
+        Show_MessageBox(tally.failure);
+    else if (Export_Any_File.load() == 1 && tally.written > 0)
+        tw::runOnGuiThreadAndWait([] { Open_Export_File_Box(); });
+    else if (tally.unwritten > 0)
+        Show_MessageBox(unable_saving_Msg);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the image batches (labels, barcodes) share: the folder they write into and what the user
+// is told when one ends.
+#include <QString>
+
+// Makes a batch's folder with its parents (a plain file in its place counts as a failure); false,
+// after showing unable_saving_Msg, when it cannot be made. Any thread.
+bool Make_Batch_Folder(const QString& folder);
+
+// How a batch's records went.
+struct ExportBatchTally {
+    int written = 0;   // files put in place
+    int unwritten = 0; // records due a file that could not be made or written
+    QString failure;   // why the batch ended early; empty when it did not
+};
+
+// The end of a batch into `folder`, on the batch's thread: Export_File_Path is the folder and
+// Export_File_Message "Label has been exported successfully."; then the failure is shown, or the
+// post-export box when a file was written, or unable_saving_Msg when files were due and none
+// could be written. A batch that wrote nothing and owed nothing (every record skipped) ends
+// without a word.
+void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally);
