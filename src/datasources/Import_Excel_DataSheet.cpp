@@ -134,19 +134,10 @@ Import_Excel_DataSheet::Import_Excel_DataSheet() {
     window->resize(560, 540);
     auto* column = new QVBoxLayout(window);
     auto* form = new QFormLayout;
-    file_path = new QLineEdit;
-    file_path->setObjectName(QStringLiteral("file_path"));
-    file_path->setReadOnly(true);
-    file_path->setAccessibleName(QStringLiteral("Spreadsheet file"));
-    form->addRow(QStringLiteral("Spreadsheet file:"), file_path);
-    Sheet_ComboBox = new QComboBox;
-    Sheet_ComboBox->setObjectName(QStringLiteral("Sheet_ComboBox"));
-    Sheet_ComboBox->setAccessibleName(QStringLiteral("Sheet"));
-    form->addRow(QStringLiteral("Sheet:"), Sheet_ComboBox);
-    contains_header = new QCheckBox(QStringLiteral("First row contains headings"));
-    contains_header->setObjectName(QStringLiteral("contains_header"));
-    contains_header->setAccessibleName(contains_header->text());
-    form->addRow(QString(), contains_header);
+    const SheetSourceFields source = Add_Sheet_Source_Fields(form);
+    file_path = source.path;
+    Sheet_ComboBox = source.sheets;
+    contains_header = source.headings;
     column->addLayout(form);
 
     ColList = new QTableWidget(0, 3);

@@ -4,7 +4,10 @@
 #include "model/Log.h"
 #include "output/progress/PleaseWait.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -31,4 +34,22 @@ void Load_Sheet_Box(QWidget* window, const QString& path, QComboBox* box, QList<
         firstChosen();
     }
     Hide_Destroy_Modeless();
+}
+
+SheetSourceFields Add_Sheet_Source_Fields(QFormLayout* form) {
+    SheetSourceFields fields;
+    fields.path = new QLineEdit;
+    fields.path->setObjectName(QStringLiteral("file_path"));
+    fields.path->setReadOnly(true);
+    fields.path->setAccessibleName(QStringLiteral("Spreadsheet file"));
+    form->addRow(QStringLiteral("Spreadsheet file:"), fields.path);
+    fields.sheets = new QComboBox;
+    fields.sheets->setObjectName(QStringLiteral("Sheet_ComboBox"));
+    fields.sheets->setAccessibleName(QStringLiteral("Sheet"));
+    form->addRow(QStringLiteral("Sheet:"), fields.sheets);
+    fields.headings = new QCheckBox(QStringLiteral("First row contains headings"));
+    fields.headings->setObjectName(QStringLiteral("contains_header"));
+    fields.headings->setAccessibleName(fields.headings->text());
+    form->addRow(QString(), fields.headings);
+    return fields;
 }
