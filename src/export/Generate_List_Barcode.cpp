@@ -1,4 +1,5 @@
 #include "export/Generate_List_Barcode.h"
+#include "export/ValueListWindowParts.h"
 
 #include "datasources/DataTableView.h"
 #include "datasources/Generate_List.h"
@@ -87,39 +88,17 @@ Generate_List_Barcode::Generate_List_Barcode() {
     rand_count_stepper = make::fieldWithStepper(form, QStringLiteral("Count:"), "rand_count_txt",
                                                 "rand_count_stepper", &rand_count_txt);
 
-    auto* parts = new QGroupBox(QStringLiteral("Create List Option"));
-    parts->setObjectName(QStringLiteral("create_list_option"));
-    parts->setAccessibleName(parts->title());
-    auto* partsRow = new QHBoxLayout(parts);
-    chk_value = named(new QCheckBox(QStringLiteral("Value")), "chk_value");
-    chk_header = named(new QCheckBox(QStringLiteral("Header")), "chk_header");
-    chk_footer = named(new QCheckBox(QStringLiteral("Footer")), "chk_footer");
-    chk_pq = named(new QCheckBox(QStringLiteral("PQ")), "chk_pq");
-    for (QCheckBox* box : {chk_value, chk_header, chk_footer, chk_pq})
-        partsRow->addWidget(box);
-    column->addWidget(parts);
-    auto* where = new QGroupBox(QStringLiteral("Write rows"));
-    where->setObjectName(QStringLiteral("write_rows"));
-    where->setAccessibleName(where->title());
-    auto* whereRow = new QHBoxLayout(where);
-    radioButton_At_Start = named(new QRadioButton(QStringLiteral("At Start")), "radioButton_At_Start");
-    radioButton_At_End = named(new QRadioButton(QStringLiteral("At End")), "radioButton_At_End");
-    whereRow->addWidget(radioButton_At_Start);
-    whereRow->addWidget(radioButton_At_End);
-    column->addWidget(where);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancel_btn = new QPushButton(QStringLiteral("Cancel"));
-    cancel_btn->setObjectName(QStringLiteral("CancelPressed"));
-    ok_btn = new QPushButton(QStringLiteral("OK"));
-    ok_btn->setObjectName(QStringLiteral("OKPressed"));
-    ok_btn->setDefault(true);
-    for (QPushButton* button : {cancel_btn, ok_btn}) {
-        button->setAccessibleName(button->text());
-        buttons->addWidget(button);
-    }
-    column->addLayout(buttons);
+    const ColumnBoxes boxes = Add_Column_Boxes_Row(column);
+    chk_value = boxes.value;
+    chk_header = boxes.header;
+    chk_footer = boxes.footer;
+    chk_pq = boxes.pq;
+    const WriteRowsRadios where = Add_Write_Rows_Box(column);
+    radioButton_At_Start = where.atStart;
+    radioButton_At_End = where.atEnd;
+    const OkCancelButtons buttons = Add_Ok_Cancel_Row(column);
+    ok_btn = buttons.ok;
+    cancel_btn = buttons.cancel;
 
     Series_Limit_Controls(controls(), integerFormatter_);
     QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window,

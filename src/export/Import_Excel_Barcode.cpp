@@ -1,11 +1,12 @@
 #include "export/Import_Excel_Barcode.h"
+#include "export/ValueListWindowParts.h"
 
 #include "datasources/DataTableView.h"
 #include "datasources/SpreadsheetImport.h"
-#include "export/WorkbookSheetNames.h"
 #include "export/Import_From_Txt_File.h"
 #include "export/ValueList.h"
 #include "export/ValueListImport.h"
+#include "export/WorkbookSheetNames.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -102,23 +103,12 @@ Import_Excel_Barcode::Import_Excel_Barcode() {
         ++row;
     }
     column->addWidget(parts);
-    auto* where = named(new QGroupBox(QStringLiteral("Write rows")), "write_rows", QStringLiteral("Write rows"));
-    auto* whereRow = new QHBoxLayout(where);
-    radioButton_At_Start = named(new QRadioButton(QStringLiteral("At Start")), "radioButton_At_Start",
-                                 QStringLiteral("At Start"));
-    radioButton_At_End =
-        named(new QRadioButton(QStringLiteral("At End")), "radioButton_At_End", QStringLiteral("At End"));
-    whereRow->addWidget(radioButton_At_Start);
-    whereRow->addWidget(radioButton_At_End);
-    column->addWidget(where);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancel_btn = named(new QPushButton(QStringLiteral("Cancel")), "CancelPressed", QStringLiteral("Cancel"));
-    ok_btn = named(new QPushButton(QStringLiteral("OK")), "OKPressed", QStringLiteral("OK"));
-    ok_btn->setDefault(true);
-    buttons->addWidget(cancel_btn);
-    buttons->addWidget(ok_btn);
-    column->addLayout(buttons);
+    const WriteRowsRadios where = Add_Write_Rows_Box(column);
+    radioButton_At_Start = where.atStart;
+    radioButton_At_End = where.atEnd;
+    const OkCancelButtons buttons = Add_Ok_Cancel_Row(column);
+    ok_btn = buttons.ok;
+    cancel_btn = buttons.cancel;
 
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
@@ -129,7 +119,8 @@ Import_Excel_Barcode::Import_Excel_Barcode() {
     QObject::connect(chk_footer, &QCheckBox::toggled, window, [this] { FTR_Chkbox_Checked(); });
     QObject::connect(chk_pq, &QCheckBox::toggled, window, [this] { PQT_Chkbox_Checked(); });
     for (QComboBox* box : {Sheet_ComboBox, value_ComboBox, header_ComboBox, footer_ComboBox, pq_ComboBox})
-        QObject::connect(box, &QComboBox::currentIndexChanged, window, [this, box] { comboBoxSelectionDidChange(box); });
+        QObject::connect(box, &QComboBox::currentIndexChanged, window,
+                         [this, box] { comboBoxSelectionDidChange(box); });
     progress_ = std::make_unique<ProgressOwner>(window, counters_, percentText);
 }
 
@@ -234,10 +225,18 @@ void Import_Excel_Barcode::comboBoxSelectionDidChange(QComboBox* sender) {
         pq_col = chosen;
 }
 
-void Import_Excel_Barcode::VAL_Chkbox_Checked() { value_ComboBox->setEnabled(chk_value->isChecked()); }
-void Import_Excel_Barcode::HDR_Chkbox_Checked() { header_ComboBox->setEnabled(chk_header->isChecked()); }
-void Import_Excel_Barcode::FTR_Chkbox_Checked() { footer_ComboBox->setEnabled(chk_footer->isChecked()); }
-void Import_Excel_Barcode::PQT_Chkbox_Checked() { pq_ComboBox->setEnabled(chk_pq->isChecked()); }
+void Import_Excel_Barcode::VAL_Chkbox_Checked() {
+    value_ComboBox->setEnabled(chk_value->isChecked());
+}
+void Import_Excel_Barcode::HDR_Chkbox_Checked() {
+    header_ComboBox->setEnabled(chk_header->isChecked());
+}
+void Import_Excel_Barcode::FTR_Chkbox_Checked() {
+    footer_ComboBox->setEnabled(chk_footer->isChecked());
+}
+void Import_Excel_Barcode::PQT_Chkbox_Checked() {
+    pq_ComboBox->setEnabled(chk_pq->isChecked());
+}
 
 void Import_Excel_Barcode::Start_Radio_Pressed() {
     radioButton_At_Start->setChecked(true);
@@ -253,7 +252,8 @@ void Import_Excel_Barcode::OKPressed() {
     if (importing_)
         return;
     try {
-        if (!chk_value->isChecked() && !chk_header->isChecked() && !chk_footer->isChecked() && !chk_pq->isChecked()) {
+        if (!chk_value->isChecked() && !chk_header->isChecked() && !chk_footer->isChecked() &&
+            !chk_pq->isChecked()) {
             Show_MessageBox(QStringLiteral("Please select at least one from 'Create List Option'."));
             chk_value->setFocus();
             return;
@@ -320,9 +320,11 @@ void Import_Excel_Barcode::Insert_file_Func(const QString&) {
             if (outcome.stopped)
                 return endRun(0);
             if (!run->sheetHadRows || !run->result.success) {
-                Show_MessageBox(run->result.failure.isEmpty() ? QStringLiteral(
-                                    "Either file is corrupted or selected file contains invalid characters.")
-                                                             : run->result.failure);
+                Show_MessageBox(
+                    run->result.failure.isEmpty()
+                        ? QStringLiteral(
+                              "Either file is corrupted or selected file contains invalid characters.")
+                        : run->result.failure);
                 return endRun(1);
             }
             if (list_)

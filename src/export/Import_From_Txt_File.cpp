@@ -1,4 +1,5 @@
 #include "export/Import_From_Txt_File.h"
+#include "export/ValueListWindowParts.h"
 
 #include "datasources/DataTableView.h"
 #include "model/Alerts.h"
@@ -47,37 +48,22 @@ Import_From_Txt_File::Import_From_Txt_File() {
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(new QLabel(QStringLiteral("File:")));
     file_path_txt = named(new QLineEdit, "file_path_txt", QStringLiteral("File"));
-    browse_btn = named(new QPushButton(QStringLiteral("Browse...")), "BrowsePressed", QStringLiteral("Browse"));
+    browse_btn =
+        named(new QPushButton(QStringLiteral("Browse...")), "BrowsePressed", QStringLiteral("Browse"));
     pathRow->addWidget(file_path_txt, 1);
     pathRow->addWidget(browse_btn);
     column->addLayout(pathRow);
-    auto* parts = named(new QGroupBox(QStringLiteral("Create List Option")), "create_list_option",
-                        QStringLiteral("Create List Option"));
-    auto* partsRow = new QHBoxLayout(parts);
-    chk_value = named(new QCheckBox(QStringLiteral("Value")), "chk_value", QStringLiteral("Value"));
-    chk_header = named(new QCheckBox(QStringLiteral("Header")), "chk_header", QStringLiteral("Header"));
-    chk_footer = named(new QCheckBox(QStringLiteral("Footer")), "chk_footer", QStringLiteral("Footer"));
-    chk_pq = named(new QCheckBox(QStringLiteral("PQ")), "chk_pq", QStringLiteral("PQ"));
-    for (QCheckBox* box : {chk_value, chk_header, chk_footer, chk_pq})
-        partsRow->addWidget(box);
-    column->addWidget(parts);
-    auto* where = named(new QGroupBox(QStringLiteral("Write rows")), "write_rows", QStringLiteral("Write rows"));
-    auto* whereRow = new QHBoxLayout(where);
-    radioButton_At_Start = named(new QRadioButton(QStringLiteral("At Start")), "radioButton_At_Start",
-                                 QStringLiteral("At Start"));
-    radioButton_At_End =
-        named(new QRadioButton(QStringLiteral("At End")), "radioButton_At_End", QStringLiteral("At End"));
-    whereRow->addWidget(radioButton_At_Start);
-    whereRow->addWidget(radioButton_At_End);
-    column->addWidget(where);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cancel_btn = named(new QPushButton(QStringLiteral("Cancel")), "CancelPressed", QStringLiteral("Cancel"));
-    ok_btn = named(new QPushButton(QStringLiteral("OK")), "OKPressed", QStringLiteral("OK"));
-    ok_btn->setDefault(true);
-    buttons->addWidget(cancel_btn);
-    buttons->addWidget(ok_btn);
-    column->addLayout(buttons);
+    const ColumnBoxes boxes = Add_Column_Boxes_Row(column);
+    chk_value = boxes.value;
+    chk_header = boxes.header;
+    chk_footer = boxes.footer;
+    chk_pq = boxes.pq;
+    const WriteRowsRadios where = Add_Write_Rows_Box(column);
+    radioButton_At_Start = where.atStart;
+    radioButton_At_End = where.atEnd;
+    const OkCancelButtons buttons = Add_Ok_Cancel_Row(column);
+    ok_btn = buttons.ok;
+    cancel_btn = buttons.cancel;
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
     QObject::connect(browse_btn, &QPushButton::clicked, window, [this] { BrowsePressed(); });
@@ -115,7 +101,9 @@ void Import_From_Txt_File::OKPressed() {
     }
 }
 
-void Import_From_Txt_File::CancelPressed() { window->done(0); }
+void Import_From_Txt_File::CancelPressed() {
+    window->done(0);
+}
 
 void Import_From_Txt_File::Start_Radio_Pressed() {
     radioButton_At_Start->setChecked(true);
