@@ -77,8 +77,9 @@ StagedBarcodeRecord stageRecord(const BarcodeExportJob& job, const QByteArray& i
 
 enum class Placement { Written, Skipped, Failed };
 
-// Puts the staged file at `named`, settling a name taken with Keep/Replace (apply-to-all offered).
-Placement placeStaged(const QString& named, const QString& staged) {
+// Puts the staged file at `named` once the name was found taken, settling it with Keep/Replace
+// (apply-to-all offered).
+Placement settleTakenName(const QString& named, const QString& staged) {
     // A name made by someone else between the question and the placing is asked about again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString target = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, true));
@@ -92,6 +93,10 @@ Placement placeStaged(const QString& named, const QString& staged) {
         switch (Export_Staged_File_If_Free(target, staged)) {
         case StagedPlacement::Placed:
             return Placement::Written;
+        case StagedPlacement::Gone:
+            QFile::remove(staged);
+            Show_NSLog_Message(QStringLiteral("Cannot write %1: it or its folder has gone").arg(target));
+            return Placement::Failed;
         case StagedPlacement::Failed:
             return Placement::Failed;
         case StagedPlacement::Taken:
@@ -135,9 +140,45 @@ QByteArray invalidPictureBytes(const BarcodeExportJob& job) {
 }
 } // namespace
 
+namespace {
+// This runs once per record on the one thread that names files, which bounds the batch on
+// every core: the usual record costs one rename, which refuses a name taken meanwhile. The
+// folder is looked at, and the file staged again, only when the rename finds them gone.
+Placement placeRecord(const BarcodeExportJob& job, const QByteArray& invalidBytes, const QString& named,
+                      StagedBarcodeRecord& made, int k) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (made.staged.isEmpty()) {
+            // Removed with its folder meanwhile, or never staged: made again here.
+            Create_Folder(job.options.file_export_Path);
+            made = stageRecord(job, invalidBytes, k, false);
+            if (made.staged.isEmpty())
+                return Placement::Failed;
+        }
+        // A name taken in another case is known from the listing; one taken meanwhile on disk
+        // is refused by the rename.
+        if (!Known_Entry_Ignoring_Case(named).isEmpty())
+            return settleTakenName(named, made.staged);
+        switch (Export_Staged_File_If_Free(named, made.staged)) {
+        case StagedPlacement::Placed:
+            return Placement::Written;
+        case StagedPlacement::Taken:
+            return settleTakenName(named, made.staged);
+        case StagedPlacement::Failed:
+            return Placement::Failed;
+        case StagedPlacement::Gone:
+            // The target's folder may be the one gone: nothing hidden is left behind.
+            QFile::remove(made.staged);
+            made.staged.clear();
+            break;
+        }
+    }
+    Show_NSLog_Message(QStringLiteral("Cannot write %1: its folder keeps going away").arg(named));
+    return Placement::Failed;
+}
+} // namespace
+
 void BarcodeBatchRun::writeRecord(int record) {
     const int k = record - job.options.range.Print_Start;
-    const QString& folder = job.options.file_export_Path;
     // The original's rest every hundred records, before the record is taken up.
     if ((k + 1) % 100 == 0)
         Barcode_Batch_Pause(2.0);
@@ -158,17 +199,12 @@ void BarcodeBatchRun::writeRecord(int record) {
     const BarcodeExportRecord& texts = recordAt(job, k);
     const QString named = naming->Export_Barcode_Name_With_Options(
         job.options, QStringLiteral("Barcode"), texts.value, texts.header, texts.footer, job.series, record + 1);
-    if (!QFileInfo(folder).isDir())
-        Create_Folder(folder);
-    // Removed with its folder meanwhile, or never staged: made again here.
-    if (made.staged.isEmpty() || !QFileInfo::exists(made.staged))
-        made = stageRecord(job, invalidBytes, k, false);
     Placement placed = Placement::Failed;
-    if (named.isEmpty() || made.staged.isEmpty()) {
+    if (named.isEmpty()) {
         if (!made.staged.isEmpty())
             QFile::remove(made.staged);
     } else {
-        placed = placeStaged(named, made.staged);
+        placed = placeRecord(job, invalidBytes, named, made, k);
     }
     if (placed == Placement::Written) {
         ++written;

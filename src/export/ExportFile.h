@@ -33,5 +33,5 @@ bool Export_File_Write(const QString& path, const QByteArray& bytes);
 // fails.
 bool Export_Staged_File(const QString& path, const QString& staged);
 // The same only when nothing is at `path`, checked and placed in one step; Taken leaves the
-// staged file for the caller to settle the name anew.
+// staged file for the caller to settle the name anew, Gone for the caller to stage again.
 StagedPlacement Export_Staged_File_If_Free(const QString& path, const QString& staged);

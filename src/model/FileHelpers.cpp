@@ -256,6 +256,8 @@ StagedPlacement Put_Staged_File_If_Free(const QString& staged, const QString& pa
     const int reason = errno;
     if (reason == EEXIST)
         return StagedPlacement::Taken;
+    if (reason == ENOENT)
+        return StagedPlacement::Gone;
     ::unlink(from.constData());
     Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
     return StagedPlacement::Failed;

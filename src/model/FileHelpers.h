@@ -49,6 +49,11 @@ void Note_Exported_File(const QString& path);
 // name first); empty when there is none.
 QString Existing_Entry_Ignoring_Case(const QString& path);
 
+// The same from what a kept listing knows, without asking the disk, while one is alive: for
+// a writer that then places its file with a step that refuses a name taken meanwhile
+// (Put_Staged_File_If_Free). Without a kept listing, Existing_Entry_Ignoring_Case.
+QString Known_Entry_Ignoring_Case(const QString& path);
+
 // `path` with its extension in upper case, or, when that name is taken, the first free
 // "name (n).EXT" for n from `counter` up (0 counts as 1).
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
@@ -70,6 +75,7 @@ QString Stage_File_In(const QString& folder, const QByteArray& data);
 bool Put_Staged_File(const QString& staged, const QString& path);
 // Puts a staged file at `path` only when nothing is there, checking and placing in one step, so
 // that a file someone makes meanwhile is never written over. Taken leaves the staged file for
-// the caller; Failed removes it and logs why.
-enum class StagedPlacement { Placed, Taken, Failed };
+// the caller; Gone says the staged file or its folder is no longer there (nothing logged: the
+// caller may make the folder and stage again); Failed removes the staged file and logs why.
+enum class StagedPlacement { Placed, Taken, Gone, Failed };
 StagedPlacement Put_Staged_File_If_Free(const QString& staged, const QString& path);

@@ -167,6 +167,18 @@ QString Existing_Entry_Ignoring_Case(const QString& path) {
     return entry.isEmpty() ? QString() : split.folder + entry;
 }
 
+QString Known_Entry_Ignoring_Case(const QString& path) {
+    if (path.isEmpty())
+        return QString();
+    const SplitPath split = splitPath(path);
+    QString kept;
+    if (withKeptEntries(split.folder, [&](const QHash<QString, QString>& entries) {
+            kept = entries.value(split.file.toCaseFolded());
+        }))
+        return kept.isEmpty() ? QString() : split.folder + kept;
+    return Existing_Entry_Ignoring_Case(path);
+}
+
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter) {
     if (path.isEmpty())
         return path;

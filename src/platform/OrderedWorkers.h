@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -49,20 +48,20 @@ class OrderedWorkers {
     // threw for it is thrown here.
     T take(int index) {
         Made made;
-        bool wakeWorker = false;
+        bool wakeWorkers = false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
+            Slot& slot = slots_[size_t(index % window_)];
             waiting_ = index;
-            madeOne_.wait(lock, [&] { return ready_.count(index) != 0; });
+            madeOne_.wait(lock, [&] { return slot.ready && slot.index == index; });
             waiting_ = -1;
-            const auto it = ready_.find(index);
-            made = std::move(it->second);
-            ready_.erase(it);
+            made = std::move(slot.made);
+            slot.ready = false;
             taken_ = index + 1;
-            wakeWorker = idle_ > 0;
+            wakeWorkers = idle_ > 0 && taken_ + window_ - next_ >= wakeAt_;
         }
-        if (wakeWorker)
-            tookOne_.notify_one();
+        if (wakeWorkers)
+            tookOne_.notify_all();
         if (made.failure)
             std::rethrow_exception(made.failure);
         return std::move(made.item);
@@ -79,11 +78,11 @@ class OrderedWorkers {
         for (std::thread& t : pool_)
             t.join();
         pool_.clear();
-        if (discard_)
-            for (auto& [index, made] : ready_)
-                if (!made.failure)
-                    discard_(made.item);
-        ready_.clear();
+        for (Slot& slot : slots_) {
+            if (discard_ && slot.ready && !slot.made.failure)
+                discard_(slot.made.item);
+            slot.ready = false;
+        }
     }
 
   private:
@@ -92,6 +91,8 @@ class OrderedWorkers {
             workers = int(std::max(1u, std::thread::hardware_concurrency()));
         workers = std::min(workers, count_);
         window_ = kAheadPerWorker * std::max(1, workers);
+        wakeAt_ = std::max(1, window_ / 2);
+        slots_.resize(size_t(window_));
         pool_.reserve(size_t(std::max(0, workers)));
         for (int w = 0; w < workers; ++w)
             pool_.emplace_back([this] { work(); });
@@ -101,10 +102,18 @@ class OrderedWorkers {
         T item{};
         std::exception_ptr failure;
     };
+    // Item `index` lives in slot index % window_ from its making to its taking: the window never
+    // holds two items of one slot.
+    struct Slot {
+        Made made;
+        int index = -1;
+        bool ready = false;
+    };
 
     // A thread is woken only when it sleeps and what it waits for has come: the taker when its
-    // item is ready, a worker when the window moves on. Waking every thread for every item would
-    // cost more than a small item takes to make.
+    // item is ready; sleeping workers together once half the window is free, so each wakes to
+    // several items. Waking a thread for every item would cost more than a small item takes to
+    // make, and would tie the taker, whose pace bounds the whole, to a wake-up per item.
     void work() {
         Maker own;
         std::exception_ptr noMaker;
@@ -138,7 +147,10 @@ class OrderedWorkers {
             bool wake = false;
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
-                ready_.emplace(index, std::move(made));
+                Slot& slot = slots_[size_t(index % window_)];
+                slot.made = std::move(made);
+                slot.index = index;
+                slot.ready = true;
                 wake = waiting_ == index;
             }
             if (wake)
@@ -154,7 +166,8 @@ class OrderedWorkers {
     std::mutex mutex_;
     std::condition_variable madeOne_; // the item the taker waits for is ready
     std::condition_variable tookOne_; // the window moved on, or the work stops
-    std::map<int, Made> ready_;
+    int wakeAt_ = 1; // free places in the window at which sleeping workers are woken
+    std::vector<Slot> slots_;
     int next_ = 0;     // the next item a worker makes
     int taken_ = 0;    // items taken so far
     int waiting_ = -1; // the item the taker sleeps on

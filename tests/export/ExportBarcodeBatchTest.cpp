@@ -333,6 +333,43 @@ TEST(BarcodeBatch, StopDuringARecordEndsTheBatchAfterIt) {
     }
 }
 
+// A file put in place never writes over one it did not ask about: a name there before the
+// batch in another case, and one made on disk by someone else while the batch runs, are both
+// asked about, and the other file stays as it was.
+TEST(BarcodeBatch, NamesTakenOutsideTheBatchAreAskedAbout) {
+    const struct {
+        const char* what;
+        const char* theirs;
+        bool beforeTheBatch;
+    } cases[] = {
+        {"another case, before", "r2.png", true},
+        {"the same name, meanwhile", "R2.PNG", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        BatchScene scene;
+        const QString theirs = scene.file(QString::fromLatin1(k.theirs));
+        NamingWithAnAction naming;
+        if (k.beforeTheBatch) {
+            QDir().mkpath(scene.folder());
+            writeAll(theirs, "theirs");
+        } else {
+            naming.at = 2;
+            naming.action = [&] { writeAll(theirs, "theirs"); };
+        }
+        scene.alerts->answer(Keep, false);
+        EXPECT_EQ(scene.write(scene.job({"R1", "R2", "R3"}, QStringLiteral("<BV>")), naming), 3);
+        QStringList expected = {"R1.PNG", "R2 (1).PNG", "R3.PNG", QString::fromLatin1(k.theirs)};
+        expected.sort();
+        EXPECT_EQ(filesIn(scene.folder()), expected);
+        EXPECT_EQ(readAll(theirs), QByteArray("theirs"));
+        EXPECT_EQ(decodedFile(scene.file(QStringLiteral("R2 (1).PNG"))), QStringLiteral("R2"));
+        const auto shown = scene.alerts->shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].request.informativeText.startsWith(QString::fromLatin1(k.theirs) + QStringLiteral("\n\n")));
+    }
+}
+
 TEST(BarcodeBatch, RestsBeforeEveryHundredthRecord) {
     BatchScene scene;
     // Records without a barcode, skipped: the loop alone is measured.
