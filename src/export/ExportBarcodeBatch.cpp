@@ -29,7 +29,7 @@ struct StagedBarcodeRecord {
     bool made = false;    // the record was taken up (not dropped after a stop)
     bool barcode = false; // its value gave a barcode
     bool due = false;     // a file is owed: the barcode, or the invalid picture
-    QString staged;       // the hidden file; empty when it could not be made
+    StagedFile staged;    // the file's bytes; invalid when they could not be written
 };
 
 const BarcodeExportRecord& recordAt(const BarcodeExportJob& job, int k) {
@@ -79,14 +79,12 @@ enum class Placement { Written, Skipped, Failed };
 
 // Puts the staged file at `named` once the name was found taken, settling it with Keep/Replace
 // (apply-to-all offered).
-Placement settleTakenName(const QString& named, const QString& staged) {
+Placement settleTakenName(const QString& named, StagedFile& staged) {
     // A name made by someone else between the question and the placing is asked about again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString target = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, true));
-        if (target.isEmpty()) {
-            QFile::remove(staged);
-            return Placement::Skipped;
-        }
+        if (target.isEmpty())
+            return Placement::Skipped; // the staged file goes with the record
         // Replace: renamed over the file, which stays as it was should that fail.
         if (QFileInfo::exists(target))
             return Export_Staged_File(target, staged) ? Placement::Written : Placement::Failed;
@@ -94,7 +92,6 @@ Placement settleTakenName(const QString& named, const QString& staged) {
         case StagedPlacement::Placed:
             return Placement::Written;
         case StagedPlacement::Gone:
-            QFile::remove(staged);
             Show_NSLog_Message(QStringLiteral("Cannot write %1: it or its folder has gone").arg(target));
             return Placement::Failed;
         case StagedPlacement::Failed:
@@ -103,7 +100,6 @@ Placement settleTakenName(const QString& named, const QString& staged) {
             break;
         }
     }
-    QFile::remove(staged);
     return Placement::Failed;
 }
 
@@ -115,10 +111,7 @@ struct BarcodeBatchRun::Ahead {
         : workers(
               recordCount(job),
               [&job, invalidBytes](int k) { return stageRecord(job, invalidBytes, k, true); }, job.workers,
-              [](StagedBarcodeRecord& left) {
-                  if (!left.staged.isEmpty())
-                      QFile::remove(left.staged);
-              }) {}
+              [](StagedBarcodeRecord& left) { left.staged = StagedFile(); }) {}
 };
 
 BarcodeBatchRun::BarcodeBatchRun() = default;
@@ -142,16 +135,16 @@ QByteArray invalidPictureBytes(const BarcodeExportJob& job) {
 
 namespace {
 // This runs once per record on the one thread that names files, which bounds the batch on
-// every core: the usual record costs one rename, which refuses a name taken meanwhile. The
-// folder is looked at, and the file staged again, only when the rename finds them gone.
+// every core: the usual record costs one step that names the staged file and refuses a name
+// taken meanwhile. The folder is made again only when that step finds it gone.
 Placement placeRecord(const BarcodeExportJob& job, const QByteArray& invalidBytes, const QString& named,
                       StagedBarcodeRecord& made, int k) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (made.staged.isEmpty()) {
-            // Removed with its folder meanwhile, or never staged: made again here.
+        if (!made.staged.isValid()) {
+            // Never staged, or removed with its folder meanwhile: made again here.
             Create_Folder(job.options.file_export_Path);
             made = stageRecord(job, invalidBytes, k, false);
-            if (made.staged.isEmpty())
+            if (!made.staged.isValid())
                 return Placement::Failed;
         }
         // A name taken in another case is known from the listing; one taken meanwhile on disk
@@ -166,9 +159,9 @@ Placement placeRecord(const BarcodeExportJob& job, const QByteArray& invalidByte
         case StagedPlacement::Failed:
             return Placement::Failed;
         case StagedPlacement::Gone:
-            // The target's folder may be the one gone: nothing hidden is left behind.
-            QFile::remove(made.staged);
-            made.staged.clear();
+            // The folder went: made again, and the file placed again (staged again first when
+            // it went with the folder).
+            Create_Folder(job.options.file_export_Path);
             break;
         }
     }
@@ -200,10 +193,7 @@ void BarcodeBatchRun::writeRecord(int record) {
     const QString named = naming->Export_Barcode_Name_With_Options(
         job.options, QStringLiteral("Barcode"), texts.value, texts.header, texts.footer, job.series, record + 1);
     Placement placed = Placement::Failed;
-    if (named.isEmpty()) {
-        if (!made.staged.isEmpty())
-            QFile::remove(made.staged);
-    } else {
+    if (!named.isEmpty()) {
         placed = placeRecord(job, invalidBytes, named, made, k);
     }
     if (placed == Placement::Written) {

@@ -74,14 +74,14 @@ void notePlaced(const QString& path) {
 }
 } // namespace
 
-bool Export_Staged_File(const QString& path, const QString& staged) {
+bool Export_Staged_File(const QString& path, StagedFile& staged) {
     if (!Put_Staged_File(staged, path))
         return false;
     notePlaced(path);
     return true;
 }
 
-StagedPlacement Export_Staged_File_If_Free(const QString& path, const QString& staged) {
+StagedPlacement Export_Staged_File_If_Free(const QString& path, StagedFile& staged) {
     const StagedPlacement placed = Put_Staged_File_If_Free(staged, path);
     if (placed == StagedPlacement::Placed)
         notePlaced(path);

@@ -27,11 +27,12 @@ QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extensio
 // place, Export_File_Path is the path and Export_Any_File 1. Whether the file was written.
 bool Export_File_Write(const QString& path, const QByteArray& bytes);
 
-// A file a batch worker wrote under a hidden name (Stage_File_In) put in place at `path`, as
+// A file a batch worker staged (Stage_File_In) put in place at `path`, as
 // Export_File_Function would have written it (no Keep/Replace: the batch chose a free name):
 // Export_File_Path and Export_Any_File as above. False, with nothing at `path`, when the rename
 // fails.
-bool Export_Staged_File(const QString& path, const QString& staged);
-// The same only when nothing is at `path`, checked and placed in one step; Taken leaves the
-// staged file for the caller to settle the name anew, Gone for the caller to stage again.
-StagedPlacement Export_Staged_File_If_Free(const QString& path, const QString& staged);
+bool Export_Staged_File(const QString& path, StagedFile& staged);
+// The same only when nothing is at `path`, checked and placed in one step, as
+// Put_Staged_File_If_Free answers: Taken for the caller to settle the name anew, Gone for it to
+// make the folder again.
+StagedPlacement Export_Staged_File_If_Free(const QString& path, StagedFile& staged);

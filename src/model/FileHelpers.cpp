@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -166,6 +167,29 @@ bool Write_File_Atomically(const QString& path, const QByteArray& data, QString*
 
 namespace {
 
+// A new hidden name `.<stem>.<random>.tmp` in `folder`, encoded.
+QByteArray hiddenName(const QString& folder, const QString& stem) {
+    return QFile::encodeName(folder + QStringLiteral("/.") + stem +
+                             QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                           QLatin1Char('0')));
+}
+
+// Writes all of `data` to `fd`: 0, or the failure's errno.
+int writeAllTo(int fd, const QByteArray& data) {
+    const char* bytes = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, bytes, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        bytes += n;
+        left -= n;
+    }
+    return 0;
+}
+
 // Writes `data` to a new hidden file `.<stem>.<random>.tmp` in `folder`, created with the
 // umask's permissions; answers its encoded name, empty (with `reason` set) when it fails.
 QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QByteArray& data, int& reason) {
@@ -173,9 +197,7 @@ QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QBy
     int fd = -1;
     reason = 0;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(folder + QStringLiteral("/.") + stem +
-                                      QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                    QLatin1Char('0')));
+        temporary = hiddenName(folder, stem);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -184,25 +206,39 @@ QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QBy
         reason = errno;
         return QByteArray();
     }
-    const char* bytes = data.constData();
-    qsizetype left = data.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t n = ::write(fd, bytes, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        bytes += n > 0 ? n : 0;
-        left -= n > 0 ? n : 0;
-    }
-    const int writeErrno = errno;
+    const int writeErrno = writeAllTo(fd, data);
     const bool closed = ::close(fd) == 0;
-    if (!ok || !closed) {
-        reason = !ok ? writeErrno : errno;
+    if (writeErrno != 0 || !closed) {
+        reason = writeErrno != 0 ? writeErrno : errno;
         ::unlink(temporary.constData());
         return QByteArray();
     }
     return temporary;
+}
+
+void logCannotWrite(const QString& path, int reason) {
+    Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+}
+
+// Renames the hidden file `from` over `path`; removes it and logs why when that fails.
+bool renameHiddenOver(const QByteArray& from, const QString& path) {
+    if (::rename(from.constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    const int reason = errno;
+    ::unlink(from.constData());
+    logCannotWrite(path, reason);
+    return false;
+}
+
+// An unnamed file is named through its entry in /proc, which needs no privilege; without /proc
+// staged files are hidden files.
+bool canNameUnnamedFiles() {
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+QByteArray procPathOf(int fd) {
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
 }
 
 } // namespace
@@ -216,50 +252,133 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data)
     int reason = 0;
     const QByteArray temporary = writeHiddenFile(target.path(), target.fileName(), data, reason);
     if (temporary.isEmpty()) {
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+        logCannotWrite(path, reason);
         return false;
     }
-    return Put_Staged_File(QFile::decodeName(temporary), path);
+    return renameHiddenOver(temporary, path);
 }
 
-QString Stage_File_In(const QString& folder, const QByteArray& data) {
+StagedFile::~StagedFile() {
+    release();
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept : fd_(other.fd_), hidden_(std::move(other.hidden_)) {
+    other.fd_ = -1;
+    other.hidden_.clear();
+}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+    if (this != &other) {
+        release();
+        fd_ = other.fd_;
+        hidden_ = std::move(other.hidden_);
+        other.fd_ = -1;
+        other.hidden_.clear();
+    }
+    return *this;
+}
+
+void StagedFile::release() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!hidden_.isEmpty())
+        ::unlink(hidden_.constData());
+    hidden_.clear();
+}
+
+StagedFile Stage_File_In(const QString& folder, const QByteArray& data) {
+    StagedFile staged;
+    // Unnamed, a file costs its folder one entry, made when it is named, instead of a hidden
+    // entry made and then renamed: the threads of a batch writing into one folder then seldom
+    // wait for one another on it.
+    if (canNameUnnamedFiles()) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0 && writeAllTo(fd, data) == 0) {
+            staged.fd_ = fd;
+            return staged;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        // A file system without unnamed files, or no descriptor left: a hidden file instead,
+        // which also says why when nothing can be written.
+    }
     int reason = 0;
-    const QByteArray temporary = writeHiddenFile(folder, QStringLiteral("staged"), data, reason);
-    if (temporary.isEmpty())
+    staged.hidden_ = writeHiddenFile(folder, QStringLiteral("staged"), data, reason);
+    if (staged.hidden_.isEmpty())
         Show_NSLog_Message(
             QStringLiteral("Cannot write in %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(reason))));
-    return QFile::decodeName(temporary);
+    return staged;
 }
 
-bool Put_Staged_File(const QString& staged, const QString& path) {
-    const QByteArray from = QFile::encodeName(staged);
-    if (::rename(from.constData(), QFile::encodeName(path).constData()) == 0)
-        return true;
-    const int reason = errno;
-    ::unlink(from.constData());
-    Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
-    return false;
-}
-
-StagedPlacement Put_Staged_File_If_Free(const QString& staged, const QString& path) {
-    const QByteArray from = QFile::encodeName(staged);
-    const QByteArray to = QFile::encodeName(path);
-    int result = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without the exclusive rename: a hard link fails on an existing name too.
-        result = ::link(from.constData(), to.constData());
-        if (result == 0)
-            ::unlink(from.constData());
+bool Put_Staged_File(StagedFile& staged, const QString& path) {
+    if (staged.fd_ >= 0) {
+        // Replacing takes a rename: the file is given a hidden name beside `path` first.
+        const QByteArray from = procPathOf(staged.fd_);
+        const QString folder = QFileInfo(path).path();
+        int reason = 0;
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QByteArray hidden = hiddenName(folder, QStringLiteral("staged"));
+            if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, hidden.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                ::close(staged.fd_);
+                staged.fd_ = -1;
+                staged.hidden_ = hidden;
+                break;
+            }
+            reason = errno;
+            if (reason != EEXIST)
+                break;
+        }
+        if (staged.fd_ >= 0) {
+            staged.release();
+            logCannotWrite(path, reason);
+            return false;
+        }
     }
-    if (result == 0)
+    if (staged.hidden_.isEmpty()) {
+        logCannotWrite(path, ENOENT);
+        return false;
+    }
+    const QByteArray hidden = std::exchange(staged.hidden_, QByteArray());
+    return renameHiddenOver(hidden, path);
+}
+
+StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path) {
+    if (!staged.isValid()) {
+        logCannotWrite(path, ENOENT);
+        return StagedPlacement::Failed;
+    }
+    const QByteArray to = QFile::encodeName(path);
+    int result = -1;
+    bool linked = false; // the hidden file got a second name, the one to keep
+    if (staged.fd_ >= 0) {
+        // A link fails on an existing name: checked and placed in one step.
+        result = ::linkat(AT_FDCWD, procPathOf(staged.fd_).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW);
+    } else {
+        result = ::renameat2(AT_FDCWD, staged.hidden_.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without the exclusive rename: a hard link fails on an existing name too.
+            result = ::link(staged.hidden_.constData(), to.constData());
+            linked = result == 0;
+        }
+    }
+    if (result == 0) {
+        if (!linked)
+            staged.hidden_.clear(); // renamed: nothing left to remove
+        staged.release();
         return StagedPlacement::Placed;
+    }
     const int reason = errno;
     if (reason == EEXIST)
         return StagedPlacement::Taken;
-    if (reason == ENOENT)
+    if (reason == ENOENT) {
+        // An unnamed file outlives its folder; a hidden one went with it.
+        if (staged.fd_ < 0)
+            staged.release();
         return StagedPlacement::Gone;
-    ::unlink(from.constData());
-    Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
+    }
+    staged.release();
+    logCannotWrite(path, reason);
     return StagedPlacement::Failed;
 }
 

@@ -66,16 +66,41 @@ bool Write_File_Atomically(const QString& path, const QByteArray& data, QString*
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.
 bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data);
-// The same in two steps, for batches whose files are written on several threads and named in
-// order on one: Stage_File_In writes the data to a new hidden file in `folder` and answers its
-// path (empty, logged, when it fails); Put_Staged_File renames it to `path` (the staged file is
-// removed, and the failure logged, when that fails). A staged file never put in place is the
-// caller's to remove.
-QString Stage_File_In(const QString& folder, const QByteArray& data);
-bool Put_Staged_File(const QString& staged, const QString& path);
-// Puts a staged file at `path` only when nothing is there, checking and placing in one step, so
-// that a file someone makes meanwhile is never written over. Taken leaves the staged file for
-// the caller; Gone says the staged file or its folder is no longer there (nothing logged: the
-// caller may make the folder and stage again); Failed removes the staged file and logs why.
+// A file's bytes written ahead in a folder, not yet named: for batches whose files are written on
+// several threads and named in order on one. Where the file system allows, the file has no name
+// at all until it is put in place (nothing of it is ever seen in the folder, nor left behind by
+// a crash or a stop); elsewhere it is a hidden file, removed when the staged file goes unused.
 enum class StagedPlacement { Placed, Taken, Gone, Failed };
-StagedPlacement Put_Staged_File_If_Free(const QString& staged, const QString& path);
+class StagedFile {
+  public:
+    StagedFile() = default;
+    ~StagedFile();
+    StagedFile(StagedFile&& other) noexcept;
+    StagedFile& operator=(StagedFile&& other) noexcept;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // Whether it holds bytes still to be put in place.
+    bool isValid() const { return fd_ >= 0 || !hidden_.isEmpty(); }
+
+  private:
+    friend StagedFile Stage_File_In(const QString& folder, const QByteArray& data);
+    friend bool Put_Staged_File(StagedFile& staged, const QString& path);
+    friend StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path);
+    void release();
+    int fd_ = -1;       // an unnamed file, open for writing
+    QByteArray hidden_; // or the encoded path of a hidden file
+};
+
+// Writes the data into `folder` for placing later; an invalid staged file, the failure logged,
+// when it cannot be written.
+StagedFile Stage_File_In(const QString& folder, const QByteArray& data);
+// Puts the staged file at `path`, replacing what is there. The staged file is used up either
+// way; a failure is logged and leaves `path` as it was.
+bool Put_Staged_File(StagedFile& staged, const QString& path);
+// Puts a staged file at `path` only when nothing is there, checking and placing in one step, so
+// that a file someone makes meanwhile is never written over. Placed and Failed use the staged
+// file up (Failed logs why). Taken leaves it for the caller. Gone says the folder of `path`, or
+// the staged file's, is no longer there, nothing logged: the staged file is still valid when its
+// bytes outlived the folder, and can be placed again once the folder is made again.
+StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path);

@@ -90,6 +90,60 @@ TEST(FileHelpers, UnsyncedAtomicWriteReplacesAndLeavesNothingBehind) {
     EXPECT_TRUE(QFileInfo(target).permissions() & QFile::ReadOwner);
 }
 
+namespace {
+QByteArray contentsOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+} // namespace
+
+// Staged bytes are put in place only when asked: at a free name, over a name taken only when
+// told to replace, and again once a folder removed meanwhile is made again. Whatever is never
+// placed leaves nothing behind.
+TEST(FileHelpers, StagedFilesArePlacedOnlyWhereAskedAndLeaveNothingBehind) {
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath(QStringLiteral("batch"));
+    ASSERT_TRUE(Create_Folder(folder));
+    const QString free = folder + QStringLiteral("/free.png");
+    const QString taken = folder + QStringLiteral("/taken.png");
+    touch(taken);
+
+    StagedFile first = Stage_File_In(folder, "first");
+    ASSERT_TRUE(first.isValid());
+    EXPECT_EQ(Put_Staged_File_If_Free(first, taken), StagedPlacement::Taken);
+    EXPECT_EQ(contentsOf(taken), QByteArray("x"));
+    EXPECT_TRUE(first.isValid()); // still the caller's to settle
+    EXPECT_EQ(Put_Staged_File_If_Free(first, free), StagedPlacement::Placed);
+    EXPECT_FALSE(first.isValid());
+    EXPECT_EQ(contentsOf(free), QByteArray("first"));
+
+    StagedFile second = Stage_File_In(folder, "second");
+    EXPECT_TRUE(Put_Staged_File(second, taken));
+    EXPECT_EQ(contentsOf(taken), QByteArray("second"));
+    {
+        const StagedFile dropped = Stage_File_In(folder, "dropped");
+        EXPECT_TRUE(dropped.isValid());
+    }
+    EXPECT_EQ(everythingIn(folder), (QStringList{"free.png", "taken.png"}));
+
+    // The folder removed between staging and placing.
+    StagedFile late = Stage_File_In(folder, "late");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_EQ(Put_Staged_File_If_Free(late, free), StagedPlacement::Gone);
+    ASSERT_TRUE(Create_Folder(folder));
+    if (!late.isValid()) // its bytes went with the folder: staged again, as a batch does
+        late = Stage_File_In(folder, "late");
+    EXPECT_EQ(Put_Staged_File_If_Free(late, free), StagedPlacement::Placed);
+    EXPECT_EQ(contentsOf(free), QByteArray("late"));
+    EXPECT_EQ(everythingIn(folder), QStringList{"free.png"});
+
+    // No folder to write in: nothing staged.
+    EXPECT_FALSE(Stage_File_In(tmp.filePath(QStringLiteral("none")), "x").isValid());
+}
+
 TEST(FolderSetup, IdempotentSeedsCopiedResourcesUntouched) {
     QTemporaryDir resources, user;
     touch(resources.filePath(QStringLiteral("CustomProductLabel/Custom1.zlk")));
