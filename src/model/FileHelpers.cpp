@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -241,6 +242,25 @@ QByteArray procPathOf(int fd) {
     return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
 }
 
+// Names the unnamed file open as `fd` `to`, failing on a name taken: from the descriptor itself
+// where the system lets the file's opener do so (it spares resolving a path through /proc on
+// every file of a batch), else through /proc. An older system says "no such file" when it
+// refuses; whether that is so, or the folder is gone, the path through /proc tells.
+int linkUnnamedFile(int fd, const QByteArray& to) {
+    static std::atomic<bool> refusedFromDescriptor{false};
+    const bool tried = !refusedFromDescriptor.load(std::memory_order_relaxed);
+    if (tried) {
+        if (::linkat(fd, "", AT_FDCWD, to.constData(), AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT && errno != EPERM)
+            return -1;
+    }
+    const int result = ::linkat(AT_FDCWD, procPathOf(fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW);
+    if (result == 0 && tried)
+        refusedFromDescriptor.store(true, std::memory_order_relaxed);
+    return result;
+}
+
 } // namespace
 
 bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data) {
@@ -314,12 +334,11 @@ StagedFile Stage_File_In(const QString& folder, const QByteArray& data) {
 bool Put_Staged_File(StagedFile& staged, const QString& path) {
     if (staged.fd_ >= 0) {
         // Replacing takes a rename: the file is given a hidden name beside `path` first.
-        const QByteArray from = procPathOf(staged.fd_);
         const QString folder = QFileInfo(path).path();
         int reason = 0;
         for (int attempt = 0; attempt < 16; ++attempt) {
             const QByteArray hidden = hiddenName(folder, QStringLiteral("staged"));
-            if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, hidden.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            if (linkUnnamedFile(staged.fd_, hidden) == 0) {
                 ::close(staged.fd_);
                 staged.fd_ = -1;
                 staged.hidden_ = hidden;
@@ -353,7 +372,7 @@ StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path)
     bool linked = false; // the hidden file got a second name, the one to keep
     if (staged.fd_ >= 0) {
         // A link fails on an existing name: checked and placed in one step.
-        result = ::linkat(AT_FDCWD, procPathOf(staged.fd_).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW);
+        result = linkUnnamedFile(staged.fd_, to);
     } else {
         result = ::renameat2(AT_FDCWD, staged.hidden_.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
         if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {

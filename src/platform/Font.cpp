@@ -294,8 +294,10 @@ QFontMetricsF scaledMetrics(const Font& font) {
     return QFontMetricsF(f);
 }
 
-// The vertical metrics of a font, taken once per thread: every barcode picture asks for its
-// texts' heights, and the font engine's metrics object is dear to make.
+// The vertical metrics of a font, taken once per process: every barcode picture asks for its
+// texts' heights, and the font engine's metrics object is dear to make - on every thread anew,
+// since each thread keeps its own font engines. Each thread keeps the few it uses last before
+// the process-wide list, so a batch's workers seldom meet at its lock.
 struct VerticalMetrics {
     double capHeight = 0;
     double ascent = 0;
@@ -303,21 +305,45 @@ struct VerticalMetrics {
     double height = 0;
 };
 
-const VerticalMetrics& verticalMetrics(const Font& font) {
-    constexpr size_t kKept = 8;
-    thread_local std::vector<std::pair<Font, VerticalMetrics>> kept;
+using KeptMetrics = std::vector<std::pair<Font, VerticalMetrics>>;
+
+// The metrics kept for `font` in `kept`, most recently used first; null when none.
+const VerticalMetrics* keptMetrics(KeptMetrics& kept, const Font& font) {
     for (size_t i = 0; i < kept.size(); ++i) {
         if (kept[i].first == font) {
             std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
-            return kept.front().second;
+            return &kept.front().second;
         }
     }
+    return nullptr;
+}
+
+void keepMetrics(KeptMetrics& kept, size_t most, const Font& font, const VerticalMetrics& metrics) {
+    if (kept.size() == most)
+        kept.pop_back();
+    kept.insert(kept.begin(), {font, metrics});
+}
+
+VerticalMetrics sharedVerticalMetrics(const Font& font) {
+    static QMutex mutex;
+    static KeptMetrics shared;
+    // Taken under the lock: the workers of a batch all start by asking for the same font, and
+    // one of them making it while the others wait costs less than each making it.
+    const QMutexLocker lock(&mutex);
+    if (const VerticalMetrics* found = keptMetrics(shared, font))
+        return *found;
     const QFontMetricsF metrics = scaledMetrics(font);
     const VerticalMetrics made{metrics.capHeight() / kMeasuringScale, metrics.ascent() / kMeasuringScale,
                                metrics.descent() / kMeasuringScale, metrics.height() / kMeasuringScale};
-    if (kept.size() == kKept)
-        kept.pop_back();
-    kept.insert(kept.begin(), {font, made});
+    keepMetrics(shared, 64, font, made);
+    return made;
+}
+
+const VerticalMetrics& verticalMetrics(const Font& font) {
+    thread_local KeptMetrics kept;
+    if (const VerticalMetrics* found = keptMetrics(kept, font))
+        return *found;
+    keepMetrics(kept, 8, font, sharedVerticalMetrics(font));
     return kept.front().second;
 }
 

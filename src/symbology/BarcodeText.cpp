@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
+#include <mutex>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -124,13 +125,40 @@ struct LayoutFont {
     std::optional<DigitGlyphs> digits;
 };
 
+bool sameKerning(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// Whether the font's digits may be swapped in a laid-out form, checked once per process: the
+// check shapes every pair of digits, and the answer is the font's, not the thread's. The
+// workers of a batch all start by asking for the same font: one checks while the others wait.
+std::optional<DigitGlyphs> sharedDigitGlyphs(const LayoutFont& laid) {
+    struct Checked {
+        tw::Font font;
+        double kerning = 0;
+        std::optional<DigitGlyphs> digits;
+    };
+    static std::mutex mutex;
+    static std::vector<Checked> checked;
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const Checked& c : checked)
+        if (c.font == laid.font && sameKerning(c.kerning, laid.kerning))
+            return c.digits;
+    std::optional<DigitGlyphs> digits =
+        DigitGlyphs::of([&](const QString& text) { return layOutAfresh(text, laid.qfont); });
+    // Bounded: a program that lays out texts in ever new sizes keeps only the latest.
+    if (checked.size() == 64)
+        checked.erase(checked.begin());
+    checked.push_back({laid.font, laid.kerning, digits});
+    return digits;
+}
+
 const LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
     // A few fonts at a time: a batch draws its header, value line and footer over and over.
     constexpr size_t kKept = 16;
     thread_local std::vector<std::unique_ptr<LayoutFont>> kept;
     for (size_t i = 0; i < kept.size(); ++i) {
-        const double k = kept[i]->kerning;
-        if (kept[i]->font == font && (k == kerning || (std::isnan(k) && std::isnan(kerning)))) {
+        if (kept[i]->font == font && sameKerning(kept[i]->kerning, kerning)) {
             std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
             return *kept.front();
         }
@@ -140,7 +168,7 @@ const LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
     made->kerning = kerning;
     made->qfont = layoutFont(font, kerning);
     made->key = made->qfont.key() + QLatin1Char('\x1f') + QString::number(kerning, 'g', 17) + QLatin1Char('\x1f');
-    made->digits = DigitGlyphs::of([&](const QString& text) { return layOutAfresh(text, made->qfont); });
+    made->digits = sharedDigitGlyphs(*made);
     if (kept.size() == kKept)
         kept.pop_back();
     kept.insert(kept.begin(), std::move(made));
