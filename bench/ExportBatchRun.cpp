@@ -2,9 +2,10 @@
 // generator (bench/export_batch_vs_zint.sh): the batch as the export worker runs it, through the
 // progress runner, without a benchmark harness to load and start around it.
 //   export_batch_run ean13|qr FILES WORKERS FOLDER
-// WORKERS 0: one per core; 1: the job's thread alone. Prints the files written, the CPU seconds
-// of the batch (every thread) and the share of them spent on the thread that names and places the
-// files in order (which bounds the speed-up over the cores).
+// WORKERS 0: one per core; 1: the job's thread alone. Prints the files written, the wall and CPU
+// seconds of the batch (every thread; the process's start and end left out) and the share of the
+// CPU spent on the thread that names and places the files in order (which bounds the speed-up
+// over the cores).
 #include "ExportBatchCase.h"
 #include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"
@@ -25,6 +26,12 @@ double processCpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double wallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 double threadCpuSeconds() {
@@ -70,9 +77,12 @@ int main(int argc, char** argv) {
     ProgressOwner progress(nullptr, counters, progressTextOfBegun);
     const double threadStart = threadCpuSeconds();
     const double processStart = processCpuSeconds();
+    const double wallStart = wallSeconds();
     const int written = Write_Barcode_Batch(job, exportJobs(), progress);
+    const double wall = wallSeconds() - wallStart;
     const double ordered = threadCpuSeconds() - threadStart;
     const double all = processCpuSeconds() - processStart;
-    std::printf("files %d, batch CPU %.3f s, ordered share %.3f\n", written, all, all > 0 ? ordered / all : 0.0);
+    std::printf("files %d, batch wall %.3f s, batch CPU %.3f s, ordered share %.3f\n", written, wall, all,
+                all > 0 ? ordered / all : 0.0);
     return written == files ? 0 : 1;
 }

@@ -7,13 +7,15 @@
 # on the job's thread alone and on every core. Ours is export_batch_run, the batch without a
 # benchmark harness around it. Builds optimised first (as the README says). Arguments: the number
 # of runs of each (default 3), the number of files (default 1000) and the symbologies (default
-# "ean13 qr").
+# "ean13 qr"). Last, the speed-up over the cores: the batch's own wall time for a fourth argument's
+# number of EAN-13 files (default 10000; 0 leaves it out) on one worker and on every core, in turn.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
 runs=${1:-3}
 files=${2:-1000}
 cases=${3:-ean13 qr}
+speedup_files=${4:-10000}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF \
   -DTAGWRIGHT_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target export_batch_run >/dev/null
@@ -50,4 +52,16 @@ for case in $cases; do
       rm -rf "$ours" "$theirs"
     done
   done
+done
+for run in $(seq "$runs"); do
+  [ "$speedup_files" -gt 0 ] || break
+  walls=()
+  for workers in 1 0; do
+    ours=$(mktemp -d "$scratch/ours.XXXX")
+    walls+=("$(env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/export_batch_run" ean13 "$speedup_files" \
+      "$workers" "$ours" 2>/dev/null | sed -n 's/.*batch wall \([0-9.]*\) s.*/\1/p')")
+    rm -rf "$ours"
+  done
+  echo "ean13 $speedup_files batch wall run $run: one worker ${walls[0]} s, every core ${walls[1]} s," \
+    "speed-up $(awk -v a="${walls[0]}" -v b="${walls[1]}" 'BEGIN { printf "%.2f", a / b }') (load $(cut -d' ' -f1 /proc/loadavg))"
 done

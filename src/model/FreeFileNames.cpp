@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -58,6 +59,11 @@ struct FolderListings {
     std::mutex mutex;
     int holders = 0;
     QHash<QString, QHash<QString, QString>> folders;
+    // Per numbered name (folder, name, extension and first number): the number below which every
+    // name is a kept entry. Kept entries are never dropped while the listing lives, so a batch
+    // numbering thousands of files from one name starts where the last search found its run of
+    // kept names end, rather than at the first number again.
+    QHash<QString, int> numberedFrom;
 };
 
 FolderListings& folderListings() {
@@ -143,8 +149,10 @@ ExportFolderListing::ExportFolderListing() {
 ExportFolderListing::~ExportFolderListing() {
     FolderListings& listings = folderListings();
     const std::lock_guard<std::mutex> lock(listings.mutex);
-    if (--listings.holders == 0)
+    if (--listings.holders == 0) {
         listings.folders.clear();
+        listings.numberedFrom.clear();
+    }
 }
 
 void Note_Exported_File(const QString& path) {
@@ -194,11 +202,36 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter) {
     const QString first = split.folder + base + extension;
     if (Existing_Entry_Ignoring_Case(first).isEmpty())
         return first;
+    const auto numberedName = [&](int n) { return QStringLiteral("%1 (%2)").arg(base).arg(n) + extension; };
+    QString candidate = first;
+    {
+        FolderListings& listings = folderListings();
+        const std::lock_guard<std::mutex> lock(listings.mutex);
+        if (listings.holders > 0) {
+            const QHash<QString, QString>& kept = keptEntries(listings, split.folder);
+            int& from = listings.numberedFrom[split.folder + QLatin1Char('\x1f') + (base + extension).toCaseFolded() +
+                                              QLatin1Char('\x1f') + QString::number(counter)];
+            bool keptSoFar = true;
+            for (int n = std::max(counter, from); n > 0 && n < INT_MAX; ++n) {
+                const QString name = numberedName(n);
+                candidate = split.folder + name;
+                if (kept.contains(name.toCaseFolded())) {
+                    if (keptSoFar)
+                        from = n + 1;
+                    continue;
+                }
+                keptSoFar = false;
+                if (!existsExactly(candidate))
+                    return candidate;
+            }
+            Show_NSLog_Message(QStringLiteral("No free file name for %1").arg(path));
+            return candidate;
+        }
+    }
     // Taken: read the folder once and number from there.
     const QSet<QString> taken = foldedEntries(split.folder);
-    QString candidate = first;
     for (int n = counter; n > 0 && n < INT_MAX; ++n) {
-        const QString name = QStringLiteral("%1 (%2)").arg(base).arg(n) + extension;
+        const QString name = numberedName(n);
         candidate = split.folder + name;
         if (!taken.contains(name.toCaseFolded()) && !existsExactly(candidate))
             return candidate;

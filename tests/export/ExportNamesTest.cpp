@@ -5,8 +5,10 @@
 #include "model/FileHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace exporttest;
 
@@ -40,18 +42,48 @@ TEST(ExportNames, FreeNameTable) {
         {"Já.pdf", "JÁ.pdf", 1, "JÁ (1).PDF"},                            // case folding beyond ASCII
         {"Label (3).png", "Label (3).png", 3, "Label (3) (3).PNG"},
     };
-    for (const Case& c : cases) {
-        QTemporaryDir dir;
-        for (const QString& name : QString::fromUtf8(c.existing).split('|', Qt::SkipEmptyParts)) {
-            if (name == QLatin1String("Notes"))
-                QDir(dir.path()).mkdir(name);
-            else
-                touch(dir.filePath(name));
+    // The same answers from the disk and from a batch's kept listing of the folder.
+    for (const bool kept : {false, true}) {
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            for (const QString& name : QString::fromUtf8(c.existing).split('|', Qt::SkipEmptyParts)) {
+                if (name == QLatin1String("Notes"))
+                    QDir(dir.path()).mkdir(name);
+                else
+                    touch(dir.filePath(name));
+            }
+            std::optional<ExportFolderListing> listing;
+            if (kept)
+                listing.emplace();
+            EXPECT_EQ(Check_Exist_Path_and_Create_New(dir.filePath(QString::fromUtf8(c.asked)), c.counter),
+                      dir.filePath(QString::fromUtf8(c.expected)))
+                << c.existing << " / " << c.asked << (kept ? " (kept)" : "");
         }
-        EXPECT_EQ(Check_Exist_Path_and_Create_New(dir.filePath(QString::fromUtf8(c.asked)), c.counter),
-                  dir.filePath(QString::fromUtf8(c.expected)))
-            << c.existing << " / " << c.asked;
     }
+}
+
+// A batch numbering one name over and over: each file written takes the next number, and a
+// number someone else takes on disk meanwhile is passed over only while their file is there.
+TEST(ExportNames, NumberingOneNameThroughABatch) {
+    QTemporaryDir dir;
+    const ExportFolderListing listing;
+    const QString asked = dir.filePath(QStringLiteral("S.png"));
+    const auto next = [&] {
+        const QString path = Check_Exist_Path_and_Create_New(asked, 1);
+        touch(path);
+        Note_Exported_File(path);
+        return QFileInfo(path).fileName();
+    };
+    EXPECT_EQ(next(), QStringLiteral("S.PNG"));
+    EXPECT_EQ(next(), QStringLiteral("S (1).PNG"));
+    touch(dir.filePath(QStringLiteral("S (2).PNG"))); // theirs, unknown to the listing
+    EXPECT_EQ(next(), QStringLiteral("S (3).PNG"));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("S (2).PNG"))));
+    EXPECT_EQ(next(), QStringLiteral("S (2).PNG"));
+    EXPECT_EQ(next(), QStringLiteral("S (4).PNG"));
+    // A name given but never written is given again.
+    EXPECT_EQ(Check_Exist_Path_and_Create_New(asked, 1), dir.filePath(QStringLiteral("S (5).PNG")));
+    EXPECT_EQ(Check_Exist_Path_and_Create_New(asked, 1), dir.filePath(QStringLiteral("S (5).PNG")));
 }
 
 TEST(ExportNames, ExportFileNameTable) {
