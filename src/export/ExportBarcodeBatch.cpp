@@ -138,7 +138,7 @@ QByteArray invalidPictureBytes(const BarcodeExportJob& job) {
 void BarcodeBatchRun::writeRecord(int record) {
     const int k = record - job.options.range.Print_Start;
     const QString& folder = job.options.file_export_Path;
-    // The original's rest every hundred records, before the record is taken up.
+    // The rest every hundred records, before the record is taken up.
     if ((k + 1) % 100 == 0)
         Barcode_Batch_Pause(2.0);
     StagedBarcodeRecord made;
