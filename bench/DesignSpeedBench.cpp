@@ -223,7 +223,12 @@ void BM_Open1000ObjectDesignInWindow(benchmark::State& state) {
     window.canvas().repaint();
     state.counters["rss_after_paint_MiB"] = residentMiB();
 }
-BENCHMARK(BM_Open1000ObjectDesignInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Five opens; TAGWRIGHT_BENCH_OPENS asks for more, so that a profile of the run is mostly opens.
+int opens() {
+    const int asked = qEnvironmentVariableIntValue("TAGWRIGHT_BENCH_OPENS");
+    return asked > 0 ? asked : 5;
+}
+BENCHMARK(BM_Open1000ObjectDesignInWindow)->Unit(benchmark::kMillisecond)->Iterations(opens());
 
 } // namespace
 

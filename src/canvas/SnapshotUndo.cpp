@@ -7,6 +7,22 @@
 
 #include <exception>
 
+LoadedDesignSnapshot::LoadedDesignSnapshot(const GraphicList& graphics) {
+    copies_.reserve(graphics.size());
+    for (const auto& graphic : graphics)
+        if (graphic)
+            copies_.push_back(std::shared_ptr<SKTGraphic>(graphic->copyWithZone()));
+}
+
+const Snapshot& LoadedDesignSnapshot::archives() {
+    if (!archived_) {
+        archives_ = SnapshotUndo::snapshotOf(copies_);
+        copies_.clear();
+        archived_ = true;
+    }
+    return archives_;
+}
+
 SnapshotUndo::SnapshotUndo(CanvasWindowServices& window, SKTGraphicView* canvas) : window_(window), canvas_(canvas) {}
 
 SnapshotUndo::GraphicList SnapshotUndo::Get_Front_Controls_Array() const {
@@ -46,7 +62,7 @@ void SnapshotUndo::Insert_In_Undo_Stack(const GraphicList& graphics) {
 void SnapshotUndo::Insert_In_Redo_Stack(const GraphicList& graphics) { Rcontrol.push_back(snapshotOf(graphics)); }
 
 void SnapshotUndo::Insert_In_Undo_Stack_For_Log(const GraphicList& graphics) {
-    Ucontrol_Log.push_back(snapshotOf(graphics));
+    Ucontrol_Log.emplace_back(graphics);
 }
 
 void SnapshotUndo::Last_Stack(const QString& which) {
@@ -111,7 +127,7 @@ void SnapshotUndo::Undo_Action_Perform() {
         afterRestore();
     // Undone to the start of a loaded design: the design as loaded.
     if (Ucontrol.empty() && !Ucontrol_Log.empty()) {
-        Fill_Undo_Redo_Control(Ucontrol_Log.front());
+        Fill_Undo_Redo_Control(Ucontrol_Log.front().archives());
         afterRestore();
     } else if (!restored) {
         Check_Undo_Redo_Btn_Enability();

@@ -13,6 +13,23 @@ class SKTGraphicView;
 
 using Snapshot = std::vector<QByteArray>;
 
+// The design as it was loaded. Opening keeps copies of its objects, which costs a fraction of
+// archiving them all; they are archived only when undo goes back to the loaded design, which
+// most opens never see. The copies are the objects' own: later edits of the canvas leave them
+// as loaded.
+class LoadedDesignSnapshot {
+  public:
+    using GraphicList = std::vector<std::shared_ptr<SKTGraphic>>;
+    explicit LoadedDesignSnapshot(const GraphicList& graphics);
+    // Each object's archive in order, as snapshotOf gives them; made once.
+    const Snapshot& archives();
+
+  private:
+    GraphicList copies_;
+    Snapshot archives_;
+    bool archived_ = false;
+};
+
 class SnapshotUndo {
   public:
     using GraphicList = std::vector<std::shared_ptr<SKTGraphic>>;
@@ -22,7 +39,7 @@ class SnapshotUndo {
 
     std::vector<Snapshot> Ucontrol;     // undo list, newest last
     std::vector<Snapshot> Rcontrol;     // redo list, newest last
-    std::vector<Snapshot> Ucontrol_Log; // the design as loaded; only its first entry is restored
+    std::vector<LoadedDesignSnapshot> Ucontrol_Log; // the design as loaded; only its first entry is restored
 
     // The document's live graphics, front first; empty without a canvas.
     GraphicList Get_Front_Controls_Array() const;

@@ -1,6 +1,6 @@
 #pragma once
-// The barcode batch rests for a moment every hundred records, as the original did to let the
-// disk catch up. The rest goes through one replaceable function: tests and benchmarks put in
+// The barcode batch rests for a moment every hundred records, letting the disk and the rest of
+// the desktop catch up. The rest goes through one replaceable function: tests and benchmarks put in
 // one that does not sleep (and may count the rests asked for).
 #include <functional>
 

@@ -172,7 +172,7 @@ Placement placeRecord(const BarcodeExportJob& job, const QByteArray& invalidByte
 
 void BarcodeBatchRun::writeRecord(int record) {
     const int k = record - job.options.range.Print_Start;
-    // The original's rest every hundred records, before the record is taken up.
+    // The rest every hundred records, before the record is taken up.
     if ((k + 1) % 100 == 0)
         Barcode_Batch_Pause(2.0);
     StagedBarcodeRecord made;

@@ -65,8 +65,12 @@ void SKTGraphic::applyNewGraphicDefaults() {
 
 // --- Geometry ---------------------------------------------------------------------------
 
-void SKTGraphic::setBounds(const tw::Rect& bounds) {
+void SKTGraphic::setBoundsWhileMaking(const tw::Rect& bounds) {
     changeValueForKey(SKTGraphicBoundsKey, [&] { _bounds = bounds; });
+}
+
+void SKTGraphic::setBounds(const tw::Rect& bounds) {
+    setBoundsWhileMaking(bounds);
     if (MainWindowServices* window = Main_Window_On_This_Thread())
         window->Set_Control_Pos_And_Size(*this);
 }

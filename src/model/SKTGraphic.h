@@ -75,6 +75,9 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     // Stores the rectangle as given (no normalising, no minimum size), announces "bounds"
     // and the keys derived from it, then shows the new position in the main window.
     virtual void setBounds(const tw::Rect& bounds);
+    // The same for a graphic still being made (read from a design file): it is on no canvas
+    // yet, so the main window's position fields, which show the selection, are left alone.
+    void setBoundsWhileMaking(const tw::Rect& bounds);
     double xPosition() const { return _bounds.x(); }
     double yPosition() const { return _bounds.y(); }
     double width() const { return _bounds.width(); }

@@ -1,6 +1,7 @@
 #include "platform/PlistIO.h"
 
 #include "platform/PlistInputCheck.h"
+#include "platform/ReadBuffer.h"
 
 #include <QFile>
 #include <algorithm>
@@ -31,6 +32,18 @@ bool fail(QString* error, const QString& text) {
 // Dates count seconds from the first instant of 2001 (UTC).
 QDateTime referenceDate() {
     return QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
+}
+
+// Reads until `capacity` bytes are in or the file ends; the count read.
+qint64 readUpTo(QFile& file, char* into, qint64 capacity) {
+    qint64 got = 0;
+    while (got < capacity) {
+        const qint64 n = file.read(into + got, capacity - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    return got;
 }
 
 // ---- libplist tree to ours ----
@@ -264,25 +277,31 @@ std::optional<PlistValue> plistFromFile(const QString& path, QString* error) {
         fail(error, QStringLiteral("property list too large"));
         return std::nullopt;
     }
-    // Read into one buffer of the file's size and a byte: a large design then costs one
-    // allocation and one copy, not a growing buffer copied at every piece. A file that turns out
-    // longer (it grows while being read, or tells no size) is read on, up to one byte past the
-    // limit, so it is still bounded.
-    QByteArray data;
-    data.resize(qsizetype(std::min<qint64>(file.size(), kMaxPlistBytes) + 1));
-    qint64 got = 0;
-    for (;;) {
-        const qint64 n = file.read(data.data() + got, data.size() - got);
-        if (n <= 0)
-            break;
-        got += n;
-        if (got == data.size()) {
-            if (got > kMaxPlistBytes)
-                break;
-            data.resize(qsizetype(std::min<qint64>(2 * got, kMaxPlistBytes + 1)));
-        }
+    // Read into one buffer of the file's size and a byte (one allocation, no copy), laid out so
+    // that filling it is cheap (ReadBuffer.h), and parsed where it lies.
+    const qint64 capacity = file.size() + 1;
+    const ReadBuffer buffer(qsizetype(capacity) + 1); // and the NUL a byte array ends with
+    if (!buffer.data()) {
+        fail(error, QStringLiteral("not enough memory to read the property list"));
+        return std::nullopt;
     }
-    data.truncate(qsizetype(got));
+    const qint64 got = readUpTo(file, buffer.data(), capacity);
+    if (got < capacity) {
+        buffer.data()[got] = '\0';
+        return plistFromData(QByteArray::fromRawData(buffer.data(), qsizetype(got)), error);
+    }
+    // Longer than it said (it grows while being read, or tells no size): read on, up to one byte
+    // past the limit, so that it is still bounded.
+    QByteArray data(buffer.data(), qsizetype(got));
+    while (data.size() <= kMaxPlistBytes) {
+        const qsizetype before = data.size();
+        data.resize(qsizetype(std::min<qint64>(2 * qint64(before), kMaxPlistBytes + 1)));
+        const qint64 wanted = data.size() - before;
+        const qint64 n = readUpTo(file, data.data() + before, wanted);
+        data.truncate(before + qsizetype(n));
+        if (n < wanted)
+            break;
+    }
     return plistFromData(data, error);
 }
 

@@ -22,6 +22,18 @@ TEST_F(GraphicCopyTest, ACopyCarriesEverySettingOfItsKind) {
     }
 }
 
+// A loaded design's undo state is kept as copies and archived only when undo returns to it:
+// a copy must archive exactly as its original did.
+TEST_F(GraphicCopyTest, ACopyArchivesAsItsOriginal) {
+    for (GraphicKind kind : kSixKinds) {
+        const auto original = richly(kind);
+        SCOPED_TRACE(original->className().toStdString());
+        const QByteArray archive = original->archivedData();
+        ASSERT_FALSE(archive.isEmpty());
+        EXPECT_EQ(original->copyWithZone()->archivedData(), archive);
+    }
+}
+
 TEST_F(GraphicCopyTest, ACopiedTextOwnsItsStorage) {
     SKTText text;
     text.setDrawingFill(true);

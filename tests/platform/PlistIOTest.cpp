@@ -8,6 +8,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
 
 using tw::PlistArray;
 using tw::PlistDict;
@@ -299,6 +302,42 @@ TEST(Plist, NestingUpToTheLimitReads) {
         EXPECT_TRUE(*back == v);
     }
     EXPECT_TRUE(tw::plistToData(PlistValue(PlistArray{v}), PlistFormat::Binary).isEmpty());
+}
+
+// A file of several megabytes (read into its own large buffer) and a pipe, which tells no size and
+// is read on as it comes, both read back whole, in both forms.
+TEST(Plist, LargeFilesAndPipesAreReadWhole) {
+    PlistArray pieces;
+    for (int i = 0; i < 30; ++i)
+        pieces.append(PlistValue(QByteArray(100'003 + i, char('a' + i))));
+    const PlistValue large(PlistDict{{QStringLiteral("pieces"), PlistValue(pieces)},
+                                     {QStringLiteral("last"), PlistValue(QStringLiteral("end"))}});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::signal(SIGPIPE, SIG_IGN); // a reader that stops early fails the test, not the process
+    for (PlistFormat format : {PlistFormat::Xml, PlistFormat::Binary}) {
+        const QByteArray bytes = tw::plistToData(large, format);
+        ASSERT_GT(bytes.size(), 2 * 1024 * 1024);
+
+        const QString file = dir.filePath(QStringLiteral("large-%1").arg(int(format)));
+        ASSERT_TRUE(writeFile(file, bytes));
+        QString error;
+        const auto fromFile = tw::plistFromFile(file, &error);
+        ASSERT_TRUE(fromFile) << error.toStdString();
+        EXPECT_TRUE(*fromFile == large);
+
+        const QString pipe = dir.filePath(QStringLiteral("pipe-%1").arg(int(format)));
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        std::thread writer([&] {
+            QFile out(pipe);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(bytes);
+        });
+        const auto fromPipe = tw::plistFromFile(pipe, &error);
+        writer.join();
+        ASSERT_TRUE(fromPipe) << error.toStdString();
+        EXPECT_TRUE(*fromPipe == large);
+    }
 }
 
 TEST(Plist, OversizedFileIsRefusedBeforeReading) {

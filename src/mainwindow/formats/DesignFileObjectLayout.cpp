@@ -54,7 +54,7 @@ ObjectRecordItem tail(ObjectRecordItem item) {
 void addCommon(std::vector<ObjectRecordItem>& t) {
     t.push_back(accessor<tw::Rect>(
         1, "_bounds", ItemCode::Rect, [](const SKTGraphic& g) { return g.bounds(); },
-        [](SKTGraphic& g, const tw::Rect& r) { g.setBounds(r); }));
+        [](SKTGraphic& g, const tw::Rect& r) { g.setBoundsWhileMaking(r); }));
     t.push_back(field(2, "ctrl_is_locked", ItemCode::Flag, &S::ctrl_is_locked));
     t.push_back(accessor<bool>(
         3, "_isDrawingFill", ItemCode::Flag, [](const SKTGraphic& g) { return g.drawingFillSetting(); },
