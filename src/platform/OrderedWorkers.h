@@ -23,8 +23,8 @@ class OrderedWorkers {
     // the taker is slow for a moment, few enough that memory stays bounded whatever the count.
     static constexpr int kAheadPerWorker = 8;
 
-    // Makes items 0 to count - 1 with `make` on `workers` threads (0: one per core). `discard`
-    // is given each item made but never taken, when the workers are stopped.
+    // Makes items 0 to count - 1 with `make` on `workers` threads (0: one per core besides the
+    // taker's). `discard` is given each item made but never taken, when the workers are stopped.
     OrderedWorkers(int count, std::function<T(int)> make, int workers = 0, std::function<void(T&)> discard = {})
         : count_(std::max(0, count)), make_(std::move(make)), discard_(std::move(discard)) {
         start(workers);
@@ -87,8 +87,10 @@ class OrderedWorkers {
 
   private:
     void start(int workers) {
+        // The taker keeps a core of its own: it hands the items on in order, so every worker
+        // waits whenever the system puts it aside for one of them.
         if (workers <= 0)
-            workers = int(std::max(1u, std::thread::hardware_concurrency()));
+            workers = std::max(1, int(std::thread::hardware_concurrency()) - 1);
         workers = std::min(workers, count_);
         window_ = kAheadPerWorker * std::max(1, workers);
         wakeAt_ = std::max(1, window_ / 2);
