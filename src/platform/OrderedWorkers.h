@@ -6,6 +6,7 @@
 //   for (int i = 0; i < count; ++i)
 //       write(ahead.take(i));
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -23,8 +24,8 @@ class OrderedWorkers {
     // the taker is slow for a moment, few enough that memory stays bounded whatever the count.
     static constexpr int kAheadPerWorker = 8;
 
-    // Makes items 0 to count - 1 with `make` on `workers` threads (0: one per core besides the
-    // taker's). `discard` is given each item made but never taken, when the workers are stopped.
+    // Makes items 0 to count - 1 with `make` on up to `workers` threads (0: one per core besides
+    // the taker's). `discard` is given each item made but never taken, when the workers are stopped.
     OrderedWorkers(int count, std::function<T(int)> make, int workers = 0, std::function<void(T&)> discard = {})
         : count_(std::max(0, count)), make_(std::move(make)), discard_(std::move(discard)) {
         start(workers);
@@ -52,8 +53,14 @@ class OrderedWorkers {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             Slot& slot = slots_[size_t(index % window_)];
+            const auto ready = [&] { return slot.ready && slot.index == index; };
+            while (!ready() && anotherWorkerPays()) {
+                pool_.emplace_back([this] { work(); });
+                lock.unlock();
+                lock.lock();
+            }
             waiting_ = index;
-            madeOne_.wait(lock, [&] { return slot.ready && slot.index == index; });
+            madeOne_.wait(lock, ready);
             waiting_ = -1;
             made = std::move(slot.made);
             slot.ready = false;
@@ -70,14 +77,15 @@ class OrderedWorkers {
     // Ends the work: workers finish the item they are on, and every item made but not taken
     // goes to `discard`. Nothing can be taken afterwards.
     void stop() {
+        std::vector<std::thread> pool;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             stopped_ = true;
+            pool.swap(pool_);
         }
         tookOne_.notify_all();
-        for (std::thread& t : pool_)
+        for (std::thread& t : pool)
             t.join();
-        pool_.clear();
         for (Slot& slot : slots_) {
             if (discard_ && slot.ready && !slot.made.failure)
                 discard_(slot.made.item);
@@ -96,8 +104,23 @@ class OrderedWorkers {
         wakeAt_ = std::max(1, window_ / 2);
         slots_.resize(size_t(window_));
         pool_.reserve(size_t(std::max(0, workers)));
-        for (int w = 0; w < workers; ++w)
+        mostWorkers_ = workers;
+        if (workers > 0)
             pool_.emplace_back([this] { work(); });
+    }
+
+    // Workers are started as the taker finds its next item not yet made, and only while what is
+    // left to make would keep one more busy several times as long as a worker takes to start:
+    // a worker's first item can cost far more than the rest (a thread's own fonts, say, which
+    // threads load one at a time), so a short batch is made on the few workers that pay and a
+    // long one is soon on all of them. Until one worker has made two items nothing is known.
+    bool anotherWorkerPays() const {
+        if (stopped_ || int(pool_.size()) >= mostWorkers_ || next_ >= count_ || itemsTimed_ == 0)
+            return false;
+        const double perItem = double(itemTime_.count()) / double(itemsTimed_);
+        const double start = std::max(0.0, double(firstItemTime_.count()) - perItem);
+        const double leftPerWorker = perItem * double(count_ - next_) / double(pool_.size() + 1);
+        return leftPerWorker >= kStartsPerShare * start;
     }
 
     struct Made {
@@ -117,6 +140,7 @@ class OrderedWorkers {
     // several items. Waking a thread for every item would cost more than a small item takes to
     // make, and would tie the taker, whose pace bounds the whole, to a wake-up per item.
     void work() {
+        const auto born = Clock::now();
         Maker own;
         std::exception_ptr noMaker;
         if (factory_) {
@@ -127,6 +151,7 @@ class OrderedWorkers {
             }
         }
         const Maker& make = factory_ ? own : make_;
+        bool first = true;
         for (;;) {
             int index = 0;
             {
@@ -138,6 +163,7 @@ class OrderedWorkers {
                     return;
                 index = next_++;
             }
+            const auto began = first ? born : Clock::now();
             Made made;
             try {
                 if (noMaker)
@@ -146,9 +172,16 @@ class OrderedWorkers {
             } catch (...) {
                 made.failure = std::current_exception();
             }
+            const auto ended = Clock::now();
             bool wake = false;
             {
                 const std::lock_guard<std::mutex> lock(mutex_);
+                if (first)
+                    firstItemTime_ = std::max(firstItemTime_, ended - began);
+                else {
+                    itemTime_ += ended - began;
+                    ++itemsTimed_;
+                }
                 Slot& slot = slots_[size_t(index % window_)];
                 slot.made = std::move(made);
                 slot.index = index;
@@ -157,8 +190,13 @@ class OrderedWorkers {
             }
             if (wake)
                 madeOne_.notify_one();
+            first = false;
         }
     }
+
+    using Clock = std::chrono::steady_clock;
+    // A worker is started only if its share of what is left is this many times its start.
+    static constexpr double kStartsPerShare = 4;
 
     const int count_;
     const std::function<T(int)> make_;
@@ -175,6 +213,10 @@ class OrderedWorkers {
     int waiting_ = -1; // the item the taker sleeps on
     int idle_ = 0;     // workers asleep at the end of the window
     bool stopped_ = false;
+    int mostWorkers_ = 0;
+    Clock::duration firstItemTime_{};   // the longest a worker took from its start to its first item
+    Clock::duration itemTime_{};        // the time the other items took, together
+    long long itemsTimed_ = 0;
     std::vector<std::thread> pool_;
 };
 
