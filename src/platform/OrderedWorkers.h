@@ -68,7 +68,7 @@ class OrderedWorkers {
             wakeWorkers = idle_ > 0 && taken_ + window_ - next_ >= wakeAt_;
         }
         if (wakeWorkers)
-            tookOne_.notify_all();
+            tookOne_.notify_one();
         if (made.failure)
             std::rethrow_exception(made.failure);
         return std::move(made.item);
@@ -136,9 +136,11 @@ class OrderedWorkers {
     };
 
     // A thread is woken only when it sleeps and what it waits for has come: the taker when its
-    // item is ready; sleeping workers together once half the window is free, so each wakes to
-    // several items. Waking a thread for every item would cost more than a small item takes to
-    // make, and would tie the taker, whose pace bounds the whole, to a wake-up per item.
+    // item is ready; sleeping workers once half the window is free, so each wakes to several
+    // items. Waking a thread for every item would cost more than a small item takes to make, and
+    // would tie the taker, whose pace bounds the whole, to a wake-up per item. The taker wakes
+    // one sleeping worker and each woken worker the next while there is room: every wake-up
+    // costs its waker, and the taker's time is the batch's.
     void work() {
         const auto born = Clock::now();
         Maker own;
@@ -154,6 +156,7 @@ class OrderedWorkers {
         bool first = true;
         for (;;) {
             int index = 0;
+            bool passOn = false;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 ++idle_;
@@ -162,7 +165,10 @@ class OrderedWorkers {
                 if (stopped_ || next_ >= count_)
                     return;
                 index = next_++;
+                passOn = idle_ > 0 && next_ < count_ && next_ < taken_ + window_;
             }
+            if (passOn)
+                tookOne_.notify_one();
             const auto began = first ? born : Clock::now();
             Made made;
             try {
