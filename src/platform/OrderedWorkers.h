@@ -117,7 +117,7 @@ class OrderedWorkers {
     bool anotherWorkerPays() const {
         if (stopped_ || int(pool_.size()) >= mostWorkers_ || next_ >= count_ || itemsTimed_ == 0)
             return false;
-        const double perItem = double(itemTime_.count()) / double(itemsTimed_);
+        const double perItem = double(quickestItem_.count());
         const double start = std::max(0.0, double(firstItemTime_.count()) - perItem);
         const double leftPerWorker = perItem * double(count_ - next_) / double(pool_.size() + 1);
         return leftPerWorker >= kStartsPerShare * start;
@@ -185,7 +185,7 @@ class OrderedWorkers {
                 if (first)
                     firstItemTime_ = std::max(firstItemTime_, ended - began);
                 else {
-                    itemTime_ += ended - began;
+                    quickestItem_ = itemsTimed_ == 0 ? ended - began : std::min(quickestItem_, ended - began);
                     ++itemsTimed_;
                 }
                 Slot& slot = slots_[size_t(index % window_)];
@@ -202,7 +202,7 @@ class OrderedWorkers {
 
     using Clock = std::chrono::steady_clock;
     // A worker is started only if its share of what is left is this many times its start.
-    static constexpr double kStartsPerShare = 4;
+    static constexpr double kStartsPerShare = 8;
 
     const int count_;
     const std::function<T(int)> make_;
@@ -221,8 +221,10 @@ class OrderedWorkers {
     bool stopped_ = false;
     int mostWorkers_ = 0;
     Clock::duration firstItemTime_{};   // the longest a worker took from its start to its first item
-    Clock::duration itemTime_{};        // the time the other items took, together
-    long long itemsTimed_ = 0;
+    // The quickest of the other items: an item's own cost, whatever warmed up late or was put
+    // aside by the system.
+    Clock::duration quickestItem_{};
+    long long itemsTimed_ = 0; // items timed besides the first on each worker
     std::vector<std::thread> pool_;
 };
 
