@@ -115,13 +115,16 @@ void SWCenteringClipView::paintEvent(QPaintEvent*) {
         toCard.translate(kShadowMargin, kShadowMargin);
         toCard.scale(factor_, factor_);
         const tw::Path outline = Card_Outline_Path(documentView_->bounds(), shape).transformed(toCard);
-        tw::DrawingContext context = tw::DrawingContext::flipped(cardPainter);
-        tw::Shadow shadow;
-        shadow.color = tw::Color::black();
-        shadow.offset = {3.0, -3.0};
-        shadow.blurRadius = 15.0;
-        context.drawWithShadow(shadow, outline.bounds(),
-                               [&](tw::DrawingContext& c) { c.fill(outline, tw::Color::white()); });
+        {
+            // The context gives the painter its saved state back when it goes, before the end.
+            tw::DrawingContext context = tw::DrawingContext::flipped(cardPainter);
+            tw::Shadow shadow;
+            shadow.color = tw::Color::black();
+            shadow.offset = {3.0, -3.0};
+            shadow.blurRadius = 15.0;
+            context.drawWithShadow(shadow, outline.bounds(),
+                                   [&](tw::DrawingContext& c) { c.fill(outline, tw::Color::white()); });
+        }
         cardPainter.end();
         shadowedCard_ = std::move(card);
         shadowedCardSize_ = under.size();
