@@ -125,12 +125,15 @@ TEST(CanvasCaching, TheCardAndItsShadowAreTheSameAsDrawnInPlace) {
             toClip.translate(under.x(), under.y());
             toClip.scale(zoom, zoom);
             const tw::Path card = Card_Outline_Path(canvas.view->bounds(), shape).transformed(toClip);
-            tw::DrawingContext context = tw::DrawingContext::flipped(painter);
-            tw::Shadow shadow;
-            shadow.color = tw::Color::black();
-            shadow.offset = {3.0, -3.0};
-            shadow.blurRadius = 15.0;
-            context.drawWithShadow(shadow, card.bounds(), [&](tw::DrawingContext& c) { c.fill(card, tw::Color::white()); });
+            {
+                tw::DrawingContext context = tw::DrawingContext::flipped(painter);
+                tw::Shadow shadow;
+                shadow.color = tw::Color::black();
+                shadow.offset = {3.0, -3.0};
+                shadow.blurRadius = 15.0;
+                context.drawWithShadow(shadow, card.bounds(),
+                                       [&](tw::DrawingContext& c) { c.fill(card, tw::Color::white()); });
+            }
             painter.end();
             EXPECT_LE(largestDifference(kept, inPlace), 2);
         }
