@@ -28,8 +28,16 @@ inline BarcodeGenSettings settings(const QString& title, int twoD) {
     s.HeightText = 10; // millimetres of bars
     s.USED_DPI_VALUE = 300;
     s.widthText = 10.0 / 3.0;
-    // Digits in proportion to bars of two pixels, as zint draws them at scale 1: 10 pixels.
+    // Digits in proportion to bars of two pixels, as zint draws them at scale 1: 10 pixels,
+    // without spacing between them (kerning 0), and zint's margins: its quiet zones at the sides
+    // (0.78 mm, 18 pixels), none above or below.
     s.value_font.pointSize = 1.2;
+    if (!twoD) {
+        s.kerning_value_Checkbox = 1;
+        s.LR_mar_Text = 0.78;
+        s.TB_mar_Text = 0.13;
+        s.val_mar_Text = 0.0;
+    }
     s.HeightText_2D = 30;
     return s;
 }

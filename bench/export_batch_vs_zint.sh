@@ -2,7 +2,8 @@
 # The barcode setting mode's image export (Write_Barcode_Batch, as the export worker runs it, into
 # "Zelk Barcode", its rest of 2.0 s every hundred records left out) writing EAN-13 and QR Code PNG
 # files of distinct values, against zint --batch writing the same values at the same module size
-# in pixels. Each side is a whole process timed by /usr/bin/time, each writing into a new empty
+# in pixels and the same picture size: zint's white space is widened to our picture's size (our
+# value line lays out wider than zint's digits, and the pictures' cost grows with their pixels). Each side is a whole process timed by /usr/bin/time, each writing into a new empty
 # folder; the CPU seconds (user + sys) and peak memory of each are printed with their ratio, ours
 # on the job's thread alone and on every core. Ours is export_batch_run, the batch without a
 # benchmark harness around it. Builds optimised first (as the README says). Arguments: the number
@@ -34,12 +35,30 @@ cpu() { # command...: the CPU seconds and the peak memory (MiB) of the whole pro
   /usr/bin/time -f '%U %S %M' -o "$scratch/time" "$@" >/dev/null 2>&1
   awk '{ printf "%.3f %.1f\n", $1 + $2, $3 / 1024 }' "$scratch/time"
 }
+png_size() { # file: its width and height in pixels
+  python3 -c 'import struct, sys; print(*struct.unpack(">II", open(sys.argv[1], "rb").read(24)[16:24]))' "$1"
+}
 for case in $cases; do
   if [ "$case" = ean13 ]; then
-    zint_args=(-b 13 --scale=1 --height=118 -i "$scratch/ean13.txt")
+    zint_args=(-b 13 --scale=1 --height=118)
+    module=2
   else
-    zint_args=(-b 58 --secure=1 --scale=4 --quietzones -i "$scratch/qr.txt")
+    zint_args=(-b 58 --secure=1 --scale=4 --quietzones)
+    module=8
   fi
+  # zint's white space (in modules, on each side) that brings its picture to ours.
+  sample=$(mktemp -d "$scratch/sample.XXXX")
+  env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/export_batch_run" "$case" 1 1 "$sample" >/dev/null 2>&1
+  read -r ours_w ours_h < <(png_size "$(find "$sample" -type f -iname '*.png' | head -n 1)")
+  head -n 1 "$scratch/$case.txt" >"$sample/one.txt"
+  zint "${zint_args[@]}" -i "$sample/one.txt" --batch --filetype=PNG -o "$sample/~.png" >/dev/null
+  read -r zint_w zint_h < <(png_size "$sample/1.png")
+  zint_args+=(--whitesp=$(( (ours_w - zint_w + module) / (2 * module) )))
+  zint_args+=(--vwhitesp=$(( ours_h > zint_h ? (ours_h - zint_h + module) / (2 * module) : 0 )))
+  zint "${zint_args[@]}" -i "$sample/one.txt" --batch --filetype=PNG -o "$sample/~.png" >/dev/null
+  echo "$case pictures: ours $ours_w x $ours_h, zint $(png_size "$sample/1.png" | tr ' ' x) (${zint_args[*]: -2})"
+  rm -rf "$sample"
+  zint_args+=(-i "$scratch/$case.txt")
   for workers in 1 0; do
     for run in $(seq "$runs"); do
       ours=$(mktemp -d "$scratch/ours.XXXX")
