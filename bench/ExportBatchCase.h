@@ -29,8 +29,8 @@ inline BarcodeGenSettings settings(const QString& title, int twoD) {
     s.USED_DPI_VALUE = 300;
     s.widthText = 10.0 / 3.0;
     // Digits in proportion to bars of two pixels, as zint draws them at scale 1: 10 pixels,
-    // without spacing between them (kerning 0), and zint's margins: its quiet zones at the sides
-    // (0.78 mm, 18 pixels), none above or below.
+    // without spacing between them (kerning 0), zint's quiet zones at the sides (0.78 mm, 18
+    // pixels) and 0.13 mm above and below, which makes the picture zint's height.
     s.value_font.pointSize = 1.2;
     if (!twoD) {
         s.kerning_value_Checkbox = 1;
