@@ -219,8 +219,8 @@ BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterati
 // the file) writing `files` PNG files of distinct values into a new folder. Run one process per
 // case and pair it with zint in the same run to compare the CPU time of the whole process:
 //   EAN-13: bars of two pixels (3.33 mils at 600 dpi), 236 pixels high (10 mm), digits of 10
-//           pixels below: zint -b 13 --scale=1 --height=118 (zint's module is two pixels at
-//           scale 1)
+//           pixels below, 390 x 252 pixels: zint -b 13 --scale=1 --height=118 --whitesp=41
+//           (zint's module is two pixels at scale 1; 226 x 252 without the white space)
 //   QR Code: 30 points at 600 dpi, level L: modules of 8 pixels (the version-2 symbols of these
 //            values), 422 x 297 pixels: zint -b 58 --secure=1 --scale=4 --quietzones (264 x 264)
 // The second argument is the batch's worker threads (0: one per core, 1: the job's thread alone);
