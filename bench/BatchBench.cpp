@@ -222,7 +222,8 @@ BENCHMARK(BM_Tagwright_QR_Pictures)->Args({10000, 1})->Args({10000, 0})->Iterati
 //           pixels below, 390 x 252 pixels: zint -b 13 --scale=1 --height=118 --whitesp=41
 //           (zint's module is two pixels at scale 1; 226 x 252 without the white space)
 //   QR Code: 30 points at 600 dpi, level L: modules of 8 pixels (the version-2 symbols of these
-//            values), 422 x 297 pixels: zint -b 58 --secure=1 --scale=4 --quietzones (264 x 264)
+//            values), 422 x 297 pixels: zint -b 58 --secure=1 --scale=4 --quietzones --whitesp=10
+//            --vwhitesp=2 (264 x 264 without the white space)
 // The second argument is the batch's worker threads (0: one per core, 1: the job's thread alone);
 // its files per second over the wall clock give how the batch scales over the cores.
 // (bench/export_batch_vs_zint.sh runs both pairs.)

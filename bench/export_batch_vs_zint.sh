@@ -3,10 +3,11 @@
 # "Zelk Barcode", its rest of 2.0 s every hundred records left out) writing EAN-13 and QR Code PNG
 # files of distinct values, against zint --batch writing the same values at the same module size
 # in pixels and the same picture size: zint's white space is widened to our picture's size (our
-# value line lays out wider than zint's digits, and the pictures' cost grows with their pixels). Each side is a whole process timed by /usr/bin/time, each writing into a new empty
-# folder; the CPU seconds (user + sys) and peak memory of each are printed with their ratio, ours
-# on the job's thread alone and on every core. Ours is export_batch_run, the batch without a
-# benchmark harness around it. Builds optimised first (as the README says). Arguments: the number
+# value line lays out wider than zint's digits, and the pictures' cost grows with their pixels).
+# Each side is a whole process timed by /usr/bin/time, each writing into a new empty folder; the
+# CPU seconds (user + sys) and peak memory of each are printed with their ratio, ours on the job's
+# thread alone and on every core. Ours is export_batch_run, the batch without a benchmark harness
+# around it. Builds optimised first (as the README says). Arguments: the number
 # of runs of each (default 3), the number of files (default 1000) and the symbologies (default
 # "ean13 qr"). Last, the speed-up over the cores: the batch's own wall time for a fourth argument's
 # number of EAN-13 files (default 10000; 0 leaves it out) on one worker and on every core, in turn.
@@ -53,8 +54,10 @@ for case in $cases; do
   head -n 1 "$scratch/$case.txt" >"$sample/one.txt"
   zint "${zint_args[@]}" -i "$sample/one.txt" --batch --filetype=PNG -o "$sample/~.png" >/dev/null
   read -r zint_w zint_h < <(png_size "$sample/1.png")
-  zint_args+=(--whitesp=$(( (ours_w - zint_w + module) / (2 * module) )))
-  zint_args+=(--vwhitesp=$(( ours_h > zint_h ? (ours_h - zint_h + module) / (2 * module) : 0 )))
+  white() { # ours zint: modules on each side that bring zint's length to ours (none when it is longer)
+    echo $(( $1 > $2 ? ($1 - $2 + module) / (2 * module) : 0 ))
+  }
+  zint_args+=(--whitesp="$(white "$ours_w" "$zint_w")" --vwhitesp="$(white "$ours_h" "$zint_h")")
   zint "${zint_args[@]}" -i "$sample/one.txt" --batch --filetype=PNG -o "$sample/~.png" >/dev/null
   echo "$case pictures: ours $ours_w x $ours_h, zint $(png_size "$sample/1.png" | tr ' ' x) (${zint_args[*]: -2})"
   rm -rf "$sample"

@@ -232,17 +232,7 @@ ProgressJob Barcode_Batch_Job(std::shared_ptr<BarcodeBatchRun> run) {
     progress.loopEnd = range.Print_End;
     progress.total = recordCount(run->job);
     progress.startText = QStringLiteral("%1 / %2 Barcode").arg(0).arg(progress.total);
-    progress.item = [run](int record) {
-        try {
-            run->writeRecord(record);
-        } catch (const std::exception& e) {
-            run->failure = QString::fromUtf8(e.what());
-            Stop_Processing_Now = 1;
-        } catch (...) {
-            run->failure = QStringLiteral("The export ended with an unknown failure.");
-            Stop_Processing_Now = 1;
-        }
-    };
+    progress.item = [run](int record) { Run_Batch_Record(run->failure, [&] { run->writeRecord(record); }); };
     progress.finished = [run](const ProgressOutcome&) {
         // What the workers made ahead of a stop is dropped here.
         run->finish();

@@ -5,10 +5,24 @@
 #include "export/OpenExportLog.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/Alerts.h"
 
 #include <QFileInfo>
+#include <exception>
+
+void Run_Batch_Record(QString& failure, const std::function<void()>& take) {
+    try {
+        take();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+        Stop_Processing_Now = 1;
+    } catch (...) {
+        failure = QStringLiteral("The export ended with an unknown failure.");
+        Stop_Processing_Now = 1;
+    }
+}
 
 bool Make_Batch_Folder(const QString& folder) {
     if (QFileInfo(folder).isDir() || (Create_Folder(folder) && QFileInfo(folder).isDir()))

@@ -2,10 +2,15 @@
 // What the image batches (labels, barcodes) share: the folder they write into and what the user
 // is told when one ends.
 #include <QString>
+#include <functional>
 
 // Makes a batch's folder with its parents (a plain file in its place counts as a failure); false,
 // after showing unable_saving_Msg, when it cannot be made. Any thread.
 bool Make_Batch_Folder(const QString& folder);
+
+// Takes up one record of a batch on its thread: what `take` throws ends the batch, its reason
+// kept in `failure` for the end and the processing stopped.
+void Run_Batch_Record(QString& failure, const std::function<void()>& take);
 
 // How a batch's records went.
 struct ExportBatchTally {

@@ -99,20 +99,14 @@ ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run) {
     progress.total = std::max(0, range.Print_End - range.Print_Start);
     progress.startText = QStringLiteral("0 / %1 ").arg(progress.total);
     progress.item = [run](int record) {
-        try {
+        Run_Batch_Record(run->failure, [&] {
             if (!run->ahead)
                 run->ahead = std::make_unique<tw::OrderedWorkers<QByteArray>>(
                     run->job.options.range.Total_Label - run->job.options.range.Print_Start,
                     tw::OrderedWorkers<QByteArray>::PerThread{labelMakers(run->job, run->job.options.range.Print_Start)},
                     run->job.workers);
             writeRecord(*run, record);
-        } catch (const std::exception& e) {
-            run->failure = QString::fromUtf8(e.what());
-            Stop_Processing_Now = 1;
-        } catch (...) {
-            run->failure = QStringLiteral("The export ended with an unknown failure.");
-            Stop_Processing_Now = 1;
-        }
+        });
     };
     progress.finished = [run](const ProgressOutcome&) { endBatch(*run); };
     return progress;
