@@ -256,6 +256,7 @@ void exportBatch(benchmark::State& state, const Symbology& symbology) {
     // The batch's rest of 2.0 s every hundred records is left out: it is waiting, not work (at
     // 10,000 files it would add 200 s of wall time and no CPU time).
     setBarcodeBatchPause([](double) {});
+    exportbatch::drawAsTheCanvasDid(job.settings, symbology.value(0));
     int written = 0;
     // The batch runs through the progress runner, as the export does; the panel has no window.
     ProgressCounters counters;

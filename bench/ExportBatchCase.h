@@ -6,6 +6,7 @@
 //   QR Code: 30 points, level L: modules of 8 pixels (the version-2 symbols of these values):
 //            zint -b 58 --secure=1 --scale=4 --quietzones
 #include "barcodegen/BarcodeGenSettings.h"
+#include "export/ExportBarcodePicture.h"
 
 #include <QString>
 
@@ -40,6 +41,16 @@ inline BarcodeGenSettings settings(const QString& title, int twoD) {
     }
     s.HeightText_2D = 30;
     return s;
+}
+
+// The program shows a barcode on its canvas before the user exports a list of its values, so the
+// export never runs in a process that has not drawn text: the font database is filled and the
+// value font's digits were checked (once per process) on the main thread. A benchmark process
+// that does nothing before the batch would charge that start-up to the batch; it draws the
+// case's barcode once first, as the canvas did. The workers' own fonts (one set per thread) are
+// still loaded within the batch, as in the program.
+inline void drawAsTheCanvasDid(const BarcodeGenSettings& settings, const QString& value) {
+    (void)Export_Barcode_Picture(settings, value, QString(), QString(), QStringLiteral("PNG"), true);
 }
 
 } // namespace exportbatch
