@@ -5,8 +5,8 @@
 // WORKERS 0: every core (a worker per core besides the naming thread's); 1: the job's thread
 // alone. Prints the files written, the wall and CPU seconds of the batch (every thread; the
 // process's start and end left out, and its first drawing of text, which the program has done
-// before any export: exportbatch::drawAsTheCanvasDid) and the share of the CPU spent on the thread that names and
-// places the files in order (which bounds the speed-up over the cores).
+// before any export: exportbatch::drawAsTheCanvasDid) and the share of the CPU spent on the
+// thread that names and places the files in order (which bounds the speed-up over the cores).
 #include "ExportBatchCase.h"
 #include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"
