@@ -15,8 +15,8 @@
 #include "export/ExportJobs.h"
 #include "export/SaveGenImage.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>

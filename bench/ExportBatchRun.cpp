@@ -11,8 +11,8 @@
 #include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"
 #include "export/ExportJobs.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>

@@ -9,9 +9,9 @@
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
 #include "model/SKTText.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>

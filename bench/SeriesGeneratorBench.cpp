@@ -4,7 +4,7 @@
 // count (compare the 100,000 run).
 #include "datasources/Generate_List.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "datasources/Import_Excel_DataSheet.h"
 #include "datasources/Import_Wizard.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>

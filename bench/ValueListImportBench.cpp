@@ -9,7 +9,7 @@
 #include "mainwindow/SettingControls.h"
 #include "model/Globals.h"
 #include "model/SKTDocument.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
 

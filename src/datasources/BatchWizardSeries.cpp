@@ -10,7 +10,7 @@
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 
 #include <QDialog>
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 #include "platform/AccessoryViewController.h"
 #include "platform/Alerts.h"
 #include "platform/ExportedFileBox.h"

@@ -5,7 +5,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 #include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
 

@@ -4,7 +4,7 @@
 // are made on a worker behind the progress panel; a stopped run writes no series and hands no
 // value over. One window for the process.
 #include "datasources/SeriesControls.h"
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 
 #include <QPointer>
 #include <QString>

@@ -4,7 +4,7 @@
 // "D"). The workbook is opened before the window runs; OK reads the sheet
 // and builds the table on a worker behind the progress panel, whose Stop leaves the table as it
 // was. One window for the process.
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 
 #include <QList>
 #include <QPointer>

@@ -11,9 +11,9 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
-#include "output/progress/PleaseWait.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/PleaseWait.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
 

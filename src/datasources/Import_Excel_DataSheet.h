@@ -4,7 +4,7 @@
 // one series (new, replacing or added to an existing one). The sheet is read on a worker behind
 // the progress panel; the series are written at the end in one step each, so Stop writes none.
 // One window for the process.
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 
 #include <QList>
 #include <QPointer>

@@ -13,8 +13,8 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
-#include "output/progress/PleaseWait.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/PleaseWait.h"
+#include "progress/ProgressOwner.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
 

@@ -5,7 +5,7 @@
 // panel; the series is written, or the values handed over, in one step at the end. One window
 // for the process.
 #include "datasources/ImportValues.h"
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 
 #include <QPointer>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "datasources/SeriesStore.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
-#include "panels/labelpage/LabelPageDrawing.h"
+#include "labelpage/LabelPageDrawing.h"
 #include "platform/DrawingContext.h"
 
 #include <QPainter>

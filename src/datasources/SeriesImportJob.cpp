@@ -2,7 +2,7 @@
 
 #include "datasources/SeriesStore.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/Alerts.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "datasources/SpreadsheetImport.h"
 #include "model/Log.h"
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // folder "Zelk Barcode" under the job's destination.
 #include "export/ExportJob.h"
 #include "model/FileHelpers.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QByteArray>
 #include <atomic>

@@ -4,7 +4,7 @@
 #include "export/ExportJob.h"
 #include "export/ExportNames.h"
 #include "model/FileHelpers.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QByteArray>
 #include <atomic>

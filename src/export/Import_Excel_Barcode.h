@@ -3,7 +3,7 @@
 // the Value, Header, Footer and PQ of the list's rows, At Start or At End. The rows are read and
 // worked out on a worker behind the progress panel; the list takes them in one step when the
 // work has ended, so Stop or a failure leaves it as it was. One window for the process.
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 
 #include <QList>
 #include <QPointer>

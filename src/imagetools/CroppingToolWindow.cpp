@@ -4,7 +4,7 @@
 #include "imagetools/MSSCanvas.h"
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressOwner.h"
 #include "platform/AccessibleNames.h"
 #include "platform/ControlStandIns.h"
 #include "platform/WidgetMaker.h"

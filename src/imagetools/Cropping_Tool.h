@@ -6,7 +6,7 @@
 // picture object's file or series (the picture panel's crop command), where it answers 1 with the
 // new file or series.
 #include "imagetools/CropBatch.h"
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 

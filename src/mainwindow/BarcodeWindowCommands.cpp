@@ -8,7 +8,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 #include "mainwindow/HelpBox.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"

@@ -15,7 +15,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTDocument.h"
-#include "panels/labelpage/LabelPageDrawing.h"
+#include "labelpage/LabelPageDrawing.h"
 #include "platform/Controls.h"
 
 #include <QAction>

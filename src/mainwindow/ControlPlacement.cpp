@@ -8,7 +8,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTImage.h"
-#include "panels/labelpage/ControlPlacement.h"
+#include "labelpage/ControlPlacement.h"
 #include "platform/PicturePreview.h"
 
 #include <QComboBox>

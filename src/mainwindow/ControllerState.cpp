@@ -14,7 +14,7 @@
 #include "export/ValueList.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressOwner.h"
 #include "platform/Places.h"
 #include "qrcontent/QrMemory.h"
 

@@ -24,7 +24,7 @@
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/Log.h"
-#include "panels/labelpage/ApplySize.h"
+#include "labelpage/ApplySize.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"

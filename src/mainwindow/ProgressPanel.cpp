@@ -3,8 +3,8 @@
 
 #include "model/Globals.h"
 #include "model/Log.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QMainWindow>
 

@@ -4,7 +4,7 @@
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/LoggedOperation.h"
 
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 #include "export/Update_List_Details.h"
 #include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"

@@ -11,7 +11,7 @@
 #include "export/ValueListExport.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 #include "platform/AccessoryViewController.h"
 #include "platform/FileChooser.h"
 

@@ -10,7 +10,7 @@
 #include "export/ValueListImport.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/Alerts.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"

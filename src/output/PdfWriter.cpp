@@ -13,7 +13,7 @@
 #include "model/StringHelpers.h"
 #include "output/CellPlacement.h"
 #include "output/PdfFile.h"
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 #include "platform/Alerts.h"
 
 #include <QCoreApplication>

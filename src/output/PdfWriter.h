@@ -4,7 +4,7 @@
 // export's naming schemes and asked Keep/Replace for files that exist. Record pictures are made on
 // every core ahead of the one writer and taken in record order.
 #include "output/PdfJob.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QString>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "output/PageSetup.h"
 #include "output/PrintInfo.h"
 #include "output/Sample_Preview.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
 #include "platform/ControlStandIns.h"
 #include "platform/WidgetMaker.h"
 

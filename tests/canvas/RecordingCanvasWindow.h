@@ -6,7 +6,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "model/Card_Property.h"
 #include "model/Globals.h"
-#include "panels/labelpage/LabelPageDrawing.h"
+#include "labelpage/LabelPageDrawing.h"
 
 #include <vector>
 

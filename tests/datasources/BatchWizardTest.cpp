@@ -10,7 +10,7 @@
 #include "datasources/BatchWizard.h"
 #include "datasources/Generate_List.h"
 #include "datasources/Update_Ex_Num.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/AccessibleNames.h"
 #include "platform/AccessoryViewController.h"
 

@@ -15,8 +15,8 @@
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
 #include "model/SKTText.h"
-#include "output/progress/ProgressRunner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -7,7 +7,7 @@
 #include "datasources/BatchWizard.h"
 #include "datasources/Generate_List.h"
 #include "datasources/SeriesGenerator.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "datasources/Import_Wizard.h"
 #include "datasources/SeriesStore.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/OpenExportLog.h"
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 #include "platform/ModalRunner.h"
 #include "platform/Workspace.h"
 #include "support/OnWorker.h"

@@ -5,8 +5,8 @@
 #include "export/ExportGlobals.h"
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressOwner.h"
+#include "progress/Send_Modeless.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>

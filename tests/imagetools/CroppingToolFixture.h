@@ -5,7 +5,7 @@
 #include "datasources/SeriesStore.h"
 #include "imagetools/Cropping_Tool.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "support/ImageMagick.h"
 #include "support/ManualClock.h"
 #include "support/ScriptedAlerts.h"

@@ -13,7 +13,7 @@
 #include "export/Update_List_Details.h"
 #include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "qrcontent/forms/QrFormPanels.h"
 
 #include <QAction>

@@ -17,7 +17,7 @@
 #include "datasources/SpreadsheetTableWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/SKTImage.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/FileChooser.h"
 #include "platform/IndexSet.h"
 

@@ -12,7 +12,7 @@
 #include "imagetools/ImageToolWindows.h"
 #include "imagetools/MSSCanvas.h"
 #include "mainwindow/SettingControls.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -17,9 +17,9 @@
 #include "mainwindow/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressRunner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 #include "platform/ColorWell.h"
 #include "qrcontent/forms/QrFormPanels.h"
 

@@ -12,7 +12,7 @@
 #include "datasources/Import_Excel_DataSheet.h"
 #include "datasources/Import_Wizard.h"
 #include "mainwindow/SettingControls.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/FileChooser.h"
 
 #include <QAction>

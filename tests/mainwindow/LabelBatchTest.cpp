@@ -17,10 +17,10 @@
 #include "platform/FileChooser.h"
 #include "mainwindow/ExportWindow.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QAction>
 #include <QCheckBox>

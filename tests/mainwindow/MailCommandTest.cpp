@@ -15,8 +15,8 @@
 #include "output/mail/Email_Setting.h"
 #include "output/mail/MailSender.h"
 #include "output/mail/Send_Mail.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressOwner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QAction>
 #include <QCheckBox>

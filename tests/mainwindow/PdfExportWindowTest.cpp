@@ -18,7 +18,7 @@
 #include "output/PageSetup.h"
 #include "output/PdfJob.h"
 #include "output/PrintInfo.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/ControlStandIns.h"
 
 #include <QAction>

@@ -13,7 +13,7 @@
 #include "output/JobPrinter.h"
 #include "output/PrintInfo.h"
 #include "output/Print_Wnd.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -19,9 +19,9 @@
 #include "output/Print_Wnd.h"
 #include "output/SheetJob.h"
 #include "platform/ControlStandIns.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QAccessible>
 #include <QAbstractSpinBox>

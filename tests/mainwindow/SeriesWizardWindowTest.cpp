@@ -11,7 +11,7 @@
 #include "datasources/Generate_List.h"
 #include "datasources/SeriesStore.h"
 #include "mainwindow/SettingControls.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "export/Generate_List_Barcode.h"
 #include "export/Import_Excel_Barcode.h"
 #include "export/Import_From_Txt_File.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 #include "platform/AccessoryViewController.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "export/Import_Excel_Barcode.h"
 #include "export/Import_From_Txt_File.h"
 #include "export/ValueListExport.h"
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -12,8 +12,8 @@
 #include "model/Globals.h"
 #include "output/CellPlacement.h"
 #include "output/PdfWriter.h"
-#include "output/progress/ProgressCounters.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
 #include "model/Globals.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressOwner.h"
+#include "progress/Send_Modeless.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
 

@@ -9,9 +9,9 @@
 #include "model/SKTBarcode.h"
 #include "model/SKTDocument.h"
 #include "model/SKTText.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>

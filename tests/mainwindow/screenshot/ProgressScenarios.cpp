@@ -5,9 +5,9 @@
 #include "export/ExportJobs.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "panels/labelpage/ControlPlacement.h"
+#include "labelpage/ControlPlacement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 
 ProgressCounters& sharedProgressCounters() {
     static ProgressCounters counters;

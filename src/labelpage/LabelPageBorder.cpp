@@ -1,5 +1,5 @@
 // Over the label's objects: the watermark text, then the border along the outline.
-#include "panels/labelpage/LabelPageDrawing.h"
+#include "labelpage/LabelPageDrawing.h"
 
 #include "model/CardOutline.h"
 #include "model/Log.h"

@@ -1,6 +1,6 @@
 // The label's background: white in the outline, then the page's fill, and the outline kept
 // as the clip for everything drawn after it.
-#include "panels/labelpage/LabelPageDrawing.h"
+#include "labelpage/LabelPageDrawing.h"
 
 #include "model/CardOutline.h"
 #include "model/Log.h"

@@ -7,7 +7,7 @@
 // Show_Create_Modeless/Hide_Destroy_Modeless here are members and show this progress panel; the
 // free functions of the same names in PleaseWait.h beside this file are the please-wait sheet, another
 // window altogether.
-#include "output/progress/ProgressCounters.h"
+#include "progress/ProgressCounters.h"
 #include "platform/Clock.h"
 
 #include <QPointer>

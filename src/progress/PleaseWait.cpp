@@ -1,4 +1,4 @@
-#include "output/progress/PleaseWait.h"
+#include "progress/PleaseWait.h"
 
 #include "model/Log.h"
 #include "platform/Alerts.h"

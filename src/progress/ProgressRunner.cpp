@@ -1,9 +1,9 @@
-#include "output/progress/ProgressRunner.h"
+#include "progress/ProgressRunner.h"
 
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressOwner.h"
 #include "platform/Alerts.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "output/progress/Send_Modeless.h"
+#include "progress/Send_Modeless.h"
 
 #include "model/Alerts.h"
 #include "model/Globals.h"

@@ -1,4 +1,4 @@
-#include "panels/labelpage/ApplySize.h"
+#include "labelpage/ApplySize.h"
 
 #include "canvas/Units.h"
 #include "model/Globals.h"

@@ -1,4 +1,4 @@
-tagwright_test(output_progress_tests
+tagwright_test(progress_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ProgressRunnerTest.cpp
   LIBS tagwright_progress)

@@ -5,9 +5,9 @@
 #include "support/ScriptedAlerts.h"
 
 #include "model/Globals.h"
-#include "output/progress/ProgressOwner.h"
-#include "output/progress/ProgressRunner.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QCoreApplication>
 #include <QEvent>

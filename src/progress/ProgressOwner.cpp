@@ -1,7 +1,7 @@
-#include "output/progress/ProgressOwner.h"
+#include "progress/ProgressOwner.h"
 
 #include "model/Log.h"
-#include "output/progress/Send_Modeless.h"
+#include "progress/Send_Modeless.h"
 
 #include <QPushButton>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "model/PictureForPath.h"
 #include "model/Shape_Control.h"
 #include "model/SKTText.h"
-#include "panels/labelpage/ControlPlacement.h"
+#include "labelpage/ControlPlacement.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,7 +4,7 @@
 // label point.
 #include "model/Card_Property.h"
 #include "model/Globals.h"
-#include "panels/labelpage/LabelPageDrawing.h"
+#include "labelpage/LabelPageDrawing.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-tagwright_test(panels_labelpage_tests
+tagwright_test(labelpage_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LabelPageDrawingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LabelPageSheetTest.cpp
