@@ -1,10 +1,9 @@
 #pragma once
 // What the main window asks of the data sources' windows: the spreadsheet import window, the
-// import wizard, the spreadsheet table window and the two data viewers (real), and the series
-// wizard, series generator, backup and restore and the barcode setting's value lists, whose
-// present forms do the least: windows that do not open, nothing bound. Tests install a recording double. The
-// series store, the spreadsheet table and the record binding are not behind this seam: the
-// controller calls them directly.
+// import wizard, the series wizard and generator, backup and restore, the spreadsheet table window
+// and the data viewers. Each opens the real window; tests install a recording double. The series
+// store, the spreadsheet table and the record binding are not behind this seam: the controller
+// calls them directly.
 #include "datasources/UsedData.h"
 
 #include <QString>

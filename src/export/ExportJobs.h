@@ -1,7 +1,6 @@
 #pragma once
-// The value-list editing, the export-options dialog, the export naming schemes and the export
-// workers, as the main window starts them. Their present forms are plain: a small options
-// dialog, the barcode and label batches on every core, the naming schemes' plain form (below).
+// What the main window starts of the image export: the barcode export-options window, the
+// barcode and label batches on every core, single files and the naming schemes (below).
 // Tests install a recording double.
 #include "export/ExportJob.h"
 

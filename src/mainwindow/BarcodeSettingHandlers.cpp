@@ -116,8 +116,6 @@ void SKTWindowController::focusControl(QWidget* control) { SetFocus(control); }
 
 void SKTWindowController::openHelp(const QString& title, const QString& text) { Open_Help_Box(title, text); }
 
-// The least the series binding asks until the value lists take it over: the series controls
-// shown with the data-source switch, and each bound field read-only while its check box is on.
 void SKTWindowController::addQrLogoTab() { Add_Qr_Logo_Tab_Setting_Mode(); }
 
 void SKTWindowController::removeQrLogoTab() { Remove_Qr_Logo_Tab_Setting_Mode(); }

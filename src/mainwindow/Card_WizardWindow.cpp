@@ -1,6 +1,6 @@
 // The start wizard's window, built in code: the size page, the look page and the template
 // page share one place; the buttons run along the bottom. Every control is named by its field.
-#include "mainwindow/AccessibleControlNames.h"
+#include "platform/AccessibleControlNames.h"
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
 #include "mainwindow/FixedLists.h"

@@ -7,7 +7,7 @@
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
 #include "export/KeepReplace.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"

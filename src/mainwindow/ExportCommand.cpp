@@ -6,7 +6,7 @@
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "datasources/UsedData.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"

@@ -3,7 +3,7 @@
 // checks it against the user templates. OK ends the run with 1 and leaves the name in
 // export_template_name; Cancel ends it with 0. No command opens it yet: saving a template
 // names it by itself.
-#include "mainwindow/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 #include <QString>
 

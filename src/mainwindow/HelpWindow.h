@@ -1,7 +1,7 @@
 #pragma once
 // The Help and About windows. Each runs modally and is put away when the run ends; a failure
 // while it runs goes to the log.
-#include "mainwindow/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 // What the program does and where things are.
 class HelpWindow : public ModalDialog {

@@ -1,7 +1,7 @@
 #include "mainwindow/Image_Validation_msg.h"
 
-#include "mainwindow/ModalDialog.h"
-#include "mainwindow/VerticallyCenteredTextFieldCell.h"
+#include "platform/ModalDialog.h"
+#include "platform/VerticallyCenteredTextFieldCell.h"
 
 #include <QApplication>
 #include <QBoxLayout>

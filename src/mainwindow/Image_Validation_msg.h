@@ -1,7 +1,7 @@
 #pragma once
 // The question about a picture file, raised above every other window: yes 1, no 0, and cancel
 // ends the run with kDialogCancelled. The file's path rides along in a hidden path control.
-#include "mainwindow/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 #include <QString>
 

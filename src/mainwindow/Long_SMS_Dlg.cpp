@@ -1,7 +1,7 @@
 #include "mainwindow/Long_SMS_Dlg.h"
 
-#include "mainwindow/ModalDialog.h"
-#include "mainwindow/VerticallyCenteredTextFieldCell.h"
+#include "platform/ModalDialog.h"
+#include "platform/VerticallyCenteredTextFieldCell.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 

@@ -2,7 +2,7 @@
 // Two small modal dialogs the window layouts may hold; no command opens them.
 //   Load_Num_Info: yes 1, no 0, cancel ends the run with kDialogCancelled.
 //   Share_It_Dlg:  one button answering 1; its second action does nothing.
-#include "mainwindow/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 // After the window is built: the launch, the text observers and the window hooks.
 #include "mainwindow/SKTWindowController.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 
 #include "barcodegen/window/BarcodeWindow.h"
 #include "model/FolderSetup.h"

@@ -1,5 +1,5 @@
 // Each keystroke in a property-panel text field.
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SizeFieldRules.h"

@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "mainwindow/Card_Wizard.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "platform/AccessibleNames.h"
 
 #include <QAccessible>

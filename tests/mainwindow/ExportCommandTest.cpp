@@ -14,7 +14,7 @@
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
 #include "export/Export_Barcode.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
 #include "progress/ProgressCounters.h"

@@ -6,7 +6,7 @@
 #include "support/ScriptedAlerts.h"
 
 #include "datasources/SpreadsheetTable.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "model/SKTBarcode.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"

@@ -15,7 +15,7 @@
 #include "export/ExportGlobals.h"
 #include "export/ExportMessages.h"
 #include "platform/FileChooser.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "model/Globals.h"
 #include "progress/ProgressCounters.h"
 #include "progress/ProgressOwner.h"

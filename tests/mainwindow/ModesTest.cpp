@@ -5,7 +5,7 @@
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "mainwindow/SupportAddresses.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Workspace.h"

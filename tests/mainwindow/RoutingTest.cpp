@@ -3,7 +3,7 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "barcodegen/BarcodeFactory.h"
 #include "canvas/SKTGraphicView.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"

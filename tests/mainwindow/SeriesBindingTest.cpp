@@ -10,7 +10,7 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/RecordJob.h"
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/SKTBarcode.h"
 #include "platform/FileChooser.h"

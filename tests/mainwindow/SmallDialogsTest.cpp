@@ -9,7 +9,7 @@
 #include "output/PDF_Help.h"
 #include "mainwindow/Toolbar_help.h"
 #include "mainwindow/TreeItems.h"
-#include "mainwindow/VerticallyCenteredTextFieldCell.h"
+#include "platform/VerticallyCenteredTextFieldCell.h"
 
 #include <QLabel>
 #include <QPushButton>

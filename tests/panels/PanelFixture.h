@@ -23,9 +23,11 @@ struct PanelWindow : ::testing::Test {
     SKTWindowController* c = nullptr;
     SKTGraphicView* view = nullptr;
     ScopedScriptedAlerts alerts;
+    // The edition the window is built as: a fixture whose control only one edition shows sets it.
+    Edition edition = Edition::Full;
 
     void SetUp() override {
-        w = buildWindow(Edition::Full);
+        w = buildWindow(edition);
         c = w->controller;
         view = c->graphicView();
         c->applicationDidFinishLaunching();

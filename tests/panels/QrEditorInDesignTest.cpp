@@ -42,7 +42,9 @@ struct QrEditorInDesign : PanelWindow {
     ScopedScriptedModalRunner runner;
     int savedDpi = USED_DPI_VALUE;
 
+    // "Edit QR Code" is shown in the QR-only edition alone.
     void SetUp() override {
+        edition = Edition::QrOnly;
         PanelWindow::SetUp();
         USED_DPI_VALUE = 72;
     }
@@ -63,7 +65,10 @@ struct QrEditorInDesign : PanelWindow {
         return g;
     }
     void lastClicked(SKTGraphic* g) { c->canvasCommands()->Set_Selected_Graphic(g); }
-    void pressEdit() { c->design.Edit_Qr_Code_Val_BTN->click(); }
+    void pressEdit() {
+        ASSERT_FALSE(c->design.Edit_Qr_Code_Val_BTN->isHidden()) << "the button a user presses";
+        c->design.Edit_Qr_Code_Val_BTN->click();
+    }
 };
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "mainwindow/ExportWindow.h"
+#include "export/ExportWindow.h"
 
 #include "export/ExportChoices.h"
-#include "mainwindow/AccessibleControlNames.h"
+#include "platform/AccessibleControlNames.h"
 #include "datasources/DataSourceWindows.h"
 #include "datasources/SpreadsheetTable.h"
 #include "model/Alerts.h"

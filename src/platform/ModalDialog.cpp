@@ -1,6 +1,6 @@
-#include "mainwindow/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
-#include "mainwindow/VerticallyCenteredTextFieldCell.h"
+#include "platform/VerticallyCenteredTextFieldCell.h"
 #include "platform/ModalRunner.h"
 
 #include <QBoxLayout>

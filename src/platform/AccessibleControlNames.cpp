@@ -1,4 +1,4 @@
-#include "mainwindow/AccessibleControlNames.h"
+#include "platform/AccessibleControlNames.h"
 
 #include "platform/AccessibleNames.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/VerticallyCenteredTextFieldCell.h"
+#include "platform/VerticallyCenteredTextFieldCell.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // The design mode's export sheet: naming scheme, image type, side, range and batch choices. The
 // export command resets it, fills its lists of used sources, runs it and reads it back.
 #include "export/ExportJob.h"
-#include "mainwindow/ModalDialog.h"
+#include "platform/ModalDialog.h"
 
 #include <QStringList>
 #include <functional>
