@@ -1,5 +1,7 @@
 #include "output/PdfFile.h"
 
+#include "output/PdfDrawingRelay.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,18 +11,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryFile>
-#include <QThread>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <mutex>
-#include <thread>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -44,156 +38,20 @@ void setPage(QPdfWriter& writer, QSizeF size) {
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-// Pages waiting for a lane: enough to keep it busy, few enough to bound the pictures held.
-constexpr size_t kPagesQueuedPerLane = 2;
-// A lane begins a new part after this many pages, so that what a part holds until it is
-// compacted stays small however long the file.
-constexpr int kPagesPerPart = 50;
-
 } // namespace
 
-// One thread drawing every k-th page into part files of its own, each compacted when complete.
-class PdfFile::Lane {
-  public:
-    explicit Lane(QString folder) : folder_(std::move(folder)), thread_([this] { run(); }) {}
-    ~Lane() {
-        cancel();
-        for (const QString& part : parts_)
-            QFile::remove(part);
-    }
-
-    void add(QSizeF size, std::vector<PdfPlacedPicture> items) {
-        std::unique_lock lock(mutex_);
-        roomy_.wait(lock, [this] { return queue_.size() < kPagesQueuedPerLane || cancelled_; });
-        queue_.push_back(Page{size, std::move(items)});
-        waiting_.notify_one();
-    }
-
-    // Draws what is queued and completes the last part; false with `error` when a part failed.
-    bool finish(QString* error) {
-        close(false);
-        if (!error_.isEmpty())
-            *error = error_;
-        return error_.isEmpty();
-    }
-
-    void cancel() { close(true); }
-
-    // The compacted parts, in the order of the lane's pages (kPagesPerPart each).
-    const std::vector<QString>& parts() const { return parts_; }
-
-  private:
-    struct Page {
-        QSizeF size;
-        std::vector<PdfPlacedPicture> items;
-    };
-
-    void close(bool cancel) {
-        {
-            std::lock_guard lock(mutex_);
-            closing_ = true;
-            cancelled_ = cancelled_ || cancel;
-            waiting_.notify_one();
-            roomy_.notify_all();
-        }
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    bool cancelled() {
-        std::lock_guard lock(mutex_);
-        return cancelled_;
-    }
-
-    bool next(Page& page) {
-        std::unique_lock lock(mutex_);
-        waiting_.wait(lock, [this] { return !queue_.empty() || closing_; });
-        if (cancelled_ || queue_.empty())
-            return false;
-        page = std::move(queue_.front());
-        queue_.pop_front();
-        roomy_.notify_one();
-        return true;
-    }
-
-    // A part under way: its writer and painter, its file, the pages drawn.
-    struct Part {
-        QString path;
-        std::unique_ptr<QPdfWriter> writer;
-        QPainter painter;
-        int pages = 0;
-    };
-
-    bool beginPart(Part& part, QSizeF size) {
-        part.path = hiddenFileIn(folder_, &error_);
-        if (part.path.isEmpty())
-            return false;
-        part.writer = std::make_unique<QPdfWriter>(part.path);
-        part.writer->setResolution(72);
-        part.writer->setTitle(QString::fromLatin1(pdfinfo::kTitle));
-        part.writer->setCreator(QString::fromLatin1(pdfinfo::kCreator));
-        setPage(*part.writer, size);
-        part.pages = 0;
-        if (!part.painter.begin(part.writer.get())) {
-            error_ = QStringLiteral("The file could not be created.");
-            return false;
-        }
-        return true;
-    }
-
-    // Ends the part's file and keeps it compacted (unless the file is cancelled).
-    void endPart(Part& part) {
-        const bool ended = !part.painter.isActive() || part.painter.end();
-        part.writer.reset();
-        if (!ended && error_.isEmpty())
-            error_ = QStringLiteral("The file could not be written.");
-        if (error_.isEmpty() && !cancelled()) {
-            const QString compacted = hiddenFileIn(folder_, &error_);
-            if (!compacted.isEmpty()) {
-                parts_.push_back(compacted);
-                Compact_Pdf_Part(part.path, compacted, &error_);
-            }
-        }
-        QFile::remove(part.path);
-        part.path.clear();
-    }
-
-    void run() {
-        Part part;
-        Page page;
-        while (next(page)) {
-            if (!error_.isEmpty())
-                continue; // drained: the file is lost already
-            if (part.writer && part.pages == kPagesPerPart)
-                endPart(part);
-            if (!part.writer) {
-                if (!beginPart(part, page.size))
-                    continue;
-            } else {
-                setPage(*part.writer, page.size);
-                part.writer->newPage();
-            }
-            for (const PdfPlacedPicture& item : page.items)
-                item.picture.draw(part.painter, item.target);
-            ++part.pages;
-        }
-        if (part.writer)
-            endPart(part);
-    }
-
-    QString folder_;
-    std::mutex mutex_;
-    std::condition_variable waiting_;
-    std::condition_variable roomy_;
-    std::deque<Page> queue_;
-    bool closing_ = false;
-    bool cancelled_ = false;
-    QString error_;
-    std::vector<QString> parts_;
-    std::thread thread_; // last: starts once the rest is ready
+// The writer and its painter; pictures are drawn through the relay, which hands them on to it.
+struct PdfFile::Writing {
+    explicit Writing(const QString& path) : writer(path), relay(painter) {}
+    QPdfWriter writer;
+    QPainter painter;
+    PdfDrawingRelay relay;
+    QPainter relayPainter;
 };
 
-PdfFile::PdfFile(int lanes) : mostLanes_(lanes > 0 ? lanes : std::max(1, QThread::idealThreadCount())) {}
+PdfFile::PdfFile(int lanes) {
+    (void)lanes;
+}
 
 PdfFile::~PdfFile() {
     abandon();
@@ -206,65 +64,58 @@ bool PdfFile::open(const QString& target, QSizeF pageSize) {
     temporary_ = hiddenFileIn(QFileInfo(target).absolutePath(), &error_);
     if (temporary_.isEmpty())
         return false;
-    open_ = true;
-    pages_.push_back(pageSize);
-    return true;
-}
-
-void PdfFile::newPage(QSizeF pageSize) {
-    sendPage();
-    pages_.push_back(pageSize);
-}
-
-void PdfFile::place(const tw::Picture& picture, const QRectF& target) {
-    current_.push_back(PdfPlacedPicture{picture, target});
-}
-
-// Hands the current page to its lane, starting the lane with its first page.
-void PdfFile::sendPage() {
-    const size_t n = pages_.size() - 1;
-    const size_t lane = n % size_t(mostLanes_);
-    if (lane == lanes_.size())
-        lanes_.push_back(std::make_unique<Lane>(QFileInfo(target_).absolutePath()));
-    lanes_[lane]->add(pages_[n], std::move(current_));
-    current_.clear();
-}
-
-bool PdfFile::finish() {
-    if (!open_)
-        return false;
-    sendPage();
-    QString error;
-    for (const auto& lane : lanes_) {
-        if (!lane->finish(&error)) {
-            error_ = error.isEmpty() ? QStringLiteral("The file could not be written.") : error;
-            abandon();
-            return false;
-        }
-    }
-#if defined(__GLIBC__)
-    // The lanes' threads leave their freed memory in arenas of their own: handed back before the
-    // join, which needs memory of its own for every page.
-    malloc_trim(0);
-#endif
-    // Page n was lane n % k's page n / k, which sits in that lane's part (n / k) / kPagesPerPart.
-    std::vector<QString> parts;
-    std::vector<size_t> firstPartOfLane;
-    for (const auto& lane : lanes_) {
-        firstPartOfLane.push_back(parts.size());
-        parts.insert(parts.end(), lane->parts().begin(), lane->parts().end());
-    }
-    std::vector<PdfPartPage> order;
-    const size_t k = lanes_.size();
-    for (size_t n = 0; n < pages_.size(); ++n) {
-        const size_t local = n / k;
-        order.push_back(PdfPartPage{int(firstPartOfLane[n % k] + local / kPagesPerPart), int(local % kPagesPerPart)});
-    }
-    if (!Join_Pdf_Parts(parts, order, temporary_, pages_, &error_)) {
+    writing_ = std::make_unique<Writing>(temporary_);
+    QPdfWriter& writer = writing_->writer;
+    writer.setResolution(72);
+    writer.setTitle(QString::fromLatin1(pdfinfo::kTitle));
+    writer.setCreator(QString::fromLatin1(pdfinfo::kCreator));
+    setPage(writer, pageSize);
+    if (!writing_->painter.begin(&writer) || !writing_->relayPainter.begin(&writing_->relay)) {
+        error_ = QStringLiteral("The file could not be created.");
         abandon();
         return false;
     }
-    lanes_.clear(); // the part files go
+    open_ = true;
+    beginPage(pageSize);
+    return true;
+}
+
+// The writer's page is whole points high and its top is the painter's origin; the exact height
+// replaces it when the file is completed, so the drawing is moved to stand on the exact page.
+void PdfFile::beginPage(QSizeF pageSize) {
+    pages_.push_back(pageSize);
+    const double written = writing_->writer.pageLayout().fullRectPoints().height();
+    writing_->relay.setBase(QTransform::fromTranslate(0, written - pageSize.height()));
+}
+
+void PdfFile::newPage(QSizeF pageSize) {
+    if (!writing_)
+        return;
+    setPage(writing_->writer, pageSize);
+    writing_->writer.newPage();
+    beginPage(pageSize);
+}
+
+void PdfFile::place(const tw::Picture& picture, const QRectF& target) {
+    if (writing_)
+        picture.draw(writing_->relayPainter, target);
+}
+
+bool PdfFile::finish() {
+    if (!open_ || !writing_)
+        return false;
+    writing_->relayPainter.end();
+    const bool ended = writing_->painter.end();
+    writing_.reset();
+    if (!ended) {
+        error_ = QStringLiteral("The file could not be written.");
+        abandon();
+        return false;
+    }
+    if (!Complete_Pdf_File(temporary_, pages_, &error_)) {
+        abandon();
+        return false;
+    }
     // Renamed over the target, which stays as it was until now.
     if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {
         error_ = QString::fromLocal8Bit(std::strerror(errno));
@@ -278,10 +129,13 @@ bool PdfFile::finish() {
 }
 
 void PdfFile::abandon() {
-    for (const auto& lane : lanes_)
-        lane->cancel();
-    lanes_.clear();
-    current_.clear();
+    if (writing_) {
+        if (writing_->relayPainter.isActive())
+            writing_->relayPainter.end();
+        if (writing_->painter.isActive())
+            writing_->painter.end();
+        writing_.reset();
+    }
     if (!temporary_.isEmpty())
         QFile::remove(temporary_);
     temporary_.clear();

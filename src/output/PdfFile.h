@@ -1,10 +1,9 @@
 #pragma once
-// One PDF file of an export as it is written. Pages are drawn on several threads at once (page n
-// on lane n modulo the lane count), each lane into hidden part files beside the target that are
-// made compact as they complete; finishing joins the parts into a hidden temporary file (the
-// document information completed, every page's exact size written) and renames that over the
-// target. A file abandoned or failed leaves nothing behind, and an existing target stays as it
-// was until the rename.
+// One PDF file of an export as it is written. Pages are drawn in order, as they come, by Qt's PDF
+// writer straight into a hidden temporary file beside the target; finishing appends what that
+// writer cannot say (every page's exact size, the rest of the document information) as a small
+// update of the file and renames it over the target. A file abandoned or failed leaves nothing
+// behind, and an existing target stays as it was until the rename.
 #include "output/PdfParts.h"
 #include "platform/Picture.h"
 
@@ -14,14 +13,10 @@
 #include <memory>
 #include <vector>
 
-struct PdfPlacedPicture {
-    tw::Picture picture;
-    QRectF target; // in points, origin at the page's top left
-};
-
 class PdfFile {
   public:
-    // `lanes`: the most threads drawing pages at once (0: one per core).
+    // One writer draws every page of the file on the calling thread, whatever `lanes` asks: the
+    // pictures are made ahead on other threads, and one writer needs no second pass to join.
     explicit PdfFile(int lanes = 0);
     ~PdfFile(); // abandons a file not finished
     PdfFile(const PdfFile&) = delete;
@@ -44,15 +39,13 @@ class PdfFile {
     const QString& error() const { return error_; }
 
   private:
-    class Lane;
-    void sendPage();
+    struct Writing;
+    void beginPage(QSizeF pageSize);
 
-    int mostLanes_;
     bool open_ = false;
     QString target_;
     QString temporary_;
     std::vector<QSizeF> pages_;
-    std::vector<PdfPlacedPicture> current_;
-    std::vector<std::unique_ptr<Lane>> lanes_;
+    std::unique_ptr<Writing> writing_;
     QString error_;
 };

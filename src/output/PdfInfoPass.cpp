@@ -1,18 +1,17 @@
-// The libqpdf passes over the part files of an exported PDF. Built as C++17: libqpdf's headers do
-// not compile as C++20 with this compiler and library.
+// The libqpdf side of an exported PDF: its completion as an appended update, and the compact form
+// of page content. Built as C++17: libqpdf's headers do not compile as C++20 with this compiler and
+// library.
 #include "output/PdfParts.h"
 
 #include <QFile>
 
 #include <qpdf/Pl_Buffer.hh>
-#include <qpdf/Pl_Flate.hh>
 #include <qpdf/Pl_QPDFTokenizer.hh>
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <array>
@@ -47,10 +46,6 @@ std::string rounded(double value, int decimals) {
         s += digits;
     }
     return n < 0 ? "-" + s : s;
-}
-
-std::string thousandths(double value) {
-    return rounded(value, 3);
 }
 
 // A number as written, without trailing zeros after its point.
@@ -207,26 +202,6 @@ class CompactContent : public QPDFObjectHandle::TokenFilter {
     std::vector<double> scales_;
 };
 
-// The page's content made compact and compressed, after `prefix`, as its one content stream.
-void compactPageContent(QPDF& pdf, QPDFPageObjectHelper& page, const std::string& prefix) {
-    std::string compact = prefix;
-    {
-        Pl_String into("compact", nullptr, compact);
-        CompactContent filter;
-        page.filterContents(&filter, &into);
-    }
-    std::string compressed;
-    {
-        Pl_String into("compressed", nullptr, compressed);
-        Pl_Flate flate("flate", &into, Pl_Flate::a_deflate);
-        flate.write(reinterpret_cast<const unsigned char*>(compact.data()), compact.size());
-        flate.finish();
-    }
-    QPDFObjectHandle stream = QPDFObjectHandle::newStream(&pdf, compressed);
-    stream.getDict().replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
-    page.getObjectHandle().replaceKey("/Contents", stream);
-}
-
 } // namespace
 
 std::string Compact_Pdf_Content(const std::string& content) {
@@ -252,82 +227,116 @@ void read(QPDF& pdf, const QString& path) {
 
 } // namespace
 
-bool Compact_Pdf_Part(const QString& source, const QString& compacted, QString* error) {
-    try {
-        QPDF pdf;
-        read(pdf, source);
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
-            compactPageContent(pdf, page, std::string());
-        const QByteArray name = QFile::encodeName(compacted);
-        QPDFWriter writer(pdf, name.constData());
-        writer.setDecodeLevel(qpdf_dl_none); // streams go as compressed as they came
-        writer.write();
-        return true;
-    } catch (const std::exception& failure) {
-        if (error)
-            *error = QString::fromLocal8Bit(failure.what());
-        return false;
-    }
+namespace {
+
+// Where the file's last cross-reference section starts, from the `startxref` at its end.
+long long lastCrossReference(QFile& file) {
+    const qint64 tail = std::min<qint64>(file.size(), 1024);
+    if (!file.seek(file.size() - tail))
+        throw std::runtime_error("the written file cannot be read");
+    const QByteArray end = file.read(tail);
+    const qsizetype at = end.lastIndexOf("startxref");
+    if (at < 0)
+        throw std::runtime_error("the written file has no cross-reference table");
+    bool ok = false;
+    const long long offset = end.mid(at + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    if (!ok || offset <= 0)
+        throw std::runtime_error("the written file's cross-reference offset cannot be read");
+    return offset;
 }
 
-bool Join_Pdf_Parts(const std::vector<QString>& parts, const std::vector<PdfPartPage>& order,
-                    const QString& destination, const std::vector<QSizeF>& pages, QString* error) {
+bool sameBox(QPDFObjectHandle box, const QSizeF& page) {
+    if (!box.isArray() || box.getArrayNItems() != 4)
+        return false;
+    const double expected[] = {0, 0, page.width(), page.height()};
+    for (int i = 0; i < 4; ++i) {
+        QPDFObjectHandle n = box.getArrayItem(i);
+        if (!n.isNumber() || std::abs(n.getNumericValue() - expected[i]) > 1e-6)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QString* error) {
     try {
-        std::vector<std::unique_ptr<QPDF>> read_parts;
-        std::vector<std::vector<QPDFPageObjectHelper>> partPages;
-        for (const QString& path : parts) {
-            read_parts.push_back(std::make_unique<QPDF>());
-            read(*read_parts.back(), path);
-            partPages.push_back(QPDFPageDocumentHelper(*read_parts.back()).getAllPages());
-        }
-        QPDF pdf;
-        pdf.emptyPDF();
-        QPDFPageDocumentHelper joined(pdf);
-        for (const PdfPartPage& from : order) {
-            if (from.part < 0 || size_t(from.part) >= partPages.size() || from.page < 0 ||
-                size_t(from.page) >= partPages[size_t(from.part)].size())
-                throw std::runtime_error("a page is missing from the written parts");
-            joined.addPage(partPages[size_t(from.part)][size_t(from.page)], false);
-        }
-        // The document information the writer set (title, creator, dates), completed.
-        QPDFObjectHandle info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        if (!read_parts.empty()) {
-            QPDFObjectHandle written = read_parts.front()->getTrailer().getKey("/Info");
-            if (written.isDictionary())
-                for (const std::string& key : written.getKeys())
-                    if (written.getKey(key).isString())
-                        info.replaceKey(key, QPDFObjectHandle::newString(written.getKey(key).getStringValue()));
-        }
-        info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(pdfinfo::kAuthor));
-        info.replaceKey("/Subject", QPDFObjectHandle::newUnicodeString(pdfinfo::kSubject));
-        info.replaceKey("/Keywords", QPDFObjectHandle::newUnicodeString(pdfinfo::kKeywords));
-        pdf.getTrailer().replaceKey("/Info", info);
-        std::vector<QPDFPageObjectHelper> all = joined.getAllPages();
-        for (size_t i = 0; i < all.size() && i < pages.size(); ++i) {
-            QPDFObjectHandle page = all[i].getObjectHandle();
-            // The writer rounds a page to whole points and lays its content out from that
-            // height's top: the content moves down by the difference, onto the exact page.
-            QPDFObjectHandle box = page.getKey("/MediaBox");
-            const double top = box.isArray() && box.getArrayNItems() == 4 ? box.getArrayItem(3).getNumericValue()
-                                                                           : pages[i].height();
-            const double drop = top - pages[i].height();
-            if (std::abs(drop) > 1e-6) {
-                const std::string shift = "1 0 0 1 0 " + thousandths(-drop) + " cm\n";
-                all[i].addPageContents(QPDFObjectHandle::newStream(&pdf, shift), true);
+        // The objects the update gives again, by number: generation and their new value.
+        struct Changed {
+            int id = 0;
+            int generation = 0;
+            std::string value;
+        };
+        std::vector<Changed> changed;
+        std::string trailerKeys;
+        {
+            QPDF pdf;
+            read(pdf, path);
+            QPDFObjectHandle trailer = pdf.getTrailer();
+            std::vector<QPDFPageObjectHelper> all = QPDFPageDocumentHelper(pdf).getAllPages();
+            if (all.size() != pages.size())
+                throw std::runtime_error("the written file does not hold every page");
+            for (size_t i = 0; i < all.size(); ++i) {
+                QPDFObjectHandle page = all[i].getObjectHandle();
+                if (sameBox(page.getKey("/MediaBox"), pages[i]) || !page.isIndirect())
+                    continue;
+                const QPDFObjectHandle exact = QPDFObjectHandle::newArray(
+                    {number(0), number(0), number(pages[i].width()), number(pages[i].height())});
+                page.replaceKey("/MediaBox", exact);
+                for (const char* other : {"/CropBox", "/BleedBox", "/TrimBox", "/ArtBox"})
+                    if (page.hasKey(other))
+                        page.replaceKey(other, exact);
+                changed.push_back({page.getObjectID(), page.getGeneration(), page.unparseResolved()});
             }
-            const QPDFObjectHandle exact = QPDFObjectHandle::newArray(
-                {number(0), number(0), number(pages[i].width()), number(pages[i].height())});
-            page.replaceKey("/MediaBox", exact);
-            for (const char* other : {"/CropBox", "/BleedBox", "/TrimBox", "/ArtBox"})
-                if (page.hasKey(other))
-                    page.replaceKey(other, exact);
+            QPDFObjectHandle written = trailer.getKey("/Info");
+            if (!written.isIndirect() || !written.isDictionary())
+                throw std::runtime_error("the written file has no document information");
+            QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
+            for (const std::string& key : written.getKeys())
+                if (written.getKey(key).isString())
+                    info.replaceKey(key, QPDFObjectHandle::newString(written.getKey(key).getStringValue()));
+            info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(pdfinfo::kAuthor));
+            info.replaceKey("/Subject", QPDFObjectHandle::newUnicodeString(pdfinfo::kSubject));
+            info.replaceKey("/Keywords", QPDFObjectHandle::newUnicodeString(pdfinfo::kKeywords));
+            changed.push_back({written.getObjectID(), written.getGeneration(), info.unparse()});
+            for (const char* key : {"/Size", "/Root", "/Info", "/ID"})
+                if (trailer.hasKey(key))
+                    trailerKeys += std::string(" ") + key + " " + trailer.getKey(key).unparse();
         }
-        // The writer keeps the name until it has written.
-        const QByteArray name = QFile::encodeName(destination);
-        QPDFWriter writer(pdf, name.constData());
-        writer.setDecodeLevel(qpdf_dl_none); // streams go as compressed as they came
-        writer.setObjectStreamMode(qpdf_o_generate);
-        writer.write();
+        std::sort(changed.begin(), changed.end(), [](const Changed& a, const Changed& b) { return a.id < b.id; });
+
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            throw std::runtime_error(file.errorString().toStdString());
+        const long long previous = lastCrossReference(file);
+        const long long start = file.size();
+        // The update: the changed objects, a cross-reference section for them alone (a subsection
+        // per run of consecutive numbers), and a trailer that points back at the writer's table.
+        std::string update = "\n";
+        std::vector<long long> offsets;
+        for (const Changed& c : changed) {
+            offsets.push_back(start + (long long)update.size());
+            update += std::to_string(c.id) + " " + std::to_string(c.generation) + " obj\n" + c.value + "\nendobj\n";
+        }
+        const long long table = start + (long long)update.size();
+        update += "xref\n";
+        for (size_t i = 0; i < changed.size();) {
+            size_t run = i + 1;
+            while (run < changed.size() && changed[run].id == changed[run - 1].id + 1)
+                ++run;
+            update += std::to_string(changed[i].id) + " " + std::to_string(run - i) + "\n";
+            for (; i < run; ++i) {
+                char entry[32];
+                std::snprintf(entry, sizeof entry, "%010lld %05d n\r\n", offsets[i], changed[i].generation);
+                update += entry;
+            }
+        }
+        update += "trailer\n<<" + trailerKeys + " /Prev " + std::to_string(previous) + " >>\nstartxref\n" +
+                  std::to_string(table) + "\n%%EOF\n";
+        if (!file.seek(start) || file.write(update.data(), qint64(update.size())) != qint64(update.size()) ||
+            !file.flush())
+            throw std::runtime_error(file.errorString().toStdString());
+        file.close();
         return true;
     } catch (const std::exception& failure) {
         if (error)

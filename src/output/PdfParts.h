@@ -1,7 +1,6 @@
 #pragma once
-// The libqpdf side of an exported PDF: its part files read back compact and joined into one file
-// with the document information completed. Kept free of the project's C++20 headers: the code
-// behind it builds as C++17.
+// The libqpdf side of an exported PDF: its document information and exact page boxes completed.
+// Kept free of the project's C++20 headers: the code behind it builds as C++17.
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -22,18 +21,9 @@ inline const char* const kCreator = "Tagwright";
 // `re`; the rest as it is.
 std::string Compact_Pdf_Content(const std::string& content);
 
-// Reads the part file at `source`, makes its page content compact and writes the result to
-// `compacted`. False with the reason in `error` when qpdf cannot read or write it.
-bool Compact_Pdf_Part(const QString& source, const QString& compacted, QString* error);
-
-// Where a page of the joined file comes from: the part file and the page's index in it.
-struct PdfPartPage {
-    int part = 0;
-    int page = 0;
-};
-
-// Joins compacted part files into one PDF at `destination`, page n being `order[n]`, of exactly
-// `pages[n]` points, with the document information completed (the first part's, with Author,
-// Subject and Keywords). False with the reason in `error` when qpdf cannot read or write it.
-bool Join_Pdf_Parts(const std::vector<QString>& parts, const std::vector<PdfPartPage>& order,
-                    const QString& destination, const std::vector<QSizeF>& pages, QString* error);
+// Completes the PDF Qt's writer has just written at `path` with an update appended to it: page
+// n's boxes exactly `pages[n]` points (the writer gives whole points) and the document information
+// with Author, Subject and Keywords (which the writer cannot set). Reads the cross-reference table
+// and the page and information dictionaries only: no page content is read or written again. False
+// with the reason in `error` when the file cannot be read or appended to.
+bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QString* error);

@@ -15,6 +15,7 @@
 #include "output/PdfFile.h"
 #include "progress/ProgressCounters.h"
 #include "platform/Alerts.h"
+#include "platform/PdfRecording.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,10 +59,15 @@ class PdfRun {
                 if (!take(-1, job_.sheet.Barcode_Image))
                     break;
         } else {
-            // One cursor over the records: each is made once, ahead of the writer, and taken once.
+            // One cursor over the records: each is made once, ahead of the writer, and taken once;
+            // made for a PDF, so its barcode texts stay text.
             const auto& picture = job_.sheet.recordPicture;
             Render_Barcode_Records(
-                std::max(0, end - first), [&](int k) { return picture(first + k); },
+                std::max(0, end - first),
+                [&](int k) {
+                    const tw::RecordingForPdf forPdf;
+                    return picture(first + k);
+                },
                 [&](int k, const tw::Picture& made) { return take(first + k, made); }, job_.pictureThreads);
         }
         complete();

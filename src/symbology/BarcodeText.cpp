@@ -1,12 +1,14 @@
 #include "symbology/BarcodeText.h"
 
 #include "platform/Path.h"
+#include "platform/PdfRecording.h"
 #include "symbology/BarcodeTextCache.h"
 #include "symbology/DigitGlyphs.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -254,10 +256,88 @@ bool drawLinesAsGlyphImages(tw::DrawingContext& context, const LaidOutText& line
     return true;
 }
 
+// The face of a run at the layout's size, as a font a recording keeps and a replay resolves.
+QFont runFont(const LaidOutRun& run) {
+    QFont font(run.family);
+    if (!run.styleName.isEmpty())
+        font.setStyleName(run.styleName);
+    font.setWeight(QFont::Weight(run.weight));
+    font.setItalic(run.italic);
+    font.setPixelSize(std::max(1, int(std::lround(run.pointSize * kLayoutScale))));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+// On a recording for a PDF: each glyph as its character in the run's font at the
+// glyph's place (in layout units, so a replay is exact to 1/64 point). `texts` are the laid-out
+// lines' own texts. False, with nothing drawn, unless every glyph of every line is its character's
+// glyph in that font.
+bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, const QStringList& texts,
+                     const tw::Rect& box, const BarcodeTextAttributes& attributes) {
+    QPainter& painter = context.painter();
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Picture ||
+        size_t(texts.size()) != lines.size())
+        return false;
+    struct Placed {
+        QFont font;
+        QString chars;
+        QList<QPointF> places;
+    };
+    std::vector<Placed> placed;
+    double top = 0;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const LaidOutLine& line = lines[l];
+        const QString& text = texts[qsizetype(l)];
+        const double dx = alignedOffset(attributes.alignment, box.width(), line.width);
+        qsizetype from = 0;
+        for (const LaidOutRun& run : line.runs) {
+            const qsizetype n = run.glyphs.size();
+            if (run.baselines.size() != n || from + n > text.size())
+                return false;
+            Placed one{runFont(run), text.mid(from, n), {}};
+            from += n;
+            for (const QChar c : one.chars)
+                if (c.isSurrogate() || c.category() == QChar::Other_Control)
+                    return false;
+            if (QRawFont::fromFont(one.font).glyphIndexesForString(one.chars) != run.glyphs)
+                return false;
+            for (const QPointF& at : run.baselines)
+                one.places.append((at + QPointF(dx, top)) * kLayoutScale);
+            placed.push_back(std::move(one));
+        }
+        if (from != text.size())
+            return false;
+        top += line.height;
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / kLayoutScale, 1 / kLayoutScale) *
+                              context.uprightTransform(box) * painter.worldTransform());
+    painter.setPen(attributes.color.toQColor());
+    for (const Placed& one : placed) {
+        painter.setFont(one.font);
+        for (qsizetype i = 0; i < one.chars.size(); ++i)
+            if (!one.chars[i].isSpace())
+                painter.drawText(one.places[i], QString(one.chars[i]));
+    }
+    painter.restore();
+    return true;
+}
+
+// The texts of the lines `text` is laid out in.
+QStringList lineTextsOf(const QString& text) {
+    QStringList lines;
+    for (const QString& paragraph : paragraphsOf(text))
+        lines.append(withoutTrailingBlanks(paragraph));
+    return lines;
+}
+
 // Fills the lines, stacked from the top of `box`, upright in the context's space.
-void drawLines(tw::DrawingContext& context, const LaidOutText& lines, const tw::Rect& box,
+void drawLines(tw::DrawingContext& context, const QString& text, const LaidOutText& lines, const tw::Rect& box,
                const BarcodeTextAttributes& attributes) {
     if (attributes.glyphImages && drawLinesAsGlyphImages(context, lines, box, attributes))
+        return;
+    if (tw::RecordingForPdf::active() && drawLinesAsText(context, lines, lineTextsOf(text), box, attributes))
         return;
     QPainterPath all;
     double top = 0;
@@ -295,7 +375,7 @@ void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text,
     const double height = sizeOf(lines).height;
     const double top = context.isFlipped() ? rect.minY() : rect.maxY() - height;
     const tw::Rect box(rect.minX(), top, rect.width(), height);
-    drawLines(context, lines, box, attributes);
+    drawLines(context, text, lines, box, attributes);
 }
 
 void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text, tw::Point point,
@@ -305,5 +385,5 @@ void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text
     const tw::Size size = sizeOf(lines);
     BarcodeTextAttributes fromTheLeft = attributes;
     fromTheLeft.alignment = BarcodeTextAlignment::Left;
-    drawLines(context, lines, tw::Rect(point.x, point.y, size.width, size.height), fromTheLeft);
+    drawLines(context, text, lines, tw::Rect(point.x, point.y, size.width, size.height), fromTheLeft);
 }

@@ -3,7 +3,9 @@
 // with a font, a colour, an alignment word and a kerning (extra space after each character,
 // points). Texts are laid out one line per paragraph, tabs at the platform's default stops
 // every 28 points, and drawn as glyph outlines, so that a picture looks the same in PDF data,
-// in a recorded vector picture and in a bitmap, whatever the resolution of the device.
+// in a recorded vector picture and in a bitmap, whatever the resolution of the device; a
+// recording for a PDF (tw::RecordingForPdf) keeps them as text instead, where the font gives each
+// glyph back for its character (not for ligatures, tabs or characters beyond the basic plane).
 // Safe on any thread.
 #include "platform/Color.h"
 #include "platform/DrawingContext.h"

@@ -3,7 +3,9 @@
 #include "support/PdfReadBack.h"
 #include "output/PdfFile.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,6 +30,21 @@ tw::Picture square() {
     p.fillRect(QRectF(0, 0, 10, 10), Qt::black);
     p.end();
     return tw::Picture::fromDrawing(drawing, tw::Size{10, 10});
+}
+
+// The content of the file's first page, uncompressed by qpdf.
+QString firstPageContent(const QString& pdf, const QString& folder) {
+    const QString plain = folder + QStringLiteral("/plain.pdf");
+    pdfreadback::run(QStringLiteral("qpdf"),
+                     {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), pdf, plain});
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = file.readAll();
+    const qsizetype page = all.indexOf("%% Contents for page 1");
+    const qsizetype begin = all.indexOf("stream\n", page);
+    const qsizetype end = all.indexOf("endstream", begin);
+    return page < 0 || begin < 0 || end < 0 ? QString() : QString::fromLatin1(all.mid(begin, end - begin));
 }
 
 } // namespace
@@ -85,4 +102,41 @@ TEST(CompactPdfContent, KeepsEveryDrawingAsItWas) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Compact_Pdf_Content(c.in), c.out) << c.what;
+}
+
+
+// A recorded fill of separate upright rectangles (barcode bars) reaches the page as rectangles; a
+// fill whose rectangles overlap keeps its path, so its fill rule still leaves the overlap empty.
+TEST(PdfFileDrawing, SeparateRectanglesGoAsRectanglesOverlappingOnesAsTheirPath) {
+    QPicture drawing;
+    QPainter p(&drawing);
+    QPainterPath bars;
+    bars.addRect(QRectF(10, 10, 5, 40));
+    bars.addRect(QRectF(20, 10, 5, 40));
+    p.fillPath(bars, Qt::black);
+    QPainterPath crossing;
+    crossing.addRect(QRectF(50, 10, 20, 20));
+    crossing.addRect(QRectF(60, 20, 20, 20));
+    p.fillPath(crossing, Qt::black);
+    p.end();
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.pdf"));
+    PdfFile file;
+    ASSERT_TRUE(file.open(target, QSizeF(100, 60)));
+    file.place(tw::Picture::fromDrawing(drawing, tw::Size{100, 60}), QRectF(0, 0, 100, 60));
+    ASSERT_TRUE(file.finish()) << file.error().toStdString();
+
+    EXPECT_EQ(firstPageContent(target, dir.path()).count(QStringLiteral(" re\n")), 2);
+    pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), target, dir.filePath("page")});
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    ASSERT_EQ(page.size(), QSize(100, 60));
+    const struct {
+        QPoint at;
+        bool ink;
+    } spots[] = {{{12, 30}, true}, {{17, 30}, false}, {{22, 30}, true}, {{55, 15}, true}, {{65, 25}, false},
+                 {{75, 35}, true}};
+    for (const auto& spot : spots)
+        EXPECT_EQ(qGray(page.pixel(spot.at)) < 128, spot.ink) << spot.at.x() << "," << spot.at.y();
 }

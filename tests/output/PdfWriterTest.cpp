@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
@@ -169,6 +170,42 @@ TEST_F(PdfWriter, OneFileHoldsEverySheetWithTheRecordsInTheirCells) {
     EXPECT_TRUE(boxShown());
     EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
     EXPECT_EQ(QDir::fromNativeSeparators(boxPath), folder);
+}
+
+// The words pdftotext finds on `page` with their boxes (points from the page's top left).
+QList<QPair<QString, QRectF>> wordsOnPage(const QString& pdf, int page) {
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                          QString::number(page), QStringLiteral("-l"),
+                                                          QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<QPair<QString, QRectF>> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// Each barcode's value line is text in the file (searchable, not outlines), under its own
+// barcode in its own cell; the bars still read there.
+TEST_F(PdfWriter, ValueLinesAreTextInTheirCells) {
+    const PdfJob job = recordJob(0, 6);
+    write(job);
+    const QString pdf = file(QStringLiteral("ZelkLabel.PDF"));
+    expectClean(pdf);
+    QMap<QString, QRectF> boxes;
+    for (const auto& [text, box] : wordsOnPage(pdf, 1))
+        boxes.insert(text, box);
+    const QList<QRectF> cells = Sheet_Cell_Rects(job.sheet.layout, float(kA4W), float(kA4H));
+    ASSERT_EQ(boxes.size(), cells.size()) << QStringList(boxes.keys()).join(' ').toStdString();
+    for (int i = 0; i < cells.size(); ++i) {
+        const QString value = QStringLiteral("REC-%1").arg(i + 1);
+        ASSERT_TRUE(boxes.contains(value)) << value.toStdString();
+        EXPECT_TRUE(Page_To_Device_Rect(cells[i], float(kA4H)).contains(boxes.value(value))) << i;
+    }
+    EXPECT_EQ(cellValues(job, pdf, 1), (QStringList{"REC-1", "REC-2", "REC-3", "REC-4", "REC-5", "REC-6"}));
 }
 
 TEST_F(PdfWriter, DocumentInformationOfEveryFile) {

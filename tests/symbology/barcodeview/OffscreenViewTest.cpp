@@ -1,12 +1,16 @@
 // The barcode view's frame, logo divider, PDF data and the image factory.
 #include "BarcodeViewTestSupport.h"
 #include "platform/Log.h"
+#include "platform/PdfRecording.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
 #include "symbology/NKDBarcodeOffscreenView.h"
 #include "support/LogLines.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <future>
 #include <gtest/gtest.h>
@@ -47,6 +51,40 @@ QString qpdfProblems(const QByteArray& pdf) {
         return QStringLiteral("qpdf did not finish");
     const QString report = QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
     return qpdf.exitCode() == 0 ? QString() : report;
+}
+
+// The dark pixels of an image on white, in horizontal bands (rows of ink between blank rows of
+// both `image` and `other`): per band its box and its count of pixels.
+struct InkBand {
+    QRect box;
+    int pixels = 0;
+};
+std::vector<InkBand> inkBands(const QImage& image, const QImage& other) {
+    auto dark = [](const QImage& i, int x, int y) { return qGray(i.pixel(x, y)) < 128; };
+    auto inkRow = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(image, x, y) || dark(other, x, y))
+                return true;
+        return false;
+    };
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        if (!inkRow(y)) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.emplace_back();
+        inBand = true;
+        for (int x = 0; x < image.width(); ++x) {
+            if (!dark(image, x, y))
+                continue;
+            bands.back().box |= QRect(x, y, 1, 1);
+            ++bands.back().pixels;
+        }
+    }
+    return bands;
 }
 
 } // namespace
@@ -240,4 +278,60 @@ TEST(OffscreenView, AValueNoScannerReadsIsNotDrawn) {
         // Refused with one line each time it was asked for, and drawn without a word otherwise.
         EXPECT_EQ(log.lines.size(), c.drawn ? 0 : 3) << log.lines.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A picture recorded for a PDF keeps its value line, header and footer as text, which a PDF it is
+// drawn into holds as text; drawn, every text and bar stands where the outlines' picture has it.
+TEST(OffscreenView, RecordingForPdfKeepsTextsAsTextInPlace) {
+    auto make = [] {
+        auto code128 = Make_Barcode<NKDCode128Barcode>(QStringLiteral("Tagwright 128"));
+        code128->setRenderSettings(fixedSettings(1));
+        code128->setHeader(QStringLiteral("Header"));
+        code128->setFooter(QStringLiteral("Footer"));
+        code128->setPrintsHeader(true);
+        code128->setPrintsFooter(true);
+        code128->setCaptionFontSize(10);
+        code128->setHeaderFontSize(14);
+        code128->setFooterFontSize(8);
+        code128->setHeight(90.5f);
+        return imageFromBarcode(*code128);
+    };
+    const tw::Picture outlines = make();
+    tw::Picture texts;
+    {
+        const tw::RecordingForPdf forPdf;
+        texts = make();
+    }
+    ASSERT_TRUE(texts.isValid());
+    EXPECT_EQ(texts.size(), outlines.size());
+
+    // At eight pixels a point: header, bars, value line and footer, each within half a point.
+    const QImage withOutlines = viewtest::onWhiteAt(outlines, 576);
+    const QImage withTexts = viewtest::onWhiteAt(texts, 576);
+    const std::vector<InkBand> expected = inkBands(withOutlines, withTexts);
+    const std::vector<InkBand> drawn = inkBands(withTexts, withOutlines);
+    ASSERT_EQ(expected.size(), 4u);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const QRect a = expected[i].box, b = drawn[i].box;
+        for (const auto& [edge, other] : {std::pair{a.left(), b.left()}, {a.right(), b.right()},
+                                          {a.top(), b.top()}, {a.bottom(), b.bottom()}})
+            EXPECT_NEAR(edge, other, 4) << "band " << i;
+        EXPECT_NEAR(drawn[i].pixels, expected[i].pixels, expected[i].pixels / 10) << "band " << i;
+    }
+
+    // Drawn into a PDF, the texts read back as text.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("texts.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        texts.draw(painter, QRectF(QPointF(10, 10), QSizeF(texts.size().width, texts.size().height)));
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString read = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_EQ(read, QStringLiteral("HeaderTagwright128Footer"));
 }

@@ -1,0 +1,184 @@
+#include "output/PdfDrawingRelay.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The path's subpaths as rectangles when each is a closed upright rectangle (as QPainterPath
+// addRect makes one: a corner, the three others, the corner again) and none overlaps another,
+// so that filling them one by one covers what filling the path does under either fill rule.
+bool separateRectangles(const QPainterPath& path, std::vector<QRectF>& rects) {
+    const int n = path.elementCount();
+    if (n == 0 || n % 5 != 0)
+        return false;
+    rects.clear();
+    rects.reserve(size_t(n / 5));
+    for (int i = 0; i < n; i += 5) {
+        const QPainterPath::Element e[5] = {path.elementAt(i), path.elementAt(i + 1), path.elementAt(i + 2),
+                                            path.elementAt(i + 3), path.elementAt(i + 4)};
+        if (!e[0].isMoveTo() || !e[1].isLineTo() || !e[2].isLineTo() || !e[3].isLineTo() || !e[4].isLineTo())
+            return false;
+        const bool upright = e[1].y == e[0].y && e[2].x == e[1].x && e[3].y == e[2].y && e[3].x == e[0].x &&
+                             e[4].x == e[0].x && e[4].y == e[0].y;
+        if (!upright || e[1].x <= e[0].x || e[2].y <= e[1].y)
+            return false; // a turned, mirrored or empty one keeps its path
+        rects.emplace_back(QPointF(e[0].x, e[0].y), QPointF(e[2].x, e[2].y));
+    }
+    std::vector<QRectF> byLeft = rects;
+    std::sort(byLeft.begin(), byLeft.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    for (size_t i = 0; i < byLeft.size(); ++i)
+        for (size_t j = i + 1; j < byLeft.size() && byLeft[j].left() < byLeft[i].right(); ++j)
+            if (byLeft[j].top() < byLeft[i].bottom() && byLeft[i].top() < byLeft[j].bottom())
+                return false;
+    return true;
+}
+
+} // namespace
+
+class PdfDrawingRelay::Engine : public QPaintEngine {
+  public:
+    explicit Engine(QPainter& target) : QPaintEngine(QPaintEngine::AllFeatures), target_(target) {}
+
+    void setBase(const QTransform& base) {
+        base_ = base;
+        target_.setTransform(given_ * base_);
+    }
+
+    bool begin(QPaintDevice*) override { return target_.isActive(); }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    // The transform first: a clip given with it is in the units it sets.
+    void updateState(const QPaintEngineState& state) override {
+        const DirtyFlags dirty = state.state();
+        if (dirty & DirtyTransform) {
+            given_ = state.transform();
+            target_.setTransform(given_ * base_);
+        }
+        if (dirty & DirtyPen)
+            target_.setPen(state.pen());
+        if (dirty & DirtyBrush)
+            target_.setBrush(state.brush());
+        if (dirty & DirtyBrushOrigin)
+            target_.setBrushOrigin(state.brushOrigin());
+        if (dirty & DirtyBackground)
+            target_.setBackground(state.backgroundBrush());
+        if (dirty & DirtyBackgroundMode)
+            target_.setBackgroundMode(state.backgroundMode());
+        if (dirty & DirtyFont)
+            target_.setFont(state.font());
+        if (dirty & DirtyHints) {
+            target_.setRenderHints(target_.renderHints(), false);
+            target_.setRenderHints(state.renderHints(), true);
+        }
+        if (dirty & DirtyCompositionMode)
+            target_.setCompositionMode(state.compositionMode());
+        if (dirty & DirtyOpacity)
+            target_.setOpacity(state.opacity());
+        if (dirty & (DirtyClipPath | DirtyClipRegion)) {
+            if (state.clipOperation() == Qt::NoClip)
+                target_.setClipping(false);
+            else if (dirty & DirtyClipPath)
+                target_.setClipPath(state.clipPath(), state.clipOperation());
+            else
+                target_.setClipRegion(state.clipRegion(), state.clipOperation());
+        }
+        if (dirty & DirtyClipEnabled)
+            target_.setClipping(state.isClipEnabled());
+    }
+
+    void drawPath(const QPainterPath& path) override {
+        if (target_.pen().style() == Qt::NoPen && separateRectangles(path, rects_)) {
+            target_.drawRects(rects_.data(), int(rects_.size()));
+            return;
+        }
+        target_.drawPath(path);
+    }
+
+    using QPaintEngine::drawPolygon; // whole points arrive as QPointF here
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        switch (mode) {
+        case PolylineMode:
+            target_.drawPolyline(points, count);
+            return;
+        case ConvexMode:
+            target_.drawConvexPolygon(points, count);
+            return;
+        case WindingMode:
+            target_.drawPolygon(points, count, Qt::WindingFill);
+            return;
+        case OddEvenMode:
+            break;
+        }
+        target_.drawPolygon(points, count, Qt::OddEvenFill);
+    }
+
+    void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+        target_.drawPixmap(r, pixmap, source);
+    }
+
+    void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override {
+        target_.drawImage(r, image, source, flags);
+    }
+
+    void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override {
+        target_.drawTiledPixmap(r, pixmap, offset);
+    }
+
+    void drawTextItem(const QPointF& p, const QTextItem& item) override { target_.drawTextItem(p, item); }
+
+  private:
+    QPainter& target_;
+    QTransform given_;
+    QTransform base_;
+    std::vector<QRectF> rects_;
+};
+
+PdfDrawingRelay::PdfDrawingRelay(QPainter& target) : target_(target), engine_(std::make_unique<Engine>(target)) {}
+
+PdfDrawingRelay::~PdfDrawingRelay() = default;
+
+void PdfDrawingRelay::setBase(const QTransform& base) {
+    engine_->setBase(base);
+}
+
+QPaintEngine* PdfDrawingRelay::paintEngine() const {
+    return engine_.get();
+}
+
+// The target's own measures: a picture replayed here keeps its size in the target's units.
+int PdfDrawingRelay::metric(PaintDeviceMetric metric) const {
+    const QPaintDevice* device = target_.device();
+    switch (metric) {
+    case PdmWidth:
+        return device->width();
+    case PdmHeight:
+        return device->height();
+    case PdmWidthMM:
+        return device->widthMM();
+    case PdmHeightMM:
+        return device->heightMM();
+    case PdmNumColors:
+        return device->colorCount();
+    case PdmDepth:
+        return device->depth();
+    case PdmDpiX:
+        return device->logicalDpiX();
+    case PdmDpiY:
+        return device->logicalDpiY();
+    case PdmPhysicalDpiX:
+        return device->physicalDpiX();
+    case PdmPhysicalDpiY:
+        return device->physicalDpiY();
+    case PdmDevicePixelRatio:
+        return int(device->devicePixelRatio());
+    case PdmDevicePixelRatioScaled:
+        return int(device->devicePixelRatioF() * QPaintDevice::devicePixelRatioFScale());
+    }
+    return QPaintDevice::metric(metric);
+}
