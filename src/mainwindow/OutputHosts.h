@@ -4,6 +4,8 @@
 #include "datasources/UsedData.h"
 #include "platform/Picture.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -23,6 +25,9 @@ std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w);
 // grid `Add_Records_In_List` built last (rows repeated by their print quantities or not), drawn
 // from what is taken now.
 std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w);
+// The series the barcode setting mode's values come from, when the value box, the series source
+// and a series are chosen; empty otherwise. Names files by "Barcode Value Series".
+QString Value_Series_Name(const SKTWindowController& w);
 // The series and spreadsheet columns the design's printed objects use, as the image export sheet
 // and the PDF export window list them.
 UsedSources Used_Source_Lists(SKTWindowController& w);
