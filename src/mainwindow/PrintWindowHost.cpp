@@ -186,6 +186,7 @@ class MainWindowPrintHost final : public PrintHost {
         return {panel.value2D.isEmpty() ? panel.value : panel.value2D, panel.header, panel.footer};
     }
     QString barcodeSeriesName() override { return Value_Series_Name(w_); }
+    QString printJobName() override { return Print_Job_Name(Design_Title_State(w_)); }
     tw::Picture invalidDataPicture() override { return w_.Invalid_Barcode_Data_Image; }
 
     void restoreAfterJob() override {

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -245,6 +246,27 @@ TEST(PrintWindow, SevenLabelsPrintOnTwoSheetsAndCopiesRepeatThem) {
                       QStringList({v, "", "", "", "", ""}));
         }
         EXPECT_TRUE(scene.alerts->messages().isEmpty()) << qPrintable(scene.alerts->messages().join('|'));
+    }
+}
+
+// The printing service lists a job under the design's name: its file once saved, else the
+// label's name (the PDF the job printer writes carries it as its title).
+TEST(PrintWindow, AJobIsNamedAfterTheDesign) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        PrintScene scene;
+        scene.designLabel();
+        scene.c.Front_card_Prop.setCard_Name(QStringLiteral("Shelf tags"));
+        if (saved) {
+            QFile design(scene.dir.filePath(QStringLiteral("Aisle 4.zqr")));
+            ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+            scene.c.Project_File_Name = design.fileName();
+        }
+        scene.open([&](Print_Wnd& p) { ASSERT_TRUE(printAndWait(p)); });
+        const QString info = pdfreadback::run(QStringLiteral("pdfinfo"), {scene.pdf});
+        const QString title = saved ? QStringLiteral("Aisle 4.zqr") : QStringLiteral("Shelf tags");
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+") + title + QStringLiteral("\n"))))
+            << qPrintable(info);
     }
 }
 
