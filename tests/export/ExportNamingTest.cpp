@@ -3,6 +3,7 @@
 #include "export/ExportGlobals.h"
 #include "export/ExportNaming.h"
 #include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ TEST(ExportNaming, PercentMarksInNamesAreKept) {
         {"100%", 2, "", false, "100% (2).png"},
         {"<SN>", 0, "S%1", false, "S%1 (3).png"},
         {"<SN>", 0, "S%%", false, "S%% (3).png"},
-        {"<SV>", 0, "%1%2", false, "%1%2.png"},
+        {"<SV>", 0, "A%1%2", false, "A%1%2.png"},
         {"<BV>", 0, "A%1", true, "A%1 (1).PNG"}, // beside the existing A%1.png, kept under a new name
     };
     for (const Row& r : rows) {
@@ -139,7 +140,7 @@ TEST(ExportNaming, PercentMarksInNamesAreKept) {
               QStringLiteral("S%1 (1).png"));
     EXPECT_EQ(QFileInfo(Create_And_Check_File_Name(dir.path(), QStringLiteral("N%1"), true, 2, QStringLiteral("png")))
                   .fileName(),
-              QStringLiteral("N%1 (2).png"));
+              QStringLiteral("N%1 (2).PNG"));
     export_card_counter = 0;
 }
 

@@ -426,13 +426,16 @@ TEST(PdfExportWindow, SeriesNamingChoicesCarryTheSeriesName) {
         SeriesFolderGuard folder;
         writeSeries(QStringLiteral("S"), 2, QStringLiteral("A"));
         scene.barcodeList({});
+        scene.c.Refresh_All_Series_Combobox();
         scene.c.settings().Data_Set_Sheet_RD->click();
-        scene.c.settings().val_combo_list->setCurrentText(QStringLiteral("S"));
-        scene.c.goButtonActionPerformed();
-        scene.open([&](PDF_Export& p) {
+        QComboBox* series = scene.c.settings().val_combo_list;
+        series->setCurrentText(QStringLiteral("S"));
+        scene.c.comboBoxSelectionDidChange(series);
+        const PDF_Export* seen = scene.open([&](PDF_Export& p) {
             EXPECT_EQ(p.Total_Text->text(), QStringLiteral("2"));
             ASSERT_TRUE(exportFilePerLabel(p, QLatin1String(k.choice)));
         });
+        ASSERT_NE(seen, nullptr) << qPrintable(scene.alerts->messages().join('|')) << scene.boxes.size();
         EXPECT_EQ(scene.files(), k.files);
     }
 }
