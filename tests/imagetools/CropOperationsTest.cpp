@@ -113,7 +113,7 @@ TEST(CropOperations, OutputNames) {
     naming.formatIndex = 2;
     int second = 2;
     EXPECT_EQ(QFileInfo(Cropped_File_Name(naming, second)).fileName(), QStringLiteral("Lot%1_2.PNG"));
-    for (const char* name : {"P%1", "P%%", "P%"}) {
+    for (const char* name : {"P%1x", "P%%x", "P%2x%1"}) {
         const QString series = QString::fromLatin1(name);
         ASSERT_TRUE(Write_Series(dir.path(), series, {QStringLiteral("x")}, nullptr)) << name;
         EXPECT_EQ(Free_Series_Name(dir.path(), series), series + QStringLiteral(" (1)")) << name;
