@@ -51,6 +51,14 @@ tw::Picture Get_Image_From_Barcode_Grid(const BarcodeRecordJob& job, int index) 
     return renderRecord(job, fromEntry(job, job.grid.entry(index)));
 }
 
+BarcodeValueRow Barcode_Grid_Record(const BarcodeRecordJob& job, int index) {
+    const BarcodeGenSettings& s = job.settings;
+    if (index >= job.Total_Label_Wd_PQ)
+        return {Barcode_Panel_Value(s), s.header, s.footer, QString()};
+    const RecordTexts texts = fromEntry(job, job.grid.entry(index));
+    return {texts.value, texts.header, texts.footer, QString()};
+}
+
 tw::Picture Get_Image_From_List_Val(const BarcodeRecordJob& job, int index) {
     if (index >= job.Total_Barcode_Label_wd_Batch)
         return job.currentBarcodePicture;

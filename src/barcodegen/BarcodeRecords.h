@@ -38,6 +38,10 @@ struct BarcodeRecordJob {
 // null when it has no value or cannot be drawn. An index at or past the total gives the current
 // barcode's picture.
 tw::Picture Get_Image_From_Barcode_Grid(const BarcodeRecordJob& job, int index);
+// The value, header and footer record `index` of the grid is drawn from (the panel's typed text
+// for every part whose box is unticked; past the total, the panel's own), so that what names an
+// output file is what the file holds. The print quantity is left empty.
+BarcodeValueRow Barcode_Grid_Record(const BarcodeRecordJob& job, int index);
 tw::Picture Get_Image_From_List_Val(const BarcodeRecordJob& job, int index);
 
 // The labels with print quantities: with the series source `batchCount` itself, otherwise the

@@ -61,9 +61,7 @@ bool SpreadsheetWriter::WriteWorkbook(const QString& path, const SpreadsheetTabl
     if (!SSZipArchive::createZipFileAtPath(side.fileName(), paths))
         return failWrite(QStringLiteral("Error when writing file %1").arg(path));
     // The side file was made private; the workbook gets the permissions of a new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(side.fileName()).constData(), 0666 & ~mask);
+    Give_New_File_Permissions(side.fileName());
     if (std::rename(QFile::encodeName(side.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return failWrite(QStringLiteral("Error when writing file %1").arg(path));
     side.setAutoRemove(false);

@@ -80,8 +80,5 @@ QString SpreadsheetPart::failure() const {
     if (!xml_.hasError())
         return QString();
     return QStringLiteral("%1 (line %2, column %3 of %4)")
-        .arg(xml_.errorString())
-        .arg(xml_.lineNumber())
-        .arg(xml_.columnNumber())
-        .arg(name_);
+        .arg(xml_.errorString(), QString::number(xml_.lineNumber()), QString::number(xml_.columnNumber()), name_);
 }

@@ -36,9 +36,7 @@ void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally)
     Export_File_Path.set(folder);
     Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
     Show_NSLog_Message(QStringLiteral("Batch: %1 files written to %2, %3 could not be written")
-                           .arg(tally.written)
-                           .arg(folder)
-                           .arg(tally.unwritten));
+                           .arg(QString::number(tally.written), folder, QString::number(tally.unwritten)));
     if (!tally.failure.isEmpty())
         Show_MessageBox(tally.failure);
     else if (Export_Any_File.load() == 1 && tally.written > 0)

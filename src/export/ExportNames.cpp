@@ -72,6 +72,6 @@ QString Create_And_Check_File_Name(const QString& folder, const QString& name, b
     if (!use_counter)
         return path;
     if (current_counter > 0)
-        path = prefix + QStringLiteral("%1 (%2)").arg(clean).arg(current_counter) + dottedExtension;
+        path = prefix + QStringLiteral("%1 (%2)").arg(clean, QString::number(current_counter)) + dottedExtension;
     return Check_Exist_Path_and_Create_New(path, current_counter);
 }

@@ -21,7 +21,7 @@ QString withAffixes(QString name, const ExportNaming& naming) {
 // Schemes without a per-record part tell their files apart by the running export's counter.
 QString numbered(const QString& name) {
     const int k = export_card_counter.load();
-    return k > 0 ? QStringLiteral("%1 (%2)").arg(name).arg(k) : name;
+    return k > 0 ? QStringLiteral("%1 (%2)").arg(name, QString::number(k)) : name;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ QString Label_Export_Name(const ExportOptions& options, const QString& value, co
     if (token == QLatin1String("<DEF>")) {
         name = numbered(withAffixes(QStringLiteral("Label"), n));
     } else if (token == QLatin1String("<SN>")) {
-        name = withAffixes(QStringLiteral("%1 (%2)").arg(series).arg(counter), n);
+        name = withAffixes(QStringLiteral("%1 (%2)").arg(series, QString::number(counter)), n);
     } else if (token == QLatin1String("<SV>") || token == QLatin1String("<ECOL>")) {
         useCounter = blank;
         name = withAffixes(useCounter ? QStringLiteral("Label") : v, n);
@@ -71,7 +71,7 @@ QString Barcode_Export_Name(const ExportOptions& options, const QString& default
         name = withAffixes(part(value, "Value", useCounter), n);
     } else if (token == QLatin1String("<BS>") && pdfFilePerLabel) {
         // The PDF writer numbers its files itself, one per label.
-        name = withAffixes(QStringLiteral("%1 (%2)").arg(series).arg(export_card_counter.load() + 1), n);
+        name = withAffixes(QStringLiteral("%1 (%2)").arg(series, QString::number(export_card_counter.load() + 1)), n);
     } else if (token == QLatin1String("<BS>")) {
         // Only this scheme finds free names by itself: its files never meet the Keep/Replace box.
         name = withAffixes(series, n);

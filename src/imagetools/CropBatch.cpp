@@ -68,7 +68,7 @@ QString Free_Series_Name(const QString& folder, const QString& name) {
     if (!Series_File_Exists(folder, cleaned))
         return cleaned;
     for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(cleaned).arg(n);
+        const QString candidate = QStringLiteral("%1 (%2)").arg(cleaned, QString::number(n));
         if (!Series_File_Exists(folder, candidate))
             return candidate;
     }

@@ -77,7 +77,7 @@ QString Cropped_File_Name(const CropNaming& naming, int& crop_num) {
     QString name = naming.outputOption == 0 ? QFileInfo(naming.inputPath).completeBaseName()
                                             : Cropped_Custom_Name(naming.customName);
     if (crop_num > 0)
-        name = QStringLiteral("%1_%2").arg(name).arg(crop_num);
+        name = QStringLiteral("%1_%2").arg(name, QString::number(crop_num));
     ++crop_num;
     return naming.outputFolder + QLatin1Char('/') + name + QLatin1Char('.') + Cropped_File_Extension(naming.formatIndex);
 }

@@ -10,6 +10,7 @@
 #include "export/ExportJobs.h"
 #include "export/KeepReplace.h"
 #include "export/WhiteBackground.h"
+#include "mainwindow/OutputHosts.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -54,16 +55,6 @@ bool acceptWhiteBackground(bool transparent, const QString& extension) {
     return Show_YES_NO_MessageBox(transp_label_msg);
 }
 
-// The series the value is taken from, when it is and one is chosen; "" otherwise.
-QString valueSeriesName(const SKTWindowController& w) {
-    const QComboBox* names = w.settings().val_combo_list;
-    if (!checked(w.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))) ||
-        !checked(w.settings().Data_Set_Sheet_RD) || !names || names->currentIndex() < 0)
-        return QString();
-    const QString name = names->currentText().trimmed();
-    return name == QLatin1String("<--Select-->") ? QString() : name;
-}
-
 // One file of the current value: named, asked about when it exists, written.
 void exportOneBarcode(SKTWindowController& w, const ExportOptions& options, const QString& defaultName,
                       const QString& value, const QString& header, const QString& footer, const QString& series) {
@@ -75,6 +66,15 @@ void exportOneBarcode(SKTWindowController& w, const ExportOptions& options, cons
 }
 
 } // namespace
+
+QString Value_Series_Name(const SKTWindowController& w) {
+    const QComboBox* names = w.settings().val_combo_list;
+    if (!checked(w.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))) ||
+        !checked(w.settings().Data_Set_Sheet_RD) || !names || names->currentIndex() < 0)
+        return QString();
+    const QString name = names->currentText().trimmed();
+    return name == QLatin1String("<--Select-->") ? QString() : name;
+}
 
 void SKTWindowController::Export_Barcode() {
     try {
@@ -100,7 +100,7 @@ void SKTWindowController::Export_Barcode() {
             job.options = options;
             job.settings = panel;
             job.whiteBackground = transparent && !isPng(options.file_path_ext);
-            job.series = valueSeriesName(*this);
+            job.series = Value_Series_Name(*this);
             job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Print_End);
             job.skipInvalid = skip_invalid_barcode.load() == 1;
             job.invalidPicture = Invalid_Barcode_Data_Image;
@@ -110,7 +110,7 @@ void SKTWindowController::Export_Barcode() {
         }
         const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.dataText->text();
         exportOneBarcode(*this, options, QStringLiteral("Barcode"), value, barcode.HeaderText->text(),
-                         barcode.FooterText->text(), valueSeriesName(*this));
+                         barcode.FooterText->text(), Value_Series_Name(*this));
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

@@ -1,6 +1,7 @@
 // The three modes of the window: entering one, the tab handlers that apply it (previews,
 // record recount, toolbar and menus), the label tabs' memory and the ended-edit routing.
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/OutputHosts.h"
 #include "mainwindow/formats/DesignWindowTitle.h"
 
 #include "model/Globals.h"
@@ -148,17 +149,22 @@ void SKTWindowController::settTabChanged(QWidget* page) {
         SetFocus(label.Product_num_ComboBox);
 }
 
-void SKTWindowController::Set_Log_Name_In_Title() {
+DesignTitleState Design_Title_State(const SKTWindowController& w) {
     DesignTitleState state;
     state.mode = Barcode_Setting_Or_Designing_Mode.load();
-    state.appName = App_Name();
-    state.designPath = Project_File_Name;
-    state.designFileExists = !Project_File_Name.isEmpty() && QFileInfo::exists(Project_File_Name);
-    state.barcodePath = Project_File_Name_Barcode;
-    state.barcodeFileExists = !Project_File_Name_Barcode.isEmpty() && QFileInfo::exists(Project_File_Name_Barcode);
-    state.cardName = Front_card_Prop.Card_Name();
+    state.appName = w.App_Name();
+    state.designPath = w.Project_File_Name;
+    state.designFileExists = !w.Project_File_Name.isEmpty() && QFileInfo::exists(w.Project_File_Name);
+    state.barcodePath = w.Project_File_Name_Barcode;
+    state.barcodeFileExists =
+        !w.Project_File_Name_Barcode.isEmpty() && QFileInfo::exists(w.Project_File_Name_Barcode);
+    state.cardName = w.Front_card_Prop.Card_Name();
+    return state;
+}
+
+void SKTWindowController::Set_Log_Name_In_Title() {
     if (window_)
-        window_->setWindowTitle(Design_Window_Title(state));
+        window_->setWindowTitle(Design_Window_Title(Design_Title_State(*this)));
 }
 
 void SKTWindowController::textDidEndEditing(QObject* sender) {

@@ -52,7 +52,10 @@ std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) 
     };
 }
 
-std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w) {
+namespace {
+
+// What the record grid's pictures and names are made from, taken now.
+std::shared_ptr<const BarcodeRecordJob> Barcode_Grid_Job(SKTWindowController& w) {
     const SettingControls& s = w.settings();
     const auto items = [](const QComboBox* combo) {
         QStringList list;
@@ -74,6 +77,13 @@ std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w) {
     job->Total_Label_Wd_PQ = static_cast<int>(job->grid.count());
     job->Total_Barcode_Label_wd_Batch = job->Total_Label_Wd_PQ;
     job->currentBarcodePicture = w.barcodePreviewPicture;
+    return job;
+}
+
+} // namespace
+
+std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w) {
+    std::shared_ptr<const BarcodeRecordJob> job = Barcode_Grid_Job(w);
     return [job](int index) { return Get_Image_From_Barcode_Grid(*job, index); };
 }
 
@@ -142,11 +152,15 @@ class MainWindowPrintHost final : public PrintHost {
             columns.append({used.Use_EXL_Array.at(i), used.Use_EXL_INDX_Array.value(i).toInt()});
         return columns;
     }
+    // Read from the same grid as the job's pictures (rows repeated by their print quantities), so
+    // each file is named after the record it holds.
     std::function<BarcodeExportRecord(int)> barcodeRecordTexts() override {
-        auto records = std::make_shared<const std::vector<BarcodeExportRecord>>(
-            w_.Barcode_Batch_Records(0, Barcode_Label_Count(w_)));
-        return [records](int index) {
-            return index >= 0 && index < int(records->size()) ? (*records)[size_t(index)] : BarcodeExportRecord{};
+        std::shared_ptr<const BarcodeRecordJob> job = Barcode_Grid_Job(w_);
+        return [job](int index) {
+            if (index < 0)
+                return BarcodeExportRecord{};
+            const BarcodeValueRow row = Barcode_Grid_Record(*job, index);
+            return BarcodeExportRecord{row.value, row.header, row.footer};
         };
     }
     std::function<QString(int)> namingValues(const ExportNaming& naming) override {
@@ -171,6 +185,8 @@ class MainWindowPrintHost final : public PrintHost {
         const BarcodeGenSettings panel = w_.barcodePanelSettings();
         return {panel.value2D.isEmpty() ? panel.value : panel.value2D, panel.header, panel.footer};
     }
+    QString barcodeSeriesName() override { return Value_Series_Name(w_); }
+    QString printJobName() override { return Print_Job_Name(Design_Title_State(w_)); }
     tw::Picture invalidDataPicture() override { return w_.Invalid_Barcode_Data_Image; }
 
     void restoreAfterJob() override {

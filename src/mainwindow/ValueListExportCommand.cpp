@@ -6,6 +6,7 @@
 
 #include "export/ExportGlobals.h"
 #include "export/KeepReplace.h"
+#include "export/Replcae_Confirm_Box.h"
 #include "export/OpenExportLog.h"
 #include "export/ValueList.h"
 #include "export/ValueListExport.h"
@@ -44,7 +45,7 @@ void SKTWindowController::Export_List_Button() {
         QString path = Value_List_Export_Path(chosen);
         // The save panel asked about the name chosen, not about the one with ".txt" added.
         if (path != chosen && QFileInfo::exists(path)) {
-            replace_keep_file_flag = 0;
+            Reset_Keep_Replace_Answer();
             path = Check_And_Show_Keep_Replace_File_Msg(path, false);
             if (path.isEmpty())
                 return;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -217,6 +218,28 @@ QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QBy
     return temporary;
 }
 
+// The process's umask. Read where the system shows it: setting it to read it back would, for an
+// instant, leave the files other threads make meanwhile open to everyone.
+mode_t currentUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> hold(oneAtATime);
+    const mode_t mask = ::umask(077);
+    ::umask(mask);
+    return mask;
+}
+
 void logCannotWrite(const QString& path, int reason) {
     Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
 }
@@ -405,4 +428,8 @@ QStringList Allowd_Image_fileTypes_List() {
     return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jfif"),
             QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("tif"),
             QStringLiteral("tiff")};
+}
+
+bool Give_New_File_Permissions(const QString& path) {
+    return ::chmod(QFile::encodeName(path).constData(), 0666 & ~currentUmask()) == 0;
 }

@@ -66,6 +66,10 @@ bool Write_File_Atomically(const QString& path, const QByteArray& data, QString*
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.
 bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data);
+// Gives `path` the permissions a file made now would have (read and write for everyone, less the
+// umask): for a file made private while it was written and then put in place. False when the
+// permissions cannot be set.
+bool Give_New_File_Permissions(const QString& path);
 // A file's bytes written ahead in a folder, not yet named: for batches whose files are written on
 // several threads and named in order on one. Where the file system allows, the file has no name
 // at all until it is put in place (nothing of it is ever seen in the folder, nor left behind by

@@ -202,7 +202,7 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter) {
     const QString first = split.folder + base + extension;
     if (Existing_Entry_Ignoring_Case(first).isEmpty())
         return first;
-    const auto numberedName = [&](int n) { return QStringLiteral("%1 (%2)").arg(base).arg(n) + extension; };
+    const auto numberedName = [&](int n) { return QStringLiteral("%1 (%2)").arg(base, QString::number(n)) + extension; };
     QString candidate = first;
     {
         FolderListings& listings = folderListings();

@@ -1,8 +1,10 @@
 #include "output/FittingPass.h"
 
 #include "canvas/Units.h"
+#include "output/SheetBounds.h"
 #include "platform/TextNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -149,8 +151,17 @@ FittingResult Check_Max_Cell_Value(const SheetLayout& current, const FittingInpu
     const Axis across{W - L - R, W, L, R, lw, l.horz_mar, c, colsBelowOne};
     const Axis down{H - T - B, H, T, B, lh, l.vert_mar, r, rowsBelowOne};
     const bool centre = in.Auto_Center_chk_bx && (pdf || (!stock && !current.Fit_Picture_To_Frame));
-    const AxisFit cols = centre ? autoCentre(across) : regularFit(across);
-    const AxisFit rows = centre ? autoCentre(down) : regularFit(down);
+    AxisFit cols = centre ? autoCentre(across) : regularFit(across);
+    AxisFit rows = centre ? autoCentre(down) : regularFit(down);
+    // However small the labels, a sheet holds no more than a person prints on one: the columns
+    // are kept and the rows lowered to what is left.
+    if (int64_t(cols.count) * int64_t(rows.count) > kMostLabelsPerSheet) {
+        result.labelsLimited = true;
+        cols.count = std::min<int32_t>(cols.count, kMostLabelsPerSheet);
+        cols.writeBack = true;
+        rows.count = std::max<int32_t>(1, std::min<int32_t>(rows.count, kMostLabelsPerSheet / cols.count));
+        rows.writeBack = true;
+    }
     l.horz_mar = cols.gap;
     l.vert_mar = rows.gap;
 

@@ -56,6 +56,8 @@ struct FittingResult {
     QList<CountWriteBack> writeBacks;
     std::optional<int32_t> Total_Label;      // PDF window without a binding
     std::optional<TotalValueCall> totalCall; // likewise
+    // The counts were lowered to the most labels a sheet holds; the window says so.
+    bool labelsLimited = false;
 };
 
 // Flags that are part of the layout (fit to frame, the PDF label-size option, the stock's

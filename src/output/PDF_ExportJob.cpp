@@ -2,6 +2,7 @@
 // before a job, the folder and the writer behind the progress panel.
 #include "output/PDF_Export.h"
 
+#include "export/Replcae_Confirm_Box.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
@@ -94,8 +95,10 @@ bool PDF_Export::Open_Pdf_Export_Wnd() {
 }
 
 bool PDF_Export::Execute_Exporting() {
-    // 1.
+    // 1. Each job asks afresh about the first existing file, whatever an earlier job was told
+    // for all of its files.
     Stop_Processing_Now = 0;
+    Reset_Keep_Replace_Answer();
     pdf_export_opt = pdf_matrix->selectedRow();
     layout.barcode_counter = 0;
     // 2.

@@ -55,6 +55,8 @@ class PrintHost {
     virtual std::function<QString(int)> namingValues(const ExportNaming&) { return {}; }
     virtual BarcodeExportRecord currentBarcodeTexts() { return {}; }
     virtual QString barcodeSeriesName() { return {}; }
+    // The name a print job reaches the printing service under: the design's.
+    virtual QString printJobName() { return {}; }
     // The picture a record without one shows ("Invalid Data").
     virtual tw::Picture invalidDataPicture() { return {}; }
     // The label-stock vendors, "Custom" first, and a vendor's catalogue in document order (empty

@@ -3,6 +3,7 @@
 #include "output/Print_Wnd.h"
 
 #include "canvas/Units.h"
+#include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
 #include "output/CustomStocks.h"
@@ -12,6 +13,7 @@
 #include "output/PrintInfo.h"
 #include "output/PrinterValues.h"
 #include "output/Sample_Preview.h"
+#include "output/SheetBounds.h"
 #include "output/SheetControls.h"
 #include "platform/ControlStandIns.h"
 
@@ -144,6 +146,12 @@ static bool readCustomStock(Print_Wnd& w, const QString& name) {
     if (!stock)
         return false;
     const QStringList& f = *stock;
+    const QString problem = Sheet_Fields_Problem(f, {2, 3, 4, 5, 6, 7, 11, 12}, 0, 1);
+    if (!problem.isEmpty()) {
+        Show_MessageBox(QStringLiteral("The label stock \"%1\" cannot be used. %2\n\n%3")
+                            .arg(name, problem, Sheet_Limits_Text()));
+        return false;
+    }
     const auto whole = [](QLineEdit* field, QSpinBox* stepper, const QString& text) {
         const QSignalBlocker quiet(stepper);
         field->setText(text);
@@ -176,9 +184,18 @@ void Print_Wnd::Read_Selected_Product_Label_Value() {
     if (layout.cus_or_pre == QLatin1String("C")) {
         if (index < 0 || !readCustomStock(*this, Product_num_ComboBox->currentText()))
             return;
-        PrintView->resize(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt).toSize());
+        PrintView->showPage(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt));
     } else if (index >= 0 && index < prod_list.size()) {
         const StockProduct& p = prod_list[index];
+        const QString problem =
+            Sheet_Problem({p.left_margin, p.top_margin, p.horizontal_gap, p.vertical_gap, p.label_width,
+                           p.label_height, p.paper_width, p.paper_height},
+                          p.cols_text.trimmed().toInt(), p.rows_text.trimmed().toInt());
+        if (!problem.isEmpty()) {
+            Show_MessageBox(QStringLiteral("The label stock \"%1\" cannot be used. %2\n\n%3")
+                                .arg(p.item, problem, Sheet_Limits_Text()));
+            return;
+        }
         const auto twoPlaces = [](float v) { return QString::asprintf("%.2f", v); };
         setWhole(Row_Text_pre, Row_Stepper_pre, std::max(1, p.rows_text.trimmed().toInt()));
         setWhole(Col_Text_pre, Col_Stepper_pre, std::max(1, p.cols_text.trimmed().toInt()));
@@ -199,7 +216,7 @@ void Print_Wnd::Read_Selected_Product_Label_Value() {
         description_pre->setText(p.description);
         layout.predef_page_wdt = std::ceil(MM_to_Points_Convert(p.paper_width));
         layout.predef_page_hgt = std::ceil(MM_to_Points_Convert(p.paper_height));
-        PrintView->resize(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt).toSize());
+        PrintView->showPage(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt));
     } else {
         return;
     }

@@ -214,6 +214,8 @@ void Print_Wnd::startRealJob(const std::shared_ptr<const SheetJob>& job, int cop
     run->view = std::make_unique<Printing_View>(*job);
     run->sheets = run->view->numberOfPages();
     run->printer = Make_Job_Printer(printInfoPrinter(), job->paper);
+    // The printing service lists the job under this name; an empty one shows as nameless.
+    run->printer->setDocName(job->jobName.isEmpty() ? QCoreApplication::applicationName() : job->jobName);
     if (run->printer->outputFormat() == QPrinter::PdfFormat && !run->printer->outputFileName().isEmpty()) {
         run->finalFile = run->printer->outputFileName();
         run->printer->setOutputFileName(run->finalFile + QStringLiteral(".part"));

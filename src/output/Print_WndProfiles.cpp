@@ -10,6 +10,7 @@
 #include "output/PrintInfo.h"
 #include "output/PrintProfiles.h"
 #include "output/Sample_Preview.h"
+#include "output/SheetBounds.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
 
@@ -203,6 +204,12 @@ void Print_Wnd::Read_and_load_profile_info(const QString& name) {
     if (!stored)
         return;
     const QStringList& f = *stored;
+    const QString problem = Sheet_Fields_Problem(f, {2, 3, 4, 5, 6, 7, 13, 14}, 0, 1);
+    if (!problem.isEmpty()) {
+        Show_MessageBox(QStringLiteral("The print profile \"%1\" cannot be used. %2\n\n%3")
+                            .arg(name, problem, Sheet_Limits_Text()));
+        return;
+    }
     setWholeText(Col_Text, Col_Stepper, f[0]);
     setWholeText(Row_Text, Row_Stepper, f[1]);
     setDecimalText(horz_mar_Text, horz_mar_Stepper, f[2]);
@@ -243,7 +250,7 @@ void Print_Wnd::Read_and_load_profile_info(const QString& name) {
     fit_frame_chk->setChecked(f[21] == QLatin1String("Y"));
     layout.predef_page_wdt = std::ceil(MM_to_Points_Convert(decimalOf(f[13])));
     layout.predef_page_hgt = std::ceil(MM_to_Points_Convert(decimalOf(f[14])));
-    PrintView->resize(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt).toSize());
+    PrintView->showPage(QSizeF(layout.predef_page_wdt, layout.predef_page_hgt));
     if (printer >= 0)
         setPrintInfoPrinter(f[10]);
     Set_Enable_Diable_Range_Box();

@@ -91,7 +91,7 @@ void Printing_View::drawRect(QPainter& painter, int sheet) {
                     continue;
                 tw::Picture picture;
                 if (content.kind == SheetCell::Kind::Picture) {
-                    picture = content.record < 0 ? fallback : Change_dpi_for_image(job_.recordPicture(content.record));
+                    picture = content.record < 0 ? fallback : Change_dpi_for_image(content.picture);
                     if (content.record >= 0 && picture.isValid())
                         imageSize = designMode ? QSizeF(l.label_width, l.label_hight)
                                                : QSizeF(picture.size().width, picture.size().height);

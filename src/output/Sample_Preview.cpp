@@ -5,6 +5,8 @@
 #include "output/SheetDrawing.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <QPen>
 
 namespace {
@@ -70,9 +72,34 @@ Sample_Preview::Sample_Preview(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Sheet preview"));
 }
 
+void Sample_Preview::showPage(QSizeF points) {
+    const bool usable = std::isfinite(points.width()) && std::isfinite(points.height()) && points.width() > 0 &&
+                        points.height() > 0;
+    page_ = usable ? points : QSizeF();
+    if (!usable) {
+        resize(0, 0);
+        return;
+    }
+    const double longest = std::max(points.width(), points.height());
+    const double scale = std::min(1.0, kLongestPreviewSide / longest);
+    resize(std::max(1, int(std::lround(points.width() * scale))), std::max(1, int(std::lround(points.height() * scale))));
+}
+
+QSizeF Sample_Preview::page() const {
+    return page_.isEmpty() ? QSizeF(size()) : page_;
+}
+
+void Sample_Preview::drawScaled(QPainter& painter) const {
+    const QSizeF shown = page();
+    if (shown.isEmpty())
+        return;
+    painter.scale(width() / shown.width(), height() / shown.height());
+    Draw_Sample_Sheet(painter, current(), shown);
+}
+
 void Sample_Preview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Draw_Sample_Sheet(painter, current(), QSizeF(size()));
+    drawScaled(painter);
 }
 
 QImage Sample_Preview::imageRepresentation() const {
@@ -82,6 +109,6 @@ QImage Sample_Preview::imageRepresentation() const {
     QImage snapshot(size(), QImage::Format_ARGB32_Premultiplied);
     snapshot.fill(Qt::transparent);
     QPainter painter(&snapshot);
-    Draw_Sample_Sheet(painter, state, QSizeF(size()));
+    drawScaled(painter);
     return snapshot;
 }

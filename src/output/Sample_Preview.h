@@ -39,9 +39,20 @@ class Sample_Preview : public QWidget {
     // page setup.
     QImage imageRepresentation() const;
 
+    // Shows a page of `points`: the view takes the page's size, one pixel a point, scaled down
+    // to at most kLongestPreviewSide pixels on its longer side (a 10 m stock would otherwise
+    // ask for gigabytes), and draws the sheet scaled to fit.
+    void showPage(QSizeF points);
+    static constexpr int kLongestPreviewSide = 2400;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     SamplePreviewState current() const { return source ? source() : SamplePreviewState{}; }
+    // The page the view shows, in points: the one shown last, or the view's own size.
+    QSizeF page() const;
+    void drawScaled(QPainter& painter) const;
+
+    QSizeF page_;
 };

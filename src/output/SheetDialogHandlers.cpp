@@ -2,6 +2,7 @@
 // fields and options, the alignment, the fitting pass, the paper's values and the preview.
 #include "output/SheetDialog.h"
 
+#include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
 #include "output/Alignment.h"
@@ -12,6 +13,7 @@
 #include "output/PrintInfo.h"
 #include "output/PrinterValues.h"
 #include "output/Sample_Preview.h"
+#include "output/SheetBounds.h"
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
@@ -323,6 +325,8 @@ void SheetDialog::Check_Max_Cell_Value() {
     if (result.totalCall)
         Set_Tot_Value(result.totalCall->value, result.totalCall->max, result.totalCall->set_for);
     Refresh_Preview();
+    if (result.labelsLimited)
+        Show_MessageBox(QStringLiteral("The rows and columns have been lowered to fit. ") + Sheet_Limits_Text());
 }
 
 void SheetDialog::Set_values_From_Printer() {
@@ -339,7 +343,7 @@ void SheetDialog::Set_values_From_Printer() {
     t_mar_id->setText(v.topText);
     b_mar_id->setText(v.bottomText);
     if (v.previewSize)
-        PrintView->resize(v.previewSize->toSize());
+        PrintView->showPage(*v.previewSize);
 }
 
 void SheetDialog::Run_Page_Setup() {

@@ -30,6 +30,8 @@ struct SheetJob {
     // Records of the value list with print quantities (barcode setting mode).
     int32_t Total_Label_Wd_PQ = 0;
     bool its_print_not_preview = true;
+    // The name the printing service shows for the job (the design's).
+    QString jobName;
     // The picture of record `index`, null when the record has none; called on the job's thread.
     std::function<tw::Picture(int index)> recordPicture;
     // Gives the main window its own state back after the job's last label (its first value, or its

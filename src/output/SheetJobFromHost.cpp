@@ -16,6 +16,7 @@ void Take_Host_State(SheetJob& job, const std::shared_ptr<PrintHost>& host) {
     if (!host)
         return;
     job.Barcode_Image = host->currentLabelPicture();
+    job.jobName = host->printJobName();
     job.Total_Label_Wd_PQ = job.mode == 0 ? host->Total_Label_Wd_PQ() : 0;
     if (job.bound())
         job.recordPicture = host->recordPictures();

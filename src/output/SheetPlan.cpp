@@ -22,12 +22,15 @@ SheetPlan::Counters SheetPlan::startOf(int sheet) {
     return starts_[size_t(sheet)];
 }
 
-bool SheetPlan::hasPicture(int record) {
+bool SheetPlan::hasPicture(int record, tw::Picture* made) {
     auto found = pictures_.find(record);
-    if (found != pictures_.end())
+    if (found != pictures_.end() && (!made || !found->second))
         return found->second;
-    const bool has = job_.recordPicture && job_.recordPicture(record).isValid();
+    tw::Picture picture = job_.recordPicture ? job_.recordPicture(record) : tw::Picture();
+    const bool has = picture.isValid();
     pictures_[record] = has;
+    if (made)
+        *made = std::move(picture);
     return has;
 }
 
@@ -49,15 +52,16 @@ SheetPlan::Counters SheetPlan::walk(Counters c, std::vector<SheetCell>* cells) {
                 c.ended = true;
                 break;
             }
-            if (hasPicture(c.count)) {
-                cell = SheetCell{SheetCell::Kind::Picture, c.count};
+            tw::Picture made;
+            if (hasPicture(c.count, cells ? &made : nullptr)) {
+                cell = SheetCell{SheetCell::Kind::Picture, c.count, std::move(made)};
                 filled = true;
             } else if ((barcodeMode && job_.skip_invalid_barcode) || job_.mode == 1) {
                 // Skipped: the same cell tries the next record.
                 ++c.count;
                 ++c.barcode_counter;
             } else {
-                cell = SheetCell{SheetCell::Kind::InvalidData, c.count};
+                cell = SheetCell{SheetCell::Kind::InvalidData, c.count, tw::Picture()};
                 filled = true;
             }
         }

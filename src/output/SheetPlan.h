@@ -12,6 +12,9 @@ struct SheetCell {
     enum class Kind { Empty, Picture, InvalidData };
     Kind kind = Kind::Empty;
     int record = -1; // the record drawn; -1 for the job's own picture
+    // The record's picture, made once while the sheet was planned: checking a record draws it,
+    // and the drawing is kept for the sheet rather than made again.
+    tw::Picture picture;
 };
 
 class SheetPlan {
@@ -33,7 +36,9 @@ class SheetPlan {
     };
     Counters startOf(int sheet);
     Counters walk(Counters at, std::vector<SheetCell>* cells);
-    bool hasPicture(int record);
+    // Whether record `record` has a picture; when `made` is given, the picture itself (drawn
+    // again only for a record known from an earlier sheet's planning).
+    bool hasPicture(int record, tw::Picture* made = nullptr);
 
     const SheetJob& job_;
     std::vector<Counters> starts_;

@@ -388,5 +388,5 @@ std::optional<Font> fontFromString(const QString& s, const Font& fallback) {
 } // namespace tw
 
 QString Font_Field_Text(const tw::Font& font) {
-    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name)).arg(font.pointSize, 0, 'f', 2);
+    return QStringLiteral("%1 ( %2 )").arg(tw::fontDisplayName(font.name), QString::number(font.pointSize, 'f', 2));
 }

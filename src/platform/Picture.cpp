@@ -188,10 +188,8 @@ bool admitPicture(QImageReader& reader, const QString& source) {
     const QSize stated = reader.size();
     if (stated.isValid() && qint64(stated.width()) * qint64(stated.height()) > kMaxPicturePixels) {
         logLine(QStringLiteral("Picture %1 of %2 x %3 pixels not read: more than %4 pixels")
-                    .arg(source)
-                    .arg(stated.width())
-                    .arg(stated.height())
-                    .arg(kMaxPicturePixels));
+                    .arg(source, QString::number(stated.width()), QString::number(stated.height()),
+                         QString::number(kMaxPicturePixels)));
         return false;
     }
     return true;

@@ -2,6 +2,8 @@
 // prefix, suffix and the running export's counter.
 #include "export/ExportGlobals.h"
 #include "export/ExportNaming.h"
+#include "export/ExportNames.h"
+#include "model/FileHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +90,57 @@ TEST(ExportNaming, BarcodeSchemes) {
                                                  QStringLiteral("Codes"), 2);
         EXPECT_EQ(QFileInfo(path).fileName(), QLatin1String(k.expected));
     }
+    export_card_counter = 0;
+}
+
+// Names holding "%" marks come out as typed: the number a scheme adds never lands inside them.
+TEST(ExportNaming, PercentMarksInNamesAreKept) {
+    QTemporaryDir dir;
+    QFile taken(dir.filePath(QStringLiteral("A%1.png")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    struct Row {
+        const char* token;
+        int runningCounter;
+        const char* text; // the series name or the value, by scheme
+        bool barcode;
+        const char* expected;
+    } rows[] = {
+        {"Lot%1", 0, "", false, "Lot%1.png"},
+        {"Lot%1", 1, "", false, "Lot%1 (1).png"},
+        {"Lot%2", 1, "", true, "Lot%2 (1).png"},
+        {"100%", 2, "", false, "100% (2).png"},
+        {"<SN>", 0, "S%1", false, "S%1 (3).png"},
+        {"<SN>", 0, "S%%", false, "S%% (3).png"},
+        {"<SV>", 0, "A%1%2", false, "A%1%2.png"},
+        {"<BV>", 0, "A%1", true, "A%1 (1).PNG"}, // beside the existing A%1.png, kept under a new name
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.token);
+        export_card_counter = r.runningCounter;
+        const Case k{r.token, "", "", r.runningCounter, r.text, r.expected};
+        ExportOptions options = optionsFor(k, dir.path());
+        const QString text = QString::fromUtf8(r.text);
+        QString path;
+        if (r.barcode) {
+            path = Barcode_Export_Name(options, QStringLiteral("Barcode"), text, QString(), QString(), text, 3);
+            if (!path.isEmpty() && QFileInfo::exists(path))
+                path = Check_Exist_Path_and_Create_New(path, 1);
+        } else {
+            path = Label_Export_Name(options, text, text, 3);
+        }
+        EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(r.expected));
+    }
+    // The PDF writer's series numbering, and a free name found by counting.
+    export_card_counter = 0;
+    const Case series{"<BS>", "", "", 0, "", ""};
+    EXPECT_EQ(QFileInfo(Barcode_Export_Name(optionsFor(series, dir.path()), QStringLiteral("Barcode"), QString(),
+                                            QString(), QString(), QStringLiteral("S%1"), 1, true))
+                  .fileName(),
+              QStringLiteral("S%1 (1).png"));
+    EXPECT_EQ(QFileInfo(Create_And_Check_File_Name(dir.path(), QStringLiteral("N%1"), true, 2, QStringLiteral("png")))
+                  .fileName(),
+              QStringLiteral("N%1 (2).PNG"));
     export_card_counter = 0;
 }
 

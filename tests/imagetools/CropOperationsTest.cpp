@@ -1,6 +1,8 @@
 // The crop operations checked by independent readers: ImageMagick's own crop of the same
 // picture, its identify for sizes, and the face search on a real photograph.
+#include "imagetools/CropBatch.h"
 #include "imagetools/CropOperations.h"
+#include "datasources/SeriesStore.h"
 #include "imagetools/FaceSearch.h"
 #include "export/ExportGlobals.h"
 #include "model/Globals.h"
@@ -105,6 +107,17 @@ TEST(CropOperations, OutputNames) {
         EXPECT_EQ(first, 1);
     }
     EXPECT_EQ(Cropped_File_Extension(7), QString());
+
+    // "%" marks in a typed name or a series name stay as typed beside the number added.
+    naming.customName = QStringLiteral("Lot%1");
+    naming.formatIndex = 2;
+    int second = 2;
+    EXPECT_EQ(QFileInfo(Cropped_File_Name(naming, second)).fileName(), QStringLiteral("Lot%1_2.PNG"));
+    for (const char* name : {"P%1x", "P%%x", "P%2x%1"}) {
+        const QString series = QString::fromLatin1(name);
+        ASSERT_TRUE(Write_Series(dir.path(), series, {QStringLiteral("x")}, nullptr)) << name;
+        EXPECT_EQ(Free_Series_Name(dir.path(), series), series + QStringLiteral(" (1)")) << name;
+    }
 }
 
 TEST(CropOperations, TheFaceGrowsByItsMarginAboutItsCentre) {

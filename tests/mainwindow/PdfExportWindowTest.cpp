@@ -12,6 +12,7 @@
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
+#include "mainwindow/SettingControls.h"
 #include "model/SKTText.h"
 #include "output/CellPlacement.h"
 #include "output/PDF_Export.h"
@@ -27,10 +28,12 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +79,17 @@ struct PdfScene {
         c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
         c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
         setValueListValues(c, values);
+        c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
+        c.goButtonActionPerformed();
+    }
+
+    // The barcode setting mode with value-list rows of (value, print quantity), Code 128.
+    void barcodeRows(const QList<std::pair<QString, QString>>& rows) {
+        QList<BarcodeValueRow> list;
+        for (const auto& [value, quantity] : rows)
+            list.append({value, QString(), QString(), quantity});
+        barcodeList({});
+        c.setListData_barcode(list);
         c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
         c.goButtonActionPerformed();
     }
@@ -333,6 +347,97 @@ TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {
             pdfreadback::valuesOnPage(QDir(scene.folder()).filePath(QStringLiteral("VAL-%1.PDF").arg(i)), 1,
                                       scene.dir.path()),
             QStringList{QStringLiteral("VAL-%1").arg(i)});
+}
+
+// The file per label of the barcode setting mode under a naming choice, exported; false when
+// the job did not end.
+bool exportFilePerLabel(PDF_Export& p, const QString& choice) {
+    p.pdf_matrix->row(2)->click();
+    p.Save_Type_ComboBox->setCurrentText(choice);
+    emit p.Save_Type_ComboBox->activated(p.Save_Type_ComboBox->currentIndex());
+    return exportAndWait(p);
+}
+
+// A to-all answer holds for the job it was given in; the next job asks about its first
+// existing file again.
+TEST(PdfExportWindow, ALaterJobAsksAgainAfterReplaceForAll) {
+    PdfScene scene;
+    scene.designLabel();
+    const QString kept = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel (1).PDF"));
+    scene.open([&](PDF_Export& p) {
+        ASSERT_TRUE(exportAndWait(p));
+        scene.alerts->answer(1, true); // Replace, ticking "Apply to all"
+        ASSERT_TRUE(exportAndWait(p));
+        scene.alerts->answer(0, false); // Keep
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    QStringList asked;
+    for (const auto& shown : scene.alerts->shown())
+        if (shown.request.message == QLatin1String("File already exists :"))
+            asked << shown.request.informativeText.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(asked, (QStringList{"ZelkLabel.PDF", "ZelkLabel.PDF"}));
+    EXPECT_EQ(scene.files(), (QStringList{"ZelkLabel (1).PDF", "ZelkLabel.PDF"}));
+    EXPECT_TRUE(QFileInfo::exists(kept));
+}
+
+// A PDF takes the permissions of any new file the user makes, as every other exported file does.
+TEST(PdfExportWindow, AWrittenFileFollowsTheUmask) {
+    PdfScene scene;
+    scene.designLabel();
+    const mode_t previous = ::umask(027);
+    scene.open([](PDF_Export& p) { ASSERT_TRUE(exportAndWait(p)); });
+    ::umask(previous);
+    const QFileInfo written(QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF")));
+    ASSERT_TRUE(written.exists());
+    EXPECT_EQ(written.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                       QFile::ReadOther | QFile::WriteOther),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+// With print quantities each label is a record of its own: rows A (2) and B (1) give three files,
+// each named after the value it holds (the second A beside the first, as the user answers).
+TEST(PdfExportWindow, FilesPerLabelAreNamedAfterTheRecordTheyHold) {
+    PdfScene scene;
+    scene.barcodeRows({{"A", "2"}, {"B", "1"}});
+    scene.open([](PDF_Export& p) {
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+        ASSERT_TRUE(exportFilePerLabel(p, QStringLiteral("Barcode Value")));
+    });
+    const QStringList files{"A (1).PDF", "A.PDF", "B.PDF"};
+    ASSERT_EQ(scene.files(), files);
+    for (const QString& file : files)
+        EXPECT_EQ(pdfreadback::valuesOnPage(QDir(scene.folder()).filePath(file), 1, scene.dir.path()),
+                  QStringList{file.left(1)})
+            << file.toStdString();
+}
+
+// Values from a series: the series choices name the files after the series.
+TEST(PdfExportWindow, SeriesNamingChoicesCarryTheSeriesName) {
+    const struct {
+        const char* choice;
+        QStringList files;
+    } cases[] = {
+        {"Barcode Value Series", {"S (1).PDF", "S (2).PDF"}},
+        {"Barcode Value Series and Barcode Value", {"S_A1.PDF", "S_A2.PDF"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.choice);
+        PdfScene scene;
+        SeriesFolderGuard folder;
+        writeSeries(QStringLiteral("S"), 2, QStringLiteral("A"));
+        scene.barcodeList({});
+        scene.c.Refresh_All_Series_Combobox();
+        scene.c.settings().Data_Set_Sheet_RD->click();
+        QComboBox* series = scene.c.settings().val_combo_list;
+        series->setCurrentText(QStringLiteral("S"));
+        scene.c.comboBoxSelectionDidChange(series);
+        const PDF_Export* seen = scene.open([&](PDF_Export& p) {
+            EXPECT_EQ(p.Total_Text->text(), QStringLiteral("2"));
+            ASSERT_TRUE(exportFilePerLabel(p, QLatin1String(k.choice)));
+        });
+        ASSERT_NE(seen, nullptr) << qPrintable(scene.alerts->messages().join('|')) << scene.boxes.size();
+        EXPECT_EQ(scene.files(), k.files);
+    }
 }
 
 TEST(PdfExportWindow, AdvancedQrModeNamesByHeaderOrFooter) {

@@ -168,6 +168,35 @@ TEST(PrintProfiles, ApplyingAProfileSetsTheFieldsThenThePageSetupsPaper) {
     });
 }
 
+// A profile whose paper or counts no sheet can have applies nothing and names the limits.
+TEST(PrintProfiles, AProfileOutOfBoundsAppliesNothingAndSaysSo) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    UserFolder profiles(print_profile_path);
+    QStringList wide = storedProfile();
+    wide[13] = QStringLiteral("1e30");
+    QStringList crowded = storedProfile();
+    crowded[0] = crowded[1] = QStringLiteral("1000");
+    profiles.strings(QStringLiteral("A.zlk"), storedProfile());
+    profiles.strings(QStringLiteral("B.zlk"), wide);
+    profiles.strings(QStringLiteral("C.zlk"), crowded);
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        ASSERT_EQ(listed(p), QStringList({"A", "B", "C"}));
+        EXPECT_EQ(p.Col_Text->text(), QStringLiteral("2"));
+        for (int row : {1, 2}) {
+            p.Col_Text->setText(QStringLiteral("1"));
+            p.Make_select_on_index(row);
+            EXPECT_EQ(p.Col_Text->text(), QStringLiteral("1")) << row;
+        }
+    });
+    const QStringList messages = scene.alerts->messages();
+    ASSERT_EQ(messages.size(), 2) << qPrintable(messages.join('|'));
+    for (const QString& message : messages) {
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The print profile"))) << qPrintable(message);
+        EXPECT_TRUE(message.contains(QStringLiteral("10000 labels"))) << qPrintable(message);
+    }
+}
+
 TEST(PrintProfiles, TheListShowsReadableProfilesAndKeepsDefault) {
     PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder profiles(print_profile_path);

@@ -17,6 +17,7 @@
 #include "output/JobPrinter.h"
 #include "output/PrintInfo.h"
 #include "output/Print_Wnd.h"
+#include "output/Sample_Preview.h"
 #include "output/SheetJob.h"
 #include "platform/ControlStandIns.h"
 #include "progress/ProgressOwner.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -245,6 +247,27 @@ TEST(PrintWindow, SevenLabelsPrintOnTwoSheetsAndCopiesRepeatThem) {
                       QStringList({v, "", "", "", "", ""}));
         }
         EXPECT_TRUE(scene.alerts->messages().isEmpty()) << qPrintable(scene.alerts->messages().join('|'));
+    }
+}
+
+// The printing service lists a job under the design's name: its file once saved, else the
+// label's name (the PDF the job printer writes carries it as its title).
+TEST(PrintWindow, AJobIsNamedAfterTheDesign) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved);
+        PrintScene scene;
+        scene.designLabel();
+        scene.c.Front_card_Prop.setCard_Name(QStringLiteral("Shelf tags"));
+        if (saved) {
+            QFile design(scene.dir.filePath(QStringLiteral("Aisle 4.zqr")));
+            ASSERT_TRUE(design.open(QIODevice::WriteOnly));
+            scene.c.Project_File_Name = design.fileName();
+        }
+        scene.open([&](Print_Wnd& p) { ASSERT_TRUE(printAndWait(p)); });
+        const QString info = pdfreadback::run(QStringLiteral("pdfinfo"), {scene.pdf});
+        const QString title = saved ? QStringLiteral("Aisle 4.zqr") : QStringLiteral("Shelf tags");
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+") + title + QStringLiteral("\n"))))
+            << qPrintable(info);
     }
 }
 
@@ -504,6 +527,56 @@ TEST(PrintWindow, TheStockPanelListsAndReadsTheUsersOwnStocks) {
             EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("2")) << qPrintable(unreadable);
             EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("Letter")) << qPrintable(unreadable);
         }
+    });
+}
+
+// A stock no printer takes, or with more labels than a sheet holds, changes no field and names
+// the limits; a 10 m stock is shown scaled into a preview of bounded size, and counts typed
+// beyond the most labels a sheet holds come down to it.
+TEST(PrintWindow, StocksAndCountsAreHeldToTheSheetsBounds) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    CustomStockFolder stocks;
+    stocks.stock(QStringLiteral("A.zlk"), kLetterStock);
+    const struct {
+        const char* name;
+        int field;
+        const char* value;
+    } refused[] = {{"Wide", 11, "1e9"}, {"Wider", 11, "1e30"}, {"Tall", 12, "10000.01"}, {"Label", 6, "1e30"},
+                   {"Crowded", 0, "1000"}};
+    for (const auto& r : refused) {
+        QStringList fields = kLetterStock;
+        fields[r.field] = QLatin1String(r.value);
+        if (QLatin1String(r.name) == QLatin1String("Crowded"))
+            fields[1] = QStringLiteral("1000");
+        stocks.stock(QLatin1String(r.name) + QStringLiteral(".zlk"), fields);
+    }
+    const QStringList tenMetres = {"100", "100", "0", "0", "0", "0", "50", "40", "Custom", "Portrait",
+                                   "10000.00 x 10000.00", "10000.00", "10000.00", "Big", "Ten metres"};
+    stocks.stock(QStringLiteral("Ten.zlk"), tenMetres);
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        p.rd_predefined->click();
+        ASSERT_EQ(p.Product_num_ComboBox->currentText(), QStringLiteral("A"));
+        for (const auto& r : refused) {
+            p.Product_num_ComboBox->setCurrentText(QLatin1String(r.name));
+            EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("2")) << r.name;
+            EXPECT_EQ(p.paper_used_pre->text(), QStringLiteral("Letter")) << r.name;
+        }
+        const QStringList messages = scene.alerts->messages();
+        ASSERT_EQ(messages.size(), int(std::size(refused))) << qPrintable(messages.join('|'));
+        for (const QString& message : messages)
+            EXPECT_TRUE(message.contains(QStringLiteral("at most 10 m"))) << qPrintable(message);
+
+        p.Product_num_ComboBox->setCurrentText(QStringLiteral("Ten"));
+        EXPECT_EQ(p.Col_Text_pre->text(), QStringLiteral("100"));
+        EXPECT_LE(std::max(p.PrintView->width(), p.PrintView->height()), Sample_Preview::kLongestPreviewSide);
+        EXPECT_FALSE(p.PrintView->imageRepresentation().isNull());
+        type(p.Row_Text_pre, QStringLiteral("200"));
+        EXPECT_EQ(p.layout.Print_Col, 100);
+        EXPECT_EQ(p.layout.Print_Row, 100);
+        EXPECT_EQ(p.Row_Text_pre->text(), QStringLiteral("100"));
+        ASSERT_EQ(scene.alerts->messages().size(), int(std::size(refused)) + 1);
+        EXPECT_TRUE(scene.alerts->messages().last().contains(QStringLiteral("10000 labels")));
     });
 }
 

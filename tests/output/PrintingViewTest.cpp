@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -71,6 +73,21 @@ TEST(PrintingView, SevenLabelsOnTwoSheetsReadBack) {
     EXPECT_EQ(valuesOnPage(pdf, 1, dir.path()),
               (QStringList{"REC-1", "REC-2", "REC-3", "REC-4", "REC-5", "REC-6"}));
     EXPECT_EQ(valuesOnPage(pdf, 2, dir.path()), QStringList{QStringLiteral("REC-7")});
+}
+
+// A record is drawn once for the sheet that shows it, not once to check it and again to print it.
+TEST(PrintingView, EachRecordIsDrawnOnce) {
+    QTemporaryDir dir;
+    SheetJob job = recordJob(7, true);
+    auto made = std::make_shared<std::map<int, int>>();
+    const auto record = job.recordPicture;
+    job.recordPicture = [made, record](int i) {
+        ++(*made)[i];
+        return record(i);
+    };
+    ASSERT_FALSE(writePdf(dir.filePath(QStringLiteral("once.pdf")), job).isEmpty());
+    const std::map<int, int> once{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}};
+    EXPECT_EQ(*made, once);
 }
 
 TEST(PrintingView, ARealJobDrawsItsPicturesAt600Dpi) {

@@ -21,3 +21,16 @@ QString Design_Window_Title(const DesignTitleState& s) {
         return base;
     }
 }
+
+QString Print_Job_Name(const DesignTitleState& s) {
+    switch (s.mode) {
+    case 0:
+        return s.barcodeFileExists ? QFileInfo(s.barcodePath).fileName() : s.appName;
+    case 1:
+        if (s.designFileExists)
+            return QFileInfo(s.designPath).fileName();
+        return s.cardName.trimmed().isEmpty() ? s.appName : s.cardName;
+    default:
+        return s.appName;
+    }
+}

@@ -14,3 +14,6 @@ struct DesignTitleState {
 };
 
 QString Design_Window_Title(const DesignTitleState& state);
+// The name a print job of the design goes under: the file in use by mode, else the label's
+// name, else the application's.
+QString Print_Job_Name(const DesignTitleState& state);
