@@ -21,10 +21,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -34,6 +37,7 @@ namespace {
 
 struct MailScene {
     MailFolder folder;
+    ScopedMemoryKeyring keyring; // a desktop's keyring that answers at once
     ScopedScriptedAlerts alerts;
     ScopedScriptedModalRunner runner;
     ScopedDataSourceWindows sources;
@@ -170,6 +174,10 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     c.barcode.dataText->setText(values.first());
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.goButtonActionPerformed();
+    // The user is on the last record; the job shows the first one again when it ends.
+    c.Check_Data_Sheet_Value_Use_or_Not_Barcode(); // as the two boxes' clicks do
+    c.Mark_List_New_Selection_barcode(2);
+    ASSERT_EQ(c.barcode.dataText->text(), QStringLiteral("REC-C"));
 
     scene.sendFromTheMailWindow(QStringLiteral("a@x.org, b@y.org"), [](Send_Mail& m) {
         ASSERT_TRUE(m.send_with_batch_chk->isEnabled());
@@ -185,6 +193,43 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
         EXPECT_EQ(got[i]["rcpt_tos"][0].toString(), i % 2 ? QStringLiteral("b@y.org") : QStringLiteral("a@x.org"));
     EXPECT_EQ(scene.attachedBarcodes(),
               QStringList({"REC-A", "REC-A", "REC-B", "REC-B", "REC-C", "REC-C"}));
+    EXPECT_EQ(c.selectedListRow(), 0);
+    EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("REC-A"));
+}
+
+// A mail sent, the mail window closed, then File > Quit: the program ends as main() ends it,
+// with the main window and the mail window inside it torn down, and nothing thrown on the way.
+TEST(MailCommand, QuitAfterAMailEndsCleanly) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    scene.runner->script = [&scene](QDialog& dialog) {
+        if (scene.answerSettings(dialog))
+            return dialog.result();
+        auto* mail = dynamic_cast<Send_Mail*>(&dialog);
+        if (!mail)
+            return 0;
+        mail->findChild<QPushButton*>(QStringLiteral("Setting_Button"))->click();
+        mail->to_txt->setPlainText(QStringLiteral("a@x.org"));
+        mail->rd_without_barcode->click();
+        mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
+        // The user reads the end message once the job is over, then closes the window.
+        QDeadlineTimer deadline(60000);
+        while (mail->isSending() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(mail->isSending());
+        mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
+        return mail->result();
+    };
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+    EXPECT_EQ(scene.alerts->messages(), QStringList{QStringLiteral("E-mail has been sent successfully.")});
+    ASSERT_TRUE(scene.server.waitForMessages(1));
+
+    scene.w->find<QAction>("Exit_menu_item")->trigger();
+    EXPECT_EQ(scene.w->quitRequests, 1);
+    QPointer<Send_Mail> mailWindow = Send_Mail::defaultInstance();
+    ASSERT_EQ(mailWindow->parent(), scene.w->controller->window());
+    scene.w.reset(); // what the end of main() does
+    EXPECT_TRUE(mailWindow.isNull());
 }
 
 // A design whose barcode and text are bound to a series of three values: the batch sends each

@@ -9,11 +9,12 @@
 #include "output/mail/MailRules.h"
 #include "output/mail/MailSender.h"
 #include "output/mail/Preferences.h"
+#include "output/mail/ServedWait.h"
+#include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,10 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QThread>
-
-#include <atomic>
-#include <memory>
 
 namespace {
 QPointer<Email_Setting> instance;
@@ -151,10 +148,10 @@ void Email_Setting::loadPreferences() {
     _send_mail_sender_mail->setText(prefs.send_email_SenderEmail());
     _send_mail_smtp->setText(prefs.send_email_SMTP_server());
     _send_mail_port->setText(prefs.send_email_PORT_num());
+    // A saved sender whose file holds no password keeps it in the keyring (or for this run).
     QString password = prefs.send_email_Password();
-    // A saved sender whose file holds no password keeps it in the keyring.
-    if (password.isEmpty() && !prefs.send_email_SenderEmail().isEmpty())
-        password = Mail_Keyring_Lookup().value_or(QString());
+    if (!prefs.send_email_SenderEmail().isEmpty())
+        password = Mail_Saved_Password(password);
     _send_mail_password->setText(password);
     const bool ssl = prefs.send_email_enable_ssl() == QLatin1String("Y");
     _send_mail_ssl->setChecked(ssl);
@@ -200,7 +197,26 @@ bool Email_Setting::flushPreferences() {
     prefs.setsend_email_SMTP_server(_send_mail_smtp->text());
     prefs.setsend_email_PORT_num(_send_mail_port->text());
     const QString password = _send_mail_password->text();
-    prefs.setsend_email_Password(Mail_Keyring_Store(password) ? QString() : password);
+    QString reason;
+    QString filePassword;
+    Keep_Mail_Password_For_This_Run(QString());
+    if (!Mail_Keyring_Store(password, &reason)) {
+        // No keyring took it: the file is the only place left, and only the user may choose it.
+        tw::AlertRequest question;
+        question.message = QStringLiteral("The password cannot be kept in a keyring.");
+        question.informativeText =
+            (reason.isEmpty() ? QString() : reason + QStringLiteral("\n\n")) +
+            QStringLiteral(
+                "Store it in the E-mail settings file, in plain text readable by you alone, or do not "
+                "store it: it is then kept until the program quits and typed again next time.");
+        question.buttons = {QStringLiteral("Do Not Store"), QStringLiteral("Store in Settings File")};
+        question.style = tw::AlertStyle::Warning;
+        if (tw::runAlert(question) == tw::kAlertSecondButton)
+            filePassword = password;
+        else
+            Keep_Mail_Password_For_This_Run(password);
+    }
+    prefs.setsend_email_Password(filePassword);
     prefs.setsend_email_enable_ssl(sslFlag());
     return prefs.flush();
 }
@@ -224,6 +240,7 @@ void Email_Setting::Reset_Button() {
         return;
     Delete_File(Preferences::settingsPath());
     Mail_Keyring_Clear();
+    Keep_Mail_Password_For_This_Run(QString());
     for (QLineEdit* edit : {_send_mail_to, _send_mail_sender_mail, _send_mail_smtp, _send_mail_port,
                             _send_mail_password, _send_mail_test_mail})
         edit->clear();
@@ -258,20 +275,18 @@ void Email_Setting::Send_Test_Email() {
 
     _send_mail_result_status->setText(QStringLiteral("It may take a while, Please wait..."));
     plz_wait_Window->show();
-    // The send runs on a worker; the window keeps answering (its events run here) until the
-    // send's own time limits end it.
-    std::atomic<bool> answer{false};
-    std::unique_ptr<QThread> sending(QThread::create([message, &answer] { answer = Send_Mail_Message(message); }));
-    QEventLoop wait;
-    connect(sending.get(), &QThread::finished, &wait, &QEventLoop::quit);
-    sending->start();
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
-    sending->wait();
-    const bool sent = answer.load();
+    // The window keeps being drawn until the send's own time limits end it.
+    bool sent = false;
+    QString reason;
+    Run_Serving_Events([&] { sent = Send_Mail_Message(message, &reason); });
     plz_wait_Window->hide();
 
-    const QString text = sent ? QStringLiteral("E-mail has been sent successfully.")
-                              : mail_send_err_msg + QStringLiteral("\n\nCould not send email.");
+    QString text = QStringLiteral("E-mail has been sent successfully.");
+    if (!sent) {
+        text = mail_send_err_msg + QStringLiteral("\n\nCould not send email.");
+        if (!reason.isEmpty())
+            text = Mail_Failure_Reasons({reason}) + QStringLiteral("\n\n") + text;
+    }
     _send_mail_result_status->setText(text);
     Show_MessageBox(text);
     emit testMailFinished(sent);

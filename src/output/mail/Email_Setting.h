@@ -1,6 +1,7 @@
 #pragma once
 // The mail settings window: the sending account and a default recipient, validated, saved to
-// the settings file (the password to the keyring where one answers), reset, and a test mail.
+// the settings file (the password to the keyring where one answers, else where the user says),
+// reset, and a test mail.
 #include <QDialog>
 #include <QPointer>
 

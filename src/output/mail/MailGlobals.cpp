@@ -29,8 +29,22 @@ void Get_Email_Details() {
     send_enable_ssl = prefs.send_email_enable_ssl();
 }
 
-QString Mail_Password_For_Job() {
-    if (!sender_pwd.isEmpty())
-        return sender_pwd;
+namespace {
+QString passwordForThisRun;
+} // namespace
+
+void Keep_Mail_Password_For_This_Run(const QString& password) {
+    passwordForThisRun = password;
+}
+
+QString Mail_Saved_Password(const QString& filePassword) {
+    if (!filePassword.isEmpty())
+        return filePassword;
+    if (!passwordForThisRun.isEmpty())
+        return passwordForThisRun;
     return Mail_Keyring_Lookup().value_or(QString());
+}
+
+QString Mail_Password_For_Job() {
+    return Mail_Saved_Password(sender_pwd);
 }

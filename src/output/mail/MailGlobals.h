@@ -26,6 +26,12 @@ extern std::atomic<int32_t> Pause_Delay_Time;
 // the program never asks to unlock a keyring.
 void Get_Email_Details();
 
-// The password a job sends with: sender_pwd, or the keyring's when that is empty.
-// GUI thread.
+// The password of a user who chose not to store it where no keyring took it: kept until the
+// program quits (empty: none). GUI thread.
+void Keep_Mail_Password_For_This_Run(const QString& password);
+
+// The password beside the settings file's `filePassword`: that one, else the one kept for this
+// run, else the keyring's. GUI thread.
+QString Mail_Saved_Password(const QString& filePassword);
+// The password a job sends with: Mail_Saved_Password of sender_pwd. GUI thread.
 QString Mail_Password_For_Job();

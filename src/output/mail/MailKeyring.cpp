@@ -1,14 +1,12 @@
 #include "output/mail/MailKeyring.h"
 
 #include "model/Log.h"
+#include "output/mail/ServedWait.h"
+#include "platform/ReplaceableService.h"
 
 // glib names a structure member "signals", which Qt's keyword macro would rewrite.
 #undef signals
 #include <libsecret/secret.h>
-
-#include <chrono>
-#include <future>
-#include <thread>
 
 const char* const kMailKeyringAttribute = "tagwright-mail";
 const char* const kMailKeyringValue = "SendEmailPwd";
@@ -24,67 +22,80 @@ const SecretSchema* mailSchema() {
     return &schema;
 }
 
-constexpr auto kKeyringTimeLimit = std::chrono::seconds(5);
+// The reason only: the password never reaches the log.
+bool failed(GError* error, QString* reason) {
+    if (!error)
+        return false;
+    const QString why = QString::fromUtf8(error->message);
+    Show_NSLog_Message(QStringLiteral("Keyring: ") + why);
+    if (reason)
+        *reason = why;
+    g_error_free(error);
+    return true;
+}
 
-// Runs one blocking secret-service call on a thread of its own with a cancellable, and cancels
-// it when it takes longer than the limit; the call then ends at once with an error.
-template <typename Result> Result bounded(Result (*call)(GCancellable*, GError**), Result failed) {
-    GCancellable* cancellable = g_cancellable_new();
-    GError* error = nullptr;
-    std::packaged_task<Result()> task([&] { return call(cancellable, &error); });
-    std::future<Result> done = task.get_future();
-    std::thread worker(std::move(task));
-    if (done.wait_for(kKeyringTimeLimit) != std::future_status::ready)
-        g_cancellable_cancel(cancellable);
-    worker.join();
-    Result result = done.get();
-    if (error) {
-        // The reason only: the password never reaches the log.
-        Show_NSLog_Message(QStringLiteral("Keyring: ") + QString::fromUtf8(error->message));
-        g_error_free(error);
-        result = failed;
+// libsecret's blocking calls; a prompt of the keyring is waited for as long as the user takes.
+class SecretService final : public MailKeyringService {
+  public:
+    bool store(const QString& password, QString* reason) override {
+        QByteArray secret = password.toUtf8();
+        GError* error = nullptr;
+        const gboolean stored = secret_password_store_sync(
+            mailSchema(), SECRET_COLLECTION_DEFAULT, "Tagwright mail password", secret.constData(), nullptr,
+            &error, kMailKeyringAttribute, kMailKeyringValue, nullptr);
+        secret.fill('\0');
+        if (failed(error, reason))
+            return false;
+        if (!stored && reason)
+            *reason = QStringLiteral("the keyring did not take the password.");
+        return stored;
     }
-    g_object_unref(cancellable);
-    return result;
-}
 
-QByteArray storedPassword;
+    std::optional<QString> lookup(QString* reason) override {
+        GError* error = nullptr;
+        gchar* found = secret_password_lookup_sync(mailSchema(), nullptr, &error, kMailKeyringAttribute,
+                                                   kMailKeyringValue, nullptr);
+        if (failed(error, reason) || !found)
+            return std::nullopt;
+        QString password = QString::fromUtf8(found);
+        secret_password_free(found);
+        return password;
+    }
 
-gboolean storeCall(GCancellable* cancellable, GError** error) {
-    return secret_password_store_sync(mailSchema(), SECRET_COLLECTION_DEFAULT, "Tagwright mail password",
-                                      storedPassword.constData(), cancellable, error, kMailKeyringAttribute,
-                                      kMailKeyringValue, nullptr);
-}
+    void clear(QString* reason) override {
+        GError* error = nullptr;
+        secret_password_clear_sync(mailSchema(), nullptr, &error, kMailKeyringAttribute, kMailKeyringValue,
+                                   nullptr);
+        failed(error, reason);
+    }
+};
 
-gchar* lookupCall(GCancellable* cancellable, GError** error) {
-    return secret_password_lookup_sync(mailSchema(), cancellable, error, kMailKeyringAttribute, kMailKeyringValue,
-                                       nullptr);
-}
-
-gboolean clearCall(GCancellable* cancellable, GError** error) {
-    return secret_password_clear_sync(mailSchema(), cancellable, error, kMailKeyringAttribute, kMailKeyringValue,
-                                      nullptr);
+tw::ReplaceableService<MailKeyringService, SecretService>& installed() {
+    static tw::ReplaceableService<MailKeyringService, SecretService> service;
+    return service;
 }
 
 } // namespace
 
-bool Mail_Keyring_Store(const QString& password) {
-    storedPassword = password.toUtf8();
-    const bool stored = bounded<gboolean>(storeCall, FALSE);
-    storedPassword.fill('\0');
-    storedPassword.clear();
+std::shared_ptr<MailKeyringService> setMailKeyringService(std::shared_ptr<MailKeyringService> service) {
+    return installed().set(std::move(service));
+}
+
+bool Mail_Keyring_Store(const QString& password, QString* reason) {
+    const std::shared_ptr<MailKeyringService> service = installed().shared();
+    bool stored = false;
+    Run_Serving_Events([&] { stored = service->store(password, reason); });
     return stored;
 }
 
 std::optional<QString> Mail_Keyring_Lookup() {
-    gchar* found = bounded<gchar*>(lookupCall, nullptr);
-    if (!found)
-        return std::nullopt;
-    QString password = QString::fromUtf8(found);
-    secret_password_free(found);
-    return password;
+    const std::shared_ptr<MailKeyringService> service = installed().shared();
+    std::optional<QString> found;
+    Run_Serving_Events([&] { found = service->lookup(nullptr); });
+    return found;
 }
 
 void Mail_Keyring_Clear() {
-    bounded<gboolean>(clearCall, FALSE);
+    const std::shared_ptr<MailKeyringService> service = installed().shared();
+    Run_Serving_Events([&] { service->clear(nullptr); });
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -124,8 +125,11 @@ class MailSteps {
                 return false;
             }
             const tw::Picture picture = job_.recordPicture ? job_.recordPicture(i) : tw::Picture();
-            if (picture.isNull())
-                return true; // skipped: no mail, and not counted for the pause
+            if (picture.isNull()) {
+                // Skipped: no mail, not asked for, and not counted for the pause.
+                skipped += job_.range == MailRange::OnePerRecipient ? 1 : R;
+                return true;
+            }
             if (!Save_gen_image(picture, labelPath_)) {
                 notWritten();
                 return true;
@@ -151,6 +155,9 @@ class MailSteps {
 
     int attempted = 0;
     int failed = 0;
+    int sent = 0;
+    int skipped = 0;
+    QStringList reasons;
 
   private:
     void tag(const char* design, const char* barcode) const {
@@ -165,19 +172,29 @@ class MailSteps {
         message.body = job_.body;
         message.attachments = attachments;
         ++attempted;
-        const bool sent = Send_Mail_Message(message);
-        if (!sent) {
-            ++failed;
-            Show_NSLog_Message(QStringLiteral("error in mail"));
+        QString reason;
+        if (Send_Mail_Message(message, &reason)) {
+            ++sent;
+            return true;
         }
-        return sent;
+        ++failed;
+        noteReason(reason);
+        Show_NSLog_Message(QStringLiteral("error in mail"));
+        return false;
     }
 
     // A label that cannot be written is a message not sent.
     void notWritten() {
-        Show_NSLog_Message(QStringLiteral("The label attachment could not be written."));
+        const QString reason = QStringLiteral("The label attachment could not be written.");
+        Show_NSLog_Message(reason);
         ++attempted;
         ++failed;
+        noteReason(reason);
+    }
+
+    void noteReason(const QString& reason) {
+        if (!reason.isEmpty() && !reasons.contains(reason))
+            reasons << reason;
     }
 
     void pauseStep() {
@@ -236,6 +253,22 @@ MailCounts Mail_Counts(const MailJob& job) {
     return {0, recipients, recipients};
 }
 
+int Mail_Messages_Asked(const MailJob& job) {
+    const int recipients = static_cast<int>(job.recipients.size());
+    if (!job.withLabel || !job.batch)
+        return recipients;
+    const int records = std::max(0, job.recordCount);
+    switch (job.range) {
+    case MailRange::AllToEvery:
+        return records * recipients;
+    case MailRange::Range:
+        return std::max(0, std::min(job.Print_End, records) - job.Print_Start) * recipients;
+    case MailRange::OnePerRecipient:
+        break;
+    }
+    return std::min(recipients, records);
+}
+
 MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPauseDisplay display) {
     if (!display)
         display = [&owner](const QString& text) { owner.send_modls_wnd()->pause_label->setText(text); };
@@ -265,8 +298,11 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
         }
     };
     const ProgressOutcome ran = Run_Progress_Job(owner, pj);
+    outcome.asked = std::max(0, Mail_Messages_Asked(job) - steps.skipped);
+    outcome.sent = steps.sent;
     outcome.attempted = steps.attempted;
     outcome.failed = steps.failed;
+    outcome.reasons = steps.reasons;
     outcome.stopped = ran.stopped && !leftLoop;
     if (job.restoreAfterJob)
         tw::runOnGuiThreadAndWait(job.restoreAfterJob);
@@ -274,14 +310,22 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
         outcome.message = ran.reason; // shown by the runner
         return outcome;
     }
-    if (outcome.attempted > 0 && outcome.failed == 0) {
-        outcome.message = QStringLiteral("E-mail has been sent successfully.");
+    const QString sentText = QStringLiteral("E-mail has been sent successfully.");
+    // Every message the job was asked for is counted, also those a failure or Stop left unsent.
+    const QString countsText = QStringLiteral("%1 of %2 messages were sent; %3 were not sent.")
+                                   .arg(QString::number(outcome.sent), QString::number(outcome.asked),
+                                        QString::number(outcome.asked - outcome.sent));
+    if (outcome.sent > 0 && outcome.sent >= outcome.asked) {
+        outcome.message = sentText;
+    } else if (outcome.sent > 0 && outcome.failed == 0 && outcome.stopped) {
+        outcome.message = sentText + QStringLiteral("\n\n") + countsText;
     } else {
         outcome.message = failureText(job);
-        if (outcome.attempted > 0)
+        if (!outcome.reasons.isEmpty())
             outcome.message =
-                QStringLiteral("%1 of %2 messages were not sent.\n\n").arg(outcome.failed).arg(outcome.attempted) +
-                outcome.message;
+                Mail_Failure_Reasons(outcome.reasons) + QStringLiteral("\n\n") + outcome.message;
+        if (outcome.asked > 0)
+            outcome.message = countsText + QStringLiteral("\n\n") + outcome.message;
     }
     Show_MessageBox(outcome.message);
     return outcome;

@@ -5,13 +5,20 @@
 #include "output/mail/MailJob.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ProgressOwner;
 
 struct MailMergeOutcome {
+    // Messages the job was asked for (less those of records that have no picture, which are
+    // skipped by design), and of them the ones the server took.
+    int asked = 0;
+    int sent = 0;
     int attempted = 0;
     int failed = 0;
+    // Why sends failed, each reason once, in the order met.
+    QStringList reasons;
     // Stop was answered Yes (a failed send that ends the loop is not a stop).
     bool stopped = false;
     // The end message shown.
@@ -33,3 +40,7 @@ struct MailCounts {
     int show_count = 0;
 };
 MailCounts Mail_Counts(const MailJob& job);
+
+// The messages the job asks for: one per recipient without a batch; with one, each record of
+// the loop to every recipient, or one record per recipient while both last.
+int Mail_Messages_Asked(const MailJob& job);

@@ -1,13 +1,32 @@
 #include "output/mail/MailRules.h"
 
+#include <algorithm>
+
+namespace {
+bool isControl(QChar c) {
+    return c.unicode() < 32 || c.unicode() == 127;
+}
+} // namespace
+
+bool Mail_Has_Control_Character(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), isControl);
+}
+
 bool isValidEmail(const QString& address) {
     const QString trimmed = address.trimmed();
     if (trimmed.size() < 6)
         return false;
-    for (QChar c : trimmed)
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('<') || c == QLatin1Char('>'))
-            return false;
+    if (Mail_Has_Control_Character(trimmed) || trimmed.contains(QLatin1Char('<')) ||
+        trimmed.contains(QLatin1Char('>')))
+        return false;
     return trimmed.split(QLatin1Char('@')).size() == 2 && trimmed.split(QLatin1Char('.')).size() >= 2;
+}
+
+QString Mail_Subject_Line(const QString& text) {
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    std::replace_if(line.begin(), line.end(), isControl, QLatin1Char(' '));
+    return line;
 }
 
 std::optional<QStringList> Mail_Recipients(const QString& text, QString* invalidPart) {
@@ -23,6 +42,12 @@ std::optional<QStringList> Mail_Recipients(const QString& text, QString* invalid
         recipients << address;
     }
     return recipients;
+}
+
+QString Mail_Failure_Reasons(const QStringList& reasons) {
+    if (reasons.size() == 1)
+        return QStringLiteral("Reason: ") + reasons.first();
+    return QStringLiteral("Reasons:\n") + reasons.join(QLatin1Char('\n'));
 }
 
 QString Calculate_Pause_Time(qint64 milliseconds) {

@@ -5,14 +5,26 @@
 #include <optional>
 
 // An address that, trimmed, has at least 6 characters, exactly one "@" and at least one ".".
-// One holding a line break or an angle bracket is not valid (it would reach the message's
-// header).
+// One holding a line break, another control character or an angle bracket is not valid (it would
+// reach the message's envelope and header).
 bool isValidEmail(const QString& address);
+
+// Whether the text holds a line break or another control character, which no value put on the
+// wire may hold.
+bool Mail_Has_Control_Character(const QString& text);
+
+// A subject typed over several lines, as one header line: each line break or other control
+// character becomes a blank.
+QString Mail_Subject_Line(const QString& text);
 
 // The recipients of a mail merge: the text lower-cased and split at ",", each part trimmed.
 // Every part must be a valid address; the first that is not is put in `invalidPart` and the
 // whole list is refused (nothing).
 std::optional<QStringList> Mail_Recipients(const QString& text, QString* invalidPart);
+
+// Why messages were not sent, for the end message: "Reason: ..." for one reason, "Reasons:" and
+// one a line for several.
+QString Mail_Failure_Reasons(const QStringList& reasons);
 
 // "Pausing the process for ..." of a pause of `milliseconds`.
 QString Calculate_Pause_Time(qint64 milliseconds);

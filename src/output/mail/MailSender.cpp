@@ -1,6 +1,7 @@
 #include "output/mail/MailSender.h"
 
 #include "model/Log.h"
+#include "output/mail/MailRules.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -27,17 +28,30 @@ void initialiseCurl() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// A header value on one line: line breaks become blanks.
-QString oneLine(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
+// Why the message cannot go on the wire as it is, or nothing. Addresses go between angle
+// brackets in the envelope and the header, so a bracket in one would end it early.
+QString unsafeValue(const MailMessage& m) {
+    const auto isAddressUnsafe = [](const QString& address) {
+        return Mail_Has_Control_Character(address) || address.contains(QLatin1Char('<')) ||
+               address.contains(QLatin1Char('>'));
+    };
+    if (isAddressUnsafe(m.sender))
+        return QStringLiteral(
+            "The sender address holds a line break, a control character or an angle bracket.");
+    if (isAddressUnsafe(m.recipient))
+        return QStringLiteral(
+            "The recipient address holds a line break, a control character or an angle bracket.");
+    if (Mail_Has_Control_Character(m.subject))
+        return QStringLiteral("The subject holds a line break or a control character.");
+    for (const QString& path : m.attachments)
+        if (Mail_Has_Control_Character(QFileInfo(path).fileName()))
+            return QStringLiteral("The name of the attachment holds a line break or a control character: ") +
+                   QFileInfo(path).fileName().simplified();
+    return QString();
 }
 
 // RFC 2047 encoded-word when the text is not plain ASCII.
-QByteArray headerText(const QString& text) {
-    const QString line = oneLine(text);
+QByteArray headerText(const QString& line) {
     bool ascii = true;
     for (QChar c : line)
         if (c.unicode() > 126 || c.unicode() < 32)
@@ -92,7 +106,15 @@ void setMailTimeLimitsForTests(int connectSeconds, int transferSeconds) {
     transferLimit = transferSeconds > 0 ? transferSeconds : kTransferSeconds;
 }
 
-bool Send_Mail_Message(const MailMessage& m) {
+bool Send_Mail_Message(const MailMessage& m, QString* reason) {
+    const auto fail = [reason](const QString& why) {
+        Show_NSLog_Message(QStringLiteral("Mail not sent: ") + why);
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (const QString unsafe = unsafeValue(m); !unsafe.isEmpty())
+        return fail(unsafe);
     initialiseCurl();
     QString caFile;
     int connectSeconds = 0;
@@ -105,10 +127,8 @@ bool Send_Mail_Message(const MailMessage& m) {
     }
     CurlLists c;
     c.curl = curl_easy_init();
-    if (!c.curl) {
-        Show_NSLog_Message(QStringLiteral("Mail not sent: the mail library could not start."));
-        return false;
-    }
+    if (!c.curl)
+        return fail(QStringLiteral("The mail library could not start."));
     const bool ssl = m.enableSsl == QLatin1String("Y");
     const QByteArray url = (ssl ? QByteArray("smtps://") : QByteArray("smtp://")) + m.server.trimmed().toUtf8() + ":" +
                            m.port.trimmed().toUtf8();
@@ -158,20 +178,25 @@ bool Send_Mail_Message(const MailMessage& m) {
     curl_mime_encoder(text, "quoted-printable");
     for (const QString& path : m.attachments) {
         curl_mimepart* part = curl_mime_addpart(c.mime);
-        if (curl_mime_filedata(part, QFile::encodeName(path).constData()) != CURLE_OK) {
-            Show_NSLog_Message(QStringLiteral("Mail not sent: the attachment cannot be read: ") + path);
-            return false;
-        }
+        if (curl_mime_filedata(part, QFile::encodeName(path).constData()) != CURLE_OK)
+            return fail(QStringLiteral("The attachment cannot be read: ") + path);
         curl_mime_filename(part, QFileInfo(path).fileName().toUtf8().constData());
         curl_mime_type(part, Mail_Attachment_Type(path).toLatin1().constData());
         curl_mime_encoder(part, "base64");
     }
     curl_easy_setopt(c.curl, CURLOPT_MIMEPOST, c.mime);
+    // The library's own words for what went wrong (the server's answer, the certificate's fault),
+    // besides its general text for the kind of failure.
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c.curl, CURLOPT_ERRORBUFFER, detail);
 
     const CURLcode result = curl_easy_perform(c.curl);
     if (result != CURLE_OK) {
-        Show_NSLog_Message(QStringLiteral("Mail not sent: ") + QString::fromUtf8(curl_easy_strerror(result)));
-        return false;
+        QString why = QString::fromUtf8(curl_easy_strerror(result));
+        const QString specific = QString::fromUtf8(detail).trimmed();
+        if (!specific.isEmpty() && specific != why)
+            why += QStringLiteral(": ") + specific;
+        return fail(why);
     }
     return true;
 }

@@ -18,9 +18,11 @@ struct MailMessage {
     QString enableSsl;
 };
 
-// Sends the message; whether the server accepted it. The reason of a failure goes to the log,
-// never the password.
-bool Send_Mail_Message(const MailMessage& message);
+// Sends the message; whether the server accepted it. The reason of a failure goes to the log and
+// into `reason` (never the password). A message whose addresses, subject or attachment names hold
+// a line break or another control character is refused before any connection: such a value would
+// add commands or header lines of its own.
+bool Send_Mail_Message(const MailMessage& message, QString* reason = nullptr);
 
 // The call the mail windows make for each message, by its old name: the log flag changes
 // nothing.

@@ -244,11 +244,15 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
 }
 
 Send_Mail::~Send_Mail() {
-    if (worker_.joinable()) {
+    // A job still under way is stopped and waited for, its hand-overs to this thread served
+    // meanwhile; a worker that has ended (and may have been joined by waitForJob) is joined once.
+    if (isSending()) {
         Stop_Processing_Now = 1;
-        waitForJob(60000);
-        worker_.join();
+        while (!waitForJob(1000)) {
+        }
     }
+    if (worker_.joinable())
+        worker_.join();
 }
 
 Send_Mail* Send_Mail::defaultInstance(QWidget* parent) {
@@ -537,6 +541,14 @@ bool Send_Mail::prepareJob(MailJob& job) {
         Show_MessageBox(mail_send_err_msg);
         return false;
     }
+    // The sender comes from the settings file, which may have been written by hand: it is held to
+    // the settings window's own rule before it reaches the server.
+    if (!isValidEmail(job.account.sender)) {
+        Show_MessageBox(
+            QStringLiteral("Please enter valid sender E-mail address.\n\nThe sender in the E-mail "
+                           "settings is not a valid address; nothing was sent."));
+        return false;
+    }
     const QString to = Trim_Str(to_txt->toPlainText());
     if (to.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please specify the Recipient E-mail address."));
@@ -549,7 +561,7 @@ bool Send_Mail::prepareJob(MailJob& job) {
         return false;
     }
     job.recipients = *recipients;
-    job.subject = subject_txt->toPlainText();
+    job.subject = Mail_Subject_Line(subject_txt->toPlainText());
     job.body = message_txt->toPlainText();
     job.account.password = Mail_Password_For_Job();
     job.account.server = sending_server;
@@ -561,7 +573,7 @@ bool Send_Mail::prepareJob(MailJob& job) {
     job.attachmentName = QStringLiteral("ZelkBarcode");
     if (job.withLabel) {
         job.attachmentName = Trim_Str(Remove_Reserve_Char_In_File_Name(file_name_txt->text()));
-        if (job.attachmentName.isEmpty()) {
+        if (job.attachmentName.isEmpty() || Mail_Has_Control_Character(job.attachmentName)) {
             Show_MessageBox(QStringLiteral("Please enter valid file name."));
             return false;
         }

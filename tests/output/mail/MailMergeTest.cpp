@@ -226,28 +226,71 @@ TEST_F(MailMerge, ARecordWithoutAPictureIsSkippedAndNotCountedForThePause) {
     EXPECT_EQ(progress.pauseAtDone.front(), 3);
 }
 
-TEST_F(MailMerge, ARefusedRecipientSaysHowManyWereNotSent) {
-    LocalSmtpServer::Options options;
-    options.refuse = QStringLiteral("r2@example.net");
-    LocalSmtpServer server(options);
-    START_SERVER(server);
-    for (bool design : {true, false}) {
-        MailJob j = job(server, 2);
-        j.designWorker = design;
-        j.batch = true;
-        j.recordCount = 3;
-        RecordingProgress progress;
-        const MailMergeOutcome outcome = run(j, progress);
-        EXPECT_EQ(outcome.attempted, 6);
-        EXPECT_EQ(outcome.failed, 3);
-        const QString expected =
-            QStringLiteral("3 of 6 messages were not sent.\n\n") +
-            (design ? mail_send_err_msg + QStringLiteral("\n\nCould not send email.")
-                    : QStringLiteral("Could not send email message.\nEither Label not generated.\nOR\n") +
-                          mail_send_err_msg);
-        EXPECT_EQ(outcome.message, expected);
-        EXPECT_EQ(alerts->messages().last(), expected);
+// Every message the job was asked for is counted, also those a failure left unsent, and the
+// server's reason is given: a refused recipient ends its record's pass (the recipients after it
+// get nothing), a server that refuses every send ends the loop at the first.
+TEST_F(MailMerge, TheEndMessageCountsEveryMessageAskedForAndSaysWhy) {
+    LocalSmtpServer::Options refusing;
+    refusing.refuse = QStringLiteral("r2@example.net");
+    LocalSmtpServer refusingServer(refusing);
+    START_SERVER(refusingServer);
+    LocalSmtpServer withoutTls(LocalSmtpServer::withMode(LocalSmtpServer::Mode::Plain));
+    START_SERVER(withoutTls);
+    const struct {
+        const char* name;
+        const LocalSmtpServer& server;
+        bool batch;
+        int messagesReceived;
+        const char* counts;
+        const char* reason; // held by the reason given
+    } cases[] = {
+        {"every record to [r1, refused r2, r3]", refusingServer, true, 3,
+         "3 of 9 messages were sent; 6 were not sent.", "550"},
+        {"a server that takes no send, 3 recipients", withoutTls, false, 0,
+         "0 of 3 messages were sent; 3 were not sent.", "Requested SSL level failed"},
+    };
+    for (const auto& c : cases) {
+        for (bool design : {true, false}) {
+            MailJob j = job(c.server, 3);
+            j.designWorker = design;
+            j.withLabel = c.batch;
+            j.batch = c.batch;
+            j.recordCount = 3;
+            RecordingProgress progress;
+            const MailMergeOutcome outcome = run(j, progress);
+            const QString failure =
+                design ? mail_send_err_msg + QStringLiteral("\n\nCould not send email.")
+                       : QStringLiteral("Could not send email message.\nEither Label not generated.\nOR\n") +
+                             mail_send_err_msg;
+            const QStringList parts = outcome.message.split(QStringLiteral("\n\n"));
+            EXPECT_EQ(parts.value(0), QString::fromLatin1(c.counts)) << c.name;
+            EXPECT_TRUE(parts.value(1).startsWith(QStringLiteral("Reason: ")) &&
+                        parts.value(1).contains(QString::fromLatin1(c.reason)))
+                << c.name << ": " << parts.value(1).toStdString();
+            EXPECT_TRUE(outcome.message.endsWith(failure)) << c.name;
+            EXPECT_EQ(alerts->messages().last(), outcome.message.trimmed()) << c.name;
+        }
+        EXPECT_EQ(c.server.messages().size(), 2 * c.messagesReceived) << c.name;
     }
+}
+
+// Whoever hands the merge its job, a sender that would add envelope commands or header lines
+// sends nothing, and the end message says why.
+TEST_F(MailMerge, AHostileSenderSendsNothingAndSaysWhy) {
+    LocalSmtpServer server;
+    START_SERVER(server);
+    MailJob j = job(server, 2);
+    j.withLabel = false;
+    j.account.sender = QStringLiteral("s@x.org>\r\nRCPT TO:<evil@x.org>\r\nX-Injected: <1");
+    RecordingProgress progress;
+    const MailMergeOutcome outcome = run(j, progress);
+    EXPECT_EQ(outcome.sent, 0);
+    EXPECT_TRUE(
+        outcome.message.startsWith(QStringLiteral("0 of 2 messages were sent; 2 were not sent.\n\nReason: "
+                                                  "The sender address holds a line break")))
+        << outcome.message.toStdString();
+    EXPECT_FALSE(server.waitForMessages(1, 500));
+    EXPECT_TRUE(server.authLog().isEmpty());
 }
 
 TEST_F(MailMerge, StopAfterOneSentMessageIsASuccess) {
@@ -264,7 +307,7 @@ TEST_F(MailMerge, StopAfterOneSentMessageIsASuccess) {
     const MailMergeOutcome outcome = run(j, progress);
     tw::setLogSink(stopAtFirst);
     EXPECT_TRUE(outcome.stopped);
-    EXPECT_EQ(outcome.message, kSent);
+    EXPECT_EQ(outcome.message, kSent + QStringLiteral("\n\n1 of 3 messages were sent; 2 were not sent."));
     ASSERT_TRUE(server.waitForMessages(1));
     EXPECT_EQ(server.messages().size(), 1);
 }
@@ -324,7 +367,7 @@ TEST_F(MailMerge, StopDuringAPauseEndsItWithinASecond) {
     ASSERT_TRUE(sinceStop.isValid());
     EXPECT_LT(sinceStop.elapsed(), 1000);
     EXPECT_TRUE(outcome.stopped);
-    EXPECT_EQ(outcome.message, kSent);
+    EXPECT_EQ(outcome.message, kSent + QStringLiteral("\n\n1 of 3 messages were sent; 2 were not sent."));
     EXPECT_EQ(server.messages().size(), 1);
 }
 
@@ -337,7 +380,8 @@ TEST_F(MailMerge, AFailedJobAndAStoppedJobLeaveNoFolderBehind) {
     RecordingProgress progress;
     const MailMergeOutcome outcome = run(j, progress); // "N" needs STARTTLS: every send fails
     EXPECT_EQ(outcome.failed, outcome.attempted);
-    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("2 of 2 messages were not sent.")));
+    // Each record's pass ends at its first failure: the second recipient is counted all the same.
+    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("0 of 4 messages were sent; 4 were not sent.")));
 }
 
 } // namespace

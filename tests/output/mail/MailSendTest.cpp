@@ -7,11 +7,15 @@
 #include "output/mail/MailSender.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -48,47 +52,101 @@ TEST_F(MailSend, StartTlsWithTheRightPasswordIsSent) {
     LocalSmtpServer server;
     START_SERVER(server);
     MailMessage m = message(server, QStringLiteral("N"));
-    m.subject = QStringLiteral("Grüße\r\nBcc: x@evil.example");
+    m.subject = QStringLiteral("Grüße aus Köln");
     ASSERT_TRUE(Send_Mail_Message(m));
     ASSERT_TRUE(server.waitForMessages(1));
     const QJsonObject got = server.messages().first();
     EXPECT_EQ(got["mail_from"].toString(), QStringLiteral("sender@example.org"));
     EXPECT_EQ(got["rcpt_tos"].toArray().size(), 1);
     EXPECT_EQ(got["rcpt_tos"][0].toString(), QStringLiteral("to@example.net"));
-    // A line break in the subject becomes a blank: it cannot add a header.
-    EXPECT_EQ(got["subject"].toString(), QStringLiteral("Grüße Bcc: x@evil.example"));
-    EXPECT_EQ(got["rcpt_tos"].toArray().size(), 1);
+    EXPECT_EQ(got["subject"].toString(), QStringLiteral("Grüße aus Köln"));
     EXPECT_EQ(got["body"].toString().trimmed(), QStringLiteral("Body"));
     EXPECT_EQ(server.authLog().trimmed(), QStringLiteral("PLAIN accepted"));
 }
 
-TEST_F(MailSend, EachFailureIsNotSent) {
+TEST_F(MailSend, EachFailureIsNotSentAndSaysWhy) {
     struct Case {
         const char* name;
         LocalSmtpServer::Mode mode;
         const char* ssl;
         const char* password;
+        bool trustTheCertificate;
         bool sent;
         bool passwordOffered;
+        const char* reason; // held by the reason given
     };
     const Case cases[] = {
-        {"wrong password", LocalSmtpServer::Mode::StartTls, "N", "wrong", false, true},
-        {"no STARTTLS offered for N", LocalSmtpServer::Mode::Plain, "N", "s3cret-Pw", false, false},
-        {"SMTPS for Y", LocalSmtpServer::Mode::Smtps, "Y", "s3cret-Pw", true, true},
-        {"plain SMTP for Y", LocalSmtpServer::Mode::StartTls, "Y", "s3cret-Pw", false, false},
+        {"wrong password", LocalSmtpServer::Mode::StartTls, "N", "wrong", true, false, true, "Login denied"},
+        {"no STARTTLS offered for N", LocalSmtpServer::Mode::Plain, "N", "s3cret-Pw", true, false, false,
+         "Requested SSL level failed"},
+        {"SMTPS for Y", LocalSmtpServer::Mode::Smtps, "Y", "s3cret-Pw", true, true, true, ""},
+        {"plain SMTP for Y", LocalSmtpServer::Mode::StartTls, "Y", "s3cret-Pw", true, false, false, "SSL"},
+        {"untrusted certificate", LocalSmtpServer::Mode::StartTls, "N", "s3cret-Pw", false, false, false,
+         "certificate"},
     };
     for (const Case& c : cases) {
         LocalSmtpServer server(LocalSmtpServer::withMode(c.mode));
         START_SERVER(server);
+        setMailCertificateAuthorityForTests(c.trustTheCertificate ? LocalSmtpServer::certificateFile()
+                                                                  : QString());
         MailMessage m = message(server, QString::fromLatin1(c.ssl));
         m.password = QString::fromLatin1(c.password);
-        EXPECT_EQ(Send_Mail_Message(m), c.sent) << c.name;
+        QString reason;
+        EXPECT_EQ(Send_Mail_Message(m, &reason), c.sent) << c.name;
+        EXPECT_TRUE(reason.contains(QString::fromLatin1(c.reason))) << c.name << ": " << reason.toStdString();
+        EXPECT_EQ(reason.isEmpty(), c.sent) << c.name;
+        EXPECT_FALSE(reason.contains(QStringLiteral("s3cret-Pw"))) << c.name;
         EXPECT_EQ(!server.authLog().isEmpty(), c.passwordOffered) << c.name;
         if (c.sent)
             EXPECT_TRUE(server.waitForMessages(1)) << c.name;
         else
             EXPECT_TRUE(server.messages().isEmpty()) << c.name;
     }
+}
+
+// Whoever calls the sender, a value holding a line break would add envelope commands or header
+// lines of its own: such a message is refused before any connection is made.
+TEST_F(MailSend, ALineBreakInAnyValueOnTheWireIsRefusedBeforeConnecting) {
+    LocalSmtpServer server;
+    START_SERVER(server);
+    QTemporaryDir folder;
+    const QString oddFile = folder.filePath(QStringLiteral("label\r\nX-Injected: 1.pdf"));
+    {
+        QFile file(oddFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    const struct {
+        const char* name;
+        std::function<void(MailMessage&)> change;
+        const char* reason;
+    } cases[] = {
+        {"sender with LF",
+         [](MailMessage& m) { m.sender = QStringLiteral("s@x.org>\nBcc: evil@x.org\nX-Injected: <1"); },
+         "The sender address"},
+        {"sender with CR LF",
+         [](MailMessage& m) { m.sender = QStringLiteral("s@x.org>\r\nRCPT TO:<evil@x.org>"); },
+         "The sender address"},
+        {"sender with an angle bracket", [](MailMessage& m) { m.sender = QStringLiteral("s@x.org> SIZE=1"); },
+         "The sender address"},
+        {"recipient with CR",
+         [](MailMessage& m) { m.recipient = QStringLiteral("to@example.net\rBcc: e@x.org"); },
+         "The recipient address"},
+        {"subject with LF", [](MailMessage& m) { m.subject = QStringLiteral("Hi\nBcc: evil@x.org"); },
+         "The subject"},
+        {"attachment name with CR LF", [&](MailMessage& m) { m.attachments = {oddFile}; },
+         "The name of the attachment"},
+    };
+    for (const auto& c : cases) {
+        MailMessage m = message(server, QStringLiteral("N"));
+        c.change(m);
+        QString reason;
+        EXPECT_FALSE(Send_Mail_Message(m, &reason)) << c.name;
+        EXPECT_TRUE(reason.startsWith(QString::fromLatin1(c.reason)))
+            << c.name << ": " << reason.toStdString();
+    }
+    EXPECT_FALSE(server.waitForMessages(1, 500));
+    EXPECT_TRUE(server.authLog().isEmpty()); // no connection got as far as the password
 }
 
 TEST_F(MailSend, AServerThatNeverAnswersEndsWithinTheTimeLimit) {
@@ -128,11 +186,14 @@ TEST_F(MailSend, TestMailFromTheSettingsWindow) {
     // The test mail saves nothing.
     EXPECT_FALSE(QFileInfo::exists(folder.settingsFile()));
 
+    // A failure shows the server's reason before the general advice.
     window._send_mail_password->setText(QStringLiteral("wrong"));
     window.Send_Test_Email();
     const QString failed = mail_send_err_msg + QStringLiteral("\n\nCould not send email.");
-    EXPECT_EQ(window._send_mail_result_status->text(), failed);
-    EXPECT_EQ(alerts->messages().last(), failed.trimmed());
+    const QString shown = window._send_mail_result_status->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Reason: Login denied"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(failed)) << shown.toStdString();
+    EXPECT_EQ(alerts->messages().last(), shown.trimmed());
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(QStringLiteral("s3cret-Pw"))) << line.toStdString();
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -135,15 +136,15 @@ TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
     fill(QString(), QStringLiteral("Me@Example.ORG"), QStringLiteral("pässword"), QStringLiteral("smtp.example.org"),
          QStringLiteral("abc"));
     window.SSL_Selected();
+    alerts->answer(1); // no keyring answers here: store the password in the file
     window.Save_Button();
     EXPECT_EQ(window.result(), 1);
-    EXPECT_TRUE(alerts->messages().isEmpty());
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("The password cannot be kept in a keyring.")});
     const Preferences saved = Preferences::sharedInstance();
     EXPECT_EQ(saved.send_email_SenderEmail(), QStringLiteral("Me@Example.ORG"));
     EXPECT_EQ(saved.send_email_PORT_num(), QStringLiteral("abc"));
     EXPECT_EQ(saved.send_email_Recipient(), QString());
     EXPECT_EQ(saved.send_email_enable_ssl(), QStringLiteral("Y"));
-    // No secret service answers here: the password stays in the file.
     EXPECT_EQ(saved.send_email_Password(), QStringLiteral("pässword"));
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(folder.settingsFile()).constData(), &info), 0);
@@ -166,6 +167,57 @@ TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
     EXPECT_EQ(sender_email, QStringLiteral("Me@Example.ORG"));
     EXPECT_EQ(sending_port, QStringLiteral("abc"));
     EXPECT_EQ(send_enable_ssl, QStringLiteral("N"));
+}
+
+// Where no keyring takes the password, the user chooses whether it goes into the file; one
+// not stored is kept for this run only.
+TEST_F(MailSettings, WithoutAKeyringTheUserChoosesWhereThePasswordGoes) {
+    const struct {
+        const char* name;
+        int answer;
+        const char* inTheFile;
+    } cases[] = {
+        {"Do Not Store", 0, ""},
+        {"Store in Settings File", 1, "pw-1"},
+    };
+    for (const auto& c : cases) {
+        fill(QString(), QStringLiteral("me@x.org"), QStringLiteral("pw-1"), QStringLiteral("s"),
+             QStringLiteral("25"));
+        alerts->answer(c.answer);
+        window.Save_Button();
+        EXPECT_EQ(window.result(), 1) << c.name;
+        const tw::AlertRequest asked = alerts->shown().back().request;
+        EXPECT_EQ(asked.buttons.value(c.answer), QString::fromLatin1(c.name));
+        EXPECT_FALSE(asked.informativeText.isEmpty()) << c.name; // the keyring's reason and the choice
+        EXPECT_EQ(Preferences::sharedInstance().send_email_Password(), QString::fromLatin1(c.inTheFile))
+            << c.name;
+        // Either way this run sends with it and the window shows it.
+        Get_Email_Details();
+        EXPECT_EQ(Mail_Password_For_Job(), QStringLiteral("pw-1")) << c.name;
+        window._send_mail_password->clear();
+        window.loadPreferences();
+        EXPECT_EQ(window._send_mail_password->text(), QStringLiteral("pw-1")) << c.name;
+    }
+    EXPECT_EQ(alerts->messages().size(), 2);
+}
+
+// A keyring that waits for the user (a new keyring asks for its password) is waited for as long
+// as it takes, and the window keeps being served meanwhile.
+TEST_F(MailSettings, ASlowKeyringIsWaitedForWithoutFreezingTheWindow) {
+    ScopedMemoryKeyring keyring(5500);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(100);
+    fill(QString(), QStringLiteral("me@x.org"), QStringLiteral("pw-2"), QStringLiteral("s"),
+         QStringLiteral("25"));
+    window.Save_Button();
+    timer.stop();
+    EXPECT_EQ(window.result(), 1);
+    EXPECT_EQ(keyring->stored(), QStringLiteral("pw-2"));
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    EXPECT_EQ(Preferences::sharedInstance().send_email_Password(), QString());
+    EXPECT_GE(ticks, 20); // the window's timers ran while the keyring took its time
 }
 
 TEST_F(MailSettings, SaveWithoutPasswordWritesNothing) {

@@ -5,6 +5,7 @@
 #include "output/mail/MailGlobals.h"
 #include "output/mail/MailMergeHost.h"
 #include "output/mail/MailSender.h"
+#include "output/mail/Preferences.h"
 #include "output/mail/Send_Mail.h"
 #include "platform/ControlStandIns.h"
 #include "support/ScriptedModalRunner.h"
@@ -129,6 +130,7 @@ TEST_F(MailWindow, ChecksBeforeAJobStarts) {
         {"a@x.org, bad", false, "x", "Recipient E-mail address is invalid or incomplete.\nbad"},
         {"bad, a@x.org", false, "x", "Recipient E-mail address is invalid or incomplete.\nbad"},
         {"a@x.org", true, "/?*", "Please enter valid file name."},
+        {"a@x.org", true, "A\r\nX-Injected: 1", "Please enter valid file name."},
     };
     runner->script = [&](QDialog&) {
         for (const auto& c : cases) {
@@ -163,6 +165,38 @@ TEST_F(MailWindow, ChecksBeforeAJobStarts) {
     };
     window.Open_Wnd();
     EXPECT_TRUE(server.messages().isEmpty());
+}
+
+// The sender comes from the settings file, which may have been written by hand (a binary file
+// keeps a CR LF): a sender the settings window would refuse sends nothing, and the user is told.
+TEST_F(MailWindow, AHostileSenderInTheSettingsFileSendsNothingAndSaysWhy) {
+    LocalSmtpServer server;
+    if (!server.unavailable().isEmpty())
+        GTEST_SKIP() << server.unavailable().toStdString();
+    for (const char* sender :
+         {"s@x.org>\nBcc: evil@x.org\nX-Injected: <1", "s@x.org>\r\nRCPT TO:<evil@x.org>"}) {
+        Preferences settings = Preferences::sharedInstance();
+        settings.setsend_email_SenderEmail(QString::fromLatin1(sender));
+        settings.setsend_email_Password(QStringLiteral("s3cret-Pw"));
+        settings.setsend_email_SMTP_server(QStringLiteral("127.0.0.1"));
+        settings.setsend_email_PORT_num(server.portText());
+        settings.setsend_email_enable_ssl(QStringLiteral("N"));
+        ASSERT_TRUE(settings.flush());
+        Get_Email_Details();
+        runner->script = [&](QDialog&) {
+            window.rd_without_barcode->click();
+            window.to_txt->setPlainText(QStringLiteral("a@x.org"));
+            window.Send_Button();
+            EXPECT_FALSE(window.isSending()) << sender;
+            EXPECT_TRUE(alerts->messages().last().startsWith(
+                QStringLiteral("Please enter valid sender E-mail address.")))
+                << sender;
+            return 0;
+        };
+        window.Open_Wnd();
+    }
+    EXPECT_FALSE(server.waitForMessages(1, 500));
+    EXPECT_TRUE(server.authLog().isEmpty());
 }
 
 TEST_F(MailWindow, AddressesAreTrimmedAndSentLowerCased) {

@@ -80,7 +80,8 @@ def main():
               and auth_data.login.decode() == a.user
               and auth_data.password.decode() == a.password)
         note_auth("%s %s" % (mechanism, "accepted" if ok else "refused"))
-        return AuthResult(success=ok)
+        # Not "handled": the server itself answers a refusal with 535, as a real one does.
+        return AuthResult(success=ok, handled=False)
 
     class Handler:
         async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
