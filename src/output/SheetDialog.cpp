@@ -182,6 +182,15 @@ void SheetDialog::addRangeBox(QVBoxLayout* settings, const QString& caption) {
         f->setValidator(new QIntValidator(0, 9999999, f));
 }
 
+void SheetDialog::addSettingsColumn(QHBoxLayout* outer, QWidget* column, QLayout* buttons) {
+    // As wide as everything in it asks, the label stock's rows included: only its height scrolls.
+    column->setMaximumWidth(column->sizeHint().width());
+    auto* holder = new QVBoxLayout;
+    holder->addWidget(make::scrolling(column), 1);
+    holder->addLayout(buttons);
+    outer->addLayout(holder);
+}
+
 void SheetDialog::addSheetColumn(QHBoxLayout* outer) {
     // The sheet: drawn by the preview at one unit per point, shown scaled by its snapshot.
     auto* sheetColumn = new QVBoxLayout;
