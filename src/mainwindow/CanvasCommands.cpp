@@ -3,6 +3,7 @@
 // Edit menu's Delete and grid options.
 #include "canvas/Grid_Wizard.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
 #include "mainwindow/SKTWindowController.h"
 
