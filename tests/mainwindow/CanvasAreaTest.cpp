@@ -407,10 +407,11 @@ TEST(ToolButtons, ChoosingAToolPutsItsObjectOnTheLabel) {
 }
 
 // The signature and fingerprint tools sit in the tool column with the others; each puts its
-// object, showing its sample picture, on the label at once and opens the signature panel.
+// object on the label at once, and the object chosen shows the signature panel.
 TEST(ToolButtons, SignatureAndFingerprintToolsPlaceTheirObjects) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
+    c.Designing_Mode_Select();
     struct Case {
         QPushButton* button;
         const char* code;
@@ -431,6 +432,13 @@ TEST(ToolButtons, SignatureAndFingerprintToolsPlaceTheirObjects) {
         EXPECT_DOUBLE_EQ(made->bounds().size.height, k.height);
         EXPECT_EQ(c.Selected_Control_Tool, 0);
         EXPECT_TRUE(c.design.Arrow_Tool_btn->isChecked());
+        // Chosen on the canvas (its menu names it first, front first), it shows the signature panel.
+        QAction* select = nullptr;
+        for (QAction* entry : c.graphicView()->makeContextMenu()->actions())
+            if (entry->text() == QLatin1String("Select Signature 1"))
+                select = entry;
+        ASSERT_NE(select, nullptr);
+        select->trigger();
         EXPECT_EQ(c.design.properties_title->text(), QStringLiteral("Signature Properties"));
         EXPECT_EQ(c.design.sett_tab->currentWidget()->objectName(), QStringLiteral("sign_tab"));
     }

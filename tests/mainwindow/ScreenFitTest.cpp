@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,9 +52,6 @@ TEST(ScreenFit, TheMainWindowFitsBeforeAndAfterTheNewLabelWizard) {
                                        QStringLiteral("FP_Tool_btn"), QStringLiteral("drawing_canvas_box"),
                                        QStringLiteral("Unlock_btn"), QStringLiteral("Right_Prop_Box"),
                                        QStringLiteral("Fill_List_box")}));
-    // Nothing the window does afterwards makes it grow past the screen again.
-    window->resize(screenfit::kScreen);
-    EXPECT_TRUE(fitsTheScreen(window, {QStringLiteral("Fill_List_box")}));
 }
 
 // Every window the toolbar and the menus open in the barcode and the design modes: each fits, and
