@@ -86,6 +86,9 @@ void SheetDialog::addMarginRows(QFormLayout* form) {
     for (auto [label, name] : {std::pair{&l_mar_id, "l_mar_id"}, std::pair{&r_mar_id, "r_mar_id"},
                                std::pair{&t_mar_id, "t_mar_id"}, std::pair{&b_mar_id, "b_mar_id"}}) {
         *label = named(new QLabel(QStringLiteral("0")), name);
+        // Room for a margin as the page setup writes it, so the settings column, sized when built,
+        // keeps the row's caption whole.
+        (*label)->setMinimumWidth((*label)->fontMetrics().horizontalAdvance(QStringLiteral("000.00")));
         margins->addWidget(*label);
     }
     margins->addStretch();
