@@ -2,6 +2,7 @@
 #include "canvas/CanvasContextMenu.h"
 
 #include "canvas/CanvasWindowServices.h"
+#include "canvas/Grid_Wizard.h"
 #include "canvas/SKTGraphicView.h"
 #include "model/StringHelpers.h"
 
@@ -97,6 +98,15 @@ QMenu* SKTGraphicView::makeContextMenu() {
         action->setData(QStringLiteral("select_Control_from_R_MENU:"));
         connect(action, &QAction::triggered, this, [this, action] { select_Control_from_R_MENU(action); });
     }
+    // After the object entries, so they keep their places counted from Pre_Menu_Items.
+    menu->addSeparator();
+    QAction* gridOptions = menu->addAction(QStringLiteral("Grid Options…"));
+    gridOptions->setObjectName(QStringLiteral("grid_options_context_item"));
+    gridOptions->setEnabled(_grid != nullptr);
+    connect(gridOptions, &QAction::triggered, this, [this] {
+        if (_grid)
+            toggleGridShowing(*_grid);
+    });
     return menu;
 }
 

@@ -141,6 +141,9 @@ Backup_Restore::Backup_Restore() {
 }
 
 int Backup_Restore::Open_Backup_Restore_Wnd() {
+    // Opened again while it runs (its menu item and its toolbar button): brought to the front as it is.
+    if (tw::raiseIfRunningModal(*window))
+        return 0;
     lastAction_ = Action::None;
     try {
         chooseAction(Action::Backup);

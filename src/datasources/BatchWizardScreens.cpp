@@ -110,6 +110,9 @@ void BatchWizard::Build_Screens() {
 }
 
 int BatchWizard::Open_Wnd() {
+    // Opened again while it runs (its menu item and its toolbar button): brought to the front as it is.
+    if (tw::raiseIfRunningModal(*window))
+        return 0;
     Check_Path_And_Create_Files();
     showListScreen();
     Fill_List();

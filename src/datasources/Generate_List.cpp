@@ -171,6 +171,9 @@ void Generate_List::reset() {
 }
 
 int Generate_List::Open_Wnd() {
+    // Opened again while it runs (its menu item and its toolbar button): brought to the front as it is.
+    if (tw::raiseIfRunningModal(*window))
+        return 0;
     try {
         reset();
     } catch (const std::exception& failure) {

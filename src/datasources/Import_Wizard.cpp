@@ -142,6 +142,10 @@ Import_Wizard::Import_Wizard() {
 }
 
 int Import_Wizard::Open_Wnd() {
+    // Asked for again while it runs (the Series menu and the toolbar both open it): the wizard
+    // keeps what the user has entered and is only brought to the front.
+    if (tw::raiseIfRunningModal(*window))
+        return 0;
     series_made = false;
     try {
         // The series folder is the one folder of the per-user tree the wizard writes into.

@@ -1,7 +1,9 @@
 // The window's side of the canvas's selection, keyboard and context menu: the undo commands
 // through the controller's snapshot undo, the undo items' own enabling, and the
-// Edit menu's Delete.
+// Edit menu's Delete and grid options.
+#include "canvas/Grid_Wizard.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
 #include "mainwindow/SKTWindowController.h"
 
@@ -10,6 +12,11 @@
 void SKTWindowController::connectCanvasCommands() {
     if (toolbar.Delete_menu_item)
         QObject::connect(toolbar.Delete_menu_item, &QAction::triggered, this, [this] { Delete_Clicked(); });
+    if (toolbar.grid_options_menu_item)
+        QObject::connect(toolbar.grid_options_menu_item, &QAction::triggered, this, [this] {
+            if (grid_)
+                toggleGridShowing(*grid_);
+        });
 }
 
 void SKTWindowController::Undo_Action_Perform() {

@@ -136,9 +136,20 @@ void SKTWindowController::runConstruction() {
     connectFileCommands();
     connectOutputCommands();
     step(10);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) // 11
+    QScreen* screen = QGuiApplication::primaryScreen(); // 11
+    if (screen)
         w->setGeometry(screen->geometry());
     w->show();
+    // The screen's whole frame is the window's frame, title bar and edges included: the content
+    // takes what the edges leave (known once shown), so the window never reaches past the screen.
+    if (screen) {
+        const QRect frame = w->frameGeometry();
+        const QRect content = w->geometry();
+        const QMargins edges(content.left() - frame.left(), content.top() - frame.top(),
+                             frame.right() - content.right(), frame.bottom() - content.bottom());
+        if (!edges.isNull())
+            w->setGeometry(screen->geometry().marginsRemoved(edges));
+    }
     w->raise();
     w->activateWindow();
     step(11);

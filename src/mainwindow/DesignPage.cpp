@@ -57,6 +57,8 @@ void buildTools(DesignControls& d) {
     d.Rect_Tool_btn = toolButton(column, QStringLiteral("Shape"), "Rect_Tool_btn", QStringLiteral("draw-rectangle"));
     d.Image_Tool_btn = toolButton(column, QStringLiteral("Picture"), "Image_Tool_btn", QStringLiteral("insert-image"));
     d.Barcode_Tool_btn = toolButton(column, QStringLiteral("Barcode"), "Barcode_Tool_btn", QStringLiteral("view-barcode"));
+    d.Sign_Tool_btn = toolButton(column, QStringLiteral("Signature"), "Sign_Tool_btn", QStringLiteral("document-sign"));
+    d.FP_Tool_btn = toolButton(column, QStringLiteral("Fingerprint"), "FP_Tool_btn", QStringLiteral("fingerprint"));
     d.Arrow_Tool_btn->setChecked(true);
     column->addSpacing(12);
     auto command = [column](const QString& title, const char* name, const QString& theme) {
@@ -80,13 +82,22 @@ void buildTools(DesignControls& d) {
     column->addStretch();
 }
 
-// The editing, order and lock buttons of the selected objects, in a row over the canvas.
+// The editing, order and lock buttons of the selected objects, over the canvas: the edit commands
+// in one row and the order and lock commands in a second, so that the canvas column stays narrow
+// enough for the window, with the property panel and the record list beside it, to fit a
+// 1280-pixel screen.
 QWidget* buildEditingButtons(DesignControls& d) {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("editing_buttons"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(4, 2, 4, 2);
-    auto button = [layout](const QString& title, const char* name, const QString& theme, const QString& tip) {
+    auto* rows = new QWidget;
+    rows->setObjectName(QStringLiteral("editing_buttons"));
+    auto* column = new QVBoxLayout(rows);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(2);
+    auto* editRow = new QHBoxLayout;
+    auto* orderRow = new QHBoxLayout;
+    column->addLayout(editRow);
+    column->addLayout(orderRow);
+    auto button = [](QHBoxLayout* layout, const QString& title, const char* name, const QString& theme,
+                     const QString& tip) {
         auto* b = new QPushButton(QIcon::fromTheme(theme), title);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(tip);
@@ -95,23 +106,26 @@ QWidget* buildEditingButtons(DesignControls& d) {
         layout->addWidget(b);
         return b;
     };
-    d.Cut_btn = button(QStringLiteral("Cut"), "Cut_btn", QStringLiteral("edit-cut"), QStringLiteral("Cut the selected objects"));
-    d.Copy_btn = button(QStringLiteral("Copy"), "Copy_btn", QStringLiteral("edit-copy"), QStringLiteral("Copy the selected objects"));
-    d.Paste_btn = button(QStringLiteral("Paste"), "Paste_btn", QStringLiteral("edit-paste"), QStringLiteral("Paste objects"));
-    d.Delete_btn = button(QStringLiteral("Delete"), "Delete_btn", QStringLiteral("edit-delete"),
+    d.Cut_btn = button(editRow, QStringLiteral("Cut"), "Cut_btn", QStringLiteral("edit-cut"),
+                       QStringLiteral("Cut the selected objects"));
+    d.Copy_btn = button(editRow, QStringLiteral("Copy"), "Copy_btn", QStringLiteral("edit-copy"),
+                        QStringLiteral("Copy the selected objects"));
+    d.Paste_btn = button(editRow, QStringLiteral("Paste"), "Paste_btn", QStringLiteral("edit-paste"),
+                         QStringLiteral("Paste objects"));
+    d.Delete_btn = button(editRow, QStringLiteral("Delete"), "Delete_btn", QStringLiteral("edit-delete"),
                           QStringLiteral("Delete the selected objects"));
-    layout->addSpacing(8);
-    d.Begin_Front_btn = button(QStringLiteral("To Front"), "Begin_Front_btn", QStringLiteral("go-top"),
+    editRow->addStretch();
+    d.Begin_Front_btn = button(orderRow, QStringLiteral("To Front"), "Begin_Front_btn", QStringLiteral("go-top"),
                                QStringLiteral("Bring the selected objects to the front"));
-    d.Send_Back_btn = button(QStringLiteral("To Back"), "Send_Back_btn", QStringLiteral("go-bottom"),
+    d.Send_Back_btn = button(orderRow, QStringLiteral("To Back"), "Send_Back_btn", QStringLiteral("go-bottom"),
                              QStringLiteral("Send the selected objects to the back"));
-    layout->addSpacing(8);
-    d.Lock_btn = button(QStringLiteral("Lock"), "Lock_btn", QStringLiteral("object-locked"),
+    orderRow->addSpacing(8);
+    d.Lock_btn = button(orderRow, QStringLiteral("Lock"), "Lock_btn", QStringLiteral("object-locked"),
                         QStringLiteral("Lock the selected objects"));
-    d.Unlock_btn = button(QStringLiteral("Unlock"), "Unlock_btn", QStringLiteral("object-unlocked"),
+    d.Unlock_btn = button(orderRow, QStringLiteral("Unlock"), "Unlock_btn", QStringLiteral("object-unlocked"),
                           QStringLiteral("Unlock the selected objects"));
-    layout->addStretch();
-    return row;
+    orderRow->addStretch();
+    return rows;
 }
 
 void fillLabelTabs(QTabWidget* tabs, LabelPanelControls& l, KeptTabItems& kept) {

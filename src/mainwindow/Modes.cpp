@@ -93,7 +93,8 @@ void SKTWindowController::applyModeMenus() {
     QList<QAction*> fileAndEdit = {toolbar.FILE_MAIN_menu_item, toolbar.EDIT_MAIN_menu_item, toolbar.New_menu_item,
                                    toolbar.Open_menu_item,      toolbar.Save_menu_item,      toolbar.Save_As_menu_item,
                                    toolbar.undo_menu,           toolbar.redo_menu,           toolbar.Cut_menu_item,
-                                   toolbar.Copy_menu_item,      toolbar.Paste_menu_item,     toolbar.Delete_menu_item};
+                                   toolbar.Copy_menu_item,      toolbar.Paste_menu_item,     toolbar.Delete_menu_item,
+                                   toolbar.grid_options_menu_item};
     const QList<QAction*> series = {toolbar.manage_series_menu_item, toolbar.import_wizard_menu_item,
                                     toolbar.create_series_menu_item, toolbar.Backup_menu_item};
     if (Barcode_Setting_Or_Designing_Mode.load() != 2) {

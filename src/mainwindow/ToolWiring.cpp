@@ -156,6 +156,7 @@ void SKTWindowController::connectToolButtons() {
         {design.Arrow_Tool_btn, SKTArrowTool}, {design.Line_Tool_btn, SKTLineTool},
         {design.Text_Tool_btn, SKTTextTool},   {design.Rect_Tool_btn, SKTRectTool},
         {design.Image_Tool_btn, SKTImageTool}, {design.Barcode_Tool_btn, SKTBarcodeTool},
+        {design.Sign_Tool_btn, SKTSignatureTool}, {design.FP_Tool_btn, SKTFingerprintTool},
     };
     for (const auto& [button, tool] : buttons)
         toolButtons_->addButton(button, tool);

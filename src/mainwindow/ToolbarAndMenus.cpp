@@ -62,7 +62,6 @@ void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t) {
     t.FILE_MAIN_menu_item = file->menuAction();
     t.FILE_MAIN_menu_item->setObjectName(QStringLiteral("FILE_MAIN_menu_item"));
     t.New_menu_item = menuItem(file, QStringLiteral("New"), "New_menu_item", QKeySequence::New);
-    t.new_window_menu_item = menuItem(file, QStringLiteral("New Window"), "new_window_menu_item");
     t.Open_menu_item = menuItem(file, QStringLiteral("Open…"), "Open_menu_item", QKeySequence::Open);
     t.Save_menu_item = menuItem(file, QStringLiteral("Save"), "Save_menu_item", QKeySequence::Save);
     t.Save_As_menu_item = menuItem(file, QStringLiteral("Save As…"), "Save_As_menu_item", QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -82,6 +81,8 @@ void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t) {
     t.Copy_menu_item = menuItem(edit, QStringLiteral("Copy"), "Copy_menu_item", QKeySequence::Copy);
     t.Paste_menu_item = menuItem(edit, QStringLiteral("Paste"), "Paste_menu_item", QKeySequence::Paste);
     t.Delete_menu_item = menuItem(edit, QStringLiteral("Delete"), "Delete_menu_item", QKeySequence::Delete);
+    edit->addSeparator();
+    t.grid_options_menu_item = menuItem(edit, QStringLiteral("Grid Options…"), "grid_options_menu_item");
 
     QMenu* series = bar->addMenu(QStringLiteral("&Series"));
     t.manage_series_menu_item = menuItem(series, QStringLiteral("Series Wizard…"), "manage_series_menu_item");

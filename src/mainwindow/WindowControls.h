@@ -46,7 +46,6 @@ struct ToolbarAndMenus {
     QAction* import_wizard_menu_item = nullptr;
     QAction* create_series_menu_item = nullptr;
     QAction* Backup_menu_item = nullptr;
-    QAction* new_window_menu_item = nullptr;
     QAction* FILE_MAIN_menu_item = nullptr;
     QAction* EDIT_MAIN_menu_item = nullptr;
     QAction* New_menu_item = nullptr;
@@ -59,6 +58,7 @@ struct ToolbarAndMenus {
     QAction* Copy_menu_item = nullptr;
     QAction* Paste_menu_item = nullptr;
     QAction* Delete_menu_item = nullptr;
+    QAction* grid_options_menu_item = nullptr;
     QAction* Exit_menu_item = nullptr;
     // Help menu: the support commands.
     QAction* Copy_Email_menu_item = nullptr;
@@ -151,6 +151,8 @@ struct DesignControls {
     QPushButton* Rect_Tool_btn = nullptr;
     QPushButton* Image_Tool_btn = nullptr;
     QPushButton* Barcode_Tool_btn = nullptr;
+    QPushButton* Sign_Tool_btn = nullptr;
+    QPushButton* FP_Tool_btn = nullptr;
     QPushButton* Undo_btn = nullptr;
     QPushButton* Redo_btn = nullptr;
     QPushButton* Make_same_width_btn = nullptr;

@@ -47,8 +47,9 @@ PDF_Export* PDF_Export::defaultInstance(QWidget* parent) {
 
 void PDF_Export::build() {
     auto* outer = new QHBoxLayout(this);
-    auto* settings = new QVBoxLayout;
-    outer->addLayout(settings);
+    auto* settingsColumn = named(new QWidget, "settings_column");
+    auto* settings = new QVBoxLayout(settingsColumn);
+    settings->setContentsMargins(0, 0, 0, 0);
 
     auto* optionBox = named(new QGroupBox(QStringLiteral("Export option")), "pdf_option_box");
     auto* optionColumn = new QVBoxLayout(optionBox);
@@ -104,7 +105,7 @@ void PDF_Export::build() {
     buttons->addWidget(cancel_btn);
     buttons->addWidget(ok_btn);
     settings->addStretch();
-    settings->addLayout(buttons);
+    addSettingsColumn(outer, settingsColumn, buttons);
 
     addSheetColumn(outer);
 }

@@ -44,8 +44,9 @@ Print_Wnd* Print_Wnd::defaultInstance(QWidget* parent) {
 void Print_Wnd::build() {
     auto* outer = new QHBoxLayout(this);
     outer->addWidget(buildProfileList());
-    auto* settings = new QVBoxLayout;
-    outer->addLayout(settings);
+    auto* settingsColumn = named(new QWidget, "settings_column");
+    auto* settings = new QVBoxLayout(settingsColumn);
+    settings->setContentsMargins(0, 0, 0, 0);
 
     // The printer and its paper.
     QFormLayout* form = nullptr;
@@ -148,7 +149,7 @@ void Print_Wnd::build() {
     buttons->addWidget(preview_btn);
     buttons->addWidget(print_btn);
     settings->addStretch();
-    settings->addLayout(buttons);
+    addSettingsColumn(outer, settingsColumn, buttons);
 
     addSheetColumn(outer);
 }

@@ -86,6 +86,9 @@ void SheetDialog::addMarginRows(QFormLayout* form) {
     for (auto [label, name] : {std::pair{&l_mar_id, "l_mar_id"}, std::pair{&r_mar_id, "r_mar_id"},
                                std::pair{&t_mar_id, "t_mar_id"}, std::pair{&b_mar_id, "b_mar_id"}}) {
         *label = named(new QLabel(QStringLiteral("0")), name);
+        // Room for a margin as the page setup writes it, so the settings column, sized when built,
+        // keeps the row's caption whole.
+        (*label)->setMinimumWidth((*label)->fontMetrics().horizontalAdvance(QStringLiteral("000.00")));
         margins->addWidget(*label);
     }
     margins->addStretch();
@@ -180,6 +183,15 @@ void SheetDialog::addRangeBox(QVBoxLayout* settings, const QString& caption) {
     settings->addWidget(export_range_box);
     for (QLineEdit* f : {Total_Text, from_Text, To_Text})
         f->setValidator(new QIntValidator(0, 9999999, f));
+}
+
+void SheetDialog::addSettingsColumn(QHBoxLayout* outer, QWidget* column, QLayout* buttons) {
+    // As wide as everything in it asks, the label stock's rows included: only its height scrolls.
+    column->setMaximumWidth(column->sizeHint().width());
+    auto* holder = new QVBoxLayout;
+    holder->addWidget(make::scrolling(column), 1);
+    holder->addLayout(buttons);
+    outer->addLayout(holder);
 }
 
 void SheetDialog::addSheetColumn(QHBoxLayout* outer) {

@@ -154,6 +154,9 @@ class SheetDialog : public QDialog {
     // The batch and print-quantity boxes, the range radios, Total, From and To in a box.
     void addRangeBox(QVBoxLayout* settings, const QString& caption);
     // The sheet preview and its snapshot, a column of `outer`.
+    // The settings column, made as a widget, scrolls beside the sheet; its buttons stay below it,
+    // in sight whatever the screen's height.
+    void addSettingsColumn(QHBoxLayout* outer, QWidget* column, QLayout* buttons);
     void addSheetColumn(QHBoxLayout* outer);
     void connectSheetControls();
     // A field and its arrows: the end of editing and each step call `handler` with the one that

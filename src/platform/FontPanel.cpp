@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -36,7 +37,9 @@ FontPanel* FontPanel::shared() {
 
 FontPanel::FontPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("FontPanel"));
-    setWindowTitle(QStringLiteral("Fonts"));
+    // A tool window has no Close button on every desktop: Escape closes it, and the title says so
+    // for those who cannot see a button to look for.
+    setWindowTitle(QStringLiteral("Fonts (Escape closes)"));
     setAccessibleName(windowTitle());
 
     families_ = makeList(this, "FontPanelFamilies", QStringLiteral("Family"));
@@ -128,6 +131,15 @@ Font FontPanel::convertFont(const Font& font) const {
         break;
     }
     return font;
+}
+
+void FontPanel::keyPressEvent(QKeyEvent* event) {
+    // The lists and the size field leave Escape to their window, as they do in a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FontPanel::orderFront() {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's one font panel: a non-modal window listing the installed families, their
-// typefaces and a size, shared by every font button of every window.
+// typefaces and a size, shared by every font button of every window. Escape closes it.
 //
 // Use (one font button):
 //   auto* panel = tw::FontPanel::shared();          // created on first use
@@ -47,6 +47,9 @@ class FontPanel : public QWidget {
 
     // Shows the panel in front of the other windows, without taking them modal.
     void orderFront();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     enum class Change { None, Face, Size };

@@ -18,8 +18,16 @@ class ModalRunner {
 // Installs the runner; returns the previous one. With none installed the program's runner is used.
 std::shared_ptr<ModalRunner> setModalRunner(std::shared_ptr<ModalRunner> runner);
 
-// Runs `dialog` through the installed runner.
+// Runs `dialog` through the installed runner. A dialog whose run is still on is raised and not
+// run again: the answer is QDialog::Rejected.
 int runModal(QDialog& dialog);
+
+// Whether `dialog`'s run has begun and not yet returned.
+bool isRunningModal(const QDialog& dialog);
+
+// When `dialog`'s run is on, brings it to the front and answers true. A window that resets its
+// fields before its run asks this first, so a second opening keeps what the user entered.
+bool raiseIfRunningModal(QDialog& dialog);
 
 // The program's runner: QDialog::exec.
 std::shared_ptr<ModalRunner> makeExecModalRunner();

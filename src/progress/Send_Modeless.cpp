@@ -82,6 +82,14 @@ void Send_Modeless::Stop_Sending_Pressed() {
         Stop_Processing_Now = 1;
 }
 
+void Send_Modeless::reject() {
+    // Escape and the window's close button would hide the panel while the job runs on, leaving
+    // nothing to stop it with: both are Stop, under Stop's own question, and the job's end
+    // hides the panel. With Stop already taken they do nothing.
+    if (_stop_btn->isEnabled() && _stop_btn->isVisible())
+        Stop_Sending_Pressed();
+}
+
 void Send_Modeless::showCounts(double done, int total, const QString& progressText) {
     // A maximum of 0 would turn the bar into a busy indicator: an empty job shows an empty bar.
     const int maximum = std::max(total, 0);

@@ -22,6 +22,9 @@ class Send_Modeless : public QDialog {
     // and Stop stays enabled until the worker's next poll ends the job.
     void Stop_Sending_Pressed();
 
+    // Escape and the close button: Stop, as the button is; the panel never hides itself.
+    void reject() override;
+
     // Writes a count into the panel: total text, progress text and bar. GUI thread only.
     void showCounts(double done, int total, const QString& progressText);
 

@@ -47,7 +47,7 @@ TEST(ContextMenu, EntriesNameEveryObjectFrontFirstWithACounterPerKind) {
     EXPECT_EQ(titles(menu), (QStringList{"Cut", "Copy", "Paste", "Delete", "Label Properties", "---------------------",
                                          "Select Text 1 - Hello", "Select Text 2", "Select Barcode 1", "Select Star 1",
                                          "Select Text 3 - " + QString(50, QLatin1Char('x')) + "...",
-                                         "Select Star 2"}));
+                                         "Select Star 2", "", "Grid Options…"}));
 }
 
 TEST(ContextMenu, AnUnknownShapeCodeGetsAnEmptyNameAndTheEntryAfterItSelectsItsOwnObject) {
@@ -57,7 +57,7 @@ TEST(ContextMenu, AnUnknownShapeCodeGetsAnEmptyNameAndTheEntryAfterItSelectsItsO
     canvas.view->changeSelectionIndexes({0});
     QMenu* menu = canvas.view->makeContextMenu();
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), Pre_Menu_Items + 2);
+    ASSERT_EQ(actions.size(), Pre_Menu_Items + 2 + 2); // then the grid entry after its separator
     EXPECT_EQ(actions[Pre_Menu_Items]->text(), QStringLiteral("Select "));
     EXPECT_EQ(actions[Pre_Menu_Items + 1]->text(), QStringLiteral("Select Ellipse 1"));
     actions[Pre_Menu_Items + 1]->trigger();

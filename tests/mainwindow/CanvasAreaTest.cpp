@@ -5,10 +5,13 @@
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/RecordingWindowSeams.h"
+#include "support/ScriptedModalRunner.h"
 
 #include "canvas/CanvasRuler.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/GraphicsSelectionController.h"
+#include "canvas/Grid_Wizard.h"
+#include "canvas/SKTGrid.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTRenderingView.h"
 #include "model/SKTBarcode.h"
@@ -19,6 +22,8 @@
 #include "model/Shape_Control.h"
 
 #include <QAccessible>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QAction>
 #include <QKeyEvent>
 #include <QApplication>
@@ -401,11 +406,50 @@ TEST(ToolButtons, ChoosingAToolPutsItsObjectOnTheLabel) {
     EXPECT_EQ(w->document->graphics().front()->kind(), GraphicKind::Image);
 }
 
+// The signature and fingerprint tools sit in the tool column with the others; each puts its
+// object on the label at once, and the object chosen shows the signature panel.
+TEST(ToolButtons, SignatureAndFingerprintToolsPlaceTheirObjects) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Designing_Mode_Select();
+    struct Case {
+        QPushButton* button;
+        const char* code;
+        double width, height;
+    };
+    const Case cases[] = {{c.design.Sign_Tool_btn, "S", 100, 50}, {c.design.FP_Tool_btn, "F", 50, 50}};
+    for (const Case& k : cases) {
+        ASSERT_NE(k.button, nullptr);
+        SCOPED_TRACE(k.button->objectName().toStdString());
+        ASSERT_EQ(k.button->parentWidget(), c.design.tool_box);
+        const size_t before = w->document->graphics().size();
+        k.button->click();
+        ASSERT_EQ(w->document->graphics().size(), before + 1);
+        const auto& made = w->document->graphics().front();
+        ASSERT_EQ(made->kind(), GraphicKind::Signature);
+        EXPECT_EQ(made->Sign_Or_FP_Val(), QLatin1String(k.code));
+        EXPECT_DOUBLE_EQ(made->bounds().size.width, k.width);
+        EXPECT_DOUBLE_EQ(made->bounds().size.height, k.height);
+        EXPECT_EQ(c.Selected_Control_Tool, 0);
+        EXPECT_TRUE(c.design.Arrow_Tool_btn->isChecked());
+        // Chosen on the canvas (its menu names it first, front first), it shows the signature panel.
+        QAction* select = nullptr;
+        for (QAction* entry : c.graphicView()->makeContextMenu()->actions())
+            if (entry->text() == QLatin1String("Select Signature 1"))
+                select = entry;
+        ASSERT_NE(select, nullptr);
+        select->trigger();
+        EXPECT_EQ(c.design.properties_title->text(), QStringLiteral("Signature Properties"));
+        EXPECT_EQ(c.design.sett_tab->currentWidget()->objectName(), QStringLiteral("sign_tab"));
+    }
+}
+
 // The checked buttons of the tool group, by object name.
 QStringList checkedTools(SKTWindowController& c) {
     QStringList checked;
     for (QPushButton* b : {c.design.Arrow_Tool_btn, c.design.Line_Tool_btn, c.design.Text_Tool_btn, c.design.Rect_Tool_btn,
-                           c.design.Image_Tool_btn, c.design.Barcode_Tool_btn})
+                           c.design.Image_Tool_btn, c.design.Barcode_Tool_btn, c.design.Sign_Tool_btn,
+                           c.design.FP_Tool_btn})
         if (b->isChecked())
             checked << b->objectName();
     return checked;
@@ -453,3 +497,41 @@ TEST(ToolButtons, OneExclusiveGroupShowingTheToolInForce) {
 }
 
 } // namespace
+
+// The grid options window has two places a user finds: Edit ▸ Grid Options… and the canvas's own
+// menu under the right button. Its check box acts on the window's grid at once.
+TEST(GridOptions, TheEditMenuAndTheCanvasMenuOpenTheGridOptions) {
+    ScopedScriptedModalRunner runner;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Designing_Mode_Select();
+    ASSERT_NE(c.grid(), nullptr);
+    bool show = true;
+    runner->script = [&](QDialog& dialog) {
+        auto* wizard = dynamic_cast<Grid_Wizard*>(&dialog);
+        if (!wizard)
+            return 0;
+        wizard->Show_hide_grid_chk->setChecked(show);
+        wizard->OK_Btn_Clicked();
+        return dialog.result();
+    };
+    w->find<QAction>("grid_options_menu_item")->trigger();
+    ASSERT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Grid_Wizard")});
+    EXPECT_TRUE(c.grid()->isAlwaysShown());
+
+    show = false;
+    SKTGraphicView* view = c.graphicView();
+    const QPointF at(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMenu* menu = view->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* item = menu->findChild<QAction*>(QStringLiteral("grid_options_context_item"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    menu->hide();
+    EXPECT_EQ(runner->ran.size(), 2u);
+    EXPECT_FALSE(c.grid()->isAlwaysShown());
+}

@@ -24,6 +24,8 @@
 #include "qrcontent/forms/QrFormPanels.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QColor>
@@ -528,7 +530,7 @@ TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
     EXPECT_EQ(exportedpixels::coloursUsed(written, written.height() / 2), 2);
 }
 
-TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
+TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndEscapeOrCloseAskAsStopDoes) {
     GlobalsGuard globals;
     QTemporaryDir out;
     ScopedScriptedAlerts alerts;
@@ -575,12 +577,23 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndStopsOnYes) {
     clock->advance(0.5);
     EXPECT_GE(panel->_Curr_Progress->value(), 3);
     EXPECT_TRUE(panel->_curr_msg_cnt->text().endsWith(QStringLiteral(" / %1 ").arg(records)));
+    // Escape and the window's close button are Stop too: the same question, and "No" leaves the
+    // panel up and the batch running rather than hiding the panel over a job that runs on.
+    alerts->answer(1); // "No"
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(panel, &escape);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(Stop_Processing_Now.load(), 0);
+    alerts->answer(1); // "No"
+    EXPECT_FALSE(panel->close());
+    EXPECT_TRUE(panel->isVisible());
     alerts->answer(0); // "Yes"
     panel->_stop_btn->click();
     ASSERT_TRUE(Wait_For_Progress_Jobs(60000)); // no worker left running
 
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Are you sure you want to stop?")});
+    const QString question = QStringLiteral("Are you sure you want to stop?");
+    EXPECT_EQ(alerts->messages(), (QStringList{question, question, question}));
     const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
     const QStringList files = filesIn(folder.path());
     EXPECT_GE(files.size(), 3);

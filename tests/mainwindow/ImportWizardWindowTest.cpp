@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -127,4 +128,32 @@ TEST_F(ImportWizardWindow, SeriesFromACsvFileAndAWorkbook) {
     ASSERT_NE(c->canvasCommands()->Get_Selected_Graphic(), nullptr);
     c->settings().Data_source_type->setCurrentIndex(1);
     EXPECT_EQ(items(c->settings().Batch_Series), (QStringList{"<--Select-->", "City", "Guests", "Name"}));
+}
+
+// Asked for again while it is open (the toolbar's button after Series ▸ Import Wizard…, or an
+// assistive client's action, which modality does not block), the wizard is not run inside its own
+// run: it stays as the user left it, once.
+TEST_F(ImportWizardWindow, OpenedAgainWhileItRunsKeepsWhatWasEnteredAndRunsOnce) {
+    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+    QStringList ran;
+    QString pastedAfter;
+    bool manualAfter = false;
+    runner->script = [&](QDialog& dialog) {
+        ran << dialog.objectName();
+        if (ran.size() != 2)
+            return 0; // the first opening is cancelled; a run inside the second answers at once
+        wizard.Mnul_RD->click();
+        wizard.ManualEdit->setPlainText(QStringLiteral("A\nB"));
+        w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+        pastedAfter = wizard.ManualEdit->toPlainText();
+        manualAfter = wizard.Mnul_RD->isChecked();
+        wizard.cancel_btn->click();
+        return dialog.result();
+    };
+    w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+    w->find<QAction>("import_wizard_menu_item")->trigger();
+    EXPECT_EQ(ran, (QStringList{"Import_Wizard", "Import_Wizard"}));
+    EXPECT_EQ(pastedAfter, QStringLiteral("A\nB"));
+    EXPECT_TRUE(manualAfter);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
 }

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -347,6 +348,37 @@ TEST(Utilities, PaneFoldersAndBackup) {
     c.Backup_Restore_Clicked();
     c.toolbar.Backup_menu_item->trigger();
     EXPECT_EQ(sources->opened, (QStringList{QStringLiteral("backup"), QStringLiteral("backup")}));
+}
+
+// The toolbar's Backup, enabled in the barcode and designing modes of the full and standard
+// editions, opens the backup window as File ▸ Backup and Restore… does.
+TEST(Utilities, TheToolbarsBackupOpensBackupAndRestore) {
+    for (Edition edition : {Edition::Full, Edition::Standard}) {
+        ScopedDataSourceWindows sources;
+        auto w = buildWindow(edition);
+        SKTWindowController& c = *w->controller;
+        auto* backup = c.window()->findChild<QAction*>(QStringLiteral("Backup_Toolbar_Item"));
+        ASSERT_NE(backup, nullptr);
+        c.Barcode_Mode_Select();
+        ASSERT_TRUE(c.toolbar.Main_Toolbar->actions().contains(backup));
+        ASSERT_TRUE(backup->isEnabled());
+        backup->trigger();
+        c.Designing_Mode_Select();
+        ASSERT_TRUE(backup->isEnabled());
+        backup->trigger();
+        EXPECT_EQ(sources->opened, (QStringList{QStringLiteral("backup"), QStringLiteral("backup")}))
+            << editionName(edition).toStdString();
+    }
+}
+
+// File holds what the program does: no "New Window" item that would do nothing.
+TEST(Utilities, TheFileMenuHasNoNewWindowItem) {
+    auto w = buildWindow(Edition::Full);
+    auto* file = qobject_cast<QMenu*>(w->controller->toolbar.New_menu_item->parent());
+    ASSERT_NE(file, nullptr);
+    for (const QAction* item : file->actions())
+        EXPECT_NE(item->text(), QStringLiteral("New Window"));
+    EXPECT_EQ(w->controller->window()->findChild<QAction*>(QStringLiteral("new_window_menu_item")), nullptr);
 }
 
 TEST(Utilities, SupportCommands) {

@@ -2,7 +2,9 @@
 // and boxes keep their natural height at the window's usual size.
 #include "MainWindowFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -118,3 +120,23 @@ TEST(WindowLayout, TallSettingsColumnsScrollWithinASmallScreen) {
 }
 
 } // namespace
+
+// The font panel a font button opens is a tool window with no Close button on every desktop:
+// Escape closes it, from the control that has the keyboard.
+TEST(WindowLayout, TheFontPanelAFontButtonOpensClosesOnEscape) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.barcode.val_font_btn->click();
+    QWidget* panel = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("FontPanel"))
+            panel = top;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->windowTitle().contains(QStringLiteral("Escape")));
+    auto* families = panel->findChild<QWidget*>(QStringLiteral("FontPanelFamilies"));
+    ASSERT_NE(families, nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(families, &escape);
+    EXPECT_FALSE(panel->isVisible());
+}

@@ -104,3 +104,20 @@ TEST(FontPanel, InstalledFacesAreSortedAndNamedOnce) {
 }
 
 } // namespace
+
+// A tool window without a Close button on every desktop: Escape, from any of its controls, closes
+// it, and its title and name say so.
+TEST(FontPanel, EscapeFromAnyControlClosesItAndItsNameSaysSo) {
+    auto* panel = tw::FontPanel::shared();
+    EXPECT_TRUE(panel->windowTitle().contains(QStringLiteral("Escape")));
+    EXPECT_EQ(panel->accessibleName(), panel->windowTitle());
+    for (const char* name : {"FontPanelFamilies", "FontPanelTypefaces", "FontPanelSize"}) {
+        SCOPED_TRACE(name);
+        panel->orderFront();
+        ASSERT_TRUE(panel->isVisible());
+        auto* control = panel->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr);
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(panel->isVisible());
+    }
+}

@@ -51,4 +51,23 @@ TEST(ModalRunner, ProgramRunnerAnswersTheCodeTheDialogEndsWith) {
     tw::setModalRunner(previous);
 }
 
+TEST(ModalRunner, AWindowAskedForAgainDuringItsRunIsRaisedAndNotRunInsideItself) {
+    auto previous = tw::setModalRunner(tw::makeExecModalRunner());
+    FieldDialog dialog;
+    int nested = -2;
+    bool stillShown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.field->setText(QStringLiteral("kept"));
+        nested = tw::runModal(dialog);
+        stillShown = dialog.isVisible() && tw::isRunningModal(dialog);
+        dialog.done(5);
+    });
+    EXPECT_EQ(tw::runModal(dialog), 5);
+    EXPECT_EQ(nested, QDialog::Rejected);
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(dialog.field->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(tw::isRunningModal(dialog));
+    tw::setModalRunner(previous);
+}
+
 } // namespace

@@ -1,0 +1,113 @@
+// Every window on the smallest screen the program is made for, 1280 x 800, opened as a user opens
+// it: through the real main window's toolbar and menus. Each fits the screen, and the buttons that
+// end it are in sight; the main window keeps its record list on the screen once a label is made.
+#include "PrintScene.h"
+#include "support/ScreenFit.h"
+
+#include "output/Print_Wnd.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace printscene;
+using screenfit::fitsTheScreen;
+
+void click(QDialog& dialog, const char* name) {
+    auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+TEST(ScreenFit, TheTestRunsOnTheSmallScreen) { EXPECT_TRUE(screenfit::onTheSmallScreen()); }
+
+// The main window opens at the screen's size and stays within it once the canvas, the property
+// panel and the record list show, as they do after the New Label wizard or opening a design.
+TEST(ScreenFit, TheMainWindowFitsBeforeAndAfterTheNewLabelWizard) {
+    PrintScene scene;
+    SKTWindowController& c = scene.c;
+    QMainWindow* window = c.window();
+    EXPECT_TRUE(fitsTheScreen(window, {QStringLiteral("Barcode_mode_tab")}));
+
+    c.Designing_Mode_Select();
+    scene.runner->script = [&](QDialog& dialog) {
+        if (dialog.objectName() != QLatin1String("Card_Wizard"))
+            return 0;
+        click(dialog, "Next_btn");
+        click(dialog, "Next_btn");
+        return dialog.result();
+    };
+    window->findChild<QAction*>(QStringLiteral("New_Toolbar_Item"))->trigger();
+    ASSERT_EQ(scene.runner->ran, std::vector<QString>{QStringLiteral("Card_Wizard")});
+    ASSERT_FALSE(c.design.Right_Prop_Box->isHidden());
+    EXPECT_TRUE(fitsTheScreen(window, {QStringLiteral("tool_box"), QStringLiteral("Sign_Tool_btn"),
+                                       QStringLiteral("FP_Tool_btn"), QStringLiteral("drawing_canvas_box"),
+                                       QStringLiteral("Unlock_btn"), QStringLiteral("Right_Prop_Box"),
+                                       QStringLiteral("Fill_List_box")}));
+}
+
+// Every window the toolbar and the menus open in the barcode and the design modes: each fits, and
+// its OK, Cancel or Close is in sight.
+TEST(ScreenFit, EveryWindowOfTheToolbarAndMenusFits) {
+    PrintScene scene;
+    SKTWindowController& c = scene.c;
+    QSet<QString> seen;
+    scene.runner->script = [&](QDialog& dialog) {
+        seen.insert(dialog.objectName());
+        EXPECT_TRUE(fitsTheScreen(&dialog));
+        dialog.hide();
+        return 0;
+    };
+    const char* const items[] = {"Print_Toolbar_Item",      "PDF_Toolbar_Item",        "Export_Toolbar_Item",
+                                 "Batch_Toolbar_Item",      "Import_Wzd_Toolbar_Item", "Create_Ser_Toolbar_Item",
+                                 "Backup_Toolbar_Item",     "Crop_Toolbar_Item",       "Help_Toolbar_Item",
+                                 "About_Toolbar_Item",      "grid_options_menu_item"};
+    for (int mode : {0, 1}) {
+        if (mode == 0)
+            c.Barcode_Mode_Select();
+        else
+            scene.designLabel();
+        for (const char* name : items) {
+            SCOPED_TRACE(std::string(name) + " in mode " + std::to_string(mode));
+            auto* item = c.window()->findChild<QAction*>(QLatin1String(name));
+            ASSERT_NE(item, nullptr);
+            if (item->isEnabled())
+                item->trigger();
+        }
+    }
+    for (const char* name : {"Print_Wnd", "PDF_Export", "BatchWizard", "Import_Wizard", "Generate_List",
+                             "Backup_Restore", "Grid_Wizard"})
+        EXPECT_TRUE(seen.contains(QLatin1String(name))) << name;
+}
+
+// The print window with a label stock chosen holds the stock's many rows: its settings scroll, and
+// the window neither grows past the screen nor loses Print below its edge.
+TEST(ScreenFit, ThePrintWindowWithALabelStockChosenFits) {
+    PrintScene scene;
+    scene.designLabel();
+    bool opened = false;
+    scene.open([&](Print_Wnd& p) {
+        opened = true;
+        EXPECT_TRUE(fitsTheScreen(&p));
+        p.rd_predefined->click();
+        ASSERT_GT(p.Label_ComboBox->count(), 1);
+        p.Label_ComboBox->setCurrentIndex(1);
+        if (p.Product_num_ComboBox->count() > 1)
+            p.Product_num_ComboBox->setCurrentIndex(1);
+        EXPECT_FALSE(p.predefine_prop_Gp_Bx->isHidden());
+        EXPECT_TRUE(fitsTheScreen(&p, {QStringLiteral("print_btn"), QStringLiteral("cancel_btn"),
+                                       QStringLiteral("preview_btn")}));
+        p.hide();
+    });
+    EXPECT_TRUE(opened);
+}
+
+} // namespace
