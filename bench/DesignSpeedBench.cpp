@@ -2,12 +2,14 @@
 // design, through the real main window offscreen.
 //
 // Repaint: a 150 x 100 mm label of 200 objects (80 texts, 40 shapes, 40 lines and 40 barcodes
-// of Code 128, EAN-13 and QR Code made by the render engine), the whole visible canvas repainted
+// of Code 128, EAN-13 and QR Code, each of its own value, made by the render engine from the
+// settings the barcode keeps, as its tool makes them), the whole visible canvas repainted
 // in its scroll view at 100 % and at 400 % (the clip view's backdrop and card, then the canvas).
 //
 // Opening: a design of 1,000 objects, 200 of them barcodes with their pictures stored at 600 dpi
 // as the design writer stores them, written once; then read alone (the design file reader) and
-// opened through the main window (reader, canvas, undo snapshots). Each open replaces the
+// opened through the main window (reader, canvas, undo snapshots), alone and with the window's
+// first repaint of what it opened. Each open replaces the
 // previous design; the resident memory after the opens is reported, and with several opens in
 // one run it shows whether memory stays flat.
 //
@@ -16,6 +18,9 @@
 #include "BenchSupport.h"
 #include "NoDesignFileServices.h"
 #include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LogoCache.h"
+#include "barcodegen/SymbologyMenu.h"
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTZoomingScrollView.h"
@@ -101,21 +106,21 @@ struct Window {
     }
 };
 
-tw::Picture barcodePicture(const QString& title, const QString& value) {
-    BarcodeGenSettings s;
-    s.title = title;
-    s.liner_or_2D_font = title == QLatin1String("QR Code") ? 1 : 0;
-    s.hideHeaderCheckbox = 1;
-    s.hideFooterCheckbox = 1;
-    return Get_Image_From_Val(s, value, QString(), QString());
+// A barcode as its tool and the barcode window make one: its settings and value in its fields,
+// its picture drawn from them by the render engine.
+void makeBarcode(SKTGraphic& g, const QString& title, const QString& value) {
+    g.linear_or_2d = title == QLatin1String("QR Code") ? 1 : 0;
+    g.barcode_font_index = int(Barcode_Symbology_Menu().indexOf(title));
+    (g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val) = value;
+    g.show_hide_hdr = 1;
+    g.show_hide_ftr = 1;
+    const BarcodeGenSettings settings = Barcode_Settings_From_Graphic(g, true, Barcode_Logo_List());
+    g.Set_Barcode_image(Get_Image_From_Val(settings, value, g.header_val, g.footer_val));
 }
 
 // `count` objects in the mix of the repaint label, spread over a label of `width` x `height`
 // points; every fifth a barcode, cycling through Code 128, EAN-13 and QR Code.
 std::vector<std::shared_ptr<SKTGraphic>> labelObjects(int count, double width, double height) {
-    const tw::Picture code128 = barcodePicture(QStringLiteral("Code 128"), QStringLiteral("TAGWRIGHT-0042"));
-    const tw::Picture ean13 = barcodePicture(QStringLiteral("EAN-13"), QStringLiteral("590123412345"));
-    const tw::Picture qr = barcodePicture(QStringLiteral("QR Code"), QStringLiteral("https://example.com/item/42"));
     std::vector<std::shared_ptr<SKTGraphic>> out;
     const int columns = 10;
     const int rows = (count + columns - 1) / columns;
@@ -134,9 +139,16 @@ std::vector<std::shared_ptr<SKTGraphic>> labelObjects(int count, double width, d
         if (kind == GraphicKind::Text)
             g->Set_text_value(QStringLiteral("Item %1, 250 g").arg(i));
         if (kind == GraphicKind::Barcode) {
-            const int which = (i / 5) % 3;
-            g->linear_or_2d = which == 2 ? 1 : 0;
-            g->Set_Barcode_image(which == 0 ? code128 : which == 1 ? ean13 : qr);
+            switch ((i / 5) % 3) {
+            case 0:
+                makeBarcode(*g, QStringLiteral("Code 128"), QStringLiteral("TAGWRIGHT-%1").arg(i, 4, 10, QLatin1Char('0')));
+                break;
+            case 1:
+                makeBarcode(*g, QStringLiteral("EAN-13"), QStringLiteral("590123%1").arg(i, 6, 10, QLatin1Char('0')));
+                break;
+            default:
+                makeBarcode(*g, QStringLiteral("QR Code"), QStringLiteral("https://example.com/item/%1").arg(i));
+            }
             g->setBounds(tw::Rect(x + 2, y + 2, g->_barcode_image.size().width, g->_barcode_image.size().height));
         }
         out.push_back(std::move(g));
@@ -223,12 +235,31 @@ void BM_Open1000ObjectDesignInWindow(benchmark::State& state) {
     window.canvas().repaint();
     state.counters["rss_after_paint_MiB"] = residentMiB();
 }
+// What the designer waits for: the design read, laid on the canvas and the window's first
+// repaint of it at 100 %.
+void BM_Open1000ObjectDesignAndFirstRepaint(benchmark::State& state) {
+    const QString& path = largeDesign();
+    Window window;
+    window.setLabelSize(150, 100);
+    QWidget* viewport = window.controller->_zoomingScrollView()->clipView();
+    for (auto _ : state) {
+        if (window.controller->Read_and_load_design_Log_NEW_METHOD(path, QStringLiteral("L"), true) != 1 ||
+            window.canvas().graphics().size() != 1000) {
+            state.SkipWithError("not opened");
+            return;
+        }
+        viewport->repaint();
+    }
+    state.counters["viewport_px"] = double(viewport->width()) * viewport->height();
+}
+
 // Five opens; TAGWRIGHT_BENCH_OPENS asks for more, so that a profile of the run is mostly opens.
 int opens() {
     const int asked = qEnvironmentVariableIntValue("TAGWRIGHT_BENCH_OPENS");
     return asked > 0 ? asked : 5;
 }
 BENCHMARK(BM_Open1000ObjectDesignInWindow)->Unit(benchmark::kMillisecond)->Iterations(opens());
+BENCHMARK(BM_Open1000ObjectDesignAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
 
 } // namespace
 

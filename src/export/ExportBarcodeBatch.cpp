@@ -122,6 +122,8 @@ BarcodeBatchRun::~BarcodeBatchRun() {
 
 void BarcodeBatchRun::finish() {
     ahead_.reset();
+    settlePlacements(0);
+    placing_.reset();
 }
 
 namespace {
@@ -134,11 +136,12 @@ QByteArray invalidPictureBytes(const BarcodeExportJob& job) {
 } // namespace
 
 namespace {
-// This runs once per record on the one thread that names files, which bounds the batch on
-// every core: the usual record costs one step that names the staged file and refuses a name
-// taken meanwhile. The folder is made again only when that step finds it gone.
+// A record's file put in place on the thread that names files, after every file named before it:
+// one step names the staged file and refuses a name taken meanwhile (`nameKnownFree` when the
+// listing already holds the name for this very record). The folder is made again only when that
+// step finds it gone.
 Placement placeRecord(const BarcodeExportJob& job, const QByteArray& invalidBytes, const QString& named,
-                      StagedBarcodeRecord& made, int k) {
+                      StagedBarcodeRecord& made, int k, bool nameKnownFree = false) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!made.staged.isValid()) {
             // Never staged, or removed with its folder meanwhile: made again here.
@@ -149,7 +152,7 @@ Placement placeRecord(const BarcodeExportJob& job, const QByteArray& invalidByte
         }
         // A name taken in another case is known from the listing; one taken meanwhile on disk
         // is refused by the rename.
-        if (!Known_Entry_Ignoring_Case(named).isEmpty())
+        if (!nameKnownFree && !Known_Entry_Ignoring_Case(named).isEmpty())
             return settleTakenName(named, made.staged);
         switch (Export_Staged_File_If_Free(named, made.staged)) {
         case StagedPlacement::Placed:
@@ -168,7 +171,73 @@ Placement placeRecord(const BarcodeExportJob& job, const QByteArray& invalidByte
     Show_NSLog_Message(QStringLiteral("Cannot write %1: its folder keeps going away").arg(named));
     return Placement::Failed;
 }
+
+void countPlacement(BarcodeBatchRun& run, Placement placed, int record, const QString& named) {
+    if (placed == Placement::Written) {
+        ++run.written;
+    } else if (placed == Placement::Failed) {
+        Show_NSLog_Message(QStringLiteral("Record %1 not exported to %2").arg(record + 1).arg(named));
+        ++run.unwritten;
+        // A full or vanished disk fails every record after it alike.
+        run.failure = unable_saving_Msg;
+        Stop_Processing_Now = 1;
+    }
+}
+
+// Files being named ahead at most, per thread placing them: enough that a moment's wait for the
+// file system never holds the naming up, few enough that few files stay open meanwhile.
+constexpr int kPlacingAhead = 32;
+constexpr int kPlacingThreads = 2;
 } // namespace
+
+void BarcodeBatchRun::settlePlacements(int leftAtMost) {
+    if (!placing_)
+        return;
+    for (BatchPlacing::Outcome& outcome : placing_->takeOutcomes(leftAtMost)) {
+        if (placingFailed_) {
+            // One at a time, the batch would have stopped at the failed file: nothing after it
+            // is written or counted.
+            if (outcome.placed == StagedPlacement::Placed)
+                QFile::remove(outcome.named);
+            --export_card_counter;
+            continue;
+        }
+        const int k = outcome.record - job.options.range.Print_Start;
+        Placement placed = Placement::Failed;
+        switch (outcome.placed) {
+        case StagedPlacement::Placed:
+            Export_File_Placed(outcome.named);
+            placed = Placement::Written;
+            break;
+        case StagedPlacement::Taken:
+            // Made by someone else since it was named: asked about now.
+            placed = settleTakenName(outcome.named, outcome.staged);
+            break;
+        case StagedPlacement::Gone:
+            if (outcome.staged.isValid()) {
+                // The folder was there when the file was named, and went after: one file at a
+                // time, the file would have been in it and gone with it.
+                Export_File_Placed(outcome.named);
+                placed = Placement::Written;
+            } else {
+                // Its bytes went with a folder made again since: written again.
+                StagedBarcodeRecord made;
+                placed = placeRecord(job, invalidBytes, outcome.named, made, k, true);
+            }
+            break;
+        case StagedPlacement::Failed:
+            break;
+        }
+        countPlacement(*this, placed, outcome.record, outcome.named);
+        placingFailed_ = placed == Placement::Failed;
+    }
+}
+
+bool BarcodeBatchRun::inBatchFolder(const QString& named) const {
+    const QFileInfo file(named);
+    return QDir::cleanPath(file.path()) == QDir::cleanPath(job.options.file_export_Path) &&
+           QFileInfo(file.path()).isDir();
+}
 
 void BarcodeBatchRun::writeRecord(int record) {
     const int k = record - job.options.range.Print_Start;
@@ -192,19 +261,30 @@ void BarcodeBatchRun::writeRecord(int record) {
     const BarcodeExportRecord& texts = recordAt(job, k);
     const QString named = naming->Export_Barcode_Name_With_Options(
         job.options, QStringLiteral("Barcode"), texts.value, texts.header, texts.footer, job.series, record + 1);
+    if (job.workers != 1 && !named.isEmpty() && made.staged.isValid() && inBatchFolder(named) &&
+        Known_Entry_Ignoring_Case(named).isEmpty()) {
+        // A free name in the batch's folder, as it is now: held for the record at once, so that
+        // the names after it are chosen as if its file were there, and its file put there on
+        // another thread.
+        if (!placing_)
+            placing_ = std::make_unique<BatchPlacing>(kPlacingThreads);
+        settlePlacements(kPlacingAhead * kPlacingThreads);
+        if (placingFailed_)
+            return; // the batch stops at the failed file
+        Note_Exported_File(named);
+        placing_->place(record, named, std::move(made.staged));
+        ++export_card_counter;
+        return;
+    }
+    // Anything else is settled one file at a time, after every file named before it.
+    settlePlacements(0);
+    if (placingFailed_)
+        return;
     Placement placed = Placement::Failed;
     if (!named.isEmpty()) {
         placed = placeRecord(job, invalidBytes, named, made, k);
     }
-    if (placed == Placement::Written) {
-        ++written;
-    } else if (placed == Placement::Failed) {
-        Show_NSLog_Message(QStringLiteral("Record %1 not exported to %2").arg(record + 1).arg(named));
-        ++unwritten;
-        // A full or vanished disk fails every record after it alike.
-        failure = unable_saving_Msg;
-        Stop_Processing_Now = 1;
-    }
+    countPlacement(*this, placed, record, named);
     ++export_card_counter;
 }
 

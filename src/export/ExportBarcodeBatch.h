@@ -1,6 +1,7 @@
 #pragma once
 // The barcode setting mode's batch: one barcode picture per record of a job, written into the
 // folder "Zelk Barcode" under the job's destination.
+#include "export/BatchPlacing.h"
 #include "export/ExportJob.h"
 #include "model/FileHelpers.h"
 #include "progress/ProgressRunner.h"
@@ -35,6 +36,14 @@ struct BarcodeBatchRun {
   private:
     struct Ahead;
     std::unique_ptr<Ahead> ahead_;
+    // Files named but still being put in place, on every core but one; their outcomes are
+    // counted in record order, and a clash is settled here as if the file had been placed when
+    // it was named.
+    std::unique_ptr<BatchPlacing> placing_;
+    bool placingFailed_ = false; // a file failed: those handed over after it are taken back
+    void settlePlacements(int leftAtMost);
+    // Whether `named` is a name in the batch's folder, and that folder is there.
+    bool inBatchFolder(const QString& named) const;
 };
 
 // The folder of a batch to `destination`.

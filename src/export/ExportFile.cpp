@@ -66,24 +66,22 @@ bool Export_File_Write(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-namespace {
-void notePlaced(const QString& path) {
+void Export_File_Placed(const QString& path) {
     Note_Exported_File(path);
     Export_File_Path.set(path);
     Export_Any_File = 1;
 }
-} // namespace
 
 bool Export_Staged_File(const QString& path, StagedFile& staged) {
     if (!Put_Staged_File(staged, path))
         return false;
-    notePlaced(path);
+    Export_File_Placed(path);
     return true;
 }
 
 StagedPlacement Export_Staged_File_If_Free(const QString& path, StagedFile& staged) {
     const StagedPlacement placed = Put_Staged_File_If_Free(staged, path);
     if (placed == StagedPlacement::Placed)
-        notePlaced(path);
+        Export_File_Placed(path);
     return placed;
 }

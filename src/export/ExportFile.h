@@ -36,3 +36,6 @@ bool Export_Staged_File(const QString& path, StagedFile& staged);
 // Put_Staged_File_If_Free answers: Taken for the caller to settle the name anew, Gone for it to
 // make the folder again.
 StagedPlacement Export_Staged_File_If_Free(const QString& path, StagedFile& staged);
+// What every writer above does once its file is in place at `path`, for a file put there
+// another way (Put_Staged_File_If_Free on a thread of its own).
+void Export_File_Placed(const QString& path);

@@ -7,6 +7,8 @@
 #include "canvas/Units.h"
 
 #include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LogoCache.h"
 #include "canvas/CanvasSize.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
@@ -49,6 +51,15 @@ class WindowDesignFileServices final : public DesignFileServices {
         return Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
     }
     void Set_Barcode_output_image(const tw::Picture& picture) override { Barcode_output_image = picture; }
+    tw::Picture Draw_Barcode_From_Its_Settings(const SKTGraphic& barcode, const QString& value) override {
+        // Reading the settings completes the QR-only edition's content fields on the graphic:
+        // a scratch copy takes that, so the design stays as the file has it.
+        const std::unique_ptr<SKTGraphic> scratch = barcode.copyWithZone();
+        if (!scratch)
+            return tw::Picture();
+        const BarcodeGenSettings settings = Barcode_Settings_From_Graphic(*scratch, true, Barcode_Logo_List());
+        return ::Get_Image_From_Val(settings, value, barcode.header_val, barcode.footer_val);
+    }
 };
 
 void selectItemWithText(QComboBox* combo, const QString& text) {

@@ -419,6 +419,32 @@ TEST(BarcodeBatch, AWriteThatFailsEndsTheBatchWithTheMessage) {
     EXPECT_EQ(scene.firstRecordShown, 1);
 }
 
+// A file that cannot be put in place ends the batch there, on every core as on one: whatever
+// was named after it (and on every core may already be in place) is neither left nor counted.
+TEST(BarcodeBatch, AFileThatCannotBePlacedEndsTheBatchThere) {
+    for (const int workers : {1, 0}) {
+        SCOPED_TRACE(workers);
+        BatchScene scene;
+        NamingWithAnAction naming;
+        // A name longer than the file system takes, in the batch's own folder.
+        naming.pathFor = [](const QString& path) {
+            return QFileInfo(path).fileName() == QLatin1String("R2.PNG")
+                       ? QFileInfo(path).path() + QLatin1Char('/') + QString(300, QLatin1Char('x')) +
+                             QStringLiteral(".PNG")
+                       : path;
+        };
+        QStringList values;
+        for (int i = 1; i <= 12; ++i)
+            values << QStringLiteral("R%1").arg(i);
+        BarcodeExportJob job = scene.job(values, QStringLiteral("<BV>"));
+        job.workers = workers;
+        EXPECT_EQ(scene.write(job, naming), 1);
+        EXPECT_EQ(filesIn(scene.folder()), QStringList{"R1.PNG"});
+        EXPECT_EQ(export_card_counter.load(), 2);
+        EXPECT_EQ(scene.alerts->messages(), QStringList{unable_saving_Msg.trimmed()});
+    }
+}
+
 // Exported barcode pictures are painted at the export's resolution on whole pixels: sharp bars
 // of two colours, at most 16 colours in the file (the digits' smoothed edges), a palette PNG,
 // and the value reads back.

@@ -7,6 +7,8 @@
 #include "model/SKTGraphicKinds.h"
 #include "model/StringHelpers.h"
 
+#include <cmath>
+
 tw::PlistArray Get_Control_Prop_To_Array(const SKTGraphic& graphic) {
     const auto& layout = Object_Record_Layout(graphic.kind());
     tw::PlistArray record;
@@ -51,6 +53,32 @@ void rebuildBarcodePicture(SKTGraphic& g, ObjectReadContext& context) {
     g.Set_Barcode_image_control_bounds();
 }
 
+// The picture a design file keeps of a barcode is a 600 dpi bitmap of the picture the barcode
+// showed. A barcode of a fixed value shows, drawn again from its settings, that same picture
+// where the drawing comes out at the size the bitmap was made at: it then looks exactly as it did
+// before saving (the bitmap scaled to the screen does not), and the bitmap is never decoded,
+// which is most of opening a design of many barcodes. A bound barcode keeps the bitmap: it may
+// show a record's value, which its settings do not hold; so does one with a centre logo, whose
+// file may have changed since.
+void preferPictureFromSettings(SKTGraphic& g, bool bound, ObjectReadContext& context) {
+    const tw::Picture& kept = g._barcode_image;
+    if (bound || g.USE_QR_LOGO || !kept.isValid() || kept.isVector())
+        return;
+    const QString value = Trim_Str(g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val);
+    if (value.isEmpty())
+        return;
+    const tw::Picture drawn = context.services.Draw_Barcode_From_Its_Settings(g, value);
+    if (!drawn.isValid())
+        return;
+    const auto samePoints = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    const auto keptPixels = [](double points) { return int(std::ceil(kDesignBarcodeDpi * points / 72.0)); };
+    const tw::Size size = drawn.size();
+    if (!samePoints(size.width, kept.size().width) || !samePoints(size.height, kept.size().height) ||
+        keptPixels(size.width) != kept.pixelsWide() || keptPixels(size.height) != kept.pixelsHigh())
+        return;
+    g._barcode_image = drawn.withSize(kept.size());
+}
+
 // Fills the object item by item; false when the record ended early or an item failed.
 bool readItems(SKTGraphic& g, const tw::PlistArray& record) {
     const auto& layout = Object_Record_Layout(g.kind());
@@ -91,6 +119,7 @@ std::unique_ptr<SKTGraphic> Create_Control_From_Array(const tw::PlistValue& reco
     }
     std::unique_ptr<SKTGraphic> g = New_Graphic_Of_Kind(*kind);
     const bool complete = readItems(*g, items);
+    const bool bound = g->data_source_type != 0;
     if (*kind == GraphicKind::Barcode) {
         // Identifiers of loaded barcodes never clash with those already on the label.
         ++context.barcodeCounter;
@@ -102,6 +131,8 @@ std::unique_ptr<SKTGraphic> Create_Control_From_Array(const tw::PlistValue& reco
         g->Set_Barcode_image_control_bounds();
         if (g->_barcode_image.isNull())
             rebuildBarcodePicture(*g, context);
+        else
+            preferPictureFromSettings(*g, bound, context);
     }
     return g;
 }
