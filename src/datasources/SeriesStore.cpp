@@ -108,8 +108,10 @@ struct CachedSeries {
 };
 
 constexpr int kCachedSeries = 16;
-// 16 files of this size at most: a few hundred megabytes of values in the worst case.
-constexpr off_t kCachedSeriesBytes = 16 * 1024 * 1024;
+// The files kept hold this many bytes together at most, so the values kept stay a small
+// multiple of one series at the bound, however many are bound.
+constexpr off_t kCachedSeriesBytes = 128 * 1024 * 1024;
+off_t cachedBytes = 0;
 std::mutex cacheMutex;
 QHash<QString, CachedSeries>& cache() {
     static QHash<QString, CachedSeries> entries;
@@ -171,13 +173,17 @@ SeriesRead Read_Series_Checked(const QString& folder, const QString& name) {
             }
         }
         read = Read_Series_File(path);
-        // Kept only when the file did not change while it was read, and only small files: the
-        // cache must not hold many times the bound.
+        // Kept only when the file did not change while it was read.
         if (read.failure.isEmpty() && before->size <= kCachedSeriesBytes && identityOf(path) == before) {
             const std::lock_guard<std::mutex> lock(cacheMutex);
-            if (cache().size() >= kCachedSeries)
+            if (cache().contains(path))
+                cachedBytes -= cache().value(path).identity.size;
+            if (cache().size() >= kCachedSeries || cachedBytes + before->size > kCachedSeriesBytes) {
                 cache().clear();
+                cachedBytes = 0;
+            }
             cache().insert(path, CachedSeries{*before, read.values});
+            cachedBytes += before->size;
         }
     } catch (const std::exception& failure) {
         read.values.reset();
