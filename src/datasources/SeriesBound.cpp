@@ -43,14 +43,18 @@ QString Series_Too_Large_Message(const QString& path) {
         .arg(path);
 }
 
+QString Series_Unreadable_Message(const QString& path) {
+    return QStringLiteral("The series file \"%1\" cannot be read.").arg(path);
+}
+
 QString Series_File_Bound_Failure(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return QStringLiteral("The series file \"%1\" cannot be read.").arg(path);
+        return Series_Unreadable_Message(path);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return QStringLiteral("The series file \"%1\" cannot be read.").arg(path);
+        return Series_Unreadable_Message(path);
     }
     if (status.st_size > kMaxSeriesFileBytes) {
         ::close(fd);
@@ -65,7 +69,7 @@ QString Series_File_Bound_Failure(const QString& path) {
             continue;
         if (got < 0) {
             ::close(fd);
-            return QStringLiteral("The series file \"%1\" cannot be read.").arg(path);
+            return Series_Unreadable_Message(path);
         }
         if (got == 0)
             break;

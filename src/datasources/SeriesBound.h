@@ -15,8 +15,9 @@ constexpr qsizetype kMaxSeriesValues = 1048576;
 // blank end, plus one), counted without decoding; stops counting past kMaxSeriesValues.
 qsizetype Series_Value_Count_Bound(const QByteArray& bytes);
 
-// The message for a series file over the bound.
+// The message for a series file over the bound, and for one that is there but cannot be read.
 QString Series_Too_Large_Message(const QString& path);
+QString Series_Unreadable_Message(const QString& path);
 // Empty when the regular file at `path` is within the bound; otherwise the message naming it
 // (also for a file that cannot be read). The file is read in pieces, never held whole, so a
 // restore can check a backup's file before it copies it.

@@ -131,10 +131,10 @@ SeriesRead Read_Series_File(const QString& path) {
             // Gone between the look and the open: no series, as the read rule says.
             if (!QFileInfo::exists(path))
                 return read;
-            read.failure = QStringLiteral("The series file \"%1\" cannot be read.").arg(path);
+            read.failure = Series_Unreadable_Message(path);
             return read;
         case tw::TextFileFailure::NotRegular:
-            read.failure = QStringLiteral("The series file \"%1\" cannot be read.").arg(path);
+            read.failure = Series_Unreadable_Message(path);
             return read;
         case tw::TextFileFailure::TooLarge:
             read.failure = Series_Too_Large_Message(path);
@@ -161,7 +161,7 @@ SeriesRead Read_Series_Checked(const QString& folder, const QString& name) {
         const std::optional<FileIdentity> before = identityOf(path);
         if (!before) {
             if (QFileInfo::exists(path))
-                read.failure = QStringLiteral("The series file \"%1\" cannot be read.").arg(path);
+                read.failure = Series_Unreadable_Message(path);
             return read;
         }
         {
