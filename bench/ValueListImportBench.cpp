@@ -1,6 +1,8 @@
 // 100,000 tab-separated lines imported At End into the value list through the real main window's
 // Import button and options window: the time to the list holding them, the peak memory, and the
-// longest stretch the GUI thread was busy while the worker ran.
+// longest stretch the GUI thread was busy while the worker ran. And a 240 MB file of 120 million
+// two-byte lines given to the same button: to be refused within seconds and a few hundred
+// megabytes (run it on its own, --benchmark_filter, for a peak of its own).
 #include "BenchSupport.h"
 
 #include "export/Import_From_Txt_File.h"
@@ -110,5 +112,37 @@ void BM_ImportHundredThousandLinesAtEnd(benchmark::State& state) {
     tw::setModalRunner(nullptr);
 }
 BENCHMARK(BM_ImportHundredThousandLinesAtEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportTwoByteLines240MB(benchmark::State& state) {
+    static Window* w = new Window;
+    QTemporaryDir dir;
+    auto chooser = std::make_shared<OneFile>();
+    chooser->path = dir.filePath(QStringLiteral("lines.txt"));
+    {
+        QFile file(chooser->path);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray block = QByteArray("a\n").repeated(1 << 20);
+        for (int i = 0; i < 120000000 / (1 << 20); ++i)
+            file.write(block);
+        file.write(block.left((120000000 % (1 << 20)) * 2));
+    }
+    tw::setFileChooser(chooser);
+    tw::setModalRunner(std::make_shared<AllPartsAtEnd>());
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->c->setListData_barcode({});
+        state.ResumeTiming();
+        w->c->barcode.import_list_btn->click();
+        while (!Wait_For_Progress_Jobs(0))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+    }
+    if (w->c->valueList().size() != 0)
+        state.SkipWithError("the file was not refused");
+    state.counters["peak_MiB"] = peakResidentMiB();
+    tw::setFileChooser(nullptr);
+    tw::setModalRunner(nullptr);
+}
+BENCHMARK(BM_ImportTwoByteLines240MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -77,15 +77,20 @@ void BatchWizard::On_Update() {
         return;
     }
     file.close();
+    Show_Create_Modeless(window);
+    const SeriesRead read = Read_Series_Checked(Data_Folder_Path, name);
+    Hide_Destroy_Modeless();
+    // A series over the bound is not opened as an empty list, which Save would write over it.
+    if (!read.failure.isEmpty()) {
+        Show_MessageBox(read.failure);
+        return;
+    }
     showValueScreen();
     batch_list_name->setText(name);
     update_list_name->setText(name);
     setListData_value({});
-    Show_Create_Modeless(window);
     // A file that is not UTF-8 opens as an empty list; blank values are dropped.
-    const QStringList values = Read_Series(Data_Folder_Path, name).value_or(QStringList{});
-    Hide_Destroy_Modeless();
-    Create_Value_List(values);
+    Create_Value_List(read.values.value_or(QStringList{}));
 }
 
 void BatchWizard::CreateSeries_Btn_Clicked() {

@@ -6,6 +6,7 @@
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 #include "progress/PleaseWait.h"
+#include "model/Alerts.h"
 #include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
 
@@ -177,12 +178,11 @@ void View_Data_Series::Load_Val_Thread(const QString& path) {
 void View_Data_Series::Load_file_Func(const QString& path) {
     Show_Create_Modeless();
     try {
-        // A missing or unreadable file shows no values.
-        QFile file(path);
-        std::optional<QStringList> values;
-        if (file.open(QIODevice::ReadOnly))
-            values = Series_Values_From_Bytes(file.readAll());
-        for (const QString& value : values.value_or(QStringList{}))
+        // A missing or undecodable file shows no values; one over the bound is named.
+        const SeriesRead read = Read_Series_File(path);
+        if (!read.failure.isEmpty())
+            Show_MessageBox(read.failure);
+        for (const QString& value : read.values.value_or(QStringList{}))
             Create_Avail_List(value);
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));

@@ -1,5 +1,6 @@
 #include "datasources/ImportValues.h"
 
+#include "datasources/SeriesBound.h"
 #include "model/FileHelpers.h"
 #include "model/StringHelpers.h"
 #include "platform/RtfText.h"
@@ -42,8 +43,10 @@ void take(ImportedValues& into, const QString& piece) {
 
 ImportedValues Text_Import_Values(const QString& text) {
     ImportedValues result;
-    for (const QString& line : Trim_Str(text).split(QLatin1Char('\n')))
-        take(result, line);
+    // Lines as views into the one text: a file of many short lines is not copied line by line.
+    const QString trimmed = Trim_Str(text);
+    for (const QStringView line : QStringView(trimmed).split(QLatin1Char('\n')))
+        take(result, line.toString());
     return result;
 }
 
@@ -52,6 +55,9 @@ QStringList Csv_Fields(const QString& text) {
     const QString all = Trim_Str(text);
     QString field;
     bool quoted = false;
+    // A quote opens a quoted field only as the field's first character; anywhere else it is
+    // part of the value, as spreadsheet programs read it.
+    bool atFieldStart = true;
     for (qsizetype i = 0; i < all.size(); ++i) {
         const QChar c = all.at(i);
         if (quoted) {
@@ -65,19 +71,24 @@ QStringList Csv_Fields(const QString& text) {
             } else {
                 field += c;
             }
-        } else if (c == QLatin1Char('"')) {
+        } else if (c == QLatin1Char('"') && atFieldStart) {
             quoted = true;
         } else if (c == QLatin1Char(',')) {
             fields << field;
             field.clear();
+            atFieldStart = true;
+            continue;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             fields << field;
             field.clear();
             if (c == QLatin1Char('\r') && i + 1 < all.size() && all.at(i + 1) == QLatin1Char('\n'))
                 ++i;
+            atFieldStart = true;
+            continue;
         } else {
             field += c;
         }
+        atFieldStart = false;
     }
     fields << field;
     return fields;
@@ -92,7 +103,7 @@ ImportedValues Csv_Import_Values(const QString& text) {
 
 ImportedValues Read_Import_File(const QString& path) {
     ImportedValues result;
-    const tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
+    tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
     switch (read.failure) {
     case tw::TextFileFailure::None:
         break;
@@ -100,24 +111,45 @@ ImportedValues Read_Import_File(const QString& path) {
         result.failure = QStringLiteral("Please select a valid file.");
         return result;
     case tw::TextFileFailure::TooLarge:
-        result.failure = tw::Text_File_Too_Large_Message();
+        result.failure = Import_Too_Large_Message();
         return result;
     case tw::TextFileFailure::NotRegular:
         result.failure = kImportCorruptFile;
         return result;
     }
     const QString kind = QFileInfo(path).suffix().toUpper();
-    const std::optional<QString> text =
-        kind == QLatin1String("RTF") ? tw::Rtf_Plain_Text(read.bytes) : tw::Decode_Text_Bytes(read.bytes);
+    const bool csv = kind == QLatin1String("CSV");
+    const bool rtf = kind == QLatin1String("RTF");
+    // More values than a series may hold are refused before the text is made: the text and its
+    // values would take many times the file's size.
+    if (!rtf && Import_Over_Value_Bound(read.bytes, csv)) {
+        result.failure = Import_Too_Large_Message();
+        return result;
+    }
+    std::optional<QString> text = rtf ? tw::Rtf_Plain_Text(read.bytes) : tw::Decode_Text_Bytes(read.bytes);
+    read.bytes = QByteArray();
+    if (text && rtf && Import_Over_Value_Bound(*text, csv)) {
+        result.failure = Import_Too_Large_Message();
+        return result;
+    }
     if (!text || Trim_Str(*text).isEmpty()) {
         result.failure = kImportCorruptFile;
         return result;
     }
-    result = kind == QLatin1String("CSV") ? Csv_Import_Values(*text) : Text_Import_Values(*text);
+    result = csv ? Csv_Import_Values(*text) : Text_Import_Values(*text);
+    if (result.values.size() > kMaxSeriesValues) {
+        result = ImportedValues();
+        result.failure = Import_Too_Large_Message();
+        return result;
+    }
     if (result.values.isEmpty())
         result.failure = kImportCorruptFile;
     return result;
 }
+
+namespace {
+const QString kPastedTooLarge = QStringLiteral("The text holds more than 1,048,576 lines and cannot be imported.");
+} // namespace
 
 ImportedValues Pasted_Import_Values(const QString& pasted, bool fileMode) {
     ImportedValues result;
@@ -126,18 +158,26 @@ ImportedValues Pasted_Import_Values(const QString& pasted, bool fileMode) {
         result.failure = QStringLiteral("Please enter some data.");
         return result;
     }
+    if (Import_Over_Value_Bound(text, false)) {
+        result.failure = kPastedTooLarge;
+        return result;
+    }
     // A paste from elsewhere may bring CR line ends: each is a line end here too.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (fileMode) {
             if (!line.isEmpty())
-                result.values << line;
+                result.values << line.toString();
         } else {
-            const QString value = Trim_Str(line);
+            const QString value = Trim_Str(line.toString());
             if (!value.isEmpty())
                 result.values << value;
         }
+    }
+    if (result.values.size() > kMaxSeriesValues) {
+        result.values.clear();
+        result.failure = kPastedTooLarge;
     }
     return result;
 }
@@ -154,11 +194,27 @@ ImportedValues Picture_Folder_Values(const QString& folder) {
         const QFileInfo info(path);
         if (!info.exists() || info.isDir() || !types.contains(info.suffix().toLower()))
             continue;
-        result.values << One_Line_Value(path, result.changed);
+        // A path with a line break cannot be one line of a series, and with the break changed
+        // it would name no file.
+        if (entry.contains(QLatin1Char('\n')) || entry.contains(QLatin1Char('\r'))) {
+            ++result.skipped;
+            continue;
+        }
+        if (result.values.size() >= kMaxSeriesValues) {
+            result.values.clear();
+            result.failure = Import_Too_Large_Message();
+            return result;
+        }
+        result.values << path;
     }
     if (result.values.isEmpty())
         result.failure = QStringLiteral("The selected folder does not contains any image with supported extension.");
     return result;
+}
+
+QString Import_Skipped_Pictures_Message(int skipped) {
+    return skipped == 1 ? QStringLiteral("1 picture was skipped: its name holds line breaks.")
+                        : QStringLiteral("%1 pictures were skipped: their names hold line breaks.").arg(skipped);
 }
 
 QString Import_Changed_Values_Message(int changed) {

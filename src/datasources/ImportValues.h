@@ -9,6 +9,7 @@
 struct ImportedValues {
     QStringList values;
     int changed = 0; // values whose line breaks became spaces
+    int skipped = 0; // pictures left out: their names hold line breaks
     QString failure; // the message when the source gave no text
 };
 
@@ -29,8 +30,8 @@ ImportedValues Csv_Import_Values(const QString& text);
 QStringList Csv_Fields(const QString& text);
 
 // A text, CSV or RTF file (its kind by its extension, any case) read, decoded and split into
-// values. `failure` holds the message when the file cannot be read, is no text, is too large or
-// gives no value.
+// values. `failure` holds the message when the file cannot be read, is no text, is too large
+// (by size, or by more lines or fields than a series may hold) or gives no value.
 ImportedValues Read_Import_File(const QString& path);
 
 // Pasted text trimmed and split at line feeds: in file mode every line of at least one
@@ -38,9 +39,11 @@ ImportedValues Read_Import_File(const QString& path);
 ImportedValues Pasted_Import_Values(const QString& pasted, bool fileMode);
 
 // The full paths of the pictures directly in `folder` (by Allowd_Image_fileTypes, any case;
-// folders and the files of subfolders are not taken), sorted by name.
+// folders and the files of subfolders are not taken), sorted by name. A picture whose name holds
+// a line feed or carriage return is left out and counted in `skipped`.
 ImportedValues Picture_Folder_Values(const QString& folder);
 
 // Messages of the imports.
 extern const QString kImportCorruptFile;
 QString Import_Changed_Values_Message(int changed);
+QString Import_Skipped_Pictures_Message(int skipped);

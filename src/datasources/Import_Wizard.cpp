@@ -362,8 +362,12 @@ void Import_Wizard::finishImport(const QString& name, const SeriesImportResult& 
         return Show_MessageBox(result.error);
     if (result.stopped)
         return;
-    if (!result.read.failure.isEmpty())
-        return Show_MessageBox(result.read.failure);
+    if (!result.read.failure.isEmpty()) {
+        Show_MessageBox(result.read.failure);
+        if (result.read.skipped > 0)
+            Show_MessageBox(Import_Skipped_Pictures_Message(result.read.skipped));
+        return;
+    }
     if (file_name_required == 1) {
         if (Series_File_Exists(Data_Folder_Path, name) &&
             !Show_YES_NO_MessageBox(QStringLiteral("Batch Processing Series already exists. Do you want to replace it?")))
@@ -384,6 +388,8 @@ void Import_Wizard::finishImport(const QString& name, const SeriesImportResult& 
         BatchWizard::defaultInstance().Fill_List();
     if (result.read.changed > 0)
         Show_MessageBox(Import_Changed_Values_Message(result.read.changed));
+    if (result.read.skipped > 0)
+        Show_MessageBox(Import_Skipped_Pictures_Message(result.read.skipped));
     endRun(1);
 }
 

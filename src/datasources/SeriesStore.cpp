@@ -1,11 +1,13 @@
 #include "datasources/SeriesStore.h"
 
+#include "datasources/SeriesBound.h"
 #include "datasources/SpreadsheetWriter.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
+#include "platform/TextFileReading.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,20 +18,42 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <sys/stat.h>
 
 std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes) {
-    // The default decoder drops a leading byte-order mark.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
+    // Each line is decoded on its own, straight into its value: the file's text is never held
+    // whole beside its values. A line feed is never part of a UTF-8 sequence, so the lines
+    // decode as the whole text would, and a sequence cut by a line feed is an error in both.
+    QByteArrayView all(bytes);
+    if (all.startsWith("\xEF\xBB\xBF"))
+        all = all.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringList values;
+    values.reserve(std::min(Series_Value_Count_Bound(bytes), kMaxSeriesValues));
+    for (qsizetype start = 0;;) {
+        const qsizetype feed = all.indexOf('\n', start);
+        const qsizetype end = feed < 0 ? all.size() : feed;
+        values << decoder.decode(all.sliced(start, end - start));
+        if (decoder.hasError())
+            return std::nullopt;
+        if (feed < 0)
+            break;
+        start = feed + 1;
+    }
     // Only the end is trimmed: a column whose top cells are empty keeps them, so every value
-    // stays on its record's row.
-    const QString kept = Trim_Str_End(text);
-    if (kept.isEmpty())
+    // stays on its record's row. The trim reaches back to the last line holding a character it
+    // keeps; from there on it works on those lines joined, as on the whole text.
+    qsizetype last = values.size() - 1;
+    while (last > 0 && std::all_of(values.at(last).cbegin(), values.at(last).cend(), Is_Trim_Character))
+        --last;
+    const QString tail = Trim_Str_End(values.mid(last).join(QLatin1Char('\n')));
+    values.erase(values.begin() + last, values.end());
+    if (last == 0 && tail.isEmpty())
         return QStringList{QString()};
-    return kept.split(QLatin1Char('\n'));
+    values << tail.split(QLatin1Char('\n'));
+    return values;
 }
 
 QByteArray Series_File_Bytes(const QStringList& values) {
@@ -84,6 +108,10 @@ struct CachedSeries {
 };
 
 constexpr int kCachedSeries = 16;
+// The files kept hold this many bytes together at most, so the values kept stay a small
+// multiple of one series at the bound, however many are bound.
+constexpr off_t kCachedSeriesBytes = 128 * 1024 * 1024;
+off_t cachedBytes = 0;
 std::mutex cacheMutex;
 QHash<QString, CachedSeries>& cache() {
     static QHash<QString, CachedSeries> entries;
@@ -92,36 +120,82 @@ QHash<QString, CachedSeries>& cache() {
 
 } // namespace
 
-std::optional<QStringList> Read_Series(const QString& folder, const QString& name) {
+SeriesRead Read_Series_File(const QString& path) {
+    SeriesRead read;
+    try {
+        tw::TextFileBytes file = tw::Read_Text_File_Bytes(path);
+        switch (file.failure) {
+        case tw::TextFileFailure::None:
+            break;
+        case tw::TextFileFailure::NotReadable:
+            // Gone between the look and the open: no series, as the read rule says.
+            if (!QFileInfo::exists(path))
+                return read;
+            read.failure = Series_Unreadable_Message(path);
+            return read;
+        case tw::TextFileFailure::NotRegular:
+            read.failure = Series_Unreadable_Message(path);
+            return read;
+        case tw::TextFileFailure::TooLarge:
+            read.failure = Series_Too_Large_Message(path);
+            return read;
+        }
+        if (Series_Value_Count_Bound(file.bytes) > kMaxSeriesValues) {
+            read.failure = Series_Too_Large_Message(path);
+            return read;
+        }
+        read.values = Series_Values_From_Bytes(file.bytes);
+    } catch (const std::bad_alloc&) {
+        read.values.reset();
+        read.failure = Series_Too_Large_Message(path);
+    }
+    return read;
+}
+
+SeriesRead Read_Series_Checked(const QString& folder, const QString& name) {
+    SeriesRead read;
     try {
         const QString path = Series_File_Path(folder, name);
         if (path.isEmpty())
-            return std::nullopt;
+            return read;
         const std::optional<FileIdentity> before = identityOf(path);
-        if (!before)
-            return std::nullopt;
+        if (!before) {
+            if (QFileInfo::exists(path))
+                read.failure = Series_Unreadable_Message(path);
+            return read;
+        }
         {
             const std::lock_guard<std::mutex> lock(cacheMutex);
             const auto found = cache().constFind(path);
-            if (found != cache().constEnd() && found->identity == *before)
-                return found->values;
+            if (found != cache().constEnd() && found->identity == *before) {
+                read.values = found->values;
+                return read;
+            }
         }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        std::optional<QStringList> values = Series_Values_From_Bytes(file.readAll());
+        read = Read_Series_File(path);
         // Kept only when the file did not change while it was read.
-        if (identityOf(path) == before) {
+        if (read.failure.isEmpty() && before->size <= kCachedSeriesBytes && identityOf(path) == before) {
             const std::lock_guard<std::mutex> lock(cacheMutex);
-            if (cache().size() >= kCachedSeries)
+            if (cache().contains(path))
+                cachedBytes -= cache().value(path).identity.size;
+            if (cache().size() >= kCachedSeries || cachedBytes + before->size > kCachedSeriesBytes) {
                 cache().clear();
-            cache().insert(path, CachedSeries{*before, values});
+                cachedBytes = 0;
+            }
+            cache().insert(path, CachedSeries{*before, read.values});
+            cachedBytes += before->size;
         }
-        return values;
     } catch (const std::exception& failure) {
-        Show_NSLog_Message(QString::fromUtf8(failure.what()));
-        return std::nullopt;
+        read.values.reset();
+        read.failure = QString::fromUtf8(failure.what());
     }
+    if (!read.failure.isEmpty())
+        Show_NSLog_Message(read.failure);
+    return read;
+}
+
+std::optional<QStringList> Read_Series(const QString& folder, const QString& name) {
+    return Read_Series_Checked(folder, name).values;
 }
 
 bool Write_Series(const QString& folder, const QString& name, const QStringList& values, QString* error) {

@@ -24,7 +24,18 @@ QByteArray Series_File_Bytes(const QStringList& values);
 // case, or the path the name makes when there is none yet (empty for a name with a slash).
 QString Series_File_Path(const QString& folder, const QString& name);
 bool Series_File_Exists(const QString& folder, const QString& name);
-// The values of the named series by the read rule; none for a missing or undecodable file.
+// A read of a series file: the values by the read rule (none for a missing or undecodable
+// file), and `failure`, the message naming the file, when a file is there but was not read: over
+// the series bound (SeriesBound.h), not a regular file, refused by the system or too large for
+// memory. Such a series is not "no series": callers that show series show the message.
+struct SeriesRead {
+    std::optional<QStringList> values;
+    QString failure;
+};
+SeriesRead Read_Series_File(const QString& path);
+// The named series' file read as above; a failure is also written to the log.
+SeriesRead Read_Series_Checked(const QString& folder, const QString& name);
+// The values alone, for callers whose neutral answer for a failure is no values.
 std::optional<QStringList> Read_Series(const QString& folder, const QString& name);
 // Replaces the series' content as a whole: written beside the file and renamed over it, so the
 // old content stays until the new one is complete. False (and `error`) when it failed.

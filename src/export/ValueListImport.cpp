@@ -1,6 +1,7 @@
 #include "export/ValueListImport.h"
 
 #include "datasources/ImportValues.h"
+#include "datasources/SeriesBound.h"
 #include "export/ValueList.h"
 #include "model/StringHelpers.h"
 #include "platform/RtfText.h"
@@ -139,7 +140,7 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
             }
             part(row, c) = text;
         }
-        row.value.truncate(kMaxTextListValue);
+        row.value = Left_At_Character_Boundary(row.value, kMaxTextListValue);
         writer.write(row);
     }
     return writer.finish();
@@ -148,9 +149,9 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
 ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& path,
                                      const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
     ValueListImport result;
-    const tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
+    tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
     if (read.failure == tw::TextFileFailure::TooLarge) {
-        result.failure = tw::Text_File_Too_Large_Message();
+        result.failure = Import_Too_Large_Message();
         return result;
     }
     if (read.failure != tw::TextFileFailure::None) {
@@ -158,11 +159,24 @@ ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
         return result;
     }
     const QString kind = QFileInfo(path).suffix().toUpper();
+    const bool csv = kind == QLatin1String("CSV");
     std::optional<QString> text;
+    // More rows than a series may hold values are refused before the text is made: the text and
+    // its rows would take many times the file's size.
     if (kind == QLatin1String("RTF")) {
         text = tw::Rtf_Plain_Text(read.bytes);
+        read.bytes = QByteArray();
+        if (text && Import_Over_Value_Bound(*text, csv)) {
+            result.failure = Import_Too_Large_Message();
+            return result;
+        }
     } else {
+        if (Import_Over_Value_Bound(read.bytes, csv)) {
+            result.failure = Import_Too_Large_Message();
+            return result;
+        }
         text = tw::Decode_Text_Bytes(read.bytes);
+        read.bytes = QByteArray();
         if (text)
             text = Trim_Str(*text);
     }
@@ -170,7 +184,7 @@ ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
         result.failure = kImportCorruptFile;
         return result;
     }
-    return Text_Into_Value_List(old, *text, kind == QLatin1String("CSV"), parts, atStart, stop);
+    return Text_Into_Value_List(old, *text, csv, parts, atStart, stop);
 }
 
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,

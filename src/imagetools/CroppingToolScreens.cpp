@@ -241,8 +241,10 @@ bool Cropping_Tool::Load_for_Next_Screen() {
         } else {
             ListData.clear();
             redrawList();
-            if (camera_list->currentIndex() >= 1)
-                Load_file_Func(camera_list->currentText());
+            if (camera_list->currentIndex() >= 1 && !Load_file_Func(camera_list->currentText())) {
+                Back_Btn_Clicked();
+                return false;
+            }
             if (ListData.isEmpty()) {
                 Back_Btn_Clicked();
                 Show_MessageBox(QStringLiteral("The selected series does not contains any image with supported extension."));
@@ -282,18 +284,23 @@ void Cropping_Tool::Back_Btn_Clicked() {
         current->Set_selector_show_or_not(false);
 }
 
-void Cropping_Tool::Load_file_Func(const QString& series) {
+bool Cropping_Tool::Load_file_Func(const QString& series) {
     try {
-        const std::optional<QStringList> lines = Read_Series(Data_Folder_Path, series);
-        if (!lines)
-            return;
-        for (const QString& line : *lines)
+        const SeriesRead read = Read_Series_Checked(Data_Folder_Path, series);
+        if (!read.failure.isEmpty()) {
+            Show_MessageBox(read.failure);
+            return false;
+        }
+        if (!read.values)
+            return true;
+        for (const QString& line : *read.values)
             if (isAcceptedPicture(QFileInfo(line)))
                 Create_List(line);
         redrawList();
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }
+    return true;
 }
 
 // ---- The picture -----------------------------------------------------------------------------

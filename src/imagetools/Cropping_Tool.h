@@ -119,7 +119,8 @@ class Cropping_Tool {
     void Back_Btn_Clicked();
     void Load_Image_File(const QString& path);
     MSSScaledImage::Ratio originalImageRatio() const;
-    void Load_file_Func(const QString& series);
+    // False, with the reason shown, when the series is there but cannot be read.
+    bool Load_file_Func(const QString& series);
     void Set_Default_Cropping_Option();
     void Update_Image_With_Settings();
     void Image_reset_Button();

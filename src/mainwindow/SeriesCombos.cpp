@@ -4,6 +4,7 @@
 
 #include "datasources/SeriesStore.h"
 #include "mainwindow/SettingControls.h"
+#include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 
@@ -39,9 +40,14 @@ void SKTWindowController::Fille_Data_Set_Values_In_Combo(QComboBox* combo, const
             }
             return;
         }
+        // A series that is there but cannot be read is no empty series: the user is told which
+        // file, and the combo keeps what it shows.
+        const SeriesRead read = Read_Series_Checked(Data_Folder_Path, name);
+        if (!read.failure.isEmpty())
+            return Show_MessageBox(read.failure);
         combo->setCurrentIndex(-1);
         combo->clear();
-        combo->addItems(Read_Series(Data_Folder_Path, name).value_or(QStringList{}));
+        combo->addItems(read.values.value_or(QStringList{}));
         if (combo->count() > 0)
             combo->setCurrentIndex(0);
     });

@@ -1,5 +1,7 @@
 #include "mainwindow/SizeFieldRules.h"
 
+#include "model/StringHelpers.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -34,11 +36,4 @@ QString Size_Field_Text(double value) {
     return QString::asprintf("%.2f", value);
 }
 
-QString Text_Value_Cut(const QString& text) {
-    if (text.size() <= kTextValueMaxLength)
-        return text;
-    qsizetype length = kTextValueMaxLength;
-    if (text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length);
-}
+QString Text_Value_Cut(const QString& text) { return Left_At_Character_Boundary(text, kTextValueMaxLength); }

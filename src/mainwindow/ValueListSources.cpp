@@ -7,6 +7,7 @@
 #include "datasources/SeriesStore.h"
 #include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"
+#include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
@@ -176,8 +177,14 @@ int SKTWindowController::Balance_Datasheet_Combo_Max_Count() {
             const Part p = partOf(*this, part);
             if (!ticked(p.box) || p.list->currentIndex() <= 0)
                 continue;
+            // A series over the bound or unreadable is named to the user and its values stay.
+            const SeriesRead read = Read_Series_Checked(Data_Folder_Path, p.list->currentText());
+            if (!read.failure.isEmpty()) {
+                Show_MessageBox(read.failure);
+                continue;
+            }
             qualifying.append(part);
-            lists[part] = Read_Series(Data_Folder_Path, p.list->currentText()).value_or(QStringList{});
+            lists[part] = read.values.value_or(QStringList{});
         }
         longest = Balance_Series_Lists({&lists[0], &lists[1], &lists[2]});
         for (int part : qualifying) {

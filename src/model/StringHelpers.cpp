@@ -1,5 +1,6 @@
 #include "model/StringHelpers.h"
 
+#include <algorithm>
 #include <functional>
 
 const QString kReservedFileNameCharacters = QStringLiteral("/\\?%*|\"<>");
@@ -40,6 +41,16 @@ QString Trim_Str_End(const QString& s) {
         return text.left(end);
     };
     return endTrimmed(endTrimmed(s, isWhitespaceOrNewline), isControl);
+}
+
+bool Is_Trim_Character(QChar c) { return isWhitespaceOrNewline(c) || isControl(c); }
+
+QString Left_At_Character_Boundary(const QString& s, qsizetype length) {
+    if (length >= s.size())
+        return s;
+    if (length > 0 && s.at(length - 1).isHighSurrogate())
+        --length;
+    return s.left(std::max<qsizetype>(length, 0));
 }
 
 QString Replace_Char_For_Valid(const QString& s) {

@@ -7,6 +7,10 @@
 QString Trim_Str(const QString& s);
 // Trim_Str's rule at the end of the text only; the start stays as it is.
 QString Trim_Str_End(const QString& s);
+// True for a character Trim_Str may remove (white space, line ends, control and format characters).
+bool Is_Trim_Character(QChar c);
+// The first `length` code units of `s`, one fewer when the cut would split a surrogate pair.
+QString Left_At_Character_Boundary(const QString& s, qsizetype length);
 QString Replace_Char_For_Valid(const QString& s);
 QString Replace_Char_For_valid(const QString& s);
 QString Replace_char_in_string(const QString& s, const QString& find, const QString& repl);

@@ -92,6 +92,23 @@ std::optional<QString> decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+// Line feeds, carriage returns and their pairs, each one break, and commas when asked for, in the
+// `units` code units `unitAt` answers; stops past `limit`.
+template <typename UnitAt>
+qsizetype countBreaks(qsizetype units, bool commas, qsizetype limit, UnitAt unitAt) {
+    qsizetype breaks = 0;
+    bool afterCr = false;
+    for (qsizetype n = 0; n < units && breaks <= limit; ++n) {
+        const char32_t u = unitAt(n);
+        if (u == '\n')
+            breaks += afterCr ? 0 : 1;
+        else if (u == '\r' || (commas && u == ','))
+            ++breaks;
+        afterCr = u == '\r';
+    }
+    return breaks;
+}
+
 std::optional<QString> checked(std::optional<QString> text) {
     if (text && !looksLikeText(*text))
         return std::nullopt;
@@ -171,6 +188,42 @@ std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes) {
         if (bytes.size() % 2 == 0)
             return checked(decodeStrictly(*utf16, all));
     return checked(decodeWindows1252(bytes));
+}
+
+qsizetype Count_Text_Breaks(const QByteArray& bytes, bool commas, qsizetype limit) {
+    // The code units of the encoding Decode_Text_Bytes picks: ASCII bytes stand for themselves
+    // in UTF-8 and Windows-1252, so only the wide encodings need their unit width.
+    qsizetype start = 0;
+    int width = 1;
+    bool bigEndian = false;
+    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}) || startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF})) {
+        width = 4;
+        bigEndian = bytes.at(0) == 0;
+        start = 4;
+    } else if (startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF})) {
+        width = 2;
+        bigEndian = static_cast<unsigned char>(bytes.at(0)) == 0xFE;
+        start = 2;
+    } else if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
+        start = 3;
+    } else if (bytes.contains('\0') && bytes.size() % 2 == 0) {
+        if (const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes)) {
+            width = 2;
+            bigEndian = *utf16 == QStringConverter::Utf16BE;
+        }
+    }
+    const qsizetype units = (bytes.size() - start) / width;
+    return countBreaks(units, commas, limit, [&](qsizetype n) {
+        const qsizetype i = start + n * width;
+        char32_t u = 0;
+        for (int b = 0; b < width; ++b)
+            u = (u << 8) | static_cast<unsigned char>(bytes.at(i + (bigEndian ? b : width - 1 - b)));
+        return u;
+    });
+}
+
+qsizetype Count_Text_Breaks(QStringView text, bool commas, qsizetype limit) {
+    return countBreaks(text.size(), commas, limit, [&](qsizetype n) { return char32_t(text.at(n).unicode()); });
 }
 
 } // namespace tw

@@ -6,6 +6,7 @@
 // Widget-free; any thread.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace tw {
@@ -35,5 +36,13 @@ QString Text_File_Too_Large_Message();
 // The text of the bytes by the rule above; none for bytes that are no text (a NUL or another
 // control character a text does not hold, or a byte Windows-1252 leaves undefined).
 std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes);
+
+// The breaks of the text those bytes decode to, counted without decoding them: a line feed, a
+// carriage return or the pair of both is one break, and with `commas` each comma is one too.
+// Counting stops at the first break past `limit`, so a caller can refuse a file before it pays
+// for its text.
+qsizetype Count_Text_Breaks(const QByteArray& bytes, bool commas, qsizetype limit);
+// The same for a text already made.
+qsizetype Count_Text_Breaks(QStringView text, bool commas, qsizetype limit);
 
 } // namespace tw

@@ -1,5 +1,6 @@
 // The values an import takes from text, CSV and pasted text and from a picture folder.
 #include "datasources/ImportValues.h"
+#include "datasources/SeriesBound.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,10 @@ TEST(ImportValues, CsvAsItsWritersWriteIt) {
         {"a doubled quote", "\"say \"\"hi\"\"\",b", list({"say \"hi\"", "b"}), 0},
         {"a quoted line break", "\"two\nlines\",z", list({"two lines", "z"}), 1},
         {"empty fields give nothing", "a,,b,\n,", list({"a", "b"}), 0},
+        // A quote quotes a field only as its first character; elsewhere it is part of the value.
+        {"a quote inside a field", "ab\"c,d\"e,f", list({"ab\"c", "d\"e", "f"}), 0},
+        {"quotes inside a field stay", "ab\"c\"d,x\"\"y", list({"ab\"c\"d", "x\"\"y"}), 0},
+        {"a field quoted after a break", "a\n\"b,c\"", list({"a", "b,c"}), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,13 +111,38 @@ TEST(ImportValues, PictureFolderTakesItsOwnPicturesOnly) {
     for (const char* name : {"photo.JPG", "b.png", "notes.txt", "sub/inner.png", "line\nbreak.gif"})
         writeFile(folder.filePath(QString::fromUtf8(name)), "x");
     const ImportedValues got = Picture_Folder_Values(dir.path());
-    EXPECT_EQ(got.values, (QStringList{folder.filePath(QStringLiteral("b.png")),
-                                       folder.filePath(QStringLiteral("line break.gif")),
-                                       folder.filePath(QStringLiteral("photo.JPG"))}));
-    EXPECT_EQ(got.changed, 1);
+    // A name with a line break cannot be a line of a series: it is skipped and counted.
+    EXPECT_EQ(got.values, (QStringList{folder.filePath(QStringLiteral("b.png")), folder.filePath(QStringLiteral("photo.JPG"))}));
+    EXPECT_EQ(got.changed, 0);
+    EXPECT_EQ(got.skipped, 1);
 
     QTemporaryDir empty;
     writeFile(QDir(empty.path()).filePath(QStringLiteral("readme.txt")), "x");
     EXPECT_EQ(Picture_Folder_Values(empty.path()).failure,
               QStringLiteral("The selected folder does not contains any image with supported extension."));
+}
+
+TEST(ImportValues, SourcesWithMoreValuesThanASeriesHoldsAreRefused) {
+    QTemporaryDir dir;
+    const auto at = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+    QByteArray full;
+    for (qsizetype i = 0; i < kMaxSeriesValues; ++i)
+        full += "a\n";
+    // As many values as a series holds are taken; one more is refused, in every encoding and as
+    // CSV fields on one line.
+    writeFile(at("full.txt"), full);
+    EXPECT_EQ(Read_Import_File(at("full.txt")).values.size(), kMaxSeriesValues);
+    const QByteArray over = full + "a\n";
+    const QString wide = QString::fromLatin1(over);
+    writeFile(at("over.txt"), over);
+    writeFile(at("over16.txt"), "\xff\xfe" + QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2));
+    writeFile(at("over.csv"), QByteArray(over).replace('\n', ','));
+    writeFile(at("over.rtf"), "{\\rtf1 " + QByteArray(over).replace("\n", "\\par ") + "}");
+    for (const char* name : {"over.txt", "over16.txt", "over.csv", "over.rtf"}) {
+        SCOPED_TRACE(name);
+        const ImportedValues got = Read_Import_File(at(name));
+        EXPECT_TRUE(got.values.isEmpty());
+        EXPECT_EQ(got.failure, Import_Too_Large_Message());
+    }
+    EXPECT_FALSE(Pasted_Import_Values(wide, true).failure.isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "datasources/Import_Excel.h"
 #include "datasources/Import_Excel_DataSheet.h"
 #include "datasources/Import_Wizard.h"
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
 #include "model/Globals.h"
 #include "progress/ProgressRunner.h"
@@ -163,6 +164,50 @@ TEST_F(SeriesImport, RefusalsLeaveTheWizardOpenAndTheSeriesAsItWas) {
                            QStringLiteral("Batch Processing Series already exists. Do you want to replace it?")}));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Kept.txt")});
     EXPECT_EQ(seriesBytes(QStringLiteral("Kept.txt")), kept);
+}
+
+TEST_F(SeriesImport, QuotesInsideACsvFieldStayInTheValue) {
+    // Only a quote that opens a field quotes it: the comma after ab"c still ends that field.
+    const QString csv = file("quotes.csv", "ab\"c,d\"e,f\r\nab\"c\"d,x\"\"y\r\n");
+    EXPECT_TRUE(runWizard(ImportWizardCaller::MainWindow,
+                          [&](Import_Wizard&, QDialog&) { textImport(csv, QStringLiteral("Quotes")); }));
+    EXPECT_EQ(seriesBytes(QStringLiteral("Quotes.txt")), QByteArray("ab\"c\nd\"e\nf\nab\"c\"d\nx\"\"y\n"));
+}
+
+TEST_F(SeriesImport, PicturesWithLineBreaksInTheirNamesAreSkippedAndCounted) {
+    QTemporaryDir pictures;
+    const QDir at(pictures.path());
+    for (const char* name : {"a.png", "two\nlines.png", "carriage\rreturn.jpg"})
+        writeFile(at.filePath(QString::fromUtf8(name)), "x");
+    EXPECT_TRUE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        w.Image_RD->click();
+        w.Image_path->setText(pictures.path());
+        w.Image_file_name->setText(QStringLiteral("Shots"));
+        w.ok_btn->click();
+    }));
+    EXPECT_EQ(seriesBytes(QStringLiteral("Shots.txt")), (at.filePath(QStringLiteral("a.png")) + QLatin1Char('\n')).toUtf8());
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("2 pictures were skipped: their names hold line breaks.")});
+}
+
+TEST_F(SeriesImport, FilesWithMoreValuesThanASeriesHoldsAreRefused) {
+    // Two-byte lines, one more than a series may hold; and as many fields on one CSV line.
+    QByteArray lines;
+    for (qsizetype i = 0; i <= kMaxSeriesValues; ++i)
+        lines += "a\n";
+    QByteArray fields = lines;
+    fields.replace('\n', ',');
+    const QString txt = file("lines.txt", lines);
+    const QString csv = file("fields.csv", fields);
+    EXPECT_FALSE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        textImport(txt, QStringLiteral("Lines"));
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        textImport(csv, QStringLiteral("Fields"));
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_EQ(w.window->result(), 0);
+        w.cancel_btn->click();
+    }));
+    EXPECT_EQ(alerts->messages(), (QStringList{Import_Too_Large_Message(), Import_Too_Large_Message()}));
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 TEST_F(SeriesImport, StoppedImportWritesNothing) {

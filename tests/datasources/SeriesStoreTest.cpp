@@ -1,4 +1,5 @@
 // The series files: listing, lookup, the one read rule and the one writer.
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
 #include "model/Globals.h"
 #include "support/ScriptedAlerts.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 #include <ostream>
 
 // Readable failures.
@@ -100,6 +102,11 @@ TEST(SeriesStore, ReadRule) {
         {"trailing empty lines and blanks go", "a\nb \n\n  \n", QStringList{QStringLiteral("a"), QStringLiteral("b")}},
         {"pieces are not trimmed", " a \n b", QStringList{QStringLiteral(" a "), QStringLiteral(" b")}},
         {"invalid UTF-8 has no values", "ok\n\xFF\xFE\x80\n", std::nullopt},
+        {"a sequence cut by a line feed is invalid", "\xC3\n\xA9\n", std::nullopt},
+        {"only the first byte-order mark is dropped", "\xEF\xBB\xBF\xEF\xBB\xBFx", QStringList{QStringLiteral("\uFEFFx")}},
+        // The end trim works across lines as on the whole text: blanks first, then controls.
+        {"a control after a blank line", "a \n\x01", QStringList{QStringLiteral("a ")}},
+        {"only blanks and controls", "\n \x01\n", QStringList{QString(), QStringLiteral(" ")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Series_Values_From_Bytes(c.bytes), c.values) << c.what;
@@ -144,4 +151,36 @@ TEST(SeriesStore, PathCheckAnswersYesForAnInvalidPath) {
     for (const QString& path : {QString(), QStringLiteral("   "), folder.filePath(QStringLiteral("none.xlsx"))})
         EXPECT_TRUE(Check_And_Validate_File_Path(path)) << path;
     EXPECT_EQ(alerts->messages(), QStringList(3, QStringLiteral("Please select valid file path.")));
+}
+
+TEST(SeriesStore, FilesOverTheBoundAreRefusedByName) {
+    QTemporaryDir folder;
+    const auto at = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    QByteArray full;
+    for (qsizetype i = 0; i < kMaxSeriesValues; ++i)
+        full += "v\n";
+    writeBytes(at("Full.txt"), full + "\n \n");
+    writeBytes(at("Lines.txt"), full + "v\n");
+    {
+        // Sparse: over the size bound without taking the disk.
+        QFile big(at("Big.txt"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(kMaxSeriesFileBytes + 1));
+    }
+    const SeriesRead within = Read_Series_Checked(folder.path(), QStringLiteral("Full"));
+    EXPECT_TRUE(within.failure.isEmpty());
+    ASSERT_TRUE(within.values);
+    EXPECT_EQ(within.values->size(), kMaxSeriesValues);
+    EXPECT_EQ(Series_File_Bound_Failure(at("Full.txt")), QString());
+    for (const char* name : {"Lines", "Big"}) {
+        SCOPED_TRACE(name);
+        const QString path = at((std::string(name) + ".txt").c_str());
+        const SeriesRead read = Read_Series_Checked(folder.path(), QString::fromLatin1(name));
+        // Not "no series": the message names the file.
+        EXPECT_FALSE(read.values);
+        EXPECT_EQ(read.failure, Series_Too_Large_Message(path));
+        EXPECT_TRUE(read.failure.contains(path));
+        EXPECT_EQ(Series_File_Bound_Failure(path), Series_Too_Large_Message(path));
+    }
+    EXPECT_EQ(Read_Series_Checked(folder.path(), QStringLiteral("Missing")).failure, QString());
 }

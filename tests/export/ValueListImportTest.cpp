@@ -3,6 +3,8 @@
 // values and the encodings.
 #include "export/ValueListImport.h"
 
+#include "datasources/SeriesBound.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,6 +92,9 @@ TEST(ValueListTextImport, LinesAndFields) {
     const QString long1500(1500, QLatin1Char('x'));
     EXPECT_EQ(Text_Into_Value_List({}, long1500, false, kValue, false).rows.front().value.size(), 1000);
     EXPECT_EQ(Text_Into_Value_List({}, long1500, true, kValue, false).rows.front().value.size(), 1500);
+    // The cut never splits a surrogate pair: 999 letters and an emoji keep the letters alone.
+    const QString emoji = QString(999, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("tail");
+    EXPECT_EQ(Text_Into_Value_List({}, emoji, false, kValue, false).rows.front().value, QString(999, QLatin1Char('x')));
     // A CRLF blank line holds a carriage return and makes a row; an empty line does not.
     EXPECT_EQ(valuesOf(Text_Into_Value_List({}, QStringLiteral("a\r\n\r\nb\n\nc"), false, kValue, false).rows),
               (QStringList{"a", E, "b", "c"}));
@@ -156,4 +161,25 @@ TEST(ValueListSheetImport, RowsInSheetOrder) {
     EXPECT_EQ(valuesOf(Sheet_Into_Value_List({}, refused, false, valueOnly, false).rows), (QStringList{"a", E, "b"}));
     // Only a heading row: nothing added, the message.
     EXPECT_FALSE(Sheet_Into_Value_List(rowsOf(1), {{"Code"}}, true, valueOnly, false).success);
+}
+
+TEST(ValueListTextImport, FilesByTheCsvQuoteRuleAndTheBound) {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    // A quote inside a field is part of it and does not join it to the next.
+    EXPECT_EQ(valuesOf(File_Into_Value_List({}, write("q.csv", "ab\"c,d\"e,f\n"), kValue, false).rows),
+              (QStringList{"ab\"c", "d\"e", "f"}));
+    // More lines than a series may hold values are refused before a row is made.
+    QByteArray lines;
+    for (qsizetype i = 0; i <= kMaxSeriesValues; ++i)
+        lines += "a\n";
+    const ValueListImport over = File_Into_Value_List(rowsOf(2), write("over.txt", lines), kValue, false);
+    EXPECT_FALSE(over.success);
+    EXPECT_EQ(over.failure, Import_Too_Large_Message());
 }

@@ -7,6 +7,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
 #include "imagetools/Cropping_Tool.h"
 #include "imagetools/ImageToolWindows.h"
@@ -17,10 +18,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -131,6 +134,30 @@ TEST_F(CropToolWindowTest, ANewSeriesFromCropAllIsOfferedByTheMainWindow) {
               (QStringList{path(QStringLiteral("out/p.JPG")), path(QStringLiteral("out/q_1.JPG")),
                            path(QStringLiteral("out/r_2.JPG"))}));
     EXPECT_GE(c->settings().val_combo_list->findText(QStringLiteral("Shelf (1)")), 1);
+}
+
+TEST_F(CropToolWindowTest, ASeriesOverTheBoundIsNamedNotTakenForOneWithoutPictures) {
+    QByteArray lines = picture(QStringLiteral("p.png"), 20, 20).toUtf8() + '\n';
+    for (qsizetype i = 0; i < kMaxSeriesValues; ++i)
+        lines += "x\n";
+    const QString huge = Series_File_Path(Data_Folder_Path, QStringLiteral("Huge"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    }
+    onTool([&](Cropping_Tool& t, QDialog&) {
+        t.input_option_matrix->row(2)->click();
+        t.camera_list->setCurrentIndex(t.camera_list->findText(QStringLiteral("Huge")));
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.Next_Btn->click();
+        // Still on the first screen, with nothing listed.
+        EXPECT_TRUE(t.Next_Btn->isEnabled());
+        EXPECT_EQ(t.ColList->rowCount(), 0);
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    EXPECT_EQ(alerts->messages(), QStringList{Series_Too_Large_Message(huge)});
 }
 
 TEST_F(CropToolWindowTest, TheDirectOpeningsAnswerTheNewFileAndSeries) {

@@ -10,6 +10,8 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/RecordJob.h"
+#include "datasources/SeriesBound.h"
+#include "datasources/SeriesStore.h"
 #include "export/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/SKTBarcode.h"
@@ -133,6 +135,26 @@ TEST_F(SeriesWindow, ValueCombosOfAMissingSeries) {
         c->Fille_Data_Set_Values_In_Combo(combo, QStringLiteral("Gone"));
     EXPECT_EQ(values->count(), 0); // the barcode mode's value list empties
     EXPECT_EQ(other->count(), 3);  // any other keeps its items
+}
+
+TEST_F(SeriesWindow, AValueComboOfASeriesOverTheBoundNamesTheFileAndKeepsItsItems) {
+    writeSeries(QStringLiteral("Codes"), 3, QStringLiteral("c"));
+    QByteArray lines;
+    for (qsizetype i = 0; i <= kMaxSeriesValues; ++i)
+        lines += "v\n";
+    const QString huge = Series_File_Path(Data_Folder_Path, QStringLiteral("Huge"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    }
+    QComboBox* values = c->settings().val_combo_value;
+    c->Fille_Data_Set_Values_In_Combo(values, QStringLiteral("Codes"));
+    ScopedScriptedAlerts alerts;
+    c->Fille_Data_Set_Values_In_Combo(values, QStringLiteral("Huge"));
+    // Not an empty series: the user is told which file, and the list keeps what it showed.
+    EXPECT_EQ(alerts->messages(), QStringList{Series_Too_Large_Message(huge)});
+    EXPECT_EQ(items(values), (QStringList{"c1", "c2", "c3"}));
 }
 
 TEST_F(SeriesWindow, RefreshAllTouchesTheSideChooserOnlyForSeries) {

@@ -1,0 +1,33 @@
+#pragma once
+// The one bound of a series, shared by every path that reads, imports or restores one: a file of
+// at most 256 MB holding at most 1,048,576 values (the rows a worksheet can hold, so a full sheet
+// still makes a series). A larger file is refused whole with a message naming it; it is never
+// read part-way, and never taken for a series that is not there. Widget-free; any thread.
+#include "platform/TextFileReading.h"
+
+#include <QByteArray>
+#include <QString>
+
+constexpr qint64 kMaxSeriesFileBytes = tw::kMaxTextFileBytes;
+constexpr qsizetype kMaxSeriesValues = 1048576;
+
+// The number of values the read rule makes of a series file's bytes (line feeds before the
+// blank end, plus one), counted without decoding; stops counting past kMaxSeriesValues.
+qsizetype Series_Value_Count_Bound(const QByteArray& bytes);
+
+// The message for a series file over the bound, and for one that is there but cannot be read.
+QString Series_Too_Large_Message(const QString& path);
+QString Series_Unreadable_Message(const QString& path);
+// Empty when the regular file at `path` is within the bound; otherwise the message naming it
+// (also for a file that cannot be read). The file is read in pieces, never held whole, so a
+// restore can check a backup's file before it copies it.
+QString Series_File_Bound_Failure(const QString& path);
+
+// The message of an import whose file is over the bound, by size or by the values it holds.
+QString Import_Too_Large_Message();
+// True when the text of an import's file holds more line breaks (and, for CSV, commas) than a
+// series may hold values, counted on the bytes before any text is made of them. The import
+// still counts the values it makes against kMaxSeriesValues.
+bool Import_Over_Value_Bound(const QByteArray& bytes, bool csv);
+// The same for a text already made (an RTF document's plain text).
+bool Import_Over_Value_Bound(const QString& text, bool csv);
