@@ -3,11 +3,13 @@
 #include "datasources/SeriesFileCopy.h"
 #include "datasources/SeriesStore.h"
 #include "model/FileHelpers.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 const QString Backup_Folder_name = QStringLiteral("Zelk_Barcode_Backup");
 
@@ -27,8 +29,17 @@ int Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolde
         return -1;
     int failed = 0;
     int passedOver = 0;
+    // The folder is read once: finding each series' file by name, ignoring case, would read the
+    // whole folder again for every file whose name is not spelt as it is looked up.
+    const QDir folder(seriesFolder);
+    QHash<QString, QString> files;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+        files.insert(entry.toCaseFolded(), entry);
     for (const QString& name : Get_datasheet_File_Name_Array(seriesFolder)) {
-        const QString source = Series_File_Path(seriesFolder, name);
+        const QString fileName = name + QLatin1Char('.') + batch_file_EXT;
+        // The name as spelt wins over another spelling of it.
+        const QString source = folder.filePath(
+            QFileInfo::exists(folder.filePath(fileName)) ? fileName : files.value(fileName.toCaseFolded(), fileName));
         switch (Copy_Regular_File(source, QDir(backupFolder).filePath(QFileInfo(source).fileName()))) {
         case SeriesCopy::Copied:
             break;
