@@ -52,8 +52,8 @@ void BM_ImportDesignTable10001(benchmark::State& state) {
         const long before = statusKiB("VmRSS:");
         std::ofstream("/proc/self/clear_refs") << "5";
         state.ResumeTiming();
-        const QList<int> sheets = Open_Workbook_Sheets(path);
-        QList<QStringList> rows = Read_Sheet_Rows(sheets.value(0, 1));
+        const QList<WorkbookSheet> sheets = Open_Workbook_Sheets(path);
+        QList<QStringList> rows = Read_Sheet_Rows(sheets.isEmpty() ? 1 : sheets.front().key);
         const int taken = std::min(int(rows.size()), MAX_EXCEL_ROWS);
         QList<QStringList> cells;
         cells.reserve(taken);

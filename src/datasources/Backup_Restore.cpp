@@ -2,12 +2,16 @@
 
 #include "datasources/DataTableView.h"
 #include "datasources/SeriesBackup.h"
+#include "datasources/SeriesRestore.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 #include "platform/FileChooser.h"
+#include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -68,7 +72,26 @@ QString failureText(int failed) {
                        : QStringLiteral("%1 series could not be copied.").arg(failed);
 }
 
+// The message with a note of the entries passed over, when there were any.
+QString withSkipped(const QString& message, int skipped) {
+    if (skipped <= 0)
+        return message;
+    return message + QStringLiteral("\n\n") +
+           (skipped == 1 ? QStringLiteral("1 entry was passed over: it is not a regular file.")
+                         : QStringLiteral("%1 entries were passed over: they are not regular files.").arg(skipped));
+}
+
 } // namespace
+
+// A restore on its way through the progress job: the steps, and how far they came.
+struct RestoreRun {
+    RestoreRun(const QString& backup, Series_Restore::Mode mode) : restore(backup, Data_Folder_Path, mode) {}
+    Series_Restore restore;
+    bool replacing = false;
+    bool reachedCommit = false;
+    bool placed = false;
+    QString failure;
+};
 
 Backup_Restore& Backup_Restore::defaultInstance() {
     static Backup_Restore* made = new Backup_Restore;
@@ -138,6 +161,7 @@ Backup_Restore::Backup_Restore() {
     QObject::connect(Restore_Browse, &QPushButton::clicked, window, [this] { Browse_restore_Path_Click(); });
     QObject::connect(OK_btn, &QPushButton::clicked, window, [this] { OK_Click(); });
     QObject::connect(Cancel_btn, &QPushButton::clicked, window, [this] { Cancel_Click(); });
+    progress_ = std::make_unique<ProgressOwner>(window, counters_, progressTextOfDone);
 }
 
 int Backup_Restore::Open_Backup_Restore_Wnd() {
@@ -208,6 +232,8 @@ void Backup_Restore::Browse_restore_Path_Click() {
 }
 
 void Backup_Restore::OK_Click() {
+    if (restoring_)
+        return;
     try {
         if (Backup_Radio->isChecked())
             backUp();
@@ -228,13 +254,14 @@ void Backup_Restore::backUp() {
         !Show_YES_NO_MessageBox(QStringLiteral(
             "Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?")))
         return;
-    const int failed = Backup_Series_Folder(Data_Folder_Path, path);
+    int skipped = 0;
+    const int failed = Backup_Series_Folder(Data_Folder_Path, path, &skipped);
     if (failed < 0)
         Show_MessageBox(QStringLiteral("The backup folder could not be made."));
     else if (failed > 0)
-        Show_MessageBox(failureText(failed));
+        Show_MessageBox(withSkipped(failureText(failed), skipped));
     else
-        Show_MessageBox(QStringLiteral("Backup has been saved successfully."));
+        Show_MessageBox(withSkipped(QStringLiteral("Backup has been saved successfully."), skipped));
     finish(Action::Backup);
 }
 
@@ -245,28 +272,61 @@ void Backup_Restore::restore() {
     const QString source = Restore_Source_For(path, Data_Folder_Path);
     if (source.isEmpty())
         return Show_MessageBox(kChooseRestoreFolder);
-    int failed = 0;
-    if (Restore_Replace_Radio->isChecked()) {
-        if (!Show_YES_NO_MessageBox(
-                QStringLiteral("Are you sure, you want to replace the existing data with the selected data Backup?")))
-            return;
-        failed = Restore_Series_Replacing(source, Data_Folder_Path);
-        if (failed != 0) {
-            Show_MessageBox(failed < 0 ? QStringLiteral("The series folder could not be replaced; it was left as it was.")
-                                       : failureText(failed) + QStringLiteral(" The series were left as they were."));
-            return finish(Action::Restore);
+    const bool replacing = Restore_Replace_Radio->isChecked();
+    if (!Show_YES_NO_MessageBox(
+            replacing ? QStringLiteral("Are you sure, you want to replace the existing data with the selected data Backup?")
+                      : QStringLiteral("Are you sure, you want to append the selected data Backup with the existing data?")))
+        return;
+    auto run = std::make_shared<RestoreRun>(source, replacing ? Series_Restore::Mode::Replace : Series_Restore::Mode::Append);
+    run->replacing = replacing;
+    if (!run->restore.Begin())
+        return Show_MessageBox(QStringLiteral("The backup could not be restored; the series were left as they were."));
+
+    // The copies go to a folder of their own while the panel counts them; Stop before the last
+    // step leaves the series folder as it was, and only the last step changes it.
+    const int entries = run->restore.Count();
+    restoring_ = true;
+    ProgressJob job;
+    job.total = entries + 1;
+    job.item = [run, entries](int index) {
+        try {
+            if (index < entries) {
+                run->restore.Copy_Entry(index);
+            } else {
+                run->reachedCommit = true;
+                run->placed = run->restore.Commit();
+            }
+        } catch (const std::exception& failure) {
+            run->failure = QString::fromUtf8(failure.what());
+            Stop_Processing_Now = 1;
         }
-    } else {
-        if (!Show_YES_NO_MessageBox(
-                QStringLiteral("Are you sure, you want to append the selected data Backup with the existing data?")))
-            return;
-        failed = Restore_Series_Appending(source, Data_Folder_Path);
-        if (failed != 0) {
-            Show_MessageBox(failureText(failed));
-            return finish(Action::Restore);
-        }
-    }
-    Show_MessageBox(QStringLiteral("Data has been restored successfully."));
+    };
+    job.finished = [this, run](const ProgressOutcome&) {
+        if (!run->reachedCommit)
+            run->restore.Abandon();
+        tw::runOnGuiThreadAndWait([this, run] {
+            restoring_ = false;
+            endRestore(*run);
+        });
+    };
+    Start_Progress_Job(*progress_, std::move(job));
+}
+
+void Backup_Restore::endRestore(const RestoreRun& run) {
+    const int failed = run.restore.failed();
+    const int skipped = run.restore.skipped();
+    if (!run.failure.isEmpty() && !run.reachedCommit)
+        return Show_MessageBox(run.failure + QStringLiteral(" The series were left as they were."));
+    if (!run.reachedCommit)
+        return Show_MessageBox(QStringLiteral("The restore was stopped; the series were left as they were."));
+    if (!run.placed)
+        Show_MessageBox(QStringLiteral("The series folder could not be replaced; it was left as it was."));
+    else if (failed > 0 && run.replacing)
+        Show_MessageBox(withSkipped(failureText(failed) + QStringLiteral(" The series were left as they were."), skipped));
+    else if (failed > 0)
+        Show_MessageBox(withSkipped(failureText(failed), skipped));
+    else
+        Show_MessageBox(withSkipped(QStringLiteral("Data has been restored successfully."), skipped));
     finish(Action::Restore);
 }
 
@@ -284,6 +344,8 @@ void Backup_Restore::finish(Action action) {
 }
 
 void Backup_Restore::Cancel_Click() {
+    if (restoring_)
+        return;
     lastAction_ = Action::None;
     window->done(0);
 }

@@ -2,14 +2,19 @@
 // The backup window: the series folder copied into a backup folder, a backup brought back
 // (replacing the series or adding to them), or the series folder emptied. One window for the
 // process; the main window refreshes its series lists after the action it reports.
+#include "progress/ProgressCounters.h"
+
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class QDialog;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ProgressOwner;
+struct RestoreRun;
 
 class Backup_Restore {
   public:
@@ -37,6 +42,8 @@ class Backup_Restore {
     int Open_Backup_Restore_Wnd();
     // The action the last run carried out.
     Action lastAction() const { return lastAction_; }
+    // The panel a restore runs behind.
+    ProgressOwner& progress() { return *progress_; }
 
     void Backup_Radio_Click();
     void Restore_Radio_Click();
@@ -54,7 +61,11 @@ class Backup_Restore {
     void backUp();
     void restore();
     void reset();
+    void endRestore(const RestoreRun& run);
     void finish(Action action);
 
     Action lastAction_ = Action::None;
+    ProgressCounters counters_;
+    std::unique_ptr<ProgressOwner> progress_;
+    bool restoring_ = false;
 };

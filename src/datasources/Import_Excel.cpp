@@ -56,8 +56,11 @@ void readSheet(ImportRun& run) {
     QString failure;
     run.rows = Read_Sheet_Rows(run.sheet, &failure);
     run.rowsRead = int(run.rows.size());
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         Show_NSLog_Message(failure);
+        run.failure = failure;
+        return;
+    }
     run.taken = Check_Max_Excel_Row_Count(run.rowsRead);
     if (run.taken <= 0)
         return;
@@ -186,6 +189,7 @@ int Import_Excel::Open_excel_Wnd(const QString& path) {
         Sheet_ComboBox->clear();
         sheetNumbers.clear();
     }
+    sheetFailure.clear();
     rowsRead = 0;
     rowsImported = 0;
     Load_Val_Thread(path);
@@ -211,7 +215,8 @@ void Import_Excel::comboBoxSelectionDidChange(QComboBox* sender) {
     if (item < 0 || item >= sheetNumbers.size())
         return;
     try {
-        const QStringList heading = Read_Heading_Row(sheetNumbers.at(item));
+        sheetFailure.clear();
+        const QStringList heading = Read_Heading_Row(sheetNumbers.at(item), &sheetFailure);
         ListData_xl.clear();
         showLines();
         for (const QString& text : heading)
@@ -265,7 +270,8 @@ void Import_Excel::OKPressed() {
         return;
     try {
         if (ListData_xl.isEmpty()) {
-            Show_MessageBox(QStringLiteral("There is no column."));
+            // A sheet that could not be read says why, rather than that it has no column.
+            Show_MessageBox(sheetFailure.isEmpty() ? QStringLiteral("There is no column.") : sheetFailure);
             return;
         }
         if (!Check_For_One_Extension_Selection()) {

@@ -45,7 +45,10 @@ class Import_Excel {
     // "E": into the design's spreadsheet table; "D": values for the series wizard.
     QString open_mode = QStringLiteral("D");
     // The worksheet part each item of the sheet box stands for.
+    // Item by item of the sheet box, the sheet the reads take.
     QList<int> sheetNumbers;
+    // Why the chosen sheet's headings could not be read; empty when they were.
+    QString sheetFailure;
     // Rows of the last import: read, and taken into the table.
     int rowsRead = 0;
     int rowsImported = 0;

@@ -76,8 +76,11 @@ QString cellText(const QStringList& row, int c) { return c < row.size() ? Trim_S
 void readAndMake(SheetToSeriesRun& run) {
     QString failure;
     const QList<QStringList> rows = Read_Sheet_Rows(run.sheet, &failure);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         Show_NSLog_Message(failure);
+        run.failure = failure;
+        return;
+    }
     run.rowsRead = int(rows.size());
     if (rows.isEmpty())
         return;
@@ -236,6 +239,7 @@ void Import_Excel_DataSheet::Open_excel_datasheet_Wnd(const QString& path) {
         Sheet_ComboBox->clear();
         sheetNumbers.clear();
     }
+    sheetFailure.clear();
     List_ComboBox->clear();
     list_name->clear();
     tw::runOnGuiThreadAndWait([this, path] { Load_file_Func(path); });
@@ -262,7 +266,13 @@ void Import_Excel_DataSheet::comboBoxSelectionDidChange(QComboBox* sender) {
         return;
     try {
         Excel_Sheet_Number = item + 1;
-        const QStringList heading = Read_Heading_Row(sheetNumbers.at(item));
+        sheetFailure.clear();
+        const QStringList heading = Read_Heading_Row(sheetNumbers.at(item), &sheetFailure);
+        // A sheet that could not be read offers no column of another sheet's.
+        if (!sheetFailure.isEmpty()) {
+            ListData_xl.clear();
+            showLines();
+        }
         // A sheet without a first row leaves the list as it was.
         if (heading.isEmpty())
             return;
@@ -333,8 +343,9 @@ void Import_Excel_DataSheet::OKPressed() {
     if (importing_)
         return;
     try {
+        // A sheet that could not be read says why, rather than that it has no column.
         if (ListData_xl.isEmpty())
-            return Show_MessageBox(QStringLiteral("There is no column."));
+            return Show_MessageBox(sheetFailure.isEmpty() ? QStringLiteral("There is no column.") : sheetFailure);
         if (std::none_of(ListData_xl.begin(), ListData_xl.end(), [](const SeriesColumnLine& l) { return l.State; }))
             return Show_MessageBox(QStringLiteral("No column is selected."));
         if (Each_col_RD->isChecked())

@@ -54,7 +54,10 @@ class Import_Excel_DataSheet {
     QPushButton* cancel_btn = nullptr;
 
     QList<SeriesColumnLine> ListData_xl;
+    // Item by item of the sheet box, the sheet the reads take.
     QList<int> sheetNumbers;
+    // Why the chosen sheet's headings could not be read; empty when they were.
+    QString sheetFailure;
     int32_t fill_col_option = 0;
     int32_t file_name_Insert = 0;
     // Series files written by the last run.

@@ -1,45 +1,19 @@
 #include "datasources/SeriesBackup.h"
 
+#include "datasources/SeriesFileCopy.h"
 #include "datasources/SeriesStore.h"
 #include "model/FileHelpers.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <QUuid>
+#include <QHash>
 
 const QString Backup_Folder_name = QStringLiteral("Zelk_Barcode_Backup");
 
 namespace {
-
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// A copy of a file (its bytes) or of a folder with everything in it; links are read through, so a
-// link whose target is gone is a copy that fails.
-bool copyEntry(const QString& source, const QString& target) {
-    const QFileInfo info(source);
-    if (info.isDir() && !info.isSymLink()) {
-        if (!QDir().mkpath(target))
-            return false;
-        bool all = true;
-        for (const QString& name : entriesOf(source))
-            all = copyEntry(QDir(source).filePath(name), QDir(target).filePath(name)) && all;
-        return all;
-    }
-    if (info.isDir())
-        return false;
-    return QFile::copy(source, target);
-}
-
-QString besideFolder(const QString& folder, const QString& purpose) {
-    const QFileInfo info(QDir::cleanPath(folder));
-    return QDir(info.absolutePath())
-        .filePath(QStringLiteral(".%1.%2-%3").arg(info.fileName(), purpose, QUuid::createUuid().toString(QUuid::Id128)));
-}
 
 bool inside(const QString& path, const QString& folder) {
     const QString p = QFileInfo(path).canonicalFilePath();
@@ -49,18 +23,39 @@ bool inside(const QString& path, const QString& folder) {
 
 } // namespace
 
-int Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder) {
+int Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder, int* skipped) {
     Delete_Folder(backupFolder);
     if (!Create_Folder(backupFolder))
         return -1;
     int failed = 0;
+    int passedOver = 0;
+    // The folder is read once: finding each series' file by name, ignoring case, would read the
+    // whole folder again for every file whose name is not spelt as it is looked up.
+    const QDir folder(seriesFolder);
+    QHash<QString, QString> files;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+        files.insert(entry.toCaseFolded(), entry);
     for (const QString& name : Get_datasheet_File_Name_Array(seriesFolder)) {
-        const QString source = Series_File_Path(seriesFolder, name);
-        if (!QFile::copy(source, QDir(backupFolder).filePath(QFileInfo(source).fileName()))) {
+        const QString fileName = name + QLatin1Char('.') + batch_file_EXT;
+        // The name as spelt wins over another spelling of it.
+        const QString source = folder.filePath(
+            QFileInfo::exists(folder.filePath(fileName)) ? fileName : files.value(fileName.toCaseFolded(), fileName));
+        switch (Copy_Regular_File(source, QDir(backupFolder).filePath(QFileInfo(source).fileName()))) {
+        case SeriesCopy::Copied:
+            break;
+        case SeriesCopy::Skipped:
+            Show_NSLog_Message(QStringLiteral("Not backed up, as it is no regular file: %1").arg(source));
+            ++passedOver;
+            break;
+        case SeriesCopy::Failed:
             Show_NSLog_Message(QStringLiteral("Could not copy %1 into the backup").arg(source));
             ++failed;
+            break;
         }
     }
+    Sync_Files_Below(backupFolder);
+    if (skipped)
+        *skipped = passedOver;
     return failed;
 }
 
@@ -76,59 +71,6 @@ QString Restore_Source_For(const QString& path, const QString& seriesFolder) {
     if (source.isEmpty() || inside(source, seriesFolder))
         return QString();
     return source;
-}
-
-int Restore_Series_Replacing(const QString& backup, const QString& seriesFolder) {
-    const QString staged = besideFolder(seriesFolder, QStringLiteral("restoring"));
-    if (!QDir().mkpath(staged))
-        return -1;
-    int failed = 0;
-    for (const QString& name : entriesOf(backup))
-        if (!copyEntry(QDir(backup).filePath(name), QDir(staged).filePath(name))) {
-            Show_NSLog_Message(QStringLiteral("Could not restore %1").arg(name));
-            ++failed;
-        }
-    if (failed > 0) {
-        Delete_Folder(staged);
-        return failed;
-    }
-    // The old folder is moved aside first and comes back if the new one cannot take its place.
-    const QString old = besideFolder(seriesFolder, QStringLiteral("replaced"));
-    const bool hadFolder = QFileInfo::exists(seriesFolder) || QFileInfo(seriesFolder).isSymLink();
-    if (hadFolder && !QDir().rename(seriesFolder, old)) {
-        Delete_Folder(staged);
-        return -1;
-    }
-    if (!QDir().rename(staged, seriesFolder)) {
-        if (hadFolder)
-            QDir().rename(old, seriesFolder);
-        Delete_Folder(staged);
-        return -1;
-    }
-    if (hadFolder)
-        Delete_Folder(old);
-    return 0;
-}
-
-int Restore_Series_Appending(const QString& backup, const QString& seriesFolder) {
-    Create_Folder(seriesFolder);
-    QSet<QString> taken;
-    for (const QString& name : entriesOf(seriesFolder))
-        taken.insert(name.toCaseFolded());
-    int failed = 0;
-    for (const QString& name : entriesOf(backup)) {
-        // A free name is kept as it is; a taken one gets the shared "name (n).EXT" search.
-        const QString target = taken.contains(name.toCaseFolded())
-                                   ? QFileInfo(Check_Exist_Path_and_Create_New(QDir(seriesFolder).filePath(name), 1)).fileName()
-                                   : name;
-        if (copyEntry(QDir(backup).filePath(name), QDir(seriesFolder).filePath(target))) {
-            taken.insert(target.toCaseFolded());
-        } else {
-            Show_NSLog_Message(QStringLiteral("Could not restore %1").arg(name));
-            ++failed;
-        }
-    }
-    return failed;
 }
 
 bool Reset_Series_Folder(const QString& seriesFolder) {

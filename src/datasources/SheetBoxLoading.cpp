@@ -20,11 +20,17 @@ void Load_Sheet_Box(QWidget* window, const QString& path, QComboBox* box, QList<
         const QSignalBlocker quiet(box);
         box->clear();
         QString failure;
-        sheetNumbers = Open_Workbook_Sheets(path, &failure);
+        sheetNumbers.clear();
+        const QList<WorkbookSheet> sheets = Open_Workbook_Sheets(path, &failure);
         if (!failure.isEmpty())
             Show_NSLog_Message(failure);
-        for (int number : sheetNumbers)
-            box->addItem(QStringLiteral("sheet%1").arg(number));
+        // The item names the sheet's part; the workbook's name for it comes with the item.
+        for (const WorkbookSheet& sheet : sheets) {
+            sheetNumbers.append(sheet.key);
+            box->addItem(sheet.part);
+            if (!sheet.name.isEmpty())
+                box->setItemData(box->count() - 1, sheet.name, Qt::ToolTipRole);
+        }
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
     }

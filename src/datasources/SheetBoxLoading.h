@@ -1,7 +1,7 @@
 #pragma once
 // The spreadsheet windows that make series open alike: the file's path, the sheet box and the
 // headings box; the sheet box is filled from a workbook behind the window's please-wait panel,
-// one item "sheet<N>" per worksheet part, the first chosen.
+// one item per worksheet, in the workbook's order, named by its part ("sheet3"), the first chosen.
 #include <QList>
 #include <QString>
 
@@ -13,8 +13,9 @@ class QFormLayout;
 class QLineEdit;
 class QWidget;
 
-// Opens the workbook at `path` and lists its worksheet parts in `box` (signals held back);
-// `sheetNumbers` gets their numbers before `firstChosen` (the window's own sheet-box action) runs
+// Opens the workbook at `path` and lists its worksheets in `box` (signals held back), each with
+// the workbook's name for it as its tool tip; `sheetNumbers` gets, item by item, the sheet the
+// reads take (WorkbookSheet::key) before `firstChosen` (the window's own sheet-box action) runs
 // for the first item. A workbook that cannot be read is logged and leaves the box empty.
 void Load_Sheet_Box(QWidget* window, const QString& path, QComboBox* box, QList<int>& sheetNumbers,
                     const std::function<void()>& firstChosen);

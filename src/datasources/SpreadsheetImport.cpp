@@ -5,7 +5,9 @@
 #include "model/Alerts.h"
 #include "model/StringHelpers.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 int Check_Max_Excel_Row_Count(int rows) {
@@ -16,7 +18,7 @@ int Check_Max_Excel_Row_Count(int rows) {
     return MAX_EXCEL_ROWS;
 }
 
-QList<int> Open_Workbook_Sheets(const QString& path, QString* failure) {
+QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure) {
     const SpreadsheetRead opened = SpreadsheetWriter::ReadWorkbook(path, true);
     if (!opened.ok()) {
         if (failure)
@@ -30,23 +32,44 @@ QList<int> Open_Workbook_Sheets(const QString& path, QString* failure) {
             *failure = error.description;
         return {};
     }
-    // Only the worksheet parts, by their number: a listing's order would put sheet10 before sheet2.
-    static const QRegularExpression part(QStringLiteral("^xl/worksheets/sheet([1-9][0-9]{0,8})\\.xml$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    const QSet<QString> parts(names.begin(), names.end());
+    const auto fileNameOf = [](const QString& part) {
+        return QFileInfo(part).completeBaseName();
+    };
+    QList<WorkbookSheet> sheets;
+    // Each sheet by its place in the workbook, which is what the reads take: the workbook's
+    // relationships say which part holds it, whatever the part is called and whatever order the
+    // parts were numbered in.
+    const QStringList sheetNames = SpreadsheetWriter::Read_Sheet_Name();
+    for (int key = 1; key <= sheetNames.size(); ++key) {
+        const QString part = SpreadsheetWriter::Sheet_Part_Name(key);
+        // A chart sheet has no rows; a part the package lacks cannot be read.
+        if (part.startsWith(QLatin1String("xl/worksheets/"), Qt::CaseInsensitive) && parts.contains(part))
+            sheets.append({key, fileNameOf(part), sheetNames.at(key - 1)});
+    }
+    if (!sheetNames.isEmpty())
+        return sheets;
+    // No sheet named: the reads then take sheet N to be the part "sheet<N>.xml". By number, as a
+    // listing's order would put sheet10 before sheet2.
+    static const QRegularExpression numbered(QStringLiteral("^xl/worksheets/sheet([1-9][0-9]{0,8})\\.xml$"));
     QList<int> numbers;
     for (const QString& name : names) {
-        const QRegularExpressionMatch match = part.match(name);
+        const QRegularExpressionMatch match = numbered.match(name);
         if (match.hasMatch())
             numbers << match.captured(1).toInt();
     }
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    return numbers;
+    for (int number : numbers)
+        sheets.append({number, QStringLiteral("sheet%1").arg(number), QString()});
+    return sheets;
 }
 
-QStringList Read_Heading_Row(int sheet) {
+QStringList Read_Heading_Row(int sheet, QString* failure) {
     Excel_Sheet_Number = sheet;
     const SpreadsheetRead heading = SpreadsheetWriter::ReadData_only_column();
+    if (!heading.ok() && failure)
+        *failure = heading.failure;
     if (!heading.ok() || heading.table.isEmpty())
         return {};
     return heading.table.front();

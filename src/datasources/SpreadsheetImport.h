@@ -20,13 +20,22 @@ constexpr bool CHECK_MAX_EXCEL_ROWS = true;
 // are more. Any thread (the notice is shown on the GUI thread).
 int Check_Max_Excel_Row_Count(int rows);
 
-// Opens the workbook for the reads below and answers the numbers N of its worksheet parts
-// "xl/worksheets/sheet<N>.xml", ascending; none for a file that is not a workbook (`failure`
-// then says why).
-QList<int> Open_Workbook_Sheets(const QString& path, QString* failure = nullptr);
+// A worksheet of a workbook as the import windows list it.
+struct WorkbookSheet {
+    int key = 0;   // the 1-based sheet in the workbook's order: what the reads below take
+    QString part;  // its part's file name without the extension ("sheet3", "data")
+    QString name;  // its name in the workbook (the tab's), empty when the workbook gives none
+};
+
+// Opens the workbook for the reads below and answers its worksheets in the workbook's order,
+// each with the part the reads below read for it; a workbook that names no sheet offers its
+// parts "xl/worksheets/sheet<N>.xml" by number. None for a file that is not a workbook
+// (`failure` then says why).
+QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure = nullptr);
 // The heading row of worksheet `sheet` of the open workbook ("Untitled Column %d" for an empty
-// cell); none when the sheet has no column.
-QStringList Read_Heading_Row(int sheet);
+// cell); none when the sheet has no column, or when it could not be read (`failure` then says
+// why).
+QStringList Read_Heading_Row(int sheet, QString* failure = nullptr);
 // Every row of worksheet `sheet` of the open workbook; a failure leaves `failure` set.
 QList<QStringList> Read_Sheet_Rows(int sheet, QString* failure = nullptr);
 

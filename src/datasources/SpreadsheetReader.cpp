@@ -46,11 +46,8 @@ QString partNameOfTarget(const QString& target) {
 
 SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_col) {
     SpreadsheetWriter& self = instance();
-    if (!only_col) {
-        if (!self.readable_)
-            return {{}, QStringLiteral("No workbook has been unpacked.")};
-        return self.ReadData(self.sheetPartName(Excel_Sheet_Number));
-    }
+    if (!only_col)
+        return self.ReadData(self.readable_ ? self.sheetPartName(Excel_Sheet_Number) : QString());
     Excel_Sheet_Columns = 1;
     // Nothing of an earlier workbook may survive into this one, and a package that fails
     // half-way leaves nothing behind to be read.
@@ -159,6 +156,8 @@ QStringList SpreadsheetWriter::Read_Sheet_Name() {
         return {};
     return names;
 }
+
+QString SpreadsheetWriter::Sheet_Part_Name(int number) { return instance().sheetPartName(number); }
 
 QString SpreadsheetWriter::sheetPartName(int number) const {
     const QString byNumber = QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);

@@ -107,7 +107,8 @@ SpreadsheetRead SpreadsheetWriter::readSheet(const QString& partName, bool headi
     SSZipLimits limits;
     limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
     if (!readable_)
-        failure = QStringLiteral("No workbook has been unpacked.");
+        failure = QStringLiteral("No workbook is open (it could not be read, or another was written since): open "
+                                 "the workbook again.");
     else if (!SSZipArchive::readEntries(workbookPath_, {partName}, entries, &error, limits))
         failure = QStringLiteral("The worksheet %1 couldn't be read: %2").arg(partName, error.description);
     else if (!entries.contains(partName))

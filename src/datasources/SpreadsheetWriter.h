@@ -29,6 +29,9 @@ public:
     static SpreadsheetRead ReadWorkbook(const QString& path, bool only_col);
     // The sheet names of the open workbook, in its order.
     static QStringList Read_Sheet_Name();
+    // The name of the part that holds the 1-based sheet `number` of the open workbook: the one
+    // every read of that sheet takes.
+    static QString Sheet_Part_Name(int number);
     // The heading row of the worksheet of sheet `Excel_Sheet_Number` ("Untitled Column %d" for
     // an empty cell); sets `Excel_Sheet_Columns` to the width of the widest row holding a cell.
     static SpreadsheetRead ReadData_only_column();
@@ -85,7 +88,7 @@ private:
 
 // The shared instance; null until first used.
 extern SpreadsheetWriter* spreadsheet;
-// 1-based worksheet part that the reader reads, set by the import windows.
+// The 1-based sheet, in the workbook's order, that the reader reads; set by the import windows.
 extern int32_t Excel_Sheet_Number;
 // Column count of the sheet last read, set by the reader.
 extern int32_t Excel_Sheet_Columns;

@@ -140,6 +140,7 @@ int Import_Excel_Barcode::Open_excel_Wnd(const QString& path, ValueListModel& li
     }
     Refresh_Column_Combo();
     excel_content.clear();
+    sheetFailure.clear();
     tw::runOnGuiThreadAndWait([this, path] { Load_file_Func(path); });
     Pause_Before_Running();
     window->setResult(0);
@@ -153,14 +154,14 @@ void Import_Excel_Barcode::Load_file_Func(const QString& path) {
     Show_Create_Modeless(window);
     try {
         QString failure;
-        const QList<int> parts = Open_Workbook_Sheets(path, &failure);
+        const QList<WorkbookSheet> sheets = Open_Workbook_Sheets(path, &failure);
         if (!failure.isEmpty())
             Show_NSLog_Message(failure);
-        if (!parts.isEmpty()) {
+        if (!sheets.isEmpty()) {
             QStringList names = Open_Workbook_Sheet_Names();
             // A workbook part without names still offers its sheets.
             if (names.isEmpty())
-                for (int n = 1; n <= parts.size(); ++n)
+                for (int n = 1; n <= sheets.size(); ++n)
                     names << QStringLiteral("Sheet%1").arg(n);
             const QSignalBlocker quiet(Sheet_ComboBox);
             Sheet_ComboBox->addItems(names);
@@ -199,7 +200,8 @@ void Import_Excel_Barcode::comboBoxSelectionDidChange(QComboBox* sender) {
         Excel_Sheet_Number = item + 1;
         Refresh_Column_Combo();
         try {
-            excel_content = Read_Heading_Row(Excel_Sheet_Number);
+            sheetFailure.clear();
+            excel_content = Read_Heading_Row(Excel_Sheet_Number, &sheetFailure);
         } catch (const std::exception& failure) {
             Show_NSLog_Message(QString::fromUtf8(failure.what()));
             excel_content.clear();
@@ -270,7 +272,8 @@ void Import_Excel_Barcode::OKPressed() {
         };
         for (const auto& check : checks)
             if (check.box->isChecked() && check.column < 0) {
-                Show_MessageBox(QLatin1String(check.message));
+                // A sheet that could not be read says why, rather than asking for a column.
+                Show_MessageBox(sheetFailure.isEmpty() ? QString(QLatin1String(check.message)) : sheetFailure);
                 return;
             }
         overwrite_text_load_row = radioButton_At_Start->isChecked() && !radioButton_At_End->isChecked();
@@ -298,8 +301,11 @@ void Import_Excel_Barcode::Insert_file_Func(const QString&) {
         try {
             QString failure;
             QList<QStringList> rows = Read_Sheet_Rows(run->sheet, &failure);
-            if (!failure.isEmpty())
+            if (!failure.isEmpty()) {
                 Show_NSLog_Message(failure);
+                run->result.failure = failure;
+                return;
+            }
             const int taken = Check_Max_Excel_Row_Count(int(rows.size()));
             if (taken < rows.size())
                 rows.resize(taken);

@@ -47,6 +47,8 @@ class Import_Excel_Barcode {
     int pq_col = -1;
     // The heading row of the chosen sheet.
     QStringList excel_content;
+    // Why the chosen sheet's headings could not be read; empty when they were.
+    QString sheetFailure;
 
     // Opens the workbook, pauses and runs the window over `list`; answers 1 when the window
     // ended by an import (done or refused with its message), 0 for Cancel or a stop.

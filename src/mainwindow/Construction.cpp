@@ -13,6 +13,7 @@
 #include "canvas/UnitCaptions.h"
 #include "canvas/Units.h"
 #include "datasources/DataSourceWindows.h"
+#include "datasources/SeriesRestore.h"
 #include "export/ExportJobs.h"
 #include "imagetools/InvalidDataImage.h"
 #include "output/OutputWindows.h"
@@ -169,6 +170,7 @@ void SKTWindowController::runConstruction() {
         return;
     }
     Data_Folder_Path = Created_Resource_Path + QStringLiteral("/DataSet");
+    Remove_Stale_Restore_Folders(Data_Folder_Path); // a restore killed half-way
     step(14);
     selectIndex(label.shape_border_style, 0); // 15; the rulers are toggled once the canvas view is here
     selectIndex(label.Shape_Type_Combo, 0);

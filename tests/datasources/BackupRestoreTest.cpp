@@ -7,6 +7,11 @@
 
 #include "datasources/Backup_Restore.h"
 #include "datasources/SeriesBackup.h"
+#include "datasources/SeriesRestore.h"
+#include "model/Globals.h"
+#include "progress/ProgressOwner.h"
+#include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -14,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace wiztest;
 
@@ -40,6 +46,8 @@ struct BackupWindow : ::testing::Test {
     int run(const std::function<void()>& steps) {
         runner->script = [&](QDialog& dialog) {
             steps();
+            // A restore runs behind the progress panel and ends the window when it is done.
+            EXPECT_TRUE(Wait_For_Progress_Jobs(30000));
             return dialog.result();
         };
         return b.Open_Backup_Restore_Wnd();
@@ -61,6 +69,16 @@ struct BackupWindow : ::testing::Test {
         });
     }
     QString backup() const { return elsewhere.filePath(Backup_Folder_name); }
+    void writeBackup(const QString& name, const QByteArray& bytes) const {
+        QDir().mkpath(backup());
+        QFile out(QDir(backup()).filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    // What lies beside the series folder, the series folder itself included.
+    QStringList besideSeries() const {
+        return QDir(folder.scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
     QStringList backupEntries() const {
         return QDir(backup()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
@@ -204,6 +222,96 @@ TEST_F(BackupWindow, ResetEmptiesTheSeriesFolder) {
               (QStringList{"Do you want to reset to default data?", "Do you want to reset to default data?",
                            "Data has been reset successfully."}));
     EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Reset);
+}
+
+TEST_F(BackupWindow, ANamedPipeIsPassedOverByBackupAndRestoreInsteadOfBlockingThem) {
+    // Opening a pipe for reading waits for a writer that never comes.
+    folder.write("Prices.txt", "1\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file("Pipe.txt")).constData(), 0600), 0);
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Backup has been saved successfully."));
+    EXPECT_EQ(backupEntries(), QStringList{"Prices.txt"});
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(backup()).filePath("Queue.txt")).constData(), 0600), 0);
+    QDir().mkpath(QDir(backup()).filePath("Folder.txt"));
+    for (const bool replacing : {true, false}) {
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(restoreFrom(backup(), replacing), 1) << replacing;
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("Data has been restored successfully.\n\n2 entries were passed "
+                                                          "over: they are not regular files."));
+    }
+    // Replaced by the backup's one series, then that series added again under a free name.
+    EXPECT_EQ(folder.entries(), (QStringList{"Prices (1).TXT", "Prices.txt"}));
+    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+}
+
+TEST_F(BackupWindow, AddingNamesEachCopyFreelyAmongTheSeriesAndTheOtherCopies) {
+    // Names are compared without regard to case; a free name keeps its spelling.
+    for (const char* name : {"PRICES.TXT", "Prices (1).TXT", "a%1b.txt"})
+        folder.write(name, "current\n");
+    for (const char* name : {"Prices.txt", "prices (2).txt", "a%1b.txt", "noext", ".hidden", "New.txt"})
+        writeBackup(name, QByteArray(name) + "\n");
+    EXPECT_EQ(restoreFrom(backup(), false), 1);
+    // Copies are named in the backup's order: "Prices.txt" takes "Prices (2).TXT" before
+    // "prices (2).txt" comes, which then takes a number of its own.
+    EXPECT_EQ(folder.entries(), (QStringList{".hidden", "New.txt", "PRICES.TXT", "Prices (1).TXT", "Prices (2).TXT",
+                                             "a%1b (1).TXT", "a%1b.txt", "noext", "prices (2) (1).TXT"}));
+    EXPECT_EQ(folder.read("Prices (2).TXT"), QByteArray("Prices.txt\n"));
+    EXPECT_EQ(folder.read("PRICES.TXT"), QByteArray("current\n"));
+}
+
+TEST_F(BackupWindow, WhatAKilledRestoreLeftBesideTheSeriesFolderIsClearedByTheNextRestore) {
+    folder.write("Mine.txt", "mine\n");
+    writeBackup("Kept.txt", "kept\n");
+    QDir beside(folder.scratch.path());
+    // A staging folder of a restore killed half-way (of a process long gone, and of the old
+    // naming without a process), and a series folder a killed swap had moved aside.
+    for (const char* name : {".DataSet.restoring-999999999-0123", ".DataSet.restoring-0123456789abcdef",
+                             ".DataSet.replaced-999999999-4567"}) {
+        ASSERT_TRUE(beside.mkpath(name));
+        QFile part(beside.filePath(QString::fromLatin1(name) + "/Half.txt"));
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(restoreFrom(backup(), false), 1);
+    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    EXPECT_EQ(folder.entries(), (QStringList{"Kept.txt", "Mine.txt"}));
+
+    // Killed between the two moves of a replacing restore: the series folder is gone and only
+    // the one moved aside holds the series; it comes back rather than going.
+    ASSERT_TRUE(beside.rename("DataSet", ".DataSet.replaced-999999999-89ab"));
+    Remove_Stale_Restore_Folders(folder.path);
+    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    EXPECT_EQ(folder.entries(), (QStringList{"Kept.txt", "Mine.txt"}));
+}
+
+TEST_F(BackupWindow, StopOnTheProgressPanelLeavesTheSeriesFolderAsItWas) {
+    folder.write("Mine.txt", "mine\n");
+    for (int i = 0; i < 20; ++i)
+        writeBackup(QStringLiteral("S%1.txt").arg(i), "s\n");
+    // Stop pressed as the panel comes up, answered Yes.
+    Send_Modeless* panel = b.progress().send_modls_wnd();
+    struct ShowWatch : QObject {
+        Send_Modeless* panel;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == panel && e->type() == QEvent::Show)
+                panel->_stop_btn->click();
+            return false;
+        }
+    } watch;
+    watch.panel = panel;
+    panel->installEventFilter(&watch);
+    for (const bool replacing : {true, false}) {
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(restoreFrom(backup(), replacing), 0) << replacing;
+        EXPECT_TRUE(seen->messages().contains(QStringLiteral("Are you sure you want to stop?")));
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("The restore was stopped; the series were left as they were."));
+        EXPECT_EQ(folder.entries(), QStringList{"Mine.txt"});
+        EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    }
+    panel->removeEventFilter(&watch);
+    // A restore after a stopped one runs to its end.
+    EXPECT_EQ(restoreFrom(backup(), true), 1);
+    EXPECT_EQ(folder.entries().size(), 20);
 }
 
 } // namespace

@@ -225,6 +225,7 @@ class ImportWindow : public ::testing::Test {
         QByteArray out;
         ASSERT_TRUE(dstest::runPython(QStringLiteral("make_openpyxl_workbooks.py"), {books->path()}, &out)) << out.data();
         ASSERT_TRUE(dstest::runPython(QStringLiteral("make_import_workbooks.py"), {books->path()}, &out)) << out.data();
+        ASSERT_TRUE(dstest::runPython(QStringLiteral("make_sheet_order_workbooks.py"), {books->path()}, &out)) << out.data();
         QFile notBook(books->filePath(QStringLiteral("not_a_book.xlsx")));
         ASSERT_TRUE(notBook.open(QIODevice::WriteOnly));
         notBook.write("This is plain text, not a workbook.");
@@ -339,6 +340,59 @@ TEST_F(ImportWindow, SheetsAreTheWorksheetPartsInTheirNumbersOrder) {
     // A cell the sheet leaves empty stays empty in its row.
     EXPECT_EQ(table.Cell(1, 1), QString());
     EXPECT_EQ(table.Cell(1, 2), QStringLiteral("only B"));
+}
+
+TEST_F(ImportWindow, TheSheetPickedIsTheSheetRead) {
+    // Workbooks whose tabs are not kept in parts numbered in tab order: an item stands for a tab,
+    // is named by that tab's part and carries the tab's name, and picking it reads that tab.
+    const struct {
+        const char* book;
+        QStringList items;
+        QStringList tabs;
+    } cases[] = {
+        {"moved.xlsx", {"sheet2", "sheet1"}, {"First", "Second"}},
+        {"gap.xlsx", {"sheet3", "sheet1"}, {"First", "Second"}},
+        {"data.xlsx", {"data"}, {"Data"}},
+    };
+    for (const auto& t : cases) {
+        for (int item = 0; item < t.items.size(); ++item) {
+            const QString tab = t.tabs.at(item);
+            const int code = import(book(t.book), [&](Import_Excel& w) {
+                EXPECT_EQ(sheetItems(w), t.items) << t.book;
+                EXPECT_EQ(w.Sheet_ComboBox->itemData(item, Qt::ToolTipRole).toString(), tab) << t.book;
+                w.Sheet_ComboBox->setCurrentIndex(item);
+                EXPECT_EQ(lines(w), QStringList{tab + QStringLiteral(" heading")}) << t.book << item;
+                w.select_all_btn->click();
+                w.ok_btn->click();
+            });
+            EXPECT_EQ(code, 1) << t.book << item;
+            EXPECT_EQ(Data_From_Excel_Window().Cell(0, 1), tab + QStringLiteral(" value")) << t.book << item;
+        }
+    }
+}
+
+TEST_F(ImportWindow, ASheetThatCannotBeReadSaysWhyAndChangesNothing) {
+    const SpreadsheetTable before = Data_From_Excel_Window();
+    const struct {
+        const char* book;
+        const char* reason;
+    } cases[] = {
+        {"bomb.xlsx", "xl/worksheets/sheet2.xml is larger than allowed"},
+        {"bad_crc.xlsx", "checksum mismatch in xl/worksheets/sheet2.xml"},
+    };
+    for (const auto& t : cases) {
+        ScopedScriptedAlerts seen;
+        const int code = import(book(t.book), [&](Import_Excel& w) {
+            w.Sheet_ComboBox->setCurrentIndex(1);
+            EXPECT_TRUE(w.ListData_xl.isEmpty()) << t.book;
+            w.ok_btn->click();
+            w.cancel_btn->click();
+        });
+        EXPECT_EQ(code, 0) << t.book;
+        ASSERT_EQ(seen->messages().size(), 1) << t.book;
+        EXPECT_TRUE(seen->messages().front().contains(QLatin1String(t.reason))) << seen->messages().front();
+        EXPECT_EQ(Data_From_Excel_Window().ListData, before.ListData) << t.book;
+    }
 }
 
 TEST_F(ImportWindow, TitlesAndRowsOfTheTickedColumns) {

@@ -62,6 +62,7 @@ class SeriesImport : public ::testing::Test {
         books = new QTemporaryDir;
         QByteArray out;
         ASSERT_TRUE(dstest::runPython(QStringLiteral("make_series_workbooks.py"), {books->path()}, &out)) << out.data();
+        ASSERT_TRUE(dstest::runPython(QStringLiteral("make_sheet_order_workbooks.py"), {books->path()}, &out)) << out.data();
         writeFile(books->filePath(QStringLiteral("corrupt.xlsx")), "PK\x03\x04 not really a workbook");
     }
     static void TearDownTestSuite() {
@@ -371,6 +372,40 @@ TEST_F(SeriesImport, CorruptWorkbookLeavesTheSeries) {
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("There is no column.")});
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Codes.txt")});
     EXPECT_EQ(seriesBytes(QStringLiteral("Codes.txt")), QByteArray("old\n"));
+}
+
+TEST_F(SeriesImport, TheSheetPickedIsTheSheetMadeIntoASeries) {
+    // Tab "First" lives in sheet3.xml and tab "Second" in sheet1.xml; each item reads its own tab.
+    const QString tabs[] = {QStringLiteral("First"), QStringLiteral("Second")};
+    for (int item = 0; item < 2; ++item) {
+        runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+            w.Excel_path->setText(book("gap.xlsx"));
+            w.ok_btn->click();
+        }, [&](Import_Excel_DataSheet& s, QDialog&) {
+            EXPECT_EQ(s.Sheet_ComboBox->count(), 2);
+            s.Sheet_ComboBox->setCurrentIndex(item);
+            tick(s, {0});
+            s.ok_btn->click();
+        });
+        const QString name = tabs[item] + QStringLiteral(" heading.txt");
+        EXPECT_EQ(seriesBytes(name), (tabs[item] + QStringLiteral(" value\n")).toUtf8()) << item;
+    }
+    EXPECT_EQ(entries(), (QStringList{"First heading.txt", "Second heading.txt"}));
+}
+
+TEST_F(SeriesImport, ASheetThatCannotBeReadSaysWhyAndWritesNothing) {
+    runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        w.Excel_path->setText(book("bomb.xlsx"));
+        w.ok_btn->click();
+    }, [&](Import_Excel_DataSheet& s, QDialog&) {
+        s.Sheet_ComboBox->setCurrentIndex(1);
+        s.ok_btn->click();
+        s.cancel_btn->click();
+    });
+    ASSERT_EQ(alerts->messages().size(), 1);
+    EXPECT_TRUE(alerts->messages().front().contains(QStringLiteral("xl/worksheets/sheet2.xml is larger than allowed")))
+        << alerts->messages().front();
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 TEST_F(SeriesImport, EveryControlHasAnAccessibleName) {

@@ -290,7 +290,8 @@ TEST_F(SpreadsheetReaderTest, FailuresCarryTheirReason) {
 
     // Rows mode after a write, before the next unpack, has no workbook to read.
     ASSERT_TRUE(SpreadsheetWriter::WriteWorkbook(scratch_.path() + QStringLiteral("/w.xlsx"), {{"a"}}, false));
-    EXPECT_EQ(rows().failure, QStringLiteral("No workbook has been unpacked."));
+    EXPECT_EQ(rows().failure, QStringLiteral("No workbook is open (it could not be read, or another was written since): "
+                                             "open the workbook again."));
 
     // A file that is no package unpacks nothing, and nothing of the last workbook stays.
     const QString notZip = scratch_.path() + QStringLiteral("/plain.xlsx");

@@ -12,7 +12,9 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
+#include "datasources/Backup_Restore.h"
 #include "datasources/DataViewers.h"
+#include "datasources/SeriesBackup.h"
 #include "datasources/Import_Excel.h"
 #include "datasources/SpreadsheetTableWindow.h"
 #include "mainwindow/SettingControls.h"
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <deque>
@@ -183,6 +186,51 @@ TEST_F(BindingWindow, BindingTheSelectionFollowsTheSourceAndTheObject) {
     EXPECT_EQ(bound->data_source_type, 2);
     EXPECT_EQ(bound->excel_col_indx, 1);
     EXPECT_EQ(textOf(bound), QStringLiteral("c1"));
+}
+
+TEST_F(BindingWindow, AfterARestoreTheColumnListStillPicksColumns) {
+    // More series than columns, so a list refilled with series names would be longer too.
+    for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"})
+        writeSeries(QString::fromLatin1(name), 2);
+    Data_From_Excel_Window().Set_Column_Titles({QStringLiteral("No."), QStringLiteral("Code"), QStringLiteral("City")});
+    Data_From_Excel_Window().Create_List_By_Array({QStringLiteral("c1"), QStringLiteral("Oslo")}, 2);
+    c->Add_Excel_Col_Name_In_Combo(type());
+    auto bound = addColumnText(*w, 1);
+    select({bound});
+    type()->setCurrentIndex(2);
+    series()->setCurrentIndex(series()->findText(QStringLiteral("Code")));
+    ASSERT_EQ(bound->excel_col_indx, 1);
+
+    // A backup of one more series, added through the backup window from the main window's menu.
+    QTemporaryDir place;
+    const QString backup = QDir(place.path()).filePath(Backup_Folder_name);
+    QDir().mkpath(backup);
+    QFile added(QDir(backup).filePath(QStringLiteral("Epsilon.txt")));
+    ASSERT_TRUE(added.open(QIODevice::WriteOnly));
+    added.write("e1\n");
+    added.close();
+    chooser->answers.push_back(place.path());
+    Backup_Restore& b = Backup_Restore::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        if (&dialog != b.window.data())
+            return 0;
+        b.Restore_Radio->click();
+        b.Restore_Append_Radio->click();
+        b.Restore_Browse->click();
+        b.OK_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(30000));
+        return dialog.result();
+    };
+    w->find<QAction>("Backup_menu_item")->trigger();
+    ASSERT_EQ(alerts->messages().last(), QStringLiteral("Data has been restored successfully."));
+
+    // The restore leaves nothing selected; the text is picked again, then another column.
+    select({bound});
+    EXPECT_EQ(items(series()), (QStringList{"<--Select-->", "Code", "City"}));
+    series()->setCurrentIndex(series()->findText(QStringLiteral("City")));
+    EXPECT_EQ(bound->data_source_type, 2);
+    EXPECT_EQ(bound->excel_col_indx, 2);
+    EXPECT_EQ(textOf(bound), QStringLiteral("Oslo"));
 }
 
 TEST_F(BindingWindow, ViewAndHelpButtonsOfTheSection) {

@@ -121,6 +121,7 @@ TEST_F(SeriesWindows, BackupResetAndRestoreBringTheSeriesBack) {
             if (browse)
                 browse->click();
             b.OK_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(30000));
             return dialog.result();
         };
         trigger("Backup_menu_item");

@@ -115,6 +115,30 @@ TEST_F(ValueListImportWindow, TwoColumnsOfTheChosenSheet) {
     EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("old0"));
 }
 
+TEST_F(ValueListImportWindow, ASheetThatCannotBeReadSaysWhyAndLeavesTheList) {
+    // The workbook's second sheet is kept in a part whose header claims more than a reader takes.
+    ASSERT_EQ(QProcess::execute(QStringLiteral(TAGWRIGHT_PYTHON),
+                                {QStringLiteral(DATASOURCES_TEST_DIR "/make_sheet_order_workbooks.py"), dir.path()}),
+              0);
+    chooser->answers.push_back(dir.filePath(QStringLiteral("bomb.xlsx")));
+    const QList<Row> before = c->valueList().rows();
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        EXPECT_EQ(sheet.Sheet_ComboBox->itemText(1), QStringLiteral("Bomb"));
+        sheet.Sheet_ComboBox->setCurrentIndex(1);
+        sheet.chk_value->click();
+        sheet.ok_btn->click();
+        sheet.cancel_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    click("excel_list_btn");
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_TRUE(alerts->messages().last().contains(QStringLiteral("xl/worksheets/sheet2.xml is larger than allowed")))
+        << alerts->messages().last();
+    EXPECT_EQ(c->valueList().rows(), before);
+}
+
 TEST_F(ValueListImportWindow, EveryControlOfBothWindowsHasAName) {
     for (QDialog* dialog :
          {Import_From_Txt_File::defaultInstance()->window.data(), Import_Excel_Barcode::defaultInstance()->window.data()})

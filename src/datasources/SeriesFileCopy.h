@@ -1,0 +1,16 @@
+#pragma once
+// Copying the files of the series folder to and from a backup. Only regular files are copied:
+// a named pipe, a device or a socket in either folder would otherwise block the copy for good,
+// and a folder is no series. Widget-free; any thread.
+#include <QString>
+
+enum class SeriesCopy { Copied, Skipped, Failed };
+
+// Copies the regular file `source` (links followed) to the new file `target`, which must not
+// exist yet. Skipped: `source` is no regular file, and nothing was made. Failed: nothing is left
+// at `target`. The copy is not forced to disk; Sync_Files_Below does that once for a batch.
+SeriesCopy Copy_Regular_File(const QString& source, const QString& target);
+
+// Forces everything written on the file system of `folder` to disk, in one call. False when it
+// could not be done.
+bool Sync_Files_Below(const QString& folder);

@@ -1,0 +1,204 @@
+#include "datasources/SeriesRestore.h"
+
+#include "datasources/SeriesFileCopy.h"
+#include "model/FileHelpers.h"
+#include "model/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kRestoring = QStringLiteral("restoring");
+const QString kReplaced = QStringLiteral("replaced");
+
+QString cleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
+
+// ".<series folder>.<purpose>-": the names of what a restore keeps beside the series folder.
+QString besidePrefix(const QString& seriesFolder, const QString& purpose) {
+    return QStringLiteral(".%1.%2-").arg(QFileInfo(cleanFolder(seriesFolder)).fileName(), purpose);
+}
+
+// Named with this process's id, so another process can tell whether the restore that made it is
+// still running.
+QString besideFolder(const QString& seriesFolder, const QString& purpose) {
+    const QString parent = QFileInfo(cleanFolder(seriesFolder)).absolutePath();
+    return QDir(parent).filePath(besidePrefix(seriesFolder, purpose) + QString::number(::getpid()) + QLatin1Char('-') +
+                                 QUuid::createUuid().toString(QUuid::Id128));
+}
+
+// Whether the process named in a folder name after `prefix` still runs (this one excepted: it
+// runs one restore at a time, and starts each by clearing up).
+bool ownerRuns(const QString& name, const QString& prefix) {
+    bool number = false;
+    const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&number);
+    if (!number || pid <= 0 || pid == ::getpid())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool renameWithoutReplacing(const QString& from, const QString& to) {
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                       RENAME_NOREPLACE) == 0;
+}
+
+// Makes the entries of a folder (names made, moved or removed) durable.
+void syncFolderEntries(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+QString Free_Name_Among(QSet<QString>& taken, const QString& name) {
+    if (!taken.contains(name.toCaseFolded())) {
+        taken.insert(name.toCaseFolded());
+        return name;
+    }
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    // A leading dot is part of the name, and a trailing one has no extension after it.
+    const bool hasExtension = dot > 0 && dot < name.size() - 1;
+    const QString base = hasExtension ? name.left(dot) : name;
+    const QString extension = hasExtension ? QLatin1Char('.') + name.mid(dot + 1).toUpper() : QString();
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + extension;
+        const QString folded = candidate.toCaseFolded();
+        if (!taken.contains(folded)) {
+            taken.insert(folded);
+            return candidate;
+        }
+    }
+}
+
+void Remove_Stale_Restore_Folders(const QString& seriesFolder) {
+    if (seriesFolder.isEmpty())
+        return;
+    const QString series = cleanFolder(seriesFolder);
+    const QDir parent(QFileInfo(series).absolutePath());
+    const QString restoring = besidePrefix(series, kRestoring);
+    const QString replaced = besidePrefix(series, kReplaced);
+    for (const QString& name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (name.startsWith(restoring) && !ownerRuns(name, restoring)) {
+            Delete_Folder(parent.filePath(name));
+        } else if (name.startsWith(replaced) && !ownerRuns(name, replaced)) {
+            // Killed between moving the series aside and moving the restored ones in: the series
+            // moved aside are all there is, so they come back.
+            const bool seriesGone = !QFileInfo::exists(series) && !QFileInfo(series).isSymLink();
+            if (!seriesGone || !QDir().rename(parent.filePath(name), series))
+                Delete_Folder(parent.filePath(name));
+        }
+    }
+}
+
+Series_Restore::Series_Restore(const QString& backup, const QString& seriesFolder, Mode mode)
+    : backup_(backup), seriesFolder_(cleanFolder(seriesFolder)), mode_(mode) {}
+
+Series_Restore::~Series_Restore() { Abandon(); }
+
+bool Series_Restore::Begin() {
+    Remove_Stale_Restore_Folders(seriesFolder_);
+    entries_ = entriesOf(backup_);
+    staging_ = besideFolder(seriesFolder_, kRestoring);
+    if (!QDir().mkpath(staging_)) {
+        staging_.clear();
+        return false;
+    }
+    return true;
+}
+
+void Series_Restore::Copy_Entry(int index) {
+    if (staging_.isEmpty() || index < 0 || index >= entries_.size())
+        return;
+    const QString& name = entries_.at(index);
+    // The shared bound on series files (size and line count) is to be checked here, once, before the copy.
+    switch (Copy_Regular_File(QDir(backup_).filePath(name), QDir(staging_).filePath(name))) {
+    case SeriesCopy::Copied:
+        staged_.append(name);
+        break;
+    case SeriesCopy::Skipped:
+        Show_NSLog_Message(QStringLiteral("Not restored, as it is no regular file: %1").arg(name));
+        ++skipped_;
+        break;
+    case SeriesCopy::Failed:
+        Show_NSLog_Message(QStringLiteral("Could not restore %1").arg(name));
+        ++failed_;
+        break;
+    }
+}
+
+bool Series_Restore::Commit() {
+    if (staging_.isEmpty())
+        return false;
+    if (mode_ == Mode::Replace && failed_ > 0) {
+        Abandon();
+        return true;
+    }
+    // The copies reach the disk before any name in the series folder points at them.
+    Sync_Files_Below(staging_);
+    const bool done = mode_ == Mode::Replace ? swapIn() : moveIn();
+    Abandon();
+    return done;
+}
+
+bool Series_Restore::swapIn() {
+    // The old folder is moved aside first and comes back if the new one cannot take its place.
+    const QString old = besideFolder(seriesFolder_, kReplaced);
+    const bool hadFolder = QFileInfo::exists(seriesFolder_) || QFileInfo(seriesFolder_).isSymLink();
+    if (hadFolder && !QDir().rename(seriesFolder_, old))
+        return false;
+    if (!QDir().rename(staging_, seriesFolder_)) {
+        if (hadFolder)
+            QDir().rename(old, seriesFolder_);
+        return false;
+    }
+    staging_.clear();
+    syncFolderEntries(QFileInfo(seriesFolder_).absolutePath());
+    if (hadFolder)
+        Delete_Folder(old);
+    return true;
+}
+
+bool Series_Restore::moveIn() {
+    Create_Folder(seriesFolder_);
+    QSet<QString> taken;
+    for (const QString& name : entriesOf(seriesFolder_))
+        taken.insert(name.toCaseFolded());
+    for (const QString& name : staged_) {
+        const QString from = QDir(staging_).filePath(name);
+        // Never over an existing series: a name someone made meanwhile is passed over too.
+        bool moved = false;
+        for (int attempt = 0; attempt < 1000 && !moved; ++attempt) {
+            moved = renameWithoutReplacing(from, QDir(seriesFolder_).filePath(Free_Name_Among(taken, name)));
+            if (!moved && errno != EEXIST)
+                break;
+        }
+        if (!moved) {
+            Show_NSLog_Message(QStringLiteral("Could not restore %1").arg(name));
+            ++failed_;
+        }
+    }
+    syncFolderEntries(seriesFolder_);
+    return true;
+}
+
+void Series_Restore::Abandon() {
+    if (staging_.isEmpty())
+        return;
+    Delete_Folder(staging_);
+    staging_.clear();
+}
