@@ -72,6 +72,17 @@ QString failureText(int failed) {
                        : QStringLiteral("%1 series could not be copied.").arg(failed);
 }
 
+// The message with the reasons of the series refused as over the bound: the first few, as a
+// message box is no list.
+QString withRefusals(QString message, const QStringList& refusals) {
+    constexpr int kShown = 3;
+    for (int i = 0; i < refusals.size() && i < kShown; ++i)
+        message += QStringLiteral("\n") + refusals.at(i);
+    if (refusals.size() > kShown)
+        message += QStringLiteral("\n(and %1 more)").arg(refusals.size() - kShown);
+    return message;
+}
+
 // The message with a note of the entries passed over, when there were any.
 QString withSkipped(const QString& message, int skipped) {
     if (skipped <= 0)
@@ -322,9 +333,11 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
     if (!run.placed)
         Show_MessageBox(QStringLiteral("The series folder could not be replaced; it was left as it was."));
     else if (failed > 0 && run.replacing)
-        Show_MessageBox(withSkipped(failureText(failed) + QStringLiteral(" The series were left as they were."), skipped));
+        Show_MessageBox(withSkipped(withRefusals(failureText(failed) + QStringLiteral(" The series were left as they were."),
+                                                 run.restore.refusals()),
+                                    skipped));
     else if (failed > 0)
-        Show_MessageBox(withSkipped(failureText(failed), skipped));
+        Show_MessageBox(withSkipped(withRefusals(failureText(failed), run.restore.refusals()), skipped));
     else
         Show_MessageBox(withSkipped(QStringLiteral("Data has been restored successfully."), skipped));
     finish(Action::Restore);

@@ -1,5 +1,7 @@
 #include "datasources/SeriesRestore.h"
 
+#include "datasources/SeriesBound.h"
+
 #include "datasources/SeriesFileCopy.h"
 #include "model/FileHelpers.h"
 #include "model/Log.h"
@@ -125,8 +127,19 @@ void Series_Restore::Copy_Entry(int index) {
     if (staging_.isEmpty() || index < 0 || index >= entries_.size())
         return;
     const QString& name = entries_.at(index);
-    // The shared bound on series files (size and line count) is to be checked here, once, before the copy.
-    switch (Copy_Regular_File(QDir(backup_).filePath(name), QDir(staging_).filePath(name))) {
+    const QString source = QDir(backup_).filePath(name);
+    // A series over the bound is refused as a failed copy, so a replacing restore changes nothing;
+    // what is no regular file is left to the copy, which skips it.
+    if (QFileInfo(source).isFile()) {
+        const QString refused = Series_File_Bound_Failure(source);
+        if (!refused.isEmpty()) {
+            Show_NSLog_Message(refused);
+            refusals_.append(refused);
+            ++failed_;
+            return;
+        }
+    }
+    switch (Copy_Regular_File(source, QDir(staging_).filePath(name))) {
     case SeriesCopy::Copied:
         staged_.append(name);
         break;

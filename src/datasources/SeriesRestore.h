@@ -32,6 +32,8 @@ class Series_Restore {
 
     int failed() const { return failed_; }
     int skipped() const { return skipped_; }
+    // The messages of the series refused as over the bound, each naming its file.
+    const QStringList& refusals() const { return refusals_; }
 
   private:
     bool swapIn();
@@ -45,6 +47,7 @@ class Series_Restore {
     QStringList staged_;
     int failed_ = 0;
     int skipped_ = 0;
+    QStringList refusals_;
 };
 
 // The name `name` takes in a folder whose entries, case-folded, are `taken`: itself when free,

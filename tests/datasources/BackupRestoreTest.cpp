@@ -7,6 +7,7 @@
 
 #include "datasources/Backup_Restore.h"
 #include "datasources/SeriesBackup.h"
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesRestore.h"
 #include "model/Globals.h"
 #include "progress/ProgressOwner.h"
@@ -315,3 +316,21 @@ TEST_F(BackupWindow, StopOnTheProgressPanelLeavesTheSeriesFolderAsItWas) {
 }
 
 } // namespace
+
+// A series in the backup over the bound of a series (here by the values it holds) is refused by
+// name: replacing changes nothing, adding takes the others.
+TEST_F(BackupWindow, ASeriesOverTheBoundIsRefusedByNameAndNeverRestored) {
+    folder.write("Mine.txt", "mine\n");
+    writeBackup("Good.txt", "good\n");
+    writeBackup("Huge.txt", QByteArray(kMaxSeriesValues + 1, 'x').replace('x', "1\n"));
+    EXPECT_EQ(restoreFrom(backup(), true), 1);
+    const QString refused = alerts->messages().last();
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("1 series could not be copied. The series were left as they were.")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("Huge.txt"))) << refused.toStdString();
+    EXPECT_EQ(folder.entries(), QStringList{"Mine.txt"});
+
+    EXPECT_EQ(restoreFrom(backup(), false), 1);
+    EXPECT_TRUE(alerts->messages().last().contains(QStringLiteral("Huge.txt")));
+    EXPECT_EQ(folder.entries(), (QStringList{"Good.txt", "Mine.txt"}));
+}
