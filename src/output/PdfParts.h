@@ -16,11 +16,6 @@ inline const char* const kKeywords = "Lumora";
 inline const char* const kCreator = "Tagwright";
 } // namespace pdfinfo
 
-// Page content written compact: path coordinates to a thousandth of a point, other numbers
-// without trailing zeros, each closed five-point rectangle whose first side runs along x as one
-// `re`; the rest as it is.
-std::string Compact_Pdf_Content(const std::string& content);
-
 // Completes the PDF Qt's writer has just written at `path` with an update appended to it: page
 // n's boxes exactly `pages[n]` points (the writer gives whole points) and the document information
 // with Author, Subject and Keywords (which the writer cannot set). Reads the cross-reference table

@@ -76,35 +76,6 @@ TEST(PdfFileLanes, AbandonedFileLeavesNothing) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST(CompactPdfContent, KeepsEveryDrawingAsItWas) {
-    struct Case {
-        const char* what;
-        std::string in, out;
-    };
-    const Case cases[] = {
-        {"closed rectangle, first side along x: one re, same corner and direction",
-         "10.500000 20 m 13 20 l 13 50.2500000 l 10.500000 50.2500000 l 10.500000 20 l h f",
-         "10.5 20 2.5 30.25 re\nf\n"},
-        {"drawn the other way round it is left a path",
-         "0 0 m 0 5 l 5 5 l 5 0 l 0 0 l h f*", "0 0 m\n0 5 l\n5 5 l\n5 0 l\n0 0 l\nh\nf*\n"},
-        {"a longer path keeps every point in order",
-         "1 1 m 2 1 l 2 2 l 3 2 l 3 3 l 1 3 l h f",
-         "1 1 m\n2 1 l\n2 2 l\n3 2 l\n3 3 l\n1 3 l\nh\nf\n"},
-        {"path coordinates to a thousandth", "1.23456 -2.00040000 m 7.9996 0.0004 l S",
-         "1.235 -2 m\n8 0 l\nS\n"},
-        {"units magnified by cm keep a thousandth of a point on the page, until Q",
-         "q 100 0 0 100 0 0 cm 0.12345 0.5 m 1 1 l S Q 0.12345 0 m 1 0 l S",
-         "q\n100 0 0 100 0 0 cm\n0.12345 0.5 m\n1 1 l\nS\nQ\n0.123 0 m\n1 0 l\nS\n"},
-        {"other numbers keep their digits, less trailing zeros",
-         "0.0123456789 0 0 0.0123456789 5.000000 6.50 cm", "0.0123456789 0 0 0.0123456789 5 6.5 cm\n"},
-        {"text, names and arrays pass", "BT /F7 14 Tf 4.12500000 0 Td [<0001> -20.500000 (a b)] TJ ET",
-         "BT\n/F7 14 Tf\n4.125 0 Td\n[ <0001> -20.5 (a b) ] TJ\nET\n"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Compact_Pdf_Content(c.in), c.out) << c.what;
-}
-
-
 // A recorded fill of separate upright rectangles (barcode bars) reaches the page as rectangles; a
 // fill whose rectangles overlap keeps its path, so its fill rule still leaves the overlap empty.
 TEST(PdfFileDrawing, SeparateRectanglesGoAsRectanglesOverlappingOnesAsTheirPath) {
