@@ -427,7 +427,7 @@ bool ExportWindow::exportOkay() {
     if (row == 5) {
         const int at = Used_Excel_Col_In_Design->currentIndex();
         if (at < 0 || isPlaceholder(Used_Excel_Col_In_Design->currentText().trimmed())) {
-            Show_MessageBox(QStringLiteral("Please select excel column."));
+            Show_MessageBox(QStringLiteral("Please select spreadsheet column."));
             return false;
         }
         options.naming.file_series_exported = Used_Excel_Col_In_Design->currentText();

@@ -63,6 +63,8 @@ void seriesRow(QFormLayout* form, const QString& caption, const char* comboName,
     QHBoxLayout* layout = nullptr;
     QWidget* row = make::fixedRow(&layout);
     *use = named(new QCheckBox(QStringLiteral("Use series")), useName);
+    // Three rows show the same text; a screen reader tells them apart by their row.
+    (*use)->setAccessibleName(QStringLiteral("Use ") + caption.chopped(1).toLower());
     *combo = named(new QComboBox, comboName);
     (*combo)->setMinimumWidth(140);
     (*combo)->setAccessibleName(caption.chopped(1));
