@@ -11,6 +11,7 @@
 #include "model/StringHelpers.h"
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
+#include "platform/ButtonState.h"
 #include "platform/AccessibleNames.h"
 #include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
@@ -133,9 +134,9 @@ Generate_List::Generate_List() {
 
     Series_Limit_Controls(controls(), integerFormatter_);
 
-    QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
-    QObject::connect(radioButton_Constant, &QRadioButton::clicked, window, [this] { Constant_Radio_Pressed(); });
-    QObject::connect(radioButton_Random, &QRadioButton::clicked, window, [this] { Random_Radio_Pressed(); });
+    tw::onStateChange(radioButton_Sequntial, window, [this] { Sequintial_Radio_Pressed(); });
+    tw::onStateChange(radioButton_Constant, window, [this] { Constant_Radio_Pressed(); });
+    tw::onStateChange(radioButton_Random, window, [this] { Random_Radio_Pressed(); });
     QObject::connect(help_btn, &QPushButton::clicked, window, [this] { Help_btn_Pressed(); });
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });

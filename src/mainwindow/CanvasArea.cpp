@@ -16,6 +16,7 @@
 #include "model/Log.h"
 #include "model/SKTDocument.h"
 #include "labelpage/LabelPageDrawing.h"
+#include "platform/ButtonState.h"
 #include "platform/Controls.h"
 
 #include <QAction>
@@ -70,7 +71,7 @@ void SKTWindowController::buildCanvasArea() {
     QObject::connect(design.Zoom_In_btn, &QPushButton::clicked, this, [this] { Zoom_In_Toolbar_btn(); });
     QObject::connect(design.Zoom_Out_btn, &QPushButton::clicked, this, [this] { Zoom_Out_Toolbar_btn(); });
     QObject::connect(design.Actual_Size_btn, &QPushButton::clicked, this, [this] { Set_Canvas_to_100_percent(); });
-    QObject::connect(design.Show_Hide_Ruler_chk, &QCheckBox::clicked, this, [this] { Show_Hide_Ruler_ChkBox(); });
+    tw::onStateChange(design.Show_Hide_Ruler_chk, this, [this] { Show_Hide_Ruler_ChkBox(); });
     connectCanvasCommands();
     Set_Undo_Controls_Enabled(false);
     Set_Redo_Controls_Enabled(false);
@@ -211,7 +212,9 @@ void SKTWindowController::Set_Canvas_to_100_percent() {
 void SKTWindowController::Show_Hide_Ruler_ChkBox() {
     if (!zoomingScrollView_)
         return;
-    if (graphicView_)
+    // The box says whether the rulers show; they are turned only when they differ from it.
+    const bool wanted = !design.Show_Hide_Ruler_chk || design.Show_Hide_Ruler_chk->isChecked();
+    if (graphicView_ && (!design.Show_Hide_Ruler_chk || zoomingScrollView_->rulersVisible() != wanted))
         graphicView_->showOrHideRulers();
     if (design.Show_Hide_Ruler_chk)
         design.Show_Hide_Ruler_chk->setChecked(zoomingScrollView_->rulersVisible());

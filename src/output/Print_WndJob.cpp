@@ -293,10 +293,10 @@ void Print_Wnd::connectControls() {
     connect(Product_num_ComboBox, &QComboBox::currentIndexChanged, this, [this] { productChosen(); });
     connect(save_label_btn, &QPushButton::clicked, this, &Print_Wnd::Save_Label_Pressed);
     connect(delete_label_btn, &QPushButton::clicked, this, &Print_Wnd::Delete_Label_Pressed);
-    connect(rd_manual, &QRadioButton::clicked, this, &Print_Wnd::Manual_Label_Changed);
-    connect(rd_predefined, &QRadioButton::clicked, this, &Print_Wnd::Predefined_Label_Changed);
-    connect(fit_frame_chk, &QCheckBox::clicked, this, &Print_Wnd::Fit_To_Frame_clicked);
-    connect(crop_mark_chk, &QCheckBox::clicked, this, &Print_Wnd::Enable_Crop_Mark_clicked);
+    onState(rd_manual, [this] { Manual_Label_Changed(); });
+    onState(rd_predefined, [this] { Predefined_Label_Changed(); });
+    onState(fit_frame_chk, [this] { Fit_To_Frame_clicked(); });
+    onState(crop_mark_chk, [this] { Enable_Crop_Mark_clicked(); });
     // The stock panel's fields and their arrows go to the same handlers as the manual ones.
     connectPair(Row_Text_pre, Row_Stepper_pre, [this](QObject* sender) { Row_Changed(sender); });
     connectPair(Col_Text_pre, Col_Stepper_pre, [this](QObject* sender) { Col_Changed(sender); });

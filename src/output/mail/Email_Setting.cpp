@@ -9,6 +9,7 @@
 #include "output/mail/MailRules.h"
 #include "output/mail/MailSender.h"
 #include "output/mail/Preferences.h"
+#include "platform/ButtonState.h"
 #include "platform/ModalRunner.h"
 
 #include <QButtonGroup>
@@ -108,8 +109,8 @@ Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     layout->addLayout(buttons);
 
-    connect(_send_mail_ssl, &QRadioButton::clicked, this, &Email_Setting::SSL_Selected);
-    connect(_send_mail_tls, &QRadioButton::clicked, this, &Email_Setting::TLS_Selected);
+    tw::onStateChange(_send_mail_ssl, this, [this] { SSL_Selected(); });
+    tw::onStateChange(_send_mail_tls, this, [this] { TLS_Selected(); });
     connect(save, &QPushButton::clicked, this, &Email_Setting::Save_Button);
     connect(close, &QPushButton::clicked, this, &Email_Setting::Close_Button);
     connect(reset, &QPushButton::clicked, this, &Email_Setting::Reset_Button);
