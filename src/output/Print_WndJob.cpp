@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -168,12 +169,34 @@ SheetJob Print_Wnd::makeJob(bool preview) const {
     return job;
 }
 
+namespace {
+
+// Qt's preview leaves its zoom list, its page field and its page view without names; a screen
+// reader would announce them only by their kind.
+void nameThePreviewsControls(QPrintPreviewDialog& dialog) {
+    for (auto* zoom : dialog.findChildren<QComboBox*>()) {
+        zoom->setAccessibleName(QStringLiteral("Zoom"));
+        if (QLineEdit* field = zoom->lineEdit())
+            field->setAccessibleName(QStringLiteral("Zoom"));
+    }
+    for (auto* field : dialog.findChildren<QLineEdit*>())
+        if (field->accessibleName().isEmpty())
+            field->setAccessibleName(QStringLiteral("Page"));
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
+        for (QWidget* view : pages->findChildren<QWidget*>())
+            if (view->focusPolicy() != Qt::NoFocus && view->accessibleName().isEmpty())
+                view->setAccessibleName(QStringLiteral("Pages"));
+}
+
+} // namespace
+
 void Print_Wnd::runPreview(const std::shared_ptr<const SheetJob>& job) {
     std::unique_ptr<QPrinter> printer = Make_Job_Printer(QString(), job->paper);
     printer->setOutputFileName(QString());
     QPrintPreviewDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("print_preview"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    nameThePreviewsControls(dialog);
     Printing_View view(*job);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
             [&view](QPrinter* target) { Print_Sheets(view, *target); });

@@ -7,7 +7,12 @@
 #include "mainwindow/Long_SMS_Dlg.h"
 #include "mainwindow/SettingControls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -92,6 +97,61 @@ TEST(AccessibleTree, BothLongMessageBoxesNameEachControlOnce) {
         window->hide();
         EXPECT_TRUE(problems.isEmpty()) << window->objectName().toStdString() << "\n" << listed(problems);
     }
+}
+
+// What a screen reader's "toggle" does: the box changes state, with no click.
+void toggleAsAnAssistiveClient(QAbstractButton* box) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// Ticked by an assistive client, a box acts as a mouse click would: the controls it governs
+// follow it both ways, in the barcode setting mode and the advanced QR mode.
+TEST(AccessibleTree, BoxesToggledByAScreenReaderActAsClickedOnes) {
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.window()->resize(1280, 800);
+    c.window()->show();
+    c.Barcode_Mode_Select();
+    auto* types = w->find<QComboBox>("barcodeTypePopup");
+    ASSERT_NE(types, nullptr);
+    const int qr = types->findText(QStringLiteral("QR Code"));
+    ASSERT_GE(qr, 0);
+    types->setCurrentIndex(qr);
+    emit types->activated(qr);
+
+    const struct {
+        const char* what;
+        QAbstractButton* box;
+        QWidget* governed;
+    } cases[] = {
+        {"Use a data source", c.settings().data_source_chkbox, c.barcode.data_Sheet_Gp_Bx},
+        {"Use a data source", c.settings().data_source_chkbox, c.settings().Custom_Sheet_RD},
+        {"Use a logo", c.settings().Use_Logo_chk, c.barcode.Use_Browse_Logo_Btn},
+    };
+    for (const auto& k : cases) {
+        ASSERT_NE(k.box, nullptr) << k.what;
+        ASSERT_NE(k.governed, nullptr) << k.what;
+        ASSERT_FALSE(k.box->isChecked()) << k.what;
+        EXPECT_FALSE(k.governed->isEnabled()) << k.what;
+        toggleAsAnAssistiveClient(k.box);
+        EXPECT_TRUE(k.box->isChecked()) << k.what;
+        EXPECT_TRUE(k.governed->isEnabled()) << k.what << " on";
+        toggleAsAnAssistiveClient(k.box);
+        EXPECT_FALSE(k.governed->isEnabled()) << k.what << " off again";
+    }
+
+    c.Advance_QR_Mode_Select();
+    QAbstractButton* logo = c.advQr.ADV_QR_Use_Logo_chk;
+    ASSERT_FALSE(logo->isChecked());
+    EXPECT_FALSE(c.advQr.ADV_QR_Use_Browse_Logo_Btn->isEnabled());
+    toggleAsAnAssistiveClient(logo);
+    EXPECT_TRUE(c.advQr.ADV_QR_Use_Browse_Logo_Btn->isEnabled());
+    c.window()->hide();
 }
 
 } // namespace

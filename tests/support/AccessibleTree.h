@@ -16,6 +16,7 @@ struct Control {
     QString name;
     QString role;  // the accessible role, for the message
     QString owner; // the object name of the widget it belongs to
+    bool part = false; // the field inside an editable list: named as the list, counted with it
 };
 
 inline bool worked(QAccessibleInterface* iface) {
@@ -49,11 +50,16 @@ inline void collect(QAccessibleInterface* iface, QList<Control>& out, int depth 
         return;
     if (iface->state().invisible)
         return;
-    if (worked(iface)) {
-        const QString role = QString::number(int(iface->role()), 16);
+    const QString role = QString::number(int(iface->role()), 16);
+    if (worked(iface))
         out << Control{iface->text(QAccessible::Name).trimmed(), role, ownerOf(iface)};
+    if (iface->role() == QAccessible::ComboBox) {
+        // Its popup list is shown only while open; the field of an editable one is a part of it.
+        for (int i = 0; i < iface->childCount(); ++i)
+            if (QAccessibleInterface* child = iface->child(i); child && child->role() == QAccessible::EditableText)
+                out << Control{child->text(QAccessible::Name).trimmed(), role, ownerOf(iface), true};
+        return;
     }
-    // A list's rows are its own business, except its tick cells.
     for (int i = 0; i < iface->childCount(); ++i)
         collect(iface->child(i), out, depth + 1);
 }
@@ -71,8 +77,8 @@ inline QStringList unnamedOrRepeated(QWidget* root) {
     QMap<QString, QStringList> owners;
     for (const Control& c : controlsOf(root)) {
         if (c.name.isEmpty())
-            problems << QStringLiteral("no name: role %1 in %2").arg(c.role, c.owner);
-        else
+            problems << QStringLiteral("no name: role %1 in %2%3").arg(c.role, c.owner, c.part ? QStringLiteral(" (its field)") : QString());
+        else if (!c.part)
             owners[c.name] << c.owner;
     }
     for (auto it = owners.cbegin(); it != owners.cend(); ++it)
