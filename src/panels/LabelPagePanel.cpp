@@ -126,6 +126,8 @@ void LabelPagePanel::buildInfo(QWidget* page) {
         text->addRow(QStringLiteral("Colour:"), All_Text_clr);
     else
         All_Text_clr = panels::wellRow(text, QStringLiteral("Colour:"), "All_Text_clr");
+    // Two rows of this page are captioned "Colour:" and two "Text:": the names say whose.
+    panels::nameFor(All_Text_clr, QStringLiteral("Text colour"));
     // The copies remember the common font and colour as the panel was filled; never shown.
     if (!All_Text_clr_COPY) {
         All_Text_clr_COPY = new tw::ColorWell;
@@ -143,12 +145,14 @@ void LabelPagePanel::buildInfo(QWidget* page) {
     watermark_box = make::box(form, QString(), "watermark_box", &mark);
     panels::nameFor(watermark_box, QStringLiteral("Watermark settings"));
     watermark_text = make::field(mark, QStringLiteral("Text:"), "watermark_text");
+    panels::nameFor(watermark_text, QStringLiteral("Watermark text"));
     wm_alignment_combo = make::combo(mark, QStringLiteral("Position:"), "wm_alignment_combo",
                                      {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")});
     wm_transp_slider = panels::sliderRow(mark, QStringLiteral("Opacity (%):"), "wm_transp_slider", "wm_transp_val",
                                          &wm_transp_val, 0, 100);
     wm_transp_val->setReadOnly(true);
     watermark_color = panels::wellRow(mark, QStringLiteral("Colour:"), "watermark_color");
+    panels::nameFor(watermark_color, QStringLiteral("Watermark colour"));
     wm_font_value = new QLineEdit;
     wm_font_value->setObjectName(QStringLiteral("wm_font_value"));
     wm_font_value->setReadOnly(true);
@@ -201,6 +205,7 @@ void LabelPagePanel::buildBackground(QWidget* page) {
         fill->addRow(QStringLiteral("Hatch:"), Card_hatch_style);
     else
         Card_hatch_style = make::combo(fill, QStringLiteral("Hatch:"), "Card_hatch_style");
+    panels::nameFor(Card_hatch_style, QStringLiteral("Hatch style")); // the choice above is "Hatch"
     Card_Image_fill_rd = panels::radioRow(fill, QStringLiteral("Picture"), "Card_Image_fill_rd");
 
     QFormLayout* picture = nullptr;

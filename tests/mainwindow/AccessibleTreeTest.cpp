@@ -5,6 +5,7 @@
 #include "support/AccessibleTree.h"
 
 #include "mainwindow/Long_SMS_Dlg.h"
+#include "mainwindow/ModalDialog.h"
 #include "mainwindow/SettingControls.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QMap>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -38,6 +39,20 @@ inline bool worked(QAccessibleInterface* iface) {
     }
 }
 
+// What a client announces. A list box is named on Linux by the caption it is labelled by (or
+// the name the program gave it); its own text is its current item.
+inline QString nameOf(QAccessibleInterface* iface) {
+    if (iface->role() == QAccessible::ComboBox) {
+        if (auto* widget = qobject_cast<QWidget*>(iface->object()); widget && !widget->accessibleName().isEmpty())
+            return widget->accessibleName().trimmed();
+        for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+            if (label)
+                return label->text(QAccessible::Name).remove(QLatin1Char('&')).trimmed().remove(QRegularExpression(QStringLiteral(":$")));
+        return {};
+    }
+    return iface->text(QAccessible::Name).trimmed();
+}
+
 inline QString ownerOf(QAccessibleInterface* iface) {
     for (QAccessibleInterface* up = iface; up; up = up->parent())
         if (QObject* object = up->object(); object && !object->objectName().isEmpty())
@@ -52,7 +67,7 @@ inline void collect(QAccessibleInterface* iface, QList<Control>& out, int depth 
         return;
     const QString role = QString::number(int(iface->role()), 16);
     if (worked(iface))
-        out << Control{iface->text(QAccessible::Name).trimmed(), role, ownerOf(iface)};
+        out << Control{nameOf(iface), role, ownerOf(iface)};
     if (iface->role() == QAccessible::ComboBox) {
         // Its popup list is shown only while open; the field of an editable one is a part of it.
         for (int i = 0; i < iface->childCount(); ++i)

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -217,6 +218,15 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
                                                   "dm_widthStepper_2D", &c.dm_widthText_2D);
     c.dm_HeightStepper_2D = make::fieldWithStepper(box, QStringLiteral("Height:"), "dm_HeightText_2D",
                                                    "dm_HeightStepper_2D", &c.dm_HeightText_2D);
+    // The two boxes share their captions; the names say whose size each field sets.
+    for (const auto& [field, stepper, name] :
+         {std::tuple<QWidget*, QWidget*, const char*>{c.pdf_HeightText_2D, c.pdf_HeightStepper_2D, "PDF417 height"},
+          {c.Pdf_widthText_2D, c.Pdf_widthStepper_2D, "PDF417 width"},
+          {c.dm_widthText_2D, c.dm_widthStepper_2D, "DataMatrix width"},
+          {c.dm_HeightText_2D, c.dm_HeightStepper_2D, "DataMatrix height"}}) {
+        field->setAccessibleName(QLatin1String(name));
+        stepper->setAccessibleName(QLatin1String(name) + QStringLiteral(", stepper"));
+    }
     c.dm_moduleStepper_2D->setRange(1, 100);
     c.dm_widthStepper_2D->setRange(0, 5000);
     c.dm_HeightStepper_2D->setRange(0, 5000);
