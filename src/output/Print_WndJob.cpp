@@ -171,8 +171,8 @@ SheetJob Print_Wnd::makeJob(bool preview) const {
 
 namespace {
 
-// Qt's preview leaves its zoom list, its page field and its page view without names; a screen
-// reader would announce them only by their kind.
+// Qt's preview leaves its zoom list, its page field, its page view and its toolbar's overflow
+// button without names; a screen reader would announce them only by their kind.
 void nameThePreviewsControls(QPrintPreviewDialog& dialog) {
     for (auto* zoom : dialog.findChildren<QComboBox*>()) {
         zoom->setAccessibleName(QStringLiteral("Zoom"));
@@ -182,6 +182,9 @@ void nameThePreviewsControls(QPrintPreviewDialog& dialog) {
     for (auto* field : dialog.findChildren<QLineEdit*>())
         if (field->accessibleName().isEmpty())
             field->setAccessibleName(QStringLiteral("Page"));
+    // The toolbar's overflow button, shown when the window is narrower than the toolbar.
+    for (auto* more : dialog.findChildren<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More tools"));
     if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
         for (QWidget* view : pages->findChildren<QWidget*>())
             if (view->focusPolicy() != Qt::NoFocus && view->accessibleName().isEmpty())
