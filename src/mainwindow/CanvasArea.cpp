@@ -71,7 +71,12 @@ void SKTWindowController::buildCanvasArea() {
     QObject::connect(design.Zoom_In_btn, &QPushButton::clicked, this, [this] { Zoom_In_Toolbar_btn(); });
     QObject::connect(design.Zoom_Out_btn, &QPushButton::clicked, this, [this] { Zoom_Out_Toolbar_btn(); });
     QObject::connect(design.Actual_Size_btn, &QPushButton::clicked, this, [this] { Set_Canvas_to_100_percent(); });
-    tw::onStateChange(design.Show_Hide_Ruler_chk, this, [this] { Show_Hide_Ruler_ChkBox(); });
+    // The box says whether the rulers show; the command turns them, so it runs only when they differ
+    // (its own setting of the box afterwards finds them alike).
+    tw::onStateChange(design.Show_Hide_Ruler_chk, this, [this] {
+        if (zoomingScrollView_ && zoomingScrollView_->rulersVisible() != design.Show_Hide_Ruler_chk->isChecked())
+            Show_Hide_Ruler_ChkBox();
+    });
     connectCanvasCommands();
     Set_Undo_Controls_Enabled(false);
     Set_Redo_Controls_Enabled(false);
@@ -212,9 +217,7 @@ void SKTWindowController::Set_Canvas_to_100_percent() {
 void SKTWindowController::Show_Hide_Ruler_ChkBox() {
     if (!zoomingScrollView_)
         return;
-    // The box says whether the rulers show; they are turned only when they differ from it.
-    const bool wanted = !design.Show_Hide_Ruler_chk || design.Show_Hide_Ruler_chk->isChecked();
-    if (graphicView_ && (!design.Show_Hide_Ruler_chk || zoomingScrollView_->rulersVisible() != wanted))
+    if (graphicView_)
         graphicView_->showOrHideRulers();
     if (design.Show_Hide_Ruler_chk)
         design.Show_Hide_Ruler_chk->setChecked(zoomingScrollView_->rulersVisible());
