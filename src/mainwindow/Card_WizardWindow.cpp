@@ -344,7 +344,8 @@ void Card_Wizard::connectActions() {
     tw::onStateChange(blank_radio_btn, this, [this] { blank_radio_btn_Click(); });
     tw::onStateChange(template_radio_btn, this, [this] { template_radio_btn_Click(); });
     for (int row = 0; row < temp_type_matrix->rowCount(); ++row)
-        tw::onStateChange(temp_type_matrix->row(row), this, [this] { temp_type_matrix_CellClick(); });
+        // A click lists the column again even when it is already chosen: an action, not a state.
+        QObject::connect(temp_type_matrix->row(row), &QRadioButton::clicked, this, [this] { temp_type_matrix_CellClick(); });
     QObject::connect(view_temp_btn, &QPushButton::clicked, this, [this] { View_Def_Temp_Btn_Click(); });
     QObject::connect(Delete_UD_Temp_Btn, &QPushButton::clicked, this, [this] { Delete_UD_Temp_Btn_Click(); });
     for (int row = 0; row < matrix_card_shape->rowCount(); ++row)

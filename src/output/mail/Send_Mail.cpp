@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 QPointer<Send_Mail> instance;
@@ -267,7 +268,7 @@ int Send_Mail::Open_Wnd() {
     int code = 0;
     try {
         // Opening sets the boxes' states and what follows from them itself, in its own order.
-        const QSignalBlocker quietEvery(rd_all_to_every), quietBarcode(rd_mail_curr_barcode),
+        std::optional<QSignalBlocker> quietEvery(rd_all_to_every), quietBarcode(rd_mail_curr_barcode),
             quietBatch(send_with_batch_chk), quietDelayed(delayed_delv_chk);
         from_txt->setText(sender_email);
         to_txt->clear();
@@ -315,6 +316,8 @@ int Send_Mail::Open_Wnd() {
             s->pairedField()->setText(QStringLiteral("0"));
         }
         mail_count_txt->setText(QStringLiteral("1"));
+        for (auto* quiet : {&quietEvery, &quietBarcode, &quietBatch, &quietDelayed})
+            quiet->reset(); // the user's changes act from here on
         code = tw::runModal(*this);
         // A job still running when the window goes is stopped and waited for: no worker
         // outlives its window.
