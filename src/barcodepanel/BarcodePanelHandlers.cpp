@@ -3,6 +3,7 @@
 #include "barcodepanel/PairSync.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FontNames.h"
@@ -67,6 +68,16 @@ template <typename Handler> void connectClick(BarcodePanelHandlers* self, QAbstr
         QObject::connect(button, &QAbstractButton::clicked, self, [self, handler] { (self->*handler)(); });
 }
 
+// A box or a choice acts on its state however it was set; while the panel is being filled the
+// fill calls what it needs itself.
+template <typename Handler> void connectState(BarcodePanelHandlers* self, QAbstractButton* button, Handler handler) {
+    if (button)
+        tw::onStateChange(button, self, [self, handler] {
+            if (!Not_Draw_Only_Prop_Change)
+                (self->*handler)();
+        });
+}
+
 } // namespace
 
 const std::vector<PanelHelp>& Barcode_Panel_Help_Texts() {
@@ -109,26 +120,26 @@ BarcodePanelHandlers::BarcodePanelHandlers(BarcodePanelHost& host, QWidget* root
 
 void BarcodePanelHandlers::connectControls() {
     using H = BarcodePanelHandlers;
-    connectClick(this, c_.barcode_value_chk, &H::Batch_Value_Check);
-    connectClick(this, c_.barcode_header_chk, &H::Batch_Header_Check);
-    connectClick(this, c_.barcode_footer_chk, &H::Batch_Footer_Check);
-    connectClick(this, c_.data_source_chkbox, &H::barcodeData_SourceChanged);
-    connectClick(this, c_.brcd_bk_clr_rd, &H::Barcode_Back_Color_rd_clicked);
-    connectClick(this, c_.brcd_bk_clr_trnsp_rd, &H::Barcode_Back_Color_Transp_rd_clicked);
-    connectClick(this, c_.transparent_bkgnd, &H::Transparent_Bkngd_Clicked);
+    connectState(this, c_.barcode_value_chk, &H::Batch_Value_Check);
+    connectState(this, c_.barcode_header_chk, &H::Batch_Header_Check);
+    connectState(this, c_.barcode_footer_chk, &H::Batch_Footer_Check);
+    connectState(this, c_.data_source_chkbox, &H::barcodeData_SourceChanged);
+    connectState(this, c_.brcd_bk_clr_rd, &H::Barcode_Back_Color_rd_clicked);
+    connectState(this, c_.brcd_bk_clr_trnsp_rd, &H::Barcode_Back_Color_Transp_rd_clicked);
+    connectState(this, c_.transparent_bkgnd, &H::Transparent_Bkngd_Clicked);
     connectClick(this, c_.val_font_btn, &H::Value_Font_Changed);
     connectClick(this, c_.hdr_font_btn, &H::Header_Font_Changed);
     connectClick(this, c_.ftr_font_btn, &H::Footer_Font_Changed);
     connectClick(this, c_.ADV_QR_hdr_font_btn, &H::Header_Font_Changed);
     connectClick(this, c_.ADV_QR_ftr_font_btn, &H::Footer_Font_Changed);
-    connectClick(this, c_.Linear_Barcode_RD, &H::Linear_Barcode_Select);
-    connectClick(this, c_.TwoD_Barcode_RD, &H::TwoD_Barcode_Select);
-    connectClick(this, c_.captionCheckbox, &H::captionChanged);
-    connectClick(this, c_.showinTopCheckbox, &H::showinTopChanged);
-    connectClick(this, c_.hideHeaderCheckbox, &H::hideHeaderChanged);
-    connectClick(this, c_.hideFooterCheckbox, &H::hideFooterChanged);
-    connectClick(this, c_.ADV_QR_hideHeaderCheckbox, &H::hideHeaderChanged);
-    connectClick(this, c_.ADV_QR_hideFooterCheckbox, &H::hideFooterChanged);
+    connectState(this, c_.Linear_Barcode_RD, &H::Linear_Barcode_Select);
+    connectState(this, c_.TwoD_Barcode_RD, &H::TwoD_Barcode_Select);
+    connectState(this, c_.captionCheckbox, &H::captionChanged);
+    connectState(this, c_.showinTopCheckbox, &H::showinTopChanged);
+    connectState(this, c_.hideHeaderCheckbox, &H::hideHeaderChanged);
+    connectState(this, c_.hideFooterCheckbox, &H::hideFooterChanged);
+    connectState(this, c_.ADV_QR_hideHeaderCheckbox, &H::hideHeaderChanged);
+    connectState(this, c_.ADV_QR_hideFooterCheckbox, &H::hideFooterChanged);
     for (tw::ColorWell* well : {c_.barcode_clr, c_.bar_back_clr, c_.bar_val_clr})
         if (well)
             connect(well, &tw::ColorWell::colorChanged, this, [this] { Set_Font_Clr(); });
@@ -187,7 +198,10 @@ void BarcodePanelHandlers::Check_Any_Batch_Option_IS_Selected() {
         return;
     if (on(c_.barcode_value_chk) || on(c_.barcode_header_chk) || on(c_.barcode_footer_chk))
         return;
-    c_.data_source_chkbox->setChecked(false);
+    {
+        const QSignalBlocker quiet(c_.data_source_chkbox);
+        c_.data_source_chkbox->setChecked(false);
+    }
     barcodeData_SourceChanged();
 }
 
@@ -217,6 +231,9 @@ void BarcodePanelHandlers::Barcode_Back_Color_Transp_rd_clicked() { chooseBackgr
 // The radios stand for the transparency box; the background well is white and in use only
 // while the background is coloured.
 void BarcodePanelHandlers::chooseBackground(bool transparent) {
+    // The three stand for one state: set together, then acted on once below.
+    const QSignalBlocker quietBox(c_.transparent_bkgnd), quietColour(c_.brcd_bk_clr_rd),
+        quietClear(c_.brcd_bk_clr_trnsp_rd);
     if (c_.transparent_bkgnd)
         c_.transparent_bkgnd->setChecked(transparent);
     if (c_.brcd_bk_clr_rd)
@@ -390,6 +407,7 @@ void BarcodePanelHandlers::TwoD_Barcode_Select() {
 
 void BarcodePanelHandlers::Liner_Barcode_Opt_Select() {
     liner_or_2D_font_ = 0;
+    const QSignalBlocker quietLinear(c_.Linear_Barcode_RD), quietTwoD(c_.TwoD_Barcode_RD);
     if (c_.Linear_Barcode_RD)
         c_.Linear_Barcode_RD->setChecked(true);
     if (c_.TwoD_Barcode_RD)
@@ -412,6 +430,7 @@ void BarcodePanelHandlers::Liner_Barcode_Opt_Select() {
 
 void BarcodePanelHandlers::two_d_barcode_Opt_Select() {
     liner_or_2D_font_ = 1;
+    const QSignalBlocker quietLinear(c_.Linear_Barcode_RD), quietTwoD(c_.TwoD_Barcode_RD);
     if (c_.Linear_Barcode_RD)
         c_.Linear_Barcode_RD->setChecked(false);
     if (c_.TwoD_Barcode_RD)

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
+#include "platform/ButtonState.h"
 #include "platform/FileChooser.h"
 #include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
@@ -163,11 +164,11 @@ Backup_Restore::Backup_Restore() {
     buttons->addWidget(OK_btn);
     column->addLayout(buttons);
 
-    QObject::connect(Backup_Radio, &QRadioButton::clicked, window, [this] { Backup_Radio_Click(); });
-    QObject::connect(Restore_Radio, &QRadioButton::clicked, window, [this] { Restore_Radio_Click(); });
-    QObject::connect(Reset_Radio, &QRadioButton::clicked, window, [this] { Reset_Radio_Click(); });
-    QObject::connect(Restore_Replace_Radio, &QRadioButton::clicked, window, [this] { Restore_Replace_Radio_Click(); });
-    QObject::connect(Restore_Append_Radio, &QRadioButton::clicked, window, [this] { Restore_Append_Radio_Click(); });
+    tw::onStateChange(Backup_Radio, window, [this] { Backup_Radio_Click(); });
+    tw::onStateChange(Restore_Radio, window, [this] { Restore_Radio_Click(); });
+    tw::onStateChange(Reset_Radio, window, [this] { Reset_Radio_Click(); });
+    tw::onStateChange(Restore_Replace_Radio, window, [this] { Restore_Replace_Radio_Click(); });
+    tw::onStateChange(Restore_Append_Radio, window, [this] { Restore_Append_Radio_Click(); });
     QObject::connect(Backup_Browse, &QPushButton::clicked, window, [this] { Browse_backup_Path_Click(); });
     QObject::connect(Restore_Browse, &QPushButton::clicked, window, [this] { Browse_restore_Path_Click(); });
     QObject::connect(OK_btn, &QPushButton::clicked, window, [this] { OK_Click(); });

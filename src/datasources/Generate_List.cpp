@@ -11,6 +11,7 @@
 #include "model/StringHelpers.h"
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
+#include "platform/ButtonState.h"
 #include "platform/AccessibleNames.h"
 #include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
@@ -133,6 +134,7 @@ Generate_List::Generate_List() {
 
     Series_Limit_Controls(controls(), integerFormatter_);
 
+    // A click on a mode sets its fields up again even when it is already chosen: an action.
     QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
     QObject::connect(radioButton_Constant, &QRadioButton::clicked, window, [this] { Constant_Radio_Pressed(); });
     QObject::connect(radioButton_Random, &QRadioButton::clicked, window, [this] { Random_Radio_Pressed(); });

@@ -242,6 +242,8 @@ void Import_Excel::showLines() {
         auto* tick = new QTableWidgetItem;
         tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         tick->setCheckState(ListData_xl.at(row).State ? Qt::Checked : Qt::Unchecked);
+        // The cell shows no text: a screen reader names it by the column it takes.
+        tick->setData(Qt::AccessibleTextRole, QStringLiteral("Take %1").arg(ListData_xl.at(row).Extension));
         ColList->setItem(row, 0, tick);
         auto* heading = new QTableWidgetItem(ListData_xl.at(row).Extension);
         heading->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

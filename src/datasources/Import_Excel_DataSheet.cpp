@@ -14,6 +14,7 @@
 #include "progress/PleaseWait.h"
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
+#include "platform/ButtonState.h"
 #include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
 
@@ -204,9 +205,12 @@ Import_Excel_DataSheet::Import_Excel_DataSheet() {
     QObject::connect(clear_all_btn, &QPushButton::clicked, window, [this] { Clear_All_Pressed(); });
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
-    QObject::connect(Each_col_RD, &QRadioButton::clicked, window, [this] { Each_Col_RD_Click(); });
-    QObject::connect(Fill_col_RD, &QRadioButton::clicked, window, [this] { Fill_Col_RD_Click(); });
-    QObject::connect(matrix_fill_type, &QButtonGroup::idClicked, window, [this](int id) { Fill_Type_CellClick(id); });
+    tw::onStateChange(Each_col_RD, window, [this] { Each_Col_RD_Click(); });
+    tw::onStateChange(Fill_col_RD, window, [this] { Fill_Col_RD_Click(); });
+    QObject::connect(matrix_fill_type, &QButtonGroup::idToggled, window, [this](int id, bool on) {
+        if (on)
+            Fill_Type_CellClick(id);
+    });
     QObject::connect(Sheet_ComboBox, &QComboBox::currentIndexChanged, window,
                      [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
     // A tick or an edited series name in the list is the line's new state.

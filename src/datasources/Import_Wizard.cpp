@@ -15,6 +15,7 @@
 #include "model/StringHelpers.h"
 #include "progress/PleaseWait.h"
 #include "progress/ProgressOwner.h"
+#include "platform/ButtonState.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
 
@@ -128,10 +129,10 @@ Import_Wizard::Import_Wizard() {
     buttons->addWidget(ok_btn);
     column->addLayout(buttons);
 
-    QObject::connect(Excel_RD, &QRadioButton::clicked, window, [this] { Excel_RD_Pressed(); });
-    QObject::connect(Text_RD, &QRadioButton::clicked, window, [this] { Text_RD_Pressed(); });
-    QObject::connect(Mnul_RD, &QRadioButton::clicked, window, [this] { Manual_RD_Pressed(); });
-    QObject::connect(Image_RD, &QRadioButton::clicked, window, [this] { Image_RD_Pressed(); });
+    tw::onStateChange(Excel_RD, window, [this] { Excel_RD_Pressed(); });
+    tw::onStateChange(Text_RD, window, [this] { Text_RD_Pressed(); });
+    tw::onStateChange(Mnul_RD, window, [this] { Manual_RD_Pressed(); });
+    tw::onStateChange(Image_RD, window, [this] { Image_RD_Pressed(); });
     QObject::connect(Excel_btn, &QPushButton::clicked, window, [this] { Browse_Excel_Pressed(); });
     QObject::connect(Text_btn, &QPushButton::clicked, window, [this] { Browse_Text_Pressed(); });
     QObject::connect(Image_btn, &QPushButton::clicked, window, [this] { Browse_Image_Pressed(); });

@@ -1,5 +1,7 @@
 #include "export/ExportWindow.h"
 
+#include "platform/ButtonState.h"
+
 #include "export/ExportChoices.h"
 #include "platform/AccessibleControlNames.h"
 #include "datasources/DataSourceWindows.h"
@@ -186,8 +188,8 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
         range->addWidget(w);
     range->addStretch();
     page->addWidget(export_range_box);
-    connect(All_print_rd, &QRadioButton::clicked, this, [this] { All_print_RD_Clicked(); });
-    connect(Sel_print_rd, &QRadioButton::clicked, this, [this] { Sel_Print_RD_Clicked(); });
+    tw::onStateChange(All_print_rd, this, [this] { All_print_RD_Clicked(); });
+    tw::onStateChange(Sel_print_rd, this, [this] { Sel_Print_RD_Clicked(); });
     // A stepper's value goes into its field, and a field's, once entered, into its stepper.
     connect(from_Stepper, &QSpinBox::valueChanged, this, [this] { From_Stepper_Changed(); });
     connect(To_Stepper, &QSpinBox::valueChanged, this, [this] { To_Stepper_Changed(); });
@@ -427,7 +429,7 @@ bool ExportWindow::exportOkay() {
     if (row == 5) {
         const int at = Used_Excel_Col_In_Design->currentIndex();
         if (at < 0 || isPlaceholder(Used_Excel_Col_In_Design->currentText().trimmed())) {
-            Show_MessageBox(QStringLiteral("Please select excel column."));
+            Show_MessageBox(QStringLiteral("Please select spreadsheet column."));
             return false;
         }
         options.naming.file_series_exported = Used_Excel_Col_In_Design->currentText();

@@ -5,6 +5,7 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/RangeFieldValue.h"
+#include "platform/ButtonState.h"
 #include "platform/AccessibleNames.h"
 #include "platform/FixedTextColours.h"
 #include "platform/ModalRunner.h"
@@ -129,7 +130,7 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
                                  std::pair{exp_rad_hdr, &Export_Barcode::exp_rad_hdr_rd_clicked},
                                  std::pair{exp_rad_ftr, &Export_Barcode::exp_rad_ftr_rd_clicked},
                                  std::pair{exp_rad_cus, &Export_Barcode::exp_rad_cus_rd_clicked}})
-        connect(radio, &QRadioButton::clicked, this, action);
+        tw::onStateChange(radio, this, [this, action = action] { (this->*action)(); });
     // A row chosen any other way (keyboard, a script) shows or hides the custom name too.
     connect(ex_bar_matrix_file_name, &QButtonGroup::idToggled, this, [this] { showNamingRow(); });
 
@@ -175,8 +176,8 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
     skip_inavlid_chk = named(new QCheckBox(QStringLiteral("Skip invalid barcodes")), "skip_inavlid_chk");
     range->addWidget(skip_inavlid_chk, 2, 0, 1, 6);
     page->addWidget(export_range_box);
-    connect(All_print_rd, &QRadioButton::clicked, this, [this] { All_print_RD_Clicked(); });
-    connect(Sel_print_rd, &QRadioButton::clicked, this, [this] { Sel_Print_RD_Clicked(); });
+    tw::onStateChange(All_print_rd, this, [this] { All_print_RD_Clicked(); });
+    tw::onStateChange(Sel_print_rd, this, [this] { Sel_Print_RD_Clicked(); });
     connect(from_Stepper, &QSpinBox::valueChanged, this, [this] { From_Stepper_Changed(); });
     connect(To_Stepper, &QSpinBox::valueChanged, this, [this] { To_Stepper_Changed(); });
     connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });

@@ -6,6 +6,7 @@
 #include "export/ValueList.h"
 #include "model/Alerts.h"
 #include "model/Log.h"
+#include "platform/ButtonState.h"
 #include "platform/AccessibleNames.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
@@ -101,13 +102,12 @@ Generate_List_Barcode::Generate_List_Barcode() {
     cancel_btn = buttons.cancel;
 
     Series_Limit_Controls(controls(), integerFormatter_);
-    QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window,
-                     [this] { Sequintial_Radio_Pressed(); });
-    QObject::connect(radioButton_Constant, &QRadioButton::clicked, window,
-                     [this] { Constant_Radio_Pressed(); });
+    // A click on a mode sets its fields up again even when it is already chosen: an action.
+    QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
+    QObject::connect(radioButton_Constant, &QRadioButton::clicked, window, [this] { Constant_Radio_Pressed(); });
     QObject::connect(radioButton_Random, &QRadioButton::clicked, window, [this] { Random_Radio_Pressed(); });
-    QObject::connect(radioButton_At_Start, &QRadioButton::clicked, window, [this] { Start_Radio_Pressed(); });
-    QObject::connect(radioButton_At_End, &QRadioButton::clicked, window, [this] { End_Radio_Pressed(); });
+    tw::onStateChange(radioButton_At_Start, window, [this] { Start_Radio_Pressed(); });
+    tw::onStateChange(radioButton_At_End, window, [this] { End_Radio_Pressed(); });
     QObject::connect(help_btn, &QPushButton::clicked, window, [this] { Help_btn_Pressed(); });
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });

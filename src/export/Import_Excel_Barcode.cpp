@@ -13,6 +13,7 @@
 #include "progress/PleaseWait.h"
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
+#include "platform/ButtonState.h"
 #include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
 
@@ -112,8 +113,8 @@ Import_Excel_Barcode::Import_Excel_Barcode() {
 
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
-    QObject::connect(radioButton_At_Start, &QRadioButton::clicked, window, [this] { Start_Radio_Pressed(); });
-    QObject::connect(radioButton_At_End, &QRadioButton::clicked, window, [this] { End_Radio_Pressed(); });
+    tw::onStateChange(radioButton_At_Start, window, [this] { Start_Radio_Pressed(); });
+    tw::onStateChange(radioButton_At_End, window, [this] { End_Radio_Pressed(); });
     QObject::connect(chk_value, &QCheckBox::toggled, window, [this] { VAL_Chkbox_Checked(); });
     QObject::connect(chk_header, &QCheckBox::toggled, window, [this] { HDR_Chkbox_Checked(); });
     QObject::connect(chk_footer, &QCheckBox::toggled, window, [this] { FTR_Chkbox_Checked(); });

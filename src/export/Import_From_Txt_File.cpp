@@ -4,6 +4,7 @@
 #include "datasources/DataTableView.h"
 #include "model/Alerts.h"
 #include "model/Log.h"
+#include "platform/ButtonState.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
 
@@ -67,8 +68,8 @@ Import_From_Txt_File::Import_From_Txt_File() {
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
     QObject::connect(browse_btn, &QPushButton::clicked, window, [this] { BrowsePressed(); });
-    QObject::connect(radioButton_At_Start, &QRadioButton::clicked, window, [this] { Start_Radio_Pressed(); });
-    QObject::connect(radioButton_At_End, &QRadioButton::clicked, window, [this] { End_Radio_Pressed(); });
+    tw::onStateChange(radioButton_At_Start, window, [this] { Start_Radio_Pressed(); });
+    tw::onStateChange(radioButton_At_End, window, [this] { End_Radio_Pressed(); });
 }
 
 int Import_From_Txt_File::Open_Wnd(const QString& path) {

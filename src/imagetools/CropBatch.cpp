@@ -3,7 +3,8 @@
 #include "datasources/SeriesStore.h"
 #include "model/FileHelpers.h"
 #include "imagetools/FaceSearch.h"
-#include "model/PictureForPath.h"
+#include "model/Globals.h"
+#include "platform/PicturePreview.h"
 #include "model/StringHelpers.h"
 
 #include <QFileInfo>
@@ -26,10 +27,13 @@ CropBatchResult Crop_Batch_Picture(const CropBatchJob& job, int index, int& crop
     if (index < 0 || index >= job.paths.size())
         return result;
     const QString path = job.paths.at(index);
-    // The preview the window shows, so a batch crops what a single crop of the row would.
-    const tw::Picture preview = Load_Image_For_Path(path, false, false);
-    if (preview.isNull())
+    // The preview the window shows, so a batch crops what a single crop of the row would; a
+    // file without a picture is refused, never cropped as the file icon.
+    const tw::Picture preview = tw::previewOfPictureFile(path, Crop_Image_Size);
+    if (preview.isNull()) {
+        result.unreadable = true;
         return result;
+    }
     const QImage image = preview.image();
     const MSSScaledImage::Ratio ratio = MSSScaledImage::ratioOf(
         MSSScaledImage::originalSizeOf(preview, QUrl::fromLocalFile(path)), job.drawingRect, job.scaling);

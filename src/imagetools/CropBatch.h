@@ -49,6 +49,7 @@ struct CropBatchJob {
 struct CropBatchResult {
     QString written;  // the path written; empty when nothing was
     bool noFace = false;
+    bool unreadable = false; // the file yields no picture: nothing cropped, nothing written
 };
 
 // Crops picture `index` of the job: reads its preview as the window would show it, maps the

@@ -17,6 +17,7 @@
 #include "progress/ProgressRunner.h"
 #include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
+#include "platform/PicturePreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,6 +251,8 @@ void Cropping_Tool::startBatch() {
                 Show_MessageBox(QString::fromUtf8(e.what()));
                 return;
             }
+            if (result.unreadable)
+                Show_MessageBox(tw::unreadablePictureMessage(run->job.paths.at(i)));
             if (!result.written.isEmpty())
                 run->lines << result.written;
         } catch (const std::exception& e) {

@@ -16,6 +16,7 @@
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
+#include "platform/PicturePreview.h"
 #include "platform/Workspace.h"
 
 #include <QCheckBox>
@@ -329,7 +330,15 @@ void Cropping_Tool::Load_Image_File(const QString& path) {
             Modified_image->setFileURL(QUrl());
             return;
         }
-        User_Picture = Main_Window_Or_Defaults().Get_Image_For_Path(path, false, false);
+        // Not the file icon that stands in elsewhere: cropping it would write the icon under
+        // the picture's name.
+        User_Picture = tw::previewOfPictureFile(path, Crop_Image_Size);
+        if (User_Picture.isNull()) {
+            Modified_image->setImage(tw::Picture());
+            Modified_image->setFileURL(QUrl());
+            Show_MessageBox(tw::unreadablePictureMessage(path));
+            return;
+        }
         Modified_image->setFileURL(QUrl::fromLocalFile(path));
         Update_Image_With_Settings();
         const int option = cropping_option_matrix->selectedRow();

@@ -6,6 +6,7 @@
 #include "imagetools/MSSScaledImage.h"
 #include "progress/ProgressOwner.h"
 #include "platform/AccessibleNames.h"
+#include "platform/ButtonState.h"
 #include "platform/ControlStandIns.h"
 #include "platform/WidgetMaker.h"
 
@@ -326,14 +327,15 @@ void Cropping_Tool::connectControls() {
     onClick(Output_Browse_Btn, [this] { Output_Browse_Clicked(); });
     onClick(Image_reset_Btn, [this] { Image_reset_Button(); });
     onClick(Help_Btn, [this] { HelpPressed(); });
+    // The choices act on becoming chosen, however they are chosen.
     for (int i = 0; i < input_option_matrix->rowCount(); ++i)
-        onClick(input_option_matrix->row(i), [this] { input_option_CellClick(); });
+        tw::onStateChange(input_option_matrix->row(i), w, [this] { input_option_CellClick(); });
     for (int i = 0; i < output_option_matrix->rowCount(); ++i)
-        onClick(output_option_matrix->row(i), [this] { output_option_CellClick(); });
+        tw::onStateChange(output_option_matrix->row(i), w, [this] { output_option_CellClick(); });
     for (int i = 0; i < cropping_option_matrix->rowCount(); ++i)
-        onClick(cropping_option_matrix->row(i), [this] { cropping_option_CellClick(); });
+        tw::onStateChange(cropping_option_matrix->row(i), w, [this] { cropping_option_CellClick(); });
     for (int i = 0; i < batch_matrix->rowCount(); ++i)
-        onClick(batch_matrix->row(i), [this] { batch_matrix_CellClick(); });
+        tw::onStateChange(batch_matrix->row(i), w, [this] { batch_matrix_CellClick(); });
     QObject::connect(ColList, &QTableWidget::itemSelectionChanged, w, [this] {
         const QList<QTableWidgetSelectionRange> ranges = ColList->selectedRanges();
         if (ranges.isEmpty())

@@ -195,14 +195,20 @@ void Image_Library::Load_Folder(const QString& folderName, bool sorted) {
     const QString folder = QDir(Resource_Path).filePath(folderName);
     if (!QFileInfo(folder).isDir())
         return;
-    images.clear();
-    imageBrowser->reloadData(images);
     QStringList names = Get_Files_Array_At_Path(folder, false);
     if (sorted)
         std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
-    for (const QString& name : names)
-        if (isLibraryPicture(name))
-            addImageWithPath(QDir(folder).filePath(name), name, name);
+    // The whole folder goes to the browser in one reload: one reload per picture made opening a
+    // large library quadratic. Only regular files are listed, since a thumbnail is read from each.
+    const QDir dir(folder);
+    images.clear();
+    images.reserve(names.size());
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        if (isLibraryPicture(name) && isExistingFile(path))
+            images << MyImageObject::initWithImage_Path(path, name, name);
+    }
+    imageBrowser->reloadData(images);
 }
 
 void Image_Library::addImageWithPath(const QString& path, const QString& imageName, const QString& image_UID) {

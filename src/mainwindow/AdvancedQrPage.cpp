@@ -45,7 +45,8 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
         auto* button = new QToolButton;
         button->setObjectName(QStringLiteral("QR_Kind_Button_") + kind);
         button->setText(kind);
-        button->setAccessibleName(kind);
+        // Named apart from the fields of the kind's form ("Text" is both a kind and a field).
+        button->setAccessibleName(QStringLiteral("QR Code for ") + kind);
         button->setToolTip(QStringLiteral("Generate QR Code for %1").arg(kind));
         button->setIcon(QIcon(QPixmap::fromImage(qrcontent::Get_Qr_Cat_Image_Acc_to_Category(kind))));
         button->setIconSize(QSize(24, 24));
@@ -79,6 +80,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
                                                         QStringLiteral("Header font"), &q.ADV_QR_header_font_value,
                                                         &q.ADV_QR_hdr_font_btn));
     q.ADV_QR_align_hdr_combo = make::combo(part, QStringLiteral("Alignment:"), "ADV_QR_align_hdr_combo", alignments);
+    q.ADV_QR_align_hdr_combo->setAccessibleName(QStringLiteral("Header alignment"));
     q.ADV_QR_hideFooterCheckbox = make::check(form, QStringLiteral("Hide footer"), "ADV_QR_hideFooterCheckbox");
     q.ADV_QR_ftr_box = make::box(form, QStringLiteral("Footer"), "ADV_QR_ftr_box", &part);
     q.ADV_QR_FooterText = make::field(part, QStringLiteral("Footer:"), "ADV_QR_FooterText");
@@ -86,6 +88,7 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
                                                         QStringLiteral("Footer font"), &q.ADV_QR_footer_font_value,
                                                         &q.ADV_QR_ftr_font_btn));
     q.ADV_QR_align_ftr_combo = make::combo(part, QStringLiteral("Alignment:"), "ADV_QR_align_ftr_combo", alignments);
+    q.ADV_QR_align_ftr_combo->setAccessibleName(QStringLiteral("Footer alignment"));
     q.ADV_QR_HeightStepper_2D = make::fieldWithStepper(form, QStringLiteral("Height:"), "ADV_QR_HeightText_2D",
                                                        "ADV_QR_HeightStepper_2D", &q.ADV_QR_HeightText_2D);
     make::qrSettingRows(form, {"ADV_QR_enc_mode_ComboBox", "ADV_QR_version_ComboBox", "ADV_QR_ec_lvl_ComboBox"},
@@ -101,6 +104,8 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
         *well = new tw::ColorWell;
         (*well)->setObjectName(QLatin1String(name));
         (*well)->setFixedSize(44, 22);
+        // "Header" and "Footer" also name the texts: the wells say they set a colour.
+        (*well)->setAccessibleName(QLatin1String(caption).chopped(1) + QStringLiteral(" colour"));
         (*well)->setColor(name == std::string_view("ADV_QR_back_bg_clr") ? Qt::white : Qt::black);
         colours->addRow(QLatin1String(caption), *well);
     }

@@ -4,12 +4,16 @@
 #include "mainwindow/SKTWindowController.h"
 
 #include "barcodepanel/BarcodePanelHandlers.h"
+#include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 
 #include <QCheckBox>
 
 void SKTWindowController::connectBackgroundChoices() {
-    connect(advQr.ADV_QR_transp_bg_chk, &QCheckBox::clicked, this, [this] { ADV_QR_transp_bg_Checked(); });
+    tw::onStateChange(advQr.ADV_QR_transp_bg_chk, this, [this] {
+        if (!panelFillingGuard())
+            ADV_QR_transp_bg_Checked();
+    });
 }
 
 void SKTWindowController::Barcode_Back_Color_rd_clicked() { barcodePanel().Barcode_Back_Color_rd_clicked(); }

@@ -6,6 +6,7 @@
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/PanelCheck.h"
 #include "barcodegen/SymbologyMenu.h"
+#include "platform/ButtonState.h"
 #include "platform/Controls.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "canvas/SKTGraphicView.h"
@@ -18,6 +19,7 @@
 #include "platform/ControlStandIns.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,14 +33,20 @@
 void SKTWindowController::connectBarcodePanel() {
     barcodePanel_ = new BarcodePanelHandlers(*this, window_.get(), liner_or_2D_font);
     connect(barcode.Use_Browse_Logo_Btn, &QPushButton::clicked, this, [this] { Use_Browse_Logo_Btn_Clicked(); });
-    connect(settings_->Use_Logo_chk, &QCheckBox::clicked, this, [this] { Use_Logo_Chk_Clicked(); });
+    tw::onStateChange(settings_->Use_Logo_chk, this, [this] {
+        if (!panelFillingGuard())
+            Use_Logo_Chk_Clicked();
+    });
     connect(barcode.Use_Quick_Barcode_Btn, &QPushButton::clicked, this,
             [this] { Use_Quick_Barcode_in_Design_Mode_Btn_Clicked(); });
     // The advanced QR mode's wells and logo take the same rows in mode 2.
     for (tw::ColorWell* well : {advQr.ADV_QR_barcode_clr, advQr.ADV_QR_back_bg_clr, advQr.ADV_QR_bar_hdr_clr,
                                 advQr.ADV_QR_bar_ftr_clr})
         connect(well, &tw::ColorWell::colorChanged, this, [this] { barcodePanel().Set_Font_Clr(); });
-    connect(advQr.ADV_QR_Use_Logo_chk, &QCheckBox::clicked, this, [this] { Use_Logo_Chk_Clicked(); });
+    tw::onStateChange(advQr.ADV_QR_Use_Logo_chk, this, [this] {
+        if (!panelFillingGuard())
+            Use_Logo_Chk_Clicked();
+    });
     connect(advQr.ADV_QR_Use_Browse_Logo_Btn, &QPushButton::clicked, this, [this] { Use_Browse_Logo_Btn_Clicked(); });
 }
 
@@ -150,7 +158,10 @@ void SKTWindowController::Settle_Barcode_Panel() {
     panel.Batch_Value_Check();
     panel.Batch_Header_Check();
     panel.Batch_Footer_Check();
-    settings_->Use_Logo_chk->setChecked(USE_QR_LOGO);
+    {
+        const QSignalBlocker quiet(settings_->Use_Logo_chk);
+        settings_->Use_Logo_chk->setChecked(USE_QR_LOGO);
+    }
     SetObjEnabled(barcode.Use_logo_box, USE_QR_LOGO);
 }
 

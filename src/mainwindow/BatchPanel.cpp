@@ -103,8 +103,11 @@ void buildBatchPanel(SettingControls& s, BarcodeSettingControls& c) {
     c.barcode_value_chk = named(new QCheckBox(QStringLiteral("Value")), "barcode_value_chk");
     c.barcode_header_chk = named(new QCheckBox(QStringLiteral("Header")), "barcode_header_chk");
     c.barcode_footer_chk = named(new QCheckBox(QStringLiteral("Footer")), "barcode_footer_chk");
-    for (QCheckBox* box : {c.barcode_value_chk, c.barcode_header_chk, c.barcode_footer_chk})
+    // Their texts are also the captions of the fields they fill: the names say what they take.
+    for (QCheckBox* box : {c.barcode_value_chk, c.barcode_header_chk, c.barcode_footer_chk}) {
+        box->setAccessibleName(box->text() + QStringLiteral(" from the source"));
         parts->addWidget(box);
+    }
     parts->addStretch();
     column->addWidget(c.batch_chk_Gp_Bx);
 

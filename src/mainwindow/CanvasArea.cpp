@@ -16,6 +16,7 @@
 #include "model/Log.h"
 #include "model/SKTDocument.h"
 #include "labelpage/LabelPageDrawing.h"
+#include "platform/ButtonState.h"
 #include "platform/Controls.h"
 
 #include <QAction>
@@ -70,7 +71,12 @@ void SKTWindowController::buildCanvasArea() {
     QObject::connect(design.Zoom_In_btn, &QPushButton::clicked, this, [this] { Zoom_In_Toolbar_btn(); });
     QObject::connect(design.Zoom_Out_btn, &QPushButton::clicked, this, [this] { Zoom_Out_Toolbar_btn(); });
     QObject::connect(design.Actual_Size_btn, &QPushButton::clicked, this, [this] { Set_Canvas_to_100_percent(); });
-    QObject::connect(design.Show_Hide_Ruler_chk, &QCheckBox::clicked, this, [this] { Show_Hide_Ruler_ChkBox(); });
+    // The box says whether the rulers show; the command turns them, so it runs only when they differ
+    // (its own setting of the box afterwards finds them alike).
+    tw::onStateChange(design.Show_Hide_Ruler_chk, this, [this] {
+        if (zoomingScrollView_ && zoomingScrollView_->rulersVisible() != design.Show_Hide_Ruler_chk->isChecked())
+            Show_Hide_Ruler_ChkBox();
+    });
     connectCanvasCommands();
     Set_Undo_Controls_Enabled(false);
     Set_Redo_Controls_Enabled(false);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 void Card_Wizard::Reset_color_box() {
     setFillKind(FillKind::Solid);
@@ -31,6 +32,9 @@ void Card_Wizard::Reset_color_box() {
 }
 
 void Card_Wizard::setFillKind(FillKind kind) {
+    // The four show one kind, set here as a whole; each choice's handler comes here itself.
+    const QSignalBlocker quietSolid(Card_solid_fill_rd), quietGradient(Card_gradient_fill_rd),
+        quietHatch(Card_Style_fill_rd), quietPicture(Card_Image_fill_rd);
     Card_solid_fill_rd->setChecked(kind == FillKind::Solid);
     Card_gradient_fill_rd->setChecked(kind == FillKind::Gradient);
     Card_Style_fill_rd->setChecked(kind == FillKind::Hatch);

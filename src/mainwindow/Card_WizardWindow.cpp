@@ -8,6 +8,7 @@
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/formats/StockVendors.h"
 #include "model/Globals.h"
+#include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 
@@ -340,21 +341,22 @@ void Card_Wizard::connectActions() {
     QObject::connect(Cancel_btn, &QPushButton::clicked, this, [this] { CancelClick(); });
     QObject::connect(Select_Template_OK_Btn, &QPushButton::clicked, this, [this] { Select_Template_OK_Btn_Click(); });
     QObject::connect(open_log_btn, &QPushButton::clicked, this, [this] { Open_Log_btn_Click(); });
-    QObject::connect(blank_radio_btn, &QRadioButton::clicked, this, [this] { blank_radio_btn_Click(); });
-    QObject::connect(template_radio_btn, &QRadioButton::clicked, this, [this] { template_radio_btn_Click(); });
+    tw::onStateChange(blank_radio_btn, this, [this] { blank_radio_btn_Click(); });
+    tw::onStateChange(template_radio_btn, this, [this] { template_radio_btn_Click(); });
     for (int row = 0; row < temp_type_matrix->rowCount(); ++row)
+        // A click lists the column again even when it is already chosen: an action, not a state.
         QObject::connect(temp_type_matrix->row(row), &QRadioButton::clicked, this, [this] { temp_type_matrix_CellClick(); });
     QObject::connect(view_temp_btn, &QPushButton::clicked, this, [this] { View_Def_Temp_Btn_Click(); });
     QObject::connect(Delete_UD_Temp_Btn, &QPushButton::clicked, this, [this] { Delete_UD_Temp_Btn_Click(); });
     for (int row = 0; row < matrix_card_shape->rowCount(); ++row)
-        QObject::connect(matrix_card_shape->row(row), &QRadioButton::clicked, this, [this] { card_shape_CellClick(); });
-    QObject::connect(Card_border_chk, &QCheckBox::clicked, this, [this] { Card_Border_ChkBox(); });
+        tw::onStateChange(matrix_card_shape->row(row), this, [this] { card_shape_CellClick(); });
+    tw::onStateChange(Card_border_chk, this, [this] { Card_Border_ChkBox(); });
     QObject::connect(Card_bor_Stepper, &QSpinBox::valueChanged, this, [this] { Card_Border_Changed(); });
-    QObject::connect(Card_fill_chk, &QCheckBox::clicked, this, [this] { Card_Fill_Chk_Box(); });
-    QObject::connect(Card_solid_fill_rd, &QRadioButton::clicked, this, [this] { Card_Solid_RD_Sel(); });
-    QObject::connect(Card_gradient_fill_rd, &QRadioButton::clicked, this, [this] { Card_Gradient_RD_Sel(); });
-    QObject::connect(Card_Style_fill_rd, &QRadioButton::clicked, this, [this] { Card_Hatch_RD_Sel(); });
-    QObject::connect(Card_Image_fill_rd, &QRadioButton::clicked, this, [this] { Card_Image_RD_Sel(); });
+    tw::onStateChange(Card_fill_chk, this, [this] { Card_Fill_Chk_Box(); });
+    tw::onStateChange(Card_solid_fill_rd, this, [this] { Card_Solid_RD_Sel(); });
+    tw::onStateChange(Card_gradient_fill_rd, this, [this] { Card_Gradient_RD_Sel(); });
+    tw::onStateChange(Card_Style_fill_rd, this, [this] { Card_Hatch_RD_Sel(); });
+    tw::onStateChange(Card_Image_fill_rd, this, [this] { Card_Image_RD_Sel(); });
     QObject::connect(Card_grad_Stepper, &QSpinBox::valueChanged, this, [this] { Card_Gradient_Changed(); });
     QObject::connect(Card_alpha_Stepper, &QSpinBox::valueChanged, this, [this] { Card_Alpha_Changed(); });
     QObject::connect(Card_Image_Browse_btn, &QPushButton::clicked, this, [this] { Card_Image_Browse_Btn(); });

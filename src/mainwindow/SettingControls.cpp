@@ -71,14 +71,20 @@ QDoubleSpinBox* lengthRow(QFormLayout* form, QLabel* caption, const char* fieldN
 
 // The header's and footer's margins share one caption, "Margin", so each sits on the row of the
 // text it belongs to rather than in the margin box, where two identical captions told nothing.
-void lengthBeside(QLineEdit* text, QLabel* caption, const char* fieldName, const char* stepperName) {
+// Their names say whose margin they set, which the shared caption cannot.
+void lengthBeside(QLineEdit* text, QLabel* caption, const char* fieldName, const char* stepperName,
+                  const QString& name) {
     QHBoxLayout* layout = nullptr;
     QWidget* row = make::fixedRow(&layout);
     delete text->parentWidget()->layout()->replaceWidget(text, row);
     layout->addWidget(text, 1);
     layout->addWidget(caption);
-    layout->addWidget(make::numberField(fieldName, 60));
-    layout->addWidget(lengthStepper(stepperName, 0.1));
+    QLineEdit* field = make::numberField(fieldName, 60);
+    field->setAccessibleName(name);
+    layout->addWidget(field);
+    QAbstractSpinBox* stepper = lengthStepper(stepperName, 0.1);
+    stepper->setAccessibleName(name + QStringLiteral(", stepper"));
+    layout->addWidget(stepper);
 }
 
 tw::ColorWell* well(QFormLayout* form, const QString& caption, const char* name, QLabel* captionLabel = nullptr) {
@@ -217,6 +223,15 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
                                                       "dm_widthStepper_2D", &s.dm_widthText_2D);
         s.dm_HeightStepper_2D = make::fieldWithStepper(dm, QStringLiteral("Height:"), "dm_HeightText_2D",
                                                        "dm_HeightStepper_2D", &s.dm_HeightText_2D);
+        // The two boxes share their captions; the names say whose size each field sets.
+        for (const auto& [field, stepper, name] :
+             {std::tuple<QWidget*, QWidget*, const char*>{s.pdf_HeightText_2D, s.pdf_HeightStepper_2D, "PDF417 height"},
+              {s.Pdf_widthText_2D, s.Pdf_widthStepper_2D, "PDF417 width"},
+              {s.dm_widthText_2D, s.dm_widthStepper_2D, "DataMatrix width"},
+              {s.dm_HeightText_2D, s.dm_HeightStepper_2D, "DataMatrix height"}}) {
+            field->setAccessibleName(QLatin1String(name));
+            stepper->setAccessibleName(QLatin1String(name) + QStringLiteral(", stepper"));
+        }
         s.dm_moduleStepper_2D->setRange(1, 100);
         Set_Two_D_Size_Start_Values(s);
         QFormLayout* margins = nullptr;
@@ -228,8 +243,10 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.TB_Mar_Label = namedLabel("TB_Mar_Label");
         QLineEdit* unused = nullptr;
         lengthRow(margins, s.Val_Mar_Label, "val_mar_Text", "val_mar_Stepper", &unused);
-        lengthBeside(barcode.HeaderText, s.Hdr_Mar_Label, "hdr_mar_Text", "hdr_mar_Stepper");
-        lengthBeside(barcode.FooterText, s.Ftr_Mar_Label, "ftr_mar_Text", "ftr_mar_Stepper");
+        lengthBeside(barcode.HeaderText, s.Hdr_Mar_Label, "hdr_mar_Text", "hdr_mar_Stepper",
+                     QStringLiteral("Header margin"));
+        lengthBeside(barcode.FooterText, s.Ftr_Mar_Label, "ftr_mar_Text", "ftr_mar_Stepper",
+                     QStringLiteral("Footer margin"));
         lengthRow(margins, s.LR_Mar_Label, "LR_mar_Text", "LR_mar_Stepper", &unused);
         lengthRow(margins, s.TB_Mar_Label, "TB_mar_Text", "TB_mar_Stepper", &unused);
     }
@@ -267,8 +284,10 @@ void buildAdvancedQrControls(SettingControls& s, AdvancedQrControls& advQr) {
     s.ADV_QR_LR_Mar_label = namedLabel("ADV_QR_LR_Mar_label");
     s.ADV_QR_TB_Mar_Label = namedLabel("ADV_QR_TB_Mar_Label");
     QLineEdit* unused = nullptr;
-    lengthBeside(advQr.ADV_QR_HeaderText, s.ADV_QR_Hdr_mar_label, "ADV_QR_hdr_mar_Text", "ADV_QR_hdr_mar_Stepper");
-    lengthBeside(advQr.ADV_QR_FooterText, s.ADV_QR_Ftr_mar_label, "ADV_QR_ftr_mar_Text", "ADV_QR_ftr_mar_Stepper");
+    lengthBeside(advQr.ADV_QR_HeaderText, s.ADV_QR_Hdr_mar_label, "ADV_QR_hdr_mar_Text", "ADV_QR_hdr_mar_Stepper",
+                 QStringLiteral("Header margin"));
+    lengthBeside(advQr.ADV_QR_FooterText, s.ADV_QR_Ftr_mar_label, "ADV_QR_ftr_mar_Text", "ADV_QR_ftr_mar_Stepper",
+                 QStringLiteral("Footer margin"));
     lengthRow(form, s.ADV_QR_LR_Mar_label, "ADV_QR_LR_mar_Text", "ADV_QR_LR_mar_Stepper", &unused);
     lengthRow(form, s.ADV_QR_TB_Mar_Label, "ADV_QR_TB_mar_Text", "ADV_QR_TB_mar_Stepper", &unused);
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/Log.h"
+#include "platform/ButtonState.h"
 #include "platform/ModalRunner.h"
 
 #include <QAbstractItemDelegate>
@@ -292,18 +293,15 @@ void SKTWindowController::connectValueList() {
     };
     for (const auto& [button, command] : buttons)
         connect(button, &QPushButton::clicked, this, [this, command = command] { (this->*command)(); });
-    // A source radio acts when its click switched the source: whether it was on is taken as the
-    // press begins, before the click turns it on.
+    // A source radio acts when the source switches to it, however it is chosen; the panel's
+    // fills set the source themselves.
     const std::pair<QRadioButton*, void (SKTWindowController::*)()> sources[] = {
         {settings().Custom_Sheet_RD, &SKTWindowController::Custom_Sheet_Check},
         {settings().Data_Set_Sheet_RD, &SKTWindowController::Data_Set_Sheet_Check}};
-    for (const auto& [radio, action] : sources) {
-        auto wasOn = std::make_shared<bool>(false);
-        connect(radio, &QRadioButton::pressed, this, [radio = radio, wasOn] { *wasOn = radio->isChecked(); });
-        connect(radio, &QRadioButton::clicked, this, [this, action = action, wasOn] {
-            if (!*wasOn)
+    for (const auto& [radio, action] : sources)
+        tw::onStateChange(radio, this, [this, action = action] {
+            if (!panelFillingGuard())
                 (this->*action)();
         });
-    }
     List_Operation_Button_State();
 }

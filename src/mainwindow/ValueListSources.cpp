@@ -68,8 +68,11 @@ void SKTWindowController::Show_Hide_Datasheet_Control() {
             c.data_source_txt_box->setText(QStringLiteral("Batch Processing"));
             s.Custom_Sheet_RD->setEnabled(true);
             s.Data_Set_Sheet_RD->setEnabled(true);
-            for (QCheckBox* box : {c.barcode_value_chk, c.barcode_header_chk, c.barcode_footer_chk})
+            // The part boxes follow the source; the binding below acts on them once.
+            for (QCheckBox* box : {c.barcode_value_chk, c.barcode_header_chk, c.barcode_footer_chk}) {
+                const QSignalBlocker quiet(box);
                 box->setChecked(true);
+            }
             SetObjEnabled(c.batch_chk_Gp_Bx, true);
             Use_Data_Sheet_Values = true;
             if (!ticked(s.Custom_Sheet_RD)) {
@@ -104,8 +107,10 @@ void SKTWindowController::Show_Hide_Datasheet_Control() {
             return;
         }
         Use_Data_Sheet_Values = false;
-        for (QCheckBox* box : {c.barcode_value_chk, c.barcode_header_chk, c.barcode_footer_chk})
+        for (QCheckBox* box : {c.barcode_value_chk, c.barcode_header_chk, c.barcode_footer_chk}) {
+            const QSignalBlocker quiet(box);
             box->setChecked(false);
+        }
         c.data_source_txt_box->setText(QStringLiteral("Manual"));
         s.Custom_Sheet_RD->setEnabled(false);
         s.Data_Set_Sheet_RD->setEnabled(false);

@@ -116,8 +116,8 @@ void PDF_Export::connectControls() {
     connect(cancel_btn, &QPushButton::clicked, this, &PDF_Export::CancelPressed);
     connect(help_btn, &QPushButton::clicked, this, &PDF_Export::Pdf_Help_Pressed);
     for (int i = 0; i < pdf_matrix->rowCount(); ++i)
-        connect(pdf_matrix->row(i), &QRadioButton::clicked, this, &PDF_Export::pdf_export_option_CellClick);
-    connect(use_label_size_chk_box, &QCheckBox::clicked, this, &PDF_Export::Use_Label_Size_Checked);
+        onState(pdf_matrix->row(i), [this] { pdf_export_option_CellClick(); });
+    onState(use_label_size_chk_box, [this] { Use_Label_Size_Checked(); });
     connect(Save_Type_ComboBox, &QComboBox::activated, this,
             [this] { Refresh_name_Fields(Save_Type_ComboBox->currentText()); });
 }

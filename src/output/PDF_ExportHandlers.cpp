@@ -42,7 +42,7 @@ constexpr NamingChoice kNamingChoices[] = {
     {"Series Name", "<SN>"},
     {"Series Value", "<SV>"},
     {"Series Name and Value", "<SNV>"},
-    {"Excel Column", "<ECOL>"},
+    {"Spreadsheet Column", "<ECOL>"},
 };
 
 } // namespace
@@ -119,7 +119,7 @@ void PDF_Export::Refresh_name_Fields(const QString& choice) {
         const int mode = Barcode_Setting_Or_Designing_Mode.load();
         if (mode == 1) {
             const bool series = choice.contains(QLatin1String("Series"));
-            const bool excel = choice.contains(QLatin1String("Excel"));
+            const bool excel = choice.contains(QLatin1String("Spreadsheet"));
             Show_Form_Row(Used_Seres_In_Design, series);
             Show_Form_Row(Used_Excel_Col_In_Design, excel);
             if (series && Used_Seres_In_Design->count() > 0)

@@ -47,7 +47,7 @@ QStringList namingChoices(int mode, bool bound, bool seriesSource) {
         choices << QStringLiteral("Series Name") << QStringLiteral("Series Value")
                 << QStringLiteral("Series Name and Value");
     if (Use_Excel_Binding_Values.load())
-        choices << QStringLiteral("Excel Column");
+        choices << QStringLiteral("Spreadsheet Column");
     return choices;
 }
 
@@ -119,10 +119,10 @@ bool PDF_Export::Execute_Exporting() {
                 Show_MessageBox(QStringLiteral("Please select series name."));
                 return false;
             }
-        } else if (choice.contains(QLatin1String("Excel"))) {
+        } else if (choice.contains(QLatin1String("Spreadsheet"))) {
             const int at = Used_Excel_Col_In_Design->currentIndex();
             if (at < 0) {
-                Show_MessageBox(QStringLiteral("Please select excel column."));
+                Show_MessageBox(QStringLiteral("Please select spreadsheet column."));
                 return false;
             }
             series = Used_Excel_Col_In_Design->currentText();

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -168,12 +169,37 @@ SheetJob Print_Wnd::makeJob(bool preview) const {
     return job;
 }
 
+namespace {
+
+// Qt's preview leaves its zoom list, its page field, its page view and its toolbar's overflow
+// button without names; a screen reader would announce them only by their kind.
+void nameThePreviewsControls(QPrintPreviewDialog& dialog) {
+    for (auto* zoom : dialog.findChildren<QComboBox*>()) {
+        zoom->setAccessibleName(QStringLiteral("Zoom"));
+        if (QLineEdit* field = zoom->lineEdit())
+            field->setAccessibleName(QStringLiteral("Zoom"));
+    }
+    for (auto* field : dialog.findChildren<QLineEdit*>())
+        if (field->accessibleName().isEmpty())
+            field->setAccessibleName(QStringLiteral("Page"));
+    // The toolbar's overflow button, shown when the window is narrower than the toolbar.
+    for (auto* more : dialog.findChildren<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More tools"));
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
+        for (QWidget* view : pages->findChildren<QWidget*>())
+            if (view->focusPolicy() != Qt::NoFocus && view->accessibleName().isEmpty())
+                view->setAccessibleName(QStringLiteral("Pages"));
+}
+
+} // namespace
+
 void Print_Wnd::runPreview(const std::shared_ptr<const SheetJob>& job) {
     std::unique_ptr<QPrinter> printer = Make_Job_Printer(QString(), job->paper);
     printer->setOutputFileName(QString());
     QPrintPreviewDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("print_preview"));
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    nameThePreviewsControls(dialog);
     Printing_View view(*job);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
             [&view](QPrinter* target) { Print_Sheets(view, *target); });
@@ -295,10 +321,10 @@ void Print_Wnd::connectControls() {
     connect(Product_num_ComboBox, &QComboBox::currentIndexChanged, this, [this] { productChosen(); });
     connect(save_label_btn, &QPushButton::clicked, this, &Print_Wnd::Save_Label_Pressed);
     connect(delete_label_btn, &QPushButton::clicked, this, &Print_Wnd::Delete_Label_Pressed);
-    connect(rd_manual, &QRadioButton::clicked, this, &Print_Wnd::Manual_Label_Changed);
-    connect(rd_predefined, &QRadioButton::clicked, this, &Print_Wnd::Predefined_Label_Changed);
-    connect(fit_frame_chk, &QCheckBox::clicked, this, &Print_Wnd::Fit_To_Frame_clicked);
-    connect(crop_mark_chk, &QCheckBox::clicked, this, &Print_Wnd::Enable_Crop_Mark_clicked);
+    onState(rd_manual, [this] { Manual_Label_Changed(); });
+    onState(rd_predefined, [this] { Predefined_Label_Changed(); });
+    onState(fit_frame_chk, [this] { Fit_To_Frame_clicked(); });
+    onState(crop_mark_chk, [this] { Enable_Crop_Mark_clicked(); });
     // The stock panel's fields and their arrows go to the same handlers as the manual ones.
     connectPair(Row_Text_pre, Row_Stepper_pre, [this](QObject* sender) { Row_Changed(sender); });
     connectPair(Col_Text_pre, Col_Stepper_pre, [this](QObject* sender) { Col_Changed(sender); });

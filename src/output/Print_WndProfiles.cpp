@@ -210,6 +210,9 @@ void Print_Wnd::Read_and_load_profile_info(const QString& name) {
                             .arg(name, problem, Sheet_Limits_Text()));
         return;
     }
+    // The profile sets the boxes' states; what follows from them is called below, in order.
+    filling_ = true;
+    const std::unique_ptr<bool, void (*)(bool*)> filled(&filling_, [](bool* flag) { *flag = false; });
     setWholeText(Col_Text, Col_Stepper, f[0]);
     setWholeText(Row_Text, Row_Stepper, f[1]);
     setDecimalText(horz_mar_Text, horz_mar_Stepper, f[2]);

@@ -234,13 +234,13 @@ void SheetDialog::connectPair(QLineEdit* field, QAbstractSpinBox* stepper,
 }
 
 void SheetDialog::connectSheetControls() {
-    connect(Auto_Center_chk_bx, &QCheckBox::clicked, this, &SheetDialog::Auto_Center_Checked);
-    connect(skip_inavlid_chk, &QCheckBox::clicked, this, &SheetDialog::Skip_Inavlid_Checked);
-    connect(Show_Margins, &QCheckBox::clicked, this, &SheetDialog::Show_Margin_Checked);
-    connect(print_qty_chk, &QCheckBox::clicked, this, &SheetDialog::Print_Qty_Checked);
-    connect(print_with_batch_chk, &QCheckBox::clicked, this, &SheetDialog::Print_With_Batch_Changed);
-    connect(All_print_rd, &QRadioButton::clicked, this, &SheetDialog::All_print_RD_Clicked);
-    connect(Sel_print_rd, &QRadioButton::clicked, this, &SheetDialog::Sel_Print_RD_Clicked);
+    onState(Auto_Center_chk_bx, [this] { Auto_Center_Checked(); });
+    onState(skip_inavlid_chk, [this] { Skip_Inavlid_Checked(); });
+    onState(Show_Margins, [this] { Show_Margin_Checked(); });
+    onState(print_qty_chk, [this] { Print_Qty_Checked(); });
+    onState(print_with_batch_chk, [this] { Print_With_Batch_Changed(); });
+    onState(All_print_rd, [this] { All_print_RD_Clicked(); });
+    onState(Sel_print_rd, [this] { Sel_Print_RD_Clicked(); });
     connect(page_setup_btn, &QPushButton::clicked, this, &SheetDialog::Run_Page_Setup);
     for (int i = 0; i < 9; ++i)
         connect(alignButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { alignmentClicked(i + 1); });

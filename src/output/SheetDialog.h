@@ -6,6 +6,7 @@
 // the few virtual calls below; the handlers themselves exist once.
 #include "output/SheetControls.h"
 #include "output/SheetLayout.h"
+#include "platform/ButtonState.h"
 #include "platform/Picture.h"
 
 #include <QDialog>
@@ -159,6 +160,16 @@ class SheetDialog : public QDialog {
     void addSettingsColumn(QHBoxLayout* outer, QWidget* column, QLayout* buttons);
     void addSheetColumn(QHBoxLayout* outer);
     void connectSheetControls();
+    // A box or choice acts on its state however it changes (a click, the keyboard, an
+    // assistive client's toggle), except while the window fills its controls itself: opening
+    // and a print profile set them in their own order and call what follows.
+    template <typename Act> void onState(QAbstractButton* button, Act act) {
+        tw::onStateChange(button, this, [this, act] {
+            if (!filling_)
+                act();
+        });
+    }
+    bool filling_ = false;
     // A field and its arrows: the end of editing and each step call `handler` with the one that
     // changed.
     void connectPair(QLineEdit* field, QAbstractSpinBox* stepper,

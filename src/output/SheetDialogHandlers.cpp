@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <exception>
@@ -95,6 +96,8 @@ void SheetDialog::Print_With_Batch_Changed() {
     if (Barcode_Setting_Or_Designing_Mode.load() == 0) {
         Use_Data_Sheet_Values = batchOn();
         if (!print_qty_chk->isHidden()) {
+            // The records below follow the box as it now stands: set, not acted on twice.
+            const QSignalBlocker quiet(print_qty_chk);
             print_qty_chk->setChecked(batchOn());
             print_qty_chk->setEnabled(batchOn());
         }

@@ -133,8 +133,11 @@ bool SheetDialog::Run_Prepared(const std::function<void(PrintHost& host, int mod
             print_with_batch_chk->hide();
             export_range_box->hide();
         }
+        filling_ = true;
         prepare(printHost(), Barcode_Setting_Or_Designing_Mode.load());
+        filling_ = false;
     } catch (const std::exception& failure) {
+        filling_ = false;
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
         Show_MessageBox(QString::fromUtf8(failure.what()));
         return false;

@@ -115,12 +115,12 @@ ImagePanel::ImagePanel(PanelHost& host, QWidget* page) : QObject(page), host_(ho
     connect(Image_Library_btn, &QPushButton::clicked, this, [this] { Manual_Library_Browse_Btn(); });
     connect(Image_Crop_btn, &QPushButton::clicked, this, [this] { Cropping_Selected_Image_clicked(); });
     connect(Image_reset_btn, &QPushButton::clicked, this, [this] { Image_reset_Button(); });
-    connect(Image_border_chk, &QCheckBox::clicked, this, [this] { Image_Border_ChkBox(); });
+    panels::onState(Image_border_chk, [this] { Image_Border_ChkBox(); });
     connect(Image_bordr_clr, &tw::ColorWell::colorChanged, this,
             [this](const QColor& color) { Set_ImageControl_Clr(color); });
     panels::onNumber(Image_bor_Stepper, Image_bor_Text, [this](QObject* s) { Image_Border_Changed(s); });
     for (QCheckBox* check : {Image_Gray_Scale_chk, Image_Sepia_chk, Image_Invert_chk, Image_FIV_chk, Image_FIH_chk})
-        connect(check, &QCheckBox::clicked, this, [this] { Update_Image_Graphics(); });
+        panels::onState(check, [this] { Update_Image_Graphics(); });
     for (DecimalSlider* slider : {&Rotate, &Trsp, &Hue, &Sat, &Brt, &Con, &shrp, &ev, &blr})
         connect(slider->slider, &QSlider::valueChanged, this, [this, slider] {
             slider->field->setText(panels::numberText(slider->value()));

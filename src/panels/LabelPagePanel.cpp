@@ -19,6 +19,7 @@
 #include "platform/FontNames.h"
 #include "platform/FontPanel.h"
 #include "platform/Picture.h"
+#include "platform/PicturePreview.h"
 #include "platform/WidgetMaker.h"
 
 #include <QCheckBox>
@@ -125,6 +126,8 @@ void LabelPagePanel::buildInfo(QWidget* page) {
         text->addRow(QStringLiteral("Colour:"), All_Text_clr);
     else
         All_Text_clr = panels::wellRow(text, QStringLiteral("Colour:"), "All_Text_clr");
+    // Two rows of this page are captioned "Colour:" and two "Text:": the names say whose.
+    panels::nameFor(All_Text_clr, QStringLiteral("Text colour"));
     // The copies remember the common font and colour as the panel was filled; never shown.
     if (!All_Text_clr_COPY) {
         All_Text_clr_COPY = new tw::ColorWell;
@@ -142,12 +145,14 @@ void LabelPagePanel::buildInfo(QWidget* page) {
     watermark_box = make::box(form, QString(), "watermark_box", &mark);
     panels::nameFor(watermark_box, QStringLiteral("Watermark settings"));
     watermark_text = make::field(mark, QStringLiteral("Text:"), "watermark_text");
+    panels::nameFor(watermark_text, QStringLiteral("Watermark text"));
     wm_alignment_combo = make::combo(mark, QStringLiteral("Position:"), "wm_alignment_combo",
                                      {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")});
     wm_transp_slider = panels::sliderRow(mark, QStringLiteral("Opacity (%):"), "wm_transp_slider", "wm_transp_val",
                                          &wm_transp_val, 0, 100);
     wm_transp_val->setReadOnly(true);
     watermark_color = panels::wellRow(mark, QStringLiteral("Colour:"), "watermark_color");
+    panels::nameFor(watermark_color, QStringLiteral("Watermark colour"));
     wm_font_value = new QLineEdit;
     wm_font_value->setObjectName(QStringLiteral("wm_font_value"));
     wm_font_value->setReadOnly(true);
@@ -200,6 +205,7 @@ void LabelPagePanel::buildBackground(QWidget* page) {
         fill->addRow(QStringLiteral("Hatch:"), Card_hatch_style);
     else
         Card_hatch_style = make::combo(fill, QStringLiteral("Hatch:"), "Card_hatch_style");
+    panels::nameFor(Card_hatch_style, QStringLiteral("Hatch style")); // the choice above is "Hatch"
     Card_Image_fill_rd = panels::radioRow(fill, QStringLiteral("Picture"), "Card_Image_fill_rd");
 
     QFormLayout* picture = nullptr;
@@ -264,18 +270,18 @@ void LabelPagePanel::connectHandlers() {
         };
     };
     for (QRadioButton* row : matrix_card_shape->findChildren<QRadioButton*>())
-        connect(row, &QRadioButton::clicked, this, wrap("card_shape_CellClick", [this] { card_shape_CellClick(); }));
+        panels::onState(row, wrap("card_shape_CellClick", [this] { card_shape_CellClick(); }));
     for (tw::ColorWell* well : {Card_bordr_clr, Card_fill_clr, Card_fill_Grd_1_clr, Card_fill_Grd_2_clr, Card_hatch_bk_clr})
         connect(well, &tw::ColorWell::colorChanged, this, [this](const QColor& c) { Set_Card_Clr(c); });
-    connect(Card_border_chk, &QCheckBox::clicked, this, [this] { Card_Border_ChkBox(); });
+    panels::onState(Card_border_chk, [this] { Card_Border_ChkBox(); });
     panels::onNumber(Card_bor_Stepper, Card_bor_Text, [this](QObject* s) { Card_Border_Changed(s); });
     panels::onNumber(Card_grad_Stepper, Card_grad_Text, [this](QObject* s) { Card_Gradient_Changed(s); });
     panels::onNumber(Card_alpha_Stepper, Card_alpha_Text, [this](QObject* s) { Card_Alpha_Changed(s); });
-    connect(Card_fill_chk, &QCheckBox::clicked, this, [this] { Card_Fill_Chk_Box(); });
-    connect(Card_solid_fill_rd, &QRadioButton::clicked, this, [this] { Card_Solid_RD_Sel(); });
-    connect(Card_gradient_fill_rd, &QRadioButton::clicked, this, [this] { Card_Gradient_RD_Sel(); });
-    connect(Card_Style_fill_rd, &QRadioButton::clicked, this, [this] { Card_Hatch_RD_Sel(); });
-    connect(Card_Image_fill_rd, &QRadioButton::clicked, this, [this] { Card_Image_RD_Sel(); });
+    panels::onState(Card_fill_chk, [this] { Card_Fill_Chk_Box(); });
+    panels::onState(Card_solid_fill_rd, [this] { Card_Solid_RD_Sel(); });
+    panels::onState(Card_gradient_fill_rd, [this] { Card_Gradient_RD_Sel(); });
+    panels::onState(Card_Style_fill_rd, [this] { Card_Hatch_RD_Sel(); });
+    panels::onState(Card_Image_fill_rd, [this] { Card_Image_RD_Sel(); });
     connect(Card_Image_Browse_btn, &QPushButton::clicked, this, wrap("Card_Image_Browse_Btn", [this] { Card_Image_Browse_Btn(); }));
     connect(Card_Image_Library_btn, &QPushButton::clicked, this,
             wrap("Card_Image_Library_Btn", [this] { Card_Image_Library_Btn(); }));
@@ -283,7 +289,7 @@ void LabelPagePanel::connectHandlers() {
         connect(paper, &QPushButton::clicked, this, wrap("Page_From_Printer_Click", [this] { Page_From_Printer_Click(); }));
     connect(All_Text_clr, &tw::ColorWell::colorChanged, this, [this](const QColor& c) { Contect_Color_Clicked(c); });
     connect(All_Text_font_btn, &QPushButton::clicked, this, [this] { Content_Font_Clicked(); });
-    connect(enable_watermark_chk, &QCheckBox::clicked, this, [this] { Enable_Watermark_Clicked(); });
+    panels::onState(enable_watermark_chk, [this] { Enable_Watermark_Clicked(); });
     connect(WM_font_btn, &QPushButton::clicked, this, [this] { WM_Text_Font_Changed(); });
     connect(watermark_color, &tw::ColorWell::colorChanged, this, [this] { Set_watermark_Clr(); });
     connect(wm_transp_slider, &QSlider::valueChanged, this, [this] { WM_transp_slider_changed(); });
@@ -466,6 +472,9 @@ void LabelPagePanel::showFillStyle(const QString& style) {
     const bool hatch = style == QLatin1String("H");
     const bool picture = style == QLatin1String("I");
     const bool solid = !gradient && !hatch && !picture;
+    // The four show one style, set here as a whole; each choice's handler comes here itself.
+    const QSignalBlocker quietGradient(Card_gradient_fill_rd), quietHatch(Card_Style_fill_rd),
+        quietPicture(Card_Image_fill_rd), quietSolid(Card_solid_fill_rd);
     Card_gradient_fill_rd->setChecked(gradient);
     Card_Style_fill_rd->setChecked(hatch);
     Card_Image_fill_rd->setChecked(picture);
@@ -510,12 +519,17 @@ void LabelPagePanel::set_Front_BG_Image(const QString& path) {
         Card_Image_path->setPlainText(path);
         return;
     }
-    // Read within the picture bound, with the file's orientation applied.
-    QImageReader reader(path);
-    const QImage image = tw::admitPicture(reader, path) ? reader.read() : QImage();
+    // Read within the picture bound, with the file's orientation applied; only a regular file
+    // is opened, since a named pipe would block the window.
+    QImage image;
+    if (QFileInfo(path).isFile()) {
+        QImageReader reader(path);
+        if (tw::admitPicture(reader, path))
+            image = reader.read();
+    }
     if (image.isNull()) {
         // The label keeps its fill: a background that cannot be drawn is not taken.
-        Show_MessageBox(QStringLiteral("The picture \"%1\" could not be read.").arg(QFileInfo(path).fileName()));
+        Show_MessageBox(tw::unreadablePictureMessage(path));
         return;
     }
     Card_Image_path->setPlainText(path);

@@ -169,7 +169,7 @@ void LayoutPanel::connectControls() {
     field(frame_main_pic_Y_pos, frame_main_pic_Y_pos_val, &LayoutPanel::Frame_main_Pic_Y_Pos_Changed);
     field(frame_main_pic_width, frame_main_pic_width_val, &LayoutPanel::Frame_main_Pic_Wdith_Changed);
     field(frame_main_pic_height, frame_main_pic_height_val, &LayoutPanel::Frame_main_Pic_Height_Changed);
-    connect(print_object_chk, &QCheckBox::clicked, this, [this] {
+    panels::onState(print_object_chk, [this] {
         panels::Print_object_chk_changed(host_, print_object_chk->checkState() == Qt::Checked ? 1 : 0);
     });
 }

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <exception>
@@ -122,7 +123,11 @@ void PropertyPanels::showTabs(SKTGraphic& graphic) {
     layout_->Ctrl_Size_Opt_box->setVisible(!barcode);
     QTabWidget* tabs = host_->settingsTabs();
     Remove_All_Tab_Items(tabs);
-    layout_->print_object_chk->setChecked(graphic.print_object == 1);
+    {
+        // Showing the object's flag is no change of it.
+        const QSignalBlocker quiet(layout_->print_object_chk);
+        layout_->print_object_chk->setChecked(graphic.print_object == 1);
+    }
     selControlName_->setText(QStringLiteral("NONE"));
     const bool locked = graphic.Is_Control_Locked();
     const QString title = kindTitle(graphic.kind());

@@ -1,5 +1,7 @@
 #include "panels/PanelRows.h"
 
+#include "model/Globals.h"
+#include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/WidgetMaker.h"
@@ -149,6 +151,13 @@ QSlider* sliderRow(QFormLayout* form, const QString& caption, const char* slider
     layout->addWidget(slider, 1);
     layout->addWidget(*field);
     return slider;
+}
+
+void onState(QAbstractButton* button, const std::function<void()>& act) {
+    tw::onStateChange(button, button, [act] {
+        if (!Not_Draw_Only_Prop_Change)
+            act();
+    });
 }
 
 void onNumber(QAbstractSpinBox* stepper, QLineEdit* field, Handler handler) {

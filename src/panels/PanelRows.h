@@ -48,6 +48,10 @@ QSlider* sliderRow(QFormLayout* form, const QString& caption, const char* slider
 // Runs `handler` with the stepper as sender when the user steps it, and with the field as
 // sender when the user finishes typing a number there, after the number went into the stepper.
 void onNumber(QAbstractSpinBox* stepper, QLineEdit* field, Handler handler);
+// Runs `act` when the box is ticked or cleared, or the choice becomes the chosen one, however
+// that happens (a click, the keyboard, an assistive client's toggle, the panel's own code), but
+// not while the panel is being filled from the selection: the fill sets what follows itself.
+void onState(QAbstractButton* button, const std::function<void()>& act);
 // Whether `sender` is exactly a stepper (the handlers copy its value into the field then).
 bool isStepper(const QObject* sender);
 // The stepper's value as the field shows it: "%d" for a whole number.

@@ -122,11 +122,11 @@ void ShapePanel::connectControls() {
     for (tw::ColorWell* well :
          {shape_bordr_clr, shape_fill_clr, shape_fill_Grd_1_clr, shape_fill_Grd_2_clr, shape_hatch_bk_clr})
         connect(well, &tw::ColorWell::colorChanged, this, [this](const QColor& color) { Set_Control_Clr(color); });
-    connect(Shape_border_chk, &QCheckBox::clicked, this, [this] { Shape_Border_ChkBox(); });
-    connect(Shape_fill_chk, &QCheckBox::clicked, this, [this] { Shape_Fill_Chk_Box(); });
-    connect(Shape_solid_fill_rd, &QRadioButton::clicked, this, [this] { Shape_Solid_RD_Sel(); });
-    connect(Shape_gradient_fill_rd, &QRadioButton::clicked, this, [this] { Shape_Gradient_RD_Sel(); });
-    connect(Shape_Style_fill_rd, &QRadioButton::clicked, this, [this] { Shape_Hatch_RD_Sel(); });
+    panels::onState(Shape_border_chk, [this] { Shape_Border_ChkBox(); });
+    panels::onState(Shape_fill_chk, [this] { Shape_Fill_Chk_Box(); });
+    panels::onState(Shape_solid_fill_rd, [this] { Shape_Solid_RD_Sel(); });
+    panels::onState(Shape_gradient_fill_rd, [this] { Shape_Gradient_RD_Sel(); });
+    panels::onState(Shape_Style_fill_rd, [this] { Shape_Hatch_RD_Sel(); });
     onNumber(shape_bor_Stepper, shape_bor_Text, [this](QObject* s) { Shape_Border_Changed(s); });
     onNumber(shape_grad_Stepper, shape_grad_Text, [this](QObject* s) { Shape_Gradient_Changed(s); });
     onNumber(shape_alpha_Stepper, shape_alpha_Text, [this](QObject* s) { Shape_Alpha_Changed(s); });
@@ -211,6 +211,8 @@ void ShapePanel::enableFillKind(FillKind kind) {
 }
 
 void ShapePanel::setRadios(FillKind kind) {
+    const QSignalBlocker quietSolid(Shape_solid_fill_rd), quietGradient(Shape_gradient_fill_rd),
+        quietHatch(Shape_Style_fill_rd);
     Shape_solid_fill_rd->setChecked(kind == FillKind::Solid);
     Shape_gradient_fill_rd->setChecked(kind == FillKind::Gradient);
     Shape_Style_fill_rd->setChecked(kind == FillKind::Hatch);

@@ -40,7 +40,7 @@ SignPanel::SignPanel(PanelHost& host, QWidget* page) : QObject(page), host_(host
     panels::nameUnnamedControls(page);
 
     connect(Sign_Browse_btn, &QPushButton::clicked, this, [this] { Sign_Browse_Btn(); });
-    connect(Sign_border_chk, &QCheckBox::clicked, this, [this] { Sign_Border_ChkBox(); });
+    panels::onState(Sign_border_chk, [this] { Sign_Border_ChkBox(); });
     connect(Sign_bordr_clr, &tw::ColorWell::colorChanged, this, [this](const QColor& c) { Set_SignControl_Clr(c); });
     panels::onNumber(Sign_bor_Stepper, Sign_bor_Text, [this](QObject* s) { Sign_Border_Changed(s); });
 }

@@ -146,11 +146,11 @@ void TextPanel::connectControls() {
     for (tw::ColorWell* well : {Text_bordr_clr, Text_fill_clr, Text_fill_Grd_1_clr, Text_fill_Grd_2_clr, Text_clr})
         connect(well, &tw::ColorWell::colorChanged, this, [this](const QColor& color) { Set_TextControl_Clr(color); });
     connect(Shadow_clr, &tw::ColorWell::colorChanged, this, [this](const QColor& color) { Set_Shadow_Clr(color); });
-    connect(Text_border_chk, &QCheckBox::clicked, this, [this] { Text_Border_ChkBox(); });
-    connect(Text_fill_chk, &QCheckBox::clicked, this, [this] { Text_Fill_Chk_Box(); });
-    connect(draw_shadow_chkbox, &QCheckBox::clicked, this, [this] { Draw_Shadow_ChkBox(); });
-    connect(Text_solid_fill_rd, &QRadioButton::clicked, this, [this] { Text_Solid_RD_Sel(); });
-    connect(Text_gradient_fill_rd, &QRadioButton::clicked, this, [this] { Text_Gradient_RD_Sel(); });
+    panels::onState(Text_border_chk, [this] { Text_Border_ChkBox(); });
+    panels::onState(Text_fill_chk, [this] { Text_Fill_Chk_Box(); });
+    panels::onState(draw_shadow_chkbox, [this] { Draw_Shadow_ChkBox(); });
+    panels::onState(Text_solid_fill_rd, [this] { Text_Solid_RD_Sel(); });
+    panels::onState(Text_gradient_fill_rd, [this] { Text_Gradient_RD_Sel(); });
     onNumber(Text_bor_Stepper, Text_bor_Text, [this](QObject* s) { Text_Border_Changed(s); });
     onNumber(Text_grad_Stepper, Text_grad_Text, [this](QObject* s) { Text_Gradient_Changed(s); });
     onNumber(Text_alpha_Stepper, Text_alpha_Text, [this](QObject* s) { Text_Alpha_Changed(s); });

@@ -212,6 +212,18 @@ void nameControlsByTheirCaptions(QWidget* root) {
             widget->setProperty(kFromCaption, true);
         }
     }
+    // The field inside an editable list is a control of its own to an assistive client, which
+    // Qt leaves unnamed: it takes the list's name.
+    for (auto* list : root->findChildren<QComboBox*>()) {
+        QLineEdit* field = list->lineEdit();
+        if (!field || (!field->accessibleName().isEmpty() && !field->property(kFromCaption).toBool()))
+            continue;
+        const QString name = nameOf(list);
+        if (!name.isEmpty()) {
+            field->setAccessibleName(name);
+            field->setProperty(kFromCaption, true);
+        }
+    }
 }
 
 QList<QWidget*> unnamedControls(QWidget* root) {

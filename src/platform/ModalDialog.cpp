@@ -64,6 +64,8 @@ MessageParts addMessageParts(QBoxLayout* column, int minimumWidth, int minimumHe
     auto* text = new QPlainTextEdit;
     text->setObjectName(QStringLiteral("_Msg_Val"));
     text->setReadOnly(true);
+    // Read-only but focusable, so a screen reader reaches it: named for what it holds.
+    text->setAccessibleName(QStringLiteral("Message"));
     text->setMinimumSize(minimumWidth, minimumHeight);
     column->addWidget(text, 1);
     return MessageParts{title, text};

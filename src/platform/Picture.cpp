@@ -350,6 +350,9 @@ Picture Picture::fromEncodedData(const QByteArray& data, Size sizeInPoints) {
 }
 
 Picture Picture::fromFile(const QString& path) {
+    // Only a regular file is opened: a named pipe would block the reader until someone writes.
+    if (!QFileInfo(path).isFile())
+        return Picture();
     QImageReader reader(path);
     const QImage image = readAdmitted(reader, path);
     if (image.isNull())

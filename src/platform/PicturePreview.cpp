@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,15 +76,25 @@ Picture genericFileIcon(int size) {
     return Picture::fromImage(icon, Size{double(side), double(side)});
 }
 
+Picture previewOfPictureFile(const QString& path, int size) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    const QImage preview = readPreview(reader, path, boundedSide(size));
+    if (preview.isNull())
+        return {};
+    return Picture::fromImage(preview, Size{double(preview.width()), double(preview.height())});
+}
+
+QString unreadablePictureMessage(const QString& path) {
+    return QStringLiteral("The picture \"%1\" could not be read.").arg(QFileInfo(path).fileName());
+}
+
 Picture pictureWithPreviewOfFile(const QString& path, int size, bool asIcon) {
-    const int side = boundedSide(size);
-    if (!asIcon && !path.isEmpty()) {
-        QImageReader reader(path);
-        const QImage preview = readPreview(reader, path, side);
-        if (!preview.isNull())
-            return Picture::fromImage(preview, Size{double(preview.width()), double(preview.height())});
-    }
-    return genericFileIcon(side);
+    if (!asIcon)
+        if (Picture preview = previewOfPictureFile(path, size); !preview.isNull())
+            return preview;
+    return genericFileIcon(boundedSide(size));
 }
 
 Picture pictureWithPreviewOfData(const QByteArray& data, int size, bool asIcon) {

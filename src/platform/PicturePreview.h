@@ -13,6 +13,13 @@ namespace tw {
 // file's icon at `size` x `size` when `asIcon` is set or when the file yields no picture (a
 // picture larger than kMaxPicturePixels is refused unread, with a log line).
 Picture pictureWithPreviewOfFile(const QString& path, int size, bool asIcon);
+// The same preview, but none where the icon would stand in: for a file that is not a regular
+// file (a pipe is never opened, since reading it would block) or that yields no picture. For
+// those who must not take the icon for the picture, such as the crop tool that writes what it
+// crops.
+Picture previewOfPictureFile(const QString& path, int size);
+// What the user is told of a picture file that yields no picture, naming the file.
+QString unreadablePictureMessage(const QString& path);
 // The same of a picture held in memory; none for no data or data that is no picture.
 Picture pictureWithPreviewOfData(const QByteArray& data, int size, bool asIcon);
 

@@ -117,8 +117,10 @@ QWidget* fontRow(const char* fieldName, const char* buttonName, const QString& a
     QWidget* row = fixedRow(&layout);
     *field = named(new QLineEdit, fieldName);
     (*field)->setReadOnly(true);
+    // The field shows the font, the button chooses it: two names, so they are told apart.
+    (*field)->setAccessibleName(accessibleName);
     *button = named(new QPushButton(QStringLiteral("Font…")), buttonName);
-    (*button)->setAccessibleName(accessibleName);
+    (*button)->setAccessibleName(QStringLiteral("Choose ") + accessibleName.toLower());
     layout->addWidget(*field, 1);
     layout->addWidget(*button);
     return row;

@@ -438,7 +438,7 @@ TEST_F(WindowTest, OkChecksInTheirOrderKeepTheWindowOpen) {
              tick(w, "use_ftr_series_chk");
          },
          {},
-         {"Please select Series/Excel Column for barcode header."},
+         {"Please select Series/Spreadsheet Column for barcode header."},
          false,
          1},
         {"footer box on with <--Select-->",
@@ -448,7 +448,7 @@ TEST_F(WindowTest, OkChecksInTheirOrderKeepTheWindowOpen) {
              static_cast<QComboBox*>(control(w, "ftr_combo_list"))->setCurrentIndex(0);
          },
          {},
-         {"Please select Series/Excel Column for barcode footer."},
+         {"Please select Series/Spreadsheet Column for barcode footer."},
          false,
          1},
         {"a value the symbology refuses",

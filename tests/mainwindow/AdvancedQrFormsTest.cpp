@@ -130,11 +130,12 @@ TEST_F(QuickMode, EachKindShowsItsForm) {
     // A name outside the kinds keeps the form.
     c->QR_Text_Clicked(QStringLiteral("Fax"));
     EXPECT_EQ(shownForm(), forms().coin);
-    // One button per kind, each with its picture and named by its kind.
+    // One button per kind, each with its picture and named by its kind (apart from the form's
+    // fields: "Text" is a kind and a field).
     EXPECT_EQ(c->advQr.QR_Kind_Buttons.size(), 30);
     for (QToolButton* b : c->advQr.QR_Kind_Buttons) {
         EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
-        EXPECT_EQ(b->accessibleName(), b->text());
+        EXPECT_EQ(b->accessibleName(), QStringLiteral("QR Code for ") + b->text());
     }
 }
 

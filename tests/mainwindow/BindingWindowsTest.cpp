@@ -23,6 +23,7 @@
 #include "platform/FileChooser.h"
 #include "platform/IndexSet.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -354,6 +355,59 @@ TEST_F(BindingWindow, BrowsingReplacesTheTableOnlyWhenAnImportFinishes) {
     EXPECT_FALSE(w->find<QPushButton>("view_excel_btn")->isEnabled());
     EXPECT_TRUE(table.Excel_Binding_Use);
     EXPECT_EQ(table.Excel_Source_Path, second);
+}
+
+// The import window's tick cells as a screen reader meets them: each named after the column it
+// takes, reported as a tick box, and checked exactly when the column is taken, whichever way it
+// was ticked (Select All, Clear All, a single tick).
+TEST_F(BindingWindow, TheImportWindowsTickCellsAreNamedAndReportTheirState) {
+    QTemporaryDir books;
+    const QString book = books.filePath(QStringLiteral("names.xlsx"));
+    ASSERT_TRUE(writeWorkbook(book, {{"Name", "City"}, {"Ann", "Oslo"}}));
+    struct Seen {
+        QString name;
+        bool checkable = false, checked = false;
+    };
+    QList<QList<Seen>> seen; // per step, per row
+    runner->script = [&](QDialog& dialog) {
+        auto* window = Import_Excel::defaultInstance();
+        if (&dialog != window->window.data())
+            return 0;
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(window->ColList)->tableInterface();
+        auto look = [&] {
+            QList<Seen> rows;
+            for (int row = 0; row < window->ColList->rowCount(); ++row) {
+                QAccessibleInterface* cell = table ? table->cellAt(row, 0) : nullptr;
+                if (!cell)
+                    continue;
+                rows << Seen{cell->text(QAccessible::Name), bool(cell->state().checkable), bool(cell->state().checked)};
+            }
+            seen << rows;
+        };
+        look();
+        window->select_all_btn->click();
+        look();
+        window->clear_all_btn->click();
+        window->ColList->item(1, 0)->setCheckState(Qt::Checked);
+        look();
+        EXPECT_FALSE(window->Get_Selection_State(0));
+        EXPECT_TRUE(window->Get_Selection_State(1));
+        window->cancel_btn->click();
+        return dialog.result();
+    };
+    chooser->answers.push_back(book);
+    w->find<QPushButton>("excel_browse_btn")->click();
+    const bool expected[3][2] = {{false, false}, {true, true}, {false, true}};
+    ASSERT_EQ(seen.size(), 3);
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_EQ(seen[step].size(), 2) << step;
+        for (int row = 0; row < 2; ++row) {
+            const Seen& cell = seen[step][row];
+            EXPECT_EQ(cell.name, row == 0 ? QStringLiteral("Take Name") : QStringLiteral("Take City"));
+            EXPECT_TRUE(cell.checkable) << step << " " << row;
+            EXPECT_EQ(cell.checked, expected[step][row]) << step << " " << row;
+        }
+    }
 }
 
 TEST_F(BindingWindow, RecordListShowsTheChosenRecordAndItsData) {

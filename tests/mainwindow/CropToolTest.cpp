@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "support/ImageMagick.h"
 #include "support/ManualClock.h"
+#include "support/PngFixtures.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -158,6 +159,45 @@ TEST_F(CropToolWindowTest, ASeriesOverTheBoundIsNamedNotTakenForOneWithoutPictur
     });
     w->find<QAction>("Crop_Toolbar_Item")->trigger();
     EXPECT_EQ(alerts->messages(), QStringList{Series_Too_Large_Message(huge)});
+}
+
+// A picture the bound refuses (a header claiming 30,000 x 30,000 pixels) is no picture to crop:
+// the tool names it and writes nothing, neither alone nor in a folder's Crop All, where the
+// pictures beside it are still cropped.
+TEST_F(CropToolWindowTest, APictureThatCannotBeReadIsRefusedAndNothingIsWritten) {
+    QFile bomb(path(QStringLiteral("pics/bomb.png")));
+    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+    bomb.write(testpng::bilevelPng(30000, 30000));
+    bomb.close();
+    onTool([&](Cropping_Tool& t, QDialog&) {
+        t.input_option_matrix->row(0)->click();
+        t.file_path->setText(bomb.fileName());
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.Next_Btn->click();
+        t.crop_btn->click();
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    EXPECT_EQ(alerts->messages(), (QStringList{QStringLiteral("The picture \"bomb.png\" could not be read."),
+                                               QStringLiteral("There is no image to crop.")}));
+    EXPECT_TRUE(QDir(path(QStringLiteral("out"))).isEmpty());
+
+    const qsizetype before = alerts->messages().size();
+    picture(QStringLiteral("fine.png"), 200, 150);
+    onTool([&](Cropping_Tool& t, QDialog&) {
+        t.input_option_matrix->row(1)->click();
+        t.folder_path->setText(path(QStringLiteral("pics")));
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.Next_Btn->click();
+        t.crop_all_btn->click();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    const QStringList batch = alerts->messages().mid(before);
+    EXPECT_TRUE(batch.contains(QStringLiteral("The picture \"bomb.png\" could not be read.")))
+        << batch.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files), QStringList{QStringLiteral("fine.JPG")});
 }
 
 TEST_F(CropToolWindowTest, TheDirectOpeningsAnswerTheNewFileAndSeries) {

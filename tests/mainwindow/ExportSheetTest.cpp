@@ -340,6 +340,22 @@ TEST(ExportSheet, ChecksComeInOrder) {
     Use_Data_Sheet_Values = false;
 }
 
+// Naming files by a spreadsheet column with no column chosen: the message speaks of the
+// spreadsheet as every other message of the program does.
+TEST(ExportSheet, ASpreadsheetColumnIsAskedForByThatName) {
+    ScopedScriptedAlerts alerts;
+    auto w = buildWindow(Edition::Full);
+    ExportWindow& s = preparedSheet(*w, false, true, 3);
+    s.exp_rad_exl_col->click();
+    s.Used_Excel_Col_In_Design->setCurrentIndex(-1);
+    s.Export_Dest_Path->setPlainText(QStringLiteral("/tmp"));
+    EXPECT_FALSE(s.exportOkay());
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please select spreadsheet column.")});
+    Barcode_Setting_Or_Designing_Mode = 0;
+    Use_Data_Sheet_Values = false;
+    Use_Excel_Binding_Values = false;
+}
+
 // The view buttons: the chosen series' viewer, the table window, or what is missing; Cancel
 // empties the choices it hands back; the side rows set the side.
 TEST(ExportSheet, ViewButtonsSideAndCancel) {

@@ -262,20 +262,20 @@ TEST(PdfExportWindow, ChecksComeInOrderAndStartNothing) {
     EXPECT_FALSE(QDir(scene.folder()).exists());
 }
 
-TEST(PdfExportWindow, ExcelColumnAndEmptyTotalMessages) {
+TEST(PdfExportWindow, SpreadsheetColumnAndEmptyTotalMessages) {
     PdfScene scene;
     scene.designLabel();
     scene.open([&](PDF_Export& p) {
         // The window's choices are those of the design; the checks read what is chosen.
-        p.Save_Type_ComboBox->addItem(QStringLiteral("Excel Column"));
-        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Excel Column"));
+        p.Save_Type_ComboBox->addItem(QStringLiteral("Spreadsheet Column"));
+        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Spreadsheet Column"));
         p.ok_btn->click();
         p.Save_Type_ComboBox->setCurrentIndex(0);
         p.Total_Text->setText(QStringLiteral("0"));
         p.ok_btn->click();
     });
     EXPECT_EQ(scene.alerts->messages(),
-              (QStringList{"Please select excel column.", "There is no barcode to export."}));
+              (QStringList{"Please select spreadsheet column.", "There is no barcode to export."}));
 }
 
 TEST(PdfExportWindow, ADestinationThatCannotBeMadeSaysSoAndStartsNoJob) {
@@ -471,12 +471,12 @@ TEST(PdfExportWindow, SpreadsheetColumnNamesAFilePerLabel) {
     fillTable(3);
     addColumnText(*scene.w, 1);
     scene.open([](PDF_Export& p) {
-        EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Excel Column"}));
+        EXPECT_EQ(items(p.Save_Type_ComboBox), (QStringList{"Custom", "Spreadsheet Column"}));
         EXPECT_EQ(items(p.Used_Excel_Col_In_Design), QStringList{QStringLiteral("Code")});
         EXPECT_EQ(items(p.Used_Excel_Col_Index), QStringList{QStringLiteral("1")});
         EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
         p.pdf_matrix->row(2)->click();
-        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Excel Column"));
+        p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Spreadsheet Column"));
         emit p.Save_Type_ComboBox->activated(p.Save_Type_ComboBox->currentIndex());
         EXPECT_FALSE(p.Used_Excel_Col_In_Design->isHidden());
         EXPECT_TRUE(p.Used_Seres_In_Design->isHidden());

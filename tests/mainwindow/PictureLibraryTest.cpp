@@ -7,14 +7,18 @@
 #include "canvas/SKTGraphicView.h"
 #include "imagetools/ImageBrowser.h"
 #include "imagetools/Image_Library.h"
+#include "platform/PicturePreview.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -111,6 +115,33 @@ TEST_F(PictureLibraryWindowTest, TheStartWizardsLibraryButtonChoosesTheBackgroun
     EXPECT_EQ(c->Front_card_Prop.Card_fill_style(), QStringLiteral("I"));
     EXPECT_EQ(c->Front_card_Prop.Card_BG_Image_Path(), background(QStringLiteral("b_blue.png")));
     expectBlueMiddle(*c);
+}
+
+// A named pipe among the pictures is no picture: it is not listed and nothing reads it (reading
+// one would wait for a writer that never comes), while the pictures beside it show.
+TEST_F(PictureLibraryWindowTest, ANamedPipeIsNeitherListedNorRead) {
+    c->Designing_Mode_Select();
+    const QByteArray pipe = QFile::encodeName(background(QStringLiteral("fifo.png")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    QStringList titles;
+    int thumbnails = 0;
+    runner->script = [&](QDialog& dialog) {
+        const ImageBrowser& browser = *Image_Library::defaultInstance().imageBrowser;
+        for (int row = 0; row < browser.count(); ++row) {
+            titles << browser.item(row).imageTitle();
+            const QModelIndex index = browser.model()->index(row, 0);
+            thumbnails += browser.model()->data(index, Qt::DecorationRole).value<QPixmap>().isNull() ? 0 : 1;
+        }
+        Image_Library::defaultInstance().Cancel_Btn->click();
+        return dialog.result();
+    };
+    w->find<QPushButton>("Card_Bckgrnd_btn")->click();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("a_red.png"), QStringLiteral("b_blue.png")}));
+    EXPECT_EQ(thumbnails, 2);
+    // Anything else asked for the pipe's picture gets none, or the file icon, without waiting.
+    EXPECT_TRUE(tw::Picture::fromFile(QFile::decodeName(pipe)).isNull());
+    EXPECT_TRUE(tw::previewOfPictureFile(QFile::decodeName(pipe), 96).isNull());
+    EXPECT_FALSE(tw::pictureWithPreviewOfFile(QFile::decodeName(pipe), 96, false).isNull());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its controls by the scripted modal runner; jobs printed into a PDF through the job printer and
 // read back with pdfinfo and zbarimg.
 #include "PrintScene.h"
+#include "support/AccessibleTree.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -27,6 +28,7 @@
 #include <QAccessible>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -304,6 +306,25 @@ TEST(PrintWindow, PreviewShowsTheSheetsOfTheJob) {
         p.preview_btn->click();
     });
     EXPECT_EQ(pages, 2);
+}
+
+// The print preview as a screen reader walks it: its zoom list, page field and page view are
+// named for what they set or show, and no two controls share a name.
+TEST(PrintWindow, ThePreviewNamesEachControlOnce) {
+    PrintScene scene;
+    scene.designLabel();
+    QStringList problems;
+    scene.open([&](Print_Wnd& p) {
+        scene.runner->script = [&](QDialog& dialog) {
+            dialog.show();
+            QApplication::processEvents();
+            problems = a11y::unnamedOrRepeated(&dialog);
+            dialog.hide();
+            return 0;
+        };
+        p.preview_btn->click();
+    });
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(PrintWindow, RangeChecksAndMessagesComeBeforeAnyJob) {

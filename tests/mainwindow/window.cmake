@@ -10,5 +10,7 @@ tagwright_test(mainwindow_window_tests
 
 # Every shown control of the main window, the start wizard and the export sheet has a name.
 tagwright_test(mainwindow_accessibility_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AccessibleNamesTest.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleNamesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AccessibleTreeTest.cpp
   LIBS tagwright_mainwindow)

@@ -3,6 +3,7 @@
 // controls by the scripted modal runner, and the result read back from the label with an
 // independent decoder.
 #include "PanelFixture.h"
+#include "support/AccessibleTree.h"
 #include "support/Decode.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -13,7 +14,10 @@
 #include "platform/ControlStandIns.h"
 #include "platform/FontPanel.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -83,6 +87,46 @@ TEST_F(BarcodeWindowInDesign, TheTabsButtonEditsTheBarcodeAndOneUndoRestoresIt) 
     c->design.Undo_btn->click();
     EXPECT_EQ(view->graphics().front()->linear_font_val, QStringLiteral("0123"));
     EXPECT_EQ(decoded(*view->graphics().front()), QStringLiteral("0123"));
+}
+
+// Each tab of the window as a screen reader walks it: every control named, no name twice (the
+// three "Use series" boxes are told apart by their row), for a linear code and a QR Code.
+TEST_F(BarcodeWindowInDesign, EveryTabNamesEachControlOnce) {
+    const auto barcode = placeAndClick();
+    ASSERT_TRUE(barcode);
+    QStringList problems;
+    runner->script = [&](QDialog& window) {
+        window.show();
+        auto* popup = window.findChild<QComboBox*>(QStringLiteral("barcodeTypePopup"));
+        for (const char* type : {"Code 39", "QR Code"}) {
+            const int at = popup->findText(QLatin1String(type));
+            popup->setCurrentIndex(at);
+            emit popup->activated(at);
+            for (auto* tabs : window.findChildren<QTabWidget*>()) {
+                if (!tabs->isVisible())
+                    continue;
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    for (const QString& problem : a11y::unnamedOrRepeated(tabs->widget(i)))
+                        problems << QLatin1String(type) + QStringLiteral(" / ") + tabs->tabText(i) + QStringLiteral(": ") + problem;
+                }
+            }
+        }
+        for (const auto& [box, name] : {std::pair{"use_value_series_chk", "Use value series"},
+                                        std::pair{"use_hdr_series_chk", "Use header series"},
+                                        std::pair{"use_ftr_series_chk", "Use footer series"}}) {
+            auto* check = window.findChild<QCheckBox*>(QLatin1String(box));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(check)->text(QAccessible::Name), QLatin1String(name));
+        }
+        window.hide();
+        window.findChild<QPushButton*>(QStringLiteral("Cancel_Btn"))->click();
+        return window.result();
+    };
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    ASSERT_EQ(runner->ran.size(), 1u);
+    problems.removeDuplicates();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(BarcodeWindowInDesign, ADoubleClickOpensTheWindowAndCancelChangesNothing) {

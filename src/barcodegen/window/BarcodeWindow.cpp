@@ -14,6 +14,7 @@
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
 #include "platform/AccessibleNames.h"
+#include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FontNames.h"
@@ -160,13 +161,20 @@ void BarcodeWindow::connectControls() {
     connect(c_.barcodeTypePopup, &QComboBox::activated, this, [this] { barcodeTypeChanged(); });
     connect(c_.OK_Btn, &QPushButton::clicked, this, [this] { OK_Btn_Clicked(); });
     connect(c_.Cancel_Btn, &QPushButton::clicked, this, [this] { Cancel_Btn_Clicked(); });
-    connect(c_.use_value_series_chk, &QCheckBox::clicked, this, [this] { Use_Value_Series_Chk(); });
-    connect(c_.use_hdr_series_chk, &QCheckBox::clicked, this, [this] { Use_Hedaer_Series_Chk(); });
-    connect(c_.use_ftr_series_chk, &QCheckBox::clicked, this, [this] { Use_Footer_Series_Chk(); });
-    connect(c_.Use_Logo_chk, &QCheckBox::clicked, this, [this] { Use_Logo_Chk_Clicked(); });
+    // The boxes act on their state however it is set, except while the window fills them.
+    const auto onBox = [this](QCheckBox* box, void (BarcodeWindow::*handler)()) {
+        tw::onStateChange(box, this, [this, handler] {
+            if (!panelFillingGuard())
+                (this->*handler)();
+        });
+    };
+    onBox(c_.use_value_series_chk, &BarcodeWindow::Use_Value_Series_Chk);
+    onBox(c_.use_hdr_series_chk, &BarcodeWindow::Use_Hedaer_Series_Chk);
+    onBox(c_.use_ftr_series_chk, &BarcodeWindow::Use_Footer_Series_Chk);
+    onBox(c_.Use_Logo_chk, &BarcodeWindow::Use_Logo_Chk_Clicked);
     // The transparency box writes the working copy at once; the shared row redraws.
-    connect(c_.transparent_bkgnd, &QCheckBox::clicked, this, [this] {
-        if (!pass_barcode_control_)
+    tw::onStateChange(c_.transparent_bkgnd, this, [this] {
+        if (!pass_barcode_control_ || panelFillingGuard())
             return;
         const bool transparent = on(c_.transparent_bkgnd);
         pass_barcode_control_->writeDrawingFill(transparent);

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -63,6 +64,8 @@ void seriesRow(QFormLayout* form, const QString& caption, const char* comboName,
     QHBoxLayout* layout = nullptr;
     QWidget* row = make::fixedRow(&layout);
     *use = named(new QCheckBox(QStringLiteral("Use series")), useName);
+    // Three rows show the same text; a screen reader tells them apart by their row.
+    (*use)->setAccessibleName(QStringLiteral("Use ") + caption.chopped(1).toLower());
     *combo = named(new QComboBox, comboName);
     (*combo)->setMinimumWidth(140);
     (*combo)->setAccessibleName(caption.chopped(1));
@@ -215,6 +218,15 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
                                                   "dm_widthStepper_2D", &c.dm_widthText_2D);
     c.dm_HeightStepper_2D = make::fieldWithStepper(box, QStringLiteral("Height:"), "dm_HeightText_2D",
                                                    "dm_HeightStepper_2D", &c.dm_HeightText_2D);
+    // The two boxes share their captions; the names say whose size each field sets.
+    for (const auto& [field, stepper, name] :
+         {std::tuple<QWidget*, QWidget*, const char*>{c.pdf_HeightText_2D, c.pdf_HeightStepper_2D, "PDF417 height"},
+          {c.Pdf_widthText_2D, c.Pdf_widthStepper_2D, "PDF417 width"},
+          {c.dm_widthText_2D, c.dm_widthStepper_2D, "DataMatrix width"},
+          {c.dm_HeightText_2D, c.dm_HeightStepper_2D, "DataMatrix height"}}) {
+        field->setAccessibleName(QLatin1String(name));
+        stepper->setAccessibleName(QLatin1String(name) + QStringLiteral(", stepper"));
+    }
     c.dm_moduleStepper_2D->setRange(1, 100);
     c.dm_widthStepper_2D->setRange(0, 5000);
     c.dm_HeightStepper_2D->setRange(0, 5000);

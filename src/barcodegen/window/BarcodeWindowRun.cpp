@@ -207,9 +207,9 @@ void BarcodeWindow::OK_Btn_Clicked() {
         // 4.
         if (c_.Data_source_type->currentIndex() != 0) {
             QComboBox* const lists[] = {c_.Batch_Series, c_.hdr_combo_list, c_.ftr_combo_list};
-            static const char* const messages[] = {"Please select Series/Excel Column for barcode value.",
-                                                   "Please select Series/Excel Column for barcode header.",
-                                                   "Please select Series/Excel Column for barcode footer."};
+            static const char* const messages[] = {"Please select Series/Spreadsheet Column for barcode value.",
+                                                   "Please select Series/Spreadsheet Column for barcode header.",
+                                                   "Please select Series/Spreadsheet Column for barcode footer."};
             for (int part = 0; part < 3; ++part)
                 if (on(boxes[part]) && !chosen(lists[part])) {
                     Show_MessageBox(QLatin1String(messages[part]));

@@ -173,8 +173,10 @@ void BarcodeWindow::dataSourceChanged() {
             }
             // 3. and 4.
             const int column = copy ? copy->excel_col_indx : -1;
-            for (QCheckBox* box : {c_.use_value_series_chk, c_.use_hdr_series_chk, c_.use_ftr_series_chk})
+            for (QCheckBox* box : {c_.use_value_series_chk, c_.use_hdr_series_chk, c_.use_ftr_series_chk}) {
+                const QSignalBlocker quiet(box); // the lines below set what the boxes stand for
                 box->setChecked(true);
+            }
             Enable_Disable_Series_Control(true);
             Show_Hide_Series_Control(false);
             if (copy) {

@@ -11,6 +11,7 @@
 #include "output/mail/Preferences.h"
 #include "output/mail/ServedWait.h"
 #include "platform/Alerts.h"
+#include "platform/ButtonState.h"
 #include "platform/ModalRunner.h"
 
 #include <QButtonGroup>
@@ -105,8 +106,8 @@ Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     layout->addLayout(buttons);
 
-    connect(_send_mail_ssl, &QRadioButton::clicked, this, &Email_Setting::SSL_Selected);
-    connect(_send_mail_tls, &QRadioButton::clicked, this, &Email_Setting::TLS_Selected);
+    tw::onStateChange(_send_mail_ssl, this, [this] { SSL_Selected(); });
+    tw::onStateChange(_send_mail_tls, this, [this] { TLS_Selected(); });
     connect(save, &QPushButton::clicked, this, &Email_Setting::Save_Button);
     connect(close, &QPushButton::clicked, this, &Email_Setting::Close_Button);
     connect(reset, &QPushButton::clicked, this, &Email_Setting::Reset_Button);

@@ -14,6 +14,7 @@
 #include "progress/ProgressCounters.h"
 #include "progress/ProgressOwner.h"
 #include "platform/Alerts.h"
+#include "platform/ButtonState.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
@@ -32,7 +33,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 QPointer<Send_Mail> instance;
@@ -220,13 +223,13 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     connect(clear_att, &QPushButton::clicked, this, &Send_Mail::clear_att_Button);
     connect(close, &QPushButton::clicked, this, &Send_Mail::Close_Button);
     connect(send, &QPushButton::clicked, this, &Send_Mail::Send_Button);
-    connect(rd_without_barcode, &QRadioButton::clicked, this, &Send_Mail::Without_barcode_rd_select);
-    connect(rd_mail_curr_barcode, &QRadioButton::clicked, this, &Send_Mail::send_barcode_rd_select);
-    connect(send_with_batch_chk, &QCheckBox::clicked, this, &Send_Mail::send_with_batch_chk_select);
-    connect(delayed_delv_chk, &QCheckBox::clicked, this, &Send_Mail::delayed_delv_chk_select);
-    connect(rd_all_to_every, &QRadioButton::clicked, this, &Send_Mail::all_rd_select);
-    connect(rd_one_per_recp, &QRadioButton::clicked, this, &Send_Mail::obo_rd_select);
-    connect(Sel_print_rd, &QRadioButton::clicked, this, &Send_Mail::Sel_Print_RD_Clicked);
+    tw::onStateChange(rd_without_barcode, this, [this] { Without_barcode_rd_select(); });
+    tw::onStateChange(rd_mail_curr_barcode, this, [this] { send_barcode_rd_select(); });
+    tw::onStateChange(send_with_batch_chk, this, [this] { send_with_batch_chk_select(); });
+    tw::onStateChange(delayed_delv_chk, this, [this] { delayed_delv_chk_select(); });
+    tw::onStateChange(rd_all_to_every, this, [this] { all_rd_select(); });
+    tw::onStateChange(rd_one_per_recp, this, [this] { obo_rd_select(); });
+    tw::onStateChange(Sel_print_rd, this, [this] { Sel_Print_RD_Clicked(); });
     // A typed number moves its stepper (mail_count_changed: and its kin); a stepper already
     // writes its field.
     for (QLineEdit* field : {mail_count_txt, hour_txt, min_text, sec_txt}) {
@@ -268,6 +271,9 @@ bool Send_Mail::batchOn() const {
 int Send_Mail::Open_Wnd() {
     int code = 0;
     try {
+        // Opening sets the boxes' states and what follows from them itself, in its own order.
+        std::optional<QSignalBlocker> quietEvery(rd_all_to_every), quietBarcode(rd_mail_curr_barcode),
+            quietBatch(send_with_batch_chk), quietDelayed(delayed_delv_chk);
         from_txt->setText(sender_email);
         to_txt->clear();
         rd_all_to_every->setChecked(true);
@@ -314,6 +320,8 @@ int Send_Mail::Open_Wnd() {
             s->pairedField()->setText(QStringLiteral("0"));
         }
         mail_count_txt->setText(QStringLiteral("1"));
+        for (auto* quiet : {&quietEvery, &quietBarcode, &quietBatch, &quietDelayed})
+            quiet->reset(); // the user's changes act from here on
         code = tw::runModal(*this);
         // A job still running when the window goes is stopped and waited for: no worker
         // outlives its window.
@@ -363,8 +371,10 @@ void Send_Mail::send_barcode_rd_select() {
     SetObjEnabled(send_sett_box, true);
     const bool bound = Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load();
     send_with_batch_chk->setEnabled(bound);
-    if (!bound)
+    if (!bound) {
+        const QSignalBlocker quiet(send_with_batch_chk); // followed below as it now stands
         send_with_batch_chk->setChecked(false);
+    }
     if (!batchOn()) {
         rd_all_to_every->setEnabled(false);
         rd_one_per_recp->setEnabled(false);

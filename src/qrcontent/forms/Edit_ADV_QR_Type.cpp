@@ -99,7 +99,8 @@ void Edit_ADV_QR_Type::build() {
         auto* button = new QToolButton;
         button->setObjectName(QStringLiteral("QR_Kind_Button_") + kind);
         button->setText(kind);
-        button->setAccessibleName(kind);
+        // Named apart from the fields of the kind's form ("Text" is both a kind and a field).
+        button->setAccessibleName(QStringLiteral("QR Code for ") + kind);
         button->setToolTip(heading(kind));
         button->setIcon(QIcon(QPixmap::fromImage(qrcontent::Get_Qr_Cat_Image_Acc_to_Category(kind))));
         button->setIconSize(QSize(24, 24));

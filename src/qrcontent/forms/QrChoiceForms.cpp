@@ -1,5 +1,6 @@
 // The forms with a choice between two ways of saying the same thing: a meeting by link or by
 // credentials, a place by link or by coordinates, and a Wi-Fi network visible or hidden.
+#include "platform/ButtonState.h"
 #include "platform/Controls.h"
 #include "qrcontent/forms/QrForms.h"
 
@@ -46,8 +47,8 @@ QrMeetingForm::QrMeetingForm(QrFormHost& host, QWidget* parent) : QrForm(host, p
     Cred_Box = box(column, QStringLiteral("Credentials"), "Cred_Box", &form);
     ID_Field = reportingField(form, QStringLiteral("Meeting ID :"), "ID_Field");
     Pwd_Field = reportingField(form, QStringLiteral("Password :"), "Pwd_Field");
-    connect(Zoom_URL_radio, &QRadioButton::clicked, this, [this] { URL_radio_Clicked(); });
-    connect(Zoom_Crd_radio, &QRadioButton::clicked, this, [this] { Cred_radio_Clicked(); });
+    tw::onStateChange(Zoom_URL_radio, this, [this] { URL_radio_Clicked(); });
+    tw::onStateChange(Zoom_Crd_radio, this, [this] { Cred_radio_Clicked(); });
     Zoom_URL_radio->setChecked(true);
     SetObjEnabled(Cred_Box, false);
     finishLoading();
@@ -99,8 +100,8 @@ QrLocationForm::QrLocationForm(QrFormHost& host, QWidget* parent) : QrForm(host,
     Cord_Box = box(column, QStringLiteral("Coordinates"), "Cord_Box", &form);
     Latitude_Field = reportingField(form, QStringLiteral("Latitude :"), "Latitude_Field");
     Longitude_Field = reportingField(form, QStringLiteral("Longitude :"), "Longitude_Field");
-    connect(Loc_URL_radio, &QRadioButton::clicked, this, [this] { URL_radio_Clicked(); });
-    connect(Loc_Cord_radio, &QRadioButton::clicked, this, [this] { Cord_radio_Clicked(); });
+    tw::onStateChange(Loc_URL_radio, this, [this] { URL_radio_Clicked(); });
+    tw::onStateChange(Loc_Cord_radio, this, [this] { Cord_radio_Clicked(); });
     Loc_URL_radio->setChecked(true);
     SetObjEnabled(Cord_Box, false);
     finishLoading();
@@ -154,8 +155,8 @@ QrWifiForm::QrWifiForm(QrFormHost& host, QWidget* parent) : QrForm(host, parent)
     form->addRow(radios);
     Visible_radio->setChecked(true);
     connect(encryption, &QComboBox::activated, this, [this] { comboBoxSelectionDidChange(); });
-    connect(Visible_radio, &QRadioButton::clicked, this, [this] { Visible_radio_Clicked(); });
-    connect(hidden_radio, &QRadioButton::clicked, this, [this] { hidden_radio_Clicked(); });
+    tw::onStateChange(Visible_radio, this, [this] { Visible_radio_Clicked(); });
+    tw::onStateChange(hidden_radio, this, [this] { hidden_radio_Clicked(); });
     encryption->setCurrentIndex(0);
     finishLoading();
 }

@@ -130,7 +130,10 @@ QrCoinForm::QrCoinForm(QrFormHost& host, QWidget* parent) : QrForm(host, parent)
         crypto_cells->addButton(cell, column);
         grid->addWidget(cell, column / 4, column % 4);
     }
-    connect(crypto_cells, &QButtonGroup::idClicked, this, [this] { Crypto_rad_clicked(); });
+    connect(crypto_cells, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            Crypto_rad_clicked();
+    });
     form->addRow(crypto_type_matrix);
     wallet_address = reportingField(form, QStringLiteral("Wallet Address :"), "wallet_address");
     amount_field = reportingField(form, QStringLiteral("Amount :"), "amount_field");
