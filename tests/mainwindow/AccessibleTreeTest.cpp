@@ -5,7 +5,7 @@
 #include "support/AccessibleTree.h"
 
 #include "mainwindow/Long_SMS_Dlg.h"
-#include "mainwindow/ModalDialog.h"
+#include "platform/ModalDialog.h"
 #include "mainwindow/SettingControls.h"
 
 #include <QAbstractButton>
