@@ -69,7 +69,7 @@ TEST(ScreenFit, EveryWindowOfTheToolbarAndMenusFits) {
     const char* const items[] = {"Print_Toolbar_Item",      "PDF_Toolbar_Item",        "Export_Toolbar_Item",
                                  "Batch_Toolbar_Item",      "Import_Wzd_Toolbar_Item", "Create_Ser_Toolbar_Item",
                                  "Backup_Toolbar_Item",     "Crop_Toolbar_Item",       "Help_Toolbar_Item",
-                                 "About_Toolbar_Item",      "grid_options_menu_item"};
+                                 "About_Toolbar_Item",      "grid_options_menu_item",  "mail_menu_item"};
     for (int mode : {0, 1}) {
         if (mode == 0)
             c.Barcode_Mode_Select();
@@ -84,7 +84,7 @@ TEST(ScreenFit, EveryWindowOfTheToolbarAndMenusFits) {
         }
     }
     for (const char* name : {"Print_Wnd", "PDF_Export", "BatchWizard", "Import_Wizard", "Generate_List",
-                             "Backup_Restore", "Grid_Wizard"})
+                             "Backup_Restore", "Grid_Wizard", "Send_Mail"})
         EXPECT_TRUE(seen.contains(QLatin1String(name))) << name;
 }
 
