@@ -18,15 +18,7 @@
 
 namespace {
 
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>("picture_library_benchmark"), nullptr};
-    new QApplication(argc, argv);
-}
+void ensureApplication() { ensureWidgetApplication("picture_library_benchmark"); }
 
 // Shows the window until its first thumbnails are drawn, then closes it.
 class ShowingRunner : public tw::ModalRunner {

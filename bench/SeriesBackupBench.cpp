@@ -32,11 +32,7 @@ constexpr int kSeries = 100000;
 void ensureApplication() {
     if (QCoreApplication::instance())
         return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>("series_backup_benchmark"), nullptr};
-    new QApplication(argc, argv);
+    ensureWidgetApplication("series_backup_benchmark");
     tw::setClock(std::make_shared<FiringClock>());
 }
 

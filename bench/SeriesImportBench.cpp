@@ -39,11 +39,7 @@ namespace {
 void ensureApplication() {
     if (QCoreApplication::instance())
         return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>("series_import_benchmark"), nullptr};
-    new QApplication(argc, argv);
+    ensureWidgetApplication("series_import_benchmark");
     tw::setClock(std::make_shared<FiringClock>());
 }
 
