@@ -6,26 +6,20 @@
 #include <QGuiApplication>
 #include <sys/resource.h>
 
-inline void ensureGuiApplication(const char* programName) {
+template <class Application>
+void ensureApplicationOf(const char* programName) {
     if (QCoreApplication::instance())
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(programName), nullptr};
-    new QGuiApplication(argc, argv);
+    new Application(argc, argv);
 }
 
+inline void ensureGuiApplication(const char* programName) { ensureApplicationOf<QGuiApplication>(programName); }
 // The same with widgets, for the benchmarks that drive the program's windows.
-inline void ensureWidgetApplication(const char* programName) {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char* argv[] = {const_cast<char*>(programName), nullptr};
-    new QApplication(argc, argv);
-}
+inline void ensureWidgetApplication(const char* programName) { ensureApplicationOf<QApplication>(programName); }
 
 inline double peakResidentMiB() {
     rusage usage{};
