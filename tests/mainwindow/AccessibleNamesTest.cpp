@@ -3,6 +3,7 @@
 // controls that take the focus but that a screen reader would announce without a name. Pages
 // built later are walked the same way, since the walk goes by the tab views it finds.
 #include "MainWindowFixture.h"
+#include "support/AccessibleTree.h"
 
 #include "mainwindow/Card_Wizard.h"
 #include "export/ExportWindow.h"
@@ -40,21 +41,11 @@ void walkPages(QWidget* root, std::set<QString>& unnamed) {
     for (QWidget* control : tw::unnamedControls(root))
         if (control->isVisible())
             unnamed.insert(describe(control));
-    for (auto* tabs : root->findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible())
-            continue;
-        const int kept = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            QApplication::processEvents();
-            for (QWidget* control : tw::unnamedControls(tabs->widget(i)))
-                if (control->isVisible())
-                    unnamed.insert(describe(control));
-        }
-        tabs->setCurrentIndex(kept);
-    }
+    a11y::forEachShownTabPage(root, [&](QTabWidget& tabs, int i) {
+        for (QWidget* control : tw::unnamedControls(tabs.widget(i)))
+            if (control->isVisible())
+                unnamed.insert(describe(control));
+    });
 }
 
 std::string listed(const std::set<QString>& unnamed) {

@@ -27,20 +27,10 @@ namespace {
 // Every page of every shown tab view under `root`, each page walked on its own.
 QStringList walkTabPages(QWidget* root) {
     QStringList problems;
-    for (auto* tabs : root->findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible())
-            continue;
-        const int kept = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            QApplication::processEvents();
-            for (const QString& problem : a11y::unnamedOrRepeated(tabs->widget(i)))
-                problems << tabs->tabText(i) + QStringLiteral(": ") + problem;
-        }
-        tabs->setCurrentIndex(kept);
-    }
+    a11y::forEachShownTabPage(root, [&](QTabWidget& tabs, int i) {
+        for (const QString& problem : a11y::unnamedOrRepeated(tabs.widget(i)))
+            problems << tabs.tabText(i) + QStringLiteral(": ") + problem;
+    });
     problems.removeDuplicates();
     return problems;
 }

@@ -4,14 +4,36 @@
 // the names a screen reader would announce. A control without a name, or two sharing one, cannot
 // be told apart by ear.
 #include <QAccessible>
+#include <QApplication>
 #include <QMap>
 #include <QObject>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWidget>
 
+#include <functional>
+
 namespace a11y {
+
+// Shows each enabled page of every shown tab view under `root` in turn and hands it to `visit`;
+// each view gets its own page back afterwards.
+inline void forEachShownTabPage(QWidget* root, const std::function<void(QTabWidget&, int)>& visit) {
+    for (auto* tabs : root->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int kept = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            visit(*tabs, i);
+        }
+        tabs->setCurrentIndex(kept);
+    }
+}
 
 struct Control {
     QString name;

@@ -87,6 +87,23 @@ std::vector<InkBand> inkBands(const QImage& image, const QImage& other) {
     return bands;
 }
 
+// A Code 128 with a header, a footer and three text sizes of its own.
+std::unique_ptr<NKDCode128Barcode> headedCode128() {
+    auto code128 = Make_Barcode<NKDCode128Barcode>(QStringLiteral("Tagwright 128"));
+    if (!code128)
+        return code128;
+    code128->setRenderSettings(fixedSettings(1));
+    code128->setHeader(QStringLiteral("Header"));
+    code128->setFooter(QStringLiteral("Footer"));
+    code128->setPrintsHeader(true);
+    code128->setPrintsFooter(true);
+    code128->setCaptionFontSize(10);
+    code128->setHeaderFontSize(14);
+    code128->setFooterFontSize(8);
+    code128->setHeight(90.5f);
+    return code128;
+}
+
 } // namespace
 
 TEST(OffscreenView, FrameIsTheWidestOfBarsHeaderAndFooter) {
@@ -185,17 +202,8 @@ TEST(OffscreenView, LogoDivider) {
 
 TEST(OffscreenView, PdfDataPassQpdfCheck) {
     BarcodeRenderSettings settings = fixedSettings(1);
-    auto code128 = Make_Barcode<NKDCode128Barcode>(QStringLiteral("Tagwright 128"));
+    auto code128 = headedCode128();
     ASSERT_NE(code128, nullptr);
-    code128->setRenderSettings(settings);
-    code128->setHeader(QStringLiteral("Header"));
-    code128->setFooter(QStringLiteral("Footer"));
-    code128->setPrintsHeader(true);
-    code128->setPrintsFooter(true);
-    code128->setCaptionFontSize(10);
-    code128->setHeaderFontSize(14);
-    code128->setFooterFontSize(8);
-    code128->setHeight(90.5f);
     const QByteArray linear = pdfFromBarcode(*code128);
     ASSERT_TRUE(linear.startsWith("%PDF-"));
     EXPECT_EQ(qpdfProblems(linear), QString());
@@ -283,19 +291,7 @@ TEST(OffscreenView, AValueNoScannerReadsIsNotDrawn) {
 // A picture recorded for a PDF keeps its value line, header and footer as text, which a PDF it is
 // drawn into holds as text; drawn, every text and bar stands where the outlines' picture has it.
 TEST(OffscreenView, RecordingForPdfKeepsTextsAsTextInPlace) {
-    auto make = [] {
-        auto code128 = Make_Barcode<NKDCode128Barcode>(QStringLiteral("Tagwright 128"));
-        code128->setRenderSettings(fixedSettings(1));
-        code128->setHeader(QStringLiteral("Header"));
-        code128->setFooter(QStringLiteral("Footer"));
-        code128->setPrintsHeader(true);
-        code128->setPrintsFooter(true);
-        code128->setCaptionFontSize(10);
-        code128->setHeaderFontSize(14);
-        code128->setFooterFontSize(8);
-        code128->setHeight(90.5f);
-        return imageFromBarcode(*code128);
-    };
+    auto make = [] { return imageFromBarcode(*headedCode128()); };
     const tw::Picture outlines = make();
     tw::Picture texts;
     {
