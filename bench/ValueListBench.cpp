@@ -46,9 +46,9 @@ Window& window() {
 }
 
 void fill(SKTWindowController& c, const QString& quantity) {
-    c.setListData_barcode({});
+    c.valueListPanel().setListData_barcode({});
     for (int i = 0; i < kRows; ++i)
-        c.Create_Item_List(QStringLiteral("59012341%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Header"),
+        c.valueListPanel().Create_Item_List(QStringLiteral("59012341%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Header"),
                            QStringLiteral("Footer"), quantity, c.valueList().size());
 }
 
@@ -64,7 +64,7 @@ void BM_ReloadTheTable(benchmark::State& state) {
     SKTWindowController& c = *window().c;
     fill(c, QStringLiteral("1"));
     for (auto _ : state) {
-        c.Reload_List();
+        c.valueListPanel().Reload_List();
         c.List()->repaint();
     }
 }
@@ -74,8 +74,8 @@ void BM_GridOfTenThousandRowsTimesThousand(benchmark::State& state) {
     SKTWindowController& c = *window().c;
     fill(c, QStringLiteral("1000"));
     for (auto _ : state)
-        c.Add_Records_In_List(true);
-    const BarcodeRecordGrid& grid = c.List_Barcode_Grid_Value();
+        c.valueListPanel().Add_Records_In_List(true);
+    const BarcodeRecordGrid& grid = c.valueListPanel().List_Barcode_Grid_Value();
     state.counters["records"] = double(grid.count());
     state.counters["entries held"] = double(grid.storedEntries());
 }

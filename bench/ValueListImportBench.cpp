@@ -92,7 +92,7 @@ void BM_ImportHundredThousandLinesAtEnd(benchmark::State& state) {
     qint64 longestStretch = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        w->c->setListData_barcode({});
+        w->c->valueListPanel().setListData_barcode({});
         state.ResumeTiming();
         w->c->barcode.import_list_btn->click();
         QElapsedTimer stretch;
@@ -130,7 +130,7 @@ void BM_ImportTwoByteLines240MB(benchmark::State& state) {
     tw::setModalRunner(std::make_shared<AllPartsAtEnd>());
     for (auto _ : state) {
         state.PauseTiming();
-        w->c->setListData_barcode({});
+        w->c->valueListPanel().setListData_barcode({});
         state.ResumeTiming();
         w->c->barcode.import_list_btn->click();
         while (!Wait_For_Progress_Jobs(0))

@@ -104,7 +104,7 @@ void SKTWindowController::Export_Barcode() {
             job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Print_End);
             job.skipInvalid = skip_invalid_barcode.load() == 1;
             job.invalidPicture = Invalid_Barcode_Data_Image;
-            job.selectFirstRecord = [this] { Select_First_Value_For_Barcode_Setting_Mode(); };
+            job.selectFirstRecord = [this] { valueListPanel().Select_First_Value_For_Barcode_Setting_Mode(); };
             exportJobs().Export_Batch_File_Barcode(job, progressOwner());
             return;
         }

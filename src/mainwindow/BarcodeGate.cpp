@@ -52,18 +52,18 @@ QString recordPart(const SKTWindowController& w, int index, const QCheckBox* fro
 } // namespace
 
 QString SKTWindowController::Get_Barcode_List_Combo_Value(int index) const {
-    return recordPart(*this, index, barcode.barcode_value_chk, settings().val_combo_value, valueList_->row(index).value,
+    return recordPart(*this, index, barcode.barcode_value_chk, settings().val_combo_value, valueList().row(index).value,
                       liner_or_2D_font == 1 ? Get_Two_D_Value_From_Field() : barcode.dataText->text());
 }
 
 QString SKTWindowController::Get_Barcode_List_Combo_Header(int index) const {
     return recordPart(*this, index, barcode.barcode_header_chk, settings().hdr_combo_value,
-                      valueList_->row(index).header, barcode.HeaderText->text());
+                      valueList().row(index).header, barcode.HeaderText->text());
 }
 
 QString SKTWindowController::Get_Barcode_List_Combo_Footer(int index) const {
     return recordPart(*this, index, barcode.barcode_footer_chk, settings().ftr_combo_value,
-                      valueList_->row(index).footer, barcode.FooterText->text());
+                      valueList().row(index).footer, barcode.FooterText->text());
 }
 
 bool SKTWindowController::Check_Barcode_Value_is_Valid_in_Series(int index) {
@@ -90,13 +90,13 @@ bool SKTWindowController::Find_Valid_Barcode_Value_For_Batch_Processing() {
         return true;
     liner_or_2D_font = Barcode_Symbology_Is_2D(barcode.barcodeTypePopup->currentText());
     const int rememberedIndex = Last_Selected_Index;
-    const int rememberedRow = selectedListRow();
+    const int rememberedRow = valueListPanel().selectedListRow();
     for (int i = 0; i < Total_Barcode_Label_wd_Batch; ++i) {
-        Select_Valid_Value_For_Barcode_Setting_Mode(i);
+        valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(i);
         if (Check_Barcode_Value_is_Valid_in_Series(i))
             return true;
     }
-    Select_Valid_Value_For_Barcode_Setting_Mode(customSheet(*this) ? rememberedRow : rememberedIndex);
+    valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(customSheet(*this) ? rememberedRow : rememberedIndex);
     Show_MessageBox(invalid_barcode_msg);
     return false;
 }

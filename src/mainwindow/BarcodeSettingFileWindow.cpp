@@ -83,7 +83,7 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
     r.footerFont = w.footer_font;
     r.resolutionIndex = std::max(0, c.DPI_ComboBox->currentIndex());
     r.unit = Measument_Unit_Is_Barcode;
-    r.ListData_barcode = w.ListData_barcode();
+    r.ListData_barcode = w.valueListPanel().ListData_barcode();
     const SettingControls& s = w.settings();
     r.data_source_chkbox = s.data_source_chkbox->isChecked();
     r.barcode_value_chk = c.barcode_value_chk->isChecked();
@@ -212,9 +212,9 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         Measument_Unit_Is_Barcode = record.unit;
         last_unit_val_Barcode = record.unit;
         Record_To_Setting_Controls(record);
-        valueList_->setRows(record.ListData_barcode);
-        Reload_List();
-        Update_List_Count();
+        valueList().setRows(record.ListData_barcode);
+        valueListPanel().Reload_List();
+        valueListPanel().Update_List_Count();
         if (older) {
             s.Custom_Sheet_RD->setChecked(true);
             s.Data_Set_Sheet_RD->setChecked(false);
@@ -222,7 +222,7 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
             const bool valueList = record.listKind == QLatin1String("C");
             s.Custom_Sheet_RD->setChecked(valueList);
             s.Data_Set_Sheet_RD->setChecked(!valueList);
-            Fill_Combo_List_Reading_Data_List_File();
+            valueListPanel().Fill_Combo_List_Reading_Data_List_File();
             record.valueSeries = {Trim_Str(record.valueSeries.name), Trim_Str(record.valueSeries.entry)};
             record.headerSeries = {Trim_Str(record.headerSeries.name), Trim_Str(record.headerSeries.entry)};
             record.footerSeries = {Trim_Str(record.footerSeries.name), Trim_Str(record.footerSeries.entry)};
@@ -269,9 +269,9 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         c.FooterText->setText(record.footerText);
         barcodeSettings() = record;
         Barcode_Setting_Or_Designing_Mode = 0;
-        Select_First_Value_For_Barcode_Setting_Mode();
-        set_list_value_to_text_box();
-        Balance_Datasheet_Combo_Max_Count();
+        valueListPanel().Select_First_Value_For_Barcode_Setting_Mode();
+        valueListPanel().set_list_value_to_text_box();
+        valueListPanel().Balance_Datasheet_Combo_Max_Count();
         Settle_Barcode_Panel();
         applyCaptions(window_.get(), _setLabels_Barcode(Measument_Unit_Is_Barcode, liner_or_2D_font == 1));
         Set_Log_Name_In_Title();

@@ -82,13 +82,13 @@ bool isChecked(const QWidget* window, const char* name) {
 void bindPart(SKTWindowController& w, int part) {
     switch (part) {
     case 0:
-        w.Bind_Data_with_Barcode_VALUE_For_Series();
+        w.valueListPanel().Bind_Data_with_Barcode_VALUE_For_Series();
         break;
     case 1:
-        w.Bind_Data_with_Barcode_HEADER_For_Series();
+        w.valueListPanel().Bind_Data_with_Barcode_HEADER_For_Series();
         break;
     default:
-        w.Bind_Data_with_Barcode_FOOTER_For_Series();
+        w.valueListPanel().Bind_Data_with_Barcode_FOOTER_For_Series();
         break;
     }
 }
@@ -164,10 +164,10 @@ void SKTWindowController::routeComboBox(QObject* sender) {
                 // Only the value's pick moves the record the three keep to.
                 if (part.part == 0 && combo->currentIndex() >= 0)
                     Last_Selected_Index = combo->currentIndex();
-                Combo_Selection_Change(part.part);
+                valueListPanel().Combo_Selection_Change(part.part);
                 // The other parts moved to the same record: all three are shown again, so the
                 // preview never pairs this value with the header of another record.
-                bind_all();
+                valueListPanel().bind_all();
             }
         }
     }
@@ -365,7 +365,7 @@ void SKTWindowController::Value_List_Series_Changed(QComboBox* list, const char*
         return;
     }
     if (inUse && picked == inUse->text()) {
-        Balance_Datasheet_Combo_Max_Count();
+        valueListPanel().Balance_Datasheet_Combo_Max_Count();
         const QSignalBlocker quiet(rows);
         selectKeptRow(rows, Last_Selected_Index);
         return;
@@ -374,11 +374,11 @@ void SKTWindowController::Value_List_Series_Changed(QComboBox* list, const char*
     {
         const QSignalBlocker quiet(rows);
         Fille_Data_Set_Values_In_Combo(rows, picked);
-        Balance_Datasheet_Combo_Max_Count();
+        valueListPanel().Balance_Datasheet_Combo_Max_Count();
         selectKeptRow(rows, Last_Selected_Index);
     }
     if (inUse)
         inUse->setText(picked);
     bindPart(*this, part);
-    set_list_value_to_text_box();
+    valueListPanel().set_list_value_to_text_box();
 }

@@ -4,7 +4,6 @@
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
 #include "export/ExportWindow.h"
-#include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/formats/StockVendors.h"
@@ -231,8 +230,8 @@ void SKTWindowController::runConstruction() {
     selectIndex(label.Label_ComboBox, 0);
     selectIndex(label.Product_num_ComboBox, 0);
     step(20);
-    List_Barcode_Grid_Value_.clear(); // 21
-    valueList_->setRows({});
+    valueListPanel_->setList_Barcode_Grid_Value({}); // 21
+    valueListPanel_->setListData_barcode({});
     Fill_List_Data_RHS.clear();
     SetObjEnabled(barcode.batch_chk_Gp_Bx, false);
     SetObjEnabled(barcode.data_Sheet_Gp_Bx, false);
@@ -300,7 +299,18 @@ void SKTWindowController::runConstruction() {
     tools_->selectedToolDidChange(); // 28
     tools_->observeToolChanges();
     step(28);
-    connectValueList(); // 29
+    { // 29
+        const SettingControls& s = settings();
+        const BarcodeSettingControls& b = barcode;
+        valueListPanel_->connectValueList(
+            {b.List, b.add_list_btn, b.delete_list_btn, b.move_top_list_btn, b.move_up_list_btn,
+             b.move_down_list_btn, b.move_last_list_btn, b.import_list_btn, b.excel_list_btn, b.create_list_btn,
+             b.export_list_btn, s.tot_row_count, s.data_source_chkbox, s.Custom_Sheet_RD, s.Data_Set_Sheet_RD,
+             b.data_source_txt_box, b.batch_chk_Gp_Bx, b.data_Sheet_Gp_Bx, b.barcode_value_chk,
+             b.barcode_header_chk, b.barcode_footer_chk, b.dataText, b.dataText_2D, b.HeaderText, b.FooterText,
+             b.val_list_name_txt, b.hdr_list_name_txt, b.ftr_list_name_txt, s.val_combo_list, s.hdr_combo_list,
+             s.ftr_combo_list, s.val_combo_value, s.hdr_combo_value, s.ftr_combo_value});
+    }
     step(29);
     selectIndex(barcode.qr_version_ComboBox, 0); // 30
     barcode.dm_format_ComboBox->addItems(dataMatrixSizes());
@@ -329,7 +339,7 @@ void SKTWindowController::runConstruction() {
             return Get_Appropriate_Font(f, lo, hi, r, t);
         });
     step(36);
-    Fill_Combo_List_Reading_Data_List_File(0, QString()); // 37
+    valueListPanel_->Fill_Combo_List_Reading_Data_List_File(0, QString()); // 37
     step(37);
     loadTemplatePane();
     refresh_loading_template_in_qr_mode(); // 38

@@ -11,7 +11,6 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
-#include "export/ValueList.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "progress/ProgressOwner.h"
@@ -45,7 +44,7 @@ SKTWindowController::SKTWindowController(Edition edition)
       edition_(edition) {
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
-    valueList_ = std::make_unique<ValueListModel>();
+    valueListPanel_ = std::make_unique<ValueListPanel>(*this);
     advancedQrForm = qrcontent::Qr_Memory_Start();
     // 3. The system's general font at its standard size names the default text font.
     Text_Ctrl_Font = DEFAULT_FONT().name;

@@ -45,7 +45,7 @@ class MainWindowMailHost final : public MailMergeHost {
 
     void Create_Card_Design_Again() override { w_.Create_Card_Design_Again(); }
     void Select_First_Value_For_Barcode_Setting_Mode() override {
-        w_.Select_First_Value_For_Barcode_Setting_Mode();
+        w_.valueListPanel().Select_First_Value_For_Barcode_Setting_Mode();
     }
 
   private:

@@ -333,9 +333,9 @@ void SKTWindowController::New_Project_Barcode() {
         s.Data_Set_Sheet_RD->setChecked(false);
         Show_Hide_Datasheet_Control(); // the reset's closing regeneration draws the preview
         // 6.
-        valueList_->setRows({});
-        Reload_List();
-        Update_List_Count();
+        valueList().setRows({});
+        valueListPanel().Reload_List();
+        valueListPanel().Update_List_Count();
         // 7.
         barcode.dataText->setText(QStringLiteral("123456789012"));
         barcode.dataText_2D->setPlainText(QStringLiteral("123456789012"));
@@ -346,7 +346,7 @@ void SKTWindowController::New_Project_Barcode() {
             box->setChecked(false);
         selectIndex(barcode.align_hdr_combo, 1);
         selectIndex(barcode.align_ftr_combo, 1);
-        prev_list_item_barcode = 0;
+        valueListPanel().prev_list_item_barcode = 0;
         // 9.
         s.barcodeSettingBinding->setValue(QStringLiteral("HeightText"), 1.0);
         s.widthStepper->setValue(20.0);

@@ -117,7 +117,7 @@ static void dispatchOutput(SKTWindowController& w, void (SKTWindowController::*g
 }
 
 bool SKTWindowController::Barcode_List_Has_Records() {
-    if (Get_Barcode_Batch_Count() > 0)
+    if (valueListPanel().Get_Barcode_Batch_Count() > 0)
         return true;
     Show_MessageBox(QStringLiteral("List is empty."));
     SetFocus(barcode.List);

@@ -38,7 +38,7 @@ tw::Picture Current_Label_Picture(SKTWindowController& w) {
     }
 }
 
-int Barcode_Label_Count(SKTWindowController& w) { return w.Get_Barcode_Batch_Count(); }
+int Barcode_Label_Count(SKTWindowController& w) { return w.valueListPanel().Get_Barcode_Batch_Count(); }
 
 std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
     auto records =
@@ -66,8 +66,8 @@ std::shared_ptr<const BarcodeRecordJob> Barcode_Grid_Job(SKTWindowController& w)
     auto job = std::make_shared<BarcodeRecordJob>();
     job->settings = w.barcodePanelSettings();
     job->valueListSource = !s.Custom_Sheet_RD || s.Custom_Sheet_RD->isChecked();
-    job->listRows = w.ListData_barcode();
-    job->grid = w.List_Barcode_Grid_Value();
+    job->listRows = w.valueListPanel().ListData_barcode();
+    job->grid = w.valueListPanel().List_Barcode_Grid_Value();
     job->val_combo_value = items(s.val_combo_value);
     job->hdr_combo_value = items(s.hdr_combo_value);
     job->ftr_combo_value = items(s.ftr_combo_value);
@@ -98,9 +98,9 @@ class MainWindowPrintHost final : public PrintHost {
     void Get_total_Card_count() override { w_.Get_total_Card_count(); }
     int Total_Barcode_Label_wd_Batch() override { return Barcode_Label_Count(w_); }
     int Total_Label_Wd_PQ() override {
-        return Get_Total_Count_With_PQ(Barcode_Label_Count(w_), seriesSource(), w_.ListData_barcode());
+        return Get_Total_Count_With_PQ(Barcode_Label_Count(w_), seriesSource(), w_.valueListPanel().ListData_barcode());
     }
-    void Add_Records_In_List(bool expand) override { w_.Add_Records_In_List(expand); }
+    void Add_Records_In_List(bool expand) override { w_.valueListPanel().Add_Records_In_List(expand); }
     bool seriesSource() override {
         const QRadioButton* valueList = w_.settings().Custom_Sheet_RD;
         return valueList && !valueList->isChecked();
@@ -192,7 +192,7 @@ class MainWindowPrintHost final : public PrintHost {
     void restoreAfterJob() override {
         switch (Barcode_Setting_Or_Designing_Mode.load()) {
         case 0:
-            w_.Select_First_Value_For_Barcode_Setting_Mode();
+            w_.valueListPanel().Select_First_Value_For_Barcode_Setting_Mode();
             return;
         case 1:
             if (Start_Card_Option != QLatin1String("G"))

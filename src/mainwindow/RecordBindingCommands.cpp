@@ -53,7 +53,7 @@ void SKTWindowController::Check_Series_Or_Excel_Use_or_not() {
         case 0: {
             // The barcode setting mode counts its own records: the value list or the series.
             Use_Excel_Binding_Values = false;
-            Get_Barcode_Batch_Count();
+            valueListPanel().Get_Barcode_Batch_Count();
             return;
         }
         default:

@@ -8,6 +8,7 @@
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
 #include "datasources/RecordBinding.h"
+#include "export/ValueListPanel.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/TextViewString.h"
 #include "mainwindow/WindowControls.h"
@@ -87,6 +88,7 @@ class SKTWindowController : public QObject,
                             public PanelHost,
                             public BarcodePanelHost,
                             public QrFormHost,
+                            public ValueListHost,
                             private tw::KeyValueObserver {
   public:
     // `init`: sets the starting state for the edition; the window is not built yet.
@@ -181,7 +183,6 @@ class SKTWindowController : public QObject,
     void Apply_Size_Clicked() override;
     // A size in millimetres into the label size fields, expressed in the designer unit.
     void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) override;
-    void Update_List_Count();
     void Add_Excel_Col_Name_In_Combo(QComboBox* combo);
     void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
     // The setting panels' values the barcode preview reads (sizes, margins, switches, colours).
@@ -408,9 +409,6 @@ class SKTWindowController : public QObject,
     tw::Font& panelFont(PanelFont which) override;
     void focusControl(QWidget* control) override;
     void openHelp(const QString& title, const QString& text) override;
-    void Show_Hide_Datasheet_Control() override;
-    // The part boxes' binding: 0 value, 1 header, 2 footer.
-    void Bind_Data_with_Barcode(int part) override;
     void addQrLogoTab() override;
     void removeQrLogoTab() override;
     // `Get_2d_barcode_from_image:`: the last symbol recomposed with the present settings.
@@ -622,92 +620,32 @@ class SKTWindowController : public QObject,
     std::vector<QByteArray> Graphics_Backup;
     std::vector<std::shared_ptr<SKTGraphic>> Graphics_array_Batch;
 
-    // The barcode setting mode's value list (value list file): the one list model the table
-    // `List` shows, the design file reads and writes and the output jobs read.
-    ValueListModel& valueList() const { return *valueList_; }
-    const QList<BarcodeValueRow>& ListData_barcode() const;
-    void setListData_barcode(const QList<BarcodeValueRow>& rows);
-    // The records printing and PDF export of this mode read (`Add_Records_In_List` builds it).
-    const BarcodeRecordGrid& List_Barcode_Grid_Value() const { return List_Barcode_Grid_Value_; }
-    void setList_Barcode_Grid_Value(const BarcodeRecordGrid& grid) { List_Barcode_Grid_Value_ = grid; }
+    // The barcode setting mode's value list (export/ValueListPanel.h): its table `List`, the
+    // commands, imports and export of the list, the batch sources bound into the fields, and the
+    // record grid and count that printing and export read.
+    ValueListPanel& valueListPanel() const { return *valueListPanel_; }
+    // The one list model the table shows, the design file reads and writes and the output jobs read.
+    ValueListModel& valueList() const { return valueListPanel_->model(); }
     QTableView* List() const { return barcode.List; }
-    // The two primitives every writer of rows goes through; failures are logged, nothing added.
-    bool Create_Item_List(const QString& value, const QString& header, const QString& footer, const QString& pq,
-                          int index);
-    void Replace_Item_List(const QString& value, const QString& header, const QString& footer, const QString& pq,
-                           int index);
-    static bool Check_PQ_Number(const QString& text);
-    void Reload_List();
-    void Mark_List_New_Selection_barcode(int index);
-    // The selected row (the current one when several are selected; -1 none) and all of them.
-    int selectedListRow() const;
-    QList<int> selectedListRows() const;
-    void set_list_value_to_text_box();
-    // Record 0 (k) of the batch source shown in the fields; any thread (a worker hands it over).
-    void Select_First_Value_For_Barcode_Setting_Mode();
-    void Select_Valid_Value_For_Barcode_Setting_Mode(int index);
-    void Check_Data_Sheet_Value_Use_or_Not_Barcode();
-    void tableViewSelectionDidChange();
-    void doubleClickInTable();
-    void clickTable() {}
-    // The editing commands (value list commands file), in the table's menu and on its buttons.
-    void Del_Sel_Row_Menu();
-    void Del_Empty_Row_Menu();
-    void Del_All_Row_Menu();
-    void Add_Row_Top_Menu();
-    void Add_Row_Bottom_Menu();
-    void Add_Row_Selection_Menu();
-    void Clear_Bar_Value_Menu();
-    void Clear_Bar_Hdr_Menu();
-    void Clear_Bar_Ftr_Menu();
-    void Clear_Print_Qnt_Menu();
-    void Clear_All_Record_Menu();
-    void Move_Top_List_Button();
-    void Move_Up_List_Button();
-    void Move_Down_List_Button();
-    void Move_Last_List_Button();
-    void Delete_List_Button() { Del_Sel_Row_Menu(); }
-    void Add_List_Button() { Add_Row_Selection_Menu(); }
-    // The value list's imports (value list imports file).
-    void Import_List_Button();
-    void Excel_List_Button();
-    // The value list's generator (value list generator file).
-    void Create_List_Button();
-    void Load_text_file_Thread(const QString& path);
-    void Load_text_file_Func(const QString& path);
-    void Open_Import_Num_Window();
-    // The value list's export (value list export command file): the chosen path, "" on cancel.
-    QString Export_list_method_2();
-    void Export_List_Button();
-    // The save panel of the last export (a new one each time) and the format accessory in it.
-    std::shared_ptr<tw::FileChooserRequest> savePanel;
-    tw::AccessoryViewController* accessoryVC = nullptr;
-    int Import_Error_Rerult = 0;
-    void Move_And_Replace_List_Item(int from, int to);
-    void List_Operation_Button_State();
-    void Change_List_Value_With_New_Selection();
-    void OnGetSelected();
-    // The table's menu, buttons, selection and double click wired to the above.
-    void connectValueList();
-    // The batch sources (value list sources file).
-    void Custom_Sheet_Check();
-    void Data_Set_Sheet_Check();
-    void Show_Barcode_Val_Hdr_Ftr_Txt_Box();
-    void Fill_Combo_List_Reading_Data_List_File(int mode = 0, const QString& name = QString());
-    int Balance_Datasheet_Combo_Max_Count();
-    void Combo_Selection_Change(int which);
-    bool combo_sel = false;
-    void bind_all();
-    void Bind_Data_with_Barcode_VALUE();
-    void Bind_Data_with_Barcode_HEADER();
-    void Bind_Data_with_Barcode_FOOTER();
-    void Bind_Data_with_Barcode_VALUE_For_Series();
-    void Bind_Data_with_Barcode_HEADER_For_Series();
-    void Bind_Data_with_Barcode_FOOTER_For_Series();
-    void Add_Records_In_List(bool expand);
-    // The record count of this mode: list rows or series values while a source is in use, else
-    // 1; into Total_Batch_Excel_Card, Total_Label and Total_Barcode_Label_wd_Batch.
-    int Get_Barcode_Batch_Count();
+    // BarcodePanelHost's series binding is the value list's.
+    void Show_Hide_Datasheet_Control() override { valueListPanel_->Show_Hide_Datasheet_Control(); }
+    void Bind_Data_with_Barcode(int part) override { valueListPanel_->Bind_Data_with_Barcode(part); }
+    // ValueListHost.
+    QMainWindow* valueListWindow() const override { return window(); }
+    ProgressOwner& valueListProgress() override { return progressOwner(); }
+    BarcodeGenWindow& barcodeGenWindow() override { return *this; }
+    void redrawPreview() override { goButtonActionPerformed(); }
+    BarcodeGenSettings previewSettings() const override { return barcodePanelSettings(); }
+    bool previewIsTwoDimensional() const override { return liner_or_2D_font != 0; }
+    QString twoDValue() const override { return Get_Two_D_Value_From_Field(); }
+    void setTwoDValue(const QString& value) override { Set_Two_D_Value_in_Field(value); }
+    void setLinearValue(const QString& value) override { Set_Linear_Value_in_Field(value); }
+    void showFieldNormally(QLineEdit* field) override { Set_Normal_Text_Field_Color_For_Theme(field); }
+    void fillSeriesNames(QComboBox* combo) override { Fill_Data_Set_File_Name_In_Combo(combo); }
+    void recordCountTaken(int count) override {
+        Total_Label = count;
+        Total_Barcode_Label_wd_Batch = count;
+    }
 
     // MainWindowServices.
     void Refresh_Canvas() override;
@@ -747,7 +685,6 @@ class SKTWindowController : public QObject,
     tw::Font Text_font, All_Text_font_, WM_Text_font, All_Text_font_COPY;
     tw::Color All_Text_clr_ = tw::Color::black();
     tw::Font value_font, header_font, footer_font, ADV_QR_header_font, ADV_QR_footer_font;
-    int prev_list_item_barcode = 0;
     int liner_or_2D_font = 0;
     bool main_photo_ds_batch = false;
     tw::Picture Main_Photo_image;
@@ -768,11 +705,7 @@ class SKTWindowController : public QObject,
 
   private:
     SeriesValueTable data_table_content_;
-    std::unique_ptr<ValueListModel> valueList_;
-    BarcodeRecordGrid List_Barcode_Grid_Value_;
-    // One part bound to its series combos or to the selected row.
-    void bindPartToSeries(int part);
-    void bindPartToRow(int part);
+    std::unique_ptr<ValueListPanel> valueListPanel_;
     TextViewString advancedQrPayload_, twoDValue_;
     std::unique_ptr<QrFormPanels> qrForms_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,

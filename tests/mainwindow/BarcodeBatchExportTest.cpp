@@ -83,7 +83,7 @@ TEST(BarcodeBatchExport, ThreeRowsOfTheListBecomeThreeFilesThenOneAdvancedQrCode
     click(c, "data_source_chkbox");
     click(c, "add_list_btn");
     click(c, "add_list_btn");
-    ASSERT_EQ(c.ListData_barcode().size(), 3);
+    ASSERT_EQ(c.valueListPanel().ListData_barcode().size(), 3);
     for (int row = 0; row < 3; ++row) {
         runner->script = [row](QDialog& dialog) {
             auto& editor = dynamic_cast<Update_List_Details&>(dialog);
@@ -91,11 +91,11 @@ TEST(BarcodeBatchExport, ThreeRowsOfTheListBecomeThreeFilesThenOneAdvancedQrCode
             editor.ok_btn->click();
             return editor.result();
         };
-        c.Mark_List_New_Selection_barcode(row);
+        c.valueListPanel().Mark_List_New_Selection_barcode(row);
         emit c.List()->doubleClicked(c.valueList().index(row, 0));
     }
-    ASSERT_EQ(c.ListData_barcode().at(2).value, QStringLiteral("ROW-3"));
-    ASSERT_EQ(c.selectedListRow(), 2);
+    ASSERT_EQ(c.valueListPanel().ListData_barcode().at(2).value, QStringLiteral("ROW-3"));
+    ASSERT_EQ(c.valueListPanel().selectedListRow(), 2);
 
     runner->ran.clear();
     runner->script = [&](QDialog& dialog) {
@@ -119,7 +119,7 @@ TEST(BarcodeBatchExport, ThreeRowsOfTheListBecomeThreeFilesThenOneAdvancedQrCode
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(decodedFile(folder.filePath(QStringLiteral("ROW-%1.PNG").arg(row))), QStringLiteral("ROW-%1").arg(row));
     // The first record is shown again.
-    EXPECT_EQ(c.selectedListRow(), 0);
+    EXPECT_EQ(c.valueListPanel().selectedListRow(), 0);
     EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("ROW-1"));
 
     // The advanced QR mode: a link, its default name with prefix and suffix, in the folder itself.

@@ -167,7 +167,7 @@ TEST(OutputCommands, BarcodeModeWithAnEmptyListOpensNothingButMail) {
         c.Barcode_Mode_Select();
         // Batch on from the value list, then every row gone.
         c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
-        c.setListData_barcode({});
+        c.valueListPanel().setListData_barcode({});
         c.barcode.dataText->setFocus();
         log->log.clear();
         (c.*t.command)();
@@ -258,7 +258,7 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             const QStringList& values = anyValid ? someValid : noneValid;
             if (valueList) {
                 fillValueList(c, values);
-                c.Mark_List_New_Selection_barcode(1);
+                c.valueListPanel().Mark_List_New_Selection_barcode(1);
             } else {
                 c.settings().val_combo_value->clear();
                 c.settings().val_combo_value->addItems(values);
@@ -266,7 +266,7 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
             }
             log->log.clear();
             c.Print_Button();
-            const int selected = valueList ? c.selectedListRow() : Last_Selected_Index;
+            const int selected = valueList ? c.valueListPanel().selectedListRow() : Last_Selected_Index;
             if (anyValid) {
                 EXPECT_EQ(log->log, (QStringList{"print"}));
                 EXPECT_EQ(selected, 3);

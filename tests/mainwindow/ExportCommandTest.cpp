@@ -324,7 +324,7 @@ TEST(ExportBarcode, NothingOpensWithoutARecordOrWithAnInvalidValue) {
     barcodeWithValue(c, QString());
     // Batch on from the value list, then every row gone.
     c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->click();
-    c.setListData_barcode({});
+    c.valueListPanel().setListData_barcode({});
     // Through the toolbar item.
     c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("List is empty.")});

@@ -175,8 +175,8 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
     c.goButtonActionPerformed();
     // The user is on the last record; the job shows the first one again when it ends.
-    c.Check_Data_Sheet_Value_Use_or_Not_Barcode(); // as the two boxes' clicks do
-    c.Mark_List_New_Selection_barcode(2);
+    c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode(); // as the two boxes' clicks do
+    c.valueListPanel().Mark_List_New_Selection_barcode(2);
     ASSERT_EQ(c.barcode.dataText->text(), QStringLiteral("REC-C"));
 
     scene.sendFromTheMailWindow(QStringLiteral("a@x.org, b@y.org"), [](Send_Mail& m) {
@@ -193,7 +193,7 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
         EXPECT_EQ(got[i]["rcpt_tos"][0].toString(), i % 2 ? QStringLiteral("b@y.org") : QStringLiteral("a@x.org"));
     EXPECT_EQ(scene.attachedBarcodes(),
               QStringList({"REC-A", "REC-A", "REC-B", "REC-B", "REC-C", "REC-C"}));
-    EXPECT_EQ(c.selectedListRow(), 0);
+    EXPECT_EQ(c.valueListPanel().selectedListRow(), 0);
     EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("REC-A"));
 }
 

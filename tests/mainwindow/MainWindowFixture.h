@@ -44,7 +44,7 @@ inline void setValueListValues(SKTWindowController& c, const QStringList& values
     QList<BarcodeValueRow> rows;
     for (const QString& value : values)
         rows.append({value, QString(), QString(), QStringLiteral("1")});
-    c.setListData_barcode(rows);
+    c.valueListPanel().setListData_barcode(rows);
 }
 
 // Points the resource folder at `path` for the lifetime of the guard.

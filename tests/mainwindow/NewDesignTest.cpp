@@ -176,13 +176,13 @@ TEST_F(NewDesignTest, NewBarcodeSettingLeavesTheDefaults) {
     Measument_Unit_Is_Barcode = last_unit_val_Barcode = 0;
     c->USE_QR_LOGO = true;
     c->USE_QR_LOGO_PATH = QStringLiteral("/tmp/logo.png");
-    c->setListData_barcode({{QStringLiteral("1"), {}, {}, QStringLiteral("1")}});
+    c->valueListPanel().setListData_barcode({{QStringLiteral("1"), {}, {}, QStringLiteral("1")}});
     c->Project_File_Name_Barcode = QStringLiteral("/tmp/setting.zbs");
     save_flag_barcode_mode = true;
 
     c->New_Project_Barcode();
 
-    EXPECT_TRUE(c->ListData_barcode().isEmpty());
+    EXPECT_TRUE(c->valueListPanel().ListData_barcode().isEmpty());
     EXPECT_EQ(find<QLabel>("tot_row_count")->text(), QStringLiteral("Total Rows : 0"));
     EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("123456789012"));
     EXPECT_EQ(c->barcode.dataText_2D->toPlainText(), QStringLiteral("123456789012"));

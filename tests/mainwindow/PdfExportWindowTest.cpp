@@ -79,7 +79,7 @@ struct PdfScene {
         c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
         c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
         setValueListValues(c, values);
-        c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
+        c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
         c.goButtonActionPerformed();
     }
 
@@ -89,8 +89,8 @@ struct PdfScene {
         for (const auto& [value, quantity] : rows)
             list.append({value, QString(), QString(), quantity});
         barcodeList({});
-        c.setListData_barcode(list);
-        c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
+        c.valueListPanel().setListData_barcode(list);
+        c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
         c.goButtonActionPerformed();
     }
 

@@ -384,7 +384,7 @@ TEST(PrintWindow, BarcodeSettingModePrintsItsValueListInOrder) {
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     const QStringList values = {"VAL-1", "VAL-2", "VAL-3"};
     setValueListValues(c, values);
-    c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
+    c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
     c.goButtonActionPerformed();
     scene.open([&](Print_Wnd& p) {
         EXPECT_TRUE(p.print_with_batch_chk->isChecked());
@@ -408,8 +408,8 @@ void barcodeModeWithQuantities(SKTWindowController& c, const QList<std::pair<QSt
     QList<BarcodeValueRow> list;
     for (const auto& [value, quantity] : rows)
         list.append({value, QString(), QString(), quantity});
-    c.setListData_barcode(list);
-    c.Select_Valid_Value_For_Barcode_Setting_Mode(1);
+    c.valueListPanel().setListData_barcode(list);
+    c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
     c.goButtonActionPerformed();
 }
 

@@ -81,17 +81,17 @@ TEST(SheetJobFromMainWindow, BarcodeSettingModePrintsItsValueListAndSelectsTheFi
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     const QStringList values = {"ROW-A", "ROW-B", "ROW-C"};
     setValueListValues(c, values);
-    c.Select_Valid_Value_For_Barcode_Setting_Mode(2);
+    c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(2);
     c.goButtonActionPerformed();
     c.Check_Series_Or_Excel_Use_or_not();
     // The job reads the record grid, which the print window builds as it opens.
-    c.Add_Records_In_List(true);
+    c.valueListPanel().Add_Records_In_List(true);
 
     const QString pdf = scene.print(3);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(pdfreadback::pageCount(pdf), 1);
     EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 1, scene.dir.path()), values);
-    EXPECT_EQ(c.selectedListRow(), 0);
+    EXPECT_EQ(c.valueListPanel().selectedListRow(), 0);
     EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("ROW-A"));
 }
 

@@ -82,7 +82,7 @@ struct ValueListExportWindow : ValueListImportWindow {
 } // namespace
 
 TEST_F(ValueListExportWindow, TheTxtRowTurnsATypedWorkbookNameIntoText) {
-    c->setListData_barcode({{"12", "H", "F", "2"}, {"Ø", "", "F", "1"}});
+    c->valueListPanel().setListData_barcode({{"12", "H", "F", "2"}, {"Ø", "", "F", "1"}});
     useTheSavePanel();
     SavePanelScript panel{dir.path(), QStringLiteral("list.xlsx"), 1};
     runner->script = [&](QDialog& dialog) { return panel(dialog); };
@@ -93,13 +93,13 @@ TEST_F(ValueListExportWindow, TheTxtRowTurnsATypedWorkbookNameIntoText) {
               QByteArray("12\tH\tF\t2\n\xC3\x98\t\tF\t1\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("list.xlsx"))));
     // The accessory is the one the series wizard shares.
-    EXPECT_EQ(c->accessoryVC, &tw::AccessoryViewController::aVC());
-    EXPECT_EQ(c->accessoryVC->chosenRow, 1);
+    EXPECT_EQ(c->valueListPanel().accessoryVC, &tw::AccessoryViewController::aVC());
+    EXPECT_EQ(c->valueListPanel().accessoryVC->chosenRow, 1);
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
 }
 
 TEST_F(ValueListExportWindow, TheXlsxRowWritesAWorkbookWithItsHeadingRow) {
-    c->setListData_barcode({{"12", "H", "F", "2"}, {"007", "", "Fü", "1"}});
+    c->valueListPanel().setListData_barcode({{"12", "H", "F", "2"}, {"007", "", "Fü", "1"}});
     useTheSavePanel();
     SavePanelScript panel{dir.path(), QStringLiteral("list"), 0};
     runner->script = [&](QDialog& dialog) { return panel(dialog); };
@@ -111,7 +111,7 @@ TEST_F(ValueListExportWindow, TheXlsxRowWritesAWorkbookWithItsHeadingRow) {
               QStringLiteral("str:Barcode Value|str:Barcode Header|str:Barcode Footer|str:Print Quantity\n"
                              "int:12|str:H|str:F|int:2\n"
                              "str:007|str:|str:Fü|int:1\n"));
-    EXPECT_EQ(c->accessoryVC->chosenRow, 0);
+    EXPECT_EQ(c->valueListPanel().accessoryVC->chosenRow, 0);
 }
 
 // Import (a tab-separated file, At Start), Create List (two values At End), Spreadsheet (two

@@ -44,8 +44,8 @@ struct ValueListGeneratorWindow : ::testing::Test {
         save_flag_des_mode = save_flag_barcode_mode = false;
     }
     void setList(const QList<Row>& rows) {
-        c->setListData_barcode(rows);
-        c->Update_List_Count();
+        c->valueListPanel().setListData_barcode(rows);
+        c->valueListPanel().Update_List_Count();
     }
 
     std::unique_ptr<BuiltWindow> w;

@@ -151,7 +151,7 @@ TEST_F(ValueListImportWindow, EveryControlOfBothWindowsHasAName) {
 }
 
 TEST_F(ValueListImportWindow, ExportAsTextThroughTheExportButton) {
-    c->setListData_barcode({{"V", "H", "F", "2"}, {"Ø1", E, "F", "1"}});
+    c->valueListPanel().setListData_barcode({{"V", "H", "F", "2"}, {"Ø1", E, "F", "1"}});
     QStringList ran;
     runner->script = [&](QDialog& dialog) {
         ran << dialog.objectName();
@@ -173,7 +173,7 @@ TEST_F(ValueListImportWindow, ExportAsTextThroughTheExportButton) {
     click("export_list_btn");
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Error in file accessing.")});
     // An empty list asks for nothing.
-    c->setListData_barcode({});
+    c->valueListPanel().setListData_barcode({});
     const size_t asked = chooser->requests.size();
     click("export_list_btn");
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("List is empty."));
@@ -184,7 +184,7 @@ TEST_F(ValueListImportWindow, AnExportedWorkbookComesBackThroughTheSpreadsheetWi
     const QList<Row> rows = {{"A-1", "Head", "Foot", "3"}, {"B 2", E, "x", "1"}, {"C3", "h", E, "12"}};
     const QString book = dir.filePath(QStringLiteral("list.xlsx"));
     ASSERT_TRUE(Write_Value_List(book, rows));
-    c->setListData_barcode({});
+    c->valueListPanel().setListData_barcode({});
     chooser->answers.push_back(book);
     Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
     runner->script = [&](QDialog& dialog) {
@@ -208,7 +208,7 @@ TEST_F(ValueListImportWindow, ASheetOverTheRowCapGivesTheNoticeAndItsFirstRows) 
     ASSERT_TRUE(runPython(QStringLiteral("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.append(['Code'])\n"
                                          "for i in range(10001): ws.append(['c%d' % i])\nwb.save(sys.argv[1])\n"),
                           book));
-    c->setListData_barcode({});
+    c->valueListPanel().setListData_barcode({});
     chooser->answers.push_back(book);
     Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
     runner->script = [&](QDialog& dialog) {

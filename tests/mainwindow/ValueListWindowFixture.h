@@ -46,8 +46,8 @@ struct ValueListImportWindow : ::testing::Test {
         c->Barcode_Mode_Select();
         tw::setFileChooser(chooser);
         w->find<QCheckBox>("data_source_chkbox")->click();
-        c->setListData_barcode({{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"}});
-        c->Update_List_Count();
+        c->valueListPanel().setListData_barcode({{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"}});
+        c->valueListPanel().Update_List_Count();
     }
     void TearDown() override {
         tw::setFileChooser(nullptr);

@@ -68,8 +68,8 @@ struct ValueListWindow : ::testing::Test {
     // Batch on from the value list, holding `rows`, none selected.
     void batchOnWith(const QList<Row>& rows) {
         batch()->click();
-        c->setListData_barcode(rows);
-        c->Update_List_Count();
+        c->valueListPanel().setListData_barcode(rows);
+        c->valueListPanel().Update_List_Count();
     }
     void select(std::initializer_list<int> rows) {
         QItemSelectionModel* selection = c->List()->selectionModel();
@@ -94,7 +94,7 @@ QList<Row> rowsNamed(std::initializer_list<const char*> values) {
 
 QStringList valuesOf(const SKTWindowController& c) {
     QStringList out;
-    for (const Row& r : c.ListData_barcode())
+    for (const Row& r : c.valueListPanel().ListData_barcode())
         out << r.value;
     return out;
 }
@@ -105,8 +105,8 @@ TEST_F(ValueListWindow, BatchOnWithAnEmptyListAddsTheDefaultRowSelectedAndOffFil
     EXPECT_FALSE(find<QGroupBox>("data_Sheet_Gp_Bx")->isEnabled());
     EXPECT_EQ(find<QLabel>("data_source_txt_box")->text(), QStringLiteral("Manual"));
     batch()->click();
-    EXPECT_EQ(c->ListData_barcode(), QList<Row>{kDefault});
-    EXPECT_EQ(c->selectedListRow(), 0);
+    EXPECT_EQ(c->valueListPanel().ListData_barcode(), QList<Row>{kDefault});
+    EXPECT_EQ(c->valueListPanel().selectedListRow(), 0);
     EXPECT_EQ(find<QLabel>("tot_row_count")->text(), QStringLiteral("Total Rows : 1"));
     EXPECT_EQ(find<QLabel>("data_source_txt_box")->text(), QStringLiteral("Batch Processing"));
     EXPECT_TRUE(find<QGroupBox>("data_Sheet_Gp_Bx")->isEnabled());
@@ -127,7 +127,7 @@ TEST_F(ValueListWindow, BatchOnWithAnEmptyListAddsTheDefaultRowSelectedAndOffFil
     EXPECT_FALSE(c->barcode.dataText->isReadOnly());
     EXPECT_FALSE(find<QGroupBox>("data_Sheet_Gp_Bx")->isEnabled());
     EXPECT_FALSE(find<QCheckBox>("barcode_value_chk")->isChecked());
-    EXPECT_EQ(c->Get_Barcode_Batch_Count(), 1) << "no source in use";
+    EXPECT_EQ(c->valueListPanel().Get_Barcode_Batch_Count(), 1) << "no source in use";
 }
 
 TEST_F(ValueListWindow, TheRadioAlreadyOnChangesNothingTheOtherSwitchesTheSource) {
@@ -162,10 +162,10 @@ TEST_F(ValueListWindow, SeriesAreBalancedAndKeptOnOneRecord) {
     EXPECT_EQ(s.val_combo_value->count(), 5);
     EXPECT_EQ(s.hdr_combo_value->count(), 5);
     EXPECT_EQ(s.hdr_combo_value->itemText(4), QString());
-    EXPECT_EQ(c->Get_Barcode_Batch_Count(), 5);
+    EXPECT_EQ(c->valueListPanel().Get_Barcode_Batch_Count(), 5);
 
     Use_Data_Sheet_Values = true;
-    c->Select_Valid_Value_For_Barcode_Setting_Mode(4);
+    c->valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(4);
     EXPECT_EQ(shownValue(), QStringLiteral("V5"));
     EXPECT_EQ(c->barcode.HeaderText->text(), QString());
 
@@ -175,15 +175,15 @@ TEST_F(ValueListWindow, SeriesAreBalancedAndKeptOnOneRecord) {
     s.ftr_combo_list->blockSignals(false);
     c->Fille_Data_Set_Values_In_Combo(s.ftr_combo_value, QStringLiteral("Feet"));
     Last_Selected_Index = 4;
-    c->Combo_Selection_Change(0);
+    c->valueListPanel().Combo_Selection_Change(0);
     EXPECT_EQ(s.ftr_combo_value->currentIndex(), -1);
     EXPECT_EQ(s.hdr_combo_value->currentIndex(), 4);
 
     // The grid of the series: one record per value, the empty header of the padding kept.
-    c->Add_Records_In_List(true);
-    ASSERT_EQ(c->List_Barcode_Grid_Value().count(), 5);
-    EXPECT_EQ(c->List_Barcode_Grid_Value().entry(4).value, QStringLiteral("V5"));
-    EXPECT_EQ(c->List_Barcode_Grid_Value().entry(4).header, QString());
+    c->valueListPanel().Add_Records_In_List(true);
+    ASSERT_EQ(c->valueListPanel().List_Barcode_Grid_Value().count(), 5);
+    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value().entry(4).value, QStringLiteral("V5"));
+    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value().entry(4).header, QString());
 }
 
 TEST_F(ValueListWindow, TheGridAndTheCountFollowTheSourceAndTheBoxes) {
@@ -191,36 +191,36 @@ TEST_F(ValueListWindow, TheGridAndTheCountFollowTheSourceAndTheBoxes) {
     batchOnWith({{QStringLiteral("A"), QStringLiteral("ha"), E, QStringLiteral("2")},
                  {QStringLiteral("B"), QStringLiteral("hb"), E, QStringLiteral("1")},
                  {QStringLiteral("C"), QStringLiteral("hc"), E, QStringLiteral("3")}});
-    EXPECT_EQ(c->Get_Barcode_Batch_Count(), 3);
+    EXPECT_EQ(c->valueListPanel().Get_Barcode_Batch_Count(), 3);
     EXPECT_EQ(Total_Batch_Excel_Card.load(), 3);
     EXPECT_EQ(c->Total_Barcode_Label_wd_Batch, 3);
-    c->Add_Records_In_List(true);
-    const BarcodeRecordGrid& grid = c->List_Barcode_Grid_Value();
+    c->valueListPanel().Add_Records_In_List(true);
+    const BarcodeRecordGrid& grid = c->valueListPanel().List_Barcode_Grid_Value();
     ASSERT_EQ(grid.count(), 6);
     QStringList order;
     for (int k = 0; k < 6; ++k)
         order << grid.entry(k).value + grid.entry(k).printQuantity;
     EXPECT_EQ(order, (QStringList{"A1", "A1", "B1", "C1", "C1", "C1"}));
     EXPECT_TRUE(log.lines.contains(QStringLiteral("BARCODE_GRID_COUNT : 6")));
-    c->Add_Records_In_List(false);
-    EXPECT_EQ(c->List_Barcode_Grid_Value().count(), 3);
+    c->valueListPanel().Add_Records_In_List(false);
+    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value().count(), 3);
 
     // Unticked parts: no value, the typed header.
     c->barcode.barcode_value_chk->setChecked(false);
     c->barcode.barcode_header_chk->setChecked(false);
     c->barcode.HeaderText->setText(QStringLiteral("typed"));
-    c->Add_Records_In_List(false);
-    EXPECT_EQ(c->List_Barcode_Grid_Value().entry(1), (Row{E, QStringLiteral("typed"), E, QStringLiteral("1")}));
+    c->valueListPanel().Add_Records_In_List(false);
+    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value().entry(1), (Row{E, QStringLiteral("typed"), E, QStringLiteral("1")}));
 
     // Outside the mode or with batch off the grid stays as it was.
-    const BarcodeRecordGrid kept = c->List_Barcode_Grid_Value();
+    const BarcodeRecordGrid kept = c->valueListPanel().List_Barcode_Grid_Value();
     Barcode_Setting_Or_Designing_Mode = 1;
-    c->Add_Records_In_List(true);
-    EXPECT_EQ(c->List_Barcode_Grid_Value(), kept);
+    c->valueListPanel().Add_Records_In_List(true);
+    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value(), kept);
     Barcode_Setting_Or_Designing_Mode = 0;
     batch()->click();
-    c->Add_Records_In_List(true);
-    EXPECT_EQ(c->List_Barcode_Grid_Value(), kept);
+    c->valueListPanel().Add_Records_In_List(true);
+    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value(), kept);
 }
 
 TEST_F(ValueListWindow, DeletingSelectsAsTheListShrinks) {
@@ -234,7 +234,7 @@ TEST_F(ValueListWindow, DeletingSelectsAsTheListShrinks) {
         select(k.selected);
         click("delete_list_btn");
         EXPECT_EQ(valuesOf(*c), k.left);
-        EXPECT_EQ(c->selectedListRow(), k.next);
+        EXPECT_EQ(c->valueListPanel().selectedListRow(), k.next);
         EXPECT_EQ(find<QLabel>("tot_row_count")->text(), QStringLiteral("Total Rows : %1").arg(k.left.size()));
         batch()->click();
     }
@@ -242,16 +242,16 @@ TEST_F(ValueListWindow, DeletingSelectsAsTheListShrinks) {
 
     batchOnWith(rowsNamed({"a", "b"}));
     select({});
-    c->Del_Sel_Row_Menu();
+    c->valueListPanel().Del_Sel_Row_Menu();
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please select at least one record from the list to continue."));
     EXPECT_EQ(valuesOf(*c), (QStringList{"a", "b"}));
-    c->Del_Empty_Row_Menu();
+    c->valueListPanel().Del_Empty_Row_Menu();
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("There is no blank record in list."));
 
     batchOnWith({{E, E, E, QStringLiteral("1")}, {E, E, E, E}, {E, E, E, QStringLiteral("2")}, {QStringLiteral("A"), E, E, QStringLiteral("1")}});
-    c->Del_Empty_Row_Menu();
+    c->valueListPanel().Del_Empty_Row_Menu();
     EXPECT_EQ(valuesOf(*c), (QStringList{"", "A"}));
-    EXPECT_EQ(c->selectedListRow(), 0);
+    EXPECT_EQ(c->valueListPanel().selectedListRow(), 0);
 }
 
 TEST_F(ValueListWindow, AddingPutsTheDefaultRowWhereAskedAndSelectsIt) {
@@ -259,52 +259,52 @@ TEST_F(ValueListWindow, AddingPutsTheDefaultRowWhereAskedAndSelectsIt) {
     select({3});
     click("add_list_btn");
     EXPECT_EQ(valuesOf(*c), (QStringList{"a", "b", "c", "123456789012", "d", "e"}));
-    EXPECT_EQ(c->selectedListRow(), 3);
+    EXPECT_EQ(c->valueListPanel().selectedListRow(), 3);
     EXPECT_EQ(find<QLabel>("tot_row_count")->text(), QStringLiteral("Total Rows : 6"));
 
-    using Command = void (SKTWindowController::*)();
-    for (Command add : {&SKTWindowController::Add_Row_Top_Menu, &SKTWindowController::Add_Row_Bottom_Menu,
-                        &SKTWindowController::Add_Row_Selection_Menu}) {
-        c->setListData_barcode({});
-        (c->*add)();
-        EXPECT_EQ(c->ListData_barcode(), QList<Row>{kDefault});
-        EXPECT_EQ(c->selectedListRow(), 0);
+    using Command = void (ValueListPanel::*)();
+    for (Command add : {&ValueListPanel::Add_Row_Top_Menu, &ValueListPanel::Add_Row_Bottom_Menu,
+                        &ValueListPanel::Add_Row_Selection_Menu}) {
+        c->valueListPanel().setListData_barcode({});
+        (c->valueListPanel().*add)();
+        EXPECT_EQ(c->valueListPanel().ListData_barcode(), QList<Row>{kDefault});
+        EXPECT_EQ(c->valueListPanel().selectedListRow(), 0);
     }
-    c->Add_Row_Bottom_Menu();
-    EXPECT_EQ(c->selectedListRow(), 1);
+    c->valueListPanel().Add_Row_Bottom_Menu();
+    EXPECT_EQ(c->valueListPanel().selectedListRow(), 1);
 }
 
 TEST_F(ValueListWindow, QuestionsAnsweredNoChangeNothingAnEmptyListSaysSo) {
-    using Command = void (SKTWindowController::*)();
+    using Command = void (ValueListPanel::*)();
     const struct {
         Command command;
         const char* question;
     } asking[] = {
-        {&SKTWindowController::Del_All_Row_Menu, "Do you want to delete all records?"},
-        {&SKTWindowController::Clear_Bar_Value_Menu, "Do you want to clear all Barcode Value?"},
-        {&SKTWindowController::Clear_Bar_Hdr_Menu, "Do you want to clear all Barcode Header?"},
-        {&SKTWindowController::Clear_Bar_Ftr_Menu, "Do you want to clear all Barcode Footer?"},
-        {&SKTWindowController::Clear_Print_Qnt_Menu, "Do you want to clear all Barcode Print Quantity?"},
-        {&SKTWindowController::Clear_All_Record_Menu, "Do you want to clear all records?"},
+        {&ValueListPanel::Del_All_Row_Menu, "Do you want to delete all records?"},
+        {&ValueListPanel::Clear_Bar_Value_Menu, "Do you want to clear all Barcode Value?"},
+        {&ValueListPanel::Clear_Bar_Hdr_Menu, "Do you want to clear all Barcode Header?"},
+        {&ValueListPanel::Clear_Bar_Ftr_Menu, "Do you want to clear all Barcode Footer?"},
+        {&ValueListPanel::Clear_Print_Qnt_Menu, "Do you want to clear all Barcode Print Quantity?"},
+        {&ValueListPanel::Clear_All_Record_Menu, "Do you want to clear all records?"},
     };
     const QList<Row> rows = {{QStringLiteral("V"), QStringLiteral("H"), QStringLiteral("F"), QStringLiteral("7")}};
     for (const auto& k : asking) {
         batchOnWith(rows);
         alerts->answer(1); // No
-        (c->*k.command)();
+        (c->valueListPanel().*k.command)();
         EXPECT_EQ(alerts->messages().last(), QLatin1String(k.question));
-        EXPECT_EQ(c->ListData_barcode(), rows) << k.question;
+        EXPECT_EQ(c->valueListPanel().ListData_barcode(), rows) << k.question;
 
-        c->setListData_barcode({});
-        (c->*k.command)();
+        c->valueListPanel().setListData_barcode({});
+        (c->valueListPanel().*k.command)();
         EXPECT_EQ(alerts->messages().last(), QStringLiteral("List is empty.")) << k.question;
         batch()->click();
     }
     // Yes: the clearing goes through the replace primitive.
     batchOnWith({{QStringLiteral("V"), E, E, QStringLiteral("7")}, {QStringLiteral("V"), QStringLiteral("H"), E, QStringLiteral("7")}});
     alerts->answer(0);
-    c->Clear_Bar_Value_Menu();
-    EXPECT_EQ(c->ListData_barcode(), (QList<Row>{{E, E, E, E}, {E, QStringLiteral("H"), E, QStringLiteral("7")}}));
+    c->valueListPanel().Clear_Bar_Value_Menu();
+    EXPECT_EQ(c->valueListPanel().ListData_barcode(), (QList<Row>{{E, E, E, E}, {E, QStringLiteral("H"), E, QStringLiteral("7")}}));
 }
 
 TEST_F(ValueListWindow, ButtonsFollowTheSelectionAndMovesKeepTheRowSelected) {
@@ -325,12 +325,12 @@ TEST_F(ValueListWindow, ButtonsFollowTheSelectionAndMovesKeepTheRowSelected) {
     select({1});
     click("move_up_list_btn");
     EXPECT_EQ(valuesOf(*c), (QStringList{"b", "a", "c"}));
-    EXPECT_EQ(c->selectedListRow(), 0);
+    EXPECT_EQ(c->valueListPanel().selectedListRow(), 0);
     click("move_last_list_btn");
     EXPECT_EQ(valuesOf(*c), (QStringList{"a", "c", "b"}));
-    EXPECT_EQ(c->selectedListRow(), 2);
-    c->setListData_barcode({});
-    c->Reload_List();
+    EXPECT_EQ(c->valueListPanel().selectedListRow(), 2);
+    c->valueListPanel().setListData_barcode({});
+    c->valueListPanel().Reload_List();
     EXPECT_EQ(states(), QStringLiteral("00000"));
 }
 
@@ -338,7 +338,7 @@ TEST_F(ValueListWindow, TheRowEditorOpensForOneRowAndOkShowsTheEditedRow) {
     ScopedScriptedModalRunner runner;
     batchOnWith(rowsNamed({"a", "b"}));
     select({0, 1});
-    c->doubleClickInTable();
+    c->valueListPanel().doubleClickInTable();
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please select only one record."));
     EXPECT_TRUE(runner->ran.empty());
 
@@ -350,10 +350,10 @@ TEST_F(ValueListWindow, TheRowEditorOpensForOneRowAndOkShowsTheEditedRow) {
         editor.ok_btn->click();
         return editor.result();
     };
-    c->Mark_List_New_Selection_barcode(1);
-    c->doubleClickInTable();
+    c->valueListPanel().Mark_List_New_Selection_barcode(1);
+    c->valueListPanel().doubleClickInTable();
     ASSERT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Update_List_Item_Window")});
-    EXPECT_EQ(c->ListData_barcode().at(1), (Row{QStringLiteral("4006381333931"), QStringLiteral("H"), QStringLiteral("F"),
+    EXPECT_EQ(c->valueListPanel().ListData_barcode().at(1), (Row{QStringLiteral("4006381333931"), QStringLiteral("H"), QStringLiteral("F"),
                                                 QStringLiteral("1")}));
     EXPECT_EQ(shownValue(), QStringLiteral("4006381333931"));
 }
@@ -378,10 +378,10 @@ TEST_F(ValueListWindow, ASettingFileKeepsTheRowsTheSourceAndTheSeriesChoices) {
     ASSERT_TRUE(QFile::exists(file));
 
     c->New_Btn_Clicked();
-    EXPECT_TRUE(c->ListData_barcode().isEmpty());
+    EXPECT_TRUE(c->valueListPanel().ListData_barcode().isEmpty());
     chooser->answers.push_back(file);
     c->Open_Btn_Clicked();
-    EXPECT_EQ(c->ListData_barcode(), rows);
+    EXPECT_EQ(c->valueListPanel().ListData_barcode(), rows);
     EXPECT_TRUE(s.Data_Set_Sheet_RD->isChecked());
     EXPECT_TRUE(batch()->isChecked());
     EXPECT_EQ(s.val_combo_list->currentText(), QStringLiteral("Codes"));
@@ -401,10 +401,10 @@ TEST_F(ValueListWindow, TheWholeRoadThroughTheWindow) {
     c->barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
 
     batch()->click();
-    ASSERT_EQ(c->ListData_barcode().size(), 1);
+    ASSERT_EQ(c->valueListPanel().ListData_barcode().size(), 1);
     click("add_list_btn");
     click("add_list_btn");
-    ASSERT_EQ(c->ListData_barcode().size(), 3);
+    ASSERT_EQ(c->valueListPanel().ListData_barcode().size(), 3);
 
     runner->script = [](QDialog& dialog) {
         auto& editor = dynamic_cast<Update_List_Details&>(dialog);
@@ -412,15 +412,15 @@ TEST_F(ValueListWindow, TheWholeRoadThroughTheWindow) {
         editor.ok_btn->click();
         return editor.result();
     };
-    c->Mark_List_New_Selection_barcode(1);
+    c->valueListPanel().Mark_List_New_Selection_barcode(1);
     const QModelIndex second = c->valueList().index(1, 0);
     emit c->List()->doubleClicked(second);
     ASSERT_EQ(runner->ran.size(), 1u);
-    EXPECT_EQ(c->ListData_barcode().at(1).value, QStringLiteral("4006381333931"));
+    EXPECT_EQ(c->valueListPanel().ListData_barcode().at(1).value, QStringLiteral("4006381333931"));
 
     click("move_top_list_btn");
-    EXPECT_EQ(c->ListData_barcode().at(0).value, QStringLiteral("4006381333931"));
-    EXPECT_EQ(c->selectedListRow(), 0);
+    EXPECT_EQ(c->valueListPanel().ListData_barcode().at(0).value, QStringLiteral("4006381333931"));
+    EXPECT_EQ(c->valueListPanel().selectedListRow(), 0);
 
     QAction* clearFooters = nullptr;
     for (QAction* action : c->List()->actions())
@@ -429,25 +429,25 @@ TEST_F(ValueListWindow, TheWholeRoadThroughTheWindow) {
     ASSERT_NE(clearFooters, nullptr);
     alerts->answer(0); // Yes
     clearFooters->trigger();
-    for (const Row& r : c->ListData_barcode())
+    for (const Row& r : c->valueListPanel().ListData_barcode())
         EXPECT_EQ(r.footer, QString());
 
-    c->Mark_List_New_Selection_barcode(2);
+    c->valueListPanel().Mark_List_New_Selection_barcode(2);
     click("delete_list_btn");
-    ASSERT_EQ(c->ListData_barcode().size(), 2);
-    const QList<Row> kept = c->ListData_barcode();
+    ASSERT_EQ(c->valueListPanel().ListData_barcode().size(), 2);
+    const QList<Row> kept = c->valueListPanel().ListData_barcode();
 
     const QString file = dir.filePath(QStringLiteral("road.zbs"));
     chooser->answers.push_back(file);
     c->SaveAs_Btn_Clicked();
     c->New_Btn_Clicked();
-    EXPECT_TRUE(c->ListData_barcode().isEmpty());
+    EXPECT_TRUE(c->valueListPanel().ListData_barcode().isEmpty());
     chooser->answers.push_back(file);
     c->Open_Btn_Clicked();
-    EXPECT_EQ(c->ListData_barcode(), kept);
+    EXPECT_EQ(c->valueListPanel().ListData_barcode(), kept);
 
     // The preview shows the selected row's value.
-    c->Mark_List_New_Selection_barcode(0);
+    c->valueListPanel().Mark_List_New_Selection_barcode(0);
     ASSERT_TRUE(c->barcodePreviewPicture.isValid());
     const testdecode::Decoded decoded = testdecode::decode(c->barcodePreviewPicture.renderAtResolution(300));
     EXPECT_EQ(decoded.text, QStringLiteral("4006381333931"));

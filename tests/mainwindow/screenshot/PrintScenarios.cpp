@@ -122,8 +122,8 @@ int printWindowBarcodeBatchScenario(SKTWindowController& c, const QString& out) 
     QList<BarcodeValueRow> rows;
     for (const QString& value : values)
         rows.append({value, QString(), QString(), QStringLiteral("1")});
-    c.setListData_barcode(rows);
-    c.Select_Valid_Value_For_Barcode_Setting_Mode(0);
+    c.valueListPanel().setListData_barcode(rows);
+    c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(0);
     c.goButtonActionPerformed();
     return openAndGrab(c, out, [](Print_Wnd& p) {
         type(p.Row_Text, QStringLiteral("5"));

@@ -58,7 +58,7 @@ int progressPanelScenario(SKTWindowController& c, const QString& out) {
         rows.append({value, QString(), QString(), QStringLiteral("1")});
         job.records.push_back({value, QString(), QString()});
     }
-    c.setListData_barcode(rows);
+    c.valueListPanel().setListData_barcode(rows);
     c.barcode.dataText->setText(job.records[0].value);
     c.goButtonActionPerformed();
     job.settings = c.barcodePanelSettings();
@@ -95,10 +95,10 @@ int barcodeExportProgressScenario(SKTWindowController& c, const QString& out) {
     for (int i = 0; i < records; ++i)
         rows.append({QStringLiteral("SHELF-%1").arg(i + 1, 3, 10, QLatin1Char('0')), QStringLiteral("Aisle 4"),
                      QStringLiteral("Bin %1").arg(i + 1), QStringLiteral("1")});
-    c.setListData_barcode(rows);
-    c.Reload_List();
-    c.Update_List_Count();
-    c.Mark_List_New_Selection_barcode(0);
+    c.valueListPanel().setListData_barcode(rows);
+    c.valueListPanel().Reload_List();
+    c.valueListPanel().Update_List_Count();
+    c.valueListPanel().Mark_List_New_Selection_barcode(0);
     c.goButtonActionPerformed();
 
     QTemporaryDir folder;
@@ -109,7 +109,7 @@ int barcodeExportProgressScenario(SKTWindowController& c, const QString& out) {
     job.settings = c.barcodePanelSettings();
     job.records = c.Barcode_Batch_Records(0, records);
     job.invalidPicture = c.Invalid_Barcode_Data_Image;
-    job.selectFirstRecord = [&c] { c.Select_First_Value_For_Barcode_Setting_Mode(); };
+    job.selectFirstRecord = [&c] { c.valueListPanel().Select_First_Value_For_Barcode_Setting_Mode(); };
 
     // Held at the rest before record 100.
     std::atomic<bool> held{false}, release{false};

@@ -55,7 +55,7 @@ int picture(const QString& out, const std::function<void()>& open, std::function
 
 int valueListImportOptionsScenario(SKTWindowController& c, const QString& out) {
     return picture(
-        out, [&] { c.Load_text_file_Func(QStringLiteral("/home/user/Documents/codes.txt")); },
+        out, [&] { c.valueListPanel().Load_text_file_Func(QStringLiteral("/home/user/Documents/codes.txt")); },
         [](QDialog&) {
             Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
             options.chk_value->setChecked(true);
@@ -92,9 +92,9 @@ int valueListGeneratorScenario(SKTWindowController& c, const QString& out) {
 }
 
 int valueListExportPanelScenario(SKTWindowController& c, const QString& out) {
-    c.setListData_barcode({{"5901234123457", "Header", "Footer", "1"}});
+    c.valueListPanel().setListData_barcode({{"5901234123457", "Header", "Footer", "1"}});
     return picture(
-        out, [&] { c.Export_List_Button(); },
+        out, [&] { c.valueListPanel().Export_List_Button(); },
         [](QDialog& panel) {
             if (auto* name = panel.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(QStringLiteral("list.xlsx"));

@@ -15,14 +15,14 @@ void batchWithRows(SKTWindowController& c) {
     c.Barcode_Mode_Select();
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
     c.settings().data_source_chkbox->click();
-    c.setListData_barcode({{"5901234123457", "Lemons", "1 kg", "2"},
+    c.valueListPanel().setListData_barcode({{"5901234123457", "Lemons", "1 kg", "2"},
                            {"4006381333931", "Limes", "500 g", "1"},
                            {"9780201379624", "Oranges", "2 kg", "12"},
                            {"4012345678901", "Grapefruit", "1 pc", "1"},
                            {"8712345678906", "Mandarins", "750 g", "3"}});
-    c.Update_List_Count();
-    c.Reload_List();
-    c.Mark_List_New_Selection_barcode(2);
+    c.valueListPanel().Update_List_Count();
+    c.valueListPanel().Reload_List();
+    c.valueListPanel().Mark_List_New_Selection_barcode(2);
 }
 } // namespace
 
@@ -46,5 +46,5 @@ void valueListSeriesScenario(SKTWindowController& c) {
 
 void valueListRowEditorScenario(SKTWindowController& c) {
     batchWithRows(c);
-    c.doubleClickInTable();
+    c.valueListPanel().doubleClickInTable();
 }

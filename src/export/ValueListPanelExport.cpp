@@ -1,8 +1,7 @@
 // The value list's Export command: the list as a workbook or tab-separated text, the format
 // chosen under the save panel's file list. The file is written beside the target and renamed, so
 // a failure leaves the file that was there.
-#include "mainwindow/LoggedOperation.h"
-#include "mainwindow/SKTWindowController.h"
+#include "export/ValueListPanel.h"
 
 #include "export/ExportGlobals.h"
 #include "export/KeepReplace.h"
@@ -12,6 +11,7 @@
 #include "export/ValueListExport.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "model/LoggedOperation.h"
 #include "progress/PleaseWait.h"
 #include "platform/AccessoryViewController.h"
 #include "platform/FileChooser.h"
@@ -19,7 +19,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
-QString SKTWindowController::Export_list_method_2() {
+QString ValueListPanel::Export_list_method_2() {
     // A new panel for every export; the format accessory is the one the series wizard shares.
     savePanel = std::make_shared<tw::FileChooserRequest>();
     savePanel->kind = tw::FileChooserKind::Save;
@@ -29,13 +29,13 @@ QString SKTWindowController::Export_list_method_2() {
     accessoryVC = &tw::AccessoryViewController::aVC();
     const QString path = accessoryVC->run(*savePanel);
     if (!path.isEmpty())
-        window()->raise();
+        host_.valueListWindow()->raise();
     return path;
 }
 
-void SKTWindowController::Export_List_Button() {
+void ValueListPanel::Export_List_Button() {
     Run_Logged("Export_List_Button", [this] {
-        if (valueList_->isEmpty()) {
+        if (model_->isEmpty()) {
             Show_MessageBox(QStringLiteral("List is empty."));
             return;
         }
@@ -50,16 +50,16 @@ void SKTWindowController::Export_List_Button() {
             if (path.isEmpty())
                 return;
         }
-        Show_Create_Modeless(window());
+        Show_Create_Modeless(host_.valueListWindow());
         Export_File_Path.set(path);
-        const bool written = Write_Value_List(path, valueList_->rows());
+        const bool written = Write_Value_List(path, model_->rows());
         Hide_Destroy_Modeless();
         if (!written) {
             Show_MessageBox(QStringLiteral("Error in file accessing."));
             return;
         }
-        window()->raise();
+        host_.valueListWindow()->raise();
         Export_File_Message.set(QStringLiteral("Record has been exported successfully."));
-        Open_Export_File_Box(window());
+        Open_Export_File_Box(host_.valueListWindow());
     });
 }

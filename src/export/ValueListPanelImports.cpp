@@ -1,15 +1,18 @@
 // The value list's imports: a text, CSV or RTF file through the options window, and a workbook
 // sheet through the spreadsheet window. The new rows are worked out on a worker behind the
 // progress panel and taken by the list in one step, so Cancel, Stop or a failure change nothing.
-#include "mainwindow/SKTWindowController.h"
-#include "mainwindow/LoggedOperation.h"
+// The generator window's Create List writes into the list the same way a sheet does.
+#include "export/ValueListPanel.h"
 
+#include "barcodegen/BarcodeGenWindow.h"
+#include "export/Generate_List_Barcode.h"
 #include "export/Import_Excel_Barcode.h"
 #include "export/Import_From_Txt_File.h"
 #include "export/ValueList.h"
 #include "export/ValueListImport.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "model/LoggedOperation.h"
 #include "progress/ProgressRunner.h"
 #include "platform/Alerts.h"
 #include "platform/FileChooser.h"
@@ -32,7 +35,7 @@ struct TextImportRun {
 };
 } // namespace
 
-void SKTWindowController::Import_List_Button() {
+void ValueListPanel::Import_List_Button() {
     Run_Logged("Import_List_Button", [this] {
         tw::FileChooserRequest request;
         request.title = QStringLiteral("Import List");
@@ -43,18 +46,18 @@ void SKTWindowController::Import_List_Button() {
     });
 }
 
-void SKTWindowController::Load_text_file_Thread(const QString& path) {
+void ValueListPanel::Load_text_file_Thread(const QString& path) {
     Run_Logged("Load_text_file_Thread", [this, path] { Load_text_file_Func(path); });
 }
 
-void SKTWindowController::Open_Import_Num_Window() {
+void ValueListPanel::Open_Import_Num_Window() {
     Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
     Import_Error_Rerult = tw::runModal(*options.window);
     options.window->hide();
 }
 
-void SKTWindowController::Load_text_file_Func(const QString& path) {
-    prev_list_item_barcode = valueList_->size();
+void ValueListPanel::Load_text_file_Func(const QString& path) {
+    prev_list_item_barcode = model_->size();
     Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
     options.file_path_txt->setText(path);
     for (QCheckBox* box : {options.chk_value, options.chk_header, options.chk_footer, options.chk_pq})
@@ -66,7 +69,7 @@ void SKTWindowController::Load_text_file_Func(const QString& path) {
         return;
     auto run = std::make_shared<TextImportRun>();
     run->path = options.file_path_txt->text();
-    run->old = valueList_->rows();
+    run->old = model_->rows();
     run->parts = options.parts();
     run->atStart = overwrite_text_load_row;
     if (run->atStart)
@@ -85,19 +88,19 @@ void SKTWindowController::Load_text_file_Func(const QString& path) {
                     Show_MessageBox(run->result.failure);
                     return;
                 }
-                valueList_->setRows(run->result.rows);
+                model_->setRows(run->result.rows);
                 Reload_List();
                 Update_List_Count();
                 Mark_List_New_Selection_barcode(0);
-                Set_Barcode_Mode_Save_Flag_TRUE();
+                host_.barcodeGenWindow().Set_Barcode_Mode_Save_Flag_TRUE();
                 bind_all();
             });
         });
     };
-    Start_Progress_Job(progressOwner(), std::move(job));
+    Start_Progress_Job(host_.valueListProgress(), std::move(job));
 }
 
-void SKTWindowController::Excel_List_Button() {
+void ValueListPanel::Excel_List_Button() {
     Run_Logged("Excel_List_Button", [this] {
         tw::FileChooserRequest request;
         request.title = QStringLiteral("Import List from Spreadsheet");
@@ -105,14 +108,28 @@ void SKTWindowController::Excel_List_Button() {
         const QString path = tw::runFileChooser(request);
         if (path.isEmpty())
             return;
-        prev_list_item_barcode = valueList_->size();
-        const QList<BarcodeValueRow> before = valueList_->rows();
-        Import_Excel_Barcode::defaultInstance()->Open_excel_Wnd(path, *valueList_);
+        prev_list_item_barcode = model_->size();
+        const QList<BarcodeValueRow> before = model_->rows();
+        Import_Excel_Barcode::defaultInstance()->Open_excel_Wnd(path, *model_);
         Reload_List();
         Update_List_Count();
-        if (valueList_->rows() != before)
-            Set_Barcode_Mode_Save_Flag_TRUE();
-        if (!valueList_->isEmpty())
+        if (model_->rows() != before)
+            host_.barcodeGenWindow().Set_Barcode_Mode_Save_Flag_TRUE();
+        if (!model_->isEmpty())
+            Mark_List_New_Selection_barcode(0);
+        bind_all();
+    });
+}
+
+void ValueListPanel::Create_List_Button() {
+    Run_Logged("Create_List_Button", [this] {
+        const QList<BarcodeValueRow> before = model_->rows();
+        Generate_List_Barcode::defaultInstance()->Open_Wnd(*model_);
+        Reload_List();
+        Update_List_Count();
+        if (model_->rows() != before)
+            host_.barcodeGenWindow().Set_Barcode_Mode_Save_Flag_TRUE();
+        if (!model_->isEmpty())
             Mark_List_New_Selection_barcode(0);
         bind_all();
     });
