@@ -48,8 +48,9 @@ Window& window() {
 void fill(SKTWindowController& c, const QString& quantity) {
     c.valueListPanel().setListData_barcode({});
     for (int i = 0; i < kRows; ++i)
-        c.valueListPanel().Create_Item_List(QStringLiteral("59012341%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Header"),
-                           QStringLiteral("Footer"), quantity, c.valueList().size());
+        c.valueListPanel().Create_Item_List(QStringLiteral("59012341%1").arg(i, 5, 10, QLatin1Char('0')),
+                                            QStringLiteral("Header"), QStringLiteral("Footer"), quantity,
+                                            c.valueList().size());
 }
 
 void BM_AddTenThousandRows(benchmark::State& state) {

@@ -210,7 +210,8 @@ TEST_F(ValueListWindow, TheGridAndTheCountFollowTheSourceAndTheBoxes) {
     c->barcode.barcode_header_chk->setChecked(false);
     c->barcode.HeaderText->setText(QStringLiteral("typed"));
     c->valueListPanel().Add_Records_In_List(false);
-    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value().entry(1), (Row{E, QStringLiteral("typed"), E, QStringLiteral("1")}));
+    EXPECT_EQ(c->valueListPanel().List_Barcode_Grid_Value().entry(1),
+              (Row{E, QStringLiteral("typed"), E, QStringLiteral("1")}));
 
     // Outside the mode or with batch off the grid stays as it was.
     const BarcodeRecordGrid kept = c->valueListPanel().List_Barcode_Grid_Value();
@@ -304,7 +305,8 @@ TEST_F(ValueListWindow, QuestionsAnsweredNoChangeNothingAnEmptyListSaysSo) {
     batchOnWith({{QStringLiteral("V"), E, E, QStringLiteral("7")}, {QStringLiteral("V"), QStringLiteral("H"), E, QStringLiteral("7")}});
     alerts->answer(0);
     c->valueListPanel().Clear_Bar_Value_Menu();
-    EXPECT_EQ(c->valueListPanel().ListData_barcode(), (QList<Row>{{E, E, E, E}, {E, QStringLiteral("H"), E, QStringLiteral("7")}}));
+    EXPECT_EQ(c->valueListPanel().ListData_barcode(),
+              (QList<Row>{{E, E, E, E}, {E, QStringLiteral("H"), E, QStringLiteral("7")}}));
 }
 
 TEST_F(ValueListWindow, ButtonsFollowTheSelectionAndMovesKeepTheRowSelected) {
@@ -353,8 +355,9 @@ TEST_F(ValueListWindow, TheRowEditorOpensForOneRowAndOkShowsTheEditedRow) {
     c->valueListPanel().Mark_List_New_Selection_barcode(1);
     c->valueListPanel().doubleClickInTable();
     ASSERT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Update_List_Item_Window")});
-    EXPECT_EQ(c->valueListPanel().ListData_barcode().at(1), (Row{QStringLiteral("4006381333931"), QStringLiteral("H"), QStringLiteral("F"),
-                                                QStringLiteral("1")}));
+    EXPECT_EQ(c->valueListPanel().ListData_barcode().at(1),
+              (Row{QStringLiteral("4006381333931"), QStringLiteral("H"), QStringLiteral("F"),
+                   QStringLiteral("1")}));
     EXPECT_EQ(shownValue(), QStringLiteral("4006381333931"));
 }
 

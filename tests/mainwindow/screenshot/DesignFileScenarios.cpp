@@ -65,7 +65,8 @@ void openBarcodeSetting(SKTWindowController& c) {
     c.barcode.dataText->setText(QStringLiteral("TW-2026-0042"));
     c.barcode.HeaderText->setText(QStringLiteral("Fresh lemons"));
     c.barcode.FooterText->setText(QStringLiteral("1 kg"));
-    c.valueListPanel().setListData_barcode({{"TW-2026-0042", "Fresh lemons", "1 kg", "1"}, {"TW-2026-0043", "Limes", "500 g", "2"}});
+    c.valueListPanel().setListData_barcode(
+        {{"TW-2026-0042", "Fresh lemons", "1 kg", "1"}, {"TW-2026-0043", "Limes", "500 g", "2"}});
     const QString file = scratchFile(QStringLiteral("codes.zbs"));
     withChooser(file, [&] { c.SaveAs_Btn_Clicked(); });
     c.barcode.dataText->clear();
