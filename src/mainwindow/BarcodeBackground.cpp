@@ -29,5 +29,5 @@ void SKTWindowController::Set_Font_Clr() { barcodePanel().Set_Font_Clr(); }
 // The background well is in use only while the background is not transparent.
 void SKTWindowController::ADV_QR_transp_bg_Checked() {
     advQr.ADV_QR_back_bg_clr->setEnabled(!advQr.ADV_QR_transp_bg_chk->isChecked());
-    DRAW_ADV_QR_With_All_Init();
+    advancedQr().DRAW_ADV_QR_With_All_Init();
 }

@@ -124,7 +124,7 @@ void SKTWindowController::Export_ADV_QR_Image() {
         file_path_ext.set(options.file_path_ext);
         if (!acceptWhiteBackground(advQr.ADV_QR_transp_bg_chk->isChecked(), options.file_path_ext))
             return;
-        exportOneBarcode(*this, options, QStringLiteral("QR Code for ") + Selected_Qr_Category, QString(),
+        exportOneBarcode(*this, options, QStringLiteral("QR Code for ") + advancedQr().Selected_Qr_Category, QString(),
                          advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text(), QString());
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
@@ -146,7 +146,7 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
     // resolution: sharp bars of two colours rather than the preview's picture scaled up.
     tw::Picture exported;
     if (advanced) {
-        exported = Export_Barcode_Picture(advancedQrSettings(), Get_Adv_QR_Final_Str_Value(),
+        exported = Export_Barcode_Picture(advancedQrSettings(), advancedQr().Get_Adv_QR_Final_Str_Value(),
                                           advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text(), extension,
                                           onWhite);
     } else {

@@ -102,7 +102,7 @@ BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
 }
 
 void SKTWindowController::Generate_Adv_QR_Thread_Function() {
-    const QString payload = Get_Adv_QR_Final_Str_Value();
+    const QString payload = advancedQr().Get_Adv_QR_Final_Str_Value();
     const BarcodeGenSettings s = advancedQrSettings();
     // Nothing to encode: the notice in place of the symbol.
     advQr.ADV_QR_barcode_error_label->setVisible(payload.isEmpty());
@@ -130,14 +130,6 @@ tw::Picture SKTWindowController::Get_ADV_QR_barcode_from_image(bool draw) {
         advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
     }
     return picture;
-}
-
-void SKTWindowController::showAdvancedQrPayload(const QString& payload) {
-    advancedQrPayload_.show(*advQr.adv_qr_final_value, payload);
-}
-
-QString SKTWindowController::Get_Adv_QR_Final_Str_Value() const {
-    return advancedQrPayload_.of(*advQr.adv_qr_final_value);
 }
 
 QString SKTWindowController::Get_Two_D_Value_From_Field() const {

@@ -99,7 +99,7 @@ void SKTWindowController::advancedRedraw(bool allInit) {
     if (panelFillingGuard())
         return;
     if (allInit)
-        DRAW_ADV_QR_With_All_Init();
+        advancedQr().DRAW_ADV_QR_With_All_Init();
     else
         Get_ADV_QR_barcode_from_image(true);
 }

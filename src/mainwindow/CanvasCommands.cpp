@@ -2,6 +2,7 @@
 // through the controller's snapshot undo, the undo items' own enabling, and the
 // Edit menu's Delete and grid options.
 #include "canvas/Grid_Wizard.h"
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
@@ -35,6 +36,10 @@ bool SKTWindowController::Get_Menu_Status(const QString& command) const {
     if (command == QLatin1String("redo:"))
         return toolbar.redo_menu && toolbar.redo_menu->isEnabled();
     return true;
+}
+
+SKTGraphic* SKTWindowController::Get_Selected_Graphic() const {
+    return commands_ ? commands_->Get_Selected_Graphic() : nullptr;
 }
 
 void SKTWindowController::Delete_Clicked() {

@@ -200,7 +200,7 @@ void SKTWindowController::routeComboBox(QObject* sender) {
             matched = false;
         }
         if (matched)
-            return DRAW_ADV_QR_With_All_Init();
+            return advancedQr().DRAW_ADV_QR_With_All_Init();
     }
 
     // Step 7: the barcode setting preview.
@@ -231,6 +231,10 @@ void SKTWindowController::routeComboBox(QObject* sender) {
         if (code >= 0 && barcode.barcodeImage)
             barcode.barcodeImage->setImageAlignment(code);
     }
+}
+
+void SKTWindowController::Check_And_Set_QR_size_Acc_Version(int versionIndex) {
+    barcodePanel().Check_And_Set_QR_size_Acc_Version(versionIndex);
 }
 
 void SKTWindowController::Stock_Maker_Changed() {

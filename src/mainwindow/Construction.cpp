@@ -92,12 +92,10 @@ void SKTWindowController::runConstruction() {
         Set_textView_Color_For_Theme(view); // 2
     step(2);
     // 3: the content forms, the text form shown.
-    qrForms_ = std::make_unique<QrFormPanels>(
-        QrFormPanels::plainSet(*this, advQr.QR_Forms_shelf, tw::currentClock().currentMoment()));
-    for (QPlainTextEdit* view : {qrForms_->text->Text_Field, qrForms_->sms->Message_field, qrForms_->email->Message_Field})
+    advancedQr().makeContentForms(tw::currentClock().currentMoment());
+    const QrFormPanels& forms = advancedQr().qrForms();
+    for (QPlainTextEdit* view : {forms.text->Text_Field, forms.sms->Message_field, forms.email->Message_Field})
         Set_textView_Color_For_Theme(view);
-    advQr.QR_Input_sclview->setWidget(qrForms_->prepareFor(Selected_Qr_Category));
-    connectQrKindButtons();
     step(3);
     design.verticalSplitView->setHandleWidth(9); // 4
     design.Show_Template_Btn->hide();
@@ -217,7 +215,7 @@ void SKTWindowController::runConstruction() {
     Not_Draw_Only_Prop_Change = true; // 18
     // The barcode window is prepared under the start-up guard, which is cleared below.
     makeBarcodeWindow();
-    makeQrContentEditor();
+    advancedQr().makeQrContentEditor(design.Edit_Qr_Code_Val_BTN);
     step(18);
     for (int i : {0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) // 19: the label's own four tabs stay
         removeTab(design.sett_tab, kept.labelTabs[i]);

@@ -1,6 +1,5 @@
 // The controller's creation: its starting state, in the order the window relies on.
 #include "mainwindow/SKTWindowController.h"
-#include "qrcontent/forms/QrFormPanels.h"
 #include "panels/ObjectPanels.h"
 #include "mainwindow/SettingControls.h"
 
@@ -15,7 +14,6 @@
 #include "model/Globals.h"
 #include "progress/ProgressOwner.h"
 #include "platform/Places.h"
-#include "qrcontent/QrMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +43,10 @@ SKTWindowController::SKTWindowController(Edition edition)
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
     valueListPanel_ = std::make_unique<ValueListPanel>(*this);
-    advancedQrForm = qrcontent::Qr_Memory_Start();
+    advancedQr_ = std::make_unique<AdvancedQrMode>(
+        *this, advQr,
+        AdvancedQrLook{ADV_QR_header_font, ADV_QR_footer_font, ADV_QR_USE_QR_LOGO, ADV_QR_USE_QR_LOGO_PATH,
+                       ADV_QR_USE_QR_LOGO_IMG});
     // 3. The system's general font at its standard size names the default text font.
     Text_Ctrl_Font = DEFAULT_FONT().name;
     // 4. Names and folders.

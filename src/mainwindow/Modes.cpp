@@ -78,10 +78,10 @@ void SKTWindowController::modeTabChanged(QWidget* page) {
         form_is_loading = true;
         Barcode_Setting_Or_Designing_Mode = 2;
         Set_Log_Name_In_Title();
-        Show_Hide_QR_Type_Panel();
-        Assign_QR_Value_Text_Acc_Type();
+        advancedQr().Show_Hide_QR_Type_Panel();
+        advancedQr().Assign_QR_Value_Text_Acc_Type();
         form_is_loading = false;
-        DRAW_ADV_QR_With_All_Init();
+        advancedQr().DRAW_ADV_QR_With_All_Init();
     }
     Check_Series_Or_Excel_Use_or_not();
     applyModeMenus();

@@ -156,6 +156,12 @@ double SKTWindowController::Setting_Length(const QString& textName) const {
     return 0.0;
 }
 
+void SKTWindowController::Set_Setting_Length(const QString& textName, double value) {
+    // Each binding sets only the fields it holds.
+    for (LengthFieldBinding* binding : {settings_->barcodeSettingBinding.get(), settings_->advQrBinding.get()})
+        binding->setValue(textName, value);
+}
+
 void SKTWindowController::Capture_Setting_Controls(BarcodeGenSettings& s) const {
     const SettingControls& c = *settings_;
     auto length = [this](const char* name) { return Setting_Length(QLatin1String(name)); };

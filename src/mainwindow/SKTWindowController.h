@@ -10,7 +10,7 @@
 #include "datasources/RecordBinding.h"
 #include "export/ValueListPanel.h"
 #include "mainwindow/Edition.h"
-#include "mainwindow/TextViewString.h"
+#include "platform/TextViewString.h"
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/formats/Product_Details.h"
 #include "model/BarcodeValueRow.h"
@@ -18,7 +18,8 @@
 #include "model/MainWindowServices.h"
 #include "model/WindowControllerFactory.h"
 #include "panels/PanelHost.h"
-#include "qrcontent/QrFormHost.h"
+#include "qrcontent/forms/AdvancedQrHost.h"
+#include "qrcontent/forms/AdvancedQrMode.h"
 #include "platform/Font.h"
 #include "platform/Observable.h"
 #include "platform/Picture.h"
@@ -77,8 +78,6 @@ class ProgressOwner;
 class BarcodePanelHandlers;
 class ValueListModel;
 class QTableView;
-struct QrFormPanels;
-class Edit_ADV_QR_Type;
 class LabelPagePanel;
 
 class SKTWindowController : public QObject,
@@ -87,8 +86,8 @@ class SKTWindowController : public QObject,
                             public BarcodeGenWindow,
                             public PanelHost,
                             public BarcodePanelHost,
-                            public QrFormHost,
                             public ValueListHost,
+                            public AdvancedQrHost,
                             private tw::KeyValueObserver {
   public:
     // `init`: sets the starting state for the edition; the window is not built yet.
@@ -371,29 +370,17 @@ class SKTWindowController : public QObject,
     // Previews (barcode preview file): the barcode setting mode's through the render engine,
     // the advanced QR mode's through the QR content's payload.
     void goButtonActionPerformed();
-    QString Selected_Qr_Category = QStringLiteral("Text");
-    // The advanced QR mode's content (advanced QR content file): a kind button shows its form,
-    // every form edit composes the payload again and redraws.
-    void QR_Text_Clicked(const QString& kind);
-    void Show_Hide_QR_Type_Panel();
-    void Load_Last_AQR_Values();
-    void Save_Last_AQR_Values();
-    void Assign_QR_Value_Text_Acc_Type();
-    void Set_Adv_Qr_Final_value(const QString& payload);
-    void DRAW_ADV_QR_With_All_Init();
-    void Reset_All_ADV_QR_Fields();
-    void Set_Qr_Type_Value_Main_Or_Barcode_Wnd() override;
-    QString Composing_Qr_Payload() const override;
-    // The plain set of content forms shown by the mode.
-    QrFormPanels& qrForms() const { return *qrForms_; }
-    void connectQrKindButtons();
-    // The payload box shows the payload; the payload itself, line ends and all, is kept beside
-    // it and is what a placed QR Code encodes and stores.
-    void showAdvancedQrPayload(const QString& payload);
-    QString Get_Adv_QR_Final_Str_Value() const;
-    // The barcode setting mode's two-dimensional value, kept beside its text view likewise.
+    // The advanced QR mode: its content, commands and the content editor on the design's QR
+    // barcodes (made with the controller).
+    AdvancedQrMode& advancedQr() const { return *advancedQr_; }
+    // AdvancedQrHost (the rest of it is implemented where its operations live).
+    void Check_And_Set_QR_size_Acc_Version(int versionIndex) override;
+    void Set_Setting_Length(const QString& textName, double value) override;
+    SKTGraphic* Get_Selected_Graphic() const override;
+    // The barcode setting mode's two-dimensional value, kept beside its text view as the
+    // advanced QR mode keeps its payload.
     QString Get_Two_D_Value_From_Field() const;
-    void Set_Two_D_Value_in_Field(const QString& value);
+    void Set_Two_D_Value_in_Field(const QString& value) override;
     // The barcode setting panel's shared handlers, this window their host (barcode setting
     // handlers file).
     void connectBarcodePanel();
@@ -438,11 +425,8 @@ class SKTWindowController : public QObject,
     // The barcode setting mode's Copy (copy command file): the preview's barcode as PDF on the
     // clipboard, with a "barcode.pdf" of this process's temporary folder beside it.
     void Copy_Button();
-    // The advanced QR mode's Copy, "Use in Design" and Reset (advanced QR commands).
-    void Copy_QR_Code_Clicked();
-    void Use_ADV_QR_in_Design_Mode_Btn_Clicked();
-    void ADV_QR_Reset_All_Clicked();
-    void connectAdvancedQrCommands();
+    // The advanced QR mode's Copy.
+    void Copy_QR_Code_Clicked() override;
     // `Get_ADV_QR_barcode_from_image:`: the kept symbol (`image_adv_QR`) composed again.
     tw::Picture Get_ADV_QR_barcode_from_image(bool draw);
     // The design mode's export sheet (export command file), made on first use.
@@ -576,9 +560,9 @@ class SKTWindowController : public QObject,
     QString Get_Barcode_List_Combo_Footer(int index) const;
     // The value, header and footer of the barcode setting mode's records start to end - 1.
     std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
-    bool Check_Valid_ADV_QR_Code();
+    bool Check_Valid_ADV_QR_Code() override;
     // Renders the present payload with the present header and footer, whatever the mode.
-    void Generate_Adv_QR_Thread_Function();
+    void Generate_Adv_QR_Thread_Function() override;
     void Set_Front_Back_Value_To_Print_Export_Mail();
     void Create_Card_Design_Again();
     void Set_Graphic_Array_According_Side();
@@ -596,14 +580,10 @@ class SKTWindowController : public QObject,
     void View_barcode_prop_Button() override;
     void Open_Barcode_Window() override;
     // The edited graphic's barcode settings and `Barcode_output_image` into the selected barcodes.
-    void Update_Barcode_Graphics(const SKTGraphic& edited);
+    void Update_Barcode_Graphics(const SKTGraphic& edited) override;
     // The barcode window, made with the window (null before).
     BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
     void makeBarcodeWindow();
-    // The QR content editor, made with the window, on the QR barcode last clicked (QR content
-    // editor commands file).
-    void makeQrContentEditor();
-    void Edit_Adv_QR_Value_Clicked();
     // Writes the label side `export_card_side` at `path` (type by extension); whether written.
     bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
     void connectOutputCommands();
@@ -697,8 +677,6 @@ class SKTWindowController : public QObject,
     tw::Picture no_image_, sign_sample_img_, fp_sample_img_, barcode_sample_img_;
     QRect drawing_canvas_rect, rhs_prop_box_rect, fill_list_box_rect, Full_window_size, range_box_size, btn_box_size,
         series_radio_box_size, bar_image_frame_rect, ADV_QR_image_frame_rect;
-    // The advanced QR form strings (one per field of each QR content kind), by name.
-    QHash<QString, QString> advancedQrForm;
 
     // Whether the window is showing the document's "canvasSize" (for tests of setDocument).
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
@@ -706,8 +684,8 @@ class SKTWindowController : public QObject,
   private:
     SeriesValueTable data_table_content_;
     std::unique_ptr<ValueListPanel> valueListPanel_;
-    TextViewString advancedQrPayload_, twoDValue_;
-    std::unique_ptr<QrFormPanels> qrForms_;
+    TextViewString twoDValue_;
+    std::unique_ptr<AdvancedQrMode> advancedQr_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -767,7 +745,7 @@ class SKTWindowController : public QObject,
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     LabelPagePanel* labelPage_ = nullptr;          // owned by the window
     void redrawKeptBarcode(bool withHeight);
-    void placeIntoDesign(const QString& panelValue, bool useRect);
+    void placeIntoDesign(const QString& panelValue, bool useRect) override;
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
     // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
     std::shared_ptr<const BarcodeBuild> advancedBuild_;
@@ -778,7 +756,6 @@ class SKTWindowController : public QObject,
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;
     BarcodeWindow* barcodeWindow_ = nullptr; // owned by its host
-    std::shared_ptr<Edit_ADV_QR_Type> qrEditor_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

@@ -106,9 +106,9 @@ BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
 
 AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
     AdvancedQrPanelValues p;
-    p.Get_Adv_QR_Final_Str_Value = Get_Adv_QR_Final_Str_Value();
+    p.Get_Adv_QR_Final_Str_Value = advancedQr().Get_Adv_QR_Final_Str_Value();
     p.SEL_QR_DISPLAY_VALUE = SEL_QR_DISPLAY_VALUE;
-    p.Selected_Qr_Category = Selected_Qr_Category;
+    p.Selected_Qr_Category = advancedQr().Selected_Qr_Category;
     p.ADV_QR_HeaderText = advQr.ADV_QR_HeaderText->text();
     p.ADV_QR_FooterText = advQr.ADV_QR_FooterText->text();
     p.ADV_QR_align_hdr_combo = advQr.ADV_QR_align_hdr_combo->currentIndex();

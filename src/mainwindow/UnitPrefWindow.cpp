@@ -88,5 +88,5 @@ void SKTWindowController::OK_Unit_Change_For_ADV_QR() {
     if (!::OK_Unit_Change_For_ADV_QR(settings_->advQr, unitWindow_->unit_matrix->selectedRow()))
         return;
     settings_->advQrBinding->show();
-    DRAW_ADV_QR_With_All_Init();
+    advancedQr().DRAW_ADV_QR_With_All_Init();
 }

@@ -44,7 +44,7 @@ void SKTWindowController::loadWindow() {
     tidy::tidyForms(*window_);
     // The barcode panel's handlers find their controls by name, so every control exists first.
     connectBarcodePanel();
-    connectAdvancedQrCommands();
+    advancedQr().connectAdvancedQrCommands();
     for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
         tw::nameControlsByTheirCaptions(page);
     connectDataSourceSection();

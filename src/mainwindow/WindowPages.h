@@ -7,5 +7,4 @@ class QMainWindow;
 
 QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, const QStringList& symbologies);
 QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems& kept);
-QWidget* buildAdvancedQrPage(AdvancedQrControls& q);
 void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t);

@@ -1,7 +1,7 @@
 #pragma once
 // Where the QR content forms report their edits. Both form sets (the advanced QR mode's and the
-// QR content editor's) report to the main window, which hands the rebuild to the editor while it
-// runs and keeps it otherwise.
+// QR content editor's) report to the advanced QR mode, which hands the rebuild to the editor
+// while it runs and keeps it otherwise.
 #include "model/Globals.h"
 
 #include <QString>

@@ -63,7 +63,7 @@ struct QuickMode : ::testing::Test {
         w.reset();
         USED_DPI_VALUE = savedDpi;
     }
-    QrFormPanels& forms() { return c->qrForms(); }
+    QrFormPanels& forms() { return c->advancedQr().qrForms(); }
     QWidget* shownForm() { return c->advQr.QR_Input_sclview->widget(); }
     QToolButton* button(const QString& kind) {
         for (QToolButton* b : c->advQr.QR_Kind_Buttons)
@@ -77,7 +77,7 @@ struct QuickMode : ::testing::Test {
         if (QToolButton* b = button(kind))
             b->click();
         else
-            c->QR_Text_Clicked(kind);
+            c->advancedQr().QR_Text_Clicked(kind);
     }
     QString decodedPreview() {
         return testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text;
@@ -128,7 +128,7 @@ TEST_F(QuickMode, EachKindShowsItsForm) {
     choose(QStringLiteral("Crypto"));
     EXPECT_FALSE(forms().coin->crypto_type_matrix->isHidden());
     // A name outside the kinds keeps the form.
-    c->QR_Text_Clicked(QStringLiteral("Fax"));
+    c->advancedQr().QR_Text_Clicked(QStringLiteral("Fax"));
     EXPECT_EQ(shownForm(), forms().coin);
     // One button per kind, each with its picture and named by its kind (apart from the form's
     // fields: "Text" is a kind and a field).
@@ -174,12 +174,12 @@ TEST_F(QuickMode, EachKindRemembersWhatWasTyped) {
     choose(QStringLiteral("WIFI"));
     EXPECT_EQ(forms().wifi->wifi_Password->text(), QStringLiteral(" pass word "));
     EXPECT_EQ(forms().wifi->encryption->currentIndex(), 1);
-    EXPECT_TRUE(c->Get_Adv_QR_Final_Str_Value().contains(QStringLiteral("P: pass word ;")));
+    EXPECT_TRUE(c->advancedQr().Get_Adv_QR_Final_Str_Value().contains(QStringLiteral("P: pass word ;")));
     // Choosing a kind writes no memory string, though its restore fills the form.
-    const auto memory = c->advancedQrForm;
+    const auto memory = c->advancedQr().advancedQrForm;
     forms().text->URL_Value_field->setText(QStringLiteral("not typed by the user"));
     choose(QStringLiteral("Spotify"));
-    EXPECT_EQ(c->advancedQrForm, memory);
+    EXPECT_EQ(c->advancedQr().advancedQrForm, memory);
 }
 
 // A sample of every form, put into the real forms, gives a preview that decodes to the payload.
@@ -195,8 +195,8 @@ TEST_F(QuickMode, EveryFormPreviewsADecodableSymbol) {
         choose(sample.kind);
         SCOPED_TRACE(sample.name.toStdString());
         forms().fill(sample.form);
-        c->Set_Qr_Type_Value_Main_Or_Barcode_Wnd(); // what a form edit does
-        const QString payload = c->Get_Adv_QR_Final_Str_Value();
+        c->advancedQr().Set_Qr_Type_Value_Main_Or_Barcode_Wnd(); // what a form edit does
+        const QString payload = c->advancedQr().Get_Adv_QR_Final_Str_Value();
         ASSERT_FALSE(payload.isEmpty());
         EXPECT_FALSE(SEL_QR_DISPLAY_VALUE.isEmpty());
         EXPECT_EQ(decodedPreview(), payload);
@@ -270,7 +270,7 @@ TEST_F(QuickMode, OpenLinkOpensTheComposedWebAddressOnly) {
     QTest::keyClicks(forms().text->URL_Value_field, QStringLiteral("example.org/page"));
     forms().text->Open_Url_Btn->click();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front(), c->Get_Adv_QR_Final_Str_Value());
+    EXPECT_EQ(opened.front(), c->advancedQr().Get_Adv_QR_Final_Str_Value());
     EXPECT_TRUE(opened.front().startsWith(QStringLiteral("http")));
     // Kept as typed by the link rule, but no web address.
     forms().text->URL_Value_field->clear();
@@ -296,7 +296,7 @@ TEST_F(QuickMode, SwappingKindsKeepsEveryFormAlive) {
     // Each still works: typed text reaches the payload.
     choose(QStringLiteral("Text"));
     forms().text->Text_Field->setPlainText(QStringLiteral("still here"));
-    EXPECT_EQ(c->Get_Adv_QR_Final_Str_Value(), QStringLiteral("still here"));
+    EXPECT_EQ(c->advancedQr().Get_Adv_QR_Final_Str_Value(), QStringLiteral("still here"));
     EXPECT_EQ(decodedPreview(), QStringLiteral("still here"));
 }
 
@@ -343,11 +343,11 @@ TEST(QrOnlyEdition, WifiCodeTypedPlacedSavedAndOpened) {
                 wifi = b;
         ASSERT_NE(wifi, nullptr);
         wifi->click();
-        QTest::keyClicks(c->qrForms().wifi->Wifi_Name, QStringLiteral("Home Net"));
-        QTest::keyClicks(c->qrForms().wifi->wifi_Password, QStringLiteral("secret;1"));
-        c->qrForms().wifi->encryption->setCurrentIndex(2);
-        emit c->qrForms().wifi->encryption->activated(2);
-        const QString payload = c->Get_Adv_QR_Final_Str_Value();
+        QTest::keyClicks(c->advancedQr().qrForms().wifi->Wifi_Name, QStringLiteral("Home Net"));
+        QTest::keyClicks(c->advancedQr().qrForms().wifi->wifi_Password, QStringLiteral("secret;1"));
+        c->advancedQr().qrForms().wifi->encryption->setCurrentIndex(2);
+        emit c->advancedQr().qrForms().wifi->encryption->activated(2);
+        const QString payload = c->advancedQr().Get_Adv_QR_Final_Str_Value();
         EXPECT_TRUE(payload.startsWith(QStringLiteral("WIFI:S:Home Net;T:WPA;"))) << payload.toStdString();
         EXPECT_EQ(testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text, payload);
         const QString display = SEL_QR_DISPLAY_VALUE;

@@ -128,7 +128,7 @@ TEST(BarcodeBatchExport, ThreeRowsOfTheListBecomeThreeFilesThenOneAdvancedQrCode
     for (QToolButton* kind : c.advQr.QR_Kind_Buttons)
         if (kind->text() == QLatin1String("URL"))
             kind->click();
-    QLineEdit* link = c.qrForms().text->URL_Value_field;
+    QLineEdit* link = c.advancedQr().qrForms().text->URL_Value_field;
     link->selectAll();
     QTest::keyClicks(link, QStringLiteral("https://example.com/p"));
     runner->ran.clear();

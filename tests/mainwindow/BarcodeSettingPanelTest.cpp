@@ -324,7 +324,7 @@ TEST_F(SettingPanel, AdvancedQrColoursLogoAndNothingToEncode) {
     EXPECT_EQ(values.ADV_QR_transp_bg_chk, 1);
 
     // Nothing to encode: the notice, no symbol, and the output commands refuse.
-    c->qrForms().text->Text_Field->clear();
+    c->advancedQr().qrForms().text->Text_Field->clear();
     EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
     EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
     EXPECT_FALSE(c->Check_Valid_ADV_QR_Code());
@@ -355,7 +355,7 @@ TEST_F(SettingPanel, AdvancedQrCopyPlaceAndReset) {
     EXPECT_EQ(c->advQr.ADV_QR_HeaderText->text(), QStringLiteral("Changed"));
     EXPECT_EQ(c->advQr.ADV_QR_barcode_clr->color(), QColor(0, 100, 0));
     // Answered Yes: the mode's starting values.
-    c->advancedQrForm[QStringLiteral("AQR_URL_STR")] = QStringLiteral("https://example.org/");
+    c->advancedQr().advancedQrForm[QStringLiteral("AQR_URL_STR")] = QStringLiteral("https://example.org/");
     alerts->answer(0);
     c->advQr.ADV_QR_Reset_All_Btn->click();
     EXPECT_EQ(c->advQr.ADV_QR_HeaderText->text(), QStringLiteral("My QR Code"));
@@ -369,9 +369,9 @@ TEST_F(SettingPanel, AdvancedQrCopyPlaceAndReset) {
     EXPECT_EQ(c->advQr.ADV_QR_barcode_clr->color(), QColor(Qt::black));
     EXPECT_EQ(c->advQr.ADV_QR_back_bg_clr->color(), QColor(Qt::white));
     EXPECT_FALSE(c->ADV_QR_USE_QR_LOGO);
-    EXPECT_EQ(c->Selected_Qr_Category, QStringLiteral("Text"));
-    EXPECT_EQ(c->advancedQrForm.value(QStringLiteral("AQR_TEXT_STR")), QStringLiteral("Sample Text"));
-    EXPECT_TRUE(c->advancedQrForm.value(QStringLiteral("AQR_URL_STR")).isEmpty());
+    EXPECT_EQ(c->advancedQr().Selected_Qr_Category, QStringLiteral("Text"));
+    EXPECT_EQ(c->advancedQr().advancedQrForm.value(QStringLiteral("AQR_TEXT_STR")), QStringLiteral("Sample Text"));
+    EXPECT_TRUE(c->advancedQr().advancedQrForm.value(QStringLiteral("AQR_URL_STR")).isEmpty());
     EXPECT_EQ(testdecode::decode(testdecode::onWhite(c->advQr.QR_barcodeImage->image(), 40)).text,
               QStringLiteral("Sample Text"));
 

@@ -299,7 +299,7 @@ TEST(Previews, BarcodeSettingPreviewThroughTheEngine) {
 TEST(Previews, AdvancedQrDrawsTheTextKind) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    c.qrForms().text->Text_Field->setPlainText(QStringLiteral("  Quick text "));
+    c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("  Quick text "));
     c.Generate_Adv_QR_Thread_Function();
     EXPECT_EQ(c.advQr.adv_qr_final_value->toPlainText(), QStringLiteral("Quick text"));
     const QImage shown = c.advQr.QR_barcodeImage->image();

@@ -198,7 +198,7 @@ TEST(OutputCommands, AdvancedQrModeNeedsAValidCodeAndDrawsItAgain) {
         SKTWindowController& c = *w->controller;
         c.Advance_QR_Mode_Select();
         // A code is shown, or the notice that there is nothing to encode.
-        c.qrForms().text->Text_Field->setPlainText(t.withImage ? QStringLiteral("hello") : QString());
+        c.advancedQr().qrForms().text->Text_Field->setPlainText(t.withImage ? QStringLiteral("hello") : QString());
         Type_draw_2d_flag = 1;
         log->log.clear();
         const int before = Symbol_Encoding_Count();

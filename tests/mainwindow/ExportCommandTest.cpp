@@ -434,7 +434,7 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
         ExportScene scene;
         auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         c.Advance_QR_Mode_Select();
-        c.qrForms().text->Text_Field->setPlainText(QStringLiteral("Clear QR"));
+        c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("Clear QR"));
         ASSERT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 255);
         c.advQr.ADV_QR_transp_bg_chk->click();
         EXPECT_EQ(cornerAlpha(c.advancedQrPreviewPicture), 0);
@@ -478,7 +478,7 @@ TEST(ExportBarcode, AdvancedQrWritesQrCodeFileReadingItsOwnTransparency) {
         ExportScene scene;
         auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         c.Advance_QR_Mode_Select();
-        c.qrForms().text->Text_Field->setPlainText(QStringLiteral("Exported QR"));
+        c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("Exported QR"));
         // The barcode setting's radio button is not the advanced QR mode's.
         c.settings().brcd_bk_clr_trnsp_rd->setChecked(!transparent);
         c.advQr.ADV_QR_transp_bg_chk->setChecked(transparent);

@@ -123,13 +123,13 @@ TEST(MainWindow, StartValues) {
     SKTWindowController& c = *w->controller;
     EXPECT_EQ(SKTWindowController::defaultInstance(), &c);
     EXPECT_EQ(Main_App_wnd, &c);
-    EXPECT_EQ(c.advancedQrForm.value(QStringLiteral("AQR_TEXT_STR")), QStringLiteral("Sample Text"));
+    EXPECT_EQ(c.advancedQr().advancedQrForm.value(QStringLiteral("AQR_TEXT_STR")), QStringLiteral("Sample Text"));
     int empty = 0;
-    for (const QString& value : c.advancedQrForm)
+    for (const QString& value : c.advancedQr().advancedQrForm)
         empty += value.isEmpty() ? 1 : 0;
-    EXPECT_EQ(empty, c.advancedQrForm.size() - 1);
-    EXPECT_TRUE(c.advancedQrForm.contains(QStringLiteral("AQR_SMS_NUM_STR")));
-    EXPECT_TRUE(c.advancedQrForm.contains(QStringLiteral("AQR_EVENT_DESCRIPTION_STR")));
+    EXPECT_EQ(empty, c.advancedQr().advancedQrForm.size() - 1);
+    EXPECT_TRUE(c.advancedQr().advancedQrForm.contains(QStringLiteral("AQR_SMS_NUM_STR")));
+    EXPECT_TRUE(c.advancedQr().advancedQrForm.contains(QStringLiteral("AQR_EVENT_DESCRIPTION_STR")));
     EXPECT_EQ(c.Allowd_Image_fileTypes, (QStringList{"jpg", "jpeg", "jpe", "jfif", "gif", "bmp", "png", "tif", "tiff"}));
     EXPECT_FALSE(Text_Ctrl_Font.isEmpty());
     EXPECT_EQ(c.All_Text_font(), (tw::Font{Text_Ctrl_Font, 12.0}));

@@ -421,7 +421,7 @@ TEST_F(Routed, AdvancedQrRowsActOnlyInTheirMode) {
     auto* level = find<QComboBox>("ADV_QR_ec_lvl_ComboBox");
     ADV_QR_EC_Level_Val = 0;
     Barcode_Setting_Or_Designing_Mode = 1;
-    c->Assign_QR_Value_Text_Acc_Type(); // the sample text, composed but not drawn outside the mode
+    c->advancedQr().Assign_QR_Value_Text_Acc_Type(); // the sample text, composed but not drawn outside the mode
     const int before = Symbol_Encoding_Count();
     level->setCurrentIndex(2);
     EXPECT_EQ(ADV_QR_EC_Level_Val.load(), 0);

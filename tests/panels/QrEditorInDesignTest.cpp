@@ -158,16 +158,16 @@ TEST_F(QrEditorInDesign, EditsInTheEditorsFormsReachOnlyTheEditor) {
     auto qr = addQr(QStringLiteral("one"), {{20, 20}, {60, 60}});
     select({0});
     lastClicked(qr.get());
-    const QString mainPayload = c->Get_Adv_QR_Final_Str_Value();
+    const QString mainPayload = c->advancedQr().Get_Adv_QR_Final_Str_Value();
     runner->script = [&](QDialog&) {
         EDIT_QR_var->Qr_Text->Text_Field->setPlainText(QStringLiteral("two"));
         EXPECT_EQ(EDIT_QR_var->Get_Adv_QR_Final_Str_Value(), QStringLiteral("two"));
-        EXPECT_EQ(c->Composing_Qr_Payload(), QStringLiteral("two"));
-        EXPECT_EQ(c->Get_Adv_QR_Final_Str_Value(), mainPayload);
+        EXPECT_EQ(c->advancedQr().Composing_Qr_Payload(), QStringLiteral("two"));
+        EXPECT_EQ(c->advancedQr().Get_Adv_QR_Final_Str_Value(), mainPayload);
         return 0;
     };
     pressEdit();
-    EXPECT_EQ(c->Get_Adv_QR_Final_Str_Value(), mainPayload);
+    EXPECT_EQ(c->advancedQr().Get_Adv_QR_Final_Str_Value(), mainPayload);
 }
 
 // The QR-only edition: a QR Code placed from Quick Mode, clicked, its content turned into a

@@ -126,13 +126,13 @@ void quickLogoScenario(SKTWindowController& c) {
     c.ADV_QR_USE_QR_LOGO_PATH = QStringLiteral("logo.png");
     c.advQr.ADV_QR_Use_logo_path->setPlainText(c.ADV_QR_USE_QR_LOGO_PATH);
     c.advQr.ADV_QR_Use_Logo_Image_View->setImage(logo.scaled(80, 80));
-    c.DRAW_ADV_QR_With_All_Init();
+    c.advancedQr().DRAW_ADV_QR_With_All_Init();
 }
 
 void quickEmptyScenario(SKTWindowController& c) {
     c.Set_Text_Change_Notification();
     c.Advance_QR_Mode_Select();
-    c.qrForms().text->Text_Field->clear();
+    c.advancedQr().qrForms().text->Text_Field->clear();
 }
 
 namespace {
@@ -147,12 +147,12 @@ void quickKind(SKTWindowController& c, const char* kind) {
 
 void quickTextScenario(SKTWindowController& c) {
     quickKind(c, "Text");
-    c.qrForms().text->Text_Field->setPlainText(QStringLiteral("Aisle 4, shelf B\nReturns desk"));
+    c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("Aisle 4, shelf B\nReturns desk"));
 }
 
 void quickWifiScenario(SKTWindowController& c) {
     quickKind(c, "WIFI");
-    QrWifiForm& wifi = *c.qrForms().wifi;
+    QrWifiForm& wifi = *c.advancedQr().qrForms().wifi;
     wifi.Wifi_Name->setText(QStringLiteral("Shop Guests"));
     wifi.wifi_Password->setText(QStringLiteral("welcome-2026"));
     wifi.encryption->setCurrentIndex(2);
@@ -161,7 +161,7 @@ void quickWifiScenario(SKTWindowController& c) {
 
 void quickContactScenario(SKTWindowController& c) {
     quickKind(c, "Contact");
-    QrContactForm& card = *c.qrForms().contact;
+    QrContactForm& card = *c.advancedQr().qrForms().contact;
     card.First_Name->setText(QStringLiteral("Ada"));
     card.Last_Name->setText(QStringLiteral("Moreau"));
     card.Mobile->setText(QStringLiteral("+33 6 12 34 56 78"));
@@ -173,7 +173,7 @@ void quickContactScenario(SKTWindowController& c) {
 
 void quickEventScenario(SKTWindowController& c) {
     quickKind(c, "Event");
-    QrEventForm& event = *c.qrForms().event;
+    QrEventForm& event = *c.advancedQr().qrForms().event;
     event.event_name->setText(QStringLiteral("Spring stock-take"));
     event.event_location->setText(QStringLiteral("Warehouse 2"));
     event.event_description->setText(QStringLiteral("Bring scanners"));

@@ -184,8 +184,8 @@ void buildTemplate(SKTWindowController& c, const ShippedTemplate& t) {
     t.form(form);
     const qrcontent::QrComposition content = qrcontent::Assign_QR_Value_Text_Acc_Type(
         QString::fromLatin1(t.kind), form, QString(), qrcontent::QrPayloadHost::AdvancedMode);
-    c.Selected_Qr_Category = QString::fromLatin1(t.kind);
-    c.showAdvancedQrPayload(content.payload);
+    c.advancedQr().Selected_Qr_Category = QString::fromLatin1(t.kind);
+    c.advancedQr().showAdvancedQrPayload(content.payload);
     c.advQr.ADV_QR_HeaderText->clear();
     c.advQr.ADV_QR_FooterText->clear();
     c.advQr.ADV_QR_HeightText_2D->setText(QStringLiteral("96"));

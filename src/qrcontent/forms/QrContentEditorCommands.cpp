@@ -1,13 +1,11 @@
 // The QR content editor on a QR barcode of the design: made with the window, opened by "Edit QR
 // Code" on the barcode last clicked, and its content written back and drawn again.
-#include "mainwindow/SKTWindowController.h"
+#include "qrcontent/forms/AdvancedQrMode.h"
 
-#include "barcodegen/Barcode_Gen.h"
-#include "canvas/MainWindowCanvasCommands.h"
-#include "mainwindow/WindowControls.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
+#include "qrcontent/forms/AdvancedQrHost.h"
 #include "qrcontent/forms/Edit_ADV_QR_Type.h"
 
 #include <QPushButton>
@@ -22,20 +20,20 @@ bool isQrBarcode(const SKTGraphic* graphic) {
 
 } // namespace
 
-void SKTWindowController::makeQrContentEditor() {
+void AdvancedQrMode::makeQrContentEditor(QPushButton* editButton) {
     // No child of the main window: its controls share names with the main window's own.
     qrEditor_ = std::make_shared<Edit_ADV_QR_Type>(*this);
-    if (design.Edit_Qr_Code_Val_BTN) {
-        design.Edit_Qr_Code_Val_BTN->setAccessibleName(design.Edit_Qr_Code_Val_BTN->text());
-        connect(design.Edit_Qr_Code_Val_BTN, &QPushButton::clicked, this, [this] { Edit_Adv_QR_Value_Clicked(); });
+    if (editButton) {
+        editButton->setAccessibleName(editButton->text());
+        connect(editButton, &QPushButton::clicked, this, [this] { Edit_Adv_QR_Value_Clicked(); });
     }
 }
 
-void SKTWindowController::Edit_Adv_QR_Value_Clicked() {
+void AdvancedQrMode::Edit_Adv_QR_Value_Clicked() {
     // 1.
     const QrEditorRunning running;
     try {
-        SKTGraphic* graphic = commands_ ? commands_->Get_Selected_Graphic() : nullptr;
+        SKTGraphic* graphic = host_.Get_Selected_Graphic();
         Edit_ADV_QR_Type* editor = Edit_ADV_QR_Type::defaultInstance();
         // Only a QR Code's content is edited here; a text or picture last clicked keeps its own.
         if (!isQrBarcode(graphic) || !editor)
@@ -55,7 +53,7 @@ void SKTWindowController::Edit_Adv_QR_Value_Clicked() {
         Type_draw_2d_flag = 0;
         const QString payload = editor->Get_Adv_QR_Final_Str_Value();
         Show_NSLog_Message(payload);
-        Set_Two_D_Value_in_Field(payload);
+        host_.Set_Two_D_Value_in_Field(payload);
         const QString kind = editor->kind();
         QString display = editor->SEL_QR_DISPLAY_VALUE.trimmed();
         Show_NSLog_Message(kind);
@@ -68,11 +66,11 @@ void SKTWindowController::Edit_Adv_QR_Value_Clicked() {
         graphic->two_d_font_val = payload;
         // The picture is made before the selected barcodes take the settings, so that each of
         // them gets the new symbol at its new size, not the picture of the content before.
-        Barcode_Gen_Var->Set_Barcode_Prop_To_Control(*graphic, true);
-        Barcode_output_image = Barcode_Gen_Var->Get_Image_From_Val(payload, graphic->header_val, graphic->footer_val);
+        host_.Set_Barcode_Prop_To_Control(*graphic, true);
+        Barcode_output_image = host_.Get_Image_From_Val(payload, graphic->header_val, graphic->footer_val);
         graphic->Set_Barcode_image(Barcode_output_image);
         graphic->Set_Barcode_image_control_bounds();
-        Update_Barcode_Graphics(*graphic);
+        host_.Update_Barcode_Graphics(*graphic);
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

@@ -1,10 +1,6 @@
 // The advanced QR mode's commands: placing the symbol into the design and resetting the mode.
-#include "mainwindow/SKTWindowController.h"
+#include "qrcontent/forms/AdvancedQrMode.h"
 
-#include "barcodepanel/BarcodePanelHandlers.h"
-#include "canvas/SKTGraphicView.h"
-#include "mainwindow/LengthFieldBinding.h"
-#include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "platform/ColorWell.h"
@@ -12,6 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/FontNames.h"
 #include "qrcontent/QrMemory.h"
+#include "qrcontent/forms/AdvancedQrControls.h"
+#include "qrcontent/forms/AdvancedQrHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,22 +20,21 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-void SKTWindowController::connectAdvancedQrCommands() {
-    connect(advQr.ADV_QR_Copy_Btn, &QPushButton::clicked, this, [this] { Copy_QR_Code_Clicked(); });
+void AdvancedQrMode::connectAdvancedQrCommands() {
+    connect(advQr.ADV_QR_Copy_Btn, &QPushButton::clicked, this, [this] { host_.Copy_QR_Code_Clicked(); });
     connect(advQr.ADV_QR_Use_In_Design_Btn, &QPushButton::clicked, this,
             [this] { Use_ADV_QR_in_Design_Mode_Btn_Clicked(); });
     connect(advQr.ADV_QR_Reset_All_Btn, &QPushButton::clicked, this, [this] { ADV_QR_Reset_All_Clicked(); });
 }
 
-void SKTWindowController::Use_ADV_QR_in_Design_Mode_Btn_Clicked() {
-    if (Check_Valid_ADV_QR_Code())
-        placeIntoDesign(QStringLiteral("PASS_QR"), true);
+void AdvancedQrMode::Use_ADV_QR_in_Design_Mode_Btn_Clicked() {
+    if (host_.Check_Valid_ADV_QR_Code())
+        host_.placeIntoDesign(QStringLiteral("PASS_QR"), true);
 }
 
-void SKTWindowController::ADV_QR_Reset_All_Clicked() {
+void AdvancedQrMode::ADV_QR_Reset_All_Clicked() {
     if (!Show_YES_NO_MessageBox(QStringLiteral("Do you want to reset all QR code settings to default?")))
         return;
-    SettingControls& s = *settings_;
     // The controls are set quietly; the mode draws once at the end.
     const QSignalBlocker quietCombos[] = {QSignalBlocker(advQr.ADV_QR_enc_mode_ComboBox),
                                           QSignalBlocker(advQr.ADV_QR_version_ComboBox),
@@ -45,9 +42,9 @@ void SKTWindowController::ADV_QR_Reset_All_Clicked() {
                                           QSignalBlocker(advQr.ADV_QR_align_hdr_combo),
                                           QSignalBlocker(advQr.ADV_QR_align_ftr_combo)};
     // 1. Fonts.
-    ADV_QR_header_font = ADV_QR_footer_font = tw::Font{Text_Ctrl_Font, 20.0};
-    advQr.ADV_QR_header_font_value->setText(Font_Field_Text(ADV_QR_header_font));
-    advQr.ADV_QR_footer_font_value->setText(Font_Field_Text(ADV_QR_footer_font));
+    look_.headerFont = look_.footerFont = tw::Font{Text_Ctrl_Font, 20.0};
+    advQr.ADV_QR_header_font_value->setText(Font_Field_Text(look_.headerFont));
+    advQr.ADV_QR_footer_font_value->setText(Font_Field_Text(look_.footerFont));
     // 2. Size and symbology; the version's minimum, then the size again.
     auto setSize = [this](int size) {
         const QSignalBlocker quiet(advQr.ADV_QR_HeightStepper_2D);
@@ -58,14 +55,14 @@ void SKTWindowController::ADV_QR_Reset_All_Clicked() {
     for (QComboBox* combo : {advQr.ADV_QR_enc_mode_ComboBox, advQr.ADV_QR_version_ComboBox, advQr.ADV_QR_ec_lvl_ComboBox})
         combo->setCurrentIndex(0);
     ADV_QR_Version_Val = advQr.ADV_QR_version_ComboBox->currentIndex();
-    barcodePanel().Check_And_Set_QR_size_Acc_Version(ADV_QR_Version_Val.load());
+    host_.Check_And_Set_QR_size_Acc_Version(ADV_QR_Version_Val.load());
     setSize(120);
     // 3. Logo box, alignments, margins.
     SetObjEnabled(advQr.ADV_QR_Use_logo_box, false);
     advQr.ADV_QR_align_hdr_combo->setCurrentIndex(1);
     advQr.ADV_QR_align_ftr_combo->setCurrentIndex(1);
     for (const char* margin : {"ADV_QR_hdr_mar_Text", "ADV_QR_ftr_mar_Text", "ADV_QR_TB_mar_Text", "ADV_QR_LR_mar_Text"})
-        s.advQrBinding->setValue(QLatin1String(margin), 0.1);
+        host_.Set_Setting_Length(QLatin1String(margin), 0.1);
     // 4. Texts and their switches.
     advQr.ADV_QR_HeaderText->setText(QStringLiteral("My QR Code"));
     advQr.ADV_QR_FooterText->setText(QStringLiteral("SCAN ME"));
@@ -83,9 +80,9 @@ void SKTWindowController::ADV_QR_Reset_All_Clicked() {
     advQr.ADV_QR_Use_Logo_chk->setChecked(false);
     advQr.ADV_QR_Use_logo_path->clear();
     advQr.ADV_QR_Use_Logo_Image_View->setImage(QImage());
-    ADV_QR_USE_QR_LOGO = false;
-    ADV_QR_USE_QR_LOGO_PATH.clear();
-    ADV_QR_USE_QR_LOGO_IMG = tw::Picture();
+    look_.useLogo = false;
+    look_.logoPath.clear();
+    look_.logo = tw::Picture();
     // 7 to 9. Every form emptied and the memory back to its start, then the text kind shown,
     // composed and drawn once.
     Reset_All_ADV_QR_Fields();

@@ -1,6 +1,6 @@
 // The advanced QR mode's content: the kind buttons, the form of the chosen kind, its memory, the
 // payload composed from the forms and the redraw that follows every edit.
-#include "mainwindow/SKTWindowController.h"
+#include "qrcontent/forms/AdvancedQrMode.h"
 
 #include "model/Globals.h"
 #include "platform/Clock.h"
@@ -8,23 +8,38 @@
 #include "qrcontent/QrComposer.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrMemory.h"
+#include "qrcontent/forms/AdvancedQrControls.h"
+#include "qrcontent/forms/AdvancedQrHost.h"
 #include "qrcontent/forms/Edit_ADV_QR_Type.h"
 #include "qrcontent/forms/QrFormPanels.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QThread>
 #include <QToolButton>
 
-void SKTWindowController::connectQrKindButtons() {
+AdvancedQrMode::AdvancedQrMode(AdvancedQrHost& host, AdvancedQrControls& controls, AdvancedQrLook look)
+    : advancedQrForm(qrcontent::Qr_Memory_Start()), host_(host), advQr(controls), look_(look) {}
+
+AdvancedQrMode::~AdvancedQrMode() = default;
+
+void AdvancedQrMode::makeContentForms(const QDateTime& now) {
+    qrForms_ = std::make_unique<QrFormPanels>(QrFormPanels::plainSet(*this, advQr.QR_Forms_shelf, now));
+    advQr.QR_Input_sclview->setWidget(qrForms_->prepareFor(Selected_Qr_Category));
+    connectQrKindButtons();
+}
+
+void AdvancedQrMode::connectQrKindButtons() {
     for (QToolButton* button : advQr.QR_Kind_Buttons) {
         button->setChecked(button->text() == Selected_Qr_Category);
         connect(button, &QToolButton::clicked, this, [this, button] { QR_Text_Clicked(button->text()); });
     }
 }
 
-void SKTWindowController::QR_Text_Clicked(const QString& kind) {
+void AdvancedQrMode::QR_Text_Clicked(const QString& kind) {
     Selected_Qr_Category = kind;
     advQr.Sel_Qr_Type_Label->setText(QStringLiteral("Generate QR Code for %1").arg(kind));
     for (QToolButton* button : advQr.QR_Kind_Buttons)
@@ -33,7 +48,7 @@ void SKTWindowController::QR_Text_Clicked(const QString& kind) {
     Show_Hide_QR_Type_Panel();
 }
 
-void SKTWindowController::Show_Hide_QR_Type_Panel() {
+void AdvancedQrMode::Show_Hide_QR_Type_Panel() {
     ADV_QR_Var_loading = 1;
     Load_Last_AQR_Values();
     // A name outside the kinds leaves the form shown as it is. The form let go goes back to the
@@ -50,19 +65,19 @@ void SKTWindowController::Show_Hide_QR_Type_Panel() {
     ADV_QR_Var_loading = 0;
 }
 
-void SKTWindowController::Load_Last_AQR_Values() {
+void AdvancedQrMode::Load_Last_AQR_Values() {
     qrcontent::QrFormValues values = qrForms_->values();
     qrcontent::Load_Last_AQR_Values(Selected_Qr_Category, advancedQrForm, values);
     qrForms_->fill(values);
 }
 
-void SKTWindowController::Save_Last_AQR_Values() {
+void AdvancedQrMode::Save_Last_AQR_Values() {
     if (ADV_QR_Var_loading.load())
         return;
     qrcontent::Save_Last_AQR_Values(Selected_Qr_Category, qrForms_->values(), advancedQrForm);
 }
 
-void SKTWindowController::Assign_QR_Value_Text_Acc_Type() {
+void AdvancedQrMode::Assign_QR_Value_Text_Acc_Type() {
     SEL_QR_DISPLAY_VALUE.clear();
     const qrcontent::QrComposition made =
         qrcontent::Assign_QR_Value_Text_Acc_Type(Selected_Qr_Category, qrForms_->values(), Get_Adv_QR_Final_Str_Value(),
@@ -71,22 +86,23 @@ void SKTWindowController::Assign_QR_Value_Text_Acc_Type() {
     Set_Adv_Qr_Final_value(made.payload);
 }
 
-void SKTWindowController::Set_Adv_Qr_Final_value(const QString& payload) {
+void AdvancedQrMode::Set_Adv_Qr_Final_value(const QString& payload) {
     showAdvancedQrPayload(qrcontent::Set_Adv_Qr_Final_value(payload, qrcontent::QrPayloadHost::AdvancedMode));
     Save_Last_AQR_Values();
     DRAW_ADV_QR_With_All_Init();
 }
 
-void SKTWindowController::DRAW_ADV_QR_With_All_Init() {
+void AdvancedQrMode::DRAW_ADV_QR_With_All_Init() {
     if (Barcode_Setting_Or_Designing_Mode.load() != 2 || form_is_loading)
         return;
     if (QThread::currentThread() == thread())
-        Generate_Adv_QR_Thread_Function();
+        host_.Generate_Adv_QR_Thread_Function();
     else
-        QMetaObject::invokeMethod(this, [this] { Generate_Adv_QR_Thread_Function(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { host_.Generate_Adv_QR_Thread_Function(); },
+                                  Qt::BlockingQueuedConnection);
 }
 
-void SKTWindowController::Set_Qr_Type_Value_Main_Or_Barcode_Wnd() {
+void AdvancedQrMode::Set_Qr_Type_Value_Main_Or_Barcode_Wnd() {
     // The content editor, while it runs, composes from its own forms.
     if (QR_Val_Edit.load()) {
         if (EDIT_QR_var)
@@ -96,13 +112,21 @@ void SKTWindowController::Set_Qr_Type_Value_Main_Or_Barcode_Wnd() {
     Assign_QR_Value_Text_Acc_Type();
 }
 
-QString SKTWindowController::Composing_Qr_Payload() const {
+QString AdvancedQrMode::Composing_Qr_Payload() const {
     if (QR_Val_Edit.load() && EDIT_QR_var)
         return EDIT_QR_var->Get_Adv_QR_Final_Str_Value();
     return Get_Adv_QR_Final_Str_Value();
 }
 
-void SKTWindowController::Reset_All_ADV_QR_Fields() {
+void AdvancedQrMode::showAdvancedQrPayload(const QString& payload) {
+    advancedQrPayload_.show(*advQr.adv_qr_final_value, payload);
+}
+
+QString AdvancedQrMode::Get_Adv_QR_Final_Str_Value() const {
+    return advancedQrPayload_.of(*advQr.adv_qr_final_value);
+}
+
+void AdvancedQrMode::Reset_All_ADV_QR_Fields() {
     advQr.ADV_QR_back_bg_clr->setEnabled(true);
     qrForms_->Reset_All_Fields(tw::currentClock().currentMoment());
 }

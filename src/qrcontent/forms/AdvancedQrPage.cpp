@@ -1,8 +1,9 @@
 // The advanced QR page: the content form host, the QR settings and the preview.
-#include "mainwindow/WidgetMaker.h"
-#include "mainwindow/WindowPages.h"
+#include "qrcontent/forms/AdvancedQrControls.h"
+
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/WidgetMaker.h"
 #include "qrcontent/QrKindPictures.h"
 #include "qrcontent/QrKinds.h"
 
