@@ -233,7 +233,7 @@ void SKTWindowController::runConstruction() {
     step(20);
     List_Barcode_Grid_Value_.clear(); // 21
     valueList_->setRows({});
-    Fill_List_Data_RHS.clear();
+    binding().Fill_List_Data_RHS.clear();
     SetObjEnabled(barcode.batch_chk_Gp_Bx, false);
     SetObjEnabled(barcode.data_Sheet_Gp_Bx, false);
     step(21);

@@ -46,6 +46,7 @@ SKTWindowController::SKTWindowController(Edition edition)
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
     valueList_ = std::make_unique<ValueListModel>();
+    binding_ = std::make_unique<DesignBinding>(*this, Graphics_array_Batch);
     advancedQrForm = qrcontent::Qr_Memory_Start();
     // 3. The system's general font at its standard size names the default text font.
     Text_Ctrl_Font = DEFAULT_FONT().name;

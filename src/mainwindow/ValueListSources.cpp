@@ -169,7 +169,7 @@ void SKTWindowController::Fill_Combo_List_Reading_Data_List_File(int, const QStr
     Run_Logged("Fill_Combo_List_Reading_Data_List_File", [this] {
         for (QComboBox* list : {settings_->val_combo_list, settings_->hdr_combo_list, settings_->ftr_combo_list})
             if (list->count() <= 1)
-                Fill_Data_Set_File_Name_In_Combo(list);
+                binding().Fill_Data_Set_File_Name_In_Combo(list);
     });
 }
 
