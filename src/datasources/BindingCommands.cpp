@@ -173,8 +173,8 @@ void DesignBinding::Open_All_Used_Data_Box() {
 
 void DesignBinding::Data_Source_Help_Button() {
     host_.openHelp(QStringLiteral("Batch Processing Settings Help :"),
-                   QStringLiteral("Select Data Source as 'Manual' to enter value manually.\nSelect 'Series' to fetch the "
-                                  "value from the list of existing Batch Processing Series."));
+                   QStringLiteral("Select Data Source as 'Manual' to enter value manually.\nSelect 'Series' to "
+                                  "fetch the value from the list of existing Batch Processing Series."));
 }
 
 // --- The design's spreadsheet ---------------------------------------------------------------

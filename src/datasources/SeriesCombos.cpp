@@ -29,7 +29,8 @@ void DesignBinding::Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QStri
     // Filling is not a choice of the user's: the routing hears nothing of it.
     const QSignalBlocker quiet(combo);
     logged([&] {
-        const bool valueCombo = combo == c_.val_combo_value || combo == c_.hdr_combo_value || combo == c_.ftr_combo_value;
+        const bool valueCombo =
+            combo == c_.val_combo_value || combo == c_.hdr_combo_value || combo == c_.ftr_combo_value;
         if (!Series_File_Exists(Data_Folder_Path, name)) {
             // A series that is gone empties the barcode mode's value lists; others keep theirs.
             if (valueCombo) {

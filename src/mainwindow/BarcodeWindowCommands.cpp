@@ -34,11 +34,15 @@ class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
     }
     QStringList Get_datasheet_File_Name_Array() override { return ::Get_datasheet_File_Name_Array(Data_Folder_Path); }
     bool Excel_Binding_Use() override { return Data_From_Excel_Window().Excel_Binding_Use; }
-    void Add_Excel_Col_Name_In_Combo(QComboBox* combo) override { controller_.binding().Add_Excel_Col_Name_In_Combo(combo); }
+    void Add_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        controller_.binding().Add_Excel_Col_Name_In_Combo(combo);
+    }
     void Remove_Excel_Col_Name_In_Combo(QComboBox* combo) override {
         controller_.binding().Remove_Excel_Col_Name_In_Combo(combo);
     }
-    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo) override { controller_.binding().Fill_Excel_Col_Name_In_Combo(combo); }
+    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        controller_.binding().Fill_Excel_Col_Name_In_Combo(combo);
+    }
     QString Get_First_Value_Of_Dataset(const QString& name) override {
         return ::Get_First_Value_Of_Dataset(Data_Folder_Path, name);
     }

@@ -341,7 +341,8 @@ void SKTWindowController::Batch_Series_Changed(QComboBox* series) {
     if (!graphicView_ || graphicView_->selectedGraphics().empty())
         return;
     call_rhs_prop_on_fill_list = false;
-    binding().Change_Data_Source_To_selected_Control(type->currentIndex(), series->currentText(), series->currentIndex());
+    binding().Change_Data_Source_To_selected_Control(type->currentIndex(), series->currentText(),
+                                                     series->currentIndex());
     Check_Series_Or_Excel_Use_or_not();
     call_rhs_prop_on_fill_list = true;
 }

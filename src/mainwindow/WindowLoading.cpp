@@ -51,11 +51,12 @@ void SKTWindowController::loadWindow() {
     for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
         tw::nameControlsByTheirCaptions(page);
     const SettingControls& s = settings();
+    auto* viewSeries = routing::control<QPushButton>(window_.get(), "view_series_btn");
     binding_->connectDataSourceSection({.window = window_.get(),
                                         .box = label.Data_source_box_DES,
                                         .Data_source_type = s.Data_source_type,
                                         .Batch_Series = s.Batch_Series,
-                                        .view_series_btn = routing::control<QPushButton>(window_.get(), "view_series_btn"),
+                                        .view_series_btn = viewSeries,
                                         .excel_path_field = s.excel_path_field,
                                         .Text_value_Edit = label.Text_value_Edit,
                                         .Manual_image_path = label.Manual_image_path,
