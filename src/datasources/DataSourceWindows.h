@@ -2,8 +2,8 @@
 // What the main window asks of the data sources' windows: the spreadsheet import window, the
 // import wizard, the series wizard and generator, backup and restore, the spreadsheet table window
 // and the data viewers. Each opens the real window; tests install a recording double. The series
-// store, the spreadsheet table and the record binding are not behind this seam: the controller
-// calls them directly.
+// store, the spreadsheet table and the record binding are not behind this seam: the main window
+// and its design binding call them directly.
 #include "datasources/UsedData.h"
 
 #include <QString>

@@ -231,7 +231,7 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
                 {&record.headerSeries, s.hdr_combo_list, s.hdr_combo_value, c.hdr_list_name_txt},
                 {&record.footerSeries, s.ftr_combo_list, s.ftr_combo_value, c.ftr_list_name_txt}};
             for (const auto& [choice, list, values, inUse] : parts) {
-                Fille_Data_Set_Values_In_Combo(values, choice->name);
+                binding().Fille_Data_Set_Values_In_Combo(values, choice->name);
                 inUse->setText(choice->name);
                 const QSignalBlocker quiet(list), quietValues(values);
                 if (!choice->name.isEmpty())

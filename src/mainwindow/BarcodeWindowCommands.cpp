@@ -34,19 +34,23 @@ class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
     }
     QStringList Get_datasheet_File_Name_Array() override { return ::Get_datasheet_File_Name_Array(Data_Folder_Path); }
     bool Excel_Binding_Use() override { return Data_From_Excel_Window().Excel_Binding_Use; }
-    void Add_Excel_Col_Name_In_Combo(QComboBox* combo) override { controller_.Add_Excel_Col_Name_In_Combo(combo); }
-    void Remove_Excel_Col_Name_In_Combo(QComboBox* combo) override {
-        controller_.Remove_Excel_Col_Name_In_Combo(combo);
+    void Add_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        controller_.binding().Add_Excel_Col_Name_In_Combo(combo);
     }
-    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo) override { controller_.Fill_Excel_Col_Name_In_Combo(combo); }
+    void Remove_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        controller_.binding().Remove_Excel_Col_Name_In_Combo(combo);
+    }
+    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo) override {
+        controller_.binding().Fill_Excel_Col_Name_In_Combo(combo);
+    }
     QString Get_First_Value_Of_Dataset(const QString& name) override {
         return ::Get_First_Value_Of_Dataset(Data_Folder_Path, name);
     }
     QString Get_First_Value_Of_Excel_Binding(int column) override {
-        return controller_.Get_First_Value_Of_Excel_Binding(column);
+        return controller_.binding().Get_First_Value_Of_Excel_Binding(column);
     }
-    void Open_Series_Value_Box(const QString& name) override { controller_.Open_Series_Value_Box(name); }
-    void Open_Excel_Data_Box() override { controller_.Open_Excel_Data_Box(); }
+    void Open_Series_Value_Box(const QString& name) override { controller_.binding().Open_Series_Value_Box(name); }
+    void Open_Excel_Data_Box() override { controller_.binding().Open_Excel_Data_Box(); }
     int Open_Image_Library_Window(const QString& mode) override { return controller_.Open_Image_Library_Window(mode); }
     QString lib_window_sel_file() override { return controller_.lib_window_sel_file(); }
     void Refresh_Canvas() override { controller_.Refresh_Canvas(); }
@@ -102,7 +106,7 @@ void SKTWindowController::Open_Barcode_Window() {
             return;
         Update_Barcode_Graphics(*edited);
         Check_Series_Or_Excel_Use_or_not();
-        Mark_Fill_List_New_Selection_Design(0);
+        binding().Mark_Fill_List_New_Selection_Design(0);
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

@@ -302,7 +302,7 @@ void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
             series->clear();
             series->setEditText(QString());
         }
-        Change_Data_Source_To_selected_Control(source, QString(), -1);
+        binding().Change_Data_Source_To_selected_Control(source, QString(), -1);
     } else {
         data_source_change_main = true;
         series->clear();
@@ -326,11 +326,11 @@ void SKTWindowController::Data_Source_Type_Changed(QComboBox* type) {
             }
         } else {
             series->setEditText(QString());
-            Fill_Excel_Col_Name_In_Combo(series);
+            binding().Fill_Excel_Col_Name_In_Combo(series);
             series->setCurrentIndex(0);
         }
         data_source_change_main = false;
-        Change_Data_Source_To_selected_Control(source, QString(), -1);
+        binding().Change_Data_Source_To_selected_Control(source, QString(), -1);
     }
     Check_Series_Or_Excel_Use_or_not();
 }
@@ -345,7 +345,8 @@ void SKTWindowController::Batch_Series_Changed(QComboBox* series) {
     if (!graphicView_ || graphicView_->selectedGraphics().empty())
         return;
     call_rhs_prop_on_fill_list = false;
-    Change_Data_Source_To_selected_Control(type->currentIndex(), series->currentText(), series->currentIndex());
+    binding().Change_Data_Source_To_selected_Control(type->currentIndex(), series->currentText(),
+                                                     series->currentIndex());
     Check_Series_Or_Excel_Use_or_not();
     call_rhs_prop_on_fill_list = true;
 }
@@ -377,7 +378,7 @@ void SKTWindowController::Value_List_Series_Changed(QComboBox* list, const char*
     rows->setEnabled(true);
     {
         const QSignalBlocker quiet(rows);
-        Fille_Data_Set_Values_In_Combo(rows, picked);
+        binding().Fille_Data_Set_Values_In_Combo(rows, picked);
         valueListPanel().Balance_Datasheet_Combo_Max_Count();
         selectKeptRow(rows, Last_Selected_Index);
     }

@@ -230,7 +230,7 @@ void SKTWindowController::runConstruction() {
     step(20);
     valueListPanel_->setList_Barcode_Grid_Value({}); // 21
     valueListPanel_->setListData_barcode({});
-    Fill_List_Data_RHS.clear();
+    binding().Fill_List_Data_RHS.clear();
     SetObjEnabled(barcode.batch_chk_Gp_Bx, false);
     SetObjEnabled(barcode.data_Sheet_Gp_Bx, false);
     step(21);

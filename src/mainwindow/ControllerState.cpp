@@ -43,6 +43,7 @@ SKTWindowController::SKTWindowController(Edition edition)
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
     valueListPanel_ = std::make_unique<ValueListPanel>(*this);
+    binding_ = std::make_unique<DesignBinding>(*this, Graphics_array_Batch);
     advancedQr_ = std::make_unique<AdvancedQrMode>(
         *this, advQr,
         AdvancedQrLook{ADV_QR_header_font, ADV_QR_footer_font, ADV_QR_USE_QR_LOGO, ADV_QR_USE_QR_LOGO_PATH,

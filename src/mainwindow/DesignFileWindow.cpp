@@ -242,9 +242,9 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         if (readSpreadsheet) {
             applySpreadsheetBinding(loaded.spreadsheet);
             if (loaded.spreadsheet.used)
-                Add_Excel_Col_Name_In_Combo(settings_->Data_source_type);
+                binding().Add_Excel_Col_Name_In_Combo(settings_->Data_source_type);
             else
-                Remove_Excel_Col_Name_In_Combo(settings_->Data_source_type);
+                binding().Remove_Excel_Col_Name_In_Combo(settings_->Data_source_type);
             if (auto* view = window()->findChild<QWidget*>(QStringLiteral("view_excel_btn")))
                 view->setEnabled(loaded.spreadsheet.used);
             settings_->excel_path_field->setText(loaded.spreadsheet.sourcePath);

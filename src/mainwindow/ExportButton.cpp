@@ -48,7 +48,7 @@ void exportLabel(SKTWindowController& w) {
         Use_Data_Sheet_Values = false;
         Use_Excel_Binding_Values = false;
     }
-    w.Get_total_Card_count();
+    w.binding().Get_total_Card_count();
     ExportOptions options = sheet.chosen;
     file_path_ext.set(options.file_path_ext);
 
@@ -86,7 +86,7 @@ void exportLabel(SKTWindowController& w) {
     job.Use_Excel_Binding_Values = Use_Excel_Binding_Values.load();
     job.export_card_side = w.export_card_side;
     job.design = w.Graphics_Backup;
-    job.records = w.Make_Record_Job();
+    job.records = w.binding().Make_Record_Job();
     job.namingValues = namingValues(options.naming);
     // The batch draws from its own copy of the design; the canvas's objects are put back from
     // the backup once it is over, on this thread, so nothing is drawn while they are replaced.

@@ -34,7 +34,7 @@ ExportWindow& SKTWindowController::exportSheet() {
     if (!exportWindow_) {
         exportWindow_ = new ExportWindow(window());
         exportWindow_->recount = [this] {
-            Get_total_Card_count();
+            binding().Get_total_Card_count();
             return int(Total_Batch_Excel_Card.load());
         };
         // Typing in the range fields goes through the window's text routing.
@@ -64,7 +64,7 @@ void SKTWindowController::Prepare_Export_Sheet() {
     ExportWindow& sheet = exportSheet();
     const bool series = Use_Data_Sheet_Values.load();
     const bool excel = Use_Excel_Binding_Values.load();
-    Get_total_Card_count();
+    binding().Get_total_Card_count();
     sheet.Reset_Export_Controls(series, excel);
     sheet.Set_Tot_Value(Total_Label, kUnboundedTotal, QStringLiteral("A"));
     Total_Label = Total_Batch_Excel_Card;

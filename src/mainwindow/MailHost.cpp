@@ -23,7 +23,7 @@ class MainWindowMailHost final : public MailMergeHost {
 
     QWidget* hostWindow() override { return w_.window(); }
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
-    void Get_total_Card_count() override { w_.Get_total_Card_count(); }
+    void Get_total_Card_count() override { w_.binding().Get_total_Card_count(); }
     int Total_Barcode_Label_wd_Batch() override { return Barcode_Label_Count(w_); }
 
     tw::Picture currentLabelPicture() override { return Current_Label_Picture(w_); }
@@ -36,7 +36,7 @@ class MainWindowMailHost final : public MailMergeHost {
             return [w](int index) {
                 std::optional<tw::Picture> picture;
                 tw::runOnGuiThreadAndWait(
-                    [&] { picture = w->Set_data_table_value_to_card(index, QStringLiteral("F"), 0); });
+                    [&] { picture = w->binding().Set_data_table_value_to_card(index, QStringLiteral("F"), 0); });
                 return picture.value_or(tw::Picture());
             };
         }

@@ -206,10 +206,11 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         tools.Hide_Fill_List_Box(true, design.Fill_List_box, design.Fill_List_RHS, design.verticalSplitView,
                                  design.drawing_canvas_box, window_.get(), [this] { screenResize(); });
         // 2.
-        Fill_List_Data_RHS.clear();
+        DesignBinding& records = binding();
+        records.Fill_List_Data_RHS.clear();
         if (!ONLY_QR_MODE)
-            Create_Fill_List(QStringLiteral("Label 1"));
-        Reload_Fill_List();
+            records.Create_Fill_List(QStringLiteral("Label 1"));
+        records.Reload_Fill_List();
         // 3.
         Check_Series_Or_Excel_Use_or_not();
         Set_Des_Mode_Save_Flag_False();
@@ -277,7 +278,7 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         Data_From_Excel_Window().Excel_Binding_Use = false;
         Data_From_Excel_Window().Excel_Source_Path.clear();
         s.excel_path_field->clear();
-        Remove_Excel_Col_Name_In_Combo(s.Data_source_type);
+        binding().Remove_Excel_Col_Name_In_Combo(s.Data_source_type);
         if (auto* view = window()->findChild<QWidget*>(QStringLiteral("view_excel_btn")))
             view->setEnabled(false);
         // 17.

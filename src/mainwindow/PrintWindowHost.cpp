@@ -95,7 +95,7 @@ class MainWindowPrintHost final : public PrintHost {
 
     QWidget* hostWindow() override { return w_.window(); }
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
-    void Get_total_Card_count() override { w_.Get_total_Card_count(); }
+    void Get_total_Card_count() override { w_.binding().Get_total_Card_count(); }
     int Total_Barcode_Label_wd_Batch() override { return Barcode_Label_Count(w_); }
     int Total_Label_Wd_PQ() override {
         return Get_Total_Count_With_PQ(Barcode_Label_Count(w_), seriesSource(), w_.valueListPanel().ListData_barcode());
@@ -125,7 +125,7 @@ class MainWindowPrintHost final : public PrintHost {
             std::vector<std::unique_ptr<RecordLabelMaker>> idle;
         };
         auto makers = std::make_shared<Makers>();
-        makers->job = w_.Make_Record_Job();
+        makers->job = w_.binding().Make_Record_Job();
         return [makers](int index) {
             std::unique_ptr<RecordLabelMaker> maker;
             {
@@ -164,7 +164,7 @@ class MainWindowPrintHost final : public PrintHost {
         };
     }
     std::function<QString(int)> namingValues(const ExportNaming& naming) override {
-        auto job = w_.Make_Record_Job();
+        auto job = w_.binding().Make_Record_Job();
         if (naming.file_name_exported == QLatin1String("<ECOL>")) {
             const QString key = QStringLiteral("Column%1").arg(naming.file_exl_col_exported);
             return [job, key](int row) {

@@ -7,6 +7,8 @@
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
+#include "datasources/DesignBinding.h"
+#include "datasources/DesignBindingHost.h"
 #include "datasources/RecordBinding.h"
 #include "export/ValueListPanel.h"
 #include "mainwindow/Edition.h"
@@ -88,6 +90,7 @@ class SKTWindowController : public QObject,
                             public BarcodePanelHost,
                             public ValueListHost,
                             public AdvancedQrHost,
+                            public DesignBindingHost,
                             private tw::KeyValueObserver {
   public:
     // `init`: sets the starting state for the edition; the window is not built yet.
@@ -117,7 +120,7 @@ class SKTWindowController : public QObject,
 
     // Construction (construction files).
     void awakeFromNib();
-    void screenResize();
+    void screenResize() override;
     void windowWillClose(QMainWindow* window);
     void newDocumentWindow();
     // The start wizard (start window file): the reset, the wizard's run, its result applied.
@@ -182,8 +185,6 @@ class SKTWindowController : public QObject,
     void Apply_Size_Clicked() override;
     // A size in millimetres into the label size fields, expressed in the designer unit.
     void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) override;
-    void Add_Excel_Col_Name_In_Combo(QComboBox* combo);
-    void Remove_Excel_Col_Name_In_Combo(QComboBox* combo);
     // The setting panels' values the barcode preview reads (sizes, margins, switches, colours).
     void Capture_Setting_Controls(BarcodeGenSettings& settings) const;
     // The unrounded value of a barcode-setting or advanced QR length field, by its text field's name.
@@ -260,24 +261,11 @@ class SKTWindowController : public QObject,
     void Data_Source_Type_Changed(QComboBox* type);
     void Batch_Series_Changed(QComboBox* series);
     void Value_List_Series_Changed(QComboBox* list, const char* rowsName, const char* inUseName, int part);
-    // The side panel's data-source section and the record list (binding command file).
-    // `sourceType` 0 manual, 1 series, 2 spreadsheet column; `index` the series' or column's item,
-    // -1 for none (only the binding fields change then).
-    void Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int index);
-    void View_batch_Series_Button();
-    void Open_Series_Value_Box(const QString& name);
-    void Open_Excel_Data_Box();
-    void Open_All_Used_Data_Box();
-    void Data_Source_Help_Button();
-    void Browse_excel_Btn_Clicked();
-    void View_Excel_Btn_Clicked();
-    void doubleClick_Fil_List_RHS();
-    // The record list's row selected, scrolled to and focused; nothing without rows.
-    void Mark_Fill_List_New_Selection_Design(int row);
-    // The record list's selection: the chosen record on the label.
-    void Fill_List_Selection_Did_Change();
-    // Makes the section's browse, view and help buttons and wires the section and the list.
-    void connectDataSourceSection();
+    // The design mode's data binding: the side panel's data-source section, the record list,
+    // the recompute and record N, the series and column choosers (made with the controller).
+    DesignBinding& binding() const { return *binding_; }
+    // DesignBindingHost: the object panels' update of the kind's panel.
+    void Update_Object_Panel_Graphics(GraphicKind kind) override;
     // The text view's value into the selected manual, unlocked texts.
     void Take_Text_Value();
     // The label stock's records, item i of Product_num_ComboBox standing for record i.
@@ -292,7 +280,7 @@ class SKTWindowController : public QObject,
     SKTZoomingScrollView* _zoomingScrollView() const { return zoomingScrollView_; }
     GraphicsSelectionController* _graphicsController() const { return graphicsController_.get(); }
     SKTGrid* grid() const override { return grid_.get(); }
-    SnapshotUndo* snapshotUndo() const { return undo_.get(); }
+    SnapshotUndo* snapshotUndo() const override { return undo_.get(); }
     // Steps 27 and the unbinding setDocument does first.
     void bindCanvas();
     void unbindCanvas();
@@ -332,8 +320,6 @@ class SKTWindowController : public QObject,
     MainWindowCanvasCommands* canvasCommands() const override { return commands_.get(); }
     // The label's one side is chosen: remembered label tab, batch objects, label panels.
     void Select_front_side();
-    // Empties the rows of the design's spreadsheet table.
-    void Clear_Delete_Excel_table_rows();
     // The background radios of the barcode setting mode keep the hidden `transparent_bkgnd` box
     // (which the drawing reads) in step, then redraw; the advanced QR box redraws its code.
     void connectBackgroundChoices();
@@ -445,43 +431,6 @@ class SKTWindowController : public QObject,
     void Export_ADV_QR_Image();
     // Writes the barcode or advanced QR preview's picture at `path` (Keep/Replace already asked).
     void Export_Single_File_Barcode(const QString& path);
-    // Record binding (record binding file): the recompute of the sources in use and the record
-    // count, and record N put on the front objects.
-    void Get_total_Card_count();
-    void Check_Data_Sheet_Value_Use_or_Not();
-    void Check_Excel_Binding_Value_Use_or_Not();
-    bool Check_Front_Side_Dataset_Is_Used() const;
-    bool Check_Front_Side_Excel_Binding_Is_Used() const;
-    void Create_Dataset_binding_table();
-    void Add_dataset_col_in_binding_table(const QString& name, int index);
-    void Calculate_data_table_rows();
-    QString Get_sel_row_col_value_of_dataset(int row, int index) const;
-    const SeriesValueTable& data_table_content() const { return data_table_content_; }
-    void setData_table_content(const SeriesValueTable& table) { data_table_content_ = table; }
-    // Record `row` on the objects of Graphics_array_Batch (GUI thread).
-    void Assign_Batch_Values_To_Control(int row);
-    // Record `row` (-1: 0) on the front objects, and its label picture; the design keeps the
-    // record's content. On the GUI thread; a call from elsewhere is handed over there.
-    std::optional<tw::Picture> Set_data_table_value_to_card(int row, const QString& side, int printFlag);
-    void Generate_Batch_Image_For_Differ_Value(const std::vector<std::shared_ptr<SKTGraphic>>& graphics);
-    std::optional<tw::Picture> batch_value_image;
-    // The batch workers' view of the design as it stands now (GUI thread).
-    std::shared_ptr<const RecordJob> Make_Record_Job();
-    // The record list (record binding file).
-    void Fill_List_Function();
-    void Create_Fill_List(const QString& title);
-    // The list's rows shown again from Fill_List_Data_RHS.
-    void Reload_Fill_List();
-    void Fill_List_Thread_Call();
-    // The design's spreadsheet table as the controller reads it (spreadsheet table file).
-    int Calculate_Excel_table_rows();
-    QString Get_sel_row_col_value_of_Excel(int row, int column) const;
-    QString Get_First_Value_Of_Excel_Binding(int column) const;
-    void Fill_Excel_Col_Name_In_Combo(QComboBox* combo);
-    // The series choosers (series combo file).
-    void Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QString& name);
-    void Fill_Data_Set_File_Name_In_Combo(QComboBox* combo);
-    void Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, const QString& newName);
     // Mode 0's record count taken; with none "List is empty." and the value list focused.
     bool Barcode_List_Has_Records();
     // The full-resolution pictures the two previews show.
@@ -523,7 +472,7 @@ class SKTWindowController : public QObject,
     bool Browse_User_Image_Manually() override;
     // The picture commands' guard: yes, after the message with the verb, for two or more
     // selected pictures.
-    bool Check_Multiple_Image_Selection(const QString& verb) const;
+    bool Check_Multiple_Image_Selection(const QString& verb) const override;
     // The picture panel's filters on a picture object, and their reset values in the panel.
     tw::Picture Get_Image_With_Update_Settings(SKTGraphic& picture) override;
     void Reset_Image_Editing_Controls() override;
@@ -570,7 +519,6 @@ class SKTWindowController : public QObject,
     void Import_Wizard_Button();
     void Create_Series_Button();
     void Cropping_Tool_Clicked();
-    void Refresh_All_Series_Combobox();
     void Help_Button();
     void About_Button();
     void Card_Prop_Clicked() override;
@@ -621,7 +569,7 @@ class SKTWindowController : public QObject,
     void setTwoDValue(const QString& value) override { Set_Two_D_Value_in_Field(value); }
     void setLinearValue(const QString& value) override { Set_Linear_Value_in_Field(value); }
     void showFieldNormally(QLineEdit* field) override { Set_Normal_Text_Field_Color_For_Theme(field); }
-    void fillSeriesNames(QComboBox* combo) override { Fill_Data_Set_File_Name_In_Combo(combo); }
+    void fillSeriesNames(QComboBox* combo) override { binding().Fill_Data_Set_File_Name_In_Combo(combo); }
     void recordCountTaken(int count) override {
         Total_Label = count;
         Total_Barcode_Label_wd_Batch = count;
@@ -669,7 +617,6 @@ class SKTWindowController : public QObject,
     bool main_photo_ds_batch = false;
     tw::Picture Main_Photo_image;
     QStringList Allowd_Image_fileTypes;
-    QVariantList Fill_List_Data_RHS;
     QVariantList Graphics_array_Batch_Front_Bkup;
     QList<QAction*> toolbar_all;
     tw::Picture Invalid_Barcode_Data_Image;
@@ -682,7 +629,7 @@ class SKTWindowController : public QObject,
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
 
   private:
-    SeriesValueTable data_table_content_;
+    std::unique_ptr<DesignBinding> binding_;
     std::unique_ptr<ValueListPanel> valueListPanel_;
     TextViewString twoDValue_;
     std::unique_ptr<AdvancedQrMode> advancedQr_;

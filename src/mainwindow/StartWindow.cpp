@@ -74,7 +74,7 @@ void SKTWindowController::Open_Start_Window() {
         // A new label starts without the previous design's spreadsheet.
         Start_Card_Option = QStringLiteral("W");
         Data_From_Excel_Window().Excel_Source_Path.clear();
-        Clear_Delete_Excel_table_rows();
+        binding().Clear_Delete_Excel_table_rows();
         New_Project_Setting_Reset(1);
         Selected_Template_Path.clear();
         Card_Wizard& wizard = startWizard();

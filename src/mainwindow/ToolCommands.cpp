@@ -19,7 +19,7 @@
 
 void SKTWindowController::Batch_Series_Button() {
     dataSourceWindows().Open_Batch_Wizard();
-    Refresh_All_Series_Combobox();
+    binding().Refresh_All_Series_Combobox();
     Check_Series_Or_Excel_Use_or_not();
 }
 
@@ -27,19 +27,19 @@ void SKTWindowController::Batch_Series_Button() {
 void SKTWindowController::Import_Wizard_Button() {
     dataSourceWindows().Set_File_Name_Flags(QStringLiteral("import"), 1, 0);
     dataSourceWindows().Open_Import_Wizard();
-    Refresh_All_Series_Combobox();
+    binding().Refresh_All_Series_Combobox();
 }
 
 void SKTWindowController::Create_Series_Button() {
     dataSourceWindows().Set_File_Name_Flags(QStringLiteral("generate"), 1, 0);
     dataSourceWindows().Open_Generate_List();
-    Refresh_All_Series_Combobox();
+    binding().Refresh_All_Series_Combobox();
 }
 
 // The cropping tool can write a series of picture paths.
 void SKTWindowController::Cropping_Tool_Clicked() {
     imageToolWindows().Open_Cropping_Tool();
-    Refresh_All_Series_Combobox();
+    binding().Refresh_All_Series_Combobox();
 }
 
 void SKTWindowController::Help_Button() {

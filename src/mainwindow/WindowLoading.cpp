@@ -1,15 +1,18 @@
 // Loading the window "DrawWindow": its areas are built, then construction runs on them.
 #include "mainwindow/SKTWindowController.h"
-#include "mainwindow/DataSourceSectionNames.h"
 #include "platform/AccessibleNames.h"
 #include "mainwindow/FormTidying.h"
 #include "mainwindow/RoutingControls.h"
+#include "mainwindow/SettingControls.h"
 #include "mainwindow/WindowPages.h"
 #include "barcodegen/SymbologyMenu.h"
 
 #include "model/Globals.h"
 
 #include <QMainWindow>
+#include <QFrame>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -47,8 +50,26 @@ void SKTWindowController::loadWindow() {
     advancedQr().connectAdvancedQrCommands();
     for (QWidget* page : {kept.Barcode_setting_tab.page, kept.qr_logo_tab_item_sett.page, kept.Barcode_ADV_QR_tab.page})
         tw::nameControlsByTheirCaptions(page);
-    connectDataSourceSection();
-    nameDataSourceSection(*window_);
+    const SettingControls& s = settings();
+    auto* viewSeries = routing::control<QPushButton>(window_.get(), "view_series_btn");
+    binding_->connectDataSourceSection({.window = window_.get(),
+                                        .box = label.Data_source_box_DES,
+                                        .Data_source_type = s.Data_source_type,
+                                        .Batch_Series = s.Batch_Series,
+                                        .view_series_btn = viewSeries,
+                                        .excel_path_field = s.excel_path_field,
+                                        .Text_value_Edit = label.Text_value_Edit,
+                                        .Manual_image_path = label.Manual_image_path,
+                                        .Fill_List_box = design.Fill_List_box,
+                                        .Fill_List_RHS = design.Fill_List_RHS,
+                                        .verticalSplitView = design.verticalSplitView,
+                                        .drawing_canvas_box = design.drawing_canvas_box,
+                                        .val_combo_list = s.val_combo_list,
+                                        .hdr_combo_list = s.hdr_combo_list,
+                                        .ftr_combo_list = s.ftr_combo_list,
+                                        .val_combo_value = s.val_combo_value,
+                                        .hdr_combo_value = s.hdr_combo_value,
+                                        .ftr_combo_value = s.ftr_combo_value});
 
     awakeFromNib();
     if (constructionStepsRun() == 39)

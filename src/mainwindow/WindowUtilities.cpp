@@ -157,14 +157,14 @@ void SKTWindowController::Backup_Restore_Clicked() {
         const SettingControls& s = settings();
         if (done == SeriesFolderAction::Restore) {
             for (QComboBox* combo : {s.val_combo_list, s.hdr_combo_list, s.ftr_combo_list})
-                Fill_Data_Set_File_Name_In_Combo(combo);
+                binding().Fill_Data_Set_File_Name_In_Combo(combo);
             // The binding's list shows what its data source holds: a restore changes series, not
             // the spreadsheet's columns, and a pick there stores the position in that list.
             const int source = s.Data_source_type ? s.Data_source_type->currentIndex() : 0;
             if (source == 1)
-                Refresh_Data_Set_File_Name_In_Combo(s.Batch_Series, QString());
+                binding().Refresh_Data_Set_File_Name_In_Combo(s.Batch_Series, QString());
             else if (source <= 0)
-                Fill_Data_Set_File_Name_In_Combo(s.Batch_Series);
+                binding().Fill_Data_Set_File_Name_In_Combo(s.Batch_Series);
             Check_Series_Or_Excel_Use_or_not();
             goButtonActionPerformed();
             Show_RHS_Properties(nullptr);

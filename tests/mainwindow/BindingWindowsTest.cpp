@@ -129,25 +129,25 @@ TEST_F(BindingWindow, BindingTheSelectionFollowsTheSourceAndTheObject) {
     writeSeries(QStringLiteral("Names"), 3, QStringLiteral("n"));
     Data_From_Excel_Window().Set_Column_Titles({QStringLiteral("No."), QStringLiteral("Code"), QStringLiteral("Blank")});
     Data_From_Excel_Window().Create_List_By_Array({QStringLiteral("c1"), QString()}, 2);
-    c->Add_Excel_Col_Name_In_Combo(type());
+    c->binding().Add_Excel_Col_Name_In_Combo(type());
 
     // "Manual" keeps a series-bound text's text and clears its fields.
     auto bound = addSeriesText(*w, QStringLiteral("Names"));
     select({bound});
-    c->Change_Data_Source_To_selected_Control(0, QString(), -1);
+    c->binding().Change_Data_Source_To_selected_Control(0, QString(), -1);
     EXPECT_EQ(bound->data_source_type, 0);
     EXPECT_EQ(bound->batch_list_name, QString());
     EXPECT_EQ(textOf(bound), QStringLiteral("fixed"));
 
     // A column whose first cell is empty gives a single space; index -1 only the fields.
-    c->Change_Data_Source_To_selected_Control(2, QStringLiteral("Code"), -1);
+    c->binding().Change_Data_Source_To_selected_Control(2, QStringLiteral("Code"), -1);
     EXPECT_EQ(bound->data_source_type, 2);
     EXPECT_EQ(bound->excel_col_indx, -1);
     EXPECT_EQ(textOf(bound), QStringLiteral("fixed"));
-    c->Change_Data_Source_To_selected_Control(2, QStringLiteral("Blank"), 2);
+    c->binding().Change_Data_Source_To_selected_Control(2, QStringLiteral("Blank"), 2);
     EXPECT_EQ(textOf(bound), QStringLiteral(" "));
     // A series shows its first value, in the object and in the panel's text.
-    c->Change_Data_Source_To_selected_Control(1, QStringLiteral("Names"), 1);
+    c->binding().Change_Data_Source_To_selected_Control(1, QStringLiteral("Names"), 1);
     EXPECT_EQ(textOf(bound), QStringLiteral("n1"));
     EXPECT_EQ(c->label.Text_value_Edit->toPlainText(), QStringLiteral("n1"));
 
@@ -156,14 +156,14 @@ TEST_F(BindingWindow, BindingTheSelectionFollowsTheSourceAndTheObject) {
     locked->data_source_type = 0;
     locked->ctrl_is_locked = true;
     select({locked});
-    c->Change_Data_Source_To_selected_Control(1, QStringLiteral("Names"), 1);
+    c->binding().Change_Data_Source_To_selected_Control(1, QStringLiteral("Names"), 1);
     EXPECT_EQ(locked->data_source_type, 0);
     EXPECT_EQ(textOf(locked), QStringLiteral("fixed"));
 
     // A picture switched to the spreadsheet stores column 0 and keeps its picture.
     auto picture = addPicture();
     select({picture});
-    c->Change_Data_Source_To_selected_Control(2, QString(), -1);
+    c->binding().Change_Data_Source_To_selected_Control(2, QString(), -1);
     EXPECT_EQ(picture->data_source_type, 2);
     EXPECT_EQ(picture->excel_col_indx, 0);
     EXPECT_EQ(picture->FilePath(), QStringLiteral("/pictures/logo.png"));
@@ -171,7 +171,7 @@ TEST_F(BindingWindow, BindingTheSelectionFollowsTheSourceAndTheObject) {
     // Two pictures with a series: the message, and nothing bound.
     auto second = addPicture();
     select({second, picture});
-    c->Change_Data_Source_To_selected_Control(1, QStringLiteral("Names"), 1);
+    c->binding().Change_Data_Source_To_selected_Control(1, QStringLiteral("Names"), 1);
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please select only one image control to 'Select Image'."));
     EXPECT_EQ(second->data_source_type, 0);
     EXPECT_EQ(picture->data_source_type, 2);
@@ -195,7 +195,7 @@ TEST_F(BindingWindow, AfterARestoreTheColumnListStillPicksColumns) {
         writeSeries(QString::fromLatin1(name), 2);
     Data_From_Excel_Window().Set_Column_Titles({QStringLiteral("No."), QStringLiteral("Code"), QStringLiteral("City")});
     Data_From_Excel_Window().Create_List_By_Array({QStringLiteral("c1"), QStringLiteral("Oslo")}, 2);
-    c->Add_Excel_Col_Name_In_Combo(type());
+    c->binding().Add_Excel_Col_Name_In_Combo(type());
     auto bound = addColumnText(*w, 1);
     select({bound});
     type()->setCurrentIndex(2);
@@ -240,7 +240,7 @@ TEST_F(BindingWindow, ViewAndHelpButtonsOfTheSection) {
     ASSERT_NE(viewTable, nullptr);
     ASSERT_NE(w->find<QPushButton>("excel_browse_btn"), nullptr);
     EXPECT_FALSE(viewTable->isEnabled()) << "no table yet";
-    c->View_Excel_Btn_Clicked();
+    c->binding().View_Excel_Btn_Clicked();
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("There is no spreadsheet data to view."));
 
     // "Series" without a chosen series asks for one; with one its viewer opens.

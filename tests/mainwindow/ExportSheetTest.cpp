@@ -236,7 +236,7 @@ TEST(ExportSheet, UsedSourcesListedOnceAndOnlyWhenTheyCount) {
     // Only the kind of data in use is looked at.
     s.Reset_Export_Controls(false, false);
     // A table without rows is not in use.
-    c.Clear_Delete_Excel_table_rows();
+    c.binding().Clear_Delete_Excel_table_rows();
     c.Check_Series_Or_Excel_Use_or_not();
     c.Prepare_Export_Sheet();
     ExportWindow& seriesOnly = c.exportSheet();

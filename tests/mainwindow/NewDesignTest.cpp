@@ -157,7 +157,7 @@ TEST_F(NewDesignTest, QrOnlyEditionHasNoRecordRow) {
     c = w->controller;
     c->New_Project_Setting_Reset(1);
     EXPECT_EQ(find<QTableWidget>("Fill_List_RHS")->rowCount(), 0);
-    EXPECT_TRUE(c->Fill_List_Data_RHS.isEmpty());
+    EXPECT_TRUE(c->binding().Fill_List_Data_RHS.isEmpty());
     ONLY_QR_MODE = 0;
 }
 

@@ -426,7 +426,7 @@ TEST(PdfExportWindow, SeriesNamingChoicesCarryTheSeriesName) {
         SeriesFolderGuard folder;
         writeSeries(QStringLiteral("S"), 2, QStringLiteral("A"));
         scene.barcodeList({});
-        scene.c.Refresh_All_Series_Combobox();
+        scene.c.binding().Refresh_All_Series_Combobox();
         scene.c.settings().Data_Set_Sheet_RD->click();
         QComboBox* series = scene.c.settings().val_combo_list;
         series->setCurrentText(QStringLiteral("S"));

@@ -102,23 +102,23 @@ TEST_F(SeriesWindow, NameCombosRefreshByName) {
     writeSeries(QStringLiteral("Alpha"), 2);
     writeSeries(QStringLiteral("Beta"), 2);
     QComboBox* names = c->settings().val_combo_list;
-    c->Fill_Data_Set_File_Name_In_Combo(names);
+    c->binding().Fill_Data_Set_File_Name_In_Combo(names);
     EXPECT_EQ(items(names), (QStringList{"<--Select-->", "Alpha", "Beta"}));
     names->setCurrentIndex(2);
     // A new series before the chosen one: the choice follows its name.
     writeSeries(QStringLiteral("Aaron"), 1);
-    c->Refresh_Data_Set_File_Name_In_Combo(names, QString());
+    c->binding().Refresh_Data_Set_File_Name_In_Combo(names, QString());
     EXPECT_EQ(names->currentText(), QStringLiteral("Beta"));
     // A new name given is selected.
-    c->Refresh_Data_Set_File_Name_In_Combo(names, QStringLiteral("alpha"));
+    c->binding().Refresh_Data_Set_File_Name_In_Combo(names, QStringLiteral("alpha"));
     EXPECT_EQ(names->currentText(), QStringLiteral("Alpha"));
     // The chosen series deleted: the placeholder.
     QFile::remove(Series_File_Path(Data_Folder_Path, QStringLiteral("Alpha")));
-    c->Refresh_Data_Set_File_Name_In_Combo(names, QString());
+    c->binding().Refresh_Data_Set_File_Name_In_Combo(names, QString());
     EXPECT_EQ(names->currentIndex(), 0);
     EXPECT_EQ(items(names), (QStringList{"<--Select-->", "Aaron", "Beta"}));
     // The side panel's chooser has no placeholder when filled by name.
-    c->Fill_Data_Set_File_Name_In_Combo(c->settings().Batch_Series);
+    c->binding().Fill_Data_Set_File_Name_In_Combo(c->settings().Batch_Series);
     EXPECT_EQ(items(c->settings().Batch_Series), (QStringList{"Aaron", "Beta"}));
 }
 
@@ -127,12 +127,12 @@ TEST_F(SeriesWindow, ValueCombosOfAMissingSeries) {
     QComboBox* values = c->settings().val_combo_value;
     QComboBox* other = c->settings().Batch_Series;
     for (QComboBox* combo : {values, other}) {
-        c->Fille_Data_Set_Values_In_Combo(combo, QStringLiteral("CODES"));
+        c->binding().Fille_Data_Set_Values_In_Combo(combo, QStringLiteral("CODES"));
         EXPECT_EQ(items(combo), (QStringList{"c1", "c2", "c3"}));
         EXPECT_EQ(combo->currentIndex(), 0);
     }
     for (QComboBox* combo : {values, other})
-        c->Fille_Data_Set_Values_In_Combo(combo, QStringLiteral("Gone"));
+        c->binding().Fille_Data_Set_Values_In_Combo(combo, QStringLiteral("Gone"));
     EXPECT_EQ(values->count(), 0); // the barcode mode's value list empties
     EXPECT_EQ(other->count(), 3);  // any other keeps its items
 }
@@ -149,9 +149,9 @@ TEST_F(SeriesWindow, AValueComboOfASeriesOverTheBoundNamesTheFileAndKeepsItsItem
         file.write(lines);
     }
     QComboBox* values = c->settings().val_combo_value;
-    c->Fille_Data_Set_Values_In_Combo(values, QStringLiteral("Codes"));
+    c->binding().Fille_Data_Set_Values_In_Combo(values, QStringLiteral("Codes"));
     ScopedScriptedAlerts alerts;
-    c->Fille_Data_Set_Values_In_Combo(values, QStringLiteral("Huge"));
+    c->binding().Fille_Data_Set_Values_In_Combo(values, QStringLiteral("Huge"));
     // Not an empty series: the user is told which file, and the list keeps what it showed.
     EXPECT_EQ(alerts->messages(), QStringList{Series_Too_Large_Message(huge)});
     EXPECT_EQ(items(values), (QStringList{"c1", "c2", "c3"}));
@@ -163,35 +163,35 @@ TEST_F(SeriesWindow, RefreshAllTouchesTheSideChooserOnlyForSeries) {
     QComboBox* side = c->settings().Batch_Series;
     type->setCurrentIndex(0);
     side->clear();
-    c->Refresh_All_Series_Combobox();
+    c->binding().Refresh_All_Series_Combobox();
     EXPECT_EQ(side->count(), 0);
     EXPECT_EQ(items(c->settings().hdr_combo_list), (QStringList{"<--Select-->", "Alpha"}));
     {
         const QSignalBlocker quiet(type);
         type->setCurrentIndex(1);
     }
-    c->Refresh_All_Series_Combobox();
+    c->binding().Refresh_All_Series_Combobox();
     EXPECT_EQ(items(side), (QStringList{"<--Select-->", "Alpha"}));
 }
 
 TEST_F(SeriesWindow, TableChoosersAndReaders) {
     fillTable(5);
     QComboBox* columns = c->settings().Batch_Series;
-    c->Fill_Excel_Col_Name_In_Combo(columns);
+    c->binding().Fill_Excel_Col_Name_In_Combo(columns);
     EXPECT_EQ(items(columns), (QStringList{"<--Select-->", "Code"}));
     EXPECT_EQ(columns->currentIndex(), -1);
-    EXPECT_EQ(c->Calculate_Excel_table_rows(), 5);
-    EXPECT_EQ(c->Get_sel_row_col_value_of_Excel(4, 1), QStringLiteral("R5"));
-    EXPECT_EQ(c->Get_sel_row_col_value_of_Excel(5, 1), QString());
-    EXPECT_EQ(c->Get_sel_row_col_value_of_Excel(2, 0), QStringLiteral("3"));
-    EXPECT_EQ(c->Get_First_Value_Of_Excel_Binding(1), QStringLiteral("R1"));
+    EXPECT_EQ(c->binding().Calculate_Excel_table_rows(), 5);
+    EXPECT_EQ(c->binding().Get_sel_row_col_value_of_Excel(4, 1), QStringLiteral("R5"));
+    EXPECT_EQ(c->binding().Get_sel_row_col_value_of_Excel(5, 1), QString());
+    EXPECT_EQ(c->binding().Get_sel_row_col_value_of_Excel(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(c->binding().Get_First_Value_Of_Excel_Binding(1), QStringLiteral("R1"));
     QComboBox* type = c->settings().Data_source_type;
     const int before = type->count();
-    c->Add_Excel_Col_Name_In_Combo(type);
-    c->Add_Excel_Col_Name_In_Combo(type);
+    c->binding().Add_Excel_Col_Name_In_Combo(type);
+    c->binding().Add_Excel_Col_Name_In_Combo(type);
     EXPECT_EQ(type->count(), before == 2 ? 3 : before);
-    c->Remove_Excel_Col_Name_In_Combo(type);
-    c->Remove_Excel_Col_Name_In_Combo(type);
+    c->binding().Remove_Excel_Col_Name_In_Combo(type);
+    c->binding().Remove_Excel_Col_Name_In_Combo(type);
     EXPECT_EQ(type->count(), 2);
 }
 
@@ -206,9 +206,9 @@ TEST_F(SeriesWindow, RecordNOnTheDesignAndTheListAsTheRecomputeLeavesIt) {
     EXPECT_EQ(Total_Batch_Excel_Card.load(), 7);
     EXPECT_EQ(listRows(c->design.Fill_List_RHS), labels(7));
 
-    ASSERT_TRUE(c->Set_data_table_value_to_card(-1, QStringLiteral("F"), 0)); // row -1 is row 0
+    ASSERT_TRUE(c->binding().Set_data_table_value_to_card(-1, QStringLiteral("F"), 0)); // row -1 is row 0
     EXPECT_EQ(first->Text_Value, QStringLiteral("t1"));
-    ASSERT_TRUE(c->Set_data_table_value_to_card(6, QStringLiteral("F"), 0));
+    ASSERT_TRUE(c->binding().Set_data_table_value_to_card(6, QStringLiteral("F"), 0));
     EXPECT_EQ(first->Text_Value, QString());
     EXPECT_EQ(second->Text_Value, QStringLiteral("s7"));
     EXPECT_EQ(column->Text_Value, QString());
@@ -240,7 +240,7 @@ TEST_F(SeriesWindow, WorkersMakeTheSameLabelsAsTheDesign) {
     c->Check_Series_Or_Excel_Use_or_not();
     ASSERT_EQ(Total_Batch_Excel_Card.load(), 50);
 
-    const std::shared_ptr<const RecordJob> job = c->Make_Record_Job();
+    const std::shared_ptr<const RecordJob> job = c->binding().Make_Record_Job();
     const Snapshot before = SnapshotUndo::snapshotOf(c->snapshotUndo()->Get_Front_Controls_Array());
     constexpr int kRecords = 50, kWorkers = 4;
     std::vector<QImage> made(kRecords);
@@ -263,7 +263,7 @@ TEST_F(SeriesWindow, WorkersMakeTheSameLabelsAsTheDesign) {
     EXPECT_EQ(SnapshotUndo::snapshotOf(c->snapshotUndo()->Get_Front_Controls_Array()), before);
 
     for (int row = 0; row < kRecords; ++row) {
-        const std::optional<tw::Picture> label = c->Set_data_table_value_to_card(row, QStringLiteral("F"), 0);
+        const std::optional<tw::Picture> label = c->binding().Set_data_table_value_to_card(row, QStringLiteral("F"), 0);
         ASSERT_TRUE(label) << row;
         const QImage onDesign = label->renderAtResolution(144);
         ASSERT_FALSE(made[size_t(row)].isNull()) << row;

@@ -109,7 +109,7 @@ TEST_F(SeriesWindows, CreateSeriesWritesARandomSeries) {
 TEST_F(SeriesWindows, BackupResetAndRestoreBringTheSeriesBack) {
     writeSeries(QStringLiteral("Prices"), 3);
     writeSeries(QStringLiteral("Names"), 2);
-    c->Refresh_All_Series_Combobox();
+    c->binding().Refresh_All_Series_Combobox();
     QTemporaryDir place;
     auto chooser = std::make_shared<FixedChooser>();
     chooser->path = place.path();

@@ -173,7 +173,7 @@ TEST_F(ValueListWindow, SeriesAreBalancedAndKeptOnOneRecord) {
     s.ftr_combo_list->blockSignals(true);
     s.ftr_combo_list->setCurrentText(QStringLiteral("Feet"));
     s.ftr_combo_list->blockSignals(false);
-    c->Fille_Data_Set_Values_In_Combo(s.ftr_combo_value, QStringLiteral("Feet"));
+    c->binding().Fille_Data_Set_Values_In_Combo(s.ftr_combo_value, QStringLiteral("Feet"));
     Last_Selected_Index = 4;
     c->valueListPanel().Combo_Selection_Change(0);
     EXPECT_EQ(s.ftr_combo_value->currentIndex(), -1);

@@ -146,12 +146,12 @@ int usedDataViewerScenario(SKTWindowController& c, const QString& out) {
     boundText(c, {16, 54, 250, 34}, 1, QStringLiteral("Seats"), -1);
     boundText(c, {16, 94, 250, 34}, 2, QString(), 1);
     c.Check_Series_Or_Excel_Use_or_not();
-    return writeWindow(out, [&c] { c.Open_All_Used_Data_Box(); });
+    return writeWindow(out, [&c] { c.binding().Open_All_Used_Data_Box(); });
 }
 
 int seriesViewerScenario(SKTWindowController& c, const QString& out) {
     sampleSeries();
-    return writeWindow(out, [&c] { c.Open_Series_Value_Box(QStringLiteral("Guests")); });
+    return writeWindow(out, [&c] { c.binding().Open_Series_Value_Box(QStringLiteral("Guests")); });
 }
 
 int importWizardScenario(SKTWindowController&, const QString& out) {

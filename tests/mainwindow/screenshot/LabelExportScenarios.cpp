@@ -85,7 +85,7 @@ int labelExportProgressScenario(SKTWindowController& c, const QString& out) {
     run->job.options.file_export_Path = Label_Batch_Folder(folder.path());
     run->job.options.file_path_ext = QStringLiteral("png");
     run->job.options.range = ExportRange{0, 8, 8};
-    run->job.records = c.Make_Record_Job();
+    run->job.records = c.binding().Make_Record_Job();
     Make_Batch_Folder(run->job.options.file_export_Path);
     ProgressJob batch = Label_Batch_Job(run);
     std::atomic<bool> held{false}, release{false};

@@ -192,7 +192,7 @@ void seriesBoundDesign(SKTWindowController& c) {
     c.document()->addInGraphics(code);
     c.Check_Series_Or_Excel_Use_or_not();
     // The first record on the canvas, as choosing it in the list shows it.
-    c.Set_data_table_value_to_card(0, QStringLiteral("F"), 0);
+    c.binding().Set_data_table_value_to_card(0, QStringLiteral("F"), 0);
 }
 
 const std::vector<Scenario>& scenarios() {

@@ -1,5 +1,5 @@
-// The design's spreadsheet table as the controller reads it and offers it in its choosers.
-#include "mainwindow/SKTWindowController.h"
+// The design's spreadsheet table as the window reads it and offers it in its choosers.
+#include "datasources/DesignBinding.h"
 
 #include "datasources/SpreadsheetTable.h"
 #include "model/Globals.h"
@@ -18,25 +18,25 @@ QStringList itemsOf(const QComboBox* combo) {
 }
 } // namespace
 
-int SKTWindowController::Calculate_Excel_table_rows() {
+int DesignBinding::Calculate_Excel_table_rows() {
     Excel_table_rows = Data_From_Excel_Window().Row_Count();
     return Excel_table_rows;
 }
 
 // The rows go; the columns stay for the next binding.
-void SKTWindowController::Clear_Delete_Excel_table_rows() { Data_From_Excel_Window().Clear_Rows(); }
+void DesignBinding::Clear_Delete_Excel_table_rows() { Data_From_Excel_Window().Clear_Rows(); }
 
-QString SKTWindowController::Get_sel_row_col_value_of_Excel(int row, int column) const {
+QString DesignBinding::Get_sel_row_col_value_of_Excel(int row, int column) const {
     if (row >= Excel_table_rows.load())
         return QString();
     return Data_From_Excel_Window().Cell(row, column);
 }
 
-QString SKTWindowController::Get_First_Value_Of_Excel_Binding(int column) const {
+QString DesignBinding::Get_First_Value_Of_Excel_Binding(int column) const {
     return Data_From_Excel_Window().First_Value(column);
 }
 
-void SKTWindowController::Fill_Excel_Col_Name_In_Combo(QComboBox* combo) {
+void DesignBinding::Fill_Excel_Col_Name_In_Combo(QComboBox* combo) {
     if (!combo)
         return;
     try {
@@ -48,7 +48,7 @@ void SKTWindowController::Fill_Excel_Col_Name_In_Combo(QComboBox* combo) {
     }
 }
 
-void SKTWindowController::Add_Excel_Col_Name_In_Combo(QComboBox* combo) {
+void DesignBinding::Add_Excel_Col_Name_In_Combo(QComboBox* combo) {
     if (!combo)
         return;
     QStringList items = itemsOf(combo);
@@ -56,7 +56,7 @@ void SKTWindowController::Add_Excel_Col_Name_In_Combo(QComboBox* combo) {
         combo->addItem(items.back());
 }
 
-void SKTWindowController::Remove_Excel_Col_Name_In_Combo(QComboBox* combo) {
+void DesignBinding::Remove_Excel_Col_Name_In_Combo(QComboBox* combo) {
     if (!combo)
         return;
     QStringList items = itemsOf(combo);

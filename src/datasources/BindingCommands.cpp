@@ -1,33 +1,31 @@
 // The side panel's data-source section in the design mode: binding the selected text or picture
 // to a fixed value, a series or a spreadsheet column, browsing for the design's spreadsheet, the
 // viewers, and the record list whose chosen record goes onto the label.
-#include "mainwindow/SKTWindowController.h"
+#include "datasources/DesignBinding.h"
 
+#include "canvas/CanvasWindowServices.h"
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/DataSourceWindows.h"
+#include "datasources/DesignBindingHost.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
-#include "mainwindow/HelpBox.h"
-#include "mainwindow/RoutingControls.h"
-#include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
-#include "panels/ObjectPanels.h"
+#include "platform/AccessibleNames.h"
 #include "platform/FileChooser.h"
 #include "platform/WidgetMaker.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -35,17 +33,20 @@
 #include <QVBoxLayout>
 #include <exception>
 
-using routing::control;
-
 namespace {
 
 // The record list is selected again by its own handler; that selection runs nothing more.
 bool reselectingRecord = false;
 
+void enable(QWidget* control, bool enabled) {
+    if (control)
+        control->setEnabled(enabled);
+}
+
 // Binds one text or picture by the source type; answers the first value the object is to show,
 // or none when its content stays.
 std::optional<QString> bindTo(SKTGraphic& graphic, int sourceType, const QString& name, int index,
-                              const SKTWindowController& controller) {
+                              const DesignBinding& binding) {
     switch (sourceType) {
     case 0:
         graphic.Set_Data_source_type(0);
@@ -66,7 +67,7 @@ std::optional<QString> bindTo(SKTGraphic& graphic, int sourceType, const QString
         graphic.Set_Excel_binding_Index(index);
         if (index <= 0)
             return std::nullopt;
-        return controller.Get_First_Value_Of_Excel_Binding(index);
+        return binding.Get_First_Value_Of_Excel_Binding(index);
     default:
         return std::nullopt;
     }
@@ -74,17 +75,27 @@ std::optional<QString> bindTo(SKTGraphic& graphic, int sourceType, const QString
 
 } // namespace
 
+DesignBinding::DesignBinding(DesignBindingHost& host, BoundGraphics& graphicsArrayBatch)
+    : host_(host), Graphics_array_Batch(graphicsArrayBatch) {}
+
+BoundGraphics DesignBinding::frontObjects() const {
+    const SnapshotUndo* undo = host_.snapshotUndo();
+    return undo ? undo->Get_Front_Controls_Array() : BoundGraphics{};
+}
+
 // --- Binding --------------------------------------------------------------------------------
 
-void SKTWindowController::Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int index) {
-    if (Not_Draw_Only_Prop_Change || !graphicView_ || !commands_)
+void DesignBinding::Change_Data_Source_To_selected_Control(int sourceType, const QString& name, int index) {
+    SKTGraphicView* view = host_.canvas();
+    MainWindowCanvasCommands* commands = host_.canvasCommands();
+    if (Not_Draw_Only_Prop_Change || !view || !commands)
         return;
-    SKTGraphic* current = commands_->Get_Selected_Graphic();
+    SKTGraphic* current = commands->Get_Selected_Graphic();
     if (!current)
         return;
     try {
         if (current->kind() == GraphicKind::Image) {
-            if (Check_Multiple_Image_Selection(QStringLiteral("Select")))
+            if (host_.Check_Multiple_Image_Selection(QStringLiteral("Select")))
                 return;
             // A picture always names a column: none is column 0.
             const int column = sourceType == 2 && index < 0 ? 0 : index;
@@ -93,15 +104,15 @@ void SKTWindowController::Change_Data_Source_To_selected_Control(int sourceType,
                 return;
             static_cast<SKTImage*>(current)->setFilePath(*first);
             current->Set_text_value(*first);
-            if (label.Manual_image_path) {
-                const QSignalBlocker quiet(label.Manual_image_path);
-                label.Manual_image_path->setPlainText(*first);
+            if (c_.Manual_image_path) {
+                const QSignalBlocker quiet(c_.Manual_image_path);
+                c_.Manual_image_path->setPlainText(*first);
             }
-            objectPanels().Update_Graphics(ObjectPanels::Panel::Image);
+            host_.Update_Object_Panel_Graphics(GraphicKind::Image);
             return;
         }
         bool valueGiven = false;
-        for (const auto& graphic : graphicView_->selectedGraphics()) {
+        for (const auto& graphic : view->selectedGraphics()) {
             if (!graphic || graphic->kind() != GraphicKind::Text || graphic->Is_Control_Locked())
                 continue;
             if (const std::optional<QString> first = bindTo(*graphic, sourceType, name, index, *this)) {
@@ -109,12 +120,12 @@ void SKTWindowController::Change_Data_Source_To_selected_Control(int sourceType,
                 valueGiven = true;
             }
         }
-        if (valueGiven && current->kind() == GraphicKind::Text && label.Text_value_Edit) {
+        if (valueGiven && current->kind() == GraphicKind::Text && c_.Text_value_Edit) {
             {
-                const QSignalBlocker quiet(label.Text_value_Edit);
-                label.Text_value_Edit->setPlainText(current->Text_contents().string());
+                const QSignalBlocker quiet(c_.Text_value_Edit);
+                c_.Text_value_Edit->setPlainText(current->Text_contents().string());
             }
-            objectPanels().Update_Graphics(ObjectPanels::Panel::Text);
+            host_.Update_Object_Panel_Graphics(GraphicKind::Text);
         }
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
@@ -123,10 +134,10 @@ void SKTWindowController::Change_Data_Source_To_selected_Control(int sourceType,
 
 // --- Viewing and help -----------------------------------------------------------------------
 
-void SKTWindowController::View_batch_Series_Button() {
+void DesignBinding::View_batch_Series_Button() {
     // The side panel's own choosers: the barcode window has controls of the same names.
-    QComboBox* type = settings().Data_source_type;
-    QComboBox* series = settings().Batch_Series;
+    QComboBox* type = c_.Data_source_type;
+    QComboBox* series = c_.Batch_Series;
     if (!type || !series)
         return;
     switch (type->currentIndex()) {
@@ -143,15 +154,15 @@ void SKTWindowController::View_batch_Series_Button() {
     }
 }
 
-void SKTWindowController::Open_Series_Value_Box(const QString& name) {
+void DesignBinding::Open_Series_Value_Box(const QString& name) {
     dataSourceWindows().Open_Series_Value_Box(name);
 }
 
-void SKTWindowController::Open_Excel_Data_Box() { dataSourceWindows().Open_Excel_Data_Box(); }
+void DesignBinding::Open_Excel_Data_Box() { dataSourceWindows().Open_Excel_Data_Box(); }
 
-void SKTWindowController::Open_All_Used_Data_Box() {
+void DesignBinding::Open_All_Used_Data_Box() {
     UsedDataRequest request;
-    request.graphics = undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{};
+    request.graphics = frontObjects();
     request.useSeries = Use_Data_Sheet_Values.load();
     request.useSpreadsheet = Use_Excel_Binding_Values.load();
     request.seriesValues = data_table_content_;
@@ -160,15 +171,15 @@ void SKTWindowController::Open_All_Used_Data_Box() {
     dataSourceWindows().Open_All_Used_Data_Box(request);
 }
 
-void SKTWindowController::Data_Source_Help_Button() {
-    Open_Help_Box(QStringLiteral("Batch Processing Settings Help :"),
-                  QStringLiteral("Select Data Source as 'Manual' to enter value manually.\nSelect 'Series' to fetch the "
-                                 "value from the list of existing Batch Processing Series."));
+void DesignBinding::Data_Source_Help_Button() {
+    host_.openHelp(QStringLiteral("Batch Processing Settings Help :"),
+                   QStringLiteral("Select Data Source as 'Manual' to enter value manually.\nSelect 'Series' to "
+                                  "fetch the value from the list of existing Batch Processing Series."));
 }
 
 // --- The design's spreadsheet ---------------------------------------------------------------
 
-void SKTWindowController::Browse_excel_Btn_Clicked() {
+void DesignBinding::Browse_excel_Btn_Clicked() {
     try {
         Delete_Excel_File_Temp_Folder();
         tw::FileChooserRequest request;
@@ -188,17 +199,17 @@ void SKTWindowController::Browse_excel_Btn_Clicked() {
         // Anything but a finished import leaves the design, its bindings and its table as they were.
         if (dataSourceWindows().Open_Import_Excel(QStringLiteral("E"), path) != 1)
             return;
-        SettingControls& s = settings();
-        const QWidget* w = window_.get();
+        CanvasWindowServices& window = host_.canvasWindow();
         if (table.ListData.isEmpty()) {
-            Remove_Excel_Col_Name_In_Combo(s.Data_source_type);
-            routing::setEnabled(w, {"view_excel_btn"}, false);
-            routing::setEnabled(w, {"excel_path_field", "excel_browse_btn"}, true);
-            Show_RHS_Properties(nullptr);
+            Remove_Excel_Col_Name_In_Combo(c_.Data_source_type);
+            enable(view_excel_btn_, false);
+            enable(c_.excel_path_field, true);
+            enable(excel_browse_btn_, true);
+            window.Show_RHS_Properties(nullptr);
             return;
         }
         // Bindings to the previous table's columns name columns that are gone.
-        for (const auto& graphic : undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{}) {
+        for (const auto& graphic : frontObjects()) {
             if (!graphic || graphic->data_source_type != 2 || graphic->control_ID.contains(QLatin1String("Fup_")))
                 continue;
             const GraphicKind kind = graphic->kind();
@@ -210,19 +221,19 @@ void SKTWindowController::Browse_excel_Btn_Clicked() {
             graphic->Set_Batch_List_Index(-1);
             graphic->Set_Batch_List_Name(QString());
         }
-        if (s.excel_path_field)
-            s.excel_path_field->setText(path);
-        Add_Excel_Col_Name_In_Combo(s.Data_source_type);
-        routing::setEnabled(w, {"view_excel_btn"}, true);
+        if (c_.excel_path_field)
+            c_.excel_path_field->setText(path);
+        Add_Excel_Col_Name_In_Combo(c_.Data_source_type);
+        enable(view_excel_btn_, true);
         table.Excel_Binding_Use = true;
         table.Excel_Source_Path = path;
-        Show_RHS_Properties(nullptr);
+        window.Show_RHS_Properties(nullptr);
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
     }
 }
 
-void SKTWindowController::View_Excel_Btn_Clicked() {
+void DesignBinding::View_Excel_Btn_Clicked() {
     if (Calculate_Excel_table_rows() > 0)
         Open_Excel_Data_Box();
     else
@@ -231,8 +242,8 @@ void SKTWindowController::View_Excel_Btn_Clicked() {
 
 // --- The record list ------------------------------------------------------------------------
 
-void SKTWindowController::doubleClick_Fil_List_RHS() {
-    QTableWidget* list = design.Fill_List_RHS;
+void DesignBinding::doubleClick_Fil_List_RHS() {
+    QTableWidget* list = c_.Fill_List_RHS;
     if (!list)
         return;
     const int selected = int(list->selectionModel()->selectedRows().size());
@@ -245,8 +256,8 @@ void SKTWindowController::doubleClick_Fil_List_RHS() {
     Open_All_Used_Data_Box();
 }
 
-void SKTWindowController::Mark_Fill_List_New_Selection_Design(int row) {
-    QTableWidget* list = design.Fill_List_RHS;
+void DesignBinding::Mark_Fill_List_New_Selection_Design(int row) {
+    QTableWidget* list = c_.Fill_List_RHS;
     if (!list || list->rowCount() == 0 || row < 0 || row >= list->rowCount())
         return;
     const bool was = reselectingRecord;
@@ -258,8 +269,8 @@ void SKTWindowController::Mark_Fill_List_New_Selection_Design(int row) {
     reselectingRecord = was;
 }
 
-void SKTWindowController::Fill_List_Selection_Did_Change() {
-    QTableWidget* list = design.Fill_List_RHS;
+void DesignBinding::Fill_List_Selection_Did_Change() {
+    QTableWidget* list = c_.Fill_List_RHS;
     if (reselectingRecord || !list)
         return;
     const QModelIndexList rows = list->selectionModel()->selectedRows();
@@ -267,10 +278,13 @@ void SKTWindowController::Fill_List_Selection_Did_Change() {
         return;
     const int row = rows.front().row();
     try {
-        if (call_rhs_prop_on_fill_list)
-            Show_RHS_Properties(commands_ ? commands_->Get_Selected_Graphic() : nullptr);
+        CanvasWindowServices& window = host_.canvasWindow();
+        if (call_rhs_prop_on_fill_list) {
+            MainWindowCanvasCommands* commands = host_.canvasCommands();
+            window.Show_RHS_Properties(commands ? commands->Get_Selected_Graphic() : nullptr);
+        }
         Set_data_table_value_to_card(row, QStringLiteral("F"), 0);
-        Refresh_Canvas();
+        window.Refresh_Canvas();
         Mark_Fill_List_New_Selection_Design(row);
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
@@ -279,10 +293,10 @@ void SKTWindowController::Fill_List_Selection_Did_Change() {
 
 // --- Wiring ---------------------------------------------------------------------------------
 
-void SKTWindowController::connectDataSourceSection() {
-    QMainWindow* w = window_.get();
-    QLineEdit* path = settings().excel_path_field;
-    if (path && !control<QPushButton>(w, "excel_browse_btn")) {
+void DesignBinding::connectDataSourceSection(const DataSourceSection& controls) {
+    c_ = controls;
+    QLineEdit* path = c_.excel_path_field;
+    if (path && !excel_browse_btn_) {
         // The browse and view buttons stand under the path they set and show, which keeps the
         // panel's width for the path.
         auto* row = new QWidget;
@@ -295,28 +309,37 @@ void SKTWindowController::connectDataSourceSection() {
         auto* layout = new QHBoxLayout;
         column->addLayout(layout);
         layout->addStretch();
-        for (auto [name, title, accessible] :
-             {std::tuple{"excel_browse_btn", "Browse…", "Browse for a spreadsheet"},
-              std::tuple{"view_excel_btn", "View…", "View the spreadsheet data"}}) {
-            auto* button = new QPushButton(QString::fromUtf8(title));
-            button->setObjectName(QLatin1String(name));
-            button->setAccessibleName(QString::fromUtf8(accessible));
-            layout->addWidget(button);
+        for (auto [button, name, title, accessible] :
+             {std::tuple{&excel_browse_btn_, "excel_browse_btn", "Browse…", "Browse for a spreadsheet"},
+              std::tuple{&view_excel_btn_, "view_excel_btn", "View…", "View the spreadsheet data"}}) {
+            *button = new QPushButton(QString::fromUtf8(title));
+            (*button)->setObjectName(QLatin1String(name));
+            (*button)->setAccessibleName(QString::fromUtf8(accessible));
+            layout->addWidget(*button);
         }
     }
-    if (auto* type = control<QComboBox>(w, "Data_source_type"); type && !control<QPushButton>(w, "Data_Source_Help_Button"))
-        make::helpBeside(type, "Data_Source_Help_Button", QStringLiteral("Data source help"));
-    routing::setEnabled(w, {"view_excel_btn"}, Data_From_Excel_Window().Row_Count() > 0);
-    auto connectClick = [&](const char* name, void (SKTWindowController::*command)()) {
-        if (auto* button = control<QPushButton>(w, name))
+    QPushButton* help = nullptr;
+    if (c_.Data_source_type)
+        help = make::helpBeside(c_.Data_source_type, "Data_Source_Help_Button", QStringLiteral("Data source help"));
+    enable(view_excel_btn_, Data_From_Excel_Window().Row_Count() > 0);
+    auto connectClick = [this](QPushButton* button, void (DesignBinding::*command)()) {
+        if (button)
             QObject::connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     };
-    connectClick("excel_browse_btn", &SKTWindowController::Browse_excel_Btn_Clicked);
-    connectClick("view_excel_btn", &SKTWindowController::View_Excel_Btn_Clicked);
-    connectClick("view_series_btn", &SKTWindowController::View_batch_Series_Button);
-    connectClick("Data_Source_Help_Button", &SKTWindowController::Data_Source_Help_Button);
-    if (QTableWidget* list = design.Fill_List_RHS) {
+    connectClick(excel_browse_btn_, &DesignBinding::Browse_excel_Btn_Clicked);
+    connectClick(view_excel_btn_, &DesignBinding::View_Excel_Btn_Clicked);
+    connectClick(c_.view_series_btn, &DesignBinding::View_batch_Series_Button);
+    connectClick(help, &DesignBinding::Data_Source_Help_Button);
+    if (QTableWidget* list = c_.Fill_List_RHS) {
         QObject::connect(list, &QTableWidget::cellDoubleClicked, this, [this](int, int) { doubleClick_Fil_List_RHS(); });
         QObject::connect(list, &QTableWidget::itemSelectionChanged, this, [this] { Fill_List_Selection_Did_Change(); });
+    }
+    // Each control is named by its caption, so screen readers (and tests driving the window
+    // through them) find it; the record list is captioned by its box.
+    tw::nameControlsByTheirCaptions(c_.box);
+    if (QGroupBox* box = c_.Fill_List_box) {
+        box->setAccessibleName(box->title());
+        if (c_.Fill_List_RHS)
+            c_.Fill_List_RHS->setAccessibleName(box->title());
     }
 }

@@ -1,18 +1,19 @@
-// The controller's side of record binding: which sources the design uses and how many records
-// that makes (recomputed after every change of bindings or data), the record list, and record N
-// put on the design's own objects. The rules themselves are the data sources' (RecordBinding).
-#include "mainwindow/SKTWindowController.h"
+// The window's side of record binding: which sources the design uses and how many records that
+// makes (recomputed after every change of bindings or data), the record list, and record N put on
+// the design's own objects. The rules themselves are RecordBinding's.
+#include "datasources/DesignBinding.h"
 
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
+#include "canvas/CanvasWindowServices.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/SKTRenderingView.h"
 #include "canvas/SnapshotUndo.h"
+#include "datasources/DesignBindingHost.h"
 #include "datasources/RecordJob.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
-#include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/CanvasServices.h"
 #include "model/Globals.h"
@@ -20,11 +21,8 @@
 #include "model/SKTGraphic.h"
 #include "platform/Alerts.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QSplitter>
-#include <QMainWindow>
 #include <QTableWidget>
 #include <QThread>
 #include <exception>
@@ -40,25 +38,8 @@ bool onGuiThread() {
 
 // --- The recompute --------------------------------------------------------------------------
 
-void SKTWindowController::Check_Series_Or_Excel_Use_or_not() {
+void DesignBinding::Check_Series_Or_Excel_Use_or_not() {
     try {
-        switch (Barcode_Setting_Or_Designing_Mode.load()) {
-        case 2:
-            Use_Data_Sheet_Values = false;
-            Use_Excel_Binding_Values = false;
-            Total_Batch_Excel_Card = 1;
-            Total_Label = 1;
-            Total_Barcode_Label_wd_Batch = 1;
-            return;
-        case 0: {
-            // The barcode setting mode counts its own records: the value list or the series.
-            Use_Excel_Binding_Values = false;
-            valueListPanel().Get_Barcode_Batch_Count();
-            return;
-        }
-        default:
-            break;
-        }
         Check_Data_Sheet_Value_Use_or_Not();
         Check_Excel_Binding_Value_Use_or_Not();
         Get_total_Card_count();
@@ -71,15 +52,15 @@ void SKTWindowController::Check_Series_Or_Excel_Use_or_not() {
         } else {
             Fill_List_Thread_Call();
         }
-        if (tools_)
-            tools_->Hide_Fill_List_Box(true, design.Fill_List_box, design.Fill_List_RHS, design.verticalSplitView,
-                                       design.drawing_canvas_box, window_.get(), [this] { screenResize(); });
+        if (DrawingTools* tools = host_.canvasWindow().drawingTools())
+            tools->Hide_Fill_List_Box(true, c_.Fill_List_box, c_.Fill_List_RHS, c_.verticalSplitView,
+                                      c_.drawing_canvas_box, c_.window, [this] { host_.screenResize(); });
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
     }
 }
 
-void SKTWindowController::Check_Data_Sheet_Value_Use_or_Not() {
+void DesignBinding::Check_Data_Sheet_Value_Use_or_Not() {
     data_table_content_ = SeriesValueTable{};
     Use_Data_Sheet_Values = Check_Front_Side_Dataset_Is_Used();
     if (Use_Data_Sheet_Values.load()) {
@@ -88,34 +69,33 @@ void SKTWindowController::Check_Data_Sheet_Value_Use_or_Not() {
     }
 }
 
-void SKTWindowController::Check_Excel_Binding_Value_Use_or_Not() {
+void DesignBinding::Check_Excel_Binding_Value_Use_or_Not() {
     Use_Excel_Binding_Values = Check_Front_Side_Excel_Binding_Is_Used();
     // A table without rows has no records to give.
     if (Use_Excel_Binding_Values.load() && Calculate_Excel_table_rows() == 0)
         Use_Excel_Binding_Values = false;
 }
 
-bool SKTWindowController::Check_Front_Side_Dataset_Is_Used() const {
-    return ::Check_Front_Side_Dataset_Is_Used(undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{});
+bool DesignBinding::Check_Front_Side_Dataset_Is_Used() const {
+    return ::Check_Front_Side_Dataset_Is_Used(frontObjects());
 }
 
-bool SKTWindowController::Check_Front_Side_Excel_Binding_Is_Used() const {
-    return ::Check_Front_Side_Excel_Binding_Is_Used(undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{});
+bool DesignBinding::Check_Front_Side_Excel_Binding_Is_Used() const {
+    return ::Check_Front_Side_Excel_Binding_Is_Used(frontObjects());
 }
 
-void SKTWindowController::Create_Dataset_binding_table() {
-    data_table_content_ =
-        ::Create_Dataset_binding_table(Data_Folder_Path, undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{});
+void DesignBinding::Create_Dataset_binding_table() {
+    data_table_content_ = ::Create_Dataset_binding_table(Data_Folder_Path, frontObjects());
 }
 
 // The index is found again from the name: series may have come and gone since it was chosen.
-void SKTWindowController::Add_dataset_col_in_binding_table(const QString& name, int) {
+void DesignBinding::Add_dataset_col_in_binding_table(const QString& name, int) {
     ::Add_dataset_col_in_binding_table(data_table_content_, Data_Folder_Path, name);
 }
 
-void SKTWindowController::Calculate_data_table_rows() { Data_table_rows = ::Calculate_data_table_rows(data_table_content_); }
+void DesignBinding::Calculate_data_table_rows() { Data_table_rows = ::Calculate_data_table_rows(data_table_content_); }
 
-void SKTWindowController::Get_total_Card_count() {
+void DesignBinding::Get_total_Card_count() {
     try {
         if (Use_Data_Sheet_Values.load())
             Calculate_data_table_rows();
@@ -131,18 +111,18 @@ void SKTWindowController::Get_total_Card_count() {
     }
 }
 
-QString SKTWindowController::Get_sel_row_col_value_of_dataset(int row, int index) const {
+QString DesignBinding::Get_sel_row_col_value_of_dataset(int row, int index) const {
     return ::Get_sel_row_col_value_of_dataset(data_table_content_, row, index);
 }
 
 // --- The record list ------------------------------------------------------------------------
 
-void SKTWindowController::Create_Fill_List(const QString& title) {
+void DesignBinding::Create_Fill_List(const QString& title) {
     Fill_List_Data_RHS.append(QVariantMap{{QStringLiteral("Value"), title}});
 }
 
-void SKTWindowController::Reload_Fill_List() {
-    QTableWidget* list = design.Fill_List_RHS;
+void DesignBinding::Reload_Fill_List() {
+    QTableWidget* list = c_.Fill_List_RHS;
     if (!list)
         return;
     list->setUpdatesEnabled(false);
@@ -153,7 +133,7 @@ void SKTWindowController::Reload_Fill_List() {
     list->setUpdatesEnabled(true);
 }
 
-void SKTWindowController::Fill_List_Function() {
+void DesignBinding::Fill_List_Function() {
     if (ONLY_QR_MODE)
         return;
     const int records = Total_Batch_Excel_Card.load();
@@ -167,13 +147,13 @@ void SKTWindowController::Fill_List_Function() {
     Reload_Fill_List();
 }
 
-void SKTWindowController::Fill_List_Thread_Call() {
+void DesignBinding::Fill_List_Thread_Call() {
     tw::runOnGuiThreadAndWait([this] { Fill_List_Function(); });
 }
 
 // --- Record N -------------------------------------------------------------------------------
 
-void SKTWindowController::Assign_Batch_Values_To_Control(int row) {
+void DesignBinding::Assign_Batch_Values_To_Control(int row) {
     RecordSources sources;
     sources.useSeries = Use_Data_Sheet_Values.load();
     sources.useSpreadsheet = Use_Excel_Binding_Values.load();
@@ -191,8 +171,8 @@ void SKTWindowController::Assign_Batch_Values_To_Control(int row) {
     ::Assign_Batch_Values_To_Control(row, Graphics_array_Batch, sources);
 }
 
-std::optional<tw::Picture> SKTWindowController::Set_data_table_value_to_card(int row, const QString& side,
-                                                                           int printFlag) {
+std::optional<tw::Picture> DesignBinding::Set_data_table_value_to_card(int row, const QString& side,
+                                                                       int printFlag) {
     if (!onGuiThread()) {
         // The design's own objects belong to the GUI thread; a batch worker uses a job of its own.
         std::optional<tw::Picture> made;
@@ -201,7 +181,7 @@ std::optional<tw::Picture> SKTWindowController::Set_data_table_value_to_card(int
     }
     batch_value_image.reset();
     try {
-        Graphics_array_Batch = undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{};
+        Graphics_array_Batch = frontObjects();
         Assign_Batch_Values_To_Control(row < 0 ? 0 : row);
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
@@ -210,7 +190,7 @@ std::optional<tw::Picture> SKTWindowController::Set_data_table_value_to_card(int
     return batch_value_image;
 }
 
-void SKTWindowController::Generate_Batch_Image_For_Differ_Value(const std::vector<std::shared_ptr<SKTGraphic>>& graphics) {
+void DesignBinding::Generate_Batch_Image_For_Differ_Value(const std::vector<std::shared_ptr<SKTGraphic>>& graphics) {
     try {
         batch_value_image = SKTRenderingView::image_From_Card_Graphics(graphics, false);
     } catch (const std::exception& failure) {
@@ -219,9 +199,9 @@ void SKTWindowController::Generate_Batch_Image_For_Differ_Value(const std::vecto
     }
 }
 
-std::shared_ptr<const RecordJob> SKTWindowController::Make_Record_Job() {
+std::shared_ptr<const RecordJob> DesignBinding::Make_Record_Job() {
     auto job = std::make_shared<RecordJob>();
-    for (const auto& graphic : undo_ ? undo_->Get_Front_Controls_Array() : BoundGraphics{}) {
+    for (const auto& graphic : frontObjects()) {
         if (!graphic)
             continue;
         QByteArray archive;
@@ -237,7 +217,7 @@ std::shared_ptr<const RecordJob> SKTWindowController::Make_Record_Job() {
                                            ? std::optional(Barcode_Settings_From_Graphic(*graphic, false, Barcode_Logo_List()))
                                            : std::nullopt);
     }
-    job->page = Front_card_Prop;
+    job->page = host_.frontCard();
     job->cardShape = Card_Shape.load();
     job->frame = SKTRenderingView::renderFrame();
     job->useSeries = Use_Data_Sheet_Values.load();

@@ -1,9 +1,8 @@
 // The choosers that offer series and series values: the side panel's series chooser and the
 // barcode setting mode's series-name and value combos, filled from the series folder.
-#include "mainwindow/SKTWindowController.h"
+#include "datasources/DesignBinding.h"
 
 #include "datasources/SeriesStore.h"
-#include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -24,14 +23,14 @@ template <typename Work> void logged(Work&& work) {
 
 } // namespace
 
-void SKTWindowController::Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QString& name) {
+void DesignBinding::Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QString& name) {
     if (!combo)
         return;
     // Filling is not a choice of the user's: the routing hears nothing of it.
     const QSignalBlocker quiet(combo);
     logged([&] {
-        const SettingControls& s = settings();
-        const bool valueCombo = combo == s.val_combo_value || combo == s.hdr_combo_value || combo == s.ftr_combo_value;
+        const bool valueCombo =
+            combo == c_.val_combo_value || combo == c_.hdr_combo_value || combo == c_.ftr_combo_value;
         if (!Series_File_Exists(Data_Folder_Path, name)) {
             // A series that is gone empties the barcode mode's value lists; others keep theirs.
             if (valueCombo) {
@@ -53,15 +52,14 @@ void SKTWindowController::Fille_Data_Set_Values_In_Combo(QComboBox* combo, const
     });
 }
 
-void SKTWindowController::Fill_Data_Set_File_Name_In_Combo(QComboBox* combo) {
+void DesignBinding::Fill_Data_Set_File_Name_In_Combo(QComboBox* combo) {
     if (!combo)
         return;
     const QSignalBlocker quiet(combo);
     logged([&] {
-        const SettingControls& s = settings();
         combo->setCurrentIndex(-1);
         combo->clear();
-        if (combo == s.val_combo_list || combo == s.hdr_combo_list || combo == s.ftr_combo_list)
+        if (combo == c_.val_combo_list || combo == c_.hdr_combo_list || combo == c_.ftr_combo_list)
             combo->addItem(combo_first_Select);
         combo->addItems(Get_datasheet_File_Name_Array(Data_Folder_Path));
         if (combo->count() > 0)
@@ -69,7 +67,7 @@ void SKTWindowController::Fill_Data_Set_File_Name_In_Combo(QComboBox* combo) {
     });
 }
 
-void SKTWindowController::Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, const QString& newName) {
+void DesignBinding::Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, const QString& newName) {
     if (!combo)
         return;
     const QSignalBlocker quiet(combo);
@@ -84,10 +82,9 @@ void SKTWindowController::Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, 
     });
 }
 
-void SKTWindowController::Refresh_All_Series_Combobox() {
-    const SettingControls& s = settings();
-    for (QComboBox* combo : {s.val_combo_list, s.hdr_combo_list, s.ftr_combo_list})
+void DesignBinding::Refresh_All_Series_Combobox() {
+    for (QComboBox* combo : {c_.val_combo_list, c_.hdr_combo_list, c_.ftr_combo_list})
         Refresh_Data_Set_File_Name_In_Combo(combo, QString());
-    if (s.Data_source_type && s.Data_source_type->currentIndex() == 1)
-        Refresh_Data_Set_File_Name_In_Combo(s.Batch_Series, QString());
+    if (c_.Data_source_type && c_.Data_source_type->currentIndex() == 1)
+        Refresh_Data_Set_File_Name_In_Combo(c_.Batch_Series, QString());
 }
