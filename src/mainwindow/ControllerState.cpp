@@ -11,7 +11,10 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
+#include "export/ExportCommands.h"
+#include "export/ExportHost.h"
 #include "export/ValueList.h"
+#include "mainwindow/OutputHosts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "progress/ProgressOwner.h"
@@ -46,6 +49,7 @@ SKTWindowController::SKTWindowController(Edition edition)
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
     valueList_ = std::make_unique<ValueListModel>();
+    exportCommands_ = std::make_unique<ExportCommands>(Make_Export_Host(*this));
     advancedQrForm = qrcontent::Qr_Memory_Start();
     // 3. The system's general font at its standard size names the default text font.
     Text_Ctrl_Font = DEFAULT_FONT().name;
