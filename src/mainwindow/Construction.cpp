@@ -89,9 +89,9 @@ void SKTWindowController::runConstruction() {
     liner_or_2D_font = 0;
     step(1);
     for (QPlainTextEdit* view : {label.Sign_image_path, label.Manual_image_path, label.Text_value_Edit,
-                                 label.Card_Image_path, label.Card_Image_path_BACK, exportCommands().exportSheet().Export_Dest_Path,
-                                 barcode.dataText_2D, barcode.Use_logo_path, advQr.adv_qr_final_value,
-                                 advQr.ADV_QR_Use_logo_path})
+                                 label.Card_Image_path, label.Card_Image_path_BACK,
+                                 exportCommands().exportSheet().Export_Dest_Path, barcode.dataText_2D,
+                                 barcode.Use_logo_path, advQr.adv_qr_final_value, advQr.ADV_QR_Use_logo_path})
         Set_textView_Color_For_Theme(view); // 2
     step(2);
     // 3: the content forms, the text form shown.

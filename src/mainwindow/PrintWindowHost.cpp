@@ -42,8 +42,8 @@ tw::Picture Current_Label_Picture(SKTWindowController& w) {
 int Barcode_Label_Count(SKTWindowController& w) { return w.Get_Barcode_Batch_Count(); }
 
 std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
-    auto records =
-        std::make_shared<const std::vector<BarcodeExportRecord>>(w.exportCommands().Barcode_Batch_Records(0, Barcode_Label_Count(w)));
+    auto records = std::make_shared<const std::vector<BarcodeExportRecord>>(
+        w.exportCommands().Barcode_Batch_Records(0, Barcode_Label_Count(w)));
     const BarcodeGenSettings settings = w.barcodePanelSettings();
     return [records, settings](int index) {
         if (index < 0 || index >= static_cast<int>(records->size()))

@@ -90,8 +90,8 @@ void SKTWindowController::Generate_All_Templates_Image() {
                 continue;
             }
             // Without a message and at the label's own resolution: a preview is a thumbnail.
-            exportCommands().Export_Single_File(folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")), false,
-                               false);
+            exportCommands().Export_Single_File(
+                folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")), false, false);
         }
     }
 }
