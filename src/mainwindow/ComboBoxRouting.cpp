@@ -17,6 +17,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
+#include "panels/LabelPagePanel.h"
 #include "panels/ObjectPanels.h"
 #include "platform/ControlStandIns.h"
 
@@ -120,10 +121,10 @@ void SKTWindowController::routeComboBox(QObject* sender) {
         Read_Selected_Product_Label_Value();
     } else if (routing::is(sender, w, "wm_alignment_combo") || combo == label.Card_border_style ||
                combo == label.Card_hatch_style) {
-        Update_Card_Graphics();
+        labelPagePanel()->Update_Card_Graphics();
     } else if (combo == label.Card_image_layout) {
         Show_Hide_Card_Transp_Ctrl(combo->currentText() == QLatin1String("Tile"));
-        Update_Card_Graphics();
+        labelPagePanel()->Update_Card_Graphics();
     } else if (routing::is(sender, w, "Line_border_style") || routing::is(sender, w, "Line_ori_style") ||
                routing::is(sender, w, "Line_cap_style")) {
         objectPanels().Update_Graphics(ObjectPanels::Panel::Line);

@@ -3,6 +3,7 @@
 #include "qrcontent/forms/QrFormPanels.h"
 #include "mainwindow/FixedLists.h"
 #include "mainwindow/SKTWindowController.h"
+#include "export/ExportCommands.h"
 #include "export/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/PanelTexts.h"
@@ -20,6 +21,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/PrintInfo.h"
+#include "panels/LabelPagePanel.h"
 #include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
@@ -86,9 +88,9 @@ void SKTWindowController::runConstruction() {
     liner_or_2D_font = 0;
     step(1);
     for (QPlainTextEdit* view : {label.Sign_image_path, label.Manual_image_path, label.Text_value_Edit,
-                                 label.Card_Image_path, label.Card_Image_path_BACK, exportSheet().Export_Dest_Path,
-                                 barcode.dataText_2D, barcode.Use_logo_path, advQr.adv_qr_final_value,
-                                 advQr.ADV_QR_Use_logo_path})
+                                 label.Card_Image_path, label.Card_Image_path_BACK,
+                                 exportCommands().exportSheet().Export_Dest_Path, barcode.dataText_2D,
+                                 barcode.Use_logo_path, advQr.adv_qr_final_value, advQr.ADV_QR_Use_logo_path})
         Set_textView_Color_For_Theme(view); // 2
     step(2);
     // 3: the content forms, the text form shown.
@@ -100,8 +102,8 @@ void SKTWindowController::runConstruction() {
     design.verticalSplitView->setHandleWidth(9); // 4
     design.Show_Template_Btn->hide();
     step(4);
-    range_box_size = frameIn(exportSheet().export_range_box, w); // 5
-    btn_box_size = frameIn(exportSheet().lower_path_btn_box, w);
+    range_box_size = frameIn(exportCommands().exportSheet().export_range_box, w); // 5
+    btn_box_size = frameIn(exportCommands().exportSheet().lower_path_btn_box, w);
     series_radio_box_size = frameIn(barcode.batch_panel, w);
     Full_window_size = frameIn(modes.panel, w);
     drawing_canvas_rect = frameIn(design.drawing_canvas_box, w);
@@ -121,7 +123,8 @@ void SKTWindowController::runConstruction() {
     SetObjEnabled(barcode.Use_logo_box, false);
     SetObjEnabled(advQr.ADV_QR_Use_logo_box, false);
     step(8);
-    for (QLineEdit* field : {exportSheet().Total_Text, exportSheet().To_Text, exportSheet().from_Text}) { // 9
+    ExportWindow& sheet = exportCommands().exportSheet();
+    for (QLineEdit* field : {sheet.Total_Text, sheet.To_Text, sheet.from_Text}) { // 9
         auto* numbers = new QDoubleValidator(field);
         numbers->setLocale(QLocale::c()); // decimal, no grouping separator
         field->setValidator(numbers);
@@ -278,7 +281,7 @@ void SKTWindowController::runConstruction() {
     label.Card_bor_Text->setText(QStringLiteral("3"));
     label.Card_bor_Stepper->setValue(3);
     selectIndex(label.Card_border_style, 0);
-    card_prop_set(QStringLiteral("S"));
+    labelPagePanel()->card_prop_set(QStringLiteral("S"));
     label.Card_hatch_style->clear();
     const QStringList hatches = hatchPictureNames(Resource_Path + QStringLiteral("/Fill_Style_Image"));
     label.shape_hatch_style->addItems(hatches);

@@ -10,6 +10,9 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SnapshotUndo.h"
+#include "export/ExportCommands.h"
+#include "export/ExportHost.h"
+#include "mainwindow/OutputHosts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "progress/ProgressOwner.h"
@@ -48,6 +51,7 @@ SKTWindowController::SKTWindowController(Edition edition)
         *this, advQr,
         AdvancedQrLook{ADV_QR_header_font, ADV_QR_footer_font, ADV_QR_USE_QR_LOGO, ADV_QR_USE_QR_LOGO_PATH,
                        ADV_QR_USE_QR_LOGO_IMG});
+    exportCommands_ = std::make_unique<ExportCommands>(Make_Export_Host(*this));
     // 3. The system's general font at its standard size names the default text font.
     Text_Ctrl_Font = DEFAULT_FONT().name;
     // 4. Names and folders.

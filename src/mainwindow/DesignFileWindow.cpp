@@ -22,6 +22,8 @@
 #include "model/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
+#include "panels/LabelPagePanel.h"
+#include "panels/PropertyPanels.h"
 #include "platform/FreedMemory.h"
 #include "platform/FileChooser.h"
 
@@ -213,7 +215,7 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
 
     New_Project_Setting_Reset(1);
     Start_Card_Option = Start_Card_Option_After_Read(Start_Card_Option, loaded.startOption);
-    Remove_All_Tab_Items();
+    ::Remove_All_Tab_Items(design.sett_tab);
     if (graphicView_)
         graphicView_->delete_all_control();
     Project_File_Name = asLog ? path : QString();
@@ -273,7 +275,7 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     // any of its write-backs could write the label it showed before.
     Load_Card_and_Label_Properties();
     if (Front_card_Prop.Card_fill_chk() && Front_card_Prop.Card_fill_style() == QLatin1String("I"))
-        set_Front_BG_Image(Front_card_Prop.Card_BG_Image_Path());
+        labelPagePanel()->set_Front_BG_Image(Front_card_Prop.Card_BG_Image_Path());
     Selected_Control_Tool = 0;
     if (tools_)
         tools_->selectArrowTool();

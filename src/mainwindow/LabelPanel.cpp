@@ -1,5 +1,5 @@
-// The label's own property panel (the four label tabs) and the record list the data sources
-// recount; the objects' panels are the panels subsystem's.
+// The window as the property panels' host: their tab pages, the label's four tabs shown, the
+// label page's fonts and paper; the panels themselves are the panels subsystem's.
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/RoutingControls.h"
 
@@ -82,13 +82,9 @@ std::optional<double> SKTWindowController::Layout_Panel_Value(LayoutPanelField f
     return objectPanels().Layout_Panel_Value(field);
 }
 
-void SKTWindowController::Remove_All_Tab_Items() {
-    ::Remove_All_Tab_Items(design.sett_tab);
-}
-
 void SKTWindowController::Fill_Card_Prop_Tab() {
     design.properties_title->setText(QStringLiteral("Label Properties"));
-    Remove_All_Tab_Items();
+    ::Remove_All_Tab_Items(design.sett_tab);
     for (int i : kLabelTabIndexes)
         design.sett_tab->addTab(kept.labelTabs[i].page, kept.labelTabs[i].label);
 }
@@ -100,26 +96,6 @@ void SKTWindowController::Show_RHS_Properties(SKTGraphic* graphic) {
 void SKTWindowController::Load_Card_and_Label_Properties() {
     if (labelPage_)
         labelPage_->Load_Card_and_Label_Properties();
-}
-
-void SKTWindowController::card_prop_set(const QString& style) {
-    if (labelPage_)
-        labelPage_->card_prop_set(style);
-}
-
-void SKTWindowController::Update_Card_Graphics() {
-    if (labelPage_)
-        labelPage_->Update_Card_Graphics();
-}
-
-void SKTWindowController::Update_All_Card_Content() {
-    if (labelPage_)
-        labelPage_->Update_All_Card_Content();
-}
-
-void SKTWindowController::set_Front_BG_Image(const QString& path) {
-    if (labelPage_)
-        labelPage_->set_Front_BG_Image(path);
 }
 
 tw::Font& SKTWindowController::labelFont(LabelFont which) {
@@ -148,12 +124,6 @@ std::optional<QSizeF> SKTWindowController::pagePaperMillimetres() {
 
 bool SKTWindowController::Check_Multiple_Image_Selection(const QString& verb) const {
     return panels::Check_Multiple_Image_Selection(graphicView_, verb);
-}
-
-tw::Picture SKTWindowController::Get_Image_With_Update_Settings(SKTGraphic& picture) {
-    // The model's filter chain with the object's settings; the panel shows whether the file is
-    // there after it.
-    return MainWindowServices::Get_Image_With_Update_Settings(picture);
 }
 
 void SKTWindowController::Reset_Image_Editing_Controls() {

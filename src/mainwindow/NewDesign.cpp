@@ -5,7 +5,7 @@
 #include "mainwindow/SKTWindowController.h"
 #include "panels/LabelPagePanel.h"
 #include "mainwindow/SettingControls.h"
-#include "mainwindow/UnitPrefWindow.h"
+#include "canvas/UnitPrefWindow.h"
 
 #include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/LogoCache.h"
@@ -141,7 +141,7 @@ void SKTWindowController::Apply_Size_Clicked() {
     WindowLabelSize target(*this, *settings_);
     // The common text settings and the whole label panel follow, which stores the new size.
     if (::Apply_Size_Clicked(target))
-        Update_All_Card_Content();
+        labelPagePanel()->Update_All_Card_Content();
 }
 
 void SKTWindowController::Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) {
@@ -285,7 +285,7 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         Fill_Card_Prop_Tab();
         Last_Card_Sel_Tab = nullptr;
         Select_front_side();
-        card_prop_set(QStringLiteral("S"));
+        labelPagePanel()->card_prop_set(QStringLiteral("S"));
         Set_Log_Name_In_Title();
         // 18.
         Not_Draw_Only_Prop_Change = false;

@@ -1,7 +1,6 @@
 #pragma once
 // What the main window hands its output windows (print, PDF export, mail): the label as it
-// stands, the record pictures of a job, and the print windows' host.
-#include "datasources/UsedData.h"
+// stands, the record pictures of a job, and the hosts of the print windows and of Export.
 #include "mainwindow/formats/DesignWindowTitle.h"
 #include "platform/Picture.h"
 
@@ -10,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class ExportHost;
 class PrintHost;
 class SKTWindowController;
 
@@ -26,13 +26,9 @@ std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w);
 // grid `Add_Records_In_List` built last (rows repeated by their print quantities or not), drawn
 // from what is taken now.
 std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w);
-// The series the barcode setting mode's values come from, when the value box, the series source
-// and a series are chosen; empty otherwise. Names files by "Barcode Value Series".
-QString Value_Series_Name(const SKTWindowController& w);
 // What names the design: the window's title and a print job's name are made from it.
 DesignTitleState Design_Title_State(const SKTWindowController& w);
-// The series and spreadsheet columns the design's printed objects use, as the image export sheet
-// and the PDF export window list them.
-UsedSources Used_Source_Lists(SKTWindowController& w);
 // This window as the print and PDF export windows' host.
 std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w);
+// This window as the Export command's host.
+std::unique_ptr<ExportHost> Make_Export_Host(SKTWindowController& w);

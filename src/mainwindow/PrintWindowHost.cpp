@@ -10,6 +10,7 @@
 #include "datasources/RecordJob.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/UsedData.h"
+#include "export/ExportCommands.h"
 #include "export/ExportJob.h"
 #include "mainwindow/formats/CatalogueReader.h"
 #include "mainwindow/formats/StockLayout.h"
@@ -41,8 +42,8 @@ tw::Picture Current_Label_Picture(SKTWindowController& w) {
 int Barcode_Label_Count(SKTWindowController& w) { return w.valueListPanel().Get_Barcode_Batch_Count(); }
 
 std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
-    auto records =
-        std::make_shared<const std::vector<BarcodeExportRecord>>(w.Barcode_Batch_Records(0, Barcode_Label_Count(w)));
+    auto records = std::make_shared<const std::vector<BarcodeExportRecord>>(
+        w.exportCommands().Barcode_Batch_Records(0, Barcode_Label_Count(w)));
     const BarcodeGenSettings settings = w.barcodePanelSettings();
     return [records, settings](int index) {
         if (index < 0 || index >= static_cast<int>(records->size()))
@@ -144,9 +145,9 @@ class MainWindowPrintHost final : public PrintHost {
         };
     }
 
-    QStringList usedSeriesNames() override { return Used_Source_Lists(w_).Use_SER_Array; }
+    QStringList usedSeriesNames() override { return w_.exportCommands().Used_Source_Lists().Use_SER_Array; }
     QList<QPair<QString, int>> usedColumns() override {
-        const UsedSources used = Used_Source_Lists(w_);
+        const UsedSources used = w_.exportCommands().Used_Source_Lists();
         QList<QPair<QString, int>> columns;
         for (qsizetype i = 0; i < used.Use_EXL_Array.size(); ++i)
             columns.append({used.Use_EXL_Array.at(i), used.Use_EXL_INDX_Array.value(i).toInt()});
@@ -185,7 +186,7 @@ class MainWindowPrintHost final : public PrintHost {
         const BarcodeGenSettings panel = w_.barcodePanelSettings();
         return {panel.value2D.isEmpty() ? panel.value : panel.value2D, panel.header, panel.footer};
     }
-    QString barcodeSeriesName() override { return Value_Series_Name(w_); }
+    QString barcodeSeriesName() override { return w_.exportCommands().Value_Series_Name(); }
     QString printJobName() override { return Print_Job_Name(Design_Title_State(w_)); }
     tw::Picture invalidDataPicture() override { return w_.Invalid_Barcode_Data_Image; }
 

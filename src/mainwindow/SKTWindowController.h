@@ -47,7 +47,6 @@ class QPlainTextEdit;
 class QComboBox;
 class QEvent;
 class SKTDocument;
-struct BarcodeExportRecord;
 class Card_Wizard;
 class CardWizardHost;
 struct Card_Wizard_Blank_Label;
@@ -64,7 +63,7 @@ class QComboBox;
 struct BarcodeSettingRecord;
 struct BarcodeGenSettings;
 struct BarcodeBuild;
-class ExportWindow;
+class ExportCommands;
 class BarcodeWindow;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
@@ -194,7 +193,7 @@ class SKTWindowController : public QObject,
     void Record_To_Setting_Controls(const BarcodeSettingRecord& record);
     // Size, margin and setting controls with their length-field models (setting controls file).
     SettingControls& settings() const { return *settings_; }
-    // The unit window (unit window file): run modally from the "Units" menu item; only OK applies.
+    // The unit window (unit command file): run modally from the "Units" menu item; only OK applies.
     void doPreferences();
     void prefsOkay();
     void buttonCellClick() {}
@@ -415,30 +414,15 @@ class SKTWindowController : public QObject,
     void Copy_QR_Code_Clicked() override;
     // `Get_ADV_QR_barcode_from_image:`: the kept symbol (`image_adv_QR`) composed again.
     tw::Picture Get_ADV_QR_barcode_from_image(bool draw);
-    // The design mode's export sheet (export command file), made on first use.
-    ExportWindow& exportSheet();
-    // Steps 4 to 8 of the design-mode export: the sheet in its opening state with the range
-    // fields for `Total_Label` records and the lists of used sources filled.
-    void Prepare_Export_Sheet();
-    void Fill_Used_Source_Lists();
-    // Step 8: the prepared sheet run modally and put away; answers the run's code (0 cancelled).
-    int Open_Export_Sheet();
-    // The Export command (export command files): the barcode export of modes 0 and 2 through
-    // the options dialog, the design mode's through the export sheet; a batch is handed on as
-    // one job and the command returns at once.
+    // The Export command of every mode, its export sheet and its single files (export host file).
+    ExportCommands& exportCommands() const { return *exportCommands_; }
     void Export_Button() override;
-    void Export_Barcode();
-    void Export_ADV_QR_Image();
-    // Writes the barcode or advanced QR preview's picture at `path` (Keep/Replace already asked).
-    void Export_Single_File_Barcode(const QString& path);
     // Mode 0's record count taken; with none "List is empty." and the value list focused.
     bool Barcode_List_Has_Records();
     // The full-resolution pictures the two previews show.
     tw::Picture barcodePreviewPicture, advancedQrPreviewPicture;
-    // The export job's range (the record total is the shared `Total_Batch_Excel_Card`).
+    // The export's record total (the recount's is the shared `Total_Batch_Excel_Card`).
     int Total_Label = 1;
-    int Print_Start = 0;
-    int Print_End = 0;
 
     // PanelHost: what the object panels need of the window (label panel file).
     QWidget* panelWindow() const override;
@@ -461,20 +445,13 @@ class SKTWindowController : public QObject,
     void Enable_Standard_Button_For_Control();
     void Disable_Standard_Button_For_Card();
 
-    // Label panel (label panel file).
-    void Remove_All_Tab_Items();
+    // Label panel (label panel file); the label page's own controls are labelPagePanel()'s.
     void Fill_Card_Prop_Tab() override;
-    void card_prop_set(const QString& style);
-    void Update_Card_Graphics();
-    void Update_All_Card_Content();
-    void set_Front_BG_Image(const QString& path);
-    void set_Back_BG_Image(const QString&) {}
     bool Browse_User_Image_Manually() override;
     // The picture commands' guard: yes, after the message with the verb, for two or more
     // selected pictures.
     bool Check_Multiple_Image_Selection(const QString& verb) const override;
-    // The picture panel's filters on a picture object, and their reset values in the panel.
-    tw::Picture Get_Image_With_Update_Settings(SKTGraphic& picture) override;
+    // The picture panel's filter controls at their reset values.
     void Reset_Image_Editing_Controls() override;
 
     // Picture loading and control placement (control placement file).
@@ -507,8 +484,6 @@ class SKTWindowController : public QObject,
     QString Get_Barcode_List_Combo_Value(int index) const;
     QString Get_Barcode_List_Combo_Header(int index) const;
     QString Get_Barcode_List_Combo_Footer(int index) const;
-    // The value, header and footer of the barcode setting mode's records start to end - 1.
-    std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
     bool Check_Valid_ADV_QR_Code() override;
     // Renders the present payload with the present header and footer, whatever the mode.
     void Generate_Adv_QR_Thread_Function() override;
@@ -532,8 +507,6 @@ class SKTWindowController : public QObject,
     // The barcode window, made with the window (null before).
     BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
     void makeBarcodeWindow();
-    // Writes the label side `export_card_side` at `path` (type by extension); whether written.
-    bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
     void connectOutputCommands();
     // Export as template: the design and its front picture under a free "My_Template" name in
     // the user's template folder.
@@ -698,7 +671,7 @@ class SKTWindowController : public QObject,
     std::shared_ptr<const BarcodeBuild> advancedBuild_;
     // The last preview build (its symbol `image_2d` and render settings), for Copy.
     std::shared_ptr<const BarcodeBuild> previewBuild_;
-    ExportWindow* exportWindow_ = nullptr;
+    std::unique_ptr<ExportCommands> exportCommands_;
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;

@@ -1,5 +1,6 @@
 // After the window is built: the launch, the text observers and the window hooks.
 #include "mainwindow/SKTWindowController.h"
+#include "export/ExportCommands.h"
 #include "export/ExportWindow.h"
 
 #include "barcodegen/window/BarcodeWindow.h"
@@ -57,7 +58,7 @@ void SKTWindowController::Set_Text_Change_Notification() {
         if (qobject_cast<QComboBox*>(field->parent()) || qobject_cast<QAbstractSpinBox*>(field->parent()))
             continue;
         // The export sheet's range fields are routed by the sheet's maker.
-        if (exportWindow_ && exportWindow_->isAncestorOf(field))
+        if (const ExportWindow* sheet = exportCommands().exportWindow(); sheet && sheet->isAncestorOf(field))
             continue;
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
         connect(field, &QLineEdit::editingFinished, this, [this, field] {

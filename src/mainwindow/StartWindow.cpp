@@ -15,6 +15,7 @@
 #include "mainwindow/TemplateBrowser.h"
 #include "mainwindow/formats/DesignWindowTitle.h"
 #include "model/Globals.h"
+#include "panels/LabelPagePanel.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Log.h"
 
@@ -158,8 +159,7 @@ void SKTWindowController::applyBlankLabel(const Card_Wizard_Blank_Label& result)
                                          : QString());
     // The panel shows the new label before any write-back could write the old panel into it.
     Load_Card_and_Label_Properties();
-    if (result.fill_code == QLatin1String("I")) {
-        set_Front_BG_Image(result.picture_path);
-        set_Back_BG_Image(result.picture_path);
-    }
+    // Labels are one-sided: the picture is the front's background.
+    if (result.fill_code == QLatin1String("I"))
+        labelPagePanel()->set_Front_BG_Image(result.picture_path);
 }

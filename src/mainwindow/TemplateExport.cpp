@@ -2,6 +2,7 @@
 // of the label's front, under the first free "My_Template" name of the user's template folder.
 #include "mainwindow/SKTWindowController.h"
 
+#include "export/ExportCommands.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
@@ -65,7 +66,7 @@ void SKTWindowController::Export_As_Template_Clicked() {
             return; // the writer has shown the file and the reason
 
         export_card_side = QStringLiteral("F");
-        if (!Export_Single_File(picturePath, false, false)) {
+        if (!exportCommands().Export_Single_File(picturePath, false, false)) {
             // A template without its picture is not offered anywhere: take the design back.
             Delete_File(designPath);
             Show_MessageBox(QStringLiteral("The file \"%1\" could not be saved.\nThe label's picture could not be written.")

@@ -2,6 +2,7 @@
 // chosen template into a new design.
 #include "mainwindow/SKTWindowController.h"
 
+#include "export/ExportCommands.h"
 #include "export/Replcae_Confirm_Box.h"
 #include "mainwindow/RHS_Templates.h"
 #include "canvas/SKTGraphicView.h"
@@ -89,8 +90,8 @@ void SKTWindowController::Generate_All_Templates_Image() {
                 continue;
             }
             // Without a message and at the label's own resolution: a preview is a thumbnail.
-            Export_Single_File(folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")), false,
-                               false);
+            exportCommands().Export_Single_File(
+                folder.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".png")), false, false);
         }
     }
 }

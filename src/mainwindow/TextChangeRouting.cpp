@@ -1,10 +1,12 @@
 // Each keystroke in a property-panel text field.
+#include "export/ExportCommands.h"
 #include "export/ExportWindow.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SizeFieldRules.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "panels/LabelPagePanel.h"
 #include "platform/ControlStandIns.h"
 
 #include <QAbstractButton>
@@ -51,9 +53,9 @@ void SKTWindowController::controlTextDidChange(QObject* sender) {
             Front_card_Prop.setCard_Name(field->text());
         else
             Front_card_Prop.setWatermark_Text(field->text());
-        Update_Card_Graphics();
+        labelPagePanel()->Update_Card_Graphics();
         Set_Log_Name_In_Title();
-    } else if (ExportWindow* sheet = exportWindow_;
+    } else if (ExportWindow* sheet = exportCommands().exportWindow();
                sheet && (field == sheet->Total_Text || field == sheet->To_Text || field == sheet->from_Text)) {
         const int bound = Total_Batch_Excel_Card;
         // Only the total follows the batch boxes; "to" and "from" are always bounded.

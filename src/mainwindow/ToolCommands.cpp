@@ -1,13 +1,11 @@
-// The series and picture tool windows, Help and About, the label's own commands and the
-// writing of the label as one picture file; and the controls that run the commands.
+// The series and picture tool windows, Help and About, the label's own commands; and the
+// controls that run the commands.
 #include "mainwindow/SKTWindowController.h"
 
-#include "canvas/SnapshotUndo.h"
 #include "datasources/DataSourceWindows.h"
-#include "export/ExportJobs.h"
 #include "imagetools/ImageToolWindows.h"
 #include "mainwindow/HelpWindow.h"
-#include "model/Log.h"
+#include "panels/LabelPagePanel.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -15,7 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
-#include <exception>
 
 void SKTWindowController::Batch_Series_Button() {
     dataSourceWindows().Open_Batch_Wizard();
@@ -60,21 +57,10 @@ void SKTWindowController::Card_Bckgrnd_Clicked() {
     Show_RHS_Properties(nullptr);
     if (Open_Image_Library_Window(QStringLiteral("B")) != 1)
         return;
-    set_Front_BG_Image(lib_window_sel_file_);
-    card_prop_set(Front_card_Prop.Card_fill_style());
-    Update_Card_Graphics();
+    labelPagePanel()->set_Front_BG_Image(lib_window_sel_file_);
+    labelPagePanel()->card_prop_set(Front_card_Prop.Card_fill_style());
+    labelPagePanel()->Update_Card_Graphics();
     design.sett_tab->setCurrentWidget(kept.labelTabs[3].page); // card_bkgd_tab
-}
-
-bool SKTWindowController::Export_Single_File(const QString& path, bool show_msg, bool increase_dpi) {
-    try {
-        // Only the front side is in use.
-        const SnapshotUndo::GraphicList front = undo_->Get_Front_Controls_Array();
-        return exportJobs().Export_Single_File(front, path, show_msg, increase_dpi);
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
-        return false;
-    }
 }
 
 void SKTWindowController::connectOutputCommands() {

@@ -3,6 +3,7 @@
 // controls that take the focus but that a screen reader would announce without a name. Pages
 // built later are walked the same way, since the walk goes by the tab views it finds.
 #include "MainWindowFixture.h"
+#include "export/ExportCommands.h"
 #include "support/AccessibleTree.h"
 
 #include "mainwindow/Card_Wizard.h"
@@ -123,8 +124,8 @@ TEST(AccessibleNames, EveryShownControlOfTheExportSheetHasAName) {
     SKTWindowController& c = *w->controller;
     Barcode_Setting_Or_Designing_Mode = 1;
     c.Check_Series_Or_Excel_Use_or_not();
-    c.Prepare_Export_Sheet();
-    ExportWindow& sheet = c.exportSheet();
+    c.exportCommands().Prepare_Export_Sheet();
+    ExportWindow& sheet = c.exportCommands().exportSheet();
     sheet.show();
     std::set<QString> unnamed;
     walkPages(&sheet, unnamed);

@@ -20,6 +20,7 @@
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/Shape_Control.h"
+#include "panels/LabelPagePanel.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -240,21 +241,21 @@ TEST(CanvasArea, RecountFillsTheRecordList) {
 TEST(CanvasArea, FrontBackgroundPictureAndUpdate) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    c.set_Front_BG_Image(QString());
+    c.labelPagePanel()->set_Front_BG_Image(QString());
     EXPECT_TRUE(c.Front_card_Prop.Card_BG_Image_Path().isEmpty());
     // A file that is not there is no background: the label keeps its fill.
     const QString fillBefore = c.Front_card_Prop.Card_fill_style();
-    c.set_Front_BG_Image(QStringLiteral("/nowhere/p.png"));
+    c.labelPagePanel()->set_Front_BG_Image(QStringLiteral("/nowhere/p.png"));
     EXPECT_EQ(c.Front_card_Prop.Card_fill_style(), fillBefore);
     EXPECT_TRUE(c.label.Card_Image_path->toPlainText().isEmpty());
     Not_Draw_Only_Prop_Change = true;
     w->find<QCheckBox>("Card_border_chk")->setChecked(true);
     c.label.Card_bor_Stepper->setValue(5);
     c.label.Card_border_style->setCurrentIndex(1);
-    c.Update_Card_Graphics();
+    c.labelPagePanel()->Update_Card_Graphics();
     EXPECT_NE(c.Front_card_Prop.Card_bor_Stepper(), 5);
     Not_Draw_Only_Prop_Change = false;
-    c.Update_Card_Graphics();
+    c.labelPagePanel()->Update_Card_Graphics();
     EXPECT_EQ(c.Front_card_Prop.Card_bor_Stepper(), 5);
     EXPECT_EQ(c.Front_card_Prop.Card_border_style(), QStringLiteral("DA"));
     Use_Org_image_Or_Shred_it = 3;

@@ -1,5 +1,6 @@
 // The output, tool and label commands of the real window, with the output, data-source and
 // picture-tool windows answered by one recording double that logs every call in order.
+#include "export/ExportCommands.h"
 #include "qrcontent/forms/QrFormPanels.h"
 #include "barcodegen/BarcodeFactory.h"
 #include "MainWindowFixture.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
 #include "output/OutputWindows.h"
+#include "panels/PropertyPanels.h"
 #include "platform/ControlStandIns.h"
 
 #include <QAction>
@@ -128,7 +130,7 @@ TEST(OutputCommands, DesignModeBacksUpRunsTheWindowAndRebuilds) {
         SKTWindowController& c = *w->controller;
         c.Designing_Mode_Select();
         w->document->addInGraphics(square());
-        c.Remove_All_Tab_Items();
+        Remove_All_Tab_Items(c.design.sett_tab);
         size_t backedUp = 0, batch = 0;
         // The window fills the design's objects record by record; it leaves them changed.
         log->whileOpen = [&] {
@@ -384,7 +386,7 @@ TEST(LabelCommands, PropertiesAndBackground) {
         SKTWindowController& c = *w->controller;
         c.Designing_Mode_Select();
         c.Front_card_Prop.setCard_fill_chk(false);
-        c.Remove_All_Tab_Items();
+        Remove_All_Tab_Items(c.design.sett_tab);
         log->log.clear();
         w->find<QPushButton>("Card_Bckgrnd_btn")->click();
         EXPECT_EQ(log->log, QStringList{"library B"});
@@ -398,7 +400,7 @@ TEST(LabelCommands, PropertiesAndBackground) {
     }
     auto w = buildWindow(Edition::Full);
     w->controller->Designing_Mode_Select();
-    w->controller->Remove_All_Tab_Items();
+    Remove_All_Tab_Items(w->controller->design.sett_tab);
     w->find<QPushButton>("Card_Prop_btn")->click();
     EXPECT_EQ(w->controller->design.sett_tab->count(), 4);
 }
@@ -422,7 +424,7 @@ TEST(LabelCommands, ExportSingleFileWritesTheFrontInTheNamedType) {
     const tw::Size label = c.graphicView()->bounds().size;
     for (const auto& t : cases) {
         const QString path = dir.filePath(QLatin1String(t.name));
-        ASSERT_TRUE(c.Export_Single_File(path, false, t.increase)) << t.name;
+        ASSERT_TRUE(c.exportCommands().Export_Single_File(path, false, t.increase)) << t.name;
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), t.format) << t.name;
         EXPECT_NEAR(reader.size().width(), label.width * t.dpi / 72, 1) << t.name;

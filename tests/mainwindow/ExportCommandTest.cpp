@@ -2,6 +2,7 @@
 // batch job, and the barcode and advanced QR exports through a recording options dialog.
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
+#include "export/ExportCommands.h"
 #include "support/Decode.h"
 #include "support/ExportedPixels.h"
 #include "support/ManualClock.h"
@@ -150,7 +151,7 @@ TEST(ExportCommand, WithoutRecordsOneLabelFileAt600Dpi) {
     auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
     designWithRecords(*w, *sources.operator->(), false, 1);
     // A destination left from an earlier export is not offered again.
-    c.exportSheet().Export_Dest_Path->setPlainText(QStringLiteral("/stale"));
+    c.exportCommands().exportSheet().Export_Dest_Path->setPlainText(QStringLiteral("/stale"));
     QString destinationAtOpening;
     QList<bool> namingRows;
     runner->script = [&, inner = pressExport(out.path())](QDialog& dialog) {
@@ -220,8 +221,8 @@ TEST(ExportCommand, BatchRangeIsFixedInTheJob) {
         ASSERT_TRUE(job.records);
         EXPECT_EQ(job.records->table.size(), 1);
         // The worker's copy does not follow the sheet or the design.
-        c.exportSheet().from_Text->setText(QStringLiteral("1"));
-        c.exportSheet().To_Text->setText(QStringLiteral("2"));
+        c.exportCommands().exportSheet().from_Text->setText(QStringLiteral("1"));
+        c.exportCommands().exportSheet().To_Text->setText(QStringLiteral("2"));
         runner->script = nullptr; // the next sheet is cancelled
         c.Export_Button();
         w->document->addInGraphics(std::make_shared<Shape_Control>());

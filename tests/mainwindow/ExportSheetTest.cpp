@@ -2,6 +2,7 @@
 // sources the design uses.
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
+#include "export/ExportCommands.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 
@@ -51,8 +52,8 @@ ExportWindow& preparedSheet(BuiltWindow& w, bool series, bool excel, int records
     }
     SKTWindowController& c = *w.controller;
     c.Check_Series_Or_Excel_Use_or_not();
-    c.Prepare_Export_Sheet();
-    return c.exportSheet();
+    c.exportCommands().Prepare_Export_Sheet();
+    return c.exportCommands().exportSheet();
 }
 
 // The total's own field is hidden in this sheet, so the stepper beside its caption must show
@@ -84,7 +85,7 @@ TEST(ExportSheet, OpeningStateByTheDataInUse) {
         auto w = buildWindow(Edition::Full);
         SKTWindowController& c = *w->controller;
         // A sheet used before opens reset all the same.
-        ExportWindow& used = c.exportSheet();
+        ExportWindow& used = c.exportCommands().exportSheet();
         used.exp_rad_cus->setChecked(true);
         used.ex_bar_image_type_combo->setCurrentIndex(3);
         used.prefix_suffix_chk_box->setChecked(true);
@@ -226,8 +227,8 @@ TEST(ExportSheet, UsedSourcesListedOnceAndOnlyWhenTheyCount) {
         Data_From_Excel_Window().Create_List_By_Array({QStringLiteral("n"), QStringLiteral("c"), QStringLiteral("k")}, 3);
     Barcode_Setting_Or_Designing_Mode = 1;
     c.Check_Series_Or_Excel_Use_or_not();
-    c.Prepare_Export_Sheet();
-    ExportWindow& s = c.exportSheet();
+    c.exportCommands().Prepare_Export_Sheet();
+    ExportWindow& s = c.exportCommands().exportSheet();
     EXPECT_EQ(items(s.Used_Seres_In_Design),
               (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Head"), QStringLiteral("Foot")}));
     EXPECT_EQ(items(s.Used_Excel_Col_In_Design), QStringList{QStringLiteral("Code")});
@@ -238,8 +239,8 @@ TEST(ExportSheet, UsedSourcesListedOnceAndOnlyWhenTheyCount) {
     // A table without rows is not in use.
     c.binding().Clear_Delete_Excel_table_rows();
     c.Check_Series_Or_Excel_Use_or_not();
-    c.Prepare_Export_Sheet();
-    ExportWindow& seriesOnly = c.exportSheet();
+    c.exportCommands().Prepare_Export_Sheet();
+    ExportWindow& seriesOnly = c.exportCommands().exportSheet();
     EXPECT_EQ(seriesOnly.Used_Seres_In_Design->count(), 4);
     EXPECT_EQ(seriesOnly.Used_Excel_Col_In_Design->count(), 0);
 

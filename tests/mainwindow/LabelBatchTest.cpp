@@ -2,6 +2,7 @@
 // answered by script, real files written by the real batch and read back by independent tools.
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
+#include "export/ExportCommands.h"
 #include "support/Decode.h"
 #include "support/FixedFileChooser.h"
 #include "support/ImageMagick.h"
@@ -348,7 +349,7 @@ TEST_F(LabelBatch, ThroughTheWindowFromOpenToTheSeriesViewer) {
     for (int k = 2; k <= 4; ++k)
         EXPECT_EQ(testdecode::decode(QImage(folder + QStringLiteral("/V%1.png").arg(k))).text, QStringLiteral("V%1").arg(k));
 
-    c.exportSheet().View_export_Series_btn->click();
+    c.exportCommands().exportSheet().View_export_Series_btn->click();
     EXPECT_EQ(runner->ran.back(), QStringLiteral("View_Data_Series"));
     tw::setFileChooser(nullptr);
 }

@@ -2,6 +2,7 @@
 // flags) and its shared utilities, driven on the real window offscreen.
 #include "barcodegen/BarcodeFactory.h"
 #include "MainWindowFixture.h"
+#include "export/ExportCommands.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 
@@ -227,7 +228,7 @@ TEST(Utilities, EndedEditsRouteToThePreviews) {
         {c.advQr.ADV_QR_HeaderText, 0, false}, {c.advQr.ADV_QR_FooterText, 0, false},
         {c.barcode.dataText, 0, true},        {c.barcode.HeaderText, 0, true},
         {c.barcode.FooterText, 0, true},       {c.barcode.dataText_2D, 0, true},
-        {c.label.Card_bor_Text, 0, false},     {c.exportSheet().Total_Text, 0, false},
+        {c.label.Card_bor_Text, 0, false},     {c.exportCommands().exportSheet().Total_Text, 0, false},
     };
     for (const auto& row : rows) {
         const int before = Symbol_Encoding_Count();

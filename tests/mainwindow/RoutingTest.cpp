@@ -3,6 +3,7 @@
 #include "canvas/MainWindowCanvasCommands.h"
 #include "barcodegen/BarcodeFactory.h"
 #include "canvas/SKTGraphicView.h"
+#include "export/ExportCommands.h"
 #include "export/ExportWindow.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "model/SKTImage.h"
@@ -476,7 +477,7 @@ TEST_F(Routed, SizeFieldsWhileTypingAndAtTheEnd) {
 // The export sheet's own range fields: the ones its Export button reads.
 TEST_F(Routed, RangeFieldsStayWithinTheRecords) {
     Total_Batch_Excel_Card = 7;
-    ExportWindow& sheet = c->exportSheet();
+    ExportWindow& sheet = c->exportCommands().exportSheet();
     QCheckBox* bySeries = sheet.Export_with_batch_chk;
     QCheckBox* bySheet = sheet.Export_with_excel_chk;
     const struct {

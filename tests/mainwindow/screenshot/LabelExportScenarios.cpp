@@ -3,6 +3,7 @@
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "export/ExportBatchEnd.h"
+#include "export/ExportCommands.h"
 #include "export/ExportLabelBatch.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
@@ -55,7 +56,7 @@ void exportSheetSpreadsheetScenario(SKTWindowController& c) {
     seat->excel_col_indx = 2;
     c.document()->addInGraphics(seat);
     c.Check_Series_Or_Excel_Use_or_not();
-    c.Open_Export_Sheet();
+    c.exportCommands().Open_Export_Sheet();
 }
 
 int labelExportProgressScenario(SKTWindowController& c, const QString& out) {

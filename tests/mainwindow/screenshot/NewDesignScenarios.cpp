@@ -1,7 +1,7 @@
 #include "NewDesignScenarios.h"
 
 #include "mainwindow/SKTWindowController.h"
-#include "mainwindow/UnitPrefWindow.h"
+#include "canvas/UnitPrefWindow.h"
 #include "model/Globals.h"
 #include "platform/ControlStandIns.h"
 

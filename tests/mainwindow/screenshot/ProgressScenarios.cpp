@@ -2,6 +2,7 @@
 
 #include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"
+#include "export/ExportCommands.h"
 #include "export/ExportJobs.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
@@ -107,7 +108,7 @@ int barcodeExportProgressScenario(SKTWindowController& c, const QString& out) {
     job.options.file_path_ext = QStringLiteral("png");
     job.options.range = ExportRange{0, records, records};
     job.settings = c.barcodePanelSettings();
-    job.records = c.Barcode_Batch_Records(0, records);
+    job.records = c.exportCommands().Barcode_Batch_Records(0, records);
     job.invalidPicture = c.Invalid_Barcode_Data_Image;
     job.selectFirstRecord = [&c] { c.valueListPanel().Select_First_Value_For_Barcode_Setting_Mode(); };
 

@@ -32,6 +32,7 @@
 #include "canvas/SKTRenderingView.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
+#include "export/ExportCommands.h"
 #include "export/ExportJobs.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
@@ -159,7 +160,7 @@ void exportSheet(SKTWindowController& c, bool series) {
     }
     setDataSourceWindows(sources);
     c.Check_Series_Or_Excel_Use_or_not();
-    c.Open_Export_Sheet();
+    c.exportCommands().Open_Export_Sheet();
 }
 
 // The design page of a label whose text takes seven values from a series and whose barcode

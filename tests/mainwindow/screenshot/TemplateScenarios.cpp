@@ -11,6 +11,7 @@
 #include "model/SKTDocument.h"
 #include "model/SKTText.h"
 #include "model/Shape_Control.h"
+#include "panels/LabelPagePanel.h"
 #include "platform/Alerts.h"
 #include "platform/Log.h"
 #include "qrcontent/QrComposer.h"
@@ -207,7 +208,7 @@ void buildTemplate(SKTWindowController& c, const ShippedTemplate& t) {
                                           9.5, tw::Color::rgb(0.2, 0.2, 0.2)));
     // Added last: the document keeps its first objects in front.
     c.document()->addInGraphics(panel({textLeft - 4, 10, textWidth + 8, height - 20}, t.accent.paper));
-    c.Update_Card_Graphics();
+    c.labelPagePanel()->Update_Card_Graphics();
 }
 
 bool moveFile(const QString& from, const QString& to) {

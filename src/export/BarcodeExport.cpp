@@ -1,17 +1,15 @@
 // Export in the barcode setting and advanced QR modes: the value checks, the options dialog,
 // the transparency question, then one file or a batch job of the records.
-#include "mainwindow/SKTWindowController.h"
+#include "export/ExportCommands.h"
 
 #include "barcodegen/PanelCheck.h"
 #include "export/ExportBarcodePicture.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
-#include "export/ValueList.h"
+#include "export/ExportHost.h"
 #include "export/ExportJobs.h"
 #include "export/KeepReplace.h"
 #include "export/WhiteBackground.h"
-#include "mainwindow/OutputHosts.h"
-#include "mainwindow/SettingControls.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -21,7 +19,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <exception>
@@ -43,10 +40,6 @@ bool checked(const QAbstractButton* button) {
     return button && button->isChecked();
 }
 
-bool valueFromSeries(const SKTWindowController& w) {
-    return Use_Data_Sheet_Values.load() && checked(w.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk")));
-}
-
 // Whether the user lets a transparent picture be written on white; asked only when the type
 // cannot hold transparency.
 bool acceptWhiteBackground(bool transparent, const QString& extension) {
@@ -55,102 +48,114 @@ bool acceptWhiteBackground(bool transparent, const QString& extension) {
     return Show_YES_NO_MessageBox(transp_label_msg);
 }
 
+} // namespace
+
+bool ExportCommands::valueFromSeries() const {
+    return Use_Data_Sheet_Values.load() && checked(host_->controls().barcode_value_chk);
+}
+
 // One file of the current value: named, asked about when it exists, written.
-void exportOneBarcode(SKTWindowController& w, const ExportOptions& options, const QString& defaultName,
-                      const QString& value, const QString& header, const QString& footer, const QString& series) {
+void ExportCommands::exportOneBarcode(const ExportOptions& options, const QString& defaultName, const QString& value,
+                                      const QString& header, const QString& footer, const QString& series) {
     const QString named =
         exportJobs().Export_Barcode_Name_With_Options(options, defaultName, value, header, footer, series, 1);
     const QString path = named.isEmpty() ? QString() : Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, false));
     if (!path.isEmpty())
-        w.Export_Single_File_Barcode(path);
+        Export_Single_File_Barcode(path);
 }
 
-} // namespace
-
-QString Value_Series_Name(const SKTWindowController& w) {
-    const QComboBox* names = w.settings().val_combo_list;
-    if (!checked(w.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))) ||
-        !checked(w.settings().Data_Set_Sheet_RD) || !names || names->currentIndex() < 0)
+QString ExportCommands::Value_Series_Name() const {
+    const ExportControls controls = host_->controls();
+    const QComboBox* names = controls.val_combo_list;
+    if (!checked(controls.barcode_value_chk) || !checked(controls.Data_Set_Sheet_RD) || !names ||
+        names->currentIndex() < 0)
         return QString();
     const QString name = names->currentText().trimmed();
     return name == QLatin1String("<--Select-->") ? QString() : name;
 }
 
-void SKTWindowController::Export_Barcode() {
+void ExportCommands::Export_Barcode() {
     try {
         const bool series = Use_Data_Sheet_Values.load();
-        if (!valueFromSeries(*this) && !Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
+        if (!valueFromSeries() &&
+            !Check_And_Validat_Barcode(host_->barcodePanelSettings(), true, true, host_->barcodeGenWindow()))
             return;
-        if (!Find_Valid_Barcode_Value_For_Batch_Processing())
+        if (!host_->Find_Valid_Barcode_Value_For_Batch_Processing())
             return;
-        Total_Label = Total_Barcode_Label_wd_Batch;
+        int& total = host_->Total_Label();
+        total = host_->Total_Barcode_Label_wd_Batch();
+        const ExportControls controls = host_->controls();
         ExportOptions options;
-        options.range = ExportRange{0, Total_Label, Total_Label};
-        options.rangeMaximum = series || Use_Excel_Binding_Values.load() ? Total_Label : kUnboundedTotal;
-        options.seriesNaming = valueFromSeries(*this) && checked(settings().Data_Set_Sheet_RD);
+        options.range = ExportRange{0, total, total};
+        options.rangeMaximum = series || Use_Excel_Binding_Values.load() ? total : kUnboundedTotal;
+        options.seriesNaming = valueFromSeries() && checked(controls.Data_Set_Sheet_RD);
         if (exportJobs().Open_Export_Dialog(options) == 0)
             return;
         file_path_ext.set(options.file_path_ext);
-        const bool transparent = checked(settings().brcd_bk_clr_trnsp_rd);
+        const bool transparent = checked(controls.brcd_bk_clr_trnsp_rd);
         if (!acceptWhiteBackground(transparent, options.file_path_ext))
             return;
-        const BarcodeGenSettings panel = barcodePanelSettings();
+        const BarcodeGenSettings panel = host_->barcodePanelSettings();
         if (series) {
             BarcodeExportJob job;
             job.options = options;
             job.settings = panel;
             job.whiteBackground = transparent && !isPng(options.file_path_ext);
-            job.series = Value_Series_Name(*this);
+            job.series = Value_Series_Name();
             job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Print_End);
             job.skipInvalid = skip_invalid_barcode.load() == 1;
-            job.invalidPicture = Invalid_Barcode_Data_Image;
-            job.selectFirstRecord = [this] { valueListPanel().Select_First_Value_For_Barcode_Setting_Mode(); };
-            exportJobs().Export_Batch_File_Barcode(job, progressOwner());
+            job.invalidPicture = host_->Invalid_Barcode_Data_Image();
+            job.selectFirstRecord = [host = host_.get()] { host->Select_First_Value_For_Barcode_Setting_Mode(); };
+            exportJobs().Export_Batch_File_Barcode(job, host_->progressOwner());
             return;
         }
-        const QString value = liner_or_2D_font == 1 ? barcode.dataText_2D->toPlainText() : barcode.dataText->text();
-        exportOneBarcode(*this, options, QStringLiteral("Barcode"), value, barcode.HeaderText->text(),
-                         barcode.FooterText->text(), Value_Series_Name(*this));
+        const QString value =
+            host_->twoDimensionalValue() ? controls.dataText_2D->toPlainText() : controls.dataText->text();
+        exportOneBarcode(options, QStringLiteral("Barcode"), value, controls.HeaderText->text(),
+                         controls.FooterText->text(), Value_Series_Name());
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }
 }
 
-void SKTWindowController::Export_ADV_QR_Image() {
+void ExportCommands::Export_ADV_QR_Image() {
     try {
         ExportOptions options;
         if (exportJobs().Open_Export_Dialog(options) == 0)
             return;
         file_path_ext.set(options.file_path_ext);
-        if (!acceptWhiteBackground(advQr.ADV_QR_transp_bg_chk->isChecked(), options.file_path_ext))
+        const ExportControls controls = host_->controls();
+        if (!acceptWhiteBackground(controls.ADV_QR_transp_bg_chk->isChecked(), options.file_path_ext))
             return;
-        exportOneBarcode(*this, options, QStringLiteral("QR Code for ") + advancedQr().Selected_Qr_Category, QString(),
-                         advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text(), QString());
+        exportOneBarcode(options, QStringLiteral("QR Code for ") + host_->Selected_Qr_Category(), QString(),
+                         controls.ADV_QR_HeaderText->text(), controls.ADV_QR_FooterText->text(), QString());
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }
 }
 
-void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
+void ExportCommands::Export_Single_File_Barcode(const QString& path) {
     const bool advanced = Barcode_Setting_Or_Designing_Mode.load() == 2;
-    tw::Picture picture = advanced ? advancedQrPreviewPicture : barcodePreviewPicture;
+    tw::Picture picture = advanced ? host_->advancedQrPreviewPicture() : host_->barcodePreviewPicture();
     // Without a picture the invalid-value picture is written as it is.
     if (!picture.isValid()) {
-        Export_File_Function(path, Invalid_Barcode_Data_Image, true, true, false);
+        Export_File_Function(path, host_->Invalid_Barcode_Data_Image(), true, true, false);
         return;
     }
-    const bool transparent = advanced ? advQr.ADV_QR_transp_bg_chk->isChecked() : checked(settings().brcd_bk_clr_trnsp_rd);
+    const ExportControls controls = host_->controls();
+    const bool transparent =
+        advanced ? controls.ADV_QR_transp_bg_chk->isChecked() : checked(controls.brcd_bk_clr_trnsp_rd);
     const QString extension = QFileInfo(path).suffix();
     const bool onWhite = transparent && !isPng(extension);
     // The file is painted afresh from what the preview shows, straight at the export's
     // resolution: sharp bars of two colours rather than the preview's picture scaled up.
     tw::Picture exported;
     if (advanced) {
-        exported = Export_Barcode_Picture(advancedQrSettings(), advancedQr().Get_Adv_QR_Final_Str_Value(),
-                                          advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text(), extension,
-                                          onWhite);
+        exported = Export_Barcode_Picture(host_->advancedQrSettings(), host_->Get_Adv_QR_Final_Str_Value(),
+                                          controls.ADV_QR_HeaderText->text(), controls.ADV_QR_FooterText->text(),
+                                          extension, onWhite);
     } else {
-        const BarcodeGenSettings panel = barcodePanelSettings();
+        const BarcodeGenSettings panel = host_->barcodePanelSettings();
         exported =
             Export_Barcode_Picture(panel, Barcode_Panel_Value(panel), panel.header, panel.footer, extension, onWhite);
     }
@@ -163,10 +168,10 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
     Export_File_Function(path, picture, true, true, true);
 }
 
-std::vector<BarcodeExportRecord> SKTWindowController::Barcode_Batch_Records(int start, int end) const {
+std::vector<BarcodeExportRecord> ExportCommands::Barcode_Batch_Records(int start, int end) const {
     std::vector<BarcodeExportRecord> records;
     for (int i = start; i < end; ++i)
-        records.push_back({Get_Barcode_List_Combo_Value(i), Get_Barcode_List_Combo_Header(i),
-                           Get_Barcode_List_Combo_Footer(i)});
+        records.push_back({host_->Get_Barcode_List_Combo_Value(i), host_->Get_Barcode_List_Combo_Header(i),
+                           host_->Get_Barcode_List_Combo_Footer(i)});
     return records;
 }

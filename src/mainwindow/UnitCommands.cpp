@@ -1,42 +1,12 @@
-// The unit window and the unit command of each mode: the window runs modally, and only its OK
-// applies the unit chosen, in the mode in force.
-#include "mainwindow/UnitPrefWindow.h"
-
+// The unit command of each mode: the unit window runs modally, and only its OK applies the unit
+// chosen, in the mode in force.
+#include "canvas/UnitPrefWindow.h"
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Globals.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-UnitPrefWindow::UnitPrefWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Unit_PrefWindow"));
-    setWindowTitle(QStringLiteral("Units"));
-    setModal(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize); // a small window of its own size
-    layout->addWidget(new QLabel(QStringLiteral("Measure lengths in:")));
-    unit_matrix = new tw::RadioMatrix(
-        {QStringLiteral("Inches"), QStringLiteral("Centimetres"), QStringLiteral("Millimetres")}, this);
-    unit_matrix->setObjectName(QStringLiteral("unit_matrix"));
-    layout->addWidget(unit_matrix);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Cancel_btn = new QPushButton(QStringLiteral("Cancel"), this);
-    Cancel_btn->setObjectName(QStringLiteral("Cancel_btn"));
-    OK_btn = new QPushButton(QStringLiteral("OK"), this);
-    OK_btn->setObjectName(QStringLiteral("OK_btn"));
-    OK_btn->setDefault(true);
-    buttons->addWidget(Cancel_btn);
-    buttons->addWidget(OK_btn);
-    layout->addLayout(buttons);
-    connect(Cancel_btn, &QPushButton::clicked, this, [this] { done(0); });
-}
 
 void SKTWindowController::doPreferences() {
     const int mode = Barcode_Setting_Or_Designing_Mode.load();

@@ -1,24 +1,17 @@
 // The design mode's export: the sheet prepared from what the design uses.
-#include "mainwindow/SKTWindowController.h"
-#include "mainwindow/OutputHosts.h"
+#include "export/ExportCommands.h"
 
 #include "canvas/SnapshotUndo.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
-#include "datasources/UsedData.h"
+#include "export/ExportHost.h"
 #include "export/ExportWindow.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
-#include "model/SKTBarcode.h"
-#include "model/SKTImage.h"
-#include "model/SKTText.h"
+#include "platform/ModalDialog.h"
 
-#include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QFileInfo>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -30,53 +23,56 @@ constexpr int kUnboundedTotal = 999999;
 
 } // namespace
 
-ExportWindow& SKTWindowController::exportSheet() {
+ExportWindow& ExportCommands::exportSheet() {
     if (!exportWindow_) {
-        exportWindow_ = new ExportWindow(window());
-        exportWindow_->recount = [this] {
-            binding().Get_total_Card_count();
+        exportWindow_ = new ExportWindow(host_->window());
+        exportWindow_->recount = [host = host_.get()] {
+            host->Get_total_Card_count();
             return int(Total_Batch_Excel_Card.load());
         };
         // Typing in the range fields goes through the window's text routing.
         for (QLineEdit* field : {exportWindow_->from_Text, exportWindow_->To_Text, exportWindow_->Total_Text})
-            connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
+            QObject::connect(field, &QLineEdit::textEdited, exportWindow_,
+                             [host = host_.get(), field] { host->controlTextDidChange(field); });
     }
     return *exportWindow_;
 }
 
-UsedSources Used_Source_Lists(SKTWindowController& w) {
+UsedSources ExportCommands::Used_Source_Lists() const {
     // The same sources, by the same rule, as the used-data viewer lists.
+    const SnapshotUndo* undo = host_->snapshotUndo();
     return Get_Used_Series_Excel_Column_In_Design(
-        w.snapshotUndo() ? w.snapshotUndo()->Get_Front_Controls_Array() : SnapshotUndo::GraphicList{},
-        Use_Data_Sheet_Values.load(), Use_Excel_Binding_Values.load(), Data_Folder_Path, Data_From_Excel_Window());
+        undo ? undo->Get_Front_Controls_Array() : SnapshotUndo::GraphicList{}, Use_Data_Sheet_Values.load(),
+        Use_Excel_Binding_Values.load(), Data_Folder_Path, Data_From_Excel_Window());
 }
 
-void SKTWindowController::Fill_Used_Source_Lists() {
+void ExportCommands::Fill_Used_Source_Lists() {
     ExportWindow& sheet = exportSheet();
-    const UsedSources used = Used_Source_Lists(*this);
+    const UsedSources used = Used_Source_Lists();
     for (const QString& name : used.Use_SER_Array)
         sheet.addUsedSeries(name);
     for (qsizetype i = 0; i < used.Use_EXL_Array.size(); ++i)
         sheet.addUsedColumn(used.Use_EXL_Array.at(i), used.Use_EXL_INDX_Array.at(i).toInt());
 }
 
-void SKTWindowController::Prepare_Export_Sheet() {
+void ExportCommands::Prepare_Export_Sheet() {
     ExportWindow& sheet = exportSheet();
     const bool series = Use_Data_Sheet_Values.load();
     const bool excel = Use_Excel_Binding_Values.load();
-    binding().Get_total_Card_count();
+    host_->Get_total_Card_count();
+    int& total = host_->Total_Label();
     sheet.Reset_Export_Controls(series, excel);
-    sheet.Set_Tot_Value(Total_Label, kUnboundedTotal, QStringLiteral("A"));
-    Total_Label = Total_Batch_Excel_Card;
+    sheet.Set_Tot_Value(total, kUnboundedTotal, QStringLiteral("A"));
+    total = Total_Batch_Excel_Card;
     sheet.Show_Hide_export_Range_Box(series || excel);
     if (!series && !excel) {
-        sheet.Set_Tot_Value(Total_Label, kUnboundedTotal, QStringLiteral("A"));
+        sheet.Set_Tot_Value(total, kUnboundedTotal, QStringLiteral("A"));
         for (int row : {1, 2, 3, 5})
             sheet.ex_bar_matrix_file_name->cellAtRow(row)->setEnabled(false);
     } else {
         sheet.series_radio_box->setEnabled(series);
         sheet.excel_radio_box->setEnabled(excel);
-        sheet.Set_Tot_Value(Total_Label, Total_Label, QStringLiteral("A"));
+        sheet.Set_Tot_Value(total, total, QStringLiteral("A"));
         sheet.To_Stepper->setValue(sheet.Total_Stepper->value());
         try {
             Fill_Used_Source_Lists();
@@ -88,7 +84,7 @@ void SKTWindowController::Prepare_Export_Sheet() {
     sheet.export_btn_on_export_image->setFocus();
 }
 
-int SKTWindowController::Open_Export_Sheet() {
+int ExportCommands::Open_Export_Sheet() {
     Prepare_Export_Sheet();
     return runAndOrderOut(exportSheet());
 }
