@@ -37,14 +37,14 @@ class MainWindowExportHost : public ExportHost {
     void controlTextDidChange(QObject* sender) override { w_.controlTextDidChange(sender); }
 
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
-    void Get_total_Card_count() override { w_.Get_total_Card_count(); }
+    void Get_total_Card_count() override { w_.binding().Get_total_Card_count(); }
     int& Total_Label() override { return w_.Total_Label; }
 
     SnapshotUndo* snapshotUndo() const override { return w_.snapshotUndo(); }
     void Set_Front_Back_Value_To_Print_Export_Mail() override { w_.Set_Front_Back_Value_To_Print_Export_Mail(); }
     QString export_card_side() const override { return w_.export_card_side; }
     std::vector<QByteArray> Graphics_Backup() const override { return w_.Graphics_Backup; }
-    std::shared_ptr<const RecordJob> Make_Record_Job() override { return w_.Make_Record_Job(); }
+    std::shared_ptr<const RecordJob> Make_Record_Job() override { return w_.binding().Make_Record_Job(); }
     void Create_Card_Design_Again() override { w_.Create_Card_Design_Again(); }
     void Set_Graphic_Array_According_Side() override { w_.Set_Graphic_Array_According_Side(); }
 
@@ -66,13 +66,13 @@ class MainWindowExportHost : public ExportHost {
     QString Get_Barcode_List_Combo_Footer(int index) const override {
         return w_.Get_Barcode_List_Combo_Footer(index);
     }
-    void Select_First_Value_For_Barcode_Setting_Mode() override { w_.Select_First_Value_For_Barcode_Setting_Mode(); }
+    void Select_First_Value_For_Barcode_Setting_Mode() override { w_.valueListPanel().Select_First_Value_For_Barcode_Setting_Mode(); }
 
     bool Check_Valid_ADV_QR_Code() override { return w_.Check_Valid_ADV_QR_Code(); }
     void Generate_Adv_QR_Thread_Function() override { w_.Generate_Adv_QR_Thread_Function(); }
     BarcodeGenSettings advancedQrSettings() const override { return w_.advancedQrSettings(); }
-    QString Get_Adv_QR_Final_Str_Value() const override { return w_.Get_Adv_QR_Final_Str_Value(); }
-    QString Selected_Qr_Category() const override { return w_.Selected_Qr_Category; }
+    QString Get_Adv_QR_Final_Str_Value() const override { return w_.advancedQr().Get_Adv_QR_Final_Str_Value(); }
+    QString Selected_Qr_Category() const override { return w_.advancedQr().Selected_Qr_Category; }
     tw::Picture advancedQrPreviewPicture() const override { return w_.advancedQrPreviewPicture; }
 
   private:
