@@ -79,9 +79,9 @@ QString Value_Series_Name(const SKTWindowController& w) {
 void SKTWindowController::Export_Barcode() {
     try {
         const bool series = Use_Data_Sheet_Values.load();
-        if (!valueFromSeries(*this) && !Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
+        if (!valueFromSeries(*this) && !Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), true, true, &barcodeSetting()))
             return;
-        if (!Find_Valid_Barcode_Value_For_Batch_Processing())
+        if (!barcodeSetting().Find_Valid_Barcode_Value_For_Batch_Processing())
             return;
         Total_Label = Total_Barcode_Label_wd_Batch;
         ExportOptions options;
@@ -94,7 +94,7 @@ void SKTWindowController::Export_Barcode() {
         const bool transparent = checked(settings().brcd_bk_clr_trnsp_rd);
         if (!acceptWhiteBackground(transparent, options.file_path_ext))
             return;
-        const BarcodeGenSettings panel = barcodePanelSettings();
+        const BarcodeGenSettings panel = barcodeSetting().barcodePanelSettings();
         if (series) {
             BarcodeExportJob job;
             job.options = options;
@@ -133,7 +133,7 @@ void SKTWindowController::Export_ADV_QR_Image() {
 
 void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
     const bool advanced = Barcode_Setting_Or_Designing_Mode.load() == 2;
-    tw::Picture picture = advanced ? advancedQrPreviewPicture : barcodePreviewPicture;
+    tw::Picture picture = advanced ? advancedQrPreviewPicture : barcodeSetting().barcodePreviewPicture;
     // Without a picture the invalid-value picture is written as it is.
     if (!picture.isValid()) {
         Export_File_Function(path, Invalid_Barcode_Data_Image, true, true, false);
@@ -150,7 +150,7 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
                                           advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text(), extension,
                                           onWhite);
     } else {
-        const BarcodeGenSettings panel = barcodePanelSettings();
+        const BarcodeGenSettings panel = barcodeSetting().barcodePanelSettings();
         exported =
             Export_Barcode_Picture(panel, Barcode_Panel_Value(panel), panel.header, panel.footer, extension, onWhite);
     }
@@ -166,7 +166,7 @@ void SKTWindowController::Export_Single_File_Barcode(const QString& path) {
 std::vector<BarcodeExportRecord> SKTWindowController::Barcode_Batch_Records(int start, int end) const {
     std::vector<BarcodeExportRecord> records;
     for (int i = start; i < end; ++i)
-        records.push_back({Get_Barcode_List_Combo_Value(i), Get_Barcode_List_Combo_Header(i),
-                           Get_Barcode_List_Combo_Footer(i)});
+        records.push_back({barcodeSetting().Get_Barcode_List_Combo_Value(i), barcodeSetting().Get_Barcode_List_Combo_Header(i),
+                           barcodeSetting().Get_Barcode_List_Combo_Footer(i)});
     return records;
 }

@@ -55,7 +55,7 @@ void SKTWindowController::Edit_Adv_QR_Value_Clicked() {
         Type_draw_2d_flag = 0;
         const QString payload = editor->Get_Adv_QR_Final_Str_Value();
         Show_NSLog_Message(payload);
-        Set_Two_D_Value_in_Field(payload);
+        barcodeSetting().Set_Two_D_Value_in_Field(payload);
         const QString kind = editor->kind();
         QString display = editor->SEL_QR_DISPLAY_VALUE.trimmed();
         Show_NSLog_Message(kind);

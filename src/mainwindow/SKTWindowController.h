@@ -3,13 +3,14 @@
 // window's starting state and answers the label objects' questions to the main window.
 // Construction, start-up and each window area live in files of their own.
 #include "barcodegen/BarcodeGenSettings.h"
-#include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/setting/BarcodeSettingMode.h"
+#include "barcodegen/window/BarcodeWindowCommands.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
 #include "datasources/RecordBinding.h"
 #include "mainwindow/Edition.h"
-#include "mainwindow/TextViewString.h"
+#include "platform/TextViewString.h"
 #include "mainwindow/WindowControls.h"
 #include "mainwindow/formats/Product_Details.h"
 #include "model/BarcodeValueRow.h"
@@ -83,7 +84,6 @@ class LabelPagePanel;
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
                             public DocumentWindowController,
-                            public BarcodeGenWindow,
                             public PanelHost,
                             public BarcodePanelHost,
                             public QrFormHost,
@@ -367,9 +367,9 @@ class SKTWindowController : public QObject,
     void Delete_Clicked();
     void connectCanvasCommands();
 
-    // Previews (barcode preview file): the barcode setting mode's through the render engine,
-    // the advanced QR mode's through the QR content's payload.
-    void goButtonActionPerformed();
+    // The barcode setting mode over the render engine: its preview, value fields and value
+    // checks (made when the window is built).
+    BarcodeSettingMode& barcodeSetting() const { return *barcodeSetting_; }
     QString Selected_Qr_Category = QStringLiteral("Text");
     // The advanced QR mode's content (advanced QR content file): a kind button shows its form,
     // every form edit composes the payload again and redraws.
@@ -390,9 +390,6 @@ class SKTWindowController : public QObject,
     // it and is what a placed QR Code encodes and stores.
     void showAdvancedQrPayload(const QString& payload);
     QString Get_Adv_QR_Final_Str_Value() const;
-    // The barcode setting mode's two-dimensional value, kept beside its text view likewise.
-    QString Get_Two_D_Value_From_Field() const;
-    void Set_Two_D_Value_in_Field(const QString& value);
     // The barcode setting panel's shared handlers, this window their host (barcode setting
     // handlers file).
     void connectBarcodePanel();
@@ -403,7 +400,7 @@ class SKTWindowController : public QObject,
     void barWidthRedraw() override;
     void pictureRedraw() override;
     void regenerate() override;
-    void showBlankImage() override { Set_Blank_Image(); }
+    void showBlankImage() override { barcodeSetting().Set_Blank_Image(); }
     void advancedRedraw(bool allInit) override;
     tw::Font& panelFont(PanelFont which) override;
     void focusControl(QWidget* control) override;
@@ -413,27 +410,13 @@ class SKTWindowController : public QObject,
     void Bind_Data_with_Barcode(int part) override;
     void addQrLogoTab() override;
     void removeQrLogoTab() override;
-    // `Get_2d_barcode_from_image:`: the last symbol recomposed with the present settings.
-    void Get_2d_barcode_from_image(bool draw);
-    void Set_Linear_Value_in_Field(const QString& value);
     // After a reset or a setting file filled the controls: the panel laid out for them.
     void Settle_Barcode_Panel();
-    void Add_Qr_Logo_Tab_Setting_Mode();
-    void Remove_Qr_Logo_Tab_Setting_Mode();
     void Use_Logo_Chk_Clicked();
     void Use_Browse_Logo_Btn_Clicked();
-    void Use_Quick_Barcode_in_Design_Mode_Btn_Clicked();
-    // BarcodeGenWindow: the engine's view of the barcode setting preview.
-    bool panelFillingGuard() const override;
-    std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
-    void clearPreview() override;
-    void hideErrorNotice() override;
-    void Set_Blank_Image() override;
-    void Set_Barcode_On_Panel(const tw::Picture& picture) override;
-    bool previewHasImage() const override;
-    void Set_Barcode_Mode_Save_Flag_TRUE() override;
-    // The panel's fields as the render engine reads them.
-    BarcodeGenSettings barcodePanelSettings() const;
+    // A barcode of the mode's panel made on the label's front by the barcode tool, then the
+    // design mode.
+    void placeIntoDesign(const QString& panelValue, bool useRect);
     // The advanced QR page's settings as its preview renders them (value, header and footer
     // apart: the payload and the page's two fields).
     BarcodeGenSettings advancedQrSettings() const;
@@ -502,8 +485,8 @@ class SKTWindowController : public QObject,
     void Refresh_Data_Set_File_Name_In_Combo(QComboBox* combo, const QString& newName);
     // Mode 0's record count taken; with none "List is empty." and the value list focused.
     bool Barcode_List_Has_Records();
-    // The full-resolution pictures the two previews show.
-    tw::Picture barcodePreviewPicture, advancedQrPreviewPicture;
+    // The full-resolution picture the advanced QR preview shows.
+    tw::Picture advancedQrPreviewPicture;
     // The export job's range (the record total is the shared `Total_Batch_Excel_Card`).
     int Total_Label = 1;
     int Print_Start = 0;
@@ -565,17 +548,9 @@ class SKTWindowController : public QObject,
     void Mail_Button() override;
     void Print_method();
     void PDF_Export_method();
-    void Print_Barcode_Button();
-    void PDF_Export_method_Barcode_Button();
     void Barcode_Mail_Send();
     // The mail window, with this window answering its questions while it is open.
     void Open_Mail_Window_With_Host();
-    bool Check_Barcode_Value_is_Valid_in_Series(int index);
-    bool Find_Valid_Barcode_Value_For_Batch_Processing();
-    // Record `index`'s value, header and footer, trimmed, each from where its from-data box says.
-    QString Get_Barcode_List_Combo_Value(int index) const;
-    QString Get_Barcode_List_Combo_Header(int index) const;
-    QString Get_Barcode_List_Combo_Footer(int index) const;
     // The value, header and footer of the barcode setting mode's records start to end - 1.
     std::vector<BarcodeExportRecord> Barcode_Batch_Records(int start, int end) const;
     bool Check_Valid_ADV_QR_Code();
@@ -594,13 +569,15 @@ class SKTWindowController : public QObject,
     void Card_Prop_Clicked() override;
     void Card_Bckgrnd_Clicked() override;
 
-    // The barcode window on the selected barcode (barcode window commands file).
+    // The barcode window on the selected barcode (the barcode window's commands).
     void View_barcode_prop_Button() override;
     void Open_Barcode_Window() override;
     // The edited graphic's barcode settings and `Barcode_output_image` into the selected barcodes.
     void Update_Barcode_Graphics(const SKTGraphic& edited);
     // The barcode window, made with the window (null before).
-    BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
+    BarcodeWindow* barcodeWindow() const {
+        return barcodeWindowCommands_ ? barcodeWindowCommands_->window() : nullptr;
+    }
     void makeBarcodeWindow();
     // The QR content editor, made with the window, on the QR barcode last clicked (QR content
     // editor commands file).
@@ -773,7 +750,7 @@ class SKTWindowController : public QObject,
     // One part bound to its series combos or to the selected row.
     void bindPartToSeries(int part);
     void bindPartToRow(int part);
-    TextViewString advancedQrPayload_, twoDValue_;
+    TextViewString advancedQrPayload_;
     std::unique_ptr<QrFormPanels> qrForms_;
     void observeValueForKey(const QString& key, tw::Observable& object, const tw::KeyValueChange& change,
                             const void* context) override;
@@ -830,21 +807,19 @@ class SKTWindowController : public QObject,
     void reportFailedWrite(const DesignFileWrite& written, QString& name, const QString& previous);
     bool exitConfirmed_ = false;
     QWidget* myCurrentViewController_ = nullptr;
-    std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     LabelPagePanel* labelPage_ = nullptr;          // owned by the window
-    void redrawKeptBarcode(bool withHeight);
-    void placeIntoDesign(const QString& panelValue, bool useRect);
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
     // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
     std::shared_ptr<const BarcodeBuild> advancedBuild_;
-    // The last preview build (its symbol `image_2d` and render settings), for Copy.
-    std::shared_ptr<const BarcodeBuild> previewBuild_;
     ExportWindow* exportWindow_ = nullptr;
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;
-    BarcodeWindow* barcodeWindow_ = nullptr; // owned by its host
+    // The host of the barcode window and the barcode setting mode, made on first use.
+    BarcodeWindowHost& barcodeWindowHost();
+    std::unique_ptr<BarcodeWindowCommands> barcodeWindowCommands_;
+    std::unique_ptr<BarcodeSettingMode> barcodeSetting_;
     std::shared_ptr<Edit_ADV_QR_Type> qrEditor_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;

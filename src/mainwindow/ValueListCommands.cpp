@@ -254,7 +254,7 @@ void SKTWindowController::connectValueList() {
     connect(table, &QTableView::clicked, this, [this] { clickTable(); });
     // A cell edited in place is a change of the setting.
     connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] { Set_Barcode_Mode_Save_Flag_TRUE(); });
+            [this] { barcodeSetting().Set_Barcode_Mode_Save_Flag_TRUE(); });
     const std::pair<const char*, void (SKTWindowController::*)()> menu[] = {
         {"Delete Selected Rows", &SKTWindowController::Del_Sel_Row_Menu},
         {"Delete Blank Rows", &SKTWindowController::Del_Empty_Row_Menu},
@@ -300,7 +300,7 @@ void SKTWindowController::connectValueList() {
         {settings().Data_Set_Sheet_RD, &SKTWindowController::Data_Set_Sheet_Check}};
     for (const auto& [radio, action] : sources)
         tw::onStateChange(radio, this, [this, action = action] {
-            if (!panelFillingGuard())
+            if (!barcodeSetting().panelFillingGuard())
                 (this->*action)();
         });
     List_Operation_Button_State();

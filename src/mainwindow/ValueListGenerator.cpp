@@ -13,7 +13,7 @@ void SKTWindowController::Create_List_Button() {
         Reload_List();
         Update_List_Count();
         if (valueList_->rows() != before)
-            Set_Barcode_Mode_Save_Flag_TRUE();
+            barcodeSetting().Set_Barcode_Mode_Save_Flag_TRUE();
         if (!valueList_->isEmpty())
             Mark_List_New_Selection_barcode(0);
         bind_all();

@@ -89,7 +89,7 @@ void SKTWindowController::Load_text_file_Func(const QString& path) {
                 Reload_List();
                 Update_List_Count();
                 Mark_List_New_Selection_barcode(0);
-                Set_Barcode_Mode_Save_Flag_TRUE();
+                barcodeSetting().Set_Barcode_Mode_Save_Flag_TRUE();
                 bind_all();
             });
         });
@@ -111,7 +111,7 @@ void SKTWindowController::Excel_List_Button() {
         Reload_List();
         Update_List_Count();
         if (valueList_->rows() != before)
-            Set_Barcode_Mode_Save_Flag_TRUE();
+            barcodeSetting().Set_Barcode_Mode_Save_Flag_TRUE();
         if (!valueList_->isEmpty())
             Mark_List_New_Selection_barcode(0);
         bind_all();

@@ -127,8 +127,8 @@ void SKTWindowController::Show_Hide_Datasheet_Control() {
         const QSignalBlocker value(c.dataText), value2D(c.dataText_2D), header(c.HeaderText), footer(c.FooterText);
         if (c.dataText->text().isEmpty())
             c.dataText->setText(QStringLiteral("123456789012"));
-        if (Get_Two_D_Value_From_Field().isEmpty())
-            Set_Two_D_Value_in_Field(QStringLiteral("123456789012"));
+        if (barcodeSetting().Get_Two_D_Value_From_Field().isEmpty())
+            barcodeSetting().Set_Two_D_Value_in_Field(QStringLiteral("123456789012"));
         if (c.HeaderText->text().isEmpty())
             c.HeaderText->setText(QStringLiteral("HEADER"));
         if (c.FooterText->text().isEmpty())
@@ -142,14 +142,14 @@ void SKTWindowController::Custom_Sheet_Check() {
     settings_->Custom_Sheet_RD->setChecked(true);
     settings_->Data_Set_Sheet_RD->setChecked(false);
     Show_Hide_Datasheet_Control();
-    goButtonActionPerformed();
+    barcodeSetting().goButtonActionPerformed();
 }
 
 void SKTWindowController::Data_Set_Sheet_Check() {
     settings_->Custom_Sheet_RD->setChecked(false);
     settings_->Data_Set_Sheet_RD->setChecked(true);
     Show_Hide_Datasheet_Control();
-    goButtonActionPerformed();
+    barcodeSetting().goButtonActionPerformed();
 }
 
 void SKTWindowController::Show_Barcode_Val_Hdr_Ftr_Txt_Box() {
@@ -264,7 +264,7 @@ void SKTWindowController::bindPartToSeries(int part) {
     p.field->setText(text);
     p.field->setReadOnly(true);
     if (value) {
-        Set_Two_D_Value_in_Field(text);
+        barcodeSetting().Set_Two_D_Value_in_Field(text);
         barcode.dataText_2D->setReadOnly(true);
     }
 }
@@ -289,7 +289,7 @@ void SKTWindowController::bindPartToRow(int part) {
         const QSignalBlocker quiet(p.field), quiet2D(barcode.dataText_2D);
         p.field->setText(text);
         if (value)
-            Set_Two_D_Value_in_Field(text);
+            barcodeSetting().Set_Two_D_Value_in_Field(text);
     }
     p.field->setReadOnly(true);
     if (value)

@@ -104,26 +104,26 @@ void SKTWindowController::set_list_value_to_text_box() {
         if (row < 0) {
             if (!valueList_->isEmpty())
                 return;
-            Set_Linear_Value_in_Field(QString());
-            Set_Two_D_Value_in_Field(QString());
+            barcodeSetting().Set_Linear_Value_in_Field(QString());
+            barcodeSetting().Set_Two_D_Value_in_Field(QString());
             barcode.HeaderText->clear();
             barcode.FooterText->clear();
-            goButtonActionPerformed();
+            barcodeSetting().goButtonActionPerformed();
             return;
         }
         const BarcodeValueRow r = valueList_->row(row);
         const QString typedValue =
-            liner_or_2D_font != 0 ? Get_Two_D_Value_From_Field() : barcode.dataText->text();
+            liner_or_2D_font != 0 ? barcodeSetting().Get_Two_D_Value_From_Field() : barcode.dataText->text();
         const QString text = Trim_Str(ticked(barcode.barcode_value_chk) ? r.value : typedValue);
         const QString head = Trim_Str(ticked(barcode.barcode_header_chk) ? r.header : barcode.HeaderText->text());
         const QString foot = Trim_Str(ticked(barcode.barcode_footer_chk) ? r.footer : barcode.FooterText->text());
-        Set_Linear_Value_in_Field(text);
-        Set_Two_D_Value_in_Field(text);
+        barcodeSetting().Set_Linear_Value_in_Field(text);
+        barcodeSetting().Set_Two_D_Value_in_Field(text);
         barcode.HeaderText->setText(head);
         barcode.FooterText->setText(foot);
     }
-    if (Check_And_Validat_Barcode(barcodePanelSettings(), false, false, this))
-        goButtonActionPerformed();
+    if (Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), false, false, &barcodeSetting()))
+        barcodeSetting().goButtonActionPerformed();
 }
 
 void SKTWindowController::Select_First_Value_For_Barcode_Setting_Mode() {

@@ -5,7 +5,6 @@
 class QMainWindow;
 #include <QStringList>
 
-QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, const QStringList& symbologies);
 QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems& kept);
 QWidget* buildAdvancedQrPage(AdvancedQrControls& q);
 void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t);

@@ -60,8 +60,8 @@ int progressPanelScenario(SKTWindowController& c, const QString& out) {
     }
     c.setListData_barcode(rows);
     c.barcode.dataText->setText(job.records[0].value);
-    c.goButtonActionPerformed();
-    job.settings = c.barcodePanelSettings();
+    c.barcodeSetting().goButtonActionPerformed();
+    job.settings = c.barcodeSetting().barcodePanelSettings();
 
     auto run = std::make_shared<BarcodeBatchRun>();
     run->job = job;
@@ -99,14 +99,14 @@ int barcodeExportProgressScenario(SKTWindowController& c, const QString& out) {
     c.Reload_List();
     c.Update_List_Count();
     c.Mark_List_New_Selection_barcode(0);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
 
     QTemporaryDir folder;
     BarcodeExportJob job;
     job.options.file_export_Path = folder.path();
     job.options.file_path_ext = QStringLiteral("png");
     job.options.range = ExportRange{0, records, records};
-    job.settings = c.barcodePanelSettings();
+    job.settings = c.barcodeSetting().barcodePanelSettings();
     job.records = c.Barcode_Batch_Records(0, records);
     job.invalidPicture = c.Invalid_Barcode_Data_Image;
     job.selectFirstRecord = [&c] { c.Select_First_Value_For_Barcode_Setting_Mode(); };

@@ -1,4 +1,4 @@
-#include "mainwindow/TextViewString.h"
+#include "platform/TextViewString.h"
 
 #include <QPlainTextEdit>
 
