@@ -1,6 +1,7 @@
 #include "barcodegen/PreviewFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 PreviewFrame Preview_Frame_For_Image(tw::Size image, tw::Size view) {
     PreviewFrame frame;
@@ -14,4 +15,9 @@ PreviewFrame Preview_Frame_For_Image(tw::Size image, tw::Size view) {
     }
     frame.size = tw::Size{width, std::max(image.height, view.height) + 10};
     return frame;
+}
+
+QImage previewImage(const tw::Picture& picture) {
+    const tw::Size size = picture.size();
+    return picture.render(int(std::ceil(size.width * 2)), int(std::ceil(size.height * 2)));
 }

@@ -11,7 +11,7 @@
 
 void SKTWindowController::connectBackgroundChoices() {
     tw::onStateChange(advQr.ADV_QR_transp_bg_chk, this, [this] {
-        if (!panelFillingGuard())
+        if (!barcodeSetting().panelFillingGuard())
             ADV_QR_transp_bg_Checked();
     });
 }

@@ -1,9 +1,10 @@
-// The previews of the barcode setting and advanced QR modes: the window's settings captured
-// into the render engine's value, the picture shown in the mode's image view.
+// The advanced QR mode's preview: the page's settings captured into the render engine's value,
+// the picture shown in the mode's image view.
 #include "mainwindow/SKTWindowController.h"
 
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -16,59 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <cmath>
-
-namespace {
-// The previews show the picture at two pixels per point: narrow bars of a point and a half
-// would blur into grey at one.
-QImage previewImage(const tw::Picture& picture) {
-    const tw::Size size = picture.size();
-    return picture.render(int(std::ceil(size.width * 2)), int(std::ceil(size.height * 2)));
-}
-} // namespace
-
-void SKTWindowController::goButtonActionPerformed() {
-    if (Barcode_Setting_Or_Designing_Mode.load() != 0)
-        return;
-    try {
-        const BarcodeGenSettings s = barcodePanelSettings();
-        liner_or_2D_font = s.liner_or_2D_font;
-        const BarcodeBuild build =
-            Generate_Barcode_Variable(s, 1, Barcode_Panel_Value(s), s.header, s.footer, false, this);
-        if (!build.guarded) {
-            testBarcode_ = build.barcode;
-            previewBuild_ = std::make_shared<const BarcodeBuild>(build);
-        }
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
-    }
-}
-
-BarcodeGenSettings SKTWindowController::barcodePanelSettings() const {
-    BarcodeGenSettings s;
-    s.mode = 0;
-    s.barcodeWindow = false;
-    s.title = barcode.barcodeTypePopup->currentText();
-    s.liner_or_2D_font = Barcode_Symbology_Is_2D(s.title);
-    s.value = barcode.dataText->text();
-    s.value2D = Get_Two_D_Value_From_Field();
-    s.header = barcode.HeaderText->text();
-    s.footer = barcode.FooterText->text();
-    s.value_font = value_font;
-    s.header_font = header_font;
-    s.footer_font = footer_font;
-    s.align_hdr = barcode.align_hdr_combo->currentText();
-    s.align_ftr = barcode.align_ftr_combo->currentText();
-    s.HeightText_2D = tw::textIntValue(barcode.HeightText_2D->text());
-    Capture_Setting_Controls(s);
-    s.qr_ec_index = std::max(0, barcode.qr_ec_lvl_ComboBox->currentIndex());
-    s.qr_version_index = std::max(0, barcode.qr_version_ComboBox->currentIndex());
-    s.dm_format = barcode.dm_format_ComboBox->currentText();
-    s.dm_encoding = barcode.dm_encoding_ComboBox->currentText();
-    s.unit = Measument_Unit_Is_Barcode;
-    s.USED_DPI_VALUE = USED_DPI_VALUE.load();
-    return s;
-}
 
 BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
     BarcodeGenSettings s;
@@ -130,44 +78,4 @@ tw::Picture SKTWindowController::Get_ADV_QR_barcode_from_image(bool draw) {
         advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
     }
     return picture;
-}
-
-QString SKTWindowController::Get_Two_D_Value_From_Field() const {
-    return twoDValue_.of(*barcode.dataText_2D);
-}
-
-void SKTWindowController::Set_Two_D_Value_in_Field(const QString& value) {
-    twoDValue_.show(*barcode.dataText_2D, value);
-}
-
-bool SKTWindowController::panelFillingGuard() const {
-    return Not_Draw_Only_Prop_Change;
-}
-
-void SKTWindowController::clearPreview() {
-    barcodePreviewPicture = tw::Picture();
-    barcode.barcodeImage->setImage(QImage());
-}
-
-void SKTWindowController::Set_Blank_Image() {
-    barcodePreviewPicture = tw::Picture();
-    testBarcode_.reset();
-    previewBuild_.reset();
-    barcode.barcodeImage->setImage(QImage());
-    if (barcode.barcode_error_label)
-        barcode.barcode_error_label->show();
-}
-
-void SKTWindowController::Set_Barcode_On_Panel(const tw::Picture& picture) {
-    barcodePreviewPicture = picture;
-    barcode.barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
-}
-
-bool SKTWindowController::previewHasImage() const {
-    return !barcode.barcodeImage->image().isNull();
-}
-
-void SKTWindowController::Set_Barcode_Mode_Save_Flag_TRUE() {
-    if (!form_is_loading)
-        save_flag_barcode_mode = true;
 }

@@ -66,7 +66,7 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
     const BarcodeSettingControls& c = w.barcode;
     r.symbologyTitle = c.barcodeTypePopup->currentText();
     r.linearValue = c.dataText->text();
-    r.twoDValue = w.Get_Two_D_Value_From_Field();
+    r.twoDValue = w.barcodeSetting().Get_Two_D_Value_From_Field();
     r.headerText = c.HeaderText->text();
     r.footerText = c.FooterText->text();
     r.headerAlignmentIndex = c.align_hdr_combo->currentIndex();
@@ -264,7 +264,7 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         barcodePanel().Batch_Header_Check();
         barcodePanel().Batch_Footer_Check();
         c.dataText->setText(record.linearValue);
-        Set_Two_D_Value_in_Field(record.twoDValue);
+        barcodeSetting().Set_Two_D_Value_in_Field(record.twoDValue);
         c.HeaderText->setText(record.headerText);
         c.FooterText->setText(record.footerText);
         barcodeSettings() = record;
@@ -276,7 +276,7 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         applyCaptions(window_.get(), _setLabels_Barcode(Measument_Unit_Is_Barcode, liner_or_2D_font == 1));
         Set_Log_Name_In_Title();
     }
-    goButtonActionPerformed();
+    barcodeSetting().goButtonActionPerformed();
     Barcode_Mode_Select();
     // Reading is no change of the user's.
     Set_Barcode_Mode_Save_Flag_False();

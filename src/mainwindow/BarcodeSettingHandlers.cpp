@@ -1,10 +1,8 @@
 // The barcode setting mode's panel: the shared handlers over this window as their host, the
-// four redraw roads of the preview, the QR logo of mode 0 and the quick barcode button.
+// redraw roads handed to the mode's preview, and the QR logo of modes 0 and 2.
 #include "mainwindow/SKTWindowController.h"
 
-#include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/LogoCache.h"
-#include "barcodegen/PanelCheck.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "platform/ButtonState.h"
 #include "platform/Controls.h"
@@ -31,20 +29,25 @@
 #include <QTabWidget>
 
 void SKTWindowController::connectBarcodePanel() {
+    barcodeSetting_ = std::make_unique<BarcodeSettingMode>(
+        barcodeWindowHost(),
+        BarcodeSettingParts{barcode, kept.qr_logo_tab_item_sett, settings_->Custom_Sheet_RD, settings_->val_combo_value,
+                            settings_->hdr_combo_value, settings_->ftr_combo_value, liner_or_2D_font,
+                            Total_Barcode_Label_wd_Batch, value_font, header_font, footer_font});
     barcodePanel_ = new BarcodePanelHandlers(*this, window_.get(), liner_or_2D_font);
     connect(barcode.Use_Browse_Logo_Btn, &QPushButton::clicked, this, [this] { Use_Browse_Logo_Btn_Clicked(); });
     tw::onStateChange(settings_->Use_Logo_chk, this, [this] {
-        if (!panelFillingGuard())
+        if (!barcodeSetting().panelFillingGuard())
             Use_Logo_Chk_Clicked();
     });
     connect(barcode.Use_Quick_Barcode_Btn, &QPushButton::clicked, this,
-            [this] { Use_Quick_Barcode_in_Design_Mode_Btn_Clicked(); });
+            [this] { barcodeSetting().Use_Quick_Barcode_in_Design_Mode_Btn_Clicked(); });
     // The advanced QR mode's wells and logo take the same rows in mode 2.
     for (tw::ColorWell* well : {advQr.ADV_QR_barcode_clr, advQr.ADV_QR_back_bg_clr, advQr.ADV_QR_bar_hdr_clr,
                                 advQr.ADV_QR_bar_ftr_clr})
         connect(well, &tw::ColorWell::colorChanged, this, [this] { barcodePanel().Set_Font_Clr(); });
     tw::onStateChange(advQr.ADV_QR_Use_Logo_chk, this, [this] {
-        if (!panelFillingGuard())
+        if (!barcodeSetting().panelFillingGuard())
             Use_Logo_Chk_Clicked();
     });
     connect(advQr.ADV_QR_Use_Browse_Logo_Btn, &QPushButton::clicked, this, [this] { Use_Browse_Logo_Btn_Clicked(); });
@@ -61,42 +64,19 @@ int SKTWindowController::panelMode() const {
 }
 
 bool SKTWindowController::hasTestBarcode() const {
-    return testBarcode_ != nullptr;
+    return barcodeSetting().testBarcode() != nullptr;
 }
 
-void SKTWindowController::redrawKeptBarcode(bool withHeight) {
-    if (!testBarcode_ || panelFillingGuard())
-        return;
-    const BarcodeGenSettings s = barcodePanelSettings();
-    Restyle_Linear_Barcode(*testBarcode_, s, s.header, s.footer, withHeight);
-    Get_Image_From_Barcode(*testBarcode_, s, true, false, this);
-}
+void SKTWindowController::linearRedraw() { barcodeSetting().redrawKeptBarcode(true); }
 
-void SKTWindowController::linearRedraw() { redrawKeptBarcode(true); }
+void SKTWindowController::barWidthRedraw() { barcodeSetting().redrawKeptBarcode(false); }
 
-void SKTWindowController::barWidthRedraw() { redrawKeptBarcode(false); }
+void SKTWindowController::pictureRedraw() { barcodeSetting().Get_2d_barcode_from_image(true); }
 
-void SKTWindowController::pictureRedraw() { Get_2d_barcode_from_image(true); }
-
-void SKTWindowController::Get_2d_barcode_from_image(bool draw) {
-    if (panelFillingGuard())
-        return;
-    if (!previewBuild_ || previewBuild_->image_2d.isNull()) {
-        Set_Blank_Image();
-        return;
-    }
-    const BarcodeGenSettings s = barcodePanelSettings();
-    auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(*previewBuild_, s, s.header, s.footer));
-    previewBuild_ = again;
-    if (draw)
-        Set_Barcode_On_Panel(Two_D_Picture_Of_Build(*again));
-    Set_Barcode_Mode_Save_Flag_TRUE();
-}
-
-void SKTWindowController::regenerate() { goButtonActionPerformed(); }
+void SKTWindowController::regenerate() { barcodeSetting().goButtonActionPerformed(); }
 
 void SKTWindowController::advancedRedraw(bool allInit) {
-    if (panelFillingGuard())
+    if (barcodeSetting().panelFillingGuard())
         return;
     if (allInit)
         advancedQr().DRAW_ADV_QR_With_All_Init();
@@ -124,24 +104,9 @@ void SKTWindowController::focusControl(QWidget* control) { SetFocus(control); }
 
 void SKTWindowController::openHelp(const QString& title, const QString& text) { Open_Help_Box(title, text); }
 
-void SKTWindowController::addQrLogoTab() { Add_Qr_Logo_Tab_Setting_Mode(); }
+void SKTWindowController::addQrLogoTab() { barcodeSetting().Add_Qr_Logo_Tab_Setting_Mode(); }
 
-void SKTWindowController::removeQrLogoTab() { Remove_Qr_Logo_Tab_Setting_Mode(); }
-
-// The logo tab stands after the family's tabs while QR Code is chosen.
-void SKTWindowController::Add_Qr_Logo_Tab_Setting_Mode() {
-    QTabWidget* tabs = barcode.sett_tab_barcode;
-    if (tabs->indexOf(kept.qr_logo_tab_item_sett.page) >= 0)
-        return;
-    tabs->addTab(kept.qr_logo_tab_item_sett.page, kept.qr_logo_tab_item_sett.label);
-}
-
-void SKTWindowController::Remove_Qr_Logo_Tab_Setting_Mode() {
-    QTabWidget* tabs = barcode.sett_tab_barcode;
-    const int index = tabs->indexOf(kept.qr_logo_tab_item_sett.page);
-    if (index >= 0)
-        tabs->removeTab(index);
-}
+void SKTWindowController::removeQrLogoTab() { barcodeSetting().Remove_Qr_Logo_Tab_Setting_Mode(); }
 
 // The panel laid out for the controls a reset or a setting file filled: the QR size for the
 // version, the family's layout, the value line and the series binding.
@@ -165,23 +130,6 @@ void SKTWindowController::Settle_Barcode_Panel() {
     SetObjEnabled(barcode.Use_logo_box, USE_QR_LOGO);
 }
 
-// ---- Error notice ----
-
-void SKTWindowController::hideErrorNotice() {
-    if (barcode.barcode_error_label)
-        barcode.barcode_error_label->hide();
-}
-
-// ---- Value fields ----
-
-void SKTWindowController::Set_Linear_Value_in_Field(const QString& value) {
-    try {
-        barcode.dataText->setText(value);
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
-    }
-}
-
 // ---- QR logo of mode 0 ----
 
 // Mode 2 works on the advanced QR mode's logo, any other mode on the barcode setting's.
@@ -194,7 +142,7 @@ void SKTWindowController::Use_Logo_Chk_Clicked() {
     }
     USE_QR_LOGO = settings_->Use_Logo_chk->isChecked();
     SetObjEnabled(barcode.Use_logo_box, USE_QR_LOGO);
-    Get_2d_barcode_from_image(true);
+    barcodeSetting().Get_2d_barcode_from_image(true);
 }
 
 namespace {
@@ -227,18 +175,11 @@ void SKTWindowController::Use_Browse_Logo_Btn_Clicked() {
     USE_QR_LOGO_IMG = fitted;
     barcode.Use_logo_path->setPlainText(path);
     showLogo(settings_->Use_Logo_Image_View, fitted);
-    Get_2d_barcode_from_image(true);
+    barcodeSetting().Get_2d_barcode_from_image(true);
 }
 
 void SKTWindowController::Set_Logo_Item_List_EMPTY() {
     Barcode_Logo_List().Set_Logo_Item_List_EMPTY();
-}
-
-// ---- The quick barcode button ----
-
-void SKTWindowController::Use_Quick_Barcode_in_Design_Mode_Btn_Clicked() {
-    if (Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
-        placeIntoDesign(QStringLiteral("PASS_BAR"), false);
 }
 
 // A barcode of the mode's panel made on the label's front by the barcode tool, then the

@@ -221,9 +221,9 @@ void SKTWindowController::routeComboBox(QObject* sender) {
         } else if (combo != barcode.dm_encoding_ComboBox) {
             return;
         }
-        return goButtonActionPerformed();
+        return barcodeSetting().goButtonActionPerformed();
     }
-    if (!testBarcode())
+    if (!barcodeSetting().testBarcode())
         return;
     if (combo == barcode.align_hdr_combo || combo == barcode.align_ftr_combo || combo == barcode.bar_orient_combo) {
         linearRedraw();

@@ -321,7 +321,7 @@ void SKTWindowController::runConstruction() {
     bar_image_frame_rect = frameIn(barcode.image_scroll, w);
     ADV_QR_image_frame_rect = frameIn(advQr.QR_image_scroll, w);
     step(30);
-    goButtonActionPerformed(); // 31
+    barcodeSetting().goButtonActionPerformed(); // 31
     step(31);
     New_Project_Setting_Reset(1); // 32
     step(32);

@@ -40,21 +40,21 @@ QString writeCopiedPdf(const QByteArray& pdf, const QString& name) {
 
 void SKTWindowController::Copy_Button() {
     try {
-        if (!Check_And_Validat_Barcode(barcodePanelSettings(), true, true, this))
+        if (!Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), true, true, &barcodeSetting()))
             return;
-        if (!previewHasImage())
+        if (!barcodeSetting().previewHasImage())
             return;
         QByteArray pdf;
-        const std::shared_ptr<const BarcodeBuild> build = previewBuild_;
+        const std::shared_ptr<const BarcodeBuild> build = barcodeSetting().previewBuild();
         if (liner_or_2D_font == 1) {
             if (!build || !build->image_2d.isValid())
                 return;
             const NKDBarcodeOffscreenView view(build->image_2d, build->renderSettings);
             pdf = view.dataWithPDFInsideRect(view.bounds());
         } else {
-            if (!testBarcode_)
+            if (!barcodeSetting().testBarcode())
                 return;
-            const NKDBarcodeOffscreenView view(*testBarcode_);
+            const NKDBarcodeOffscreenView view(*barcodeSetting().testBarcode());
             pdf = view.dataWithPDFInsideRect(view.bounds());
         }
         if (pdf.isEmpty())

@@ -48,23 +48,23 @@ class MainWindowExportHost : public ExportHost {
     void Create_Card_Design_Again() override { w_.Create_Card_Design_Again(); }
     void Set_Graphic_Array_According_Side() override { w_.Set_Graphic_Array_According_Side(); }
 
-    BarcodeGenWindow* barcodeGenWindow() override { return &w_; }
+    BarcodeGenWindow* barcodeGenWindow() override { return &w_.barcodeSetting(); }
     bool Barcode_List_Has_Records() override { return w_.Barcode_List_Has_Records(); }
     void Draw_2d_barcode_again_for_manual() override { w_.Draw_2d_barcode_again_for_manual(); }
     bool Find_Valid_Barcode_Value_For_Batch_Processing() override {
-        return w_.Find_Valid_Barcode_Value_For_Batch_Processing();
+        return w_.barcodeSetting().Find_Valid_Barcode_Value_For_Batch_Processing();
     }
     int Total_Barcode_Label_wd_Batch() const override { return w_.Total_Barcode_Label_wd_Batch; }
-    BarcodeGenSettings barcodePanelSettings() const override { return w_.barcodePanelSettings(); }
+    BarcodeGenSettings barcodePanelSettings() const override { return w_.barcodeSetting().barcodePanelSettings(); }
     bool twoDimensionalValue() const override { return w_.liner_or_2D_font == 1; }
-    tw::Picture barcodePreviewPicture() const override { return w_.barcodePreviewPicture; }
+    tw::Picture barcodePreviewPicture() const override { return w_.barcodeSetting().barcodePreviewPicture; }
     tw::Picture Invalid_Barcode_Data_Image() const override { return w_.Invalid_Barcode_Data_Image; }
-    QString Get_Barcode_List_Combo_Value(int index) const override { return w_.Get_Barcode_List_Combo_Value(index); }
+    QString Get_Barcode_List_Combo_Value(int index) const override { return w_.barcodeSetting().Get_Barcode_List_Combo_Value(index); }
     QString Get_Barcode_List_Combo_Header(int index) const override {
-        return w_.Get_Barcode_List_Combo_Header(index);
+        return w_.barcodeSetting().Get_Barcode_List_Combo_Header(index);
     }
     QString Get_Barcode_List_Combo_Footer(int index) const override {
-        return w_.Get_Barcode_List_Combo_Footer(index);
+        return w_.barcodeSetting().Get_Barcode_List_Combo_Footer(index);
     }
     void Select_First_Value_For_Barcode_Setting_Mode() override { w_.valueListPanel().Select_First_Value_For_Barcode_Setting_Mode(); }
 

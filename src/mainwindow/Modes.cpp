@@ -68,7 +68,7 @@ void SKTWindowController::modeTabChanged(QWidget* page) {
         form_is_loading = true;
         Barcode_Setting_Or_Designing_Mode = 0;
         Set_Log_Name_In_Title();
-        goButtonActionPerformed();
+        barcodeSetting().goButtonActionPerformed();
         form_is_loading = false;
     } else if (page == kept.Barcode_Design_tab.page) {
         Barcode_Setting_Or_Designing_Mode = 1;
@@ -177,12 +177,12 @@ void SKTWindowController::textDidEndEditing(QObject* sender) {
             // The texts around the symbol: the kept symbol composed or drawn again.
             if (liner_or_2D_font != 0)
                 pictureRedraw();
-            else if (testBarcode_)
+            else if (barcodeSetting().testBarcode())
                 linearRedraw();
             else
-                goButtonActionPerformed();
+                barcodeSetting().goButtonActionPerformed();
         } else if (sender == barcode.dataText || sender == barcode.dataText_2D) {
-            goButtonActionPerformed();
+            barcodeSetting().goButtonActionPerformed();
         }
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));

@@ -407,7 +407,7 @@ void SKTWindowController::New_Project_Barcode() {
         // 18. A new setting counts as unchanged: its preview is made as a mode switch makes it.
         Not_Draw_Only_Prop_Change = false;
         const FormLoadingScope loading;
-        goButtonActionPerformed();
+        barcodeSetting().goButtonActionPerformed();
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
     }

@@ -3,6 +3,7 @@
 #include "mainwindow/OutputHosts.h"
 #include "mainwindow/SKTWindowController.h"
 
+#include "barcodegen/setting/BarcodeSettingMode.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -91,7 +92,7 @@ void SKTWindowController::Barcode_Mail_Send() {
 }
 
 // The dispatch Print and Export as PDF share; `gate` runs the barcode gate and the method.
-static void dispatchOutput(SKTWindowController& w, void (SKTWindowController::*gate)(),
+static void dispatchOutput(SKTWindowController& w, void (BarcodeSettingMode::*gate)(),
                            void (SKTWindowController::*method)()) {
     w.Check_Series_Or_Excel_Use_or_not();
     switch (Barcode_Setting_Or_Designing_Mode.load()) {
@@ -100,7 +101,7 @@ static void dispatchOutput(SKTWindowController& w, void (SKTWindowController::*g
             return;
         Type_draw_2d_flag = 0;
         w.Generate_Adv_QR_Thread_Function();
-        (w.*gate)();
+        (w.barcodeSetting().*gate)();
         return;
     case 1:
         (w.*method)();
@@ -110,7 +111,7 @@ static void dispatchOutput(SKTWindowController& w, void (SKTWindowController::*g
         if (!w.Barcode_List_Has_Records())
             return;
         w.Draw_2d_barcode_again_for_manual();
-        (w.*gate)();
+        (w.barcodeSetting().*gate)();
         w.Check_Series_Or_Excel_Use_or_not();
         return;
     }
@@ -125,11 +126,11 @@ bool SKTWindowController::Barcode_List_Has_Records() {
 }
 
 void SKTWindowController::Print_Button() {
-    dispatchOutput(*this, &SKTWindowController::Print_Barcode_Button, &SKTWindowController::Print_method);
+    dispatchOutput(*this, &BarcodeSettingMode::Print_Barcode_Button, &SKTWindowController::Print_method);
 }
 
 void SKTWindowController::PDF_Export_Button() {
-    dispatchOutput(*this, &SKTWindowController::PDF_Export_method_Barcode_Button,
+    dispatchOutput(*this, &BarcodeSettingMode::PDF_Export_method_Barcode_Button,
                    &SKTWindowController::PDF_Export_method);
 }
 

@@ -35,7 +35,7 @@ tw::Picture Current_Label_Picture(SKTWindowController& w) {
     case 2:
         return w.advancedQrPreviewPicture;
     default:
-        return w.barcodePreviewPicture;
+        return w.barcodeSetting().barcodePreviewPicture;
     }
 }
 
@@ -44,7 +44,7 @@ int Barcode_Label_Count(SKTWindowController& w) { return w.valueListPanel().Get_
 std::function<tw::Picture(int)> Barcode_Record_Pictures(SKTWindowController& w) {
     auto records = std::make_shared<const std::vector<BarcodeExportRecord>>(
         w.exportCommands().Barcode_Batch_Records(0, Barcode_Label_Count(w)));
-    const BarcodeGenSettings settings = w.barcodePanelSettings();
+    const BarcodeGenSettings settings = w.barcodeSetting().barcodePanelSettings();
     return [records, settings](int index) {
         if (index < 0 || index >= static_cast<int>(records->size()))
             return tw::Picture();
@@ -65,7 +65,7 @@ std::shared_ptr<const BarcodeRecordJob> Barcode_Grid_Job(SKTWindowController& w)
         return list;
     };
     auto job = std::make_shared<BarcodeRecordJob>();
-    job->settings = w.barcodePanelSettings();
+    job->settings = w.barcodeSetting().barcodePanelSettings();
     job->valueListSource = !s.Custom_Sheet_RD || s.Custom_Sheet_RD->isChecked();
     job->listRows = w.valueListPanel().ListData_barcode();
     job->grid = w.valueListPanel().List_Barcode_Grid_Value();
@@ -77,7 +77,7 @@ std::shared_ptr<const BarcodeRecordJob> Barcode_Grid_Job(SKTWindowController& w)
     job->barcode_footer_chk = w.barcode.barcode_footer_chk && w.barcode.barcode_footer_chk->isChecked();
     job->Total_Label_Wd_PQ = static_cast<int>(job->grid.count());
     job->Total_Barcode_Label_wd_Batch = job->Total_Label_Wd_PQ;
-    job->currentBarcodePicture = w.barcodePreviewPicture;
+    job->currentBarcodePicture = w.barcodeSetting().barcodePreviewPicture;
     return job;
 }
 
@@ -183,7 +183,7 @@ class MainWindowPrintHost final : public PrintHost {
             const BarcodeGenSettings qr = w_.advancedQrSettings();
             return {QString(), qr.header, qr.footer};
         }
-        const BarcodeGenSettings panel = w_.barcodePanelSettings();
+        const BarcodeGenSettings panel = w_.barcodeSetting().barcodePanelSettings();
         return {panel.value2D.isEmpty() ? panel.value : panel.value2D, panel.header, panel.footer};
     }
     QString barcodeSeriesName() override { return w_.exportCommands().Value_Series_Name(); }

@@ -3,7 +3,8 @@
 // window's starting state and answers the label objects' questions to the main window.
 // Construction, start-up and each window area live in files of their own.
 #include "barcodegen/BarcodeGenSettings.h"
-#include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/setting/BarcodeSettingMode.h"
+#include "barcodegen/window/BarcodeWindowCommands.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "canvas/CanvasWindowServices.h"
@@ -84,7 +85,6 @@ class LabelPagePanel;
 class SKTWindowController : public QObject,
                             public CanvasWindowServices,
                             public DocumentWindowController,
-                            public BarcodeGenWindow,
                             public PanelHost,
                             public BarcodePanelHost,
                             public ValueListHost,
@@ -352,9 +352,9 @@ class SKTWindowController : public QObject,
     void Delete_Clicked();
     void connectCanvasCommands();
 
-    // Previews (barcode preview file): the barcode setting mode's through the render engine,
-    // the advanced QR mode's through the QR content's payload.
-    void goButtonActionPerformed();
+    // The barcode setting mode over the render engine: its preview, value fields and value
+    // checks (made when the window is built).
+    BarcodeSettingMode& barcodeSetting() const { return *barcodeSetting_; }
     // The advanced QR mode: its content, commands and the content editor on the design's QR
     // barcodes (made with the controller).
     AdvancedQrMode& advancedQr() const { return *advancedQr_; }
@@ -362,9 +362,6 @@ class SKTWindowController : public QObject,
     void Check_And_Set_QR_size_Acc_Version(int versionIndex) override;
     void Set_Setting_Length(const QString& textName, double value) override;
     SKTGraphic* Get_Selected_Graphic() const override;
-    // The barcode setting mode's two-dimensional value, kept beside its text view as the
-    // advanced QR mode keeps its payload.
-    QString Get_Two_D_Value_From_Field() const;
     void Set_Two_D_Value_in_Field(const QString& value) override;
     // The barcode setting panel's shared handlers, this window their host (barcode setting
     // handlers file).
@@ -376,34 +373,20 @@ class SKTWindowController : public QObject,
     void barWidthRedraw() override;
     void pictureRedraw() override;
     void regenerate() override;
-    void showBlankImage() override { Set_Blank_Image(); }
+    void showBlankImage() override { barcodeSetting().Set_Blank_Image(); }
     void advancedRedraw(bool allInit) override;
     tw::Font& panelFont(PanelFont which) override;
     void focusControl(QWidget* control) override;
     void openHelp(const QString& title, const QString& text) override;
     void addQrLogoTab() override;
     void removeQrLogoTab() override;
-    // `Get_2d_barcode_from_image:`: the last symbol recomposed with the present settings.
-    void Get_2d_barcode_from_image(bool draw);
-    void Set_Linear_Value_in_Field(const QString& value);
     // After a reset or a setting file filled the controls: the panel laid out for them.
     void Settle_Barcode_Panel();
-    void Add_Qr_Logo_Tab_Setting_Mode();
-    void Remove_Qr_Logo_Tab_Setting_Mode();
     void Use_Logo_Chk_Clicked();
     void Use_Browse_Logo_Btn_Clicked();
-    void Use_Quick_Barcode_in_Design_Mode_Btn_Clicked();
-    // BarcodeGenWindow: the engine's view of the barcode setting preview.
-    bool panelFillingGuard() const override;
-    std::shared_ptr<NKDBarcode> testBarcode() const override { return testBarcode_; }
-    void clearPreview() override;
-    void hideErrorNotice() override;
-    void Set_Blank_Image() override;
-    void Set_Barcode_On_Panel(const tw::Picture& picture) override;
-    bool previewHasImage() const override;
-    void Set_Barcode_Mode_Save_Flag_TRUE() override;
-    // The panel's fields as the render engine reads them.
-    BarcodeGenSettings barcodePanelSettings() const;
+    // A barcode of the mode's panel made on the label's front by the barcode tool, then the
+    // design mode.
+    void placeIntoDesign(const QString& panelValue, bool useRect) override;
     // The advanced QR page's settings as its preview renders them (value, header and footer
     // apart: the payload and the page's two fields).
     BarcodeGenSettings advancedQrSettings() const;
@@ -419,8 +402,8 @@ class SKTWindowController : public QObject,
     void Export_Button() override;
     // Mode 0's record count taken; with none "List is empty." and the value list focused.
     bool Barcode_List_Has_Records();
-    // The full-resolution pictures the two previews show.
-    tw::Picture barcodePreviewPicture, advancedQrPreviewPicture;
+    // The full-resolution picture the advanced QR preview shows.
+    tw::Picture advancedQrPreviewPicture;
     // The export's record total (the recount's is the shared `Total_Batch_Excel_Card`).
     int Total_Label = 1;
 
@@ -473,17 +456,9 @@ class SKTWindowController : public QObject,
     void Mail_Button() override;
     void Print_method();
     void PDF_Export_method();
-    void Print_Barcode_Button();
-    void PDF_Export_method_Barcode_Button();
     void Barcode_Mail_Send();
     // The mail window, with this window answering its questions while it is open.
     void Open_Mail_Window_With_Host();
-    bool Check_Barcode_Value_is_Valid_in_Series(int index);
-    bool Find_Valid_Barcode_Value_For_Batch_Processing();
-    // Record `index`'s value, header and footer, trimmed, each from where its from-data box says.
-    QString Get_Barcode_List_Combo_Value(int index) const;
-    QString Get_Barcode_List_Combo_Header(int index) const;
-    QString Get_Barcode_List_Combo_Footer(int index) const;
     bool Check_Valid_ADV_QR_Code() override;
     // Renders the present payload with the present header and footer, whatever the mode.
     void Generate_Adv_QR_Thread_Function() override;
@@ -499,13 +474,15 @@ class SKTWindowController : public QObject,
     void Card_Prop_Clicked() override;
     void Card_Bckgrnd_Clicked() override;
 
-    // The barcode window on the selected barcode (barcode window commands file).
+    // The barcode window on the selected barcode (the barcode window's commands).
     void View_barcode_prop_Button() override;
     void Open_Barcode_Window() override;
     // The edited graphic's barcode settings and `Barcode_output_image` into the selected barcodes.
     void Update_Barcode_Graphics(const SKTGraphic& edited) override;
     // The barcode window, made with the window (null before).
-    BarcodeWindow* barcodeWindow() const { return barcodeWindow_; }
+    BarcodeWindow* barcodeWindow() const {
+        return barcodeWindowCommands_ ? barcodeWindowCommands_->window() : nullptr;
+    }
     void makeBarcodeWindow();
     void connectOutputCommands();
     // Export as template: the design and its front picture under a free "My_Template" name in
@@ -534,13 +511,13 @@ class SKTWindowController : public QObject,
     // ValueListHost.
     QMainWindow* valueListWindow() const override { return window(); }
     ProgressOwner& valueListProgress() override { return progressOwner(); }
-    BarcodeGenWindow& barcodeGenWindow() override { return *this; }
-    void redrawPreview() override { goButtonActionPerformed(); }
-    BarcodeGenSettings previewSettings() const override { return barcodePanelSettings(); }
+    BarcodeGenWindow& barcodeGenWindow() override { return barcodeSetting(); }
+    void redrawPreview() override { barcodeSetting().goButtonActionPerformed(); }
+    BarcodeGenSettings previewSettings() const override { return barcodeSetting().barcodePanelSettings(); }
     bool previewIsTwoDimensional() const override { return liner_or_2D_font != 0; }
-    QString twoDValue() const override { return Get_Two_D_Value_From_Field(); }
+    QString twoDValue() const override { return barcodeSetting().Get_Two_D_Value_From_Field(); }
     void setTwoDValue(const QString& value) override { Set_Two_D_Value_in_Field(value); }
-    void setLinearValue(const QString& value) override { Set_Linear_Value_in_Field(value); }
+    void setLinearValue(const QString& value) override { barcodeSetting().Set_Linear_Value_in_Field(value); }
     void showFieldNormally(QLineEdit* field) override { Set_Normal_Text_Field_Color_For_Theme(field); }
     void fillSeriesNames(QComboBox* combo) override { binding().Fill_Data_Set_File_Name_In_Combo(combo); }
     void recordCountTaken(int count) override {
@@ -661,21 +638,19 @@ class SKTWindowController : public QObject,
     void reportFailedWrite(const DesignFileWrite& written, QString& name, const QString& previous);
     bool exitConfirmed_ = false;
     QWidget* myCurrentViewController_ = nullptr;
-    std::shared_ptr<NKDBarcode> testBarcode_;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     LabelPagePanel* labelPage_ = nullptr;          // owned by the window
-    void redrawKeptBarcode(bool withHeight);
-    void placeIntoDesign(const QString& panelValue, bool useRect) override;
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
     // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
     std::shared_ptr<const BarcodeBuild> advancedBuild_;
-    // The last preview build (its symbol `image_2d` and render settings), for Copy.
-    std::shared_ptr<const BarcodeBuild> previewBuild_;
     std::unique_ptr<ExportCommands> exportCommands_;
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;
     std::unique_ptr<BarcodeWindowHost> barcodeWindowHost_;
-    BarcodeWindow* barcodeWindow_ = nullptr; // owned by its host
+    // The host of the barcode window and the barcode setting mode, made on first use.
+    BarcodeWindowHost& barcodeWindowHost();
+    std::unique_ptr<BarcodeWindowCommands> barcodeWindowCommands_;
+    std::unique_ptr<BarcodeSettingMode> barcodeSetting_;
     SKTDocument* document_ = nullptr;
     SKTDocument* observedDocument_ = nullptr;
     QString appName_;

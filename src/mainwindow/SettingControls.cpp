@@ -1,7 +1,7 @@
 // The size, margin and setting controls, built into the pages the window already has; the
 // length fields are bound to their unrounded models once the controls exist.
 #include "mainwindow/SettingControls.h"
-#include "mainwindow/BatchPanel.h"
+#include "barcodegen/setting/BatchPanel.h"
 
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/WidgetMaker.h"
@@ -272,7 +272,9 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.Use_Logo_Image_View->setFixedSize(80, 80);
         logo->addRow(s.Use_Logo_Image_View);
     }
-    buildBatchPanel(s, barcode);
+    buildBatchPanel({s.data_source_chkbox, s.Custom_Sheet_RD, s.Data_Set_Sheet_RD, s.tot_row_count, s.val_combo_list,
+                     s.val_combo_value, s.hdr_combo_list, s.hdr_combo_value, s.ftr_combo_list, s.ftr_combo_value},
+                    barcode);
 }
 
 void buildAdvancedQrControls(SettingControls& s, AdvancedQrControls& advQr) {

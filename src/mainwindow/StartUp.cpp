@@ -36,8 +36,8 @@ void SKTWindowController::applicationDidFinishLaunching() {
     window_->raise();
     window_->activateWindow();
     Set_Text_Change_Notification();
-    if (barcodeWindow_)
-        barcodeWindow_->applicationDidFinishLaunching();
+    if (BarcodeWindow* window = barcodeWindow())
+        window->applicationDidFinishLaunching();
 }
 
 void SKTWindowController::Set_Text_Change_Notification() {

@@ -75,13 +75,13 @@ void SKTWindowController::controlTextDidChange(QObject* sender) {
         // A new value is encoded again; a header or footer only recomposes the symbol kept.
         try {
             if (field == barcode.dataText)
-                goButtonActionPerformed();
+                barcodeSetting().goButtonActionPerformed();
             else if (liner_or_2D_font != 0)
                 pictureRedraw();
-            else if (testBarcode_)
+            else if (barcodeSetting().testBarcode())
                 linearRedraw();
             else
-                goButtonActionPerformed();
+                barcodeSetting().goButtonActionPerformed();
         } catch (const std::exception& error) {
             Show_NSLog_Message(QStringLiteral("controlTextDidChange: ") + QString::fromUtf8(error.what()));
         }

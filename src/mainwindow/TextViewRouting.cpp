@@ -21,7 +21,7 @@ void SKTWindowController::textDidChange(QObject* sender) {
             // the next full-resolution picture (Copy, a record job) is made at full resolution.
             Type_draw_2d_flag = 1;
             try {
-                goButtonActionPerformed();
+                barcodeSetting().goButtonActionPerformed();
             } catch (...) {
                 Type_draw_2d_flag = 0;
                 throw;

@@ -46,7 +46,7 @@ BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {
     p.barcodeTypePopup = std::max(0, barcode.barcodeTypePopup->currentIndex());
     p.liner_or_2D_font = Barcode_Symbology_Is_2D(barcode.barcodeTypePopup->currentText());
     p.dataText = barcode.dataText->text();
-    p.twoDValue = Get_Two_D_Value_From_Field();
+    p.twoDValue = barcodeSetting().Get_Two_D_Value_From_Field();
     p.HeaderText = barcode.HeaderText->text();
     p.FooterText = barcode.FooterText->text();
     p.align_hdr_combo = barcode.align_hdr_combo->currentIndex();

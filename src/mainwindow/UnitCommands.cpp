@@ -51,7 +51,7 @@ void SKTWindowController::OK_Unit_Change_For_Barcode() {
     settings_->barcodeSettingBinding->show();
     // The preview in the new unit: the engine's one road checks the value, sizes a linear
     // barcode's height and draws it, or draws the two-dimensional symbol.
-    goButtonActionPerformed();
+    barcodeSetting().goButtonActionPerformed();
 }
 
 void SKTWindowController::OK_Unit_Change_For_ADV_QR() {

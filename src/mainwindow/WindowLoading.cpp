@@ -6,6 +6,7 @@
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/WindowPages.h"
 #include "barcodegen/SymbologyMenu.h"
+#include "barcodegen/setting/BarcodeSettingPage.h"
 
 #include "model/Globals.h"
 
@@ -29,8 +30,11 @@ void SKTWindowController::loadWindow() {
     modes.Barcode_mode_tab = new QTabWidget;
     modes.Barcode_mode_tab->setObjectName(QStringLiteral("Barcode_mode_tab"));
     // The symbology menu is the render engine's: design files store its indices.
-    kept.Barcode_setting_tab = {buildBarcodeSettingPage(barcode, kept, Barcode_Symbology_Menu()),
-                                QStringLiteral("Barcode Setting")};
+    kept.Barcode_setting_tab = {
+        buildBarcodeSettingPage(
+            barcode, {kept.Font_tab_item_bar, kept.Color_tab_item_bar, kept.dpi_tab_item, kept.qr_logo_tab_item_sett},
+            Barcode_Symbology_Menu()),
+        QStringLiteral("Barcode Setting")};
     kept.Barcode_Design_tab = {buildDesignPage(design, label, kept), QStringLiteral("Designing Mode")};
     kept.Barcode_ADV_QR_tab = {buildAdvancedQrPage(advQr), QStringLiteral("Quick Mode")};
     for (const TabItem* item : {&kept.Barcode_setting_tab, &kept.Barcode_Design_tab, &kept.Barcode_ADV_QR_tab})

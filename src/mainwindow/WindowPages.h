@@ -5,6 +5,5 @@
 class QMainWindow;
 #include <QStringList>
 
-QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, const QStringList& symbologies);
 QWidget* buildDesignPage(DesignControls& d, LabelPanelControls& l, KeptTabItems& kept);
 void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t);

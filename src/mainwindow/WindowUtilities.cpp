@@ -126,7 +126,7 @@ bool SKTWindowController::Check_Dir_Is_Exist(const QString& path) {
 
 void SKTWindowController::Draw_2d_barcode_again_for_manual() {
     if (!Use_Data_Sheet_Values && liner_or_2D_font == 1)
-        goButtonActionPerformed();
+        barcodeSetting().goButtonActionPerformed();
 }
 
 void SKTWindowController::Set_Normal_Text_Field_Color_For_Theme(QLineEdit* field) {
@@ -166,7 +166,7 @@ void SKTWindowController::Backup_Restore_Clicked() {
             else if (source <= 0)
                 binding().Fill_Data_Set_File_Name_In_Combo(s.Batch_Series);
             Check_Series_Or_Excel_Use_or_not();
-            goButtonActionPerformed();
+            barcodeSetting().goButtonActionPerformed();
             Show_RHS_Properties(nullptr);
         } else if (done == SeriesFolderAction::Reset) {
             for (QComboBox* combo : {s.val_combo_list, s.hdr_combo_list, s.ftr_combo_list, s.val_combo_value,

@@ -1,6 +1,7 @@
 // The barcode window's edit handlers on the window alone: what each redraws (encodings counted
 // through the engine), the pairs, the value line, the symbology change, the lists and the
 // two-dimensional options, and the help texts.
+#include "support/BarcodeWindowOnlyHost.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -26,7 +27,7 @@
 
 namespace {
 
-struct QuietHost : BarcodeWindowHost {
+struct QuietHost : BarcodeWindowOnlyHost {
     QStringList help;
     void Open_Help_Box(const QString& title, const QString& text) override { help << title + QLatin1Char('|') + text; }
     void Set_textView_Color_For_Theme(QPlainTextEdit*) override {}

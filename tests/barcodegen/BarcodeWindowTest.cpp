@@ -2,6 +2,7 @@
 // controls committed into the working copy, the OK checks and the ends of the modal run.
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/BarcodeWindowOnlyHost.h"
 #include "support/RoutingQrFormHost.h"
 
 #include "barcodegen/window/BarcodeWindow.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-struct RecordingHost : BarcodeWindowHost {
+struct RecordingHost : BarcodeWindowOnlyHost {
     QStringList series{QStringLiteral("Alpha"), QStringLiteral("Beta")};
     QStringList columns{QStringLiteral("<--Select-->"), QStringLiteral("Code"), QStringLiteral("Name"),
                         QStringLiteral("Price")};

@@ -153,12 +153,12 @@ TEST_F(SettingPanel, Ean13WithWiderBarsAndNoHeaderDecodes) {
     EXPECT_TRUE(c->barcode.dataText->isVisible());
     EXPECT_FALSE(c->barcode.dataText_2D->isVisible());
     EXPECT_LT(c->barcode.sett_tab_barcode->indexOf(c->kept.qr_logo_tab_item_sett.page), 0);
-    const double width = c->barcodePreviewPicture.size().width;
+    const double width = c->barcodeSetting().barcodePreviewPicture.size().width;
     c->settings().widthStepper->stepBy(5);
-    EXPECT_GT(c->barcodePreviewPicture.size().width, width);
-    const double height = c->barcodePreviewPicture.size().height;
+    EXPECT_GT(c->barcodeSetting().barcodePreviewPicture.size().width, width);
+    const double height = c->barcodeSetting().barcodePreviewPicture.size().height;
     c->settings().hideHeaderCheckbox->click();
-    EXPECT_LT(c->barcodePreviewPicture.size().height, height);
+    EXPECT_LT(c->barcodeSetting().barcodePreviewPicture.size().height, height);
     EXPECT_EQ(decodedPreview("EAN-13"), QStringLiteral("5901234123457"));
 
     c->settings().barcode_clr->chooseColor(QColor(0, 0, 120));

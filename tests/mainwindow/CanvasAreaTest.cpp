@@ -275,7 +275,7 @@ TEST(Previews, BarcodeSettingPreviewThroughTheEngine) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     // Construction's step 31 drew the starting value, without marking the settings changed.
-    ASSERT_TRUE(c.previewHasImage());
+    ASSERT_TRUE(c.barcodeSetting().previewHasImage());
     EXPECT_FALSE(save_flag_barcode_mode);
     const auto linear = testdecode::decode(readable(c.barcode.barcodeImage->image()));
     EXPECT_TRUE(linear.ok);
@@ -283,7 +283,7 @@ TEST(Previews, BarcodeSettingPreviewThroughTheEngine) {
     // A QR Code of the 2-D value; now the settings count as changed.
     c.barcode.barcodeTypePopup->setCurrentIndex(16);
     c.barcode.dataText_2D->setPlainText(QStringLiteral("Hello 2-D"));
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     EXPECT_EQ(c.liner_or_2D_font, 1);
     const auto qr = testdecode::decode(readable(c.barcode.barcodeImage->image()));
     EXPECT_EQ(qr.text, QStringLiteral("Hello 2-D"));
@@ -291,7 +291,7 @@ TEST(Previews, BarcodeSettingPreviewThroughTheEngine) {
     // An empty value blanks nothing new and another mode draws nothing.
     Barcode_Setting_Or_Designing_Mode = 1;
     c.barcode.dataText_2D->setPlainText(QStringLiteral("Other"));
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     EXPECT_EQ(testdecode::decode(readable(c.barcode.barcodeImage->image())).text, QStringLiteral("Hello 2-D"));
     Barcode_Setting_Or_Designing_Mode = 0;
     save_flag_barcode_mode = false;

@@ -233,7 +233,7 @@ TEST(BarcodeGate, InvalidCurrentValueStopsWithOneMessage) {
         c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
         fillValueList(c, {QLatin1String(t.value)});
         c.barcode.dataText->setText(QLatin1String(t.value));
-        c.goButtonActionPerformed();
+        c.barcodeSetting().goButtonActionPerformed();
         log->log.clear();
         c.Print_Button();
         EXPECT_EQ(log->log, t.calls) << t.value;
@@ -319,7 +319,7 @@ TEST(BarcodeGate, RecordValidityBySymbology) {
         c.barcode.barcodeTypePopup->setCurrentText(QLatin1String(t.symbology));
         ASSERT_EQ(c.barcode.barcodeTypePopup->currentText(), QLatin1String(t.symbology));
         fillValueList(c, {t.value});
-        EXPECT_EQ(c.Check_Barcode_Value_is_Valid_in_Series(0), t.valid) << t.symbology << " " << t.value.left(20).toStdString();
+        EXPECT_EQ(c.barcodeSetting().Check_Barcode_Value_is_Valid_in_Series(0), t.valid) << t.symbology << " " << t.value.left(20).toStdString();
     }
 }
 
@@ -331,7 +331,7 @@ TEST(BarcodeGate, AFreshWindowTakesPdf417AndDataMatrixValues) {
     for (const char* symbology : {"PDF417", "DataMatrix"}) {
         c.barcode.barcodeTypePopup->setCurrentText(QLatin1String(symbology));
         fillValueList(c, {QStringLiteral("hello")});
-        EXPECT_TRUE(c.Check_Barcode_Value_is_Valid_in_Series(0)) << symbology;
+        EXPECT_TRUE(c.barcodeSetting().Check_Barcode_Value_is_Valid_in_Series(0)) << symbology;
     }
 }
 

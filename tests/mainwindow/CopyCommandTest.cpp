@@ -67,7 +67,7 @@ TEST(CopyCommand, AnInvalidValueLeavesTheClipboardAlone) {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept text"));
     choose(c, QStringLiteral("EAN-13"));
     c.barcode.dataText->setText(QStringLiteral("not digits"));
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     c.Copy_Button();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept text"));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(kPdf));
@@ -92,7 +92,7 @@ TEST(CopyCommand, PdfAndItsFileDecodeToTheValue) {
             c.barcode.dataText_2D->setPlainText(QString::fromLatin1(k.value));
         else
             c.barcode.dataText->setText(QString::fromLatin1(k.value));
-        c.goButtonActionPerformed();
+        c.barcodeSetting().goButtonActionPerformed();
         // The paste item follows the clipboard, which now holds no label objects.
         c.toolbar.Paste_menu_item->setEnabled(true);
         c.Copy_Button();
@@ -126,7 +126,7 @@ TEST(CopyCommand, ZFailedFileStillCopiesThePdf) {
     ScopedScriptedAlerts alerts;
     choose(c, QStringLiteral("QR Code"));
     c.barcode.dataText_2D->setPlainText(QStringLiteral("no file"));
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     ASSERT_TRUE(QDir(tw::processTempFolder()).removeRecursively());
     c.Copy_Button();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();

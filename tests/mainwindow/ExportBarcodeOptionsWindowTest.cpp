@@ -64,7 +64,7 @@ TEST(ExportBarcodeOptionsWindow, LayoutFollowsTheBarcodeSettingSwitches) {
             c.settings().Data_Set_Sheet_RD->click();
             c.settings().val_combo_list->setCurrentText(QStringLiteral("Codes"));
         }
-        c.goButtonActionPerformed();
+        c.barcodeSetting().goButtonActionPerformed();
         Shown shown;
         runner->script = [&](QDialog& dialog) {
             auto* options = dynamic_cast<Export_Barcode*>(&dialog);

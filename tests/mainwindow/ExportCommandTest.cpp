@@ -311,7 +311,7 @@ void barcodeWithValue(SKTWindowController& c, const QString& value) {
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
     setValueListValues(c, value.isEmpty() ? QStringList{} : QStringList{value});
     c.barcode.dataText->setText(value);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
 }
 
 const QString kTransparencyQuestion = QStringLiteral(
@@ -414,14 +414,14 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
         ExportScene scene;
         auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
         barcodeWithValue(c, value);
-        ASSERT_EQ(cornerAlpha(c.barcodePreviewPicture), 255);
+        ASSERT_EQ(cornerAlpha(c.barcodeSetting().barcodePreviewPicture), 255);
 
         c.settings().brcd_bk_clr_trnsp_rd->click();
         EXPECT_TRUE(c.settings().transparent_bkgnd->isChecked());
         EXPECT_FALSE(c.settings().brcd_bk_clr_rd->isChecked());
         EXPECT_FALSE(c.settings().bar_back_clr->isEnabled());
         EXPECT_FALSE(c.settings().bar_bk_clr_label->isEnabled());
-        EXPECT_EQ(cornerAlpha(c.barcodePreviewPicture), 0);
+        EXPECT_EQ(cornerAlpha(c.barcodeSetting().barcodePreviewPicture), 0);
         EXPECT_EQ(exportedClearPng(scene, QStringLiteral("Barcode.png")), value);
 
         c.settings().brcd_bk_clr_rd->click();
@@ -429,7 +429,7 @@ TEST(ExportBarcode, TheBackgroundChoiceReachesThePictureAndTheFile) {
         EXPECT_FALSE(c.settings().brcd_bk_clr_trnsp_rd->isChecked());
         EXPECT_TRUE(c.settings().bar_back_clr->isEnabled());
         EXPECT_EQ(c.settings().bar_back_clr->color(), QColor(Qt::white));
-        EXPECT_EQ(cornerAlpha(c.barcodePreviewPicture), 255);
+        EXPECT_EQ(cornerAlpha(c.barcodeSetting().barcodePreviewPicture), 255);
     }
     {
         ExportScene scene;

@@ -150,7 +150,7 @@ TEST(MailCommand, BarcodeSettingModeSendsThePreviewsBarcodeThroughFileMail) {
     c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
     setValueListValues(c, {QStringLiteral("5901234123457")});
     c.barcode.dataText->setText(QStringLiteral("5901234123457"));
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
 
     scene.sendFromTheMailWindow(QStringLiteral("one@x.org"),
                                 [](Send_Mail& m) { m.file_name_txt->setText(QStringLiteral("Barcode")); });
@@ -173,7 +173,7 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     setValueListValues(c, values);
     c.barcode.dataText->setText(values.first());
     c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     // The user is on the last record; the job shows the first one again when it ends.
     c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode(); // as the two boxes' clicks do
     c.valueListPanel().Mark_List_New_Selection_barcode(2);

@@ -137,17 +137,17 @@ TEST(Modes, BarcodeModeRegeneratesWithoutMarkingChanges) {
         c.barcode.barcodeImage->setImage(QImage());
         save_flag_barcode_mode = before;
         c.Barcode_Mode_Select();
-        EXPECT_TRUE(c.previewHasImage());
+        EXPECT_TRUE(c.barcodeSetting().previewHasImage());
         EXPECT_EQ(save_flag_barcode_mode, before);
         EXPECT_FALSE(form_is_loading);
     }
     // Outside a switch the flag is set, except while a form is loading.
     save_flag_barcode_mode = false;
     form_is_loading = true;
-    c.Set_Barcode_Mode_Save_Flag_TRUE();
+    c.barcodeSetting().Set_Barcode_Mode_Save_Flag_TRUE();
     EXPECT_FALSE(save_flag_barcode_mode);
     form_is_loading = false;
-    c.Set_Barcode_Mode_Save_Flag_TRUE();
+    c.barcodeSetting().Set_Barcode_Mode_Save_Flag_TRUE();
     EXPECT_TRUE(save_flag_barcode_mode);
     c.Set_Barcode_Mode_Save_Flag_False();
     EXPECT_FALSE(save_flag_barcode_mode);

@@ -220,7 +220,7 @@ TEST_F(NewDesignTest, NewBarcodeSettingLeavesTheDefaults) {
     EXPECT_FALSE(find<QGroupBox>("Use_logo_box")->isEnabled());
     EXPECT_TRUE(c->Project_File_Name_Barcode.isEmpty());
     // An untouched new setting does not ask to be saved, though its preview was made again.
-    EXPECT_TRUE(c->previewHasImage());
+    EXPECT_TRUE(c->barcodeSetting().previewHasImage());
     EXPECT_FALSE(save_flag_barcode_mode);
     EXPECT_FALSE(Not_Draw_Only_Prop_Change);
     EXPECT_FALSE(form_is_loading);

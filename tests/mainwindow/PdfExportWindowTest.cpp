@@ -80,7 +80,7 @@ struct PdfScene {
         c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
         setValueListValues(c, values);
         c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
-        c.goButtonActionPerformed();
+        c.barcodeSetting().goButtonActionPerformed();
     }
 
     // The barcode setting mode with value-list rows of (value, print quantity), Code 128.
@@ -91,7 +91,7 @@ struct PdfScene {
         barcodeList({});
         c.valueListPanel().setListData_barcode(list);
         c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
-        c.goButtonActionPerformed();
+        c.barcodeSetting().goButtonActionPerformed();
     }
 
     // Runs the PDF toolbar item with `script` driving the window; the window the script saw.

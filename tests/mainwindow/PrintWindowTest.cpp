@@ -385,7 +385,7 @@ TEST(PrintWindow, BarcodeSettingModePrintsItsValueListInOrder) {
     const QStringList values = {"VAL-1", "VAL-2", "VAL-3"};
     setValueListValues(c, values);
     c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     scene.open([&](Print_Wnd& p) {
         EXPECT_TRUE(p.print_with_batch_chk->isChecked());
         EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
@@ -410,7 +410,7 @@ void barcodeModeWithQuantities(SKTWindowController& c, const QList<std::pair<QSt
         list.append({value, QString(), QString(), quantity});
     c.valueListPanel().setListData_barcode(list);
     c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(1);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
 }
 
 TEST(PrintWindow, AdvancedQrModeOpensForCopiesOfTheCode) {

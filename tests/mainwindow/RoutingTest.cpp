@@ -445,8 +445,8 @@ TEST_F(Routed, AlignmentTitlesToCodes) {
     c->barcode.barcodeTypePopup->setCurrentIndex(0);
     c->barcode.dataText->setText(QStringLiteral("12345"));
     c->liner_or_2D_font = 0;
-    c->goButtonActionPerformed();
-    ASSERT_TRUE(c->testBarcode()) << "the preview made its test barcode";
+    c->barcodeSetting().goButtonActionPerformed();
+    ASSERT_TRUE(c->barcodeSetting().testBarcode()) << "the preview made its test barcode";
     for (int code = 0; code < 9; ++code) {
         align->setCurrentIndex(code);
         EXPECT_EQ(view->imageAlignment(), code) << titles[code];

@@ -82,7 +82,7 @@ TEST(SheetJobFromMainWindow, BarcodeSettingModePrintsItsValueListAndSelectsTheFi
     const QStringList values = {"ROW-A", "ROW-B", "ROW-C"};
     setValueListValues(c, values);
     c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(2);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     c.Check_Series_Or_Excel_Use_or_not();
     // The job reads the record grid, which the print window builds as it opens.
     c.valueListPanel().Add_Records_In_List(true);

@@ -164,7 +164,7 @@ TEST_F(UnitWindowTest, ReExpressionStartsFromTheUnroundedValue) {
 TEST_F(UnitWindowTest, TwoDimensionalSymbologyNamesItsHeightWithoutAUnit) {
     Barcode_Setting_Or_Designing_Mode = 0;
     c->barcode.barcodeTypePopup->setCurrentText(QStringLiteral("QR Code"));
-    c->goButtonActionPerformed();
+    c->barcodeSetting().goButtonActionPerformed();
     ASSERT_EQ(c->liner_or_2D_font, 1);
     for (int unit : {0, 1, 2}) {
         chooseUnit(0, unit);

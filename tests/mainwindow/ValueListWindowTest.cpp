@@ -132,9 +132,9 @@ TEST_F(ValueListWindow, BatchOnWithAnEmptyListAddsTheDefaultRowSelectedAndOffFil
 
 TEST_F(ValueListWindow, TheRadioAlreadyOnChangesNothingTheOtherSwitchesTheSource) {
     batchOnWith(rowsNamed({"5901234123457"}));
-    c->barcodePreviewPicture = tw::Picture();
+    c->barcodeSetting().barcodePreviewPicture = tw::Picture();
     click("Custom_Sheet_RD");
-    EXPECT_FALSE(c->barcodePreviewPicture.isValid()) << "no preview made again";
+    EXPECT_FALSE(c->barcodeSetting().barcodePreviewPicture.isValid()) << "no preview made again";
     EXPECT_TRUE(c->settings().Custom_Sheet_RD->isChecked());
 
     click("Data_Set_Sheet_RD");
@@ -147,7 +147,7 @@ TEST_F(ValueListWindow, TheRadioAlreadyOnChangesNothingTheOtherSwitchesTheSource
     click("Custom_Sheet_RD");
     EXPECT_FALSE(c->barcode.dataText->isHidden());
     EXPECT_TRUE(c->settings().val_combo_list->isHidden());
-    EXPECT_TRUE(c->barcodePreviewPicture.isValid());
+    EXPECT_TRUE(c->barcodeSetting().barcodePreviewPicture.isValid());
 }
 
 TEST_F(ValueListWindow, SeriesAreBalancedAndKeptOnOneRecord) {
@@ -451,8 +451,8 @@ TEST_F(ValueListWindow, TheWholeRoadThroughTheWindow) {
 
     // The preview shows the selected row's value.
     c->valueListPanel().Mark_List_New_Selection_barcode(0);
-    ASSERT_TRUE(c->barcodePreviewPicture.isValid());
-    const testdecode::Decoded decoded = testdecode::decode(c->barcodePreviewPicture.renderAtResolution(300));
+    ASSERT_TRUE(c->barcodeSetting().barcodePreviewPicture.isValid());
+    const testdecode::Decoded decoded = testdecode::decode(c->barcodeSetting().barcodePreviewPicture.renderAtResolution(300));
     EXPECT_EQ(decoded.text, QStringLiteral("4006381333931"));
 
     // Export counts the rows.

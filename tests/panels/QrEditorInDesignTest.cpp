@@ -95,7 +95,7 @@ TEST_F(QrEditorInDesign, EverySelectedQrCodeShowsTheNewSymbol) {
         EXPECT_DOUBLE_EQ(g->bounds().size.width, b->_barcode_image.size().width);
         EXPECT_DOUBLE_EQ(g->bounds().size.height, b->_barcode_image.size().height);
     }
-    EXPECT_EQ(c->Get_Two_D_Value_From_Field(), longer);
+    EXPECT_EQ(c->barcodeSetting().Get_Two_D_Value_From_Field(), longer);
 }
 
 TEST_F(QrEditorInDesign, OnlyAQrCodeIsEdited) {

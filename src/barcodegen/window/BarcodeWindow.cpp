@@ -5,6 +5,7 @@
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/PanelCheck.h"
+#include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
@@ -41,12 +42,6 @@ namespace {
 BarcodeWindow*& lastMade() {
     static BarcodeWindow* window = nullptr;
     return window;
-}
-
-// The preview shows the picture at two pixels per point: narrow bars would blur at one.
-QImage previewImage(const tw::Picture& picture) {
-    const tw::Size size = picture.size();
-    return picture.render(int(std::ceil(size.width * 2)), int(std::ceil(size.height * 2)));
 }
 
 bool on(const QCheckBox* box) {

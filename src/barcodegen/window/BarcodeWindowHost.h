@@ -1,10 +1,14 @@
 #pragma once
-// What the barcode window asks of the main window that owns it: the help box, the white look of
-// its text views, the series and spreadsheet lists, the canvas's selected graphic and the
-// please-wait sheet. The main window implements it; tests use a recording double.
+// What the barcode window, its commands and the main window's barcode setting mode ask of the
+// main window that owns them: the help box, the white look of its text views, the series and
+// spreadsheet lists, the canvas's selection and the please-wait sheet; for the setting mode also
+// the setting controls, the value list and the outputs. The main window implements it; tests use a
+// recording double.
 #include <QString>
 #include <QStringList>
 
+struct BarcodeGenSettings;
+struct BarcodeValueRow;
 class QComboBox;
 class QPlainTextEdit;
 class QWidget;
@@ -50,4 +54,27 @@ class BarcodeWindowHost {
     // The program's please-wait sheet over `window`, and its end.
     virtual void Show_Create_Modeless(QWidget* window) = 0;
     virtual void Hide_Destroy_Modeless() = 0;
+
+    // After the window: how many graphics the canvas has selected; the edited graphic's barcode
+    // settings and `Barcode_output_image` written into the selected barcodes; the sources in use
+    // counted again and the record list's row selected.
+    virtual int selectedGraphicCount() = 0;
+    virtual void Update_Barcode_Graphics(const SKTGraphic& edited) = 0;
+    virtual void Check_Series_Or_Excel_Use_or_not() = 0;
+    virtual void Mark_Fill_List_New_Selection_Design(int row) = 0;
+
+    // The barcode setting mode's:
+    // The setting controls' values its preview reads (sizes, margins, switches, colours, logo).
+    virtual void Capture_Setting_Controls(BarcodeGenSettings& settings) = 0;
+    // A barcode of the mode's panel made on the label's front by the barcode tool, then the
+    // design mode.
+    virtual void placeIntoDesign(const QString& panelValue) = 0;
+    // The value list's row `index` (empty past its end) and its selected row (-1 none).
+    virtual BarcodeValueRow valueListRow(int index) = 0;
+    virtual int selectedListRow() = 0;
+    // Record `index` of the batch source shown in the fields.
+    virtual void Select_Valid_Value_For_Barcode_Setting_Mode(int index) = 0;
+    // The outputs the value checks lead to.
+    virtual void Print_method() = 0;
+    virtual void PDF_Export_method() = 0;
 };

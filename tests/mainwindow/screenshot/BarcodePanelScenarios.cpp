@@ -60,7 +60,7 @@ void settingQrLogoScenario(SKTWindowController& c) {
     c.USE_QR_LOGO_PATH = path;
     c.USE_QR_LOGO_IMG = tw::Picture::fromImage(logo);
     c.settings().Use_Logo_Image_View->setImage(logo.scaled(80, 80));
-    c.Get_2d_barcode_from_image(true);
+    c.barcodeSetting().Get_2d_barcode_from_image(true);
     c.barcode.sett_tab_barcode->setCurrentWidget(c.kept.qr_logo_tab_item_sett.page);
 }
 

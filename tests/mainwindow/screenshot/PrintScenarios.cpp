@@ -124,7 +124,7 @@ int printWindowBarcodeBatchScenario(SKTWindowController& c, const QString& out) 
         rows.append({value, QString(), QString(), QStringLiteral("1")});
     c.valueListPanel().setListData_barcode(rows);
     c.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(0);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
     return openAndGrab(c, out, [](Print_Wnd& p) {
         type(p.Row_Text, QStringLiteral("5"));
         type(p.Col_Text, QStringLiteral("2"));

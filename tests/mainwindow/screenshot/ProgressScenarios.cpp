@@ -61,8 +61,8 @@ int progressPanelScenario(SKTWindowController& c, const QString& out) {
     }
     c.valueListPanel().setListData_barcode(rows);
     c.barcode.dataText->setText(job.records[0].value);
-    c.goButtonActionPerformed();
-    job.settings = c.barcodePanelSettings();
+    c.barcodeSetting().goButtonActionPerformed();
+    job.settings = c.barcodeSetting().barcodePanelSettings();
 
     auto run = std::make_shared<BarcodeBatchRun>();
     run->job = job;
@@ -100,14 +100,14 @@ int barcodeExportProgressScenario(SKTWindowController& c, const QString& out) {
     c.valueListPanel().Reload_List();
     c.valueListPanel().Update_List_Count();
     c.valueListPanel().Mark_List_New_Selection_barcode(0);
-    c.goButtonActionPerformed();
+    c.barcodeSetting().goButtonActionPerformed();
 
     QTemporaryDir folder;
     BarcodeExportJob job;
     job.options.file_export_Path = folder.path();
     job.options.file_path_ext = QStringLiteral("png");
     job.options.range = ExportRange{0, records, records};
-    job.settings = c.barcodePanelSettings();
+    job.settings = c.barcodeSetting().barcodePanelSettings();
     job.records = c.exportCommands().Barcode_Batch_Records(0, records);
     job.invalidPicture = c.Invalid_Barcode_Data_Image;
     job.selectFirstRecord = [&c] { c.valueListPanel().Select_First_Value_For_Barcode_Setting_Mode(); };

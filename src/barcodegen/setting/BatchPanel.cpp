@@ -1,7 +1,6 @@
-#include "mainwindow/BatchPanel.h"
+#include "barcodegen/setting/BatchPanel.h"
 
-#include "mainwindow/SettingControls.h"
-#include "mainwindow/WindowControls.h"
+#include "barcodegen/setting/BarcodeSettingControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +74,7 @@ QPushButton* helpButton(const char* name, const QString& accessibleName) {
 
 } // namespace
 
-void buildBatchPanel(SettingControls& s, BarcodeSettingControls& c) {
+void buildBatchPanel(const BatchSourceControls& s, BarcodeSettingControls& c) {
     auto* panel = c.batch_panel;
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,13 +1,14 @@
-// The barcode window of the design: made with the window, opened on the selected barcode by a
-// double click or the barcode tab's button, and its result written into the selected barcodes.
+// The main window as the barcode window, its commands and the barcode setting mode see it, and
+// the barcode window's result written into the selected barcodes.
 #include "mainwindow/SKTWindowController.h"
 
-#include "barcodegen/window/BarcodeWindow.h"
+#include "barcodegen/window/BarcodeWindowCommands.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
+#include "export/ValueList.h"
 #include "progress/PleaseWait.h"
 #include "mainwindow/HelpBox.h"
 #include "model/Alerts.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-// The main window as the barcode window sees it.
 class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
   public:
     explicit ControllerBarcodeWindowHost(SKTWindowController& controller) : controller_(controller) {}
@@ -64,10 +64,26 @@ class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
     }
     void Show_Create_Modeless(QWidget* window) override { ::Show_Create_Modeless(window); }
     void Hide_Destroy_Modeless() override { ::Hide_Destroy_Modeless(); }
-
-    // The window goes with its host. It is no child of the main window, so that the main
-    // window's searches by name and its text observers never meet its twin controls.
-    std::unique_ptr<BarcodeWindow> window;
+    void Capture_Setting_Controls(BarcodeGenSettings& settings) override {
+        controller_.Capture_Setting_Controls(settings);
+    }
+    void placeIntoDesign(const QString& panelValue) override { controller_.placeIntoDesign(panelValue, false); }
+    BarcodeValueRow valueListRow(int index) override { return controller_.valueList().row(index); }
+    int selectedListRow() override { return controller_.valueListPanel().selectedListRow(); }
+    void Select_Valid_Value_For_Barcode_Setting_Mode(int index) override {
+        controller_.valueListPanel().Select_Valid_Value_For_Barcode_Setting_Mode(index);
+    }
+    void Print_method() override { controller_.Print_method(); }
+    void PDF_Export_method() override { controller_.PDF_Export_method(); }
+    int selectedGraphicCount() override {
+        SKTGraphicView* view = controller_.graphicView();
+        return view ? int(view->selectedGraphics().size()) : 0;
+    }
+    void Update_Barcode_Graphics(const SKTGraphic& edited) override { controller_.Update_Barcode_Graphics(edited); }
+    void Check_Series_Or_Excel_Use_or_not() override { controller_.Check_Series_Or_Excel_Use_or_not(); }
+    void Mark_Fill_List_New_Selection_Design(int row) override {
+        controller_.binding().Mark_Fill_List_New_Selection_Design(row);
+    }
 
   private:
     SKTWindowController& controller_;
@@ -75,44 +91,31 @@ class ControllerBarcodeWindowHost final : public BarcodeWindowHost {
 
 } // namespace
 
+BarcodeWindowHost& SKTWindowController::barcodeWindowHost() {
+    if (!barcodeWindowHost_)
+        barcodeWindowHost_ = std::make_unique<ControllerBarcodeWindowHost>(*this);
+    return *barcodeWindowHost_;
+}
+
 void SKTWindowController::makeBarcodeWindow() {
-    auto host = std::make_unique<ControllerBarcodeWindowHost>(*this);
-    host->window = std::make_unique<BarcodeWindow>(*host);
-    barcodeWindow_ = host->window.get();
-    barcodeWindowHost_ = std::move(host);
+    barcodeWindowCommands_ = std::make_unique<BarcodeWindowCommands>(barcodeWindowHost());
 }
 
 void SKTWindowController::View_barcode_prop_Button() {
-    const size_t selected = graphicView_ ? graphicView_->selectedGraphics().size() : 0;
-    if (selected < 2)
-        Open_Barcode_Window();
-    else
-        Show_MessageBox(QStringLiteral("Please select single barcode to update."));
+    if (barcodeWindowCommands_)
+        barcodeWindowCommands_->View_barcode_prop_Button();
 }
 
-// Only a barcode is edited in the window: after the label panel was shown, or for another kind,
-// the window would run on nothing.
 void SKTWindowController::Open_Barcode_Window() {
-    try {
-        SKTGraphic* graphic = Last_Selected_Graphic;
-        if (!barcodeWindow_ || !graphic || graphic->kind() != GraphicKind::Barcode)
-            return;
-        Show_NSLog_Message(graphic->two_d_font_val + QStringLiteral(" - ") + graphic->control_ID);
-        const std::unique_ptr<SKTGraphic> edited = barcodeWindow_->Open_Wnd(*graphic);
-        if (!edited)
-            return;
-        Set_Logo_Item_List_EMPTY();
-        if (!Barcode_output_image.isValid())
-            return;
-        Update_Barcode_Graphics(*edited);
-        Check_Series_Or_Excel_Use_or_not();
-        binding().Mark_Fill_List_New_Selection_Design(0);
-    } catch (const std::exception& e) {
-        Show_NSLog_Message(QString::fromUtf8(e.what()));
-    }
+    if (barcodeWindowCommands_)
+        barcodeWindowCommands_->Open_Barcode_Window();
 }
 
 void SKTWindowController::Update_Barcode_Graphics(const SKTGraphic& edited) {
     const auto* print = window_->findChild<QCheckBox*>(QStringLiteral("print_object_chk"));
     panels::Update_Barcode_Graphics(*this, edited, print && print->isChecked() ? 1 : 0, Barcode_output_image);
+}
+
+void SKTWindowController::Set_Two_D_Value_in_Field(const QString& value) {
+    barcodeSetting().Set_Two_D_Value_in_Field(value);
 }

@@ -1,7 +1,10 @@
 // The barcode setting page: symbology and value, its settings tabs, the value list and the preview.
-#include "mainwindow/WidgetMaker.h"
-#include "mainwindow/WindowPages.h"
+#include "barcodegen/setting/BarcodeSettingPage.h"
+
+#include "barcodegen/setting/BarcodeSettingControls.h"
 #include "platform/ControlStandIns.h"
+#include "platform/TabItem.h"
+#include "platform/WidgetMaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +31,8 @@ QWidget* keptPage(QTabWidget* tabs, TabItem& item, const char* name, const QStri
 }
 } // namespace
 
-QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, const QStringList& symbologies) {
+QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, const BarcodeSettingKeptTabs& kept,
+                                 const QStringList& symbologies) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("barcode_setting_page"));
     auto* columns = new QHBoxLayout(page);
@@ -78,7 +82,7 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
     make::helpBeside(c.dm_encoding_ComboBox, "DM_Encoding_Help_btn", QStringLiteral("Encoding mode help"));
 
     // Fonts: each read-only field beside the button that opens the font panel on it.
-    keptPage(c.sett_tab_barcode, kept.Font_tab_item_bar, "Font_tab_item_bar", QStringLiteral("Font"), &form);
+    keptPage(c.sett_tab_barcode, kept.font, "Font_tab_item_bar", QStringLiteral("Font"), &form);
     c.val_font_label = new QLabel(QStringLiteral("Value font:"));
     c.val_font_label->setObjectName(QStringLiteral("val_font_label"));
     form->addRow(c.val_font_label, make::fontRow("value_font_value", "val_font_btn", QStringLiteral("Value font"),
@@ -92,13 +96,13 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, KeptTabItems& kept, 
                                &c.footer_font_value, &c.ftr_font_btn));
     c.align_hdr_combo = make::combo(form, QStringLiteral("Header alignment:"), "align_hdr_combo", kAlignments);
     c.align_ftr_combo = make::combo(form, QStringLiteral("Footer alignment:"), "align_ftr_combo", kAlignments);
-    keptPage(c.sett_tab_barcode, kept.Color_tab_item_bar, "Color_tab_item_bar", QStringLiteral("Colour"), &form);
-    keptPage(c.sett_tab_barcode, kept.dpi_tab_item, "dpi_tab_item", QStringLiteral("Resolution"), &form);
+    keptPage(c.sett_tab_barcode, kept.colour, "Color_tab_item_bar", QStringLiteral("Colour"), &form);
+    keptPage(c.sett_tab_barcode, kept.dpi, "dpi_tab_item", QStringLiteral("Resolution"), &form);
     c.DPI_ComboBox = make::combo(form, QStringLiteral("DPI:"), "DPI_ComboBox",
                                  {QStringLiteral("600"), QStringLiteral("300"), QStringLiteral("150"),
                                   QStringLiteral("72")});
     make::helpBeside(c.DPI_ComboBox, "DPI_Help_Label", QStringLiteral("Resolution help"));
-    keptPage(c.sett_tab_barcode, kept.qr_logo_tab_item_sett, "qr_logo_tab_item_sett", QStringLiteral("QR"), &form);
+    keptPage(c.sett_tab_barcode, kept.qrLogo, "qr_logo_tab_item_sett", QStringLiteral("QR"), &form);
     QFormLayout* logoForm = nullptr;
     c.Use_logo_box = make::box(form, QStringLiteral("Logo"), "Use_logo_box", &logoForm);
     c.Use_logo_path = make::textView(logoForm, QStringLiteral("Picture:"), "Use_logo_path");
