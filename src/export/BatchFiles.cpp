@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 BatchFiles::Placement Settle_Taken_Batch_Name(const QString& named, StagedFile& staged) {
@@ -35,6 +37,10 @@ BatchFiles::Placement Settle_Taken_Batch_Name(const QString& named, StagedFile& 
         }
     }
     return Placement::Failed;
+}
+
+int Batch_Workers(int asked) {
+    return asked > 0 ? asked : std::max(1, int(std::thread::hardware_concurrency()));
 }
 
 BatchFiles::BatchFiles(const QString& folder, std::function<QString(int)> nameOf)

@@ -97,3 +97,7 @@ class BatchFiles {
 // Puts `staged` at `named`, a name found taken, settling it with the Keep/Replace question
 // (apply to all offered): Written, Skipped or Failed.
 BatchFiles::Placement Settle_Taken_Batch_Name(const QString& named, StagedFile& staged);
+
+// The workers a batch makes its files on: `asked`, or one per core for 0. The thread taking the
+// items in order only settles what naming ahead could not, so it needs no core of its own.
+int Batch_Workers(int asked);

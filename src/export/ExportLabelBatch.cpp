@@ -69,7 +69,7 @@ struct LabelBatchRun::Ahead {
                           return true;
                       });
                   }},
-                  run.job.workers) {}
+                  Batch_Workers(run.job.workers)) {}
 };
 
 namespace {
