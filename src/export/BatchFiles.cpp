@@ -187,6 +187,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
         }
     }
     place(toPlace);
+    toPlace.clear();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto found = slots_.find(item);
@@ -247,7 +248,6 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             // Settled: naming goes on from the next item, here for those made meanwhile.
             blocked_ = false;
             ++nextToName_;
-            toPlace.clear();
             nameInTurn(toPlace);
         }
     }
