@@ -2,11 +2,12 @@
 // generator (bench/export_batch_vs_zint.sh): the batch as the export worker runs it, through the
 // progress runner, without a benchmark harness to load and start around it.
 //   export_batch_run ean13|qr FILES WORKERS FOLDER
-// WORKERS 0: every core (a worker per core besides the naming thread's); 1: the job's thread
-// alone. Prints the files written, the wall and CPU seconds of the batch (every thread; the
-// process's start and end left out, and its first drawing of text, which the program has done
-// before any export: exportbatch::drawAsTheCanvasDid) and the share of the CPU spent on the
-// thread that names and places the files in order (which bounds the speed-up over the cores).
+// WORKERS 0: every core (a worker per core); 1: the job's thread alone. Prints the files
+// written, the wall and CPU seconds of the batch (every thread; the process's start and end left
+// out, and its first drawing of text, which the program has done before any export:
+// exportbatch::drawAsTheCanvasDid) and the share of the CPU spent on the thread that takes the
+// files in order (it settles what the workers could not name ahead; the more it takes, the less
+// the cores speed the batch up).
 #include "ExportBatchCase.h"
 #include "export/BatchPause.h"
 #include "export/ExportBarcodeBatch.h"

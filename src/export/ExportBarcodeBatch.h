@@ -1,7 +1,7 @@
 #pragma once
 // The barcode setting mode's batch: one barcode picture per record of a job, written into the
 // folder "Zelk Barcode" under the job's destination.
-#include "export/BatchPlacing.h"
+#include "export/BatchFiles.h"
 #include "export/ExportJob.h"
 #include "model/FileHelpers.h"
 #include "progress/ProgressRunner.h"
@@ -30,20 +30,15 @@ struct BarcodeBatchRun {
 
     // Takes up record `record` (Print_Start and on, in order, on the job's thread).
     void writeRecord(int record);
-    // Ends the workers and removes what they made for records never reached (a stopped batch).
+    // Ends the workers and settles what they named ahead of the last record taken (a stopped or
+    // failed batch).
     void finish();
 
   private:
     struct Ahead;
     std::unique_ptr<Ahead> ahead_;
-    // Files named but still being put in place, on every core but one; their outcomes are
-    // counted in record order, and a clash is settled here as if the file had been placed when
-    // it was named.
-    std::unique_ptr<BatchPlacing> placing_;
-    bool placingFailed_ = false; // a file failed: those handed over after it are taken back
-    void settlePlacements(int leftAtMost);
-    // Whether `named` is a name in the batch's folder, and that folder is there.
-    bool inBatchFolder(const QString& named) const;
+    // The records' files, named in record order and put in place by the workers that made them.
+    std::unique_ptr<BatchFiles> files_;
 };
 
 // The folder of a batch to `destination`.

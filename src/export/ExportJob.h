@@ -60,8 +60,8 @@ struct LabelExportJob {
     // The value each record's file is named by, by record index: the chosen series' values, or
     // for "<ECOL>" the chosen spreadsheet column's cells.
     QStringList namingValues;
-    // Threads that draw and encode labels ahead of the writing (0: one per core besides the
-    // writing thread's).
+    // Threads that draw, encode, name and write the labels (0: one per core: the batch's own
+    // thread only settles what they could not name ahead).
     int workers = 0;
     // Puts the design back on the canvas and ends the batch state; run on the GUI thread once the
     // loop is over, however it ended.
@@ -92,7 +92,7 @@ struct BarcodeExportJob {
     // Shows the first record in the barcode panel again; run on the GUI thread once the loop is
     // over, however it ended.
     std::function<void()> selectFirstRecord;
-    // Threads that draw and encode pictures ahead of the naming (0: one per core besides the
-    // naming thread's; 1: none, each record made when its turn comes).
+    // Threads that draw, encode, name and write the pictures (0: one per core; 1: none, each
+    // record made on the batch's own thread when its turn comes).
     int workers = 0;
 };

@@ -1,12 +1,12 @@
 #include "export/ExportLabelBatch.h"
 
 #include "datasources/RecordJob.h"
+#include "export/BatchFiles.h"
 #include "export/ExportBatchEnd.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportMessages.h"
 #include "export/ExportNaming.h"
-#include "export/KeepReplace.h"
 #include "export/OpenExportLog.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
@@ -17,14 +17,9 @@
 #include "platform/OrderedWorkers.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <exception>
 
 namespace {
-
-bool isFolder(const QString& path) {
-    return QFileInfo(path).isDir();
-}
 
 // Each worker draws from its own copy of the design and encodes the file's bytes; record
 // `first + k` is the workers' item k. A label that cannot be made is empty bytes, which the
@@ -47,35 +42,73 @@ std::function<std::function<QByteArray(int)>()> labelMakers(const LabelExportJob
     };
 }
 
+// A record's label bytes staged in the batch's folder. Every record is named and counted, its
+// label drawn or not.
+BatchFiles::Made stagedLabel(const QByteArray& bytes, const QString& folder) {
+    BatchFiles::Made made;
+    made.due = true;
+    made.drawn = !bytes.isEmpty();
+    if (made.drawn)
+        made.staged = Stage_File_In(folder, bytes);
+    return made;
+}
+
+} // namespace
+
+struct LabelBatchRun::Ahead {
+    // Whether the worker handed its record over to the batch's files.
+    tw::OrderedWorkers<bool> workers;
+    explicit Ahead(LabelBatchRun& run)
+        : workers(run.job.options.range.Total_Label - run.job.options.range.Print_Start,
+                  tw::OrderedWorkers<bool>::PerThread{[makers = labelMakers(run.job, run.job.options.range.Print_Start),
+                                                       files = run.files.get(),
+                                                       folder = run.job.options.file_export_Path]() {
+                      const std::function<QByteArray(int)> make = makers();
+                      return std::function<bool(int)>([make, files, folder](int item) {
+                          files->made(item, stagedLabel(make(item), folder));
+                          return true;
+                      });
+                  }},
+                  Batch_Workers(run.job.workers)) {}
+};
+
+namespace {
+
 void writeRecord(LabelBatchRun& run, int record) {
-    const ExportOptions& options = run.job.options;
-    const int counter = record + 1;
-    if (!isFolder(options.file_export_Path))
-        Create_Folder(options.file_export_Path);
-    const QByteArray bytes = run.ahead->take(record - run.job.options.range.Print_Start);
-    const QString value = Trim_Str(run.job.namingValues.value(record));
-    const QString named = Label_Export_Name(options, value, options.naming.file_series_exported, counter);
-    if (bytes.isEmpty() || named.isEmpty()) {
-        Show_NSLog_Message(QStringLiteral("Record %1 not exported: no label picture").arg(counter));
+    const int item = record - run.job.options.range.Print_Start;
+    const QString& folder = run.job.options.file_export_Path;
+    run.ahead->workers.take(item);
+    // Drawn again on this thread, for a file whose bytes went with its folder.
+    const auto drawNow = [&] { return labelMakers(run.job, run.job.options.range.Print_Start)()(item); };
+    const BatchFiles::Outcome outcome = run.files->take(
+        item, [&] { return stagedLabel(drawNow(), folder); },
+        [&] {
+            const QByteArray bytes = drawNow();
+            return bytes.isEmpty() ? StagedFile() : Stage_File_In(folder, bytes);
+        });
+    switch (outcome.placed) {
+    case BatchFiles::Placement::Written:
+        ++run.written;
+        break;
+    case BatchFiles::Placement::Skipped:
+        break;
+    case BatchFiles::Placement::Unmade:
+        Show_NSLog_Message(QStringLiteral("Record %1 not exported: no label picture").arg(record + 1));
         ++run.unwritten;
-    } else {
-        const QString target = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(named, true));
-        if (!target.isEmpty()) {
-            if (Export_File_Write(target, bytes)) {
-                ++run.written;
-            } else {
-                // A full or vanished disk fails every record after it alike.
-                run.failure = unable_saving_Msg;
-                Stop_Processing_Now = 1;
-            }
-        }
+        break;
+    case BatchFiles::Placement::Failed:
+        // A full or vanished disk fails every record after it alike.
+        run.failure = unable_saving_Msg;
+        Stop_Processing_Now = 1;
+        break;
     }
-    ++export_card_counter;
 }
 
 void endBatch(LabelBatchRun& run) {
-    // What the workers made ahead of a stop is dropped here.
+    // What the workers made ahead of a stop is dropped here; files they put in place stay.
     run.ahead.reset();
+    if (run.files)
+        run.written += run.files->finish();
     if (run.job.rebuildDesign)
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
     Tell_Export_Batch_End(run.job.options.file_export_Path,
@@ -100,11 +133,16 @@ ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run) {
     progress.startText = QStringLiteral("0 / %1 ").arg(progress.total);
     progress.item = [run](int record) {
         Run_Batch_Record(run->failure, [&] {
-            if (!run->ahead)
-                run->ahead = std::make_unique<tw::OrderedWorkers<QByteArray>>(
-                    run->job.options.range.Total_Label - run->job.options.range.Print_Start,
-                    tw::OrderedWorkers<QByteArray>::PerThread{labelMakers(run->job, run->job.options.range.Print_Start)},
-                    run->job.workers);
+            if (!run->files) {
+                // Named in record order, on whichever thread finds a record's turn has come.
+                run->files = std::make_unique<BatchFiles>(run->job.options.file_export_Path, [job = &run->job](int item) {
+                    const ExportOptions& options = job->options;
+                    const int record = options.range.Print_Start + item;
+                    return Label_Export_Name(options, Trim_Str(job->namingValues.value(record)),
+                                             options.naming.file_series_exported, record + 1);
+                });
+                run->ahead = std::make_unique<LabelBatchRun::Ahead>(*run);
+            }
             writeRecord(*run, record);
         });
     };

@@ -10,9 +10,7 @@
 #include <atomic>
 #include <memory>
 
-namespace tw {
-template <typename T> class OrderedWorkers;
-}
+class BatchFiles;
 class ProgressOwner;
 
 // One batch as it runs. Only the batch's thread touches it once the job has started.
@@ -24,8 +22,11 @@ struct LabelBatchRun {
     int unwritten = 0; // records whose label could not be made or named
     QString failure;   // why the job ended early, shown when it ends
     ExportFolderListing listing; // the folder is read once for the whole batch
-    // The records' file bytes, made ahead on the job's workers.
-    std::unique_ptr<tw::OrderedWorkers<QByteArray>> ahead;
+    // The records' files, named in record order and put in place by the workers that drew them.
+    std::unique_ptr<BatchFiles> files;
+    // The workers drawing and encoding the records' labels (ended before `files` goes).
+    struct Ahead;
+    std::unique_ptr<Ahead> ahead;
 };
 
 // The folder of a batch to `destination`.

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <map>
 #include <mutex>
 
 using namespace exporttest;
@@ -367,6 +368,47 @@ TEST(BarcodeBatch, NamesTakenOutsideTheBatchAreAskedAbout) {
         const auto shown = scene.alerts->shown();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].request.informativeText.startsWith(QString::fromLatin1(k.theirs) + QStringLiteral("\n\n")));
+    }
+}
+
+// On every core the files get the names one worker gives them, and each name holds the same
+// record's picture, whatever a name hangs on among the records before it: records without a
+// barcode skipped, values met again (kept under new names), names the folder already holds.
+TEST(BarcodeBatch, EveryCoreNamesTheFilesAsOneWorkerDoes) {
+    QStringList values;
+    for (int i = 0; i < 90; ++i)
+        values << (i % 11 == 5 ? QString() : QStringLiteral("R%1").arg(i % 37));
+    const struct {
+        const char* token;
+        bool skipInvalid;
+    } cases[] = {{"<DEF>", true}, {"<BV>", false}, {"<BS>", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.token);
+        std::map<QString, QByteArray> written[2];
+        for (const int workers : {1, 0}) {
+            BatchScene scene;
+            QDir().mkpath(scene.folder());
+            for (const char* theirs : {"r3.png", "S (2).PNG", "Barcode (4).PNG"})
+                writeAll(scene.file(QLatin1String(theirs)), "theirs");
+            scene.alerts->answer(Keep, true);
+            BarcodeExportJob job = scene.job(values, QLatin1String(k.token));
+            job.series = QStringLiteral("S");
+            job.skipInvalid = k.skipInvalid;
+            job.workers = workers;
+            scene.write(job);
+            EXPECT_LE(scene.alerts->shown().size(), 1u);
+            for (const QString& file : filesIn(scene.folder()))
+                written[workers == 1 ? 0 : 1][file] = readAll(scene.file(file));
+        }
+        // Every record due a file has one, beside the three there before.
+        EXPECT_EQ(written[0].size(), size_t(k.skipInvalid ? 82 + 3 : 90 + 3));
+        QStringList names[2];
+        for (int i : {0, 1})
+            for (const auto& entry : written[i])
+                names[i] << entry.first;
+        ASSERT_EQ(names[1], names[0]);
+        for (const auto& [name, bytes] : written[0])
+            EXPECT_TRUE(written[1].at(name) == bytes) << "differs on every core: " << name.toStdString();
     }
 }
 

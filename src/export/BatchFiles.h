@@ -1,0 +1,103 @@
+#pragma once
+// The files of a batch, made on every core and named in record order. A record's name hangs only
+// on the records before it and on the folder's listing (read once), never on its own picture, so
+// the thread that made a record's file names it as soon as every record before it is named, and
+// puts it in place itself, by a step that refuses a name taken meanwhile. The one thread that
+// takes the records in order then only settles what naming ahead could not: a name the folder
+// already holds (Keep/Replace), a name taken by someone else meanwhile, a folder gone, a failure.
+// Making a name in a folder costs the file system more than drawing a small picture costs the
+// program: done on one thread, it would hold every worker up.
+#include "model/FileHelpers.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <vector>
+
+class BatchFiles {
+  public:
+    // What was made of one item: whether a file is owed for it (one that owes none is passed
+    // over: nothing named, nothing counted), whether there is anything to write (a label that
+    // could not be drawn has not), and the bytes staged in the batch's folder (invalid when they
+    // could not be written).
+    struct Made {
+        bool due = false;
+        bool drawn = true;
+        StagedFile staged;
+    };
+    // Written; Skipped by the Keep/Replace answer; Failed (the batch ends there); Unmade: no name
+    // or nothing drawn, nothing written.
+    enum class Placement { Written, Skipped, Failed, Unmade };
+    struct Outcome {
+        bool due = false;
+        QString named;
+        Placement placed = Placement::Unmade;
+    };
+
+    // Files go into `folder`; `nameOf(item)` names a due item: called in item order, one item at a
+    // time, on any thread. Every name given counts in export_card_counter.
+    BatchFiles(const QString& folder, std::function<QString(int)> nameOf);
+    ~BatchFiles();
+    BatchFiles(const BatchFiles&) = delete;
+    BatchFiles& operator=(const BatchFiles&) = delete;
+
+    // Any thread, once per item, items in any order: hands over what was made of `item`, names
+    // every item whose turn has come and puts their files in place. Nothing more is named ahead
+    // once Stop_Processing_Now is set, a file failed, or a name waits to be settled in order.
+    void made(int item, Made made);
+
+    // The ordered thread, each item in order once everything that made it has returned: what
+    // became of `item`, settled as one file at a time would have been (the Keep/Replace question
+    // asked, the folder made again). `makeNow` makes an item never handed over (a worker stopped
+    // before it); `remake` makes a file's bytes again when they went with their folder (empty
+    // when they cannot be).
+    Outcome take(int item, const std::function<Made()>& makeNow, const std::function<StagedFile()>& remake);
+
+    // Once nothing makes items any more: what was named ahead and never taken. After a failure
+    // none of it stays (one at a time, the batch would have ended at the failed file); after a
+    // stop, files already in place stay and are answered as written (each named before the
+    // stop, as the record it was on would have been finished). Answers the files kept.
+    int finish();
+
+  private:
+    enum class State { Waiting, Passed, Placing, Placed, Taken, Gone, Failed, ToSettle };
+    struct Slot {
+        bool handedOver = false;
+        Made made;
+        State state = State::Waiting;
+        QString named;
+    };
+
+    // With the lock held: names items from nextToName_ on while their turn has come; the slots
+    // whose files are to be put in place are added to `toPlace`.
+    void nameInTurn(std::vector<Slot*>& toPlace);
+    // With the lock held: names one due item; false when its name is left to the ordered thread.
+    bool nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace);
+    // Without the lock: puts the named files in place.
+    void place(const std::vector<Slot*>& toPlace);
+    // Whether `named` is a name in the batch's folder, which is there, and free as far as the
+    // listing knows.
+    bool freeInFolder(const QString& named) const;
+    // One file at a time, on the ordered thread.
+    Placement placeInOrder(const QString& named, StagedFile& staged, const std::function<StagedFile()>& remake,
+                           bool nameKnownFree);
+
+    const QString folder_;
+    const QString cleanFolder_;
+    const std::function<QString(int)> nameOf_;
+    std::mutex mutex_;
+    std::map<int, Slot> slots_; // items handed over and not yet taken
+    int nextToName_ = 0;
+    bool blocked_ = false; // the item at nextToName_ waits for the ordered thread to settle it
+    bool halted_ = false;  // nothing more is named ahead
+    bool failed_ = false;  // a file failed: what was named after it goes
+};
+
+// Puts `staged` at `named`, a name found taken, settling it with the Keep/Replace question
+// (apply to all offered): Written, Skipped or Failed.
+BatchFiles::Placement Settle_Taken_Batch_Name(const QString& named, StagedFile& staged);
+
+// The workers a batch makes its files on: `asked`, or one per core for 0. The thread taking the
+// items in order only settles what naming ahead could not, so it needs no core of its own.
+int Batch_Workers(int asked);
