@@ -39,6 +39,8 @@ std::shared_ptr<const RecordJob> recordsOf(int labels, QSizeF label) {
     code->Set_Barcode_image_control_bounds();
     code->data_source_type = 1;
     code->batch_list_name = QStringLiteral("Codes");
+    code->header_val.clear(); // the bars and their value line alone, as the peer's label has
+    code->footer_val.clear();
     code->batch_hdr_list_index = -1;
     code->batch_ftr_list_index = -1;
     job->design = {text->archivedData(), code->archivedData()};
