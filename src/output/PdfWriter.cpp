@@ -15,6 +15,7 @@
 #include "output/PdfFile.h"
 #include "progress/ProgressCounters.h"
 #include "platform/Alerts.h"
+#include "platform/FreedMemory.h"
 #include "platform/PdfRecording.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ class PdfRun {
         const ExportFolderListing listing; // the folder is read once for the whole job
         // Pictures made for the PDF paint themselves onto the page here: their texts stay text.
         const tw::RecordingForPdf forPdf;
+        const tw::KeepFreedHeapForReuse pageBuffers;
         export_card_counter = 0;
         if (job_.oneFile() && !chooseSingleFile())
             return outcome_;
