@@ -4,8 +4,6 @@
 #include <malloc.h>
 #endif
 
-#include <mutex>
-
 namespace tw {
 
 void giveLargeBlocksBackWhenFreed() {
@@ -16,6 +14,15 @@ void giveLargeBlocksBackWhenFreed() {
 #endif
 }
 
+} // namespace tw
+
+#include <mutex>
+#if defined(__linux__)
+#include <malloc.h>
+#endif
+
+namespace tw {
+
 namespace {
 std::mutex keepingLock;
 int keeping = 0;
@@ -23,7 +30,7 @@ int keeping = 0;
 
 KeepFreedHeapForReuse::KeepFreedHeapForReuse() {
     const std::lock_guard<std::mutex> hold(keepingLock);
-#if defined(__GLIBC__)
+#if defined(M_TRIM_THRESHOLD)
     if (keeping == 0)
         mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
 #endif
@@ -33,7 +40,7 @@ KeepFreedHeapForReuse::KeepFreedHeapForReuse() {
 KeepFreedHeapForReuse::~KeepFreedHeapForReuse() {
     const std::lock_guard<std::mutex> hold(keepingLock);
     --keeping;
-#if defined(__GLIBC__)
+#if defined(M_TRIM_THRESHOLD)
     // The C library's default; the heap is trimmed down to it at the next free.
     if (keeping == 0)
         mallopt(M_TRIM_THRESHOLD, 128 * 1024);
