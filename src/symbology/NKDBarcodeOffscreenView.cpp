@@ -203,6 +203,8 @@ tw::Picture NKDBarcodeOffscreenView::paintingInside(const tw::Rect& rect) const 
         [laidOut, rect, logFailures](QPainter& painter) {
             if (!laidOut)
                 return;
+            // Made for a PDF, it keeps its texts as text on whatever page or recording takes it.
+            const tw::RecordingForPdf forPdf;
             painter.setClipRect(QRectF(0, 0, rect.width(), rect.height()), Qt::IntersectClip);
             painter.translate(-rect.minX(), 0);
             tw::DrawingContext context = tw::DrawingContext::unflipped(painter, rect.maxY());
