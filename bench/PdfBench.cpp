@@ -1,23 +1,57 @@
 // Merged PDFs through the writer's job: labels of 100 x 50 mm, each a text and a Code 128
-// barcode, ten to an A4 sheet (2 x 5), one file. The record pictures are recorded drawings made
-// on the writer's picture threads, as the design mode's records are. pdf_merged.sh runs this
-// against glabels-3-batch on the same layout and data.
+// barcode bound to series, ten to an A4 sheet (2 x 5), one file. The record pictures come from
+// the design mode's own record job, made on the writer's picture threads as the PDF window's
+// job makes them. pdf_merged.sh runs this against glabels-3-batch on the same layout and data.
 #include "BenchSupport.h"
 
-#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LogoCache.h"
+#include "datasources/RecordJob.h"
 #include "model/Globals.h"
+#include "model/SKTBarcode.h"
+#include "model/SKTText.h"
 #include "output/PdfWriter.h"
 
 #include <QDir>
-#include <QFont>
-#include <QPainter>
-#include <QPicture>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr double kMm = 72.0 / 25.4;
+
+// The design mode's record job for a design of "Item N" at the top left and the record's
+// Code 128 (its value line below the bars) under it, both bound to series.
+std::shared_ptr<const RecordJob> recordsOf(int labels, QSizeF label) {
+    auto job = std::make_shared<RecordJob>();
+    QStringList items, codes;
+    for (int i = 1; i <= labels; ++i) {
+        items << QStringLiteral("Item %1").arg(i);
+        codes << QStringLiteral("ITEM-%1").arg(i, 6, 10, QLatin1Char('0'));
+    }
+    auto text = std::make_shared<SKTText>();
+    text->setBounds({10, 8, label.width() - 20, 20});
+    text->Set_text_value(QStringLiteral("Item"));
+    text->data_source_type = 1;
+    text->batch_list_name = QStringLiteral("Items");
+    auto code = std::make_shared<SKTBarcode>();
+    code->setBounds({10, 34, label.width() - 20, label.height() - 44});
+    code->Set_Barcode_image_control_bounds();
+    code->data_source_type = 1;
+    code->batch_list_name = QStringLiteral("Codes");
+    code->header_val.clear(); // the bars and their value line alone, as the peer's label has
+    code->footer_val.clear();
+    code->batch_hdr_list_index = -1;
+    code->batch_ftr_list_index = -1;
+    job->design = {text->archivedData(), code->archivedData()};
+    job->barcodeSettings = {std::nullopt, Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List())};
+    job->frame = tw::Rect(0, 0, label.width(), label.height());
+    job->useSeries = true;
+    job->table.names = {QStringLiteral("Items"), QStringLiteral("Codes")};
+    job->table.values = {items, codes};
+    job->existingSeries = job->table.names;
+    return job;
+}
 
 PdfJob mergedJob(int labels, const QString& folder) {
     PdfJob job;
@@ -35,24 +69,7 @@ PdfJob mergedJob(int labels, const QString& folder) {
     job.sheet.Total_Label = job.sheet.Total_Label_Real = labels;
     job.sheet.Use_Data_Sheet_Values = true;
     job.sheet.mode = 1;
-    BarcodeGenSettings code128;
-    code128.title = QStringLiteral("Code 128");
-    code128.header.clear();
-    code128.footer.clear();
-    const QSizeF label(l.label_width, l.label_hight);
-    job.sheet.recordPicture = [code128, label](int i) {
-        const QString value = QStringLiteral("ITEM-%1").arg(i + 1, 6, 10, QLatin1Char('0'));
-        const tw::Picture barcode = Get_Image_From_Val(code128, value, QString(), QString());
-        QPicture drawing;
-        QPainter p(&drawing);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(14);
-        p.setFont(font);
-        p.drawText(QRectF(10, 8, label.width() - 20, 20), Qt::AlignLeft, QStringLiteral("Item %1").arg(i + 1));
-        barcode.draw(p, QRectF(10, 34, label.width() - 20, label.height() - 44));
-        p.end();
-        return tw::Picture::fromDrawing(drawing, tw::Size{label.width(), label.height()});
-    };
+    job.sheet.recordPicture = Record_Label_Pictures(recordsOf(labels, QSizeF(l.label_width, l.label_hight)));
     return job;
 }
 

@@ -2,8 +2,9 @@
 # Merged PDFs of 1,000 and 10,000 labels (a text and a Code 128 barcode each, 100 x 50 mm, ten to
 # an A4 sheet, 2 x 5) through the PDF writer's job, against glabels-3-batch printing the same
 # sheet layout and data from a merge file. Each run is a whole process timed by /usr/bin/time, the
-# two programs taking turns; the script prints each run and the medians, our time over the peer's,
-# the 10,000 over the 1,000 time, peak memory and file sizes. Both 1,000-label files are then
+# two programs taking turns; the script prints each run's CPU time (user + system: the machine
+# may be shared) and wall time, the medians, our CPU time over the peer's, the 10,000 over the
+# 1,000 time, peak memory and file sizes. Both 1,000-label files are then
 # checked: page count (pdfinfo), qpdf --check, the barcodes of page 1 read by zbarimg at their
 # printed size. Builds the benchmark optimised first; installs the peer (Debian's glabels) when it
 # is missing. RUNS (default 3) sets the runs of each program and count, except the peer's at
@@ -55,11 +56,11 @@ EOF
   echo "$doc"
 }
 
-# One timed run: "wall_s peak_KiB" appended to $1; the command follows.
+# One timed run: "wall_s peak_KiB user_s system_s" appended to $1; the command follows.
 timed() {
   local out=$1
   shift
-  /usr/bin/time -f '%e %M' -a -o "$out" "$@" >/dev/null 2>&1
+  /usr/bin/time -f '%e %M %U %S' -a -o "$out" "$@" >/dev/null 2>&1
 }
 
 for labels in $counts; do
@@ -80,21 +81,22 @@ import os, statistics, sys
 folder, counts = sys.argv[1], [int(c) for c in sys.argv[2:]]
 def runs_of(name):
     rows = [line.split() for line in open(os.path.join(folder, name)) if line.strip()]
-    return [float(r[0]) for r in rows], [int(r[1]) / 1024 for r in rows]
+    return ([float(r[0]) for r in rows], [int(r[1]) / 1024 for r in rows],
+            [float(r[2]) + float(r[3]) for r in rows])
 med = {}
 for labels in counts:
     for who in ("ours", "peer"):
-        wall, peak = runs_of(f"{who}-{labels}")
-        med[who, labels] = statistics.median(wall)
+        wall, peak, cpu = runs_of(f"{who}-{labels}")
+        med[who, labels] = statistics.median(cpu)
         size = os.path.getsize(os.path.join(folder, f"{who}-{labels}.pdf")) / 1e6
-        print(f"{labels:>6} labels {who}: wall s {' '.join(f'{w:.2f}' for w in wall)}  median {med[who, labels]:.2f}"
-              f"  peak MiB {max(peak):.1f}  file MB {size:.3f}")
+        print(f"{labels:>6} labels {who}: CPU s {' '.join(f'{c:.2f}' for c in cpu)}  median {med[who, labels]:.2f}"
+              f"  (wall median {statistics.median(wall):.2f})  peak MiB {max(peak):.1f}  file MB {size:.3f}")
     ratio = med["ours", labels] / med["peer", labels]
     sizes = os.path.getsize(os.path.join(folder, f"ours-{labels}.pdf")) / os.path.getsize(
         os.path.join(folder, f"peer-{labels}.pdf"))
-    print(f"{labels:>6} labels: time ours/peer {ratio:.3f}, file ours/peer {sizes:.2f}")
+    print(f"{labels:>6} labels: CPU time ours/peer {ratio:.3f}, file ours/peer {sizes:.2f}")
 if 1000 in counts and 10000 in counts:
-    print(f"linearity ours: 10,000 / 1,000 time {med['ours', 10000] / med['ours', 1000]:.2f}; "
+    print(f"linearity ours: 10,000 / 1,000 CPU time {med['ours', 10000] / med['ours', 1000]:.2f}; "
           f"peer {med['peer', 10000] / med['peer', 1000]:.2f}")
 PY
 

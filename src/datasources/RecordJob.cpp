@@ -7,10 +7,12 @@
 #include "model/SKTGraphic.h"
 #include "labelpage/LabelPageDrawing.h"
 #include "platform/DrawingContext.h"
+#include "platform/PdfRecording.h"
 
 #include <QPainter>
 #include <QPicture>
 #include <exception>
+#include <mutex>
 
 RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(std::move(job)) {
     for (size_t i = 0; i < job_->design.size(); ++i) {
@@ -52,21 +54,88 @@ std::optional<tw::Picture> RecordLabelMaker::labelOf(int row) {
     }
 }
 
+bool RecordLabelMaker::assign(int row) {
+    try {
+        Assign_Batch_Values_To_Control(row < 0 ? 0 : row, graphics_, sources_);
+        return true;
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+        return false;
+    }
+}
+
+namespace {
+
+void paintLabel(QPainter& painter, const BoundGraphics& graphics, const Card_Property& page, int cardShape,
+                const tw::Rect& frame) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The context gives the painter its state back as it goes: before the painter ends.
+    tw::DrawingContext context = tw::DrawingContext::flipped(painter);
+    tw::DrawingContext::SavedState saved(context);
+    drawLabelPageBase(context, page, cardShape, frame);
+    SKTRenderingView::drawPrintedGraphics(context, graphics);
+    drawLabelPageWatermarkAndBorder(context, page, cardShape, frame);
+}
+
+// Idle copies of one job's design; a copy lent out comes back when its last user lets it go.
+struct MakerPool {
+    std::mutex lock;
+    std::shared_ptr<const RecordJob> job;
+    std::vector<std::unique_ptr<RecordLabelMaker>> idle;
+};
+
+std::shared_ptr<RecordLabelMaker> lend(const std::shared_ptr<MakerPool>& pool) {
+    std::unique_ptr<RecordLabelMaker> maker;
+    {
+        const std::lock_guard<std::mutex> hold(pool->lock);
+        if (!pool->idle.empty()) {
+            maker = std::move(pool->idle.back());
+            pool->idle.pop_back();
+        }
+    }
+    if (!maker)
+        maker = std::make_unique<RecordLabelMaker>(pool->job);
+    return std::shared_ptr<RecordLabelMaker>(maker.release(), [pool](RecordLabelMaker* back) {
+        const std::lock_guard<std::mutex> hold(pool->lock);
+        pool->idle.emplace_back(back);
+    });
+}
+
+} // namespace
+
+void RecordLabelMaker::paint(QPainter& painter) const {
+    paintLabel(painter, graphics_, job_->page, job_->cardShape, job_->frame);
+}
+
+std::function<tw::Picture(int)> Record_Label_Pictures(std::shared_ptr<const RecordJob> job) {
+    auto pool = std::make_shared<MakerPool>();
+    pool->job = std::move(job);
+    return [pool](int index) {
+        const std::shared_ptr<RecordLabelMaker> maker = lend(pool);
+        if (!tw::RecordingForPdf::active())
+            return maker->labelOf(index).value_or(tw::Picture());
+        const tw::Rect& frame = pool->job->frame;
+        if (frame.isEmpty() || !maker->assign(index))
+            return tw::Picture();
+        return tw::Picture::fromPainting(
+            [maker](QPainter& painter) {
+                try {
+                    maker->paint(painter);
+                } catch (const std::exception& failure) {
+                    Show_NSLog_Message(QString::fromUtf8(failure.what()));
+                }
+            },
+            frame.size);
+    };
+}
+
 std::optional<tw::Picture> Draw_Label_Picture(const BoundGraphics& graphics, const Card_Property& page,
                                               int cardShape, const tw::Rect& frame) {
     if (frame.isEmpty())
         return std::nullopt;
     QPicture drawing;
     QPainter painter(&drawing);
-    painter.setRenderHint(QPainter::Antialiasing);
-    {
-        // The context gives the painter its state back as it goes: before the painter ends.
-        tw::DrawingContext context = tw::DrawingContext::flipped(painter);
-        tw::DrawingContext::SavedState saved(context);
-        drawLabelPageBase(context, page, cardShape, frame);
-        SKTRenderingView::drawPrintedGraphics(context, graphics);
-        drawLabelPageWatermarkAndBorder(context, page, cardShape, frame);
-    }
+    paintLabel(painter, graphics, page, cardShape, frame);
     painter.end();
     return tw::Picture::fromDrawing(drawing, frame.size);
 }

@@ -9,7 +9,10 @@
 #include "datasources/RecordBinding.h"
 #include "model/Card_Property.h"
 
+class QPainter;
+
 #include <QByteArray>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +40,11 @@ class RecordLabelMaker {
     explicit RecordLabelMaker(std::shared_ptr<const RecordJob> job);
     // Record `row`'s label (-1 is row 0); none when the label cannot be drawn (logged).
     std::optional<tw::Picture> labelOf(int row);
+    // Puts record `row`'s values on the copy (-1 is row 0); false when that fails (logged).
+    bool assign(int row);
+    // Draws the copy as it stands, as labelOf records it, onto `painter` (points, origin at the
+    // frame's top-left).
+    void paint(QPainter& painter) const;
     // The copy as the last record left it.
     const BoundGraphics& graphics() const { return graphics_; }
 
@@ -46,6 +54,13 @@ class RecordLabelMaker {
     std::vector<const BarcodeGenSettings*> settingsOf_;
     RecordSources sources_;
 };
+
+// The labels of `job`'s records for a batch, callable on several threads at once: each call takes
+// a copy of the design from a pool (making one when none is free). A label made for a PDF
+// (tw::RecordingForPdf on the calling thread) is a painting of its copy, drawn straight onto the
+// page and keeping the copy until the picture goes; any other is recorded at once. Null when the
+// label cannot be drawn.
+std::function<tw::Picture(int)> Record_Label_Pictures(std::shared_ptr<const RecordJob> job);
 
 // The label drawn off screen as the renderer draws it: the page's base, the printed visible
 // objects back to front, the watermark and border, recorded at the frame's size. Safe on any

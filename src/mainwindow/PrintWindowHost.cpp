@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include <mutex>
 #include <optional>
 
 tw::Picture Current_Label_Picture(SKTWindowController& w) {
@@ -118,31 +117,8 @@ class MainWindowPrintHost final : public PrintHost {
         if (Barcode_Setting_Or_Designing_Mode.load() != 1)
             return {};
         // The design is copied now: records are put on the job's own objects, never on the
-        // window's, so workers draw them while the user goes on. Each thread takes a copy of its
-        // own from the pool, so several records are drawn at once.
-        struct Makers {
-            std::mutex lock;
-            std::shared_ptr<const RecordJob> job;
-            std::vector<std::unique_ptr<RecordLabelMaker>> idle;
-        };
-        auto makers = std::make_shared<Makers>();
-        makers->job = w_.binding().Make_Record_Job();
-        return [makers](int index) {
-            std::unique_ptr<RecordLabelMaker> maker;
-            {
-                const std::lock_guard<std::mutex> hold(makers->lock);
-                if (!makers->idle.empty()) {
-                    maker = std::move(makers->idle.back());
-                    makers->idle.pop_back();
-                }
-            }
-            if (!maker)
-                maker = std::make_unique<RecordLabelMaker>(makers->job);
-            const tw::Picture picture = maker->labelOf(index).value_or(tw::Picture());
-            const std::lock_guard<std::mutex> hold(makers->lock);
-            makers->idle.push_back(std::move(maker));
-            return picture;
-        };
+        // window's, so workers draw them while the user goes on, several at once.
+        return Record_Label_Pictures(w_.binding().Make_Record_Job());
     }
 
     QStringList usedSeriesNames() override { return w_.exportCommands().Used_Source_Lists().Use_SER_Array; }

@@ -15,6 +15,7 @@
 #include "output/PdfFile.h"
 #include "progress/ProgressCounters.h"
 #include "platform/Alerts.h"
+#include "platform/FreedMemory.h"
 #include "platform/PdfRecording.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,9 @@ class PdfRun {
 
     PdfOutcome run() {
         const ExportFolderListing listing; // the folder is read once for the whole job
+        // Pictures made for the PDF paint themselves onto the page here: their texts stay text.
+        const tw::RecordingForPdf forPdf;
+        const tw::KeepFreedHeapForReuse pageBuffers;
         export_card_counter = 0;
         if (job_.oneFile() && !chooseSingleFile())
             return outcome_;
@@ -60,7 +64,8 @@ class PdfRun {
                     break;
         } else {
             // One cursor over the records: each is made once, ahead of the writer, and taken once;
-            // made for a PDF, so its barcode texts stay text.
+            // made for a PDF, so it is painted straight onto the page and its barcode texts stay
+            // text.
             const auto& picture = job_.sheet.recordPicture;
             Render_Barcode_Records(
                 std::max(0, end - first),

@@ -15,3 +15,36 @@ void giveLargeBlocksBackWhenFreed() {
 }
 
 } // namespace tw
+
+#include <mutex>
+#if defined(__linux__)
+#include <malloc.h>
+#endif
+
+namespace tw {
+
+namespace {
+std::mutex keepingLock;
+int keeping = 0;
+} // namespace
+
+KeepFreedHeapForReuse::KeepFreedHeapForReuse() {
+    const std::lock_guard<std::mutex> hold(keepingLock);
+#if defined(M_TRIM_THRESHOLD)
+    if (keeping == 0)
+        mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+#endif
+    ++keeping;
+}
+
+KeepFreedHeapForReuse::~KeepFreedHeapForReuse() {
+    const std::lock_guard<std::mutex> hold(keepingLock);
+    --keeping;
+#if defined(M_TRIM_THRESHOLD)
+    // The C library's default; the heap is trimmed down to it at the next free.
+    if (keeping == 0)
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
+
+} // namespace tw

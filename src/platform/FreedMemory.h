@@ -13,4 +13,18 @@ namespace tw {
 // design is read.
 void giveLargeBlocksBackWhenFreed();
 
+// While one lives, the heap keeps up to 32 MiB of freed memory at its top for reuse rather than
+// handing it back at once. Qt's PDF writer compresses each page with a fresh compressor whose
+// buffers (some 300 KiB) are freed at the page's end: handed back, every page maps and faults
+// them in afresh, which cost a merged PDF of short pages a fifth of its time. Large blocks still
+// get mappings of their own. Guards may overlap (on several threads too); the last one to go
+// restores the C library's own threshold.
+class KeepFreedHeapForReuse {
+  public:
+    KeepFreedHeapForReuse();
+    ~KeepFreedHeapForReuse();
+    KeepFreedHeapForReuse(const KeepFreedHeapForReuse&) = delete;
+    KeepFreedHeapForReuse& operator=(const KeepFreedHeapForReuse&) = delete;
+};
+
 } // namespace tw

@@ -114,6 +114,8 @@ struct Picture::Data {
 
     QImage image; // the pixels of a raster made in memory or read at once
     QPicture drawing;
+    // A painting: drawn by this call in place of a recording.
+    std::function<void(QPainter&)> paint;
     // Replaying a recorded drawing reads through the drawing's own buffer, which its copies share:
     // one replay at a time, whichever thread draws.
     mutable std::mutex replaying;
@@ -162,6 +164,18 @@ Picture Picture::fromImage(const QImage& image, Size sizeInPoints) {
     Picture p;
     auto d = std::make_shared<Data>();
     d->image = image;
+    p.d_ = std::move(d);
+    p.size_ = sizeInPoints;
+    return p;
+}
+
+Picture Picture::fromPainting(std::function<void(QPainter&)> paint, Size sizeInPoints) {
+    if (!paint)
+        return Picture();
+    Picture p;
+    auto d = std::make_shared<Data>();
+    d->paint = std::move(paint);
+    d->vector = true;
     p.d_ = std::move(d);
     p.size_ = sizeInPoints;
     return p;
@@ -398,7 +412,18 @@ QImage Picture::image() const {
 }
 
 QPicture Picture::drawing() const {
-    return d_ && d_->vector ? d_->drawing : QPicture();
+    if (!d_ || !d_->vector)
+        return QPicture();
+    if (!d_->paint)
+        return d_->drawing;
+    QPicture recorded;
+    QPainter painter(&recorded);
+    {
+        const std::lock_guard replay(d_->replaying);
+        d_->paint(painter);
+    }
+    painter.end();
+    return recorded;
 }
 
 int Picture::pixelsWide() const {
@@ -426,6 +451,12 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
     if (d_->vector) {
         painter.translate(target.topLeft());
         painter.scale(target.width() / size_.width, target.height() / size_.height);
+        if (d_->paint) {
+            const std::lock_guard replay(d_->replaying);
+            d_->paint(painter);
+            painter.restore();
+            return;
+        }
         // A recorded drawing replays scaled by the device's resolution over the one it was
         // recorded at (QPicture's own, the default screen resolution): a 1200 dpi PDF writer or
         // printer would show it 12.5 times too large. Undone here, so the drawing keeps its size

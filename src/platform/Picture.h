@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPicture>
+#include <functional>
 #include <memory>
 
 class QImageReader;
@@ -26,6 +27,11 @@ class Picture {
     static Picture fromImage(const QImage& image, Size sizeInPoints);
     // A recorded drawing, in points with the origin at the top-left of `sizeInPoints`.
     static Picture fromDrawing(const QPicture& drawing, Size sizeInPoints);
+    // A drawing painted afresh wherever it is drawn: `paint` draws in points, origin at the
+    // top-left of `sizeInPoints`, on the painter it is given, so a PDF page or a bitmap gets the
+    // drawing itself rather than a recording of it played back. Calls are serialised; `paint`
+    // may run on any thread and must leave nothing behind that a later call depends on.
+    static Picture fromPainting(std::function<void(QPainter&)> paint, Size sizeInPoints);
     // Reads a picture file (any format Qt reads); null, with a log line, when it cannot be read
     // or holds more than kMaxPicturePixels.
     static Picture fromFile(const QString& path);
@@ -53,7 +59,7 @@ class Picture {
 
     // The raster image itself; null for a vector picture.
     QImage image() const;
-    // The recorded drawing; null for a raster picture.
+    // The recorded drawing (a painting recorded now); null for a raster picture.
     QPicture drawing() const;
     // Pixel extent: the raster's pixels, or for a drawing its size in points rounded up.
     int pixelsWide() const;

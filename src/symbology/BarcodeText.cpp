@@ -269,15 +269,24 @@ QFont runFont(const LaidOutRun& run) {
     return font;
 }
 
-// On a recording for a PDF: each glyph as its character in the run's font at the
+// Whether text drawn on `painter` reaches a PDF as text: a recording, a PDF page, or the page
+// writer's relay in front of one. A bitmap gets the outlines, whoever draws it.
+bool keepsTextAsText(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine)
+        return false;
+    const QPaintEngine::Type type = engine->type();
+    return type == QPaintEngine::Picture || type == QPaintEngine::Pdf || type == QPaintEngine::User;
+}
+
+// On a recording for a PDF (or a PDF page): each glyph as its character in the run's font at the
 // glyph's place (in layout units, so a replay is exact to 1/64 point). `texts` are the laid-out
 // lines' own texts. False, with nothing drawn, unless every glyph of every line is its character's
 // glyph in that font.
 bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, const QStringList& texts,
                      const tw::Rect& box, const BarcodeTextAttributes& attributes) {
     QPainter& painter = context.painter();
-    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Picture ||
-        size_t(texts.size()) != lines.size())
+    if (!keepsTextAsText(painter) || size_t(texts.size()) != lines.size())
         return false;
     struct Placed {
         QFont font;

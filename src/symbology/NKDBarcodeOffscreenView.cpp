@@ -1,6 +1,7 @@
 #include "symbology/NKDBarcodeOffscreenView.h"
 
 #include "platform/Log.h"
+#include "platform/PdfRecording.h"
 #include "symbology/BarcodeLayout.h"
 #include "symbology/BarcodePixels.h"
 #include "symbology/NKDBarcode.h"
@@ -173,6 +174,8 @@ QByteArray NKDBarcodeOffscreenView::dataWithPDFInsideRect(const tw::Rect& rect) 
 tw::Picture NKDBarcodeOffscreenView::pictureInsideRect(const tw::Rect& rect) const {
     if (rect.isEmpty() || !std::isfinite(rect.maxX()) || !std::isfinite(rect.maxY()))
         return tw::Picture();
+    if (tw::RecordingForPdf::active())
+        return paintingInside(rect);
     QPicture recording;
     QPainter painter;
     if (!painter.begin(&recording))
@@ -180,4 +183,37 @@ tw::Picture NKDBarcodeOffscreenView::pictureInsideRect(const tw::Rect& rect) con
     renderInside(painter, rect);
     painter.end();
     return tw::Picture::fromDrawing(recording, rect.size);
+}
+
+// For a PDF the layout is kept and painted straight onto the page whenever the picture is drawn:
+// nothing is recorded and played back, and the value line reaches the page as text.
+tw::Picture NKDBarcodeOffscreenView::paintingInside(const tw::Rect& rect) const {
+    std::shared_ptr<const BarcodeLayout> laidOut;
+    // As in drawRect: a failure of the two-dimensional path draws nothing (logged in label design).
+    try {
+        laidOut = std::make_shared<const BarcodeLayout>(layout());
+    } catch (const std::exception& e) {
+        if (!fromImageOrBarcode_)
+            throw;
+        if (!Is_Setting_Mode(settings_.mode))
+            tw::logLine(QString::fromUtf8(e.what()));
+    }
+    const bool logFailures = fromImageOrBarcode_ && !Is_Setting_Mode(settings_.mode);
+    return tw::Picture::fromPainting(
+        [laidOut, rect, logFailures](QPainter& painter) {
+            if (!laidOut)
+                return;
+            // Made for a PDF, it keeps its texts as text on whatever page or recording takes it.
+            const tw::RecordingForPdf forPdf;
+            painter.setClipRect(QRectF(0, 0, rect.width(), rect.height()), Qt::IntersectClip);
+            painter.translate(-rect.minX(), 0);
+            tw::DrawingContext context = tw::DrawingContext::unflipped(painter, rect.maxY());
+            try {
+                Paint_Barcode_Layout(context, *laidOut);
+            } catch (const std::exception& e) {
+                if (logFailures)
+                    tw::logLine(QString::fromUtf8(e.what()));
+            }
+        },
+        rect.size);
 }

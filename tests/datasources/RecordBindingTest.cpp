@@ -9,6 +9,7 @@
 #include "model/SKTBarcode.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
+#include "platform/PdfRecording.h"
 #include "support/Decode.h"
 
 #include <QFile>
@@ -283,4 +284,45 @@ TEST(RecordBinding, RowMinusOneIsRowZeroForAJob) {
     ASSERT_TRUE(maker.labelOf(2));
     EXPECT_EQ(textOf(*maker.graphics().front()), QStringLiteral("n3"));
     EXPECT_EQ(textOf(*t), QStringLiteral("fixed")); // the design's own object is untouched
+}
+
+// Labels made for a PDF are painted when drawn, each from a copy of the design lent to it: labels
+// held together still show their own records (a copy is not handed to the next record while a
+// label painted from it lives), and each equals the recorded label of its record.
+TEST(RecordBinding, PdfLabelsHeldTogetherShowTheirOwnRecords) {
+    const QStringList values{QStringLiteral("A-100"), QStringLiteral("B-200"), QStringLiteral("C-300")};
+    auto code = std::make_shared<SKTBarcode>();
+    code->data_source_type = 1;
+    code->batch_list_name = QStringLiteral("Codes");
+    code->batch_hdr_list_index = -1;
+    code->batch_ftr_list_index = -1;
+    code->setBounds(tw::Rect(20, 20, 160, 70));
+    code->Set_Barcode_image_control_bounds();
+    auto job = std::make_shared<RecordJob>();
+    job->design = {code->archivedData()};
+    job->barcodeSettings = {Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List())};
+    job->frame = tw::Rect(0, 0, 200, 110);
+    job->useSeries = true;
+    job->table.names = {QStringLiteral("Codes")};
+    job->table.values = {values};
+    job->existingSeries = job->table.names;
+
+    const auto labels = Record_Label_Pictures(job);
+    std::vector<tw::Picture> painted;
+    {
+        const tw::RecordingForPdf forPdf;
+        for (int row = 0; row < values.size(); ++row)
+            painted.push_back(labels(row));
+    }
+    for (int row = 0; row < values.size(); ++row) {
+        const tw::Picture recorded = labels(row);
+        ASSERT_TRUE(painted[size_t(row)].isValid()) << row;
+        ASSERT_TRUE(recorded.isValid()) << row;
+        EXPECT_EQ(painted[size_t(row)].size(), recorded.size()) << row;
+        const QImage pixels = painted[size_t(row)].renderAtResolution(288);
+        const testdecode::Decoded read = testdecode::decode(testdecode::onWhite(pixels, 40));
+        EXPECT_TRUE(read.ok) << row;
+        EXPECT_EQ(read.text, values[row]) << row;
+        EXPECT_TRUE(pixels == recorded.renderAtResolution(288)) << row;
+    }
 }

@@ -6,6 +6,11 @@
 #include "support/ScriptedModalRunner.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/EngineTestSupport.h"
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LogoCache.h"
+#include "datasources/RecordJob.h"
+#include "model/SKTBarcode.h"
+#include "model/SKTText.h"
 
 #include "export/ExportGlobals.h"
 #include "export/Replcae_Confirm_Box.h"
@@ -206,6 +211,60 @@ TEST_F(PdfWriter, ValueLinesAreTextInTheirCells) {
         EXPECT_TRUE(Page_To_Device_Rect(cells[i], float(kA4H)).contains(boxes.value(value))) << i;
     }
     EXPECT_EQ(cellValues(job, pdf, 1), (QStringList{"REC-1", "REC-2", "REC-3", "REC-4", "REC-5", "REC-6"}));
+}
+
+// The design mode's records, each a text and a Code 128 bound to series, painted straight onto
+// the pages from copies of the design made ahead on several threads: every cell shows its own
+// record, its text and the barcode's value line as text, and the bars read.
+TEST_F(PdfWriter, DesignRecordsArePaintedInTheirOwnCells) {
+    constexpr int kLabels = 7;
+    PdfJob job = recordJob(0, kLabels);
+    job.sheet.mode = 1;
+    job.sheet.Use_Barocde_In_Center = false;
+    auto records = std::make_shared<RecordJob>();
+    QStringList items, codes;
+    for (int i = 1; i <= kLabels; ++i) {
+        items << QStringLiteral("Item%1").arg(i);
+        codes << QStringLiteral("REC-%1").arg(i);
+    }
+    auto text = std::make_shared<SKTText>();
+    text->setBounds({10, 6, 160, 20});
+    text->Set_text_value(QStringLiteral("Item"));
+    text->data_source_type = 1;
+    text->batch_list_name = QStringLiteral("Items");
+    auto code = std::make_shared<SKTBarcode>();
+    code->setBounds({10, 30, 160, 80});
+    code->Set_Barcode_image_control_bounds();
+    code->data_source_type = 1;
+    code->batch_list_name = QStringLiteral("Codes");
+    code->batch_hdr_list_index = -1;
+    code->batch_ftr_list_index = -1;
+    records->design = {text->archivedData(), code->archivedData()};
+    records->barcodeSettings = {std::nullopt, Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List())};
+    records->frame = tw::Rect(0, 0, 180, 120);
+    records->useSeries = true;
+    records->table.names = {QStringLiteral("Items"), QStringLiteral("Codes")};
+    records->table.values = {items, codes};
+    records->existingSeries = records->table.names;
+    job.sheet.recordPicture = Record_Label_Pictures(records);
+    job.pictureThreads = 3;
+    write(job);
+    const QString pdf = file(QStringLiteral("ZelkLabel.PDF"));
+    expectClean(pdf);
+    EXPECT_EQ(pdfreadback::pageCount(pdf), 2);
+    EXPECT_EQ(cellValues(job, pdf, 1), codes.mid(0, 6));
+    EXPECT_EQ(cellValues(job, pdf, 2), (QStringList{"REC-7", "", "", "", "", ""}));
+    QMap<QString, QRectF> boxes;
+    for (const auto& [word, box] : wordsOnPage(pdf, 1))
+        boxes.insert(word, box);
+    const QList<QRectF> cells = Sheet_Cell_Rects(job.sheet.layout, float(kA4W), float(kA4H));
+    for (int i = 0; i < cells.size(); ++i) {
+        const QRectF cell = Page_To_Device_Rect(cells[i], float(kA4H));
+        for (const QString& word : {items[i], codes[i]}) {
+            ASSERT_TRUE(boxes.contains(word)) << word.toStdString();
+            EXPECT_TRUE(cell.contains(boxes.value(word))) << word.toStdString();
+        }
+    }
 }
 
 TEST_F(PdfWriter, DocumentInformationOfEveryFile) {
