@@ -473,8 +473,13 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
         painter.drawPicture(0, 0, d_->drawing);
     } else {
         const QImage pixels = d_->pixels();
+        // A recording keeps each image as PNG, made when recorded and read on every replay: a
+        // barcode symbol of two colours goes with its palette, a quarter of the bytes to
+        // compress and inflate, the same colours.
+        const bool recording = painter.device() && painter.device()->devType() == QInternal::Picture &&
+                               (pixels.format() == QImage::Format_ARGB32 || pixels.format() == QImage::Format_RGB32);
         if (!pixels.isNull())
-            painter.drawImage(target, pixels);
+            painter.drawImage(target, recording ? withExactPalette(pixels) : pixels);
     }
     painter.restore();
 }

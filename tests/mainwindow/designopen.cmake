@@ -1,3 +1,4 @@
+find_package(Qt6 REQUIRED COMPONENTS Test)
 # The save-changes prompt as a table, without a window.
 tagwright_test(mainwindow_save_prompt_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SaveChangesPromptTest.cpp
@@ -7,4 +8,4 @@ tagwright_test(mainwindow_save_prompt_tests
 tagwright_test(mainwindow_design_open_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesignOpenTest.cpp
-  LIBS tagwright_designfile_test_support tagwright_mainwindow tagwright_test_decode)
+  LIBS tagwright_designfile_test_support tagwright_mainwindow tagwright_test_decode Qt6::Test)

@@ -79,6 +79,42 @@ TEST(PictureDrawing, InterpolationOffKeepsEveryPixelOneOfTheSourceColours) {
     }
 }
 
+// A raster drawn into a recording (as a barcode's symbol is) replays to the pixels that drawing it
+// directly gives, sharp or smooth, for a symbol of two colours (one of them translucent) and for
+// a picture of more colours than a palette holds.
+TEST(PictureDrawing, ARecordedRasterReplaysAsItDrawsDirectly) {
+    QImage symbol(50, 50, QImage::Format_ARGB32);
+    QImage photo(50, 50, QImage::Format_ARGB32);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+            symbol.setPixel(x, y, ((x / 7 + y / 5) % 2) != 0 ? qRgba(20, 30, 200, 255) : qRgba(255, 255, 0, 90));
+            photo.setPixel(x, y, qRgba(x * 5, y * 5, (x * y) % 256, 255));
+        }
+    for (const auto& [name, raster] : {std::pair{"symbol", symbol}, std::pair{"photo", photo}}) {
+        const Picture picture = Picture::fromImage(raster, Size{50, 50});
+        for (bool smooth : {false, true}) {
+            const QRectF target(1.3, 2.6, 31.7, 29.9);
+            QImage direct(40, 40, QImage::Format_ARGB32_Premultiplied);
+            direct.fill(Qt::white);
+            QImage replayed = direct;
+            {
+                QPainter p(&direct);
+                picture.draw(p, target, 1.0, smooth);
+            }
+            QPicture recording;
+            {
+                QPainter p(&recording);
+                picture.draw(p, target, 1.0, smooth);
+            }
+            {
+                QPainter p(&replayed);
+                p.drawPicture(0, 0, recording);
+            }
+            EXPECT_EQ(replayed, direct) << name << " smooth " << smooth;
+        }
+    }
+}
+
 TEST(PictureDrawing, OpacityAndCompositing) {
     QImage half(2, 2, QImage::Format_ARGB32);
     half.fill(qRgb(0, 0, 0));

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -213,6 +214,15 @@ void BarcodeWindow::Set_Text_Change_Notification() {
     });
     for (QLineEdit* field : {c_.dataText, c_.HeaderText, c_.FooterText})
         connect(field, &QLineEdit::editingFinished, this, [this, field] { textDidEndEditing(field); });
+    // Typing renders the symbol at its own pixels; leaving the field (for OK among others) gives
+    // the full picture, or OK would put the typing preview on the label.
+    c_.dataText_2D->installEventFilter(this);
+}
+
+bool BarcodeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == c_.dataText_2D && event->type() == QEvent::FocusOut)
+        textDidEndEditing(watched);
+    return QDialog::eventFilter(watched, event);
 }
 
 // The end of an edit renders as a keystroke does, without the typing flag.

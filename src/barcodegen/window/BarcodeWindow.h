@@ -66,6 +66,9 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     // options (the data-source lists have their own rows).
     void comboBoxSelectionDidChange(QComboBox* combo);
     void textDidEndEditing(QObject* field);
+    // The two-dimensional value field ends its editing when it loses the focus (a text view has
+    // no editing-finished signal of its own).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The preview picture as it is: orientation rotates nothing.
     static tw::Picture Check_Orintation_And_Rotate_Image(const tw::Picture& picture) { return picture; }
 
