@@ -1,5 +1,9 @@
 #include "platform/FreedMemory.h"
 
+// Any standard header brings in the C library's feature macros; without one, __GLIBC__ is not
+// yet defined below and the calls are compiled out.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
