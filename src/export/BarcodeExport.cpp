@@ -105,7 +105,7 @@ void ExportCommands::Export_Barcode() {
             job.records = Barcode_Batch_Records(options.range.Print_Start, options.range.Print_End);
             job.skipInvalid = skip_invalid_barcode.load() == 1;
             job.invalidPicture = host_->Invalid_Barcode_Data_Image();
-            job.selectFirstRecord = [host = host_.get()] { host->Select_First_Value_For_Barcode_Setting_Mode(); };
+            job.selectFirstRecord = [host = host_] { host->Select_First_Value_For_Barcode_Setting_Mode(); };
             exportJobs().Export_Batch_File_Barcode(job, host_->progressOwner());
             return;
         }

@@ -40,7 +40,7 @@ QStringList namingValues(const ExportNaming& naming) {
 
 } // namespace
 
-ExportCommands::ExportCommands(std::unique_ptr<ExportHost> host) : host_(std::move(host)) {}
+ExportCommands::ExportCommands(ExportHost& host) : host_(&host) {}
 
 ExportCommands::~ExportCommands() = default;
 
@@ -110,7 +110,7 @@ void ExportCommands::exportLabel() {
     job.namingValues = namingValues(options.naming);
     // The batch draws from its own copy of the design; the canvas's objects are put back from
     // the backup once it is over, on this thread, so nothing is drawn while they are replaced.
-    job.rebuildDesign = [host = host_.get()] {
+    job.rebuildDesign = [host = host_] {
         host->Create_Card_Design_Again();
         host->Set_Graphic_Array_According_Side();
     };

@@ -16,7 +16,7 @@ struct ExportOptions;
 
 class ExportCommands {
   public:
-    explicit ExportCommands(std::unique_ptr<ExportHost> host);
+    explicit ExportCommands(ExportHost& host);
     ~ExportCommands();
     ExportCommands(const ExportCommands&) = delete;
     ExportCommands& operator=(const ExportCommands&) = delete;
@@ -59,6 +59,6 @@ class ExportCommands {
     void exportOneBarcode(const ExportOptions& options, const QString& defaultName, const QString& value,
                           const QString& header, const QString& footer, const QString& series);
 
-    std::unique_ptr<ExportHost> host_;
+    ExportHost* host_;
     ExportWindow* exportWindow_ = nullptr; // owned by the host's window
 };

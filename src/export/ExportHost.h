@@ -1,7 +1,8 @@
 #pragma once
-// What the Export command needs of the main window that runs it: the record count and the data
-// sources in use, the design as it stands, the barcode setting and advanced QR previews and the
-// controls they are read from. The main window implements it.
+// What the Export command and the barcode setting mode's value list need of the main window that
+// runs them: the record count and the data sources in use, the design as it stands, the barcode
+// setting and advanced QR previews and the controls they are read from, the value fields the list
+// fills. The main window implements it.
 #include "barcodegen/BarcodeGenSettings.h"
 #include "platform/Picture.h"
 
@@ -15,6 +16,7 @@ class ProgressOwner;
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QMainWindow;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
@@ -45,7 +47,7 @@ class ExportHost {
 
     // The window the export sheet stands over, the progress panel of its batches and the
     // controls read.
-    virtual QWidget* window() const = 0;
+    virtual QMainWindow* window() const = 0;
     virtual ProgressOwner& progressOwner() = 0;
     virtual ExportControls controls() const = 0;
     // A keystroke in one of the export sheet's range fields, through the window's text routing.
@@ -92,4 +94,19 @@ class ExportHost {
     virtual QString Get_Adv_QR_Final_Str_Value() const = 0;
     virtual QString Selected_Qr_Category() const = 0;
     virtual tw::Picture advancedQrPreviewPicture() const = 0;
+
+    // The value list: the preview built again from the fields (`goButtonActionPerformed`);
+    // whether the preview last drew a two-dimensional symbology (its value then lives in the text
+    // view rather than the line field); the two-dimensional value, line ends and all, and the two
+    // value fields set; a field shown in the theme's normal text colours; a series chooser filled
+    // with the names of the series files; the mode's record count as taken, for the window's
+    // totals of printing and export.
+    virtual void redrawPreview() = 0;
+    virtual bool previewIsTwoDimensional() const = 0;
+    virtual QString twoDValue() const = 0;
+    virtual void setTwoDValue(const QString& value) = 0;
+    virtual void setLinearValue(const QString& value) = 0;
+    virtual void showFieldNormally(QLineEdit* field) = 0;
+    virtual void fillSeriesNames(QComboBox* combo) = 0;
+    virtual void recordCountTaken(int count) = 0;
 };

@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -26,14 +27,14 @@ constexpr int kUnboundedTotal = 999999;
 ExportWindow& ExportCommands::exportSheet() {
     if (!exportWindow_) {
         exportWindow_ = new ExportWindow(host_->window());
-        exportWindow_->recount = [host = host_.get()] {
+        exportWindow_->recount = [host = host_] {
             host->Get_total_Card_count();
             return int(Total_Batch_Excel_Card.load());
         };
         // Typing in the range fields goes through the window's text routing.
         for (QLineEdit* field : {exportWindow_->from_Text, exportWindow_->To_Text, exportWindow_->Total_Text})
             QObject::connect(field, &QLineEdit::textEdited, exportWindow_,
-                             [host = host_.get(), field] { host->controlTextDidChange(field); });
+                             [host = host_, field] { host->controlTextDidChange(field); });
     }
     return *exportWindow_;
 }

@@ -3,8 +3,8 @@
 // model, the editing commands of its menu and buttons, its imports, generator and export, the
 // batch sources (the list or the series combos) bound into the barcode fields, the record grid
 // that printing and PDF export read, and the mode's record count. The main window builds the
-// controls and hands them over; the rest of the window is reached through ValueListHost.
-#include "export/ValueListHost.h"
+// controls and hands them over; the rest of the window is reached through ExportHost.
+#include "export/ExportHost.h"
 #include "model/BarcodeValueRow.h"
 
 #include <QList>
@@ -70,7 +70,7 @@ struct ValueListControls {
 
 class ValueListPanel : public QObject {
   public:
-    explicit ValueListPanel(ValueListHost& host);
+    explicit ValueListPanel(ExportHost& host);
     ~ValueListPanel() override;
 
     // The one list model the table shows, the design file reads and writes and the output jobs
@@ -174,7 +174,7 @@ class ValueListPanel : public QObject {
     void addDefaultRow(int index, bool selectLast);
     void clearColumn(int column, const QString& question);
 
-    ValueListHost& host_;
+    ExportHost& host_;
     ValueListControls c_;
     std::unique_ptr<ValueListModel> model_;
     BarcodeRecordGrid List_Barcode_Grid_Value_;

@@ -70,7 +70,7 @@ void ValueListPanel::Del_Empty_Row_Menu() {
             Show_MessageBox(QStringLiteral("There is no blank record in list."));
             return;
         }
-        PleaseWaitSheet sheet(host_.valueListWindow());
+        PleaseWaitSheet sheet(host_.window());
         model_->Delete_Blank_Rows();
         Reload_List();
         Update_List_Count();
@@ -85,7 +85,7 @@ void ValueListPanel::Del_All_Row_Menu() {
             return;
         if (!Show_YES_NO_MessageBox(QStringLiteral("Do you want to delete all records?")))
             return;
-        PleaseWaitSheet sheet(host_.valueListWindow());
+        PleaseWaitSheet sheet(host_.window());
         model_->Remove_All_Rows();
         Reload_List();
         Update_List_Count();
@@ -117,7 +117,7 @@ void ValueListPanel::Add_Row_Selection_Menu() {
 void ValueListPanel::clearColumn(int column, const QString& question) {
     if (listIsEmpty() || !Show_YES_NO_MessageBox(question))
         return;
-    PleaseWaitSheet sheet(host_.valueListWindow());
+    PleaseWaitSheet sheet(host_.window());
     model_->Clear_Column(column);
     Reload_List();
     set_list_value_to_text_box();
@@ -143,7 +143,7 @@ void ValueListPanel::Clear_Print_Qnt_Menu() {
         if (listIsEmpty() ||
             !Show_YES_NO_MessageBox(QStringLiteral("Do you want to clear all Barcode Print Quantity?")))
             return;
-        PleaseWaitSheet sheet(host_.valueListWindow());
+        PleaseWaitSheet sheet(host_.window());
         model_->Clear_Print_Quantities();
         Reload_List();
         set_list_value_to_text_box();
@@ -154,7 +154,7 @@ void ValueListPanel::Clear_All_Record_Menu() {
     Run_Logged("Clear_All_Record_Menu", [this] {
         if (listIsEmpty() || !Show_YES_NO_MessageBox(QStringLiteral("Do you want to clear all records?")))
             return;
-        PleaseWaitSheet sheet(host_.valueListWindow());
+        PleaseWaitSheet sheet(host_.window());
         model_->Clear_All_Records();
         Reload_List();
         set_list_value_to_text_box();
@@ -226,7 +226,7 @@ void ValueListPanel::OnGetSelected() {
         const int row = selectedListRow();
         if (row < 0)
             return;
-        Update_List_Details editor(*model_, host_.valueListWindow());
+        Update_List_Details editor(*model_, host_.window());
         editor.Load_Row(row);
         const int code = tw::runModal(editor);
         editor.hide();
@@ -253,7 +253,7 @@ void ValueListPanel::connectValueList(const ValueListControls& controls) {
     connect(table, &QTableView::clicked, this, [this] { clickTable(); });
     // A cell edited in place is a change of the setting.
     connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] { host_.barcodeGenWindow().Set_Barcode_Mode_Save_Flag_TRUE(); });
+            [this] { host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE(); });
     const std::pair<const char*, void (ValueListPanel::*)()> menu[] = {
         {"Delete Selected Rows", &ValueListPanel::Del_Sel_Row_Menu},
         {"Delete Blank Rows", &ValueListPanel::Del_Empty_Row_Menu},
@@ -299,7 +299,7 @@ void ValueListPanel::connectValueList(const ValueListControls& controls) {
         {c_.Data_Set_Sheet_RD, &ValueListPanel::Data_Set_Sheet_Check}};
     for (const auto& [radio, action] : sources)
         tw::onStateChange(radio, this, [this, action = action] {
-            if (!host_.barcodeGenWindow().panelFillingGuard())
+            if (!host_.barcodeGenWindow()->panelFillingGuard())
                 (this->*action)();
         });
     List_Operation_Button_State();

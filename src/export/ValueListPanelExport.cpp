@@ -29,7 +29,7 @@ QString ValueListPanel::Export_list_method_2() {
     accessoryVC = &tw::AccessoryViewController::aVC();
     const QString path = accessoryVC->run(*savePanel);
     if (!path.isEmpty())
-        host_.valueListWindow()->raise();
+        host_.window()->raise();
     return path;
 }
 
@@ -50,7 +50,7 @@ void ValueListPanel::Export_List_Button() {
             if (path.isEmpty())
                 return;
         }
-        Show_Create_Modeless(host_.valueListWindow());
+        Show_Create_Modeless(host_.window());
         Export_File_Path.set(path);
         const bool written = Write_Value_List(path, model_->rows());
         Hide_Destroy_Modeless();
@@ -58,8 +58,8 @@ void ValueListPanel::Export_List_Button() {
             Show_MessageBox(QStringLiteral("Error in file accessing."));
             return;
         }
-        host_.valueListWindow()->raise();
+        host_.window()->raise();
         Export_File_Message.set(QStringLiteral("Record has been exported successfully."));
-        Open_Export_File_Box(host_.valueListWindow());
+        Open_Export_File_Box(host_.window());
     });
 }

@@ -92,12 +92,12 @@ void ValueListPanel::Load_text_file_Func(const QString& path) {
                 Reload_List();
                 Update_List_Count();
                 Mark_List_New_Selection_barcode(0);
-                host_.barcodeGenWindow().Set_Barcode_Mode_Save_Flag_TRUE();
+                host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE();
                 bind_all();
             });
         });
     };
-    Start_Progress_Job(host_.valueListProgress(), std::move(job));
+    Start_Progress_Job(host_.progressOwner(), std::move(job));
 }
 
 void ValueListPanel::Excel_List_Button() {
@@ -114,7 +114,7 @@ void ValueListPanel::Excel_List_Button() {
         Reload_List();
         Update_List_Count();
         if (model_->rows() != before)
-            host_.barcodeGenWindow().Set_Barcode_Mode_Save_Flag_TRUE();
+            host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE();
         if (!model_->isEmpty())
             Mark_List_New_Selection_barcode(0);
         bind_all();
@@ -128,7 +128,7 @@ void ValueListPanel::Create_List_Button() {
         Reload_List();
         Update_List_Count();
         if (model_->rows() != before)
-            host_.barcodeGenWindow().Set_Barcode_Mode_Save_Flag_TRUE();
+            host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE();
         if (!model_->isEmpty())
             Mark_List_New_Selection_barcode(0);
         bind_all();

@@ -29,7 +29,7 @@ bool ticked(const QAbstractButton* box) { return box && box->isChecked(); }
 
 } // namespace
 
-ValueListPanel::ValueListPanel(ValueListHost& host) : host_(host), model_(std::make_unique<ValueListModel>()) {}
+ValueListPanel::ValueListPanel(ExportHost& host) : host_(host), model_(std::make_unique<ValueListModel>()) {}
 
 ValueListPanel::~ValueListPanel() = default;
 
@@ -115,7 +115,7 @@ void ValueListPanel::set_list_value_to_text_box() {
         c_.HeaderText->setText(head);
         c_.FooterText->setText(foot);
     }
-    if (Check_And_Validat_Barcode(host_.previewSettings(), false, false, &host_.barcodeGenWindow()))
+    if (Check_And_Validat_Barcode(host_.barcodePanelSettings(), false, false, host_.barcodeGenWindow()))
         host_.redrawPreview();
 }
 

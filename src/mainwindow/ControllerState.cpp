@@ -45,13 +45,14 @@ SKTWindowController::SKTWindowController(Edition edition)
       edition_(edition) {
     applyEditionFlags(edition);
     // 1. Lists and the advanced QR form.
-    valueListPanel_ = std::make_unique<ValueListPanel>(*this);
+    exportHost_ = Make_Export_Host(*this);
+    valueListPanel_ = std::make_unique<ValueListPanel>(*exportHost_);
     binding_ = std::make_unique<DesignBinding>(*this, Graphics_array_Batch);
     advancedQr_ = std::make_unique<AdvancedQrMode>(
         *this, advQr,
         AdvancedQrLook{ADV_QR_header_font, ADV_QR_footer_font, ADV_QR_USE_QR_LOGO, ADV_QR_USE_QR_LOGO_PATH,
                        ADV_QR_USE_QR_LOGO_IMG});
-    exportCommands_ = std::make_unique<ExportCommands>(Make_Export_Host(*this));
+    exportCommands_ = std::make_unique<ExportCommands>(*exportHost_);
     // 3. The system's general font at its standard size names the default text font.
     Text_Ctrl_Font = DEFAULT_FONT().name;
     // 4. Names and folders.

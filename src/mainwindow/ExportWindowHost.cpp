@@ -1,5 +1,5 @@
-// What the Export command asks of the main window: this window's record count, design,
-// previews and controls.
+// What the Export command and the value list ask of the main window: this window's record count,
+// design, previews, value fields and controls.
 #include "mainwindow/OutputHosts.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
@@ -18,7 +18,7 @@ class MainWindowExportHost : public ExportHost {
   public:
     explicit MainWindowExportHost(SKTWindowController& w) : w_(w) {}
 
-    QWidget* window() const override { return w_.window(); }
+    QMainWindow* window() const override { return w_.window(); }
     ProgressOwner& progressOwner() override { return w_.progressOwner(); }
     ExportControls controls() const override {
         const SettingControls& s = w_.settings();
@@ -74,6 +74,18 @@ class MainWindowExportHost : public ExportHost {
     QString Get_Adv_QR_Final_Str_Value() const override { return w_.advancedQr().Get_Adv_QR_Final_Str_Value(); }
     QString Selected_Qr_Category() const override { return w_.advancedQr().Selected_Qr_Category; }
     tw::Picture advancedQrPreviewPicture() const override { return w_.advancedQrPreviewPicture; }
+
+    void redrawPreview() override { w_.barcodeSetting().goButtonActionPerformed(); }
+    bool previewIsTwoDimensional() const override { return w_.liner_or_2D_font != 0; }
+    QString twoDValue() const override { return w_.barcodeSetting().Get_Two_D_Value_From_Field(); }
+    void setTwoDValue(const QString& value) override { w_.Set_Two_D_Value_in_Field(value); }
+    void setLinearValue(const QString& value) override { w_.barcodeSetting().Set_Linear_Value_in_Field(value); }
+    void showFieldNormally(QLineEdit* field) override { w_.Set_Normal_Text_Field_Color_For_Theme(field); }
+    void fillSeriesNames(QComboBox* combo) override { w_.binding().Fill_Data_Set_File_Name_In_Combo(combo); }
+    void recordCountTaken(int count) override {
+        w_.Total_Label = count;
+        w_.Total_Barcode_Label_wd_Batch = count;
+    }
 
   private:
     SKTWindowController& w_;

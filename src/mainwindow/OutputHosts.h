@@ -30,5 +30,5 @@ std::function<tw::Picture(int)> Barcode_Grid_Pictures(SKTWindowController& w);
 DesignTitleState Design_Title_State(const SKTWindowController& w);
 // This window as the print and PDF export windows' host.
 std::shared_ptr<PrintHost> Make_Print_Host(SKTWindowController& w);
-// This window as the Export command's host.
+// This window as the Export command's and the value list's host.
 std::unique_ptr<ExportHost> Make_Export_Host(SKTWindowController& w);

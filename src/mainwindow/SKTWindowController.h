@@ -87,7 +87,6 @@ class SKTWindowController : public QObject,
                             public DocumentWindowController,
                             public PanelHost,
                             public BarcodePanelHost,
-                            public ValueListHost,
                             public AdvancedQrHost,
                             public DesignBindingHost,
                             private tw::KeyValueObserver {
@@ -508,22 +507,6 @@ class SKTWindowController : public QObject,
     // BarcodePanelHost's series binding is the value list's.
     void Show_Hide_Datasheet_Control() override { valueListPanel_->Show_Hide_Datasheet_Control(); }
     void Bind_Data_with_Barcode(int part) override { valueListPanel_->Bind_Data_with_Barcode(part); }
-    // ValueListHost.
-    QMainWindow* valueListWindow() const override { return window(); }
-    ProgressOwner& valueListProgress() override { return progressOwner(); }
-    BarcodeGenWindow& barcodeGenWindow() override { return barcodeSetting(); }
-    void redrawPreview() override { barcodeSetting().goButtonActionPerformed(); }
-    BarcodeGenSettings previewSettings() const override { return barcodeSetting().barcodePanelSettings(); }
-    bool previewIsTwoDimensional() const override { return liner_or_2D_font != 0; }
-    QString twoDValue() const override { return barcodeSetting().Get_Two_D_Value_From_Field(); }
-    void setTwoDValue(const QString& value) override { Set_Two_D_Value_in_Field(value); }
-    void setLinearValue(const QString& value) override { barcodeSetting().Set_Linear_Value_in_Field(value); }
-    void showFieldNormally(QLineEdit* field) override { Set_Normal_Text_Field_Color_For_Theme(field); }
-    void fillSeriesNames(QComboBox* combo) override { binding().Fill_Data_Set_File_Name_In_Combo(combo); }
-    void recordCountTaken(int count) override {
-        Total_Label = count;
-        Total_Barcode_Label_wd_Batch = count;
-    }
 
     // MainWindowServices.
     void Refresh_Canvas() override;
@@ -579,6 +562,9 @@ class SKTWindowController : public QObject,
     bool observingCanvasSize() const { return observedDocument_ != nullptr; }
 
   private:
+    // The export folder's view of this window, shared by the Export command and the value list;
+    // made first, so it outlives both.
+    std::unique_ptr<ExportHost> exportHost_;
     std::unique_ptr<DesignBinding> binding_;
     std::unique_ptr<ValueListPanel> valueListPanel_;
     TextViewString twoDValue_;
