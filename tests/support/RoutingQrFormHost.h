@@ -1,5 +1,5 @@
 #pragma once
-// The main window's routing of QR form edits, for tests without a main window: while
+// The advanced QR mode's routing of QR form edits, for tests without a main window: while
 // `QR_Val_Edit` is on an edit recomposes the content editor's payload; otherwise it counts as an
 // edit reported to the advanced QR mode.
 #include "model/Globals.h"
