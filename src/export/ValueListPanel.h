@@ -166,6 +166,7 @@ class ValueListPanel : public QObject {
     int Get_Barcode_Batch_Count();
 
   private:
+    void showRowsAfterAdding(const QList<BarcodeValueRow>& before);
     // One part bound to its series combos or to the selected row.
     void bindPartToSeries(int part);
     void bindPartToRow(int part);

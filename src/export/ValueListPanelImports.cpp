@@ -100,6 +100,18 @@ void ValueListPanel::Load_text_file_Func(const QString& path) {
     Start_Progress_Job(host_.progressOwner(), std::move(job));
 }
 
+// After a window added rows: the table shown again, the count, the design marked changed when the
+// rows differ, the first row selected and the fields bound again.
+void ValueListPanel::showRowsAfterAdding(const QList<BarcodeValueRow>& before) {
+    Reload_List();
+    Update_List_Count();
+    if (model_->rows() != before)
+        host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE();
+    if (!model_->isEmpty())
+        Mark_List_New_Selection_barcode(0);
+    bind_all();
+}
+
 void ValueListPanel::Excel_List_Button() {
     Run_Logged("Excel_List_Button", [this] {
         tw::FileChooserRequest request;
@@ -111,13 +123,7 @@ void ValueListPanel::Excel_List_Button() {
         prev_list_item_barcode = model_->size();
         const QList<BarcodeValueRow> before = model_->rows();
         Import_Excel_Barcode::defaultInstance()->Open_excel_Wnd(path, *model_);
-        Reload_List();
-        Update_List_Count();
-        if (model_->rows() != before)
-            host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE();
-        if (!model_->isEmpty())
-            Mark_List_New_Selection_barcode(0);
-        bind_all();
+        showRowsAfterAdding(before);
     });
 }
 
@@ -125,12 +131,6 @@ void ValueListPanel::Create_List_Button() {
     Run_Logged("Create_List_Button", [this] {
         const QList<BarcodeValueRow> before = model_->rows();
         Generate_List_Barcode::defaultInstance()->Open_Wnd(*model_);
-        Reload_List();
-        Update_List_Count();
-        if (model_->rows() != before)
-            host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE();
-        if (!model_->isEmpty())
-            Mark_List_New_Selection_barcode(0);
-        bind_all();
+        showRowsAfterAdding(before);
     });
 }
