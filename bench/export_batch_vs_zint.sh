@@ -10,7 +10,8 @@
 # around it. Builds optimised first (as the README says). Arguments: the number
 # of runs of each (default 3), the number of files (default 1000) and the symbologies (default
 # "ean13 qr"). Last, the speed-up over the cores: the batch's own wall time for a fourth argument's
-# number of EAN-13 files (default 10000; 0 leaves it out) on one worker and on every core, in turn.
+# number of files of each symbology (default 10000; 0 leaves it out) on one worker and on every core,
+# in turn, with the batch's CPU per file on each.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
@@ -77,13 +78,21 @@ for case in $cases; do
 done
 for run in $(seq "$runs"); do
   [ "$speedup_files" -gt 0 ] || break
-  walls=()
-  for workers in 1 0; do
-    ours=$(mktemp -d "$scratch/ours.XXXX")
-    walls+=("$(env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/export_batch_run" ean13 "$speedup_files" \
-      "$workers" "$ours" 2>/dev/null | sed -n 's/.*batch wall \([0-9.]*\) s.*/\1/p')")
-    rm -rf "$ours"
+  for case in $cases; do
+    walls=()
+    cpus=()
+    for workers in 1 0; do
+      ours=$(mktemp -d "$scratch/ours.XXXX")
+      read -r wall batch_cpu < <(env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/export_batch_run" "$case" \
+        "$speedup_files" "$workers" "$ours" 2>/dev/null |
+        sed -n 's/.*batch wall \([0-9.]*\) s, batch CPU \([0-9.]*\) s.*/\1 \2/p')
+      walls+=("$wall")
+      cpus+=("$batch_cpu")
+      rm -rf "$ours"
+    done
+    per_file() { awk -v s="$1" -v n="$speedup_files" 'BEGIN { printf "%.1f", s * 1e6 / n }'; }
+    echo "$case $speedup_files batch wall run $run: one worker ${walls[0]} s, every core ${walls[1]} s," \
+      "speed-up $(awk -v a="${walls[0]}" -v b="${walls[1]}" 'BEGIN { printf "%.2f", a / b }');" \
+      "CPU per file $(per_file "${cpus[0]}") / $(per_file "${cpus[1]}") us (load $(cut -d' ' -f1 /proc/loadavg))"
   done
-  echo "ean13 $speedup_files batch wall run $run: one worker ${walls[0]} s, every core ${walls[1]} s," \
-    "speed-up $(awk -v a="${walls[0]}" -v b="${walls[1]}" 'BEGIN { printf "%.2f", a / b }') (load $(cut -d' ' -f1 /proc/loadavg))"
 done

@@ -43,17 +43,27 @@ int Batch_Workers(int asked) {
     return asked > 0 ? asked : std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+namespace {
+QString withTrailingSlash(const QString& folder) {
+    return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+} // namespace
+
 BatchFiles::BatchFiles(const QString& folder, std::function<QString(int)> nameOf)
-    : folder_(folder), cleanFolder_(QDir::cleanPath(folder)), nameOf_(std::move(nameOf)) {}
+    : folder_(folder), cleanFolder_(QDir::cleanPath(folder)), folderPrefix_(withTrailingSlash(folder)),
+      nameOf_(std::move(nameOf)) {}
 
 BatchFiles::~BatchFiles() = default;
 
 bool BatchFiles::freeInFolder(const QString& named) const {
     if (named.isEmpty())
         return false;
-    const QFileInfo file(named);
-    return QDir::cleanPath(file.path()) == cleanFolder_ && QFileInfo(folder_).isDir() &&
-           Known_Entry_Ignoring_Case(named).isEmpty();
+    // Names are made by joining the folder and a file name, so the plain comparison nearly always
+    // decides. The folder is not looked for here: one gone is found when the file is placed.
+    const bool inFolder = named.startsWith(folderPrefix_) && named.indexOf(QLatin1Char('/'), folderPrefix_.size()) < 0
+                              ? true
+                              : QDir::cleanPath(QFileInfo(named).path()) == cleanFolder_;
+    return inFolder && Known_Entry_Ignoring_Case(named).isEmpty();
 }
 
 bool BatchFiles::nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace) {
@@ -66,7 +76,6 @@ bool BatchFiles::nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace) {
         // A name the folder holds, or anything else out of the way, is settled on the ordered
         // thread in its turn, and the names after it wait: its answer may change them.
         slot.state = State::ToSettle;
-        blocked_ = true;
         return false;
     }
     // Held for the item at once, so the names after it are chosen as if its file were there.
@@ -77,29 +86,58 @@ bool BatchFiles::nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace) {
     return true;
 }
 
-void BatchFiles::nameInTurn(std::vector<Slot*>& toPlace) {
+bool BatchFiles::takeTurnToName() {
+    if (naming_ || blocked_ || halted_)
+        return false;
+    const auto found = slots_.find(nextToName_);
+    if (found == slots_.end() || !found->second.handedOver)
+        return false;
+    naming_ = true;
+    return true;
+}
+
+void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace) {
+    // A slot handed over is left alone by every other thread until it is named: only the thread
+    // with the turn names, and an item is taken only once the thread naming it has returned.
+    std::vector<std::pair<int, Slot*>> run;
     while (!blocked_ && !halted_) {
-        const auto found = slots_.find(nextToName_);
-        if (found == slots_.end() || !found->second.handedOver)
-            return;
-        // As a loop of one record at a time: a stop ends it before the next record.
-        if (Stop_Processing_Now.load()) {
-            halted_ = true;
-            return;
+        run.clear();
+        for (auto found = slots_.find(nextToName_);
+             found != slots_.end() && found->second.handedOver && found->first == nextToName_ + int(run.size());
+             ++found)
+            run.emplace_back(found->first, &found->second);
+        if (run.empty())
+            break;
+        lock.unlock();
+        int named = 0;
+        bool stopped = false;
+        bool toSettle = false;
+        for (const auto& [item, slot] : run) {
+            // As a loop of one record at a time: a stop ends it before the next record.
+            if (Stop_Processing_Now.load()) {
+                stopped = true;
+                break;
+            }
+            if (!nameOne(item, *slot, toPlace)) {
+                toSettle = true;
+                break;
+            }
+            ++named;
         }
-        if (!nameOne(nextToName_, found->second, toPlace))
-            return;
-        ++nextToName_;
+        lock.lock();
+        nextToName_ += named;
+        halted_ = halted_ || stopped;
+        blocked_ = toSettle;
     }
+    naming_ = false;
 }
 
 void BatchFiles::place(const std::vector<Slot*>& toPlace) {
     // A slot being placed is touched by no other thread: its item is taken only after the thread
     // placing it has returned, and the batch finishes only once its workers have.
+    bool failed = false;
     for (Slot* slot : toPlace) {
-        const StagedPlacement placed = Put_Staged_File_If_Free(slot->made.staged, slot->named);
-        const std::lock_guard<std::mutex> lock(mutex_);
-        switch (placed) {
+        switch (Put_Staged_File_If_Free(slot->made.staged, slot->named)) {
         case StagedPlacement::Placed:
             slot->state = State::Placed;
             break;
@@ -111,20 +149,26 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
             break;
         case StagedPlacement::Failed:
             slot->state = State::Failed;
-            halted_ = true; // the batch ends at this file
+            failed = true;
             break;
         }
+    }
+    if (failed) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        halted_ = true; // the batch ends at the failed file
     }
 }
 
 void BatchFiles::made(int item, Made made) {
     std::vector<Slot*> toPlace;
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
         Slot& slot = slots_[item];
         slot.made = std::move(made);
         slot.handedOver = true;
-        nameInTurn(toPlace);
+        if (!takeTurnToName())
+            return;
+        nameInTurn(lock, toPlace);
     }
     place(toPlace);
 }
@@ -175,19 +219,29 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
         made(item, makeNow ? makeNow() : Made());
 
     std::vector<Slot*> toPlace;
-    Slot slot;
+    Slot* waiting = nullptr;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        Slot& waiting = slots_[item];
-        if (waiting.state == State::Waiting && nextToName_ == item && !blocked_) {
+        Slot& slot = slots_[item];
+        if (slot.state == State::Waiting && nextToName_ == item && !blocked_ && !naming_) {
             // Naming ahead stopped (a stop came) after the loop took this item up: the item is
             // finished all the same, as a stop never ends a record half-way.
-            if (nameOne(item, waiting, toPlace))
-                ++nextToName_;
+            naming_ = true;
+            waiting = &slot;
         }
+    }
+    if (waiting) {
+        const bool named = nameOne(item, *waiting, toPlace);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (named)
+            ++nextToName_;
+        else
+            blocked_ = true;
+        naming_ = false;
     }
     place(toPlace);
     toPlace.clear();
+    Slot slot;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto found = slots_.find(item);
@@ -216,15 +270,9 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
         out.placed = Settle_Taken_Batch_Name(slot.named, slot.made.staged);
         break;
     case State::Gone:
-        if (slot.made.staged.isValid()) {
-            // The folder was there when the file was named, and went after: one file at a time,
-            // the file would have been in it and gone with it.
-            Export_File_Placed(slot.named);
-            out.placed = Placement::Written;
-        } else {
-            // Its bytes went with a folder made again since: written again.
-            out.placed = placeInOrder(slot.named, slot.made.staged, remake, true);
-        }
+        // The folder went before the file could be put in it: made again, and the file put in
+        // it now (its bytes made again when they went with the folder).
+        out.placed = placeInOrder(slot.named, slot.made.staged, remake, true);
         break;
     case State::Failed:
         out.placed = Placement::Failed;
@@ -239,7 +287,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
     }
 
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
         if (out.placed == Placement::Failed) {
             failed_ = true;
             halted_ = true;
@@ -248,7 +296,8 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             // Settled: naming goes on from the next item, here for those made meanwhile.
             blocked_ = false;
             ++nextToName_;
-            nameInTurn(toPlace);
+            if (takeTurnToName())
+                nameInTurn(lock, toPlace);
         }
     }
     place(toPlace);

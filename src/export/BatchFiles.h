@@ -1,12 +1,14 @@
 #pragma once
 // The files of a batch, made on every core and named in record order. A record's name hangs only
 // on the records before it and on the folder's listing (read once), never on its own picture, so
-// the thread that made a record's file names it as soon as every record before it is named, and
-// puts it in place itself, by a step that refuses a name taken meanwhile. The one thread that
-// takes the records in order then only settles what naming ahead could not: a name the folder
-// already holds (Keep/Replace), a name taken by someone else meanwhile, a folder gone, a failure.
-// Making a name in a folder costs the file system more than drawing a small picture costs the
-// program: done on one thread, it would hold every worker up.
+// a record is named as soon as every record before it is named, by the thread that hands over the
+// first of a run of records whose turn has come, or by the one already naming when it is handed
+// over: workers never wait for one another to name. The namer puts the run's files in place,
+// by a step that refuses a name taken meanwhile. The one thread that takes the records in order
+// then only settles what naming ahead could not: a name the folder already holds (Keep/Replace),
+// a name taken by someone else meanwhile, a folder gone, a failure. Making a name in a folder
+// costs the file system more than drawing a small picture costs the program: done on one
+// thread, it would hold every worker up.
 #include "model/FileHelpers.h"
 
 #include <QString>
@@ -42,9 +44,10 @@ class BatchFiles {
     BatchFiles(const BatchFiles&) = delete;
     BatchFiles& operator=(const BatchFiles&) = delete;
 
-    // Any thread, once per item, items in any order: hands over what was made of `item`, names
-    // every item whose turn has come and puts their files in place. Nothing more is named ahead
-    // once Stop_Processing_Now is set, a file failed, or a name waits to be settled in order.
+    // Any thread, once per item, items in any order: hands over what was made of `item`; unless
+    // another thread is naming (it then names this item too), names every item whose turn has
+    // come and puts their files in place. Nothing more is named ahead once Stop_Processing_Now
+    // is set, a file failed, or a name waits to be settled in order.
     void made(int item, Made made);
 
     // The ordered thread, each item in order once everything that made it has returned: what
@@ -69,15 +72,19 @@ class BatchFiles {
         QString named;
     };
 
-    // With the lock held: names items from nextToName_ on while their turn has come; the slots
-    // whose files are to be put in place are added to `toPlace`.
-    void nameInTurn(std::vector<Slot*>& toPlace);
-    // With the lock held: names one due item; false when its name is left to the ordered thread.
+    // With the lock held: whether the item at nextToName_ may be named now; if so the caller
+    // takes the turn to name, which one thread holds at a time.
+    bool takeTurnToName();
+    // With the turn, the lock held: names items from nextToName_ on while their turn has come,
+    // the lock let go while each is named; gives the turn back. The slots whose files are to be
+    // put in place are added to `toPlace`.
+    void nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace);
+    // With the turn, without the lock: names one due item; false when its name is left to the
+    // ordered thread.
     bool nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace);
     // Without the lock: puts the named files in place.
     void place(const std::vector<Slot*>& toPlace);
-    // Whether `named` is a name in the batch's folder, which is there, and free as far as the
-    // listing knows.
+    // Whether `named` is a name in the batch's folder, free as far as the listing knows.
     bool freeInFolder(const QString& named) const;
     // One file at a time, on the ordered thread.
     Placement placeInOrder(const QString& named, StagedFile& staged, const std::function<StagedFile()>& remake,
@@ -85,10 +92,12 @@ class BatchFiles {
 
     const QString folder_;
     const QString cleanFolder_;
+    const QString folderPrefix_; // the folder as the names given in it start
     const std::function<QString(int)> nameOf_;
     std::mutex mutex_;
     std::map<int, Slot> slots_; // items handed over and not yet taken
     int nextToName_ = 0;
+    bool naming_ = false;  // a thread has the turn to name
     bool blocked_ = false; // the item at nextToName_ waits for the ordered thread to settle it
     bool halted_ = false;  // nothing more is named ahead
     bool failed_ = false;  // a file failed: what was named after it goes
