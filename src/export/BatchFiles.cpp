@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <thread>
 #include <utility>
 
@@ -48,6 +49,10 @@ QString withTrailingSlash(const QString& folder) {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 } // namespace
+
+int Batch_Ahead_Per_Worker(int workers) {
+    return std::max(8, 256 / std::max(1, workers));
+}
 
 BatchFiles::BatchFiles(const QString& folder, std::function<QString(int)> nameOf)
     : folder_(folder), cleanFolder_(QDir::cleanPath(folder)), folderPrefix_(withTrailingSlash(folder)),
@@ -99,30 +104,29 @@ bool BatchFiles::takeTurnToName() {
 void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace) {
     // A slot handed over is left alone by every other thread until it is named: only the thread
     // with the turn names, and an item is taken only once the thread naming it has returned.
-    std::vector<std::pair<int, Slot*>> run;
+    constexpr int kMostAtOnce = 64;
+    std::array<Slot*, kMostAtOnce> run;
     while (!blocked_ && !halted_) {
-        run.clear();
-        for (auto found = slots_.find(nextToName_);
-             found != slots_.end() && found->second.handedOver && found->first == nextToName_ + int(run.size());
-             ++found)
-            run.emplace_back(found->first, &found->second);
-        if (run.empty())
+        int found = 0;
+        for (auto at = slots_.find(nextToName_);
+             found < kMostAtOnce && at != slots_.end() && at->first == nextToName_ + found; ++at)
+            run[size_t(found++)] = &at->second;
+        if (found == 0)
             break;
         lock.unlock();
         int named = 0;
         bool stopped = false;
         bool toSettle = false;
-        for (const auto& [item, slot] : run) {
+        for (; named < found; ++named) {
             // As a loop of one record at a time: a stop ends it before the next record.
             if (Stop_Processing_Now.load()) {
                 stopped = true;
                 break;
             }
-            if (!nameOne(item, *slot, toPlace)) {
+            if (!nameOne(nextToName_ + named, *run[size_t(named)], toPlace)) {
                 toSettle = true;
                 break;
             }
-            ++named;
         }
         lock.lock();
         nextToName_ += named;
@@ -160,12 +164,16 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
 }
 
 void BatchFiles::made(int item, Made made) {
+    // The slot is made before the lock is taken: nothing is allocated while others wait for it.
+    std::map<int, Slot> one;
+    Slot& slot = one[item];
+    slot.made = std::move(made);
+    slot.handedOver = true;
+    auto node = one.extract(one.begin());
     std::vector<Slot*> toPlace;
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        Slot& slot = slots_[item];
-        slot.made = std::move(made);
-        slot.handedOver = true;
+        slots_.insert(std::move(node));
         if (!takeTurnToName())
             return;
         nameInTurn(lock, toPlace);
@@ -209,45 +217,46 @@ BatchFiles::Placement BatchFiles::placeInOrder(const QString& named, StagedFile&
 
 BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& makeNow,
                                      const std::function<StagedFile()>& remake) {
-    bool handedOver = false;
-    {
+    // The item's slot, taken out of the shared map at once (the ordered thread then works on
+    // its own copy, and the lock is held for nothing more), unless its turn to be named has
+    // come and nobody names it: naming ahead stopped (a stop came) after the loop took this
+    // item up, and it is finished all the same, as a stop never ends a record half-way.
+    Slot* toNameHere = nullptr;
+    const auto takeOut = [&] {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto found = slots_.find(item);
-        handedOver = found != slots_.end() && found->second.handedOver;
-    }
-    if (!handedOver)
-        made(item, makeNow ? makeNow() : Made());
-
-    std::vector<Slot*> toPlace;
-    Slot* waiting = nullptr;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        Slot& slot = slots_[item];
-        if (slot.state == State::Waiting && nextToName_ == item && !blocked_ && !naming_) {
-            // Naming ahead stopped (a stop came) after the loop took this item up: the item is
-            // finished all the same, as a stop never ends a record half-way.
+        if (found == slots_.end())
+            return std::map<int, Slot>::node_type();
+        if (found->second.state == State::Waiting && nextToName_ == item && !blocked_ && !naming_) {
             naming_ = true;
-            waiting = &slot;
+            toNameHere = &found->second;
+            return std::map<int, Slot>::node_type();
         }
+        return slots_.extract(found);
+    };
+    std::map<int, Slot>::node_type taken = takeOut();
+    if (taken.empty() && !toNameHere) {
+        // Never handed over: a worker stopped before it.
+        made(item, makeNow ? makeNow() : Made());
+        taken = takeOut();
     }
-    if (waiting) {
-        const bool named = nameOne(item, *waiting, toPlace);
+    std::vector<Slot*> toPlace;
+    if (toNameHere) {
+        const bool named = nameOne(item, *toNameHere, toPlace);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (named)
+                ++nextToName_;
+            else
+                blocked_ = true;
+            naming_ = false;
+        }
+        place(toPlace);
+        toPlace.clear();
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (named)
-            ++nextToName_;
-        else
-            blocked_ = true;
-        naming_ = false;
+        taken = slots_.extract(item);
     }
-    place(toPlace);
-    toPlace.clear();
-    Slot slot;
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = slots_.find(item);
-        slot = std::move(found->second);
-        slots_.erase(found);
-    }
+    Slot& slot = taken.mapped();
 
     Outcome out;
     out.due = slot.made.due;
@@ -286,7 +295,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
         break;
     }
 
-    {
+    if (out.placed == Placement::Failed || slot.state == State::ToSettle) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (out.placed == Placement::Failed) {
             failed_ = true;

@@ -110,3 +110,8 @@ BatchFiles::Placement Settle_Taken_Batch_Name(const QString& named, StagedFile& 
 // The workers a batch makes its files on: `asked`, or one per core for 0. The thread taking the
 // items in order only settles what naming ahead could not, so it needs no core of its own.
 int Batch_Workers(int asked);
+
+// The items a batch's workers make ahead of the one taken, per worker: enough that the others go
+// on for several milliseconds while the system puts one of them aside, the whole bounded (each
+// item waiting to be named holds an open file).
+int Batch_Ahead_Per_Worker(int workers);

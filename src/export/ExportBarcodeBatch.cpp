@@ -92,7 +92,7 @@ struct BarcodeBatchRun::Ahead {
                       files.made(k, BatchFiles::Made{made.due, true, std::move(made.staged)});
                   return MadeBarcodeRecord{made.made, made.barcode};
               },
-              Batch_Workers(job.workers)) {}
+              Batch_Workers(job.workers), {}, Batch_Ahead_Per_Worker(Batch_Workers(job.workers))) {}
 };
 
 BarcodeBatchRun::BarcodeBatchRun() = default;

@@ -69,7 +69,7 @@ struct LabelBatchRun::Ahead {
                           return true;
                       });
                   }},
-                  Batch_Workers(run.job.workers)) {}
+                  Batch_Workers(run.job.workers), {}, Batch_Ahead_Per_Worker(Batch_Workers(run.job.workers))) {}
 };
 
 namespace {

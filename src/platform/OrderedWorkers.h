@@ -26,9 +26,12 @@ class OrderedWorkers {
 
     // Makes items 0 to count - 1 with `make` on up to `workers` threads (0: one per core besides
     // the taker's). `discard` is given each item made but never taken, when the workers are stopped.
-    OrderedWorkers(int count, std::function<T(int)> make, int workers = 0, std::function<void(T&)> discard = {})
+    // `aheadPerWorker` (0: kAheadPerWorker) sizes the window: a larger one keeps the other
+    // workers busy longer while one is put aside by the system, for items that hold little.
+    OrderedWorkers(int count, std::function<T(int)> make, int workers = 0, std::function<void(T&)> discard = {},
+                   int aheadPerWorker = 0)
         : count_(std::max(0, count)), make_(std::move(make)), discard_(std::move(discard)) {
-        start(workers);
+        start(workers, aheadPerWorker);
     }
     // The same with a maker of each worker's own: `makerPerThread` is called once on each worker's
     // thread, so what a maker keeps (a copy of a document, say) is never shared between threads.
@@ -37,9 +40,10 @@ class OrderedWorkers {
     struct PerThread {
         std::function<Maker()> makerPerThread;
     };
-    OrderedWorkers(int count, PerThread factory, int workers = 0, std::function<void(T&)> discard = {})
+    OrderedWorkers(int count, PerThread factory, int workers = 0, std::function<void(T&)> discard = {},
+                   int aheadPerWorker = 0)
         : count_(std::max(0, count)), factory_(std::move(factory.makerPerThread)), discard_(std::move(discard)) {
-        start(workers);
+        start(workers, aheadPerWorker);
     }
     ~OrderedWorkers() { stop(); }
     OrderedWorkers(const OrderedWorkers&) = delete;
@@ -94,13 +98,13 @@ class OrderedWorkers {
     }
 
   private:
-    void start(int workers) {
+    void start(int workers, int aheadPerWorker) {
         // The taker keeps a core of its own: it hands the items on in order, so every worker
         // waits whenever the system puts it aside for one of them.
         if (workers <= 0)
             workers = std::max(1, int(std::thread::hardware_concurrency()) - 1);
         workers = std::min(workers, count_);
-        window_ = kAheadPerWorker * std::max(1, workers);
+        window_ = (aheadPerWorker > 0 ? aheadPerWorker : kAheadPerWorker) * std::max(1, workers);
         wakeAt_ = std::max(1, window_ / 2);
         slots_.resize(size_t(window_));
         pool_.reserve(size_t(std::max(0, workers)));

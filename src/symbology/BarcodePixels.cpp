@@ -87,9 +87,14 @@ struct PooledBuffer {
 class BufferPool {
   public:
     PooledBuffer* take(size_t bytes) {
+        // The thread's own last buffers first: they are still in its core's caches, where one
+        // from the shared pool was last written by another core and is fetched from there
+        // line by line as the picture is painted.
+        if (PooledBuffer* own = ownBuffers().take(bytes))
+            return own;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            for (size_t i = 0; i < free_.size(); ++i) {
+            for (size_t i = free_.size(); i-- > 0;) {
                 if (free_[i]->capacity >= bytes) {
                     PooledBuffer* found = free_[i];
                     free_[i] = free_.back();
@@ -110,6 +115,13 @@ class BufferPool {
         return made;
     }
     void give(PooledBuffer* buffer) {
+        if (ownBuffers().keep(buffer))
+            return;
+        giveShared(buffer);
+    }
+
+  private:
+    void giveShared(PooledBuffer* buffer) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             if (free_.size() < kKept) {
@@ -120,9 +132,45 @@ class BufferPool {
         delete buffer;
     }
 
-  private:
+    // The few buffers a thread gave back last, newest last; handed to the shared pool when the
+    // thread ends.
+    struct OwnBuffers {
+        std::vector<PooledBuffer*> kept;
+        BufferPool* pool = nullptr;
+        ~OwnBuffers() {
+            for (PooledBuffer* buffer : kept)
+                pool->giveShared(buffer);
+        }
+        PooledBuffer* take(size_t bytes) {
+            for (size_t i = kept.size(); i-- > 0;) {
+                if (kept[i]->capacity >= bytes) {
+                    PooledBuffer* found = kept[i];
+                    kept.erase(kept.begin() + std::ptrdiff_t(i));
+                    return found;
+                }
+            }
+            return nullptr;
+        }
+        bool keep(PooledBuffer* buffer) {
+            if (kept.size() >= kKeptPerThread) {
+                // The oldest goes to the shared pool.
+                pool->giveShared(kept.front());
+                kept.erase(kept.begin());
+            }
+            kept.push_back(buffer);
+            return true;
+        }
+    };
+    OwnBuffers& ownBuffers() {
+        thread_local OwnBuffers own;
+        own.pool = this;
+        return own;
+    }
+
     // Enough for every worker's pictures in flight; a picture kept longer simply keeps its own.
     static constexpr size_t kKept = 256;
+    // A picture holds two or three pooled images at most while it is made.
+    static constexpr size_t kKeptPerThread = 4;
     std::mutex mutex_;
     std::vector<PooledBuffer*> free_;
 };
