@@ -91,11 +91,13 @@ bool BatchFiles::nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace) {
     return true;
 }
 
+BatchFiles::Slot* BatchFiles::handedOver(int item) const {
+    const qsizetype at = qsizetype(item) - firstKept_;
+    return at >= 0 && at < qsizetype(slots_.size()) ? slots_[size_t(at)].get() : nullptr;
+}
+
 bool BatchFiles::takeTurnToName() {
-    if (naming_ || blocked_ || halted_)
-        return false;
-    const auto found = slots_.find(nextToName_);
-    if (found == slots_.end() || !found->second.handedOver)
+    if (naming_ || blocked_ || halted_ || !handedOver(nextToName_))
         return false;
     naming_ = true;
     return true;
@@ -108,9 +110,12 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
     std::array<Slot*, kMostAtOnce> run;
     while (!blocked_ && !halted_) {
         int found = 0;
-        for (auto at = slots_.find(nextToName_);
-             found < kMostAtOnce && at != slots_.end() && at->first == nextToName_ + found; ++at)
-            run[size_t(found++)] = &at->second;
+        while (found < kMostAtOnce) {
+            Slot* slot = handedOver(nextToName_ + found);
+            if (!slot)
+                break;
+            run[size_t(found++)] = slot;
+        }
         if (found == 0)
             break;
         lock.unlock();
@@ -164,16 +169,18 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
 }
 
 void BatchFiles::made(int item, Made made) {
-    // The slot is made before the lock is taken: nothing is allocated while others wait for it.
-    std::map<int, Slot> one;
-    Slot& slot = one[item];
-    slot.made = std::move(made);
-    slot.handedOver = true;
-    auto node = one.extract(one.begin());
+    // The slot is made before the lock is taken: little is allocated while others wait for it.
+    auto slot = std::make_unique<Slot>();
+    slot->made = std::move(made);
     std::vector<Slot*> toPlace;
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        slots_.insert(std::move(node));
+        const qsizetype at = qsizetype(item) - firstKept_;
+        if (at < 0)
+            return; // taken already: never handed over twice
+        if (at >= qsizetype(slots_.size()))
+            slots_.resize(size_t(at) + 1);
+        slots_[size_t(at)] = std::move(slot);
         if (!takeTurnToName())
             return;
         nameInTurn(lock, toPlace);
@@ -222,20 +229,26 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
     // come and nobody names it: naming ahead stopped (a stop came) after the loop took this
     // item up, and it is finished all the same, as a stop never ends a record half-way.
     Slot* toNameHere = nullptr;
-    const auto takeOut = [&] {
+    const auto takeOut = [&]() -> std::unique_ptr<Slot> {
         const std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = slots_.find(item);
-        if (found == slots_.end())
-            return std::map<int, Slot>::node_type();
-        if (found->second.state == State::Waiting && nextToName_ == item && !blocked_ && !naming_) {
+        Slot* found = handedOver(item);
+        if (!found)
+            return nullptr;
+        if (found->state == State::Waiting && nextToName_ == item && !blocked_ && !naming_) {
             naming_ = true;
-            toNameHere = &found->second;
-            return std::map<int, Slot>::node_type();
+            toNameHere = found;
+            return nullptr;
         }
-        return slots_.extract(found);
+        std::unique_ptr<Slot> out = std::move(slots_[size_t(item - firstKept_)]);
+        // Items are taken in order: what lies before the next one to take goes.
+        while (!slots_.empty() && !slots_.front() && firstKept_ <= item) {
+            slots_.pop_front();
+            ++firstKept_;
+        }
+        return out;
     };
-    std::map<int, Slot>::node_type taken = takeOut();
-    if (taken.empty() && !toNameHere) {
+    std::unique_ptr<Slot> taken = takeOut();
+    if (!taken && !toNameHere) {
         // Never handed over: a worker stopped before it.
         made(item, makeNow ? makeNow() : Made());
         taken = takeOut();
@@ -253,10 +266,12 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
         }
         place(toPlace);
         toPlace.clear();
-        const std::lock_guard<std::mutex> lock(mutex_);
-        taken = slots_.extract(item);
+        toNameHere = nullptr;
+        taken = takeOut();
     }
-    Slot& slot = taken.mapped();
+    if (!taken)
+        return Outcome(); // handed over earlier and taken already
+    Slot& slot = *taken;
 
     Outcome out;
     out.due = slot.made.due;
@@ -314,17 +329,20 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
 }
 
 int BatchFiles::finish() {
-    std::map<int, Slot> left;
+    std::deque<std::unique_ptr<Slot>> left;
     bool failed = false;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         halted_ = true;
         left.swap(slots_);
+        firstKept_ += int(left.size());
         failed = failed_;
     }
     int kept = 0;
-    for (auto& entry : left) {
-        Slot& slot = entry.second;
+    for (const std::unique_ptr<Slot>& held : left) {
+        if (!held)
+            continue;
+        Slot& slot = *held;
         switch (slot.state) {
         case State::Placed:
             if (failed) {

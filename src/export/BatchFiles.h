@@ -12,8 +12,9 @@
 #include "model/FileHelpers.h"
 
 #include <QString>
+#include <deque>
 #include <functional>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -66,12 +67,13 @@ class BatchFiles {
   private:
     enum class State { Waiting, Passed, Placing, Placed, Taken, Gone, Failed, ToSettle };
     struct Slot {
-        bool handedOver = false;
         Made made;
         State state = State::Waiting;
         QString named;
     };
 
+    // With the lock held: the slot of `item` when it has been handed over and not taken.
+    Slot* handedOver(int item) const;
     // With the lock held: whether the item at nextToName_ may be named now; if so the caller
     // takes the turn to name, which one thread holds at a time.
     bool takeTurnToName();
@@ -95,7 +97,10 @@ class BatchFiles {
     const QString folderPrefix_; // the folder as the names given in it start
     const std::function<QString(int)> nameOf_;
     std::mutex mutex_;
-    std::map<int, Slot> slots_; // items handed over and not yet taken
+    // Item firstKept_ + i at i: the slots of items handed over and not yet taken, none for the
+    // others. Found without a search, and made and freed outside the lock.
+    std::deque<std::unique_ptr<Slot>> slots_;
+    int firstKept_ = 0;
     int nextToName_ = 0;
     bool naming_ = false;  // a thread has the turn to name
     bool blocked_ = false; // the item at nextToName_ waits for the ordered thread to settle it
