@@ -105,7 +105,9 @@ class OrderedWorkers {
             workers = std::max(1, int(std::thread::hardware_concurrency()) - 1);
         workers = std::min(workers, count_);
         window_ = (aheadPerWorker > 0 ? aheadPerWorker : kAheadPerWorker) * std::max(1, workers);
-        wakeAt_ = std::max(1, window_ / 2);
+        // A few items for each worker: with a long window, waiting for half of it to be free
+        // would leave every worker asleep while the taker works through it alone.
+        wakeAt_ = std::clamp(2 * std::max(1, workers), 1, std::max(1, window_ / 2));
         slots_.resize(size_t(window_));
         pool_.reserve(size_t(std::max(0, workers)));
         mostWorkers_ = workers;
@@ -140,8 +142,8 @@ class OrderedWorkers {
     };
 
     // A thread is woken only when it sleeps and what it waits for has come: the taker when its
-    // item is ready; sleeping workers once half the window is free, so each wakes to several
-    // items. Waking a thread for every item would cost more than a small item takes to make, and
+    // item is ready; sleeping workers once two items a worker are free in the window (at most
+    // half of it), so each wakes to several items. Waking a thread for every item would cost more than a small item takes to make, and
     // would tie the taker, whose pace bounds the whole, to a wake-up per item. The taker wakes
     // one sleeping worker and each woken worker the next while there is room: every wake-up
     // costs its waker, and the taker's time is the batch's.
