@@ -224,7 +224,7 @@ BatchFiles::Placement BatchFiles::placeInOrder(const QString& named, StagedFile&
 
 BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& makeNow,
                                      const std::function<StagedFile()>& remake) {
-    // The item's slot, taken out of the shared map at once (the ordered thread then works on
+    // The item's slot, taken out of the shared list at once (the ordered thread then works on
     // its own copy, and the lock is held for nothing more), unless its turn to be named has
     // come and nobody names it: naming ahead stopped (a stop came) after the loop took this
     // item up, and it is finished all the same, as a stop never ends a record half-way.
