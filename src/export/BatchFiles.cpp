@@ -103,17 +103,26 @@ bool BatchFiles::takeTurnToName() {
     return true;
 }
 
+void BatchFiles::tellTaker() {
+    if (takerWaiting_)
+        settled_.notify_one();
+}
+
 void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace) {
-    // A slot handed over is left alone by every other thread until it is named: only the thread
-    // with the turn names, and an item is taken only once the thread naming it has returned.
-    constexpr int kMostAtOnce = 64;
-    std::array<Slot*, kMostAtOnce> run;
-    while (!blocked_ && !halted_) {
+    // A turn names a few dozen items at most, and its namer puts their files in place: after a
+    // worker was put aside by the system, the records made meanwhile are then named and placed
+    // by the threads that hand items over next (and by the ordered thread), not all by the one
+    // that comes back while the rest wait for its record to be taken.
+    constexpr int kMostPerTurn = 32;
+    std::array<Slot*, kMostPerTurn> run;
+    int namedInTurn = 0;
+    while (!blocked_ && !halted_ && namedInTurn < kMostPerTurn) {
         int found = 0;
-        while (found < kMostAtOnce) {
+        while (found < kMostPerTurn - namedInTurn) {
             Slot* slot = handedOver(nextToName_ + found);
             if (!slot)
                 break;
+            slot->inHand = true;
             run[size_t(found++)] = slot;
         }
         if (found == 0)
@@ -134,16 +143,23 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
             }
         }
         lock.lock();
+        for (int i = 0; i < found; ++i)
+            if (run[size_t(i)]->state != State::Placing)
+                run[size_t(i)]->inHand = false;
         nextToName_ += named;
+        namedInTurn += named;
         halted_ = halted_ || stopped;
         blocked_ = toSettle;
     }
     naming_ = false;
+    tellTaker();
 }
 
 void BatchFiles::place(const std::vector<Slot*>& toPlace) {
-    // A slot being placed is touched by no other thread: its item is taken only after the thread
-    // placing it has returned, and the batch finishes only once its workers have.
+    if (toPlace.empty())
+        return;
+    // A slot in hand is touched by no other thread: the ordered thread waits for it to be let
+    // go, and the batch finishes only once its workers have returned.
     bool failed = false;
     for (Slot* slot : toPlace) {
         switch (Put_Staged_File_If_Free(slot->made.staged, slot->named)) {
@@ -162,10 +178,12 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
             break;
         }
     }
-    if (failed) {
-        const std::lock_guard<std::mutex> lock(mutex_);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (Slot* slot : toPlace)
+        slot->inHand = false;
+    if (failed)
         halted_ = true; // the batch ends at the failed file
-    }
+    tellTaker();
 }
 
 void BatchFiles::made(int item, Made made) {
@@ -224,28 +242,38 @@ BatchFiles::Placement BatchFiles::placeInOrder(const QString& named, StagedFile&
 
 BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& makeNow,
                                      const std::function<StagedFile()>& remake) {
-    // The item's slot, taken out of the shared list at once (the ordered thread then works on
-    // its own copy, and the lock is held for nothing more), unless its turn to be named has
-    // come and nobody names it: naming ahead stopped (a stop came) after the loop took this
-    // item up, and it is finished all the same, as a stop never ends a record half-way.
+    // The item's slot, taken out of the shared list once no other thread has it in hand (the
+    // ordered thread then works on its own copy, and the lock is held for nothing more). An item
+    // whose turn to be named has come while nobody names it is named here: naming ahead stopped
+    // (a stop came) after the loop took it up, and it is finished all the same, as a stop never
+    // ends a record half-way; or the last turn ended before it.
     Slot* toNameHere = nullptr;
     const auto takeOut = [&]() -> std::unique_ptr<Slot> {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        Slot* found = handedOver(item);
-        if (!found)
-            return nullptr;
-        if (found->state == State::Waiting && nextToName_ == item && !blocked_ && !naming_) {
-            naming_ = true;
-            toNameHere = found;
-            return nullptr;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            Slot* found = handedOver(item);
+            if (!found)
+                return nullptr;
+            const bool inTurn = found->state == State::Waiting && nextToName_ == item && !blocked_;
+            if (found->inHand || (inTurn && naming_)) {
+                takerWaiting_ = true;
+                settled_.wait(lock);
+                takerWaiting_ = false;
+                continue;
+            }
+            if (inTurn) {
+                naming_ = true;
+                toNameHere = found;
+                return nullptr;
+            }
+            std::unique_ptr<Slot> out = std::move(slots_[size_t(item - firstKept_)]);
+            // Items are taken in order: what lies before the next one to take goes.
+            while (!slots_.empty() && !slots_.front() && firstKept_ <= item) {
+                slots_.pop_front();
+                ++firstKept_;
+            }
+            return out;
         }
-        std::unique_ptr<Slot> out = std::move(slots_[size_t(item - firstKept_)]);
-        // Items are taken in order: what lies before the next one to take goes.
-        while (!slots_.empty() && !slots_.front() && firstKept_ <= item) {
-            slots_.pop_front();
-            ++firstKept_;
-        }
-        return out;
     };
     std::unique_ptr<Slot> taken = takeOut();
     if (!taken && !toNameHere) {

@@ -12,6 +12,7 @@
 #include "model/FileHelpers.h"
 
 #include <QString>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -70,6 +71,9 @@ class BatchFiles {
         Made made;
         State state = State::Waiting;
         QString named;
+        // Being named or put in place by a thread without the lock: the ordered thread waits
+        // for it before it takes the item.
+        bool inHand = false;
     };
 
     // With the lock held: the slot of `item` when it has been handed over and not taken.
@@ -78,14 +82,16 @@ class BatchFiles {
     // takes the turn to name, which one thread holds at a time.
     bool takeTurnToName();
     // With the turn, the lock held: names items from nextToName_ on while their turn has come,
-    // the lock let go while each is named; gives the turn back. The slots whose files are to be
-    // put in place are added to `toPlace`.
+    // a few dozen at most, the lock let go while each is named; gives the turn back. The slots
+    // whose files are to be put in place are added to `toPlace`.
     void nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace);
     // With the turn, without the lock: names one due item; false when its name is left to the
     // ordered thread.
     bool nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace);
-    // Without the lock: puts the named files in place.
+    // Without the lock: puts the named files in place, and lets them go.
     void place(const std::vector<Slot*>& toPlace);
+    // With the lock held: wakes the ordered thread when it waits for a slot or the turn.
+    void tellTaker();
     // Whether `named` is a name in the batch's folder, free as far as the listing knows.
     bool freeInFolder(const QString& named) const;
     // One file at a time, on the ordered thread.
@@ -103,6 +109,8 @@ class BatchFiles {
     int firstKept_ = 0;
     int nextToName_ = 0;
     bool naming_ = false;  // a thread has the turn to name
+    std::condition_variable settled_; // a slot was let go, or the turn given back
+    bool takerWaiting_ = false;       // the ordered thread waits on settled_
     bool blocked_ = false; // the item at nextToName_ waits for the ordered thread to settle it
     bool halted_ = false;  // nothing more is named ahead
     bool failed_ = false;  // a file failed: what was named after it goes
