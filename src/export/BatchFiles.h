@@ -6,9 +6,9 @@
 // over: workers never wait for one another to name. The namer puts the run's files in place,
 // by a step that refuses a name taken meanwhile. The one thread that takes the records in order
 // then only settles what naming ahead could not: a name the folder already holds (Keep/Replace),
-// a name taken by someone else meanwhile, a folder gone, a failure. Making a name in a folder
-// costs the file system more than drawing a small picture costs the program: done on one
-// thread, it would hold every worker up.
+// a name taken by someone else meanwhile, a folder gone, a failure; and names a record whose
+// turn came when nobody was naming. Making a name in a folder costs the file system more than
+// drawing a small picture costs the program: done on one thread, it would hold every worker up.
 #include "model/FileHelpers.h"
 
 #include <QString>
@@ -47,13 +47,15 @@ class BatchFiles {
     BatchFiles& operator=(const BatchFiles&) = delete;
 
     // Any thread, once per item, items in any order: hands over what was made of `item`; unless
-    // another thread is naming (it then names this item too), names every item whose turn has
-    // come and puts their files in place. Nothing more is named ahead once Stop_Processing_Now
-    // is set, a file failed, or a name waits to be settled in order.
+    // another thread is naming (it then names this item too, or leaves it to the next turn),
+    // names the items whose turn has come and puts their files in place. Nothing more is named
+    // ahead once Stop_Processing_Now is set, a file failed, or a name waits to be settled in
+    // order.
     void made(int item, Made made);
 
-    // The ordered thread, each item in order once everything that made it has returned: what
-    // became of `item`, settled as one file at a time would have been (the Keep/Replace question
+    // The ordered thread, each item in order once the worker that made it has returned: what
+    // became of `item` (waiting for a thread still naming or placing it), settled as one file at
+    // a time would have been (the Keep/Replace question
     // asked, the folder made again). `makeNow` makes an item never handed over (a worker stopped
     // before it); `remake` makes a file's bytes again when they went with their folder (empty
     // when they cannot be).
