@@ -131,16 +131,30 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
         int named = 0;
         bool stopped = false;
         bool toSettle = false;
-        for (; named < found; ++named) {
-            // As a loop of one record at a time: a stop ends it before the next record.
-            if (Stop_Processing_Now.load()) {
-                stopped = true;
-                break;
+        try {
+            for (; named < found; ++named) {
+                // As a loop of one record at a time: a stop ends it before the next record.
+                if (Stop_Processing_Now.load()) {
+                    stopped = true;
+                    break;
+                }
+                if (!nameOne(nextToName_ + named, *run[size_t(named)], toPlace)) {
+                    toSettle = true;
+                    break;
+                }
             }
-            if (!nameOne(nextToName_ + named, *run[size_t(named)], toPlace)) {
-                toSettle = true;
-                break;
-            }
+        } catch (...) {
+            // The batch ends with what failed here; nothing is left in hand for the ordered
+            // thread to wait on.
+            lock.lock();
+            for (int i = 0; i < found; ++i)
+                run[size_t(i)]->inHand = false;
+            for (Slot* slot : toPlace)
+                slot->inHand = false;
+            halted_ = true;
+            naming_ = false;
+            tellTaker();
+            throw;
         }
         lock.lock();
         for (int i = 0; i < found; ++i)
@@ -162,7 +176,13 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
     // go, and the batch finishes only once its workers have returned.
     bool failed = false;
     for (Slot* slot : toPlace) {
-        switch (Put_Staged_File_If_Free(slot->made.staged, slot->named)) {
+        StagedPlacement placed = StagedPlacement::Failed;
+        try {
+            placed = Put_Staged_File_If_Free(slot->made.staged, slot->named);
+        } catch (...) {
+            // Out of memory, say: a file not put in place, which ends the batch as any other.
+        }
+        switch (placed) {
         case StagedPlacement::Placed:
             slot->state = State::Placed;
             break;
