@@ -143,10 +143,11 @@ class OrderedWorkers {
 
     // A thread is woken only when it sleeps and what it waits for has come: the taker when its
     // item is ready; sleeping workers once two items a worker are free in the window (at most
-    // half of it), so each wakes to several items. Waking a thread for every item would cost more than a small item takes to make, and
-    // would tie the taker, whose pace bounds the whole, to a wake-up per item. The taker wakes
-    // one sleeping worker and each woken worker the next while there is room: every wake-up
-    // costs its waker, and the taker's time is the batch's.
+    // half of it), so each wakes to several items. Waking a thread for every item would cost
+    // more than a small item takes to make, and would tie the taker, whose pace bounds the
+    // whole, to a wake-up per item. The taker wakes one sleeping worker and each woken worker
+    // the next while there is room: every wake-up costs its waker, and the taker's time is the
+    // batch's.
     void work() {
         const auto born = Clock::now();
         Maker own;

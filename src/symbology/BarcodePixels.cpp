@@ -90,8 +90,9 @@ class BufferPool {
         // The thread's own last buffers first: they are still in its core's caches, where one
         // from the shared pool was last written by another core and is fetched from there
         // line by line as the picture is painted.
-        if (PooledBuffer* own = ownBuffers().take(bytes))
-            return own;
+        if (OwnBuffers* own = ownBuffers())
+            if (PooledBuffer* found = own->take(bytes))
+                return found;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             for (size_t i = free_.size(); i-- > 0;) {
@@ -115,9 +116,10 @@ class BufferPool {
         return made;
     }
     void give(PooledBuffer* buffer) {
-        if (ownBuffers().keep(buffer))
-            return;
-        giveShared(buffer);
+        if (OwnBuffers* own = ownBuffers())
+            own->keep(buffer);
+        else
+            giveShared(buffer);
     }
 
   private:
@@ -137,7 +139,9 @@ class BufferPool {
     struct OwnBuffers {
         std::vector<PooledBuffer*> kept;
         BufferPool* pool = nullptr;
+        bool* gone = nullptr;
         ~OwnBuffers() {
+            *gone = true;
             for (PooledBuffer* buffer : kept)
                 pool->giveShared(buffer);
         }
@@ -151,20 +155,25 @@ class BufferPool {
             }
             return nullptr;
         }
-        bool keep(PooledBuffer* buffer) {
+        void keep(PooledBuffer* buffer) {
             if (kept.size() >= kKeptPerThread) {
                 // The oldest goes to the shared pool.
                 pool->giveShared(kept.front());
                 kept.erase(kept.begin());
             }
             kept.push_back(buffer);
-            return true;
         }
     };
-    OwnBuffers& ownBuffers() {
+    // The thread's own buffers; none once they went with the ending thread (a picture freed by
+    // another of its ending keeps goes to the shared pool).
+    OwnBuffers* ownBuffers() {
+        thread_local bool gone = false;
+        if (gone)
+            return nullptr;
         thread_local OwnBuffers own;
         own.pool = this;
-        return own;
+        own.gone = &gone;
+        return &own;
     }
 
     // Enough for every worker's pictures in flight; a picture kept longer simply keeps its own.
