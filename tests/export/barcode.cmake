@@ -13,4 +13,5 @@ tagwright_test(export_value_list_export_tests
 tagwright_test(export_barcode_batch_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportBarcodeBatchTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BatchFilesTest.cpp
   LIBS tagwright_export tagwright_test_decode)

@@ -1,0 +1,76 @@
+// The files of a batch named in record order while threads hand records over in any order: a
+// thread held up while naming holds nothing else back, and every record still gets its own file.
+#include "ExportTestSupport.h"
+#include "export/BatchFiles.h"
+#include "export/ExportGlobals.h"
+#include "model/FileHelpers.h"
+#include "model/Globals.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+QByteArray bytesOf(int item) {
+    return QByteArray("record ") + QByteArray::number(item);
+}
+
+} // namespace
+
+// The thread naming the first record is held up until every other record has been handed over
+// (each by a thread that finds the naming taken and goes on); the records after it are named by
+// the turns that follow and by the thread taking them in order, which waits for a file still in
+// another thread's hands. Each record's file holds its own bytes, under its own name.
+TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
+    export_card_counter = 0;
+    Stop_Processing_Now = 0;
+    QTemporaryDir dir;
+    const ExportFolderListing listing;
+    constexpr int kItems = 150;
+    std::atomic<bool> firstBegun{false};
+    std::atomic<bool> release{false};
+    BatchFiles files(dir.path(), [&](int item) {
+        if (item == 0) {
+            firstBegun = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item));
+    });
+    const auto made = [&](int item) {
+        return BatchFiles::Made{true, true, Stage_File_In(dir.path(), bytesOf(item))};
+    };
+
+    std::thread first([&] { files.made(0, made(0)); });
+    while (!firstBegun)
+        std::this_thread::yield();
+    std::vector<std::thread> others;
+    for (int worker = 0; worker < 3; ++worker)
+        others.emplace_back([&, worker] {
+            for (int item = kItems - 1 - worker; item >= 1; item -= 3)
+                files.made(item, made(item));
+        });
+    for (std::thread& t : others)
+        t.join();
+    release = true;
+
+    for (int item = 0; item < kItems; ++item) {
+        const BatchFiles::Outcome out = files.take(item, {}, {});
+        EXPECT_TRUE(out.due);
+        EXPECT_EQ(out.placed, BatchFiles::Placement::Written) << item;
+        EXPECT_EQ(QFileInfo(out.named).fileName(), QStringLiteral("F%1.PNG").arg(item));
+    }
+    first.join();
+    EXPECT_EQ(files.finish(), 0);
+    EXPECT_EQ(export_card_counter.load(), kItems);
+    const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(names.size(), kItems);
+    for (int item = 0; item < kItems; ++item)
+        EXPECT_EQ(exporttest::readAll(QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item))), bytesOf(item)) << item;
+    export_card_counter = 0;
+}
