@@ -282,7 +282,8 @@ bool keepsTextAsText(const QPainter& painter) {
 // On a recording for a PDF (or a PDF page): each glyph as its character in the run's font at the
 // glyph's place (in layout units, so a replay is exact to 1/64 point). `texts` are the laid-out
 // lines' own texts. False, with nothing drawn, unless every glyph of every line is its character's
-// glyph in that font.
+// glyph in that font. A page takes each run's glyphs in one text object; a recording keeps the
+// characters themselves, which it needs to keep text as text.
 bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, const QStringList& texts,
                      const tw::Rect& box, const BarcodeTextAttributes& attributes) {
     QPainter& painter = context.painter();
@@ -290,7 +291,9 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
         return false;
     struct Placed {
         QFont font;
-        QString chars;
+        QRawFont raw;
+        QString chars; // blanks left out: they draw nothing
+        QList<quint32> glyphs;
         QList<QPointF> places;
     };
     std::vector<Placed> placed;
@@ -304,15 +307,22 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
             const qsizetype n = run.glyphs.size();
             if (run.baselines.size() != n || from + n > text.size())
                 return false;
-            Placed one{runFont(run), text.mid(from, n), {}};
+            const QString chars = text.mid(from, n);
             from += n;
-            for (const QChar c : one.chars)
+            for (const QChar c : chars)
                 if (c.isSurrogate() || c.category() == QChar::Other_Control)
                     return false;
-            if (QRawFont::fromFont(one.font).glyphIndexesForString(one.chars) != run.glyphs)
+            Placed one{runFont(run), {}, {}, {}, {}};
+            one.raw = QRawFont::fromFont(one.font);
+            if (one.raw.glyphIndexesForString(chars) != run.glyphs)
                 return false;
-            for (const QPointF& at : run.baselines)
-                one.places.append((at + QPointF(dx, top)) * kLayoutScale);
+            for (qsizetype i = 0; i < n; ++i) {
+                if (chars[i].isSpace())
+                    continue;
+                one.chars.append(chars[i]);
+                one.glyphs.append(run.glyphs[i]);
+                one.places.append((run.baselines[i] + QPointF(dx, top)) * kLayoutScale);
+            }
             placed.push_back(std::move(one));
         }
         if (from != text.size())
@@ -323,11 +333,21 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
     painter.setWorldTransform(QTransform::fromScale(1 / kLayoutScale, 1 / kLayoutScale) *
                               context.uprightTransform(box) * painter.worldTransform());
     painter.setPen(attributes.color.toQColor());
+    const bool recording = painter.paintEngine()->type() == QPaintEngine::Picture;
     for (const Placed& one : placed) {
-        painter.setFont(one.font);
-        for (qsizetype i = 0; i < one.chars.size(); ++i)
-            if (!one.chars[i].isSpace())
+        if (one.glyphs.isEmpty())
+            continue;
+        if (recording) {
+            painter.setFont(one.font);
+            for (qsizetype i = 0; i < one.chars.size(); ++i)
                 painter.drawText(one.places[i], QString(one.chars[i]));
+            continue;
+        }
+        QGlyphRun run;
+        run.setRawFont(one.raw);
+        run.setGlyphIndexes(one.glyphs);
+        run.setPositions(one.places);
+        painter.drawGlyphRun(QPointF(0, 0), run);
     }
     painter.restore();
     return true;
