@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,4 +111,55 @@ TEST(PdfFileDrawing, SeparateRectanglesGoAsRectanglesOverlappingOnesAsTheirPath)
                  {{75, 35}, true}};
     for (const auto& spot : spots)
         EXPECT_EQ(qGray(page.pixel(spot.at)) < 128, spot.ink) << spot.at.x() << "," << spot.at.y();
+}
+
+// Completing a file that is not whole (a full disk cut it short, a table that points elsewhere,
+// fewer pages than were drawn) is a failure with a reason, and the file is left as it was.
+TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written.pdf"));
+    {
+        QPdfWriter writer(written);
+        writer.setPageSize(QPageSize(QSizeF(100.5, 60.25), QPageSize::Point));
+        QPainter painter(&writer);
+        painter.fillRect(QRectF(0, 0, 10, 10), Qt::black);
+    }
+    QFile source(written);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    source.close();
+    const qsizetype tableAt = whole.lastIndexOf("startxref");
+    ASSERT_GT(tableAt, 0);
+    QByteArray elsewhere = whole.left(tableAt) + "startxref\n10\n%%EOF\n";
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<QSizeF> pages;
+    } cases[] = {
+        {"cut short", whole.left(whole.size() / 2), {QSizeF(100.5, 60.25)}},
+        {"table elsewhere", elsewhere, {QSizeF(100.5, 60.25)}},
+        {"a page missing", whole, {QSizeF(100.5, 60.25), QSizeF(100.5, 60.25)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("damaged.pdf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QString error;
+        EXPECT_FALSE(Complete_Pdf_File(path, c.pages, &error));
+        EXPECT_FALSE(error.isEmpty());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes);
+    }
+    // The whole file completes: its exact page box and the document information are added.
+    QString error;
+    ASSERT_TRUE(Complete_Pdf_File(written, {QSizeF(100.5, 60.25)}, &error)) << error.toStdString();
+    const QString info = pdfreadback::run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), written});
+    EXPECT_TRUE(info.contains(QStringLiteral("MediaBox:            0.00     0.00   100.50    60.25"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Zelk Software"))) << info.toStdString();
+    const QString check = pdfreadback::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), written});
+    EXPECT_TRUE(check.contains(QStringLiteral("No syntax or stream encoding errors"))) << check.toStdString();
 }
