@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
+#include <functional>
 #include <mutex>
 #include <algorithm>
 #include <cmath>
@@ -380,6 +381,53 @@ void drawLines(tw::DrawingContext& context, const QString& text, const LaidOutTe
     context.fill(tw::Path(all).transformed(context.uprightTransform(box)), attributes.color);
 }
 
+// The lines drawn as text from a prepared layout, stacked from the top of `rect` (or from the
+// bottom-left `point`); false, with nothing drawn, where they must be laid out on this thread.
+bool drawPreparedAsText(tw::DrawingContext& context, const QString& text, const BarcodeTextAttributes& attributes,
+                        const std::function<tw::Rect(const LaidOutText&)>& boxOf,
+                        BarcodeTextAlignment alignment);
+
+} // namespace
+
+// Lines laid out on another thread: plain values only (the font engine's fonts are the laying
+// thread's and stay there), enough to put the glyphs on a page as text.
+class PreparedBarcodeText {
+  public:
+    QString text;
+    tw::Font font;
+    double kerning = 0;
+    LaidOutText lines;
+};
+
+std::shared_ptr<const PreparedBarcodeText> Prepare_Barcode_Text(const QString& text, const tw::Font& font,
+                                                                double kerning) {
+    auto prepared = std::make_shared<PreparedBarcodeText>();
+    prepared->text = text;
+    prepared->font = font;
+    prepared->kerning = kerning;
+    prepared->lines = *layOut(text, font, kerning);
+    for (LaidOutLine& line : prepared->lines) {
+        line.outlines.reset();
+        for (LaidOutRun& run : line.runs)
+            run.raw = QRawFont();
+    }
+    return prepared;
+}
+
+namespace {
+
+bool drawPreparedAsText(tw::DrawingContext& context, const QString& text, const BarcodeTextAttributes& attributes,
+                        const std::function<tw::Rect(const LaidOutText&)>& boxOf,
+                        BarcodeTextAlignment alignment) {
+    const PreparedBarcodeText* prepared = attributes.prepared.get();
+    if (!prepared || attributes.glyphImages || !tw::RecordingForPdf::active() || prepared->text != text ||
+        !(prepared->font == attributes.font) || !sameKerning(prepared->kerning, attributes.kerning))
+        return false;
+    BarcodeTextAttributes aligned = attributes;
+    aligned.alignment = alignment;
+    return drawLinesAsText(context, prepared->lines, lineTextsOf(text), boxOf(prepared->lines), aligned);
+}
+
 } // namespace
 
 BarcodeTextAlignment Barcode_Text_Alignment(const QString& word) {
@@ -398,17 +446,26 @@ tw::Size Measure_Barcode_Text(const QString& text, const tw::Font& font, double 
 
 void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text, const tw::Rect& rect,
                                const BarcodeTextAttributes& attributes) {
-    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
-    const LaidOutText& lines = *laidOut;
     // The lines hang from the rectangle's top edge, however high the rectangle is.
-    const double height = sizeOf(lines).height;
-    const double top = context.isFlipped() ? rect.minY() : rect.maxY() - height;
-    const tw::Rect box(rect.minX(), top, rect.width(), height);
-    drawLines(context, text, lines, box, attributes);
+    const auto boxOf = [&](const LaidOutText& lines) {
+        const double height = sizeOf(lines).height;
+        const double top = context.isFlipped() ? rect.minY() : rect.maxY() - height;
+        return tw::Rect(rect.minX(), top, rect.width(), height);
+    };
+    if (drawPreparedAsText(context, text, attributes, boxOf, attributes.alignment))
+        return;
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    drawLines(context, text, *laidOut, boxOf(*laidOut), attributes);
 }
 
 void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text, tw::Point point,
                                 const BarcodeTextAttributes& attributes) {
+    const auto boxOf = [&](const LaidOutText& lines) {
+        const tw::Size size = sizeOf(lines);
+        return tw::Rect(point.x, point.y, size.width, size.height);
+    };
+    if (drawPreparedAsText(context, text, attributes, boxOf, BarcodeTextAlignment::Left))
+        return;
     const auto laidOut = layOut(text, attributes.font, attributes.kerning);
     const LaidOutText& lines = *laidOut;
     const tw::Size size = sizeOf(lines);
