@@ -6,6 +6,7 @@
 #include "symbology/DigitGlyphs.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPaintEngine>
@@ -126,6 +127,8 @@ struct LayoutFont {
     QFont qfont;
     QString key; // the start of the text cache's keys
     std::optional<DigitGlyphs> digits;
+    // Characters checked beside the digits (DigitGlyphs::fitsBeside), with the answer.
+    QHash<QChar, bool> besideDigits;
 };
 
 bool sameKerning(double a, double b) {
@@ -156,7 +159,7 @@ std::optional<DigitGlyphs> sharedDigitGlyphs(const LayoutFont& laid) {
     return digits;
 }
 
-const LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
+LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
     // A few fonts at a time: a batch draws its header, value line and footer over and over.
     constexpr size_t kKept = 16;
     thread_local std::vector<std::unique_ptr<LayoutFont>> kept;
@@ -183,9 +186,23 @@ const LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
 std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning) {
     if (text.isEmpty())
         return std::make_shared<const LaidOutText>();
-    const LayoutFont& laid = layoutFontOf(font, kerning);
+    LayoutFont& laid = layoutFontOf(font, kerning);
     if (laid.digits) {
-        const QString form = DigitGlyphs::formOf(text);
+        QString form = DigitGlyphs::formOf(text);
+        // A value with letters or signs around its digits ("ITEM-000123") takes its form's layout
+        // too where each of them fits beside every digit.
+        if (form.isNull() && !(form = DigitGlyphs::mixedFormOf(text)).isNull()) {
+            for (const QChar c : DigitGlyphs::neighboursOfDigits(text)) {
+                auto known = laid.besideDigits.constFind(c);
+                if (known == laid.besideDigits.cend())
+                    known = laid.besideDigits.insert(
+                        c, laid.digits->fitsBeside(c, [&](const QString& t) { return layOutAfresh(t, laid.qfont); }));
+                if (!known.value()) {
+                    form = QString();
+                    break;
+                }
+            }
+        }
         if (!form.isNull()) {
             const auto formLines = Cached_Barcode_Text(laid.key + form, [&] { return layOutAfresh(form, laid.qfont); });
             if (std::optional<LaidOutText> lines = laid.digits->withDigits(*formLines, text))
