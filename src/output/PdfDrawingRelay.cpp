@@ -45,6 +45,7 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
 
     void setBase(const QTransform& base) {
         base_ = base;
+        clipApplied_ = false; // the clip's place on the page moves with it
         target_.setTransform(given_ * base_);
     }
 
@@ -52,13 +53,14 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
 
-    // The transform first: a clip given with it is in the units it sets.
+    // The transform first: a clip given with it is in the units it sets. The clip and the
+    // transform reach the page only when something is drawn under them: a painter gives its whole
+    // clip again at every restore (none, then each clip in turn), and the writer puts every clip
+    // and transform it is given on the page with the pen again, drawn under or not.
     void updateState(const QPaintEngineState& state) override {
         const DirtyFlags dirty = state.state();
-        if (dirty & DirtyTransform) {
+        if (dirty & DirtyTransform)
             given_ = state.transform();
-            target_.setTransform(given_ * base_);
-        }
         if (dirty & DirtyPen)
             target_.setPen(state.pen());
         if (dirty & DirtyBrush)
@@ -80,18 +82,28 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
         if (dirty & DirtyOpacity)
             target_.setOpacity(state.opacity());
         if (dirty & (DirtyClipPath | DirtyClipRegion)) {
-            if (state.clipOperation() == Qt::NoClip)
-                target_.setClipping(false);
-            else if (dirty & DirtyClipPath)
-                target_.setClipPath(state.clipPath(), state.clipOperation());
-            else
-                target_.setClipRegion(state.clipRegion(), state.clipOperation());
+            const Qt::ClipOperation operation = state.clipOperation();
+            if (operation == Qt::NoClip) {
+                clip_.clear();
+            } else {
+                QPainterPath path;
+                if (dirty & DirtyClipPath) {
+                    path = state.clipPath();
+                } else {
+                    path.addRegion(state.clipRegion());
+                }
+                if (operation == Qt::ReplaceClip)
+                    clip_.clear();
+                clip_.push_back({path, given_});
+                clipOn_ = true;
+            }
         }
         if (dirty & DirtyClipEnabled)
-            target_.setClipping(state.isClipEnabled());
+            clipOn_ = state.isClipEnabled();
     }
 
     void drawPath(const QPainterPath& path) override {
+        place();
         if (target_.pen().style() == Qt::NoPen && separateRectangles(path, rects_)) {
             target_.drawRects(rects_.data(), int(rects_.size()));
             return;
@@ -101,6 +113,7 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
 
     using QPaintEngine::drawPolygon; // whole points arrive as QPointF here
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        place();
         switch (mode) {
         case PolylineMode:
             target_.drawPolyline(points, count);
@@ -118,25 +131,72 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     }
 
     void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+        place();
         target_.drawPixmap(r, pixmap, source);
     }
 
     void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags flags) override {
+        place();
         target_.drawImage(r, image, source, flags);
     }
 
     void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override {
+        place();
         target_.drawTiledPixmap(r, pixmap, offset);
     }
 
-    void drawTextItem(const QPointF& p, const QTextItem& item) override { target_.drawTextItem(p, item); }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        place();
+        target_.drawTextItem(p, item);
+    }
 
   private:
+    // One clip of the painter's, in the units of the transform it came with.
+    struct ClipStep {
+        QPainterPath path;
+        QTransform transform;
+        bool operator==(const ClipStep& other) const {
+            return transform == other.transform && path == other.path;
+        }
+    };
+
+    // Gives the page the clip and the transform now in force, where they changed since it was
+    // last drawn on: a clip that only gained steps gains them there too.
+    void place() {
+        const bool on = clipOn_ && !clip_.empty();
+        if (!clipApplied_ || on != appliedOn_ || (on && clip_ != applied_)) {
+            if (!on) {
+                target_.setClipping(false);
+            } else {
+                size_t from = 0;
+                if (clipApplied_ && appliedOn_ && applied_.size() < clip_.size() &&
+                    std::equal(applied_.begin(), applied_.end(), clip_.begin()))
+                    from = applied_.size();
+                for (size_t i = from; i < clip_.size(); ++i) {
+                    target_.setTransform(clip_[i].transform * base_);
+                    target_.setClipPath(clip_[i].path, i == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+                }
+            }
+            applied_ = clip_;
+            appliedOn_ = on;
+            clipApplied_ = true;
+        }
+        const QTransform placed = given_ * base_;
+        if (target_.worldTransform() != placed)
+            target_.setTransform(placed);
+    }
+
     QPainter& target_;
     QTransform given_;
     QTransform base_;
     std::vector<QRectF> rects_;
+    // The painter's clip (Replace, then each Intersect) and whether it is on; what the page has.
+    std::vector<ClipStep> clip_;
+    bool clipOn_ = false;
+    std::vector<ClipStep> applied_;
+    bool appliedOn_ = false;
+    bool clipApplied_ = false;
 };
 
 PdfDrawingRelay::PdfDrawingRelay(QPainter& target) : target_(target), engine_(std::make_unique<Engine>(target)) {}

@@ -4,7 +4,8 @@
 // separate upright rectangles (barcode bars, as a recording gives them back) goes on as
 // rectangles, which the writer puts as one `re` each under one transform, in place of five
 // points each in page units. Everything else goes on as it came: paths, polygons, text (still
-// text), images, and the state (transform, clip, pen, brush, font, opacity, hints).
+// text), images, and the state (transform, clip, pen, brush, font, opacity, hints); the clip and
+// the transform only when something is drawn under them, and only where they changed.
 #include <QPaintDevice>
 #include <QTransform>
 #include <memory>

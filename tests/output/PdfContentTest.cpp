@@ -163,3 +163,49 @@ TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
     const QString check = pdfreadback::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), written});
     EXPECT_TRUE(check.contains(QStringLiteral("No syntax or stream encoding errors"))) << check.toStdString();
 }
+
+// The clips a drawing sets, lifts, narrows and sets again reach the page as they were when each
+// thing was drawn under them, on every page.
+TEST(PdfFileDrawing, EveryDrawingIsClippedAsWhenItWasDrawn) {
+    QPicture drawing;
+    QPainter p(&drawing);
+    p.save();
+    p.setClipRect(QRectF(0, 0, 50, 60)); // the left half
+    p.fillRect(QRectF(0, 0, 100, 20), Qt::black);
+    p.save();
+    p.setClipRect(QRectF(20, 0, 80, 60), Qt::IntersectClip); // 20 to 50
+    p.fillRect(QRectF(0, 20, 100, 20), Qt::black);
+    p.restore(); // the left half again
+    p.fillRect(QRectF(0, 40, 100, 10), Qt::black);
+    p.restore(); // no clip
+    p.fillRect(QRectF(0, 50, 100, 10), Qt::black);
+    p.end();
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.pdf"));
+    PdfFile file;
+    ASSERT_TRUE(file.open(target, QSizeF(100, 60)));
+    file.place(tw::Picture::fromDrawing(drawing, tw::Size{100, 60}), QRectF(0, 0, 100, 60));
+    file.newPage(QSizeF(100, 80));
+    file.place(tw::Picture::fromDrawing(drawing, tw::Size{100, 60}), QRectF(0, 10, 100, 60));
+    ASSERT_TRUE(file.finish()) << file.error().toStdString();
+
+    const struct {
+        QPoint at;
+        bool ink;
+    } spots[] = {{{10, 10}, true},  {{70, 10}, false}, {{10, 30}, false}, {{35, 30}, true}, {{70, 30}, false},
+                 {{10, 45}, true},  {{70, 45}, false}, {{10, 55}, true},  {{90, 55}, true}};
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QString name = QStringLiteral("page%1").arg(page);
+        pdfreadback::run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-f"),
+                          QString::number(page), QStringLiteral("-l"), QString::number(page),
+                          QStringLiteral("-singlefile"), target, dir.filePath(name)});
+        const QImage image(dir.filePath(name + QStringLiteral(".png")));
+        ASSERT_FALSE(image.isNull());
+        const int down = page == 2 ? 10 : 0;
+        for (const auto& spot : spots)
+            EXPECT_EQ(qGray(image.pixel(spot.at + QPoint(0, down))) < 128, spot.ink) << spot.at.x() << "," << spot.at.y();
+    }
+}
