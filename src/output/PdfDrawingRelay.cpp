@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -34,6 +35,48 @@ bool separateRectangles(const QPainterPath& path, std::vector<QRectF>& rects) {
         for (size_t j = i + 1; j < byLeft.size() && byLeft[j].left() < byLeft[i].right(); ++j)
             if (byLeft[j].top() < byLeft[i].bottom() && byLeft[i].top() < byLeft[j].bottom())
                 return false;
+    return true;
+}
+
+// Rectangles of one height on one line whose edges all fall on a grid (a linear barcode's bars on
+// its modules): `grid` maps whole grid units, one unit about the narrowest rectangle wide and the
+// line one unit high, onto them, and `units` are the rectangles in those units. A page then holds
+// "12 0 2 1 re" for a bar in place of four numbers of nine digits, every edge where it was to a
+// ten-thousandth of a point (the precision the bars were worked out in).
+bool onGrid(const std::vector<QRectF>& rects, QTransform& grid, std::vector<QRectF>& units) {
+    if (rects.size() < 2)
+        return false;
+    const double top = rects.front().top();
+    const double height = rects.front().height();
+    double left = rects.front().left();
+    double right = left;
+    double narrowest = rects.front().width();
+    for (const QRectF& r : rects) {
+        if (r.top() != top || r.height() != height)
+            return false;
+        left = std::min(left, r.left());
+        right = std::max(right, r.left());
+        narrowest = std::min(narrowest, r.width());
+    }
+    if (!(narrowest > 0) || !(height > 0))
+        return false;
+    // The unit from the whole span, where the rounding of each edge matters least.
+    const double span = std::round((right - left) / narrowest);
+    const double unit = span > 0 ? (right - left) / span : narrowest;
+    constexpr double kTolerance = 1e-4;
+    const auto whole = [&](double value, double& rounded) {
+        rounded = std::round(value / unit);
+        return std::abs(value - rounded * unit) <= kTolerance;
+    };
+    units.clear();
+    for (const QRectF& r : rects) {
+        double x = 0;
+        double w = 0;
+        if (!whole(r.left() - left, x) || !whole(r.width(), w) || !(w > 0))
+            return false;
+        units.emplace_back(x, 0, w, 1);
+    }
+    grid = QTransform(unit, 0, 0, height, left, top);
     return true;
 }
 
@@ -105,6 +148,12 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     void drawPath(const QPainterPath& path) override {
         place();
         if (target_.pen().style() == Qt::NoPen && separateRectangles(path, rects_)) {
+            QTransform grid;
+            if (onGrid(rects_, grid, units_)) {
+                target_.setTransform(grid * given_ * base_);
+                target_.drawRects(units_.data(), int(units_.size()));
+                return;
+            }
             target_.drawRects(rects_.data(), int(rects_.size()));
             return;
         }
@@ -191,6 +240,7 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     QTransform given_;
     QTransform base_;
     std::vector<QRectF> rects_;
+    std::vector<QRectF> units_;
     // The painter's clip (Replace, then each Intersect) and whether it is on; what the page has.
     std::vector<ClipStep> clip_;
     bool clipOn_ = false;

@@ -209,3 +209,50 @@ TEST(PdfFileDrawing, EveryDrawingIsClippedAsWhenItWasDrawn) {
             EXPECT_EQ(qGray(image.pixel(spot.at + QPoint(0, down))) < 128, spot.ink) << spot.at.x() << "," << spot.at.y();
     }
 }
+
+// Bars of one height on a grid of modules go onto the page in whole modules under one transform,
+// each where it was; bars off any grid go as they are.
+TEST(PdfFileDrawing, BarsOnAGridGoInWholeModulesWhereTheyWere) {
+    const struct {
+        const char* what;
+        std::vector<QRectF> bars;
+        const char* firstBar; // the first bar's line in the page content
+    } cases[] = {
+        {"on a grid of 4.2", {{3.1, 10, 8.4, 30}, {15.7, 10, 4.2, 30}, {24.1, 10, 12.6, 30}, {45.1, 10, 4.2, 30}},
+         "0 0 2 1 re\n"},
+        {"off any grid", {{3.1, 10, 8.4, 30}, {15.7, 10, 4.2, 30}, {24.6, 10, 12.6, 30}}, "3.1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPicture drawing;
+        QPainter p(&drawing);
+        QPainterPath bars;
+        for (const QRectF& bar : c.bars)
+            bars.addRect(bar);
+        p.fillPath(bars, Qt::black);
+        p.end();
+
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("out.pdf"));
+        PdfFile file;
+        ASSERT_TRUE(file.open(target, QSizeF(60, 50)));
+        file.place(tw::Picture::fromDrawing(drawing, tw::Size{60, 50}), QRectF(0, 0, 60, 50));
+        ASSERT_TRUE(file.finish()) << file.error().toStdString();
+
+        const QString content = firstPageContent(target, dir.path());
+        EXPECT_EQ(content.count(QStringLiteral(" re\n")), qsizetype(c.bars.size()));
+        EXPECT_TRUE(content.contains(QLatin1String(c.firstBar))) << content.toStdString();
+        // Each bar's edges where they were, at 720 dpi.
+        pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("720"), QStringLiteral("-gray"),
+                                                      QStringLiteral("-singlefile"), target, dir.filePath("page")});
+        const QImage page(dir.filePath(QStringLiteral("page.pgm")));
+        ASSERT_EQ(page.size(), QSize(600, 500));
+        for (const QRectF& bar : c.bars) {
+            const int y = int((bar.top() + bar.height() / 2) * 10);
+            EXPECT_LT(qGray(page.pixel(int(bar.left() * 10) + 1, y)), 128) << bar.left();
+            EXPECT_LT(qGray(page.pixel(int(bar.right() * 10) - 1, y)), 128) << bar.right();
+            EXPECT_GT(qGray(page.pixel(int(bar.left() * 10) - 1, y)), 128) << bar.left();
+            EXPECT_GT(qGray(page.pixel(int(bar.right() * 10) + 1, y)), 128) << bar.right();
+        }
+    }
+}
