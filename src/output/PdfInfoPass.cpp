@@ -258,7 +258,6 @@ bool sameBox(const QByteArray& box, const QSizeF& page) {
     return true;
 }
 
-
 // The references an array of them holds ("[3 0 R 7 0 R]"), by object number.
 std::vector<int> referencesIn(const QByteArray& array) {
     const QList<QByteArray> parts = array.mid(1, array.size() - 2).simplified().split(' ');
@@ -277,7 +276,8 @@ std::vector<int> referencesIn(const QByteArray& array) {
 std::vector<int> pagesOf(const QByteArray& bytes, const CrossReference& table) {
     const std::optional<QByteArray> root = valueOf(table.trailer, "/Root");
     const qsizetype catalog = root ? dictionaryAt(bytes, table, size_t(objectOf(*root))) : -1;
-    const std::optional<QByteArray> tree = catalog < 0 ? std::nullopt : valueOf(entriesOf(bytes, catalog), "/Pages");
+    const std::optional<QByteArray> tree =
+        catalog < 0 ? std::nullopt : valueOf(entriesOf(bytes, catalog), "/Pages");
     if (!tree)
         damaged("has no page list");
     std::vector<int> pages;
@@ -342,7 +342,8 @@ bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QS
         }
 
         const std::optional<QByteArray> infoReference = valueOf(table.trailer, "/Info");
-        const qsizetype infoAt = infoReference ? dictionaryAt(bytes, table, size_t(objectOf(*infoReference))) : -1;
+        const qsizetype infoAt =
+            infoReference ? dictionaryAt(bytes, table, size_t(objectOf(*infoReference))) : -1;
         if (infoAt < 0)
             damaged("has no document information");
         Entries info;
@@ -370,7 +371,8 @@ bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QS
             size_t run = i + 1;
             while (run < changed.size() && changed[run].first == changed[run - 1].first + 1)
                 ++run;
-            update += QByteArray::number(changed[i].first) + ' ' + QByteArray::number(qulonglong(run - i)) + '\n';
+            update +=
+                QByteArray::number(changed[i].first) + ' ' + QByteArray::number(qulonglong(run - i)) + '\n';
             for (; i < run; ++i)
                 update += QByteArray::number(offsets[i]).rightJustified(10, '0') + " 00000 n\r\n";
         }

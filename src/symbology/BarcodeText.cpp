@@ -6,20 +6,20 @@
 #include "symbology/DigitGlyphs.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QGlyphRun>
-#include <QPainter>
+#include <QHash>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
-#include <functional>
-#include <mutex>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -195,8 +195,9 @@ std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& f
             for (const QChar c : DigitGlyphs::neighboursOfDigits(text)) {
                 auto known = laid.besideDigits.constFind(c);
                 if (known == laid.besideDigits.cend())
-                    known = laid.besideDigits.insert(
-                        c, laid.digits->fitsBeside(c, [&](const QString& t) { return layOutAfresh(t, laid.qfont); }));
+                    known = laid.besideDigits.insert(c, laid.digits->fitsBeside(c, [&](const QString& t) {
+                        return layOutAfresh(t, laid.qfont);
+                    }));
                 if (!known.value()) {
                     form = QString();
                     break;
@@ -400,7 +401,8 @@ void drawLines(tw::DrawingContext& context, const QString& text, const LaidOutTe
 
 // The lines drawn as text from a prepared layout, stacked from the top of `rect` (or from the
 // bottom-left `point`); false, with nothing drawn, where they must be laid out on this thread.
-bool drawPreparedAsText(tw::DrawingContext& context, const QString& text, const BarcodeTextAttributes& attributes,
+bool drawPreparedAsText(tw::DrawingContext& context, const QString& text,
+                        const BarcodeTextAttributes& attributes,
                         const std::function<tw::Rect(const LaidOutText&)>& boxOf,
                         BarcodeTextAlignment alignment);
 
@@ -433,7 +435,8 @@ std::shared_ptr<const PreparedBarcodeText> Prepare_Barcode_Text(const QString& t
 
 namespace {
 
-bool drawPreparedAsText(tw::DrawingContext& context, const QString& text, const BarcodeTextAttributes& attributes,
+bool drawPreparedAsText(tw::DrawingContext& context, const QString& text,
+                        const BarcodeTextAttributes& attributes,
                         const std::function<tw::Rect(const LaidOutText&)>& boxOf,
                         BarcodeTextAlignment alignment) {
     const PreparedBarcodeText* prepared = attributes.prepared.get();

@@ -196,8 +196,8 @@ tw::Picture NKDBarcodeOffscreenView::paintingInside(const tw::Rect& rect) const 
         for (std::optional<BarcodeLayoutText>* item :
              {&made->leftCaption, &made->centreText, &made->rightCaption, &made->header, &made->footer})
             if (*item)
-                (*item)->attributes.prepared =
-                    Prepare_Barcode_Text((*item)->text, (*item)->attributes.font, (*item)->attributes.kerning);
+                (*item)->attributes.prepared = Prepare_Barcode_Text((*item)->text, (*item)->attributes.font,
+                                                                    (*item)->attributes.kerning);
         laidOut = std::move(made);
     } catch (const std::exception& e) {
         if (!fromImageOrBarcode_)

@@ -158,7 +158,8 @@ TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
     QString error;
     ASSERT_TRUE(Complete_Pdf_File(written, {QSizeF(100.5, 60.25)}, &error)) << error.toStdString();
     const QString info = pdfreadback::run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), written});
-    EXPECT_TRUE(info.contains(QStringLiteral("MediaBox:            0.00     0.00   100.50    60.25"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("MediaBox:            0.00     0.00   100.50    60.25")))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Author:          Zelk Software"))) << info.toStdString();
     const QString check = pdfreadback::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), written});
     EXPECT_TRUE(check.contains(QStringLiteral("No syntax or stream encoding errors"))) << check.toStdString();
@@ -193,20 +194,21 @@ TEST(PdfFileDrawing, EveryDrawingIsClippedAsWhenItWasDrawn) {
     const struct {
         QPoint at;
         bool ink;
-    } spots[] = {{{10, 10}, true},  {{70, 10}, false}, {{10, 30}, false}, {{35, 30}, true}, {{70, 30}, false},
-                 {{10, 45}, true},  {{70, 45}, false}, {{10, 55}, true},  {{90, 55}, true}};
+    } spots[] = {{{10, 10}, true}, {{70, 10}, false}, {{10, 30}, false}, {{35, 30}, true}, {{70, 30}, false},
+                 {{10, 45}, true}, {{70, 45}, false}, {{10, 55}, true},  {{90, 55}, true}};
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(page);
         const QString name = QStringLiteral("page%1").arg(page);
         pdfreadback::run(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-f"),
-                          QString::number(page), QStringLiteral("-l"), QString::number(page),
-                          QStringLiteral("-singlefile"), target, dir.filePath(name)});
+                         {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                          QString::number(page), QStringLiteral("-singlefile"), target, dir.filePath(name)});
         const QImage image(dir.filePath(name + QStringLiteral(".png")));
         ASSERT_FALSE(image.isNull());
         const int down = page == 2 ? 10 : 0;
         for (const auto& spot : spots)
-            EXPECT_EQ(qGray(image.pixel(spot.at + QPoint(0, down))) < 128, spot.ink) << spot.at.x() << "," << spot.at.y();
+            EXPECT_EQ(qGray(image.pixel(spot.at + QPoint(0, down))) < 128, spot.ink)
+                << spot.at.x() << "," << spot.at.y();
     }
 }
 
@@ -218,7 +220,8 @@ TEST(PdfFileDrawing, BarsOnAGridGoInWholeModulesWhereTheyWere) {
         std::vector<QRectF> bars;
         const char* firstBar; // the first bar's line in the page content
     } cases[] = {
-        {"on a grid of 4.2", {{3.1, 10, 8.4, 30}, {15.7, 10, 4.2, 30}, {24.1, 10, 12.6, 30}, {45.1, 10, 4.2, 30}},
+        {"on a grid of 4.2",
+         {{3.1, 10, 8.4, 30}, {15.7, 10, 4.2, 30}, {24.1, 10, 12.6, 30}, {45.1, 10, 4.2, 30}},
          "0 0 2 1 re\n"},
         {"off any grid", {{3.1, 10, 8.4, 30}, {15.7, 10, 4.2, 30}, {24.6, 10, 12.6, 30}}, "3.1000"},
     };
@@ -243,8 +246,9 @@ TEST(PdfFileDrawing, BarsOnAGridGoInWholeModulesWhereTheyWere) {
         EXPECT_EQ(content.count(QStringLiteral(" re\n")), qsizetype(c.bars.size()));
         EXPECT_TRUE(content.contains(QLatin1String(c.firstBar))) << content.toStdString();
         // Each bar's edges where they were, at 720 dpi.
-        pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("720"), QStringLiteral("-gray"),
-                                                      QStringLiteral("-singlefile"), target, dir.filePath("page")});
+        pdfreadback::run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("720"), QStringLiteral("-gray"),
+                          QStringLiteral("-singlefile"), target, dir.filePath("page")});
         const QImage page(dir.filePath(QStringLiteral("page.pgm")));
         ASSERT_EQ(page.size(), QSize(600, 500));
         for (const QRectF& bar : c.bars) {
