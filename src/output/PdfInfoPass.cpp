@@ -21,6 +21,11 @@ namespace {
     throw std::runtime_error(std::string("the written file ") + what);
 }
 
+// The bytes read end before what is being read does: more is read, or the file is cut short.
+struct RanOut : std::runtime_error {
+    RanOut() : std::runtime_error("the written file is cut short") {}
+};
+
 bool isSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
 }
@@ -52,7 +57,7 @@ long long numberAt(const QByteArray& bytes, qsizetype& at) {
 // number, a reference's parts).
 qsizetype valueEnd(const QByteArray& bytes, qsizetype at) {
     if (at >= bytes.size())
-        damaged("has a damaged dictionary");
+        throw RanOut();
     const char c = bytes[at];
     if (c == '(') {
         int depth = 0;
@@ -64,7 +69,7 @@ qsizetype valueEnd(const QByteArray& bytes, qsizetype at) {
             else if (bytes[at] == ')' && --depth == 0)
                 return at + 1;
         }
-        damaged("has an unterminated string");
+        throw RanOut();
     }
     if (c == '<' && at + 1 < bytes.size() && bytes[at + 1] == '<') {
         int depth = 0;
@@ -85,12 +90,12 @@ qsizetype valueEnd(const QByteArray& bytes, qsizetype at) {
                 ++at;
             }
         }
-        damaged("has an unterminated dictionary");
+        throw RanOut();
     }
     if (c == '<') {
         const qsizetype end = bytes.indexOf('>', at);
         if (end < 0)
-            damaged("has an unterminated string");
+            throw RanOut();
         return end + 1;
     }
     if (c == '[') {
@@ -106,7 +111,7 @@ qsizetype valueEnd(const QByteArray& bytes, qsizetype at) {
                 return at + 1;
             ++at;
         }
-        damaged("has an unterminated array");
+        throw RanOut();
     }
     ++at; // a name's slash, or the token's first character
     while (at < bytes.size() && !isDelimiter(bytes[at]))
@@ -120,6 +125,8 @@ using Entries = std::vector<std::pair<QByteArray, QByteArray>>;
 
 Entries entriesOf(const QByteArray& bytes, qsizetype at) {
     at = skipSpace(bytes, at);
+    if (at + 2 > bytes.size())
+        throw RanOut();
     if (!bytes.mid(at, 2).startsWith("<<"))
         damaged("has a damaged dictionary");
     at += 2;
@@ -127,7 +134,7 @@ Entries entriesOf(const QByteArray& bytes, qsizetype at) {
     for (;;) {
         at = skipSpace(bytes, at);
         if (at + 1 >= bytes.size())
-            damaged("has an unterminated dictionary");
+            throw RanOut();
         if (bytes[at] == '>' && bytes[at + 1] == '>')
             return entries;
         if (bytes[at] != '/')
@@ -178,16 +185,30 @@ struct CrossReference {
     long long at = 0; // where the table starts
 };
 
-CrossReference crossReferenceOf(const QByteArray& bytes) {
+// `size` bytes of the file from `at` (fewer at its end).
+QByteArray bytesAt(QFile& file, long long at, long long size) {
+    if (!file.seek(at))
+        damaged("cannot be read");
+    return file.read(size);
+}
+
+// The table and the trailer, read from the table's start to the end of the file: offsets in the
+// table are the file's, the rest relative to the table.
+CrossReference crossReferenceOf(QFile& file) {
     CrossReference table;
-    const qsizetype tail = bytes.lastIndexOf("startxref");
+    const long long size = file.size();
+    const QByteArray end = bytesAt(file, std::max(0LL, size - 1024), 1024);
+    const qsizetype tail = end.lastIndexOf("startxref");
     if (tail < 0)
         damaged("has no cross-reference table");
     qsizetype at = tail + 9;
-    table.at = numberAt(bytes, at);
-    if (table.at <= 0 || table.at >= bytes.size() || !bytes.mid(table.at, 4).startsWith("xref"))
+    table.at = numberAt(end, at);
+    if (table.at <= 0 || table.at >= size)
         damaged("has a damaged cross-reference offset");
-    at = table.at + 4;
+    const QByteArray bytes = bytesAt(file, table.at, size - table.at);
+    if (!bytes.startsWith("xref"))
+        damaged("has a damaged cross-reference offset");
+    at = 4;
     for (;;) {
         at = skipSpace(bytes, at);
         if (bytes.mid(at, 7).startsWith("trailer"))
@@ -206,7 +227,7 @@ CrossReference crossReferenceOf(const QByteArray& bytes) {
                 damaged("has a damaged cross-reference table");
             const bool inUse = bytes[at] == 'n';
             ++at;
-            if (inUse && (offset <= 0 || offset >= bytes.size()))
+            if (inUse && (offset <= 0 || offset >= table.at))
                 damaged("has a damaged cross-reference table");
             table.offsets[size_t(first + i)] = inUse ? offset : -1;
         }
@@ -215,15 +236,27 @@ CrossReference crossReferenceOf(const QByteArray& bytes) {
     return table;
 }
 
-// Object `id`'s value: where its dictionary begins; -1 when it is not a dictionary.
-qsizetype dictionaryAt(const QByteArray& bytes, const CrossReference& table, size_t id) {
+// Object `id`'s dictionary; nothing when the object is not one. What is read grows until the
+// dictionary is whole (pages and the document information are a few hundred bytes).
+std::optional<Entries> readDictionary(QFile& file, const CrossReference& table, size_t id) {
     if (id >= table.offsets.size() || table.offsets[id] < 0)
-        return -1;
-    const qsizetype head = bytes.indexOf("obj", table.offsets[id]);
-    if (head < 0 || head - table.offsets[id] > 24)
-        damaged("has a damaged object");
-    const qsizetype at = skipSpace(bytes, head + 3);
-    return bytes.mid(at, 2) == "<<" ? at : -1;
+        return std::nullopt;
+    const long long limit = table.at - table.offsets[id];
+    for (long long window = 4096;; window *= 16) {
+        const QByteArray bytes = bytesAt(file, table.offsets[id], std::min(window, limit));
+        try {
+            const qsizetype head = bytes.indexOf("obj");
+            if (head < 0 || head > 24)
+                damaged("has a damaged object");
+            const qsizetype at = skipSpace(bytes, head + 3);
+            if (at + 2 <= bytes.size() && bytes.mid(at, 2) != "<<")
+                return std::nullopt;
+            return entriesOf(bytes, at);
+        } catch (const RanOut&) {
+            if (window >= limit)
+                throw;
+        }
+    }
 }
 
 QByteArray number(double value) {
@@ -273,11 +306,11 @@ std::vector<int> referencesIn(const QByteArray& array) {
 }
 
 // The page objects in their order, from the page tree the catalog names.
-std::vector<int> pagesOf(const QByteArray& bytes, const CrossReference& table) {
+std::vector<int> pagesOf(QFile& file, const CrossReference& table) {
     const std::optional<QByteArray> root = valueOf(table.trailer, "/Root");
-    const qsizetype catalog = root ? dictionaryAt(bytes, table, size_t(objectOf(*root))) : -1;
-    const std::optional<QByteArray> tree =
-        catalog < 0 ? std::nullopt : valueOf(entriesOf(bytes, catalog), "/Pages");
+    const std::optional<Entries> catalog =
+        root ? readDictionary(file, table, size_t(objectOf(*root))) : std::nullopt;
+    const std::optional<QByteArray> tree = catalog ? valueOf(*catalog, "/Pages") : std::nullopt;
     if (!tree)
         damaged("has no page list");
     std::vector<int> pages;
@@ -286,17 +319,16 @@ std::vector<int> pagesOf(const QByteArray& bytes, const CrossReference& table) {
     while (!pending.empty()) {
         const int id = pending.back();
         pending.pop_back();
-        const qsizetype at = dictionaryAt(bytes, table, size_t(id));
-        if (at < 0 || seen[size_t(id)])
+        const std::optional<Entries> node = readDictionary(file, table, size_t(id));
+        if (!node || seen[size_t(id)])
             damaged("has a damaged page list");
         seen[size_t(id)] = true;
-        const Entries node = entriesOf(bytes, at);
-        const std::optional<QByteArray> type = valueOf(node, "/Type");
+        const std::optional<QByteArray> type = valueOf(*node, "/Type");
         if (type && type->trimmed() == "/Page") {
             pages.push_back(id);
             continue;
         }
-        const std::optional<QByteArray> kids = valueOf(node, "/Kids");
+        const std::optional<QByteArray> kids = valueOf(*node, "/Kids");
         if (!kids || !kids->startsWith('['))
             damaged("has a damaged page list");
         const std::vector<int> ids = referencesIn(*kids);
@@ -311,18 +343,15 @@ bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QS
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite))
             throw std::runtime_error(file.errorString().toStdString());
-        const QByteArray bytes = file.readAll();
-        if (bytes.size() != file.size())
-            throw std::runtime_error(file.errorString().toStdString());
-        const CrossReference table = crossReferenceOf(bytes);
+        const CrossReference table = crossReferenceOf(file);
 
         // The objects the update gives again, by number, with their new value.
         std::vector<std::pair<int, QByteArray>> changed;
-        const std::vector<int> pageIds = pagesOf(bytes, table);
+        const std::vector<int> pageIds = pagesOf(file, table);
         if (pageIds.size() != pages.size())
             damaged("does not hold every page");
         for (size_t page = 0; page < pageIds.size(); ++page) {
-            Entries entries = entriesOf(bytes, dictionaryAt(bytes, table, size_t(pageIds[page])));
+            Entries entries = *readDictionary(file, table, size_t(pageIds[page]));
             const QSizeF size = pages[page];
             const std::optional<QByteArray> box = valueOf(entries, "/MediaBox");
             if (box && sameBox(*box, size))
@@ -342,14 +371,14 @@ bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QS
         }
 
         const std::optional<QByteArray> infoReference = valueOf(table.trailer, "/Info");
-        const qsizetype infoAt =
-            infoReference ? dictionaryAt(bytes, table, size_t(objectOf(*infoReference))) : -1;
-        if (infoAt < 0)
+        const std::optional<Entries> written =
+            infoReference ? readDictionary(file, table, size_t(objectOf(*infoReference))) : std::nullopt;
+        if (!written)
             damaged("has no document information");
         Entries info;
-        for (auto& entry : entriesOf(bytes, infoAt))
+        for (const auto& entry : *written)
             if (entry.first != "/Author" && entry.first != "/Subject" && entry.first != "/Keywords")
-                info.push_back(std::move(entry));
+                info.push_back(entry);
         info.emplace_back("/Author", literal(pdfinfo::kAuthor));
         info.emplace_back("/Subject", literal(pdfinfo::kSubject));
         info.emplace_back("/Keywords", literal(pdfinfo::kKeywords));
@@ -358,7 +387,7 @@ bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QS
 
         // The update: the changed objects, a cross-reference section for them alone (a subsection
         // per run of consecutive numbers), and a trailer that points back at the writer's table.
-        const long long start = bytes.size();
+        const long long start = file.size();
         QByteArray update = "\n";
         std::vector<long long> offsets;
         for (const auto& [id, value] : changed) {

@@ -121,6 +121,8 @@ TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
     {
         QPdfWriter writer(written);
         writer.setPageSize(QPageSize(QSizeF(100.5, 60.25), QPageSize::Point));
+        // Document information longer than a first read of an object takes.
+        writer.setTitle(QString(6000, QLatin1Char('T')));
         QPainter painter(&writer);
         painter.fillRect(QRectF(0, 0, 10, 10), Qt::black);
     }
@@ -154,13 +156,15 @@ TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes);
     }
-    // The whole file completes: its exact page box and the document information are added.
+    // The whole file completes: its exact page box and the document information are added, the
+    // title kept.
     QString error;
     ASSERT_TRUE(Complete_Pdf_File(written, {QSizeF(100.5, 60.25)}, &error)) << error.toStdString();
     const QString info = pdfreadback::run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), written});
     EXPECT_TRUE(info.contains(QStringLiteral("MediaBox:            0.00     0.00   100.50    60.25")))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Author:          Zelk Software"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           ") + QString(6000, QLatin1Char('T'))));
     const QString check = pdfreadback::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), written});
     EXPECT_TRUE(check.contains(QStringLiteral("No syntax or stream encoding errors"))) << check.toStdString();
 }
