@@ -109,12 +109,12 @@ void SKTText::drawContentsInView(tw::DrawingContext& context, bool isBeingCreate
         const QString text = drawnString();
         if (!text.isEmpty()) {
             const tw::TextStyle style = drawnTextStyle();
-            const double h = tw::measureText(text, style).height;
+            // Only a text set to the bottom or the middle needs its height.
             double top = box.y();
             if (text_alignmnet_Vert == 1)
-                top = box.y() + (box.height() - h);
+                top = box.y() + (box.height() - tw::measureText(text, style).height);
             else if (text_alignmnet_Vert == 2)
-                top = box.y() + (box.height() - h) / 2;
+                top = box.y() + (box.height() - tw::measureText(text, style).height) / 2;
             const tw::Rect into(float(box.x()), float(top), box.width(), box.height());
             tw::drawText(context, text, style, into);
             if (isDrawingStroke())

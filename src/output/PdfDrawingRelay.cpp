@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -37,6 +38,48 @@ bool separateRectangles(const QPainterPath& path, std::vector<QRectF>& rects) {
     return true;
 }
 
+// Rectangles of one height on one line whose edges all fall on a grid (a linear barcode's bars on
+// its modules): `grid` maps whole grid units, one unit about the narrowest rectangle wide and the
+// line one unit high, onto them, and `units` are the rectangles in those units. A page then holds
+// "12 0 2 1 re" for a bar in place of four numbers of nine digits, every edge where it was to a
+// ten-thousandth of a point (the precision the bars were worked out in).
+bool onGrid(const std::vector<QRectF>& rects, QTransform& grid, std::vector<QRectF>& units) {
+    if (rects.size() < 2)
+        return false;
+    const double top = rects.front().top();
+    const double height = rects.front().height();
+    double left = rects.front().left();
+    double right = left;
+    double narrowest = rects.front().width();
+    for (const QRectF& r : rects) {
+        if (r.top() != top || r.height() != height)
+            return false;
+        left = std::min(left, r.left());
+        right = std::max(right, r.left());
+        narrowest = std::min(narrowest, r.width());
+    }
+    if (!(narrowest > 0) || !(height > 0))
+        return false;
+    // The unit from the whole span, where the rounding of each edge matters least.
+    const double span = std::round((right - left) / narrowest);
+    const double unit = span > 0 ? (right - left) / span : narrowest;
+    constexpr double kTolerance = 1e-4;
+    const auto whole = [&](double value, double& rounded) {
+        rounded = std::round(value / unit);
+        return std::abs(value - rounded * unit) <= kTolerance;
+    };
+    units.clear();
+    for (const QRectF& r : rects) {
+        double x = 0;
+        double w = 0;
+        if (!whole(r.left() - left, x) || !whole(r.width(), w) || !(w > 0))
+            return false;
+        units.emplace_back(x, 0, w, 1);
+    }
+    grid = QTransform(unit, 0, 0, height, left, top);
+    return true;
+}
+
 } // namespace
 
 class PdfDrawingRelay::Engine : public QPaintEngine {
@@ -45,6 +88,7 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
 
     void setBase(const QTransform& base) {
         base_ = base;
+        clipApplied_ = false; // the clip's place on the page moves with it
         target_.setTransform(given_ * base_);
     }
 
@@ -52,13 +96,14 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
 
-    // The transform first: a clip given with it is in the units it sets.
+    // The transform first: a clip given with it is in the units it sets. The clip and the
+    // transform reach the page only when something is drawn under them: a painter gives its whole
+    // clip again at every restore (none, then each clip in turn), and the writer puts every clip
+    // and transform it is given on the page with the pen again, drawn under or not.
     void updateState(const QPaintEngineState& state) override {
         const DirtyFlags dirty = state.state();
-        if (dirty & DirtyTransform) {
+        if (dirty & DirtyTransform)
             given_ = state.transform();
-            target_.setTransform(given_ * base_);
-        }
         if (dirty & DirtyPen)
             target_.setPen(state.pen());
         if (dirty & DirtyBrush)
@@ -80,19 +125,35 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
         if (dirty & DirtyOpacity)
             target_.setOpacity(state.opacity());
         if (dirty & (DirtyClipPath | DirtyClipRegion)) {
-            if (state.clipOperation() == Qt::NoClip)
-                target_.setClipping(false);
-            else if (dirty & DirtyClipPath)
-                target_.setClipPath(state.clipPath(), state.clipOperation());
-            else
-                target_.setClipRegion(state.clipRegion(), state.clipOperation());
+            const Qt::ClipOperation operation = state.clipOperation();
+            if (operation == Qt::NoClip) {
+                clip_.clear();
+            } else {
+                QPainterPath path;
+                if (dirty & DirtyClipPath) {
+                    path = state.clipPath();
+                } else {
+                    path.addRegion(state.clipRegion());
+                }
+                if (operation == Qt::ReplaceClip)
+                    clip_.clear();
+                clip_.push_back({path, given_});
+                clipOn_ = true;
+            }
         }
         if (dirty & DirtyClipEnabled)
-            target_.setClipping(state.isClipEnabled());
+            clipOn_ = state.isClipEnabled();
     }
 
     void drawPath(const QPainterPath& path) override {
+        place();
         if (target_.pen().style() == Qt::NoPen && separateRectangles(path, rects_)) {
+            QTransform grid;
+            if (onGrid(rects_, grid, units_)) {
+                target_.setTransform(grid * given_ * base_);
+                target_.drawRects(units_.data(), int(units_.size()));
+                return;
+            }
             target_.drawRects(rects_.data(), int(rects_.size()));
             return;
         }
@@ -101,6 +162,7 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
 
     using QPaintEngine::drawPolygon; // whole points arrive as QPointF here
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        place();
         switch (mode) {
         case PolylineMode:
             target_.drawPolyline(points, count);
@@ -118,25 +180,73 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     }
 
     void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+        place();
         target_.drawPixmap(r, pixmap, source);
     }
 
     void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
                    Qt::ImageConversionFlags flags) override {
+        place();
         target_.drawImage(r, image, source, flags);
     }
 
     void drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& offset) override {
+        place();
         target_.drawTiledPixmap(r, pixmap, offset);
     }
 
-    void drawTextItem(const QPointF& p, const QTextItem& item) override { target_.drawTextItem(p, item); }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        place();
+        target_.drawTextItem(p, item);
+    }
 
   private:
+    // One clip of the painter's, in the units of the transform it came with.
+    struct ClipStep {
+        QPainterPath path;
+        QTransform transform;
+        bool operator==(const ClipStep& other) const {
+            return transform == other.transform && path == other.path;
+        }
+    };
+
+    // Gives the page the clip and the transform now in force, where they changed since it was
+    // last drawn on: a clip that only gained steps gains them there too.
+    void place() {
+        const bool on = clipOn_ && !clip_.empty();
+        if (!clipApplied_ || on != appliedOn_ || (on && clip_ != applied_)) {
+            if (!on) {
+                target_.setClipping(false);
+            } else {
+                size_t from = 0;
+                if (clipApplied_ && appliedOn_ && applied_.size() < clip_.size() &&
+                    std::equal(applied_.begin(), applied_.end(), clip_.begin()))
+                    from = applied_.size();
+                for (size_t i = from; i < clip_.size(); ++i) {
+                    target_.setTransform(clip_[i].transform * base_);
+                    target_.setClipPath(clip_[i].path, i == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+                }
+            }
+            applied_ = clip_;
+            appliedOn_ = on;
+            clipApplied_ = true;
+        }
+        const QTransform placed = given_ * base_;
+        if (target_.worldTransform() != placed)
+            target_.setTransform(placed);
+    }
+
     QPainter& target_;
     QTransform given_;
     QTransform base_;
     std::vector<QRectF> rects_;
+    std::vector<QRectF> units_;
+    // The painter's clip (Replace, then each Intersect) and whether it is on; what the page has.
+    std::vector<ClipStep> clip_;
+    bool clipOn_ = false;
+    std::vector<ClipStep> applied_;
+    bool appliedOn_ = false;
+    bool clipApplied_ = false;
 };
 
 PdfDrawingRelay::PdfDrawingRelay(QPainter& target) : target_(target), engine_(std::make_unique<Engine>(target)) {}

@@ -3,8 +3,10 @@
 // replay into the page as compactly as the PDF writer can hold them: a filled path made only of
 // separate upright rectangles (barcode bars, as a recording gives them back) goes on as
 // rectangles, which the writer puts as one `re` each under one transform, in place of five
-// points each in page units. Everything else goes on as it came: paths, polygons, text (still
-// text), images, and the state (transform, clip, pen, brush, font, opacity, hints).
+// points each in page units; bars of one height on a grid of modules go in whole modules.
+// Everything else goes on as it came: paths, polygons, text (still text), images, and the state
+// (transform, clip, pen, brush, font, opacity, hints); the clip and the transform only when
+// something is drawn under them, and only where they changed.
 #include <QPaintDevice>
 #include <QTransform>
 #include <memory>

@@ -34,7 +34,7 @@ struct PdfJob {
     // and the design mode's series value (or spreadsheet cell) of record i.
     std::function<BarcodeExportRecord(int)> barcodeRecord;
     std::function<QString(int)> namingValue;
-    // Threads making record pictures ahead of the writer; 0: one per core.
+    // Threads making record pictures ahead of the writer; 0: two, which keep the writer busy.
     int pictureThreads = 0;
 
     int32_t list_count() const { return rangeAll ? sheet.Total_Label : Print_End; }

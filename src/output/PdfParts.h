@@ -1,6 +1,5 @@
 #pragma once
-// The libqpdf side of an exported PDF: its document information and exact page boxes completed.
-// Kept free of the project's C++20 headers: the code behind it builds as C++17.
+// What an exported PDF carries beyond Qt's writer: its document information and exact page boxes.
 #include <QSizeF>
 #include <QString>
 #include <memory>

@@ -25,6 +25,9 @@
 namespace {
 
 constexpr const char* kExtension = "PDF";
+// One thread draws every label onto the pages, so two making the pictures ahead keep it busy; each
+// picture made ahead holds a copy of the design of its own, and more threads only make more copies.
+constexpr int kPictureThreads = 2;
 
 QSizeF sizeOf(const tw::Picture& picture) {
     return picture.isValid() ? QSizeF(picture.size().width, picture.size().height) : QSizeF();
@@ -73,7 +76,8 @@ class PdfRun {
                     const tw::RecordingForPdf forPdf;
                     return picture(first + k);
                 },
-                [&](int k, const tw::Picture& made) { return take(first + k, made); }, job_.pictureThreads);
+                [&](int k, const tw::Picture& made) { return take(first + k, made); },
+                job_.pictureThreads > 0 ? job_.pictureThreads : kPictureThreads);
         }
         complete();
         return outcome_;

@@ -35,8 +35,10 @@ int keeping = 0;
 KeepFreedHeapForReuse::KeepFreedHeapForReuse() {
     const std::lock_guard<std::mutex> hold(keepingLock);
 #if defined(M_TRIM_THRESHOLD)
-    if (keeping == 0)
-        mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    if (keeping == 0) {
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024); // the largest the C library takes
+    }
 #endif
     ++keeping;
 }
@@ -45,9 +47,11 @@ KeepFreedHeapForReuse::~KeepFreedHeapForReuse() {
     const std::lock_guard<std::mutex> hold(keepingLock);
     --keeping;
 #if defined(M_TRIM_THRESHOLD)
-    // The C library's default; the heap is trimmed down to it at the next free.
-    if (keeping == 0)
+    // The C library's defaults; the heap is trimmed down to it at the next free.
+    if (keeping == 0) {
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
         mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    }
 #endif
 }
 

@@ -13,12 +13,14 @@ namespace tw {
 // design is read.
 void giveLargeBlocksBackWhenFreed();
 
-// While one lives, the heap keeps up to 32 MiB of freed memory at its top for reuse rather than
-// handing it back at once. Qt's PDF writer compresses each page with a fresh compressor whose
-// buffers (some 300 KiB) are freed at the page's end: handed back, every page maps and faults
-// them in afresh, which cost a merged PDF of short pages a fifth of its time. Large blocks still
-// get mappings of their own. Guards may overlap (on several threads too); the last one to go
-// restores the C library's own threshold.
+// While one lives, blocks of up to 32 MiB come from the heap, which keeps up to 64 MiB of freed
+// memory for reuse rather than handing it back at once. Qt's PDF writer compresses each page
+// through two fresh 16 MiB buffers and a compressor of some 300 KiB, all freed at the page's end:
+// each in a mapping of its own, every page maps, faults and unmaps them afresh, which cost a
+// merged PDF of short pages a large part of its time. Only the pages a block touches take memory.
+// Guards may overlap (on several threads too); the last one to go gives large blocks mappings of
+// their own again, as the program keeps them (giveLargeBlocksBackWhenFreed), and the heap is
+// trimmed at the next free.
 class KeepFreedHeapForReuse {
   public:
     KeepFreedHeapForReuse();

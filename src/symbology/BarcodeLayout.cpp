@@ -42,11 +42,12 @@ BarcodeLayoutText Barcode_Text_Band(const QString& text, const tw::Font& font, c
                                     const QString& alignment, double x, double y, double width) {
     BarcodeLayoutText band;
     band.text = text;
-    band.rect = tw::Rect(x, y, width, Measure_Barcode_Text(text, font).height);
     band.attributes.font = font;
     band.attributes.color = color;
     band.attributes.alignment = Barcode_Text_Alignment(alignment);
     band.attributes.kerning = Barcode_Kerning_That_Fits(text, font, kBarcodeTextKerning, width);
+    // Measured as drawn (kerning moves glyphs along the line only): the text is laid out once.
+    band.rect = tw::Rect(x, y, width, Measure_Barcode_Text(text, font, band.attributes.kerning).height);
     return band;
 }
 

@@ -7,17 +7,19 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPainter>
+#include <QHash>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextLayout>
-#include <mutex>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -125,6 +127,8 @@ struct LayoutFont {
     QFont qfont;
     QString key; // the start of the text cache's keys
     std::optional<DigitGlyphs> digits;
+    // Characters checked beside the digits (DigitGlyphs::fitsBeside), with the answer.
+    QHash<QChar, bool> besideDigits;
 };
 
 bool sameKerning(double a, double b) {
@@ -155,7 +159,7 @@ std::optional<DigitGlyphs> sharedDigitGlyphs(const LayoutFont& laid) {
     return digits;
 }
 
-const LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
+LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
     // A few fonts at a time: a batch draws its header, value line and footer over and over.
     constexpr size_t kKept = 16;
     thread_local std::vector<std::unique_ptr<LayoutFont>> kept;
@@ -182,9 +186,24 @@ const LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
 std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning) {
     if (text.isEmpty())
         return std::make_shared<const LaidOutText>();
-    const LayoutFont& laid = layoutFontOf(font, kerning);
+    LayoutFont& laid = layoutFontOf(font, kerning);
     if (laid.digits) {
-        const QString form = DigitGlyphs::formOf(text);
+        QString form = DigitGlyphs::formOf(text);
+        // A value with letters or signs around its digits ("ITEM-000123") takes its form's layout
+        // too where each of them fits beside every digit.
+        if (form.isNull() && !(form = DigitGlyphs::mixedFormOf(text)).isNull()) {
+            for (const QChar c : DigitGlyphs::neighboursOfDigits(text)) {
+                auto known = laid.besideDigits.constFind(c);
+                if (known == laid.besideDigits.cend())
+                    known = laid.besideDigits.insert(c, laid.digits->fitsBeside(c, [&](const QString& t) {
+                        return layOutAfresh(t, laid.qfont);
+                    }));
+                if (!known.value()) {
+                    form = QString();
+                    break;
+                }
+            }
+        }
         if (!form.isNull()) {
             const auto formLines = Cached_Barcode_Text(laid.key + form, [&] { return layOutAfresh(form, laid.qfont); });
             if (std::optional<LaidOutText> lines = laid.digits->withDigits(*formLines, text))
@@ -282,7 +301,8 @@ bool keepsTextAsText(const QPainter& painter) {
 // On a recording for a PDF (or a PDF page): each glyph as its character in the run's font at the
 // glyph's place (in layout units, so a replay is exact to 1/64 point). `texts` are the laid-out
 // lines' own texts. False, with nothing drawn, unless every glyph of every line is its character's
-// glyph in that font.
+// glyph in that font. A page takes each run's glyphs in one text object; a recording keeps the
+// characters themselves, which it needs to keep text as text.
 bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, const QStringList& texts,
                      const tw::Rect& box, const BarcodeTextAttributes& attributes) {
     QPainter& painter = context.painter();
@@ -290,7 +310,9 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
         return false;
     struct Placed {
         QFont font;
-        QString chars;
+        QRawFont raw;
+        QString chars; // blanks left out: they draw nothing
+        QList<quint32> glyphs;
         QList<QPointF> places;
     };
     std::vector<Placed> placed;
@@ -304,15 +326,22 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
             const qsizetype n = run.glyphs.size();
             if (run.baselines.size() != n || from + n > text.size())
                 return false;
-            Placed one{runFont(run), text.mid(from, n), {}};
+            const QString chars = text.mid(from, n);
             from += n;
-            for (const QChar c : one.chars)
+            for (const QChar c : chars)
                 if (c.isSurrogate() || c.category() == QChar::Other_Control)
                     return false;
-            if (QRawFont::fromFont(one.font).glyphIndexesForString(one.chars) != run.glyphs)
+            Placed one{runFont(run), {}, {}, {}, {}};
+            one.raw = QRawFont::fromFont(one.font);
+            if (one.raw.glyphIndexesForString(chars) != run.glyphs)
                 return false;
-            for (const QPointF& at : run.baselines)
-                one.places.append((at + QPointF(dx, top)) * kLayoutScale);
+            for (qsizetype i = 0; i < n; ++i) {
+                if (chars[i].isSpace())
+                    continue;
+                one.chars.append(chars[i]);
+                one.glyphs.append(run.glyphs[i]);
+                one.places.append((run.baselines[i] + QPointF(dx, top)) * kLayoutScale);
+            }
             placed.push_back(std::move(one));
         }
         if (from != text.size())
@@ -323,11 +352,21 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
     painter.setWorldTransform(QTransform::fromScale(1 / kLayoutScale, 1 / kLayoutScale) *
                               context.uprightTransform(box) * painter.worldTransform());
     painter.setPen(attributes.color.toQColor());
+    const bool recording = painter.paintEngine()->type() == QPaintEngine::Picture;
     for (const Placed& one : placed) {
-        painter.setFont(one.font);
-        for (qsizetype i = 0; i < one.chars.size(); ++i)
-            if (!one.chars[i].isSpace())
+        if (one.glyphs.isEmpty())
+            continue;
+        if (recording) {
+            painter.setFont(one.font);
+            for (qsizetype i = 0; i < one.chars.size(); ++i)
                 painter.drawText(one.places[i], QString(one.chars[i]));
+            continue;
+        }
+        QGlyphRun run;
+        run.setRawFont(one.raw);
+        run.setGlyphIndexes(one.glyphs);
+        run.setPositions(one.places);
+        painter.drawGlyphRun(QPointF(0, 0), run);
     }
     painter.restore();
     return true;
@@ -360,6 +399,55 @@ void drawLines(tw::DrawingContext& context, const QString& text, const LaidOutTe
     context.fill(tw::Path(all).transformed(context.uprightTransform(box)), attributes.color);
 }
 
+// The lines drawn as text from a prepared layout, stacked from the top of `rect` (or from the
+// bottom-left `point`); false, with nothing drawn, where they must be laid out on this thread.
+bool drawPreparedAsText(tw::DrawingContext& context, const QString& text,
+                        const BarcodeTextAttributes& attributes,
+                        const std::function<tw::Rect(const LaidOutText&)>& boxOf,
+                        BarcodeTextAlignment alignment);
+
+} // namespace
+
+// Lines laid out on another thread: plain values only (the font engine's fonts are the laying
+// thread's and stay there), enough to put the glyphs on a page as text.
+class PreparedBarcodeText {
+  public:
+    QString text;
+    tw::Font font;
+    double kerning = 0;
+    LaidOutText lines;
+};
+
+std::shared_ptr<const PreparedBarcodeText> Prepare_Barcode_Text(const QString& text, const tw::Font& font,
+                                                                double kerning) {
+    auto prepared = std::make_shared<PreparedBarcodeText>();
+    prepared->text = text;
+    prepared->font = font;
+    prepared->kerning = kerning;
+    prepared->lines = *layOut(text, font, kerning);
+    for (LaidOutLine& line : prepared->lines) {
+        line.outlines.reset();
+        for (LaidOutRun& run : line.runs)
+            run.raw = QRawFont();
+    }
+    return prepared;
+}
+
+namespace {
+
+bool drawPreparedAsText(tw::DrawingContext& context, const QString& text,
+                        const BarcodeTextAttributes& attributes,
+                        const std::function<tw::Rect(const LaidOutText&)>& boxOf,
+                        BarcodeTextAlignment alignment) {
+    const PreparedBarcodeText* prepared = attributes.prepared.get();
+    if (!prepared || attributes.glyphImages || !tw::RecordingForPdf::active() || prepared->text != text ||
+        !(prepared->font == attributes.font) || !sameKerning(prepared->kerning, attributes.kerning))
+        return false;
+    BarcodeTextAttributes aligned = attributes;
+    aligned.alignment = alignment;
+    return drawLinesAsText(context, prepared->lines, lineTextsOf(text), boxOf(prepared->lines), aligned);
+}
+
 } // namespace
 
 BarcodeTextAlignment Barcode_Text_Alignment(const QString& word) {
@@ -378,17 +466,26 @@ tw::Size Measure_Barcode_Text(const QString& text, const tw::Font& font, double 
 
 void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text, const tw::Rect& rect,
                                const BarcodeTextAttributes& attributes) {
-    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
-    const LaidOutText& lines = *laidOut;
     // The lines hang from the rectangle's top edge, however high the rectangle is.
-    const double height = sizeOf(lines).height;
-    const double top = context.isFlipped() ? rect.minY() : rect.maxY() - height;
-    const tw::Rect box(rect.minX(), top, rect.width(), height);
-    drawLines(context, text, lines, box, attributes);
+    const auto boxOf = [&](const LaidOutText& lines) {
+        const double height = sizeOf(lines).height;
+        const double top = context.isFlipped() ? rect.minY() : rect.maxY() - height;
+        return tw::Rect(rect.minX(), top, rect.width(), height);
+    };
+    if (drawPreparedAsText(context, text, attributes, boxOf, attributes.alignment))
+        return;
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    drawLines(context, text, *laidOut, boxOf(*laidOut), attributes);
 }
 
 void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text, tw::Point point,
                                 const BarcodeTextAttributes& attributes) {
+    const auto boxOf = [&](const LaidOutText& lines) {
+        const tw::Size size = sizeOf(lines);
+        return tw::Rect(point.x, point.y, size.width, size.height);
+    };
+    if (drawPreparedAsText(context, text, attributes, boxOf, BarcodeTextAlignment::Left))
+        return;
     const auto laidOut = layOut(text, attributes.font, attributes.kerning);
     const LaidOutText& lines = *laidOut;
     const tw::Size size = sizeOf(lines);

@@ -13,11 +13,15 @@
 #include "platform/Geometry.h"
 
 #include <QString>
+#include <memory>
 
 enum class BarcodeTextAlignment { Natural, Left, Center, Right };
 
 // "Center", "Left" or "Right"; any other word gives the paragraph style's default (natural).
 BarcodeTextAlignment Barcode_Text_Alignment(const QString& word);
+
+// A text laid out ahead, on one thread, for a PDF page drawn on another.
+class PreparedBarcodeText;
 
 struct BarcodeTextAttributes {
     tw::Font font;
@@ -28,7 +32,15 @@ struct BarcodeTextAttributes {
     // at the places and size the outlines take (far faster over a batch of pictures). Outlines
     // otherwise, which look the same on every device.
     bool glyphImages = false;
+    // The text laid out ahead (Prepare_Barcode_Text): used where the text goes onto a PDF page as
+    // text and it was made for the same text, font and kerning; laid out again otherwise.
+    std::shared_ptr<const PreparedBarcodeText> prepared;
 };
+
+// The text laid out with the font and kerning, for drawing as text on a PDF page from any thread
+// (a picture's texts are laid out where the picture is made; its page may be drawn elsewhere).
+std::shared_ptr<const PreparedBarcodeText> Prepare_Barcode_Text(const QString& text, const tw::Font& font,
+                                                                double kerning);
 
 // Size of the text laid out with the font and the given kerning: the widest line (trailing
 // blanks do not count) by the height of all lines. An empty text measures 0 by 0.

@@ -53,6 +53,48 @@ QString DigitGlyphs::formOf(const QString& text) {
     return digit ? form : QString();
 }
 
+QString DigitGlyphs::mixedFormOf(const QString& text) {
+    QString form = text;
+    bool digit = false;
+    bool other = false;
+    for (QChar& c : form) {
+        if (isDigit(c)) {
+            digit = true;
+            c = QLatin1Char('0');
+        } else if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
+            other = true;
+        } else if (!isBlank(c)) {
+            return QString();
+        }
+    }
+    return digit && other ? form : QString();
+}
+
+QString DigitGlyphs::neighboursOfDigits(const QString& text) {
+    QString neighbours;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isDigit(c) || isBlank(c) || neighbours.contains(c))
+            continue;
+        if ((i > 0 && isDigit(text[i - 1])) || (i + 1 < text.size() && isDigit(text[i + 1])))
+            neighbours.append(c);
+    }
+    return neighbours;
+}
+
+bool DigitGlyphs::fitsBeside(QChar c, const LayOut& layOut) const {
+    // "c0c1c2...c9c": every digit with `c` on both sides.
+    QString text(c);
+    for (int d = 0; d < 10; ++d)
+        text.append(QChar(u'0' + d)).append(c);
+    const LaidOutText shaped = layOut(text);
+    const LaidOutText form = layOut(mixedFormOf(text));
+    if (!samePlaces(shaped, form))
+        return false;
+    const std::optional<LaidOutText> swapped = withDigits(form, text);
+    return swapped && sameGlyphs(*swapped, shaped);
+}
+
 std::optional<DigitGlyphs> DigitGlyphs::of(const LayOut& layOut) {
     DigitGlyphs out;
     const LaidOutText all = layOut(QStringLiteral("0123456789"));

@@ -25,8 +25,19 @@ class DigitGlyphs {
     // digit in it; a null string otherwise.
     static QString formOf(const QString& text);
 
-    // The lines of `text` from the lines of its form (formOf): each zero's glyph swapped for the
-    // digit's. Nothing when the form's zeros are not as many as the text's digits.
+    // `text` with every digit a zero, when it is one line of printable ASCII and tabs with a digit
+    // and a character that is neither a digit nor a blank in it ("ITEM-000123"); a null string
+    // otherwise. Its lines give the text's only where every such character beside a digit fits
+    // beside every digit (fitsBeside).
+    static QString mixedFormOf(const QString& text);
+    // The characters of `text`, neither digits nor blanks, that stand beside a digit.
+    static QString neighboursOfDigits(const QString& text);
+    // Whether every digit sits beside `c` on either side exactly where a zero would, with its own
+    // glyph, under `layOut` (checked with the shaper itself).
+    bool fitsBeside(QChar c, const LayOut& layOut) const;
+
+    // The lines of `text` from the lines of its form (formOf, mixedFormOf): each zero's glyph
+    // swapped for the digit's. Nothing when the form's zeros are not as many as the text's digits.
     std::optional<LaidOutText> withDigits(const LaidOutText& form, const QString& text) const;
 
   private:

@@ -113,12 +113,13 @@ BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRend
             }
             BarcodeLayoutText item;
             item.text = text;
-            item.rect = tw::Rect(bounds.x(), valueLineY, bounds.width(),
-                                 Measure_Barcode_Text(text, valueLine.font).height);
             item.attributes = valueLine;
             const double kerning = settings.kerning_value_Checkbox == 1 ? 0.0 : kBarcodeTextKerning;
             item.attributes.kerning =
                 Barcode_Kerning_That_Fits(text, valueLine.font, kerning, bounds.width());
+            // Kerning moves glyphs along the line only: measured as drawn, the text is laid out once.
+            item.rect = tw::Rect(bounds.x(), valueLineY, bounds.width(),
+                                 Measure_Barcode_Text(text, valueLine.font, item.attributes.kerning).height);
             layout.centreText = item;
         }
         if (!right.isEmpty())

@@ -191,7 +191,14 @@ tw::Picture NKDBarcodeOffscreenView::paintingInside(const tw::Rect& rect) const 
     std::shared_ptr<const BarcodeLayout> laidOut;
     // As in drawRect: a failure of the two-dimensional path draws nothing (logged in label design).
     try {
-        laidOut = std::make_shared<const BarcodeLayout>(layout());
+        auto made = std::make_shared<BarcodeLayout>(layout());
+        // Its texts are laid out here, once: the page may be drawn on another thread.
+        for (std::optional<BarcodeLayoutText>* item :
+             {&made->leftCaption, &made->centreText, &made->rightCaption, &made->header, &made->footer})
+            if (*item)
+                (*item)->attributes.prepared = Prepare_Barcode_Text((*item)->text, (*item)->attributes.font,
+                                                                    (*item)->attributes.kerning);
+        laidOut = std::move(made);
     } catch (const std::exception& e) {
         if (!fromImageOrBarcode_)
             throw;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -110,4 +111,156 @@ TEST(PdfFileDrawing, SeparateRectanglesGoAsRectanglesOverlappingOnesAsTheirPath)
                  {{75, 35}, true}};
     for (const auto& spot : spots)
         EXPECT_EQ(qGray(page.pixel(spot.at)) < 128, spot.ink) << spot.at.x() << "," << spot.at.y();
+}
+
+// Completing a file that is not whole (a full disk cut it short, a table that points elsewhere,
+// fewer pages than were drawn) is a failure with a reason, and the file is left as it was.
+TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written.pdf"));
+    {
+        QPdfWriter writer(written);
+        writer.setPageSize(QPageSize(QSizeF(100.5, 60.25), QPageSize::Point));
+        // Document information longer than a first read of an object takes.
+        writer.setTitle(QString(6000, QLatin1Char('T')));
+        QPainter painter(&writer);
+        painter.fillRect(QRectF(0, 0, 10, 10), Qt::black);
+    }
+    QFile source(written);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    source.close();
+    const qsizetype tableAt = whole.lastIndexOf("startxref");
+    ASSERT_GT(tableAt, 0);
+    QByteArray elsewhere = whole.left(tableAt) + "startxref\n10\n%%EOF\n";
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<QSizeF> pages;
+    } cases[] = {
+        {"cut short", whole.left(whole.size() / 2), {QSizeF(100.5, 60.25)}},
+        {"table elsewhere", elsewhere, {QSizeF(100.5, 60.25)}},
+        {"a page missing", whole, {QSizeF(100.5, 60.25), QSizeF(100.5, 60.25)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("damaged.pdf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        QString error;
+        EXPECT_FALSE(Complete_Pdf_File(path, c.pages, &error));
+        EXPECT_FALSE(error.isEmpty());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes);
+    }
+    // The whole file completes: its exact page box and the document information are added, the
+    // title kept.
+    QString error;
+    ASSERT_TRUE(Complete_Pdf_File(written, {QSizeF(100.5, 60.25)}, &error)) << error.toStdString();
+    const QString info = pdfreadback::run(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), written});
+    EXPECT_TRUE(info.contains(QStringLiteral("MediaBox:            0.00     0.00   100.50    60.25")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Zelk Software"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           ") + QString(6000, QLatin1Char('T'))));
+    const QString check = pdfreadback::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), written});
+    EXPECT_TRUE(check.contains(QStringLiteral("No syntax or stream encoding errors"))) << check.toStdString();
+}
+
+// The clips a drawing sets, lifts, narrows and sets again reach the page as they were when each
+// thing was drawn under them, on every page.
+TEST(PdfFileDrawing, EveryDrawingIsClippedAsWhenItWasDrawn) {
+    QPicture drawing;
+    QPainter p(&drawing);
+    p.save();
+    p.setClipRect(QRectF(0, 0, 50, 60)); // the left half
+    p.fillRect(QRectF(0, 0, 100, 20), Qt::black);
+    p.save();
+    p.setClipRect(QRectF(20, 0, 80, 60), Qt::IntersectClip); // 20 to 50
+    p.fillRect(QRectF(0, 20, 100, 20), Qt::black);
+    p.restore(); // the left half again
+    p.fillRect(QRectF(0, 40, 100, 10), Qt::black);
+    p.restore(); // no clip
+    p.fillRect(QRectF(0, 50, 100, 10), Qt::black);
+    p.end();
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.pdf"));
+    PdfFile file;
+    ASSERT_TRUE(file.open(target, QSizeF(100, 60)));
+    file.place(tw::Picture::fromDrawing(drawing, tw::Size{100, 60}), QRectF(0, 0, 100, 60));
+    file.newPage(QSizeF(100, 80));
+    file.place(tw::Picture::fromDrawing(drawing, tw::Size{100, 60}), QRectF(0, 10, 100, 60));
+    ASSERT_TRUE(file.finish()) << file.error().toStdString();
+
+    const struct {
+        QPoint at;
+        bool ink;
+    } spots[] = {{{10, 10}, true}, {{70, 10}, false}, {{10, 30}, false}, {{35, 30}, true}, {{70, 30}, false},
+                 {{10, 45}, true}, {{70, 45}, false}, {{10, 55}, true},  {{90, 55}, true}};
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QString name = QStringLiteral("page%1").arg(page);
+        pdfreadback::run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                          QString::number(page), QStringLiteral("-singlefile"), target, dir.filePath(name)});
+        const QImage image(dir.filePath(name + QStringLiteral(".png")));
+        ASSERT_FALSE(image.isNull());
+        const int down = page == 2 ? 10 : 0;
+        for (const auto& spot : spots)
+            EXPECT_EQ(qGray(image.pixel(spot.at + QPoint(0, down))) < 128, spot.ink)
+                << spot.at.x() << "," << spot.at.y();
+    }
+}
+
+// Bars of one height on a grid of modules go onto the page in whole modules under one transform,
+// each where it was; bars off any grid go as they are.
+TEST(PdfFileDrawing, BarsOnAGridGoInWholeModulesWhereTheyWere) {
+    const struct {
+        const char* what;
+        std::vector<QRectF> bars;
+        const char* firstBar; // the first bar's line in the page content
+    } cases[] = {
+        {"on a grid of 4.2",
+         {{3.1, 10, 8.4, 30}, {15.7, 10, 4.2, 30}, {24.1, 10, 12.6, 30}, {45.1, 10, 4.2, 30}},
+         "0 0 2 1 re\n"},
+        {"off any grid", {{3.1, 10, 8.4, 30}, {15.7, 10, 4.2, 30}, {24.6, 10, 12.6, 30}}, "3.1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPicture drawing;
+        QPainter p(&drawing);
+        QPainterPath bars;
+        for (const QRectF& bar : c.bars)
+            bars.addRect(bar);
+        p.fillPath(bars, Qt::black);
+        p.end();
+
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("out.pdf"));
+        PdfFile file;
+        ASSERT_TRUE(file.open(target, QSizeF(60, 50)));
+        file.place(tw::Picture::fromDrawing(drawing, tw::Size{60, 50}), QRectF(0, 0, 60, 50));
+        ASSERT_TRUE(file.finish()) << file.error().toStdString();
+
+        const QString content = firstPageContent(target, dir.path());
+        EXPECT_EQ(content.count(QStringLiteral(" re\n")), qsizetype(c.bars.size()));
+        EXPECT_TRUE(content.contains(QLatin1String(c.firstBar))) << content.toStdString();
+        // Each bar's edges where they were, at 720 dpi.
+        pdfreadback::run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QStringLiteral("720"), QStringLiteral("-gray"),
+                          QStringLiteral("-singlefile"), target, dir.filePath("page")});
+        const QImage page(dir.filePath(QStringLiteral("page.pgm")));
+        ASSERT_EQ(page.size(), QSize(600, 500));
+        for (const QRectF& bar : c.bars) {
+            const int y = int((bar.top() + bar.height() / 2) * 10);
+            EXPECT_LT(qGray(page.pixel(int(bar.left() * 10) + 1, y)), 128) << bar.left();
+            EXPECT_LT(qGray(page.pixel(int(bar.right() * 10) - 1, y)), 128) << bar.right();
+            EXPECT_GT(qGray(page.pixel(int(bar.left() * 10) - 1, y)), 128) << bar.left();
+            EXPECT_GT(qGray(page.pixel(int(bar.right() * 10) + 1, y)), 128) << bar.right();
+        }
+    }
 }

@@ -9,12 +9,14 @@ namespace {
 // A stand-in shaper. Digit d is glyph 10 + d, a space glyph 3, a tab no glyph (as the real shaper
 // gives); tabs stop every 20 points. Digits advance 6 points, or 6 + d/8 when `proportional`;
 // "17" draws the 7 a quarter point closer when `kernSeventeen`; a space before a 4 is narrower
-// when `kernSpaceFour`; digit `missing` has no glyph (0).
+// when `kernSpaceFour`; digit `missing` has no glyph (0). Any other character is glyph 100 + its
+// code, 7 points wide; a 1 after a dash sits half a point closer when `kernDashOne`.
 struct FakeShaper {
     bool proportional = false;
     bool kernSeventeen = false;
     bool kernSpaceFour = false;
     int missing = -1;
+    bool kernDashOne = false;
 
     LaidOutText operator()(const QString& text) const {
         LaidOutRun run;
@@ -33,7 +35,15 @@ struct FakeShaper {
                 x += kernSpaceFour && i + 1 < text.size() && text[i + 1] == QLatin1Char('4') ? 2.5 : 3;
                 continue;
             }
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                run.glyphs.append(100 + c.unicode());
+                run.baselines.append(QPointF(x, 9.25));
+                x += 7;
+                continue;
+            }
             const int d = c.unicode() - u'0';
+            if (kernDashOne && i > 0 && text[i - 1] == QLatin1Char('-') && d == 1)
+                x -= 0.5;
             if (kernSeventeen && i > 0 && text[i - 1] == QLatin1Char('1') && d == 7)
                 x -= 0.25;
             run.glyphs.append(d == missing ? 0 : quint32(10 + d));
@@ -96,6 +106,49 @@ TEST(DigitGlyphs, OnlyLinesOfDigitsSpacesAndTabsHaveAForm) {
             EXPECT_EQ(form, QString::fromLatin1(c.form)) << c.text;
         else
             EXPECT_TRUE(form.isNull()) << c.text;
+    }
+}
+
+// A value with letters and signs around its digits takes its form's layout only where each
+// character beside a digit fits beside every digit; then it is the shaper's line.
+TEST(DigitGlyphs, LettersAndSignsBesideDigitsAreCheckedWithTheShaper) {
+    const struct {
+        const char* text;
+        const char* form; // null: none
+        const char* neighbours;
+    } forms[] = {{"ITEM-000123", "ITEM-000000", "-"},
+                 {"A1B2 C", "A0B0 C", "AB"},
+                 {"5901234", nullptr, ""},
+                 {"ITEM", nullptr, ""},
+                 {"\u00e91", nullptr, "\u00e9"},
+                 {"A1\n2", nullptr, "A\n"}};
+    for (const auto& c : forms) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString form = DigitGlyphs::mixedFormOf(text);
+        if (c.form)
+            EXPECT_EQ(form, QString::fromLatin1(c.form)) << c.text;
+        else
+            EXPECT_TRUE(form.isNull()) << c.text;
+        EXPECT_EQ(DigitGlyphs::neighboursOfDigits(text), QString::fromUtf8(c.neighbours)) << c.text;
+    }
+
+    FakeShaper kerned;
+    kerned.kernDashOne = true;
+    const std::optional<DigitGlyphs> plainDigits = DigitGlyphs::of(FakeShaper{});
+    const std::optional<DigitGlyphs> kernedDigits = DigitGlyphs::of(kerned);
+    ASSERT_TRUE(plainDigits && kernedDigits);
+    EXPECT_TRUE(plainDigits->fitsBeside(QLatin1Char('-'), FakeShaper{}));
+    EXPECT_FALSE(kernedDigits->fitsBeside(QLatin1Char('-'), kerned));
+    EXPECT_TRUE(kernedDigits->fitsBeside(QLatin1Char('M'), kerned));
+    for (const char* value : {"ITEM-000123", "A1B2 C", "x9\t-7-"}) {
+        const QString text = QString::fromLatin1(value);
+        const std::optional<LaidOutText> lines =
+            plainDigits->withDigits(FakeShaper{}(DigitGlyphs::mixedFormOf(text)), text);
+        ASSERT_TRUE(lines.has_value()) << value;
+        const LaidOutText shaped = FakeShaper{}(text);
+        EXPECT_EQ((*lines)[0].width, shaped[0].width) << value;
+        EXPECT_EQ((*lines)[0].runs[0].glyphs, shaped[0].runs[0].glyphs) << value;
+        EXPECT_EQ((*lines)[0].runs[0].baselines, shaped[0].runs[0].baselines) << value;
     }
 }
 
