@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -130,6 +131,15 @@ struct Picture::Data {
     mutable std::once_flag pngOnce;
     mutable QByteArray png;
 
+    // Drawn on first use: the raster a file stored, shown as what `drawLater` draws once it has
+    // been asked for. A design of hundreds of stored barcodes opens without drawing any of them.
+    std::function<Picture()> drawLater;
+    Picture stored;
+    mutable std::once_flag drawnOnce;
+    mutable Picture drawn;
+    // What a picture drawn on first use shows: the drawing, or the stored raster when none came.
+    const Picture& shown() const;
+
     bool keptEncoded() const { return !encoded.isEmpty(); }
     // The pixels to draw (kept with a palette when that holds the same colours).
     QImage pixels() const;
@@ -179,6 +189,32 @@ Picture Picture::fromPainting(std::function<void(QPainter&)> paint, Size sizeInP
     p.d_ = std::move(d);
     p.size_ = sizeInPoints;
     return p;
+}
+
+Picture Picture::drawnOnFirstUse(const Picture& stored, std::function<Picture()> draw) {
+    if (!stored.isValid() || !draw)
+        return stored;
+    Picture p;
+    auto d = std::make_shared<Data>();
+    d->drawLater = std::move(draw);
+    d->stored = stored;
+    d->vector = true;
+    p.d_ = std::move(d);
+    p.size_ = stored.size();
+    return p;
+}
+
+const Picture& Picture::Data::shown() const {
+    std::call_once(drawnOnce, [this] {
+        Picture made;
+        try {
+            made = drawLater();
+        } catch (const std::exception& e) {
+            logLine(QString::fromUtf8(e.what()));
+        }
+        drawn = made.isValid() ? std::move(made) : stored;
+    });
+    return drawn;
 }
 
 Picture Picture::fromDrawing(const QPicture& drawing, Size sizeInPoints) {
@@ -414,6 +450,14 @@ QImage Picture::image() const {
 QPicture Picture::drawing() const {
     if (!d_ || !d_->vector)
         return QPicture();
+    if (d_->drawLater) {
+        // Recorded as shown, whichever it shows, at this copy's size.
+        QPicture recorded;
+        QPainter painter(&recorded);
+        d_->shown().draw(painter, QRectF(0, 0, size_.width, size_.height));
+        painter.end();
+        return recorded;
+    }
     if (!d_->paint)
         return d_->drawing;
     QPicture recorded;
@@ -445,6 +489,10 @@ int Picture::pixelsHigh() const {
 void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool smooth) const {
     if (!isValid() || target.isEmpty())
         return;
+    if (d_->drawLater) {
+        d_->shown().draw(painter, target, opacity, smooth);
+        return;
+    }
     painter.save();
     painter.setOpacity(painter.opacity() * std::clamp(opacity, 0.0, 1.0));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
@@ -533,6 +581,10 @@ QByteArray Picture::toPNG() const {
         return QByteArray();
     std::call_once(d_->pngOnce, [&] { d_->png = encode(d_->image); });
     return d_->png;
+}
+
+QByteArray Picture::storedPNG() const {
+    return d_ && d_->drawLater ? d_->stored.toPNG() : QByteArray();
 }
 
 qint64 decodedKeptPictureBytes() {

@@ -44,6 +44,12 @@ class Picture {
     // kMaxPicturePixels; bytes whose body turns out unreadable decode to no pixels and draw
     // nothing (logged once).
     static Picture fromEncodedData(const QByteArray& data, Size sizeInPoints);
+    // A stored raster (as fromEncodedData keeps it) shown as the drawing `draw` makes, made the
+    // first time the picture is drawn, rendered or recorded, on whichever thread that is; a null
+    // drawing shows the stored pixels instead. A vector picture of the stored size in points;
+    // storedPNG answers the stored bytes unchanged. `draw` runs at most once and must be safe on
+    // any thread.
+    static Picture drawnOnFirstUse(const Picture& stored, std::function<Picture()> draw);
 
     bool isNull() const { return !d_; }
     // A picture that can be drawn: not null, with a positive size and, for a raster, pixels.
@@ -82,6 +88,8 @@ class Picture {
     // once per picture and shared by every later call (snapshots of an unchanged design encode
     // nothing again).
     QByteArray toPNG() const;
+    // The PNG bytes a picture drawn on first use was stored as; empty for any other picture.
+    QByteArray storedPNG() const;
 
   private:
     struct Data;
