@@ -137,6 +137,9 @@ struct Picture::Data {
     Picture stored;
     mutable std::once_flag drawnOnce;
     mutable Picture drawn;
+    // Its recording, made once: every undo snapshot of a design archives it again.
+    mutable std::once_flag recordedOnce;
+    mutable QPicture recorded;
     // What a picture drawn on first use shows: the drawing, or the stored raster when none came.
     const Picture& shown() const;
 
@@ -451,12 +454,14 @@ QPicture Picture::drawing() const {
     if (!d_ || !d_->vector)
         return QPicture();
     if (d_->drawLater) {
-        // Recorded as shown, whichever it shows, at this copy's size.
-        QPicture recorded;
-        QPainter painter(&recorded);
-        d_->shown().draw(painter, QRectF(0, 0, size_.width, size_.height));
-        painter.end();
-        return recorded;
+        // Recorded as shown, whichever it shows, in the points of the size it was made at, as
+        // every recording of a picture is.
+        std::call_once(d_->recordedOnce, [this] {
+            QPainter painter(&d_->recorded);
+            const Size at = d_->stored.size();
+            d_->shown().draw(painter, QRectF(0, 0, at.width, at.height));
+        });
+        return d_->recorded;
     }
     if (!d_->paint)
         return d_->drawing;

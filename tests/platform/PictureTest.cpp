@@ -1,4 +1,5 @@
 #include "platform/Picture.h"
+#include "platform/NSImageArchive.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -149,4 +150,37 @@ TEST(Picture, KeptEncodedPicturesStayDecodedOnlyWithinABudget) {
     // Pictures that go give back what they held.
     kept.clear();
     EXPECT_LE(tw::decodedKeptPictureBytes(), before);
+}
+
+// A stored raster shown as a drawing made on first use (a design's barcodes as they open): nothing
+// is drawn until the picture is, the drawing is made once whatever draws it, a drawing that cannot
+// be made shows the stored pixels, and the stored bytes are archived again as they came.
+TEST(Picture, DrawnOnFirstUseDrawsOnceAndKeepsTheStoredBytes) {
+    QImage pixels(40, 20, QImage::Format_ARGB32);
+    pixels.fill(qRgba(200, 0, 0, 255));
+    const QByteArray png = pngOf(pixels);
+    const tw::Picture stored = tw::Picture::fromEncodedData(png, tw::Size{20, 10});
+    const tw::Picture drawing = tw::Picture::fromPainting(
+        [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 10, 10), Qt::blue); }, tw::Size{20, 10});
+    int made = 0;
+    const tw::Picture shown = tw::Picture::drawnOnFirstUse(stored, [&] {
+        ++made;
+        return drawing;
+    });
+    EXPECT_TRUE(shown.isVector());
+    EXPECT_EQ(shown.size(), stored.size());
+    EXPECT_EQ(shown.storedPNG(), png);
+    EXPECT_EQ(tw::pictureFromNSImageArchive(tw::nsImageArchive(shown, 600)).toPNG(), png);
+    EXPECT_EQ(made, 0) << "drawn before it was shown";
+
+    EXPECT_EQ(shown.render(40, 20), drawing.render(40, 20));
+    EXPECT_EQ(shown.withSize(tw::Size{40, 20}).render(80, 40), shown.render(80, 40));
+    tw::Picture::fromDrawing(shown.drawing(), shown.size()).render(40, 20);
+    EXPECT_EQ(made, 1);
+
+    const tw::Picture unmade = tw::Picture::drawnOnFirstUse(stored, [] { return tw::Picture(); });
+    EXPECT_EQ(unmade.render(40, 20, false), stored.render(40, 20, false));
+    EXPECT_EQ(unmade.storedPNG(), png);
+    EXPECT_TRUE(stored.storedPNG().isEmpty());
+    EXPECT_TRUE(drawing.storedPNG().isEmpty());
 }
