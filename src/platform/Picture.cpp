@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -105,6 +107,35 @@ class DecodedPixels {
     qint64 total_ = 0;
 };
 
+// Pictures drawn on first use, by their tokens, while they live.
+class LivePictures {
+  public:
+    static LivePictures& instance() {
+        static LivePictures* kept = new LivePictures; // used by workers until the very end
+        return *kept;
+    }
+    QByteArray add(std::weak_ptr<const void> picture) {
+        QByteArray token(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(token.data()), 4);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        live_.emplace(token, std::move(picture));
+        return token;
+    }
+    std::shared_ptr<const void> find(const QByteArray& token) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = live_.find(token);
+        return found == live_.end() ? nullptr : found->second.lock();
+    }
+    void remove(const QByteArray& token) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        live_.erase(token);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<QByteArray, std::weak_ptr<const void>> live_;
+};
+
 } // namespace
 
 struct Picture::Data {
@@ -137,9 +168,12 @@ struct Picture::Data {
     Picture stored;
     mutable std::once_flag drawnOnce;
     mutable Picture drawn;
-    // Its recording, made once: every undo snapshot of a design archives it again.
+    // Its recording, made once (a recording asked for, as a PDF writer may).
     mutable std::once_flag recordedOnce;
     mutable QPicture recorded;
+    // Names it in archives read back in this process: an undo snapshot archives the stored bytes
+    // and this rather than drawing and recording every barcode of a design it was just opened.
+    QByteArray token;
     // What a picture drawn on first use shows: the drawing, or the stored raster when none came.
     const Picture& shown() const;
 
@@ -202,6 +236,7 @@ Picture Picture::drawnOnFirstUse(const Picture& stored, std::function<Picture()>
     d->drawLater = std::move(draw);
     d->stored = stored;
     d->vector = true;
+    d->token = LivePictures::instance().add(std::weak_ptr<const Data>(d));
     p.d_ = std::move(d);
     p.size_ = stored.size();
     return p;
@@ -328,6 +363,8 @@ QImage withExactPalette(const QImage& image) {
 Picture::Data::~Data() {
     if (keptEncoded())
         DecodedPixels::instance().forget(slot);
+    if (!token.isEmpty())
+        LivePictures::instance().remove(token);
 }
 
 namespace {
@@ -590,6 +627,22 @@ QByteArray Picture::toPNG() const {
 
 QByteArray Picture::storedPNG() const {
     return d_ && d_->drawLater ? d_->stored.toPNG() : QByteArray();
+}
+
+QByteArray Picture::liveToken() const {
+    return d_ ? d_->token : QByteArray();
+}
+
+Picture Picture::fromLiveToken(const QByteArray& token, Size sizeInPoints) {
+    if (token.isEmpty())
+        return Picture();
+    std::shared_ptr<const void> found = LivePictures::instance().find(token);
+    if (!found)
+        return Picture();
+    Picture p;
+    p.d_ = std::static_pointer_cast<const Data>(std::move(found));
+    p.size_ = sizeInPoints;
+    return p;
 }
 
 qint64 decodedKeptPictureBytes() {

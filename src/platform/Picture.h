@@ -90,6 +90,11 @@ class Picture {
     QByteArray toPNG() const;
     // The PNG bytes a picture drawn on first use was stored as; empty for any other picture.
     QByteArray storedPNG() const;
+    // For archives read back in this process (undo snapshots, the pasteboard): a token naming a
+    // picture drawn on first use while it lives (empty for any other picture), and the picture a
+    // token names, at `sizeInPoints` (null once it is gone, or in another process).
+    QByteArray liveToken() const;
+    static Picture fromLiveToken(const QByteArray& token, Size sizeInPoints);
 
   private:
     struct Data;

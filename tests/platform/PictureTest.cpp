@@ -1,4 +1,5 @@
 #include "platform/Picture.h"
+#include "platform/ArchiveValues.h"
 #include "platform/NSImageArchive.h"
 
 #include <QBuffer>
@@ -183,4 +184,24 @@ TEST(Picture, DrawnOnFirstUseDrawsOnceAndKeepsTheStoredBytes) {
     EXPECT_EQ(unmade.storedPNG(), png);
     EXPECT_TRUE(stored.storedPNG().isEmpty());
     EXPECT_TRUE(drawing.storedPNG().isEmpty());
+
+    // Archived (an undo snapshot, a paste) it reads back as the same picture while that lives,
+    // drawing nothing to be archived, and as its stored pixels once it is gone.
+    tw::PlistValue archived;
+    {
+        const tw::Picture alive = tw::Picture::drawnOnFirstUse(stored, [&] {
+            ++made;
+            return drawing;
+        });
+        archived = tw::archive::pictureValue(alive);
+        const std::optional<tw::Picture> again = tw::archive::pictureFrom(archived);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_TRUE(again->sharesDataWith(alive));
+        EXPECT_EQ(tw::archive::pictureValue(*again), archived);
+    }
+    EXPECT_EQ(made, 1) << "drawn to be archived";
+    const std::optional<tw::Picture> gone = tw::archive::pictureFrom(archived);
+    ASSERT_TRUE(gone.has_value());
+    EXPECT_FALSE(gone->isVector());
+    EXPECT_EQ(gone->toPNG(), png);
 }
