@@ -107,6 +107,77 @@ class DecodedPixels {
     qint64 total_ = 0;
 };
 
+// What a picture drawn on first use drew, while MadeDrawings keeps it; guarded by its mutex.
+struct MadeSlot {
+    Picture made;
+    bool failed = false; // nothing could be drawn: the stored raster shows, for good
+    qint64 bytes = 0;
+    std::list<MadeSlot*>::iterator recent;
+    bool listed = false;
+};
+
+// The drawings made for pictures drawn on first use, most recently used first, within a budget:
+// a barcode's drawing holds its symbol at the resolution it is made at (a QR Code at 600 dpi is
+// megabytes), so a design drawn whole (printed, say) does not hold every one of them. The canvas
+// keeps what it shows in its own raster cache; a drawing let go is made again when next needed.
+class MadeDrawings {
+  public:
+    static constexpr qint64 kBudgetBytes = 64LL * 1024 * 1024;
+
+    static MadeDrawings& instance() {
+        static MadeDrawings* kept = new MadeDrawings; // used by workers until the very end
+        return *kept;
+    }
+
+    Picture find(MadeSlot& slot, bool& failed) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        failed = slot.failed;
+        if (slot.listed)
+            recent_.splice(recent_.begin(), recent_, slot.recent);
+        return slot.made;
+    }
+
+    // Keeps what was made for `slot` (unless another thread kept its own meanwhile) and answers
+    // what is kept; null when nothing could be drawn.
+    Picture keep(MadeSlot& slot, const Picture& made, qint64 bytes) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (slot.made.isNull() && !slot.failed) {
+            if (made.isNull()) {
+                slot.failed = true;
+            } else {
+                slot.made = made;
+                slot.bytes = bytes;
+                total_ += bytes;
+                recent_.push_front(&slot);
+                slot.recent = recent_.begin();
+                slot.listed = true;
+                while (total_ > kBudgetBytes && recent_.size() > 1)
+                    letGo(*recent_.back());
+            }
+        }
+        return slot.made;
+    }
+
+    void forget(MadeSlot& slot) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (slot.listed)
+            letGo(slot);
+    }
+
+  private:
+    void letGo(MadeSlot& slot) {
+        recent_.erase(slot.recent);
+        slot.listed = false;
+        total_ -= slot.bytes;
+        slot.bytes = 0;
+        slot.made = Picture();
+    }
+
+    std::mutex mutex_;
+    std::list<MadeSlot*> recent_;
+    qint64 total_ = 0;
+};
+
 // Pictures drawn on first use, by their tokens, while they live.
 class LivePictures {
   public:
@@ -163,11 +234,11 @@ struct Picture::Data {
     mutable QByteArray png;
 
     // Drawn on first use: the raster a file stored, shown as what `drawLater` draws once it has
-    // been asked for. A design of hundreds of stored barcodes opens without drawing any of them.
+    // been asked for. A design of hundreds of stored barcodes opens without drawing any of them;
+    // what is drawn is kept within a budget shared by all such pictures (see MadeDrawings).
     std::function<Picture()> drawLater;
     Picture stored;
-    mutable std::once_flag drawnOnce;
-    mutable Picture drawn;
+    mutable MadeSlot made;
     // Its recording, made once (a recording asked for, as a PDF writer may).
     mutable std::once_flag recordedOnce;
     mutable QPicture recorded;
@@ -175,7 +246,7 @@ struct Picture::Data {
     // and this rather than drawing and recording every barcode of a design it was just opened.
     QByteArray token;
     // What a picture drawn on first use shows: the drawing, or the stored raster when none came.
-    const Picture& shown() const;
+    Picture shown() const;
 
     bool keptEncoded() const { return !encoded.isEmpty(); }
     // The pixels to draw (kept with a palette when that holds the same colours).
@@ -242,17 +313,25 @@ Picture Picture::drawnOnFirstUse(const Picture& stored, std::function<Picture()>
     return p;
 }
 
-const Picture& Picture::Data::shown() const {
-    std::call_once(drawnOnce, [this] {
-        Picture made;
-        try {
-            made = drawLater();
-        } catch (const std::exception& e) {
-            logLine(QString::fromUtf8(e.what()));
-        }
-        drawn = made.isValid() ? std::move(made) : stored;
-    });
-    return drawn;
+Picture Picture::Data::shown() const {
+    MadeDrawings& kept = MadeDrawings::instance();
+    bool failed = false;
+    const Picture found = kept.find(made, failed);
+    if (failed)
+        return stored;
+    if (!found.isNull())
+        return found;
+    // Drawn outside the lock: two threads may both draw it once, never wait on each other.
+    Picture drawing;
+    try {
+        drawing = drawLater();
+    } catch (const std::exception& e) {
+        logLine(QString::fromUtf8(e.what()));
+    }
+    // Weighed as the stored raster: a drawing holds its symbol at about that resolution.
+    const qint64 bytes = qint64(stored.pixelsWide()) * stored.pixelsHigh() * 4;
+    const Picture shown = kept.keep(made, drawing.isValid() ? drawing : Picture(), bytes);
+    return shown.isNull() ? stored : shown;
 }
 
 Picture Picture::fromDrawing(const QPicture& drawing, Size sizeInPoints) {
@@ -365,6 +444,8 @@ Picture::Data::~Data() {
         DecodedPixels::instance().forget(slot);
     if (!token.isEmpty())
         LivePictures::instance().remove(token);
+    if (drawLater)
+        MadeDrawings::instance().forget(made);
 }
 
 namespace {

@@ -47,8 +47,8 @@ class Picture {
     // A stored raster (as fromEncodedData keeps it) shown as the drawing `draw` makes, made the
     // first time the picture is drawn, rendered or recorded, on whichever thread that is; a null
     // drawing shows the stored pixels instead. A vector picture of the stored size in points;
-    // storedPNG answers the stored bytes unchanged. `draw` runs at most once and must be safe on
-    // any thread.
+    // storedPNG answers the stored bytes unchanged. `draw` is called again when the drawing it
+    // made was let go (drawings are kept within a budget); it must be safe on any thread.
     static Picture drawnOnFirstUse(const Picture& stored, std::function<Picture()> draw);
 
     bool isNull() const { return !d_; }

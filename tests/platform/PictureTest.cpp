@@ -205,3 +205,28 @@ TEST(Picture, DrawnOnFirstUseDrawsOnceAndKeepsTheStoredBytes) {
     EXPECT_FALSE(gone->isVector());
     EXPECT_EQ(gone->toPNG(), png);
 }
+
+// The drawings made for a design's stored pictures are not all kept: beyond a budget the least
+// recently drawn are let go, and one let go is drawn again when it is next needed.
+TEST(Picture, DrawingsMadeOnFirstUseAreKeptWithinABudget) {
+    QImage pixels(1000, 1000, QImage::Format_Indexed8); // weighed as 4 MB of drawing
+    pixels.setColorTable({qRgb(255, 255, 255)});
+    pixels.fill(0);
+    const tw::Picture stored = tw::Picture::fromEncodedData(pngOf(pixels), tw::Size{100, 100});
+    const tw::Picture drawing = tw::Picture::fromPainting(
+        [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 50, 50), Qt::black); }, tw::Size{100, 100});
+    int made = 0;
+    std::vector<tw::Picture> shown;
+    for (int i = 0; i < 40; ++i)
+        shown.push_back(tw::Picture::drawnOnFirstUse(stored, [&] {
+            ++made;
+            return drawing;
+        }));
+    for (const tw::Picture& p : shown)
+        EXPECT_EQ(p.render(4, 4), drawing.render(4, 4));
+    EXPECT_EQ(made, 40);
+    shown.back().render(4, 4);
+    EXPECT_EQ(made, 40) << "the last drawn is kept";
+    EXPECT_EQ(shown.front().render(4, 4), drawing.render(4, 4));
+    EXPECT_EQ(made, 41) << "the first drawn was let go and drawn again";
+}
