@@ -63,7 +63,7 @@ class WindowDesignFileServices final : public DesignFileServices {
             return {};
         return [settings = Barcode_Settings_From_Graphic(*scratch, true, Barcode_Logo_List()), value,
                 header = barcode.header_val, footer = barcode.footer_val] {
-            // Drawn once, where it is first shown: no recording to pack and unpack.
+            // Painted where it is shown: no recording to pack and unpack.
             const tw::PaintedWhereDrawn painted;
             return ::Get_Image_From_Val(settings, value, header, footer);
         };

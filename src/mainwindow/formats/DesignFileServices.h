@@ -31,8 +31,8 @@ class DesignFileServices {
     virtual void Set_Barcode_output_image(const tw::Picture& picture) = 0;
     // What draws the barcode's value from its own stored settings, header and footer, taken now
     // and touching neither the engine's loaded settings nor the barcode; the call draws later,
-    // once, on any thread. Empty where nothing can draw it (the reader then keeps the picture the
-    // file holds).
+    // on any thread, and again if its drawing was let go. Empty where nothing can draw it (the
+    // reader then keeps the picture the file holds).
     virtual std::function<tw::Picture()> Barcode_Drawing_From_Its_Settings(const SKTGraphic& barcode,
                                                                          const QString& value) {
         (void)barcode;
