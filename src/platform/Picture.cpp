@@ -549,6 +549,9 @@ bool Picture::isValid() const {
 }
 
 bool Picture::isVector() const {
+    // A picture drawn on first use is what it shows: the stored raster where nothing drew it.
+    if (d_ && d_->drawLater)
+        return d_->shown().isVector();
     return d_ && d_->vector;
 }
 
@@ -563,6 +566,8 @@ Picture Picture::withSize(Size sizeInPoints) const {
 }
 
 QImage Picture::image() const {
+    if (d_ && d_->drawLater)
+        return d_->shown().image();
     if (!d_ || d_->vector)
         return QImage();
     return d_->pixelsAsRead();
@@ -596,6 +601,8 @@ QPicture Picture::drawing() const {
 int Picture::pixelsWide() const {
     if (!d_)
         return 0;
+    if (d_->drawLater)
+        return d_->shown().pixelsWide();
     if (d_->keptEncoded())
         return d_->encodedPixels.width();
     return d_->vector ? int(std::ceil(size_.width)) : d_->image.width();
@@ -604,6 +611,8 @@ int Picture::pixelsWide() const {
 int Picture::pixelsHigh() const {
     if (!d_)
         return 0;
+    if (d_->drawLater)
+        return d_->shown().pixelsHigh();
     if (d_->keptEncoded())
         return d_->encodedPixels.height();
     return d_->vector ? int(std::ceil(size_.height)) : d_->image.height();
@@ -688,6 +697,8 @@ QByteArray Picture::toPNG() const {
     // no area must write its pixels again, or the next reader refuses what this one accepted.
     if (!d_)
         return QByteArray();
+    if (d_->drawLater && !d_->shown().isVector())
+        return d_->stored.toPNG();
     const auto encode = [](const QImage& img) {
         QByteArray bytes;
         QBuffer buffer(&bytes);

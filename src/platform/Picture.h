@@ -44,11 +44,11 @@ class Picture {
     // kMaxPicturePixels; bytes whose body turns out unreadable decode to no pixels and draw
     // nothing (logged once).
     static Picture fromEncodedData(const QByteArray& data, Size sizeInPoints);
-    // A stored raster (as fromEncodedData keeps it) shown as the drawing `draw` makes, made the
-    // first time the picture is drawn, rendered or recorded, on whichever thread that is; a null
-    // drawing shows the stored pixels instead. A vector picture of the stored size in points;
-    // storedPNG answers the stored bytes unchanged. `draw` is called again when the drawing it
-    // made was let go (drawings are kept within a budget); it must be safe on any thread.
+    // A stored raster (as fromEncodedData keeps it) shown as the drawing `draw` makes, made when
+    // the picture is first drawn or asked about, on whichever thread that is; a null drawing shows
+    // the stored raster instead, which it then is (isVector, image, pixels). Of the stored size in
+    // points; storedPNG answers the stored bytes unchanged. `draw` is called again when its drawing
+    // was let go (drawings are kept within a budget); it must be safe on any thread.
     static Picture drawnOnFirstUse(const Picture& stored, std::function<Picture()> draw);
 
     bool isNull() const { return !d_; }

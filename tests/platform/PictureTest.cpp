@@ -168,7 +168,6 @@ TEST(Picture, DrawnOnFirstUseDrawsOnceAndKeepsTheStoredBytes) {
         ++made;
         return drawing;
     });
-    EXPECT_TRUE(shown.isVector());
     EXPECT_EQ(shown.size(), stored.size());
     EXPECT_EQ(shown.storedPNG(), png);
     EXPECT_EQ(tw::pictureFromNSImageArchive(tw::nsImageArchive(shown, 600)).toPNG(), png);
@@ -177,10 +176,16 @@ TEST(Picture, DrawnOnFirstUseDrawsOnceAndKeepsTheStoredBytes) {
     EXPECT_EQ(shown.render(40, 20), drawing.render(40, 20));
     EXPECT_EQ(shown.withSize(tw::Size{40, 20}).render(80, 40), shown.render(80, 40));
     tw::Picture::fromDrawing(shown.drawing(), shown.size()).render(40, 20);
+    EXPECT_TRUE(shown.isVector());
     EXPECT_EQ(made, 1);
 
     const tw::Picture unmade = tw::Picture::drawnOnFirstUse(stored, [] { return tw::Picture(); });
     EXPECT_EQ(unmade.render(40, 20, false), stored.render(40, 20, false));
+    // Nothing drew it: it is the stored raster, pixels and bytes.
+    EXPECT_FALSE(unmade.isVector());
+    EXPECT_EQ(unmade.pixelsWide(), 40);
+    EXPECT_EQ(unmade.image().convertToFormat(QImage::Format_ARGB32), pixels);
+    EXPECT_EQ(unmade.toPNG(), png);
     EXPECT_EQ(unmade.storedPNG(), png);
     EXPECT_TRUE(stored.storedPNG().isEmpty());
     EXPECT_TRUE(drawing.storedPNG().isEmpty());
