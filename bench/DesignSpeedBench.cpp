@@ -33,6 +33,7 @@
 #include "model/SKTDocument.h"
 #include "model/SKTGraphicKinds.h"
 #include "platform/Alerts.h"
+#include "platform/FileChooser.h"
 
 #include <QApplication>
 #include <QFile>
@@ -253,6 +254,35 @@ void BM_Open1000ObjectDesignAndFirstRepaint(benchmark::State& state) {
     state.counters["viewport_px"] = double(viewport->width()) * viewport->height();
 }
 
+// Answers every open panel with one file.
+class FixedChooser : public tw::FileChooser {
+  public:
+    explicit FixedChooser(QString path) : path_(std::move(path)) {}
+    QString choose(const tw::FileChooserRequest&) override { return path_; }
+
+  private:
+    QString path_;
+};
+
+// As the user opens it: the Open command, which also takes the design's first undo snapshot,
+// and the window's first repaint.
+void BM_Open1000ObjectDesignWithOpenCommandAndFirstRepaint(benchmark::State& state) {
+    const QString& path = largeDesign();
+    Window window;
+    window.setLabelSize(150, 100);
+    const auto before = tw::setFileChooser(std::make_shared<FixedChooser>(path));
+    QWidget* viewport = window.controller->_zoomingScrollView()->clipView();
+    for (auto _ : state) {
+        window.controller->Open_Btn_Clicked();
+        if (window.canvas().graphics().size() != 1000) {
+            state.SkipWithError("not opened");
+            break;
+        }
+        viewport->repaint();
+    }
+    tw::setFileChooser(before);
+}
+
 // Five opens; TAGWRIGHT_BENCH_OPENS asks for more, so that a profile of the run is mostly opens.
 int opens() {
     const int asked = qEnvironmentVariableIntValue("TAGWRIGHT_BENCH_OPENS");
@@ -260,6 +290,7 @@ int opens() {
 }
 BENCHMARK(BM_Open1000ObjectDesignInWindow)->Unit(benchmark::kMillisecond)->Iterations(opens());
 BENCHMARK(BM_Open1000ObjectDesignAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
+BENCHMARK(BM_Open1000ObjectDesignWithOpenCommandAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
 
 } // namespace
 

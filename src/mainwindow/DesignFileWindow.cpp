@@ -25,6 +25,7 @@
 #include "panels/LabelPagePanel.h"
 #include "panels/PropertyPanels.h"
 #include "platform/FreedMemory.h"
+#include "platform/PaintedWhereDrawn.h"
 #include "platform/FileChooser.h"
 
 #include <QComboBox>
@@ -53,14 +54,19 @@ class WindowDesignFileServices final : public DesignFileServices {
         return Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
     }
     void Set_Barcode_output_image(const tw::Picture& picture) override { Barcode_output_image = picture; }
-    tw::Picture Draw_Barcode_From_Its_Settings(const SKTGraphic& barcode, const QString& value) override {
+    std::function<tw::Picture()> Barcode_Drawing_From_Its_Settings(const SKTGraphic& barcode,
+                                                                 const QString& value) override {
         // Reading the settings completes the QR-only edition's content fields on the graphic:
         // a scratch copy takes that, so the design stays as the file has it.
         const std::unique_ptr<SKTGraphic> scratch = barcode.copyWithZone();
         if (!scratch)
-            return tw::Picture();
-        const BarcodeGenSettings settings = Barcode_Settings_From_Graphic(*scratch, true, Barcode_Logo_List());
-        return ::Get_Image_From_Val(settings, value, barcode.header_val, barcode.footer_val);
+            return {};
+        return [settings = Barcode_Settings_From_Graphic(*scratch, true, Barcode_Logo_List()), value,
+                header = barcode.header_val, footer = barcode.footer_val] {
+            // Painted where it is shown: no recording to pack and unpack.
+            const tw::PaintedWhereDrawn painted;
+            return ::Get_Image_From_Val(settings, value, header, footer);
+        };
     }
 };
 

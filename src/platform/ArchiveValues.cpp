@@ -195,7 +195,14 @@ PlistValue pictureValue(const Picture& p) {
         return nullValue();
     PlistDict parts{{QStringLiteral("width"), real(p.size().width)},
                     {QStringLiteral("height"), real(p.size().height)}};
-    if (p.isVector()) {
+    const QByteArray stored = p.storedPNG();
+    if (!stored.isEmpty()) {
+        // A stored picture shown as a drawing made on first use goes as its stored bytes, as any
+        // image does; read back in this process it is that same picture again, drawn or not.
+        parts.insert(QStringLiteral("format"), PlistValue(QStringLiteral("image")));
+        parts.insert(QStringLiteral("bytes"), PlistValue(stored));
+        parts.insert(QStringLiteral("live"), PlistValue(p.liveToken()));
+    } else if (p.isVector()) {
         const QPicture drawing = p.drawing();
         parts.insert(QStringLiteral("format"), PlistValue(QStringLiteral("drawing")));
         parts.insert(QStringLiteral("bytes"),
@@ -226,6 +233,10 @@ std::optional<Picture> pictureFrom(const PlistValue& v) {
     }
     if (format != QLatin1String("image"))
         return std::nullopt;
+    const PlistValue live = v.value(QStringLiteral("live"));
+    if (live.isData())
+        if (const Picture same = Picture::fromLiveToken(live.toData(), Size{*w, *h}); !same.isNull())
+            return same;
     // Kept as read: an undo step or a paste decodes only what is drawn, and archives again
     // without encoding.
     const Picture picture = Picture::fromEncodedData(bytes.toData(), Size{*w, *h});

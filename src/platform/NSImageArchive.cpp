@@ -89,7 +89,11 @@ QByteArray nsImageArchive(const Picture& picture, double drawingDpi) {
     if (!picture.isValid())
         return QByteArray();
     // A raster's PNG bytes are its own (those it was read from, or made once): not encoded again.
-    const QByteArray png = picture.isVector() ? pngOf(picture.renderAtResolution(drawingDpi)) : picture.toPNG();
+    // So are those of a stored raster shown as a drawing: it goes back as it came.
+    const QByteArray stored = picture.storedPNG();
+    const QByteArray png = !stored.isEmpty()     ? stored
+                           : picture.isVector() ? pngOf(picture.renderAtResolution(drawingDpi))
+                                                : picture.toPNG();
     if (png.isEmpty())
         return QByteArray();
 

@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -104,6 +107,106 @@ class DecodedPixels {
     qint64 total_ = 0;
 };
 
+// What a picture drawn on first use drew, while MadeDrawings keeps it; guarded by its mutex.
+struct MadeSlot {
+    Picture made;
+    bool failed = false; // nothing could be drawn: the stored raster shows, for good
+    qint64 bytes = 0;
+    std::list<MadeSlot*>::iterator recent;
+    bool listed = false;
+};
+
+// The drawings made for pictures drawn on first use, most recently used first, within a budget:
+// a barcode's drawing holds its symbol at the resolution it is made at (a QR Code at 600 dpi is
+// megabytes), so a design drawn whole (printed, say) does not hold every one of them. The canvas
+// keeps what it shows in its own raster cache; a drawing let go is made again when next needed.
+class MadeDrawings {
+  public:
+    static constexpr qint64 kBudgetBytes = 64LL * 1024 * 1024;
+
+    static MadeDrawings& instance() {
+        static MadeDrawings* kept = new MadeDrawings; // used by workers until the very end
+        return *kept;
+    }
+
+    Picture find(MadeSlot& slot, bool& failed) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        failed = slot.failed;
+        if (slot.listed)
+            recent_.splice(recent_.begin(), recent_, slot.recent);
+        return slot.made;
+    }
+
+    // Keeps what was made for `slot` (unless another thread kept its own meanwhile) and answers
+    // what is kept; null when nothing could be drawn.
+    Picture keep(MadeSlot& slot, const Picture& made, qint64 bytes) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (slot.made.isNull() && !slot.failed) {
+            if (made.isNull()) {
+                slot.failed = true;
+            } else {
+                slot.made = made;
+                slot.bytes = bytes;
+                total_ += bytes;
+                recent_.push_front(&slot);
+                slot.recent = recent_.begin();
+                slot.listed = true;
+                while (total_ > kBudgetBytes && recent_.size() > 1)
+                    letGo(*recent_.back());
+            }
+        }
+        return slot.made;
+    }
+
+    void forget(MadeSlot& slot) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (slot.listed)
+            letGo(slot);
+    }
+
+  private:
+    void letGo(MadeSlot& slot) {
+        recent_.erase(slot.recent);
+        slot.listed = false;
+        total_ -= slot.bytes;
+        slot.bytes = 0;
+        slot.made = Picture();
+    }
+
+    std::mutex mutex_;
+    std::list<MadeSlot*> recent_;
+    qint64 total_ = 0;
+};
+
+// Pictures drawn on first use, by their tokens, while they live.
+class LivePictures {
+  public:
+    static LivePictures& instance() {
+        static LivePictures* kept = new LivePictures; // used by workers until the very end
+        return *kept;
+    }
+    QByteArray add(std::weak_ptr<const void> picture) {
+        QByteArray token(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(token.data()), 4);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        live_.emplace(token, std::move(picture));
+        return token;
+    }
+    std::shared_ptr<const void> find(const QByteArray& token) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto found = live_.find(token);
+        return found == live_.end() ? nullptr : found->second.lock();
+    }
+    void remove(const QByteArray& token) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        live_.erase(token);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<QByteArray, std::weak_ptr<const void>> live_;
+};
+
 } // namespace
 
 struct Picture::Data {
@@ -129,6 +232,21 @@ struct Picture::Data {
     // A raster's PNG bytes once asked for: every later snapshot or archive shares them.
     mutable std::once_flag pngOnce;
     mutable QByteArray png;
+
+    // Drawn on first use: the raster a file stored, shown as what `drawLater` draws once it has
+    // been asked for. A design of hundreds of stored barcodes opens without drawing any of them;
+    // what is drawn is kept within a budget shared by all such pictures (see MadeDrawings).
+    std::function<Picture()> drawLater;
+    Picture stored;
+    mutable MadeSlot made;
+    // Its recording, made once (a recording asked for, as a PDF writer may).
+    mutable std::once_flag recordedOnce;
+    mutable QPicture recorded;
+    // Names it in archives read back in this process: an undo snapshot archives the stored bytes
+    // and this rather than drawing and recording every barcode of a design it was just opened.
+    QByteArray token;
+    // What a picture drawn on first use shows: the drawing, or the stored raster when none came.
+    Picture shown() const;
 
     bool keptEncoded() const { return !encoded.isEmpty(); }
     // The pixels to draw (kept with a palette when that holds the same colours).
@@ -179,6 +297,41 @@ Picture Picture::fromPainting(std::function<void(QPainter&)> paint, Size sizeInP
     p.d_ = std::move(d);
     p.size_ = sizeInPoints;
     return p;
+}
+
+Picture Picture::drawnOnFirstUse(const Picture& stored, std::function<Picture()> draw) {
+    if (!stored.isValid() || !draw)
+        return stored;
+    Picture p;
+    auto d = std::make_shared<Data>();
+    d->drawLater = std::move(draw);
+    d->stored = stored;
+    d->vector = true;
+    d->token = LivePictures::instance().add(std::weak_ptr<const Data>(d));
+    p.d_ = std::move(d);
+    p.size_ = stored.size();
+    return p;
+}
+
+Picture Picture::Data::shown() const {
+    MadeDrawings& kept = MadeDrawings::instance();
+    bool failed = false;
+    const Picture found = kept.find(made, failed);
+    if (failed)
+        return stored;
+    if (!found.isNull())
+        return found;
+    // Drawn outside the lock: two threads may both draw it once, never wait on each other.
+    Picture drawing;
+    try {
+        drawing = drawLater();
+    } catch (const std::exception& e) {
+        logLine(QString::fromUtf8(e.what()));
+    }
+    // Weighed as the stored raster: a drawing holds its symbol at about that resolution.
+    const qint64 bytes = qint64(stored.pixelsWide()) * stored.pixelsHigh() * 4;
+    const Picture shown = kept.keep(made, drawing.isValid() ? drawing : Picture(), bytes);
+    return shown.isNull() ? stored : shown;
 }
 
 Picture Picture::fromDrawing(const QPicture& drawing, Size sizeInPoints) {
@@ -289,6 +442,10 @@ QImage withExactPalette(const QImage& image) {
 Picture::Data::~Data() {
     if (keptEncoded())
         DecodedPixels::instance().forget(slot);
+    if (!token.isEmpty())
+        LivePictures::instance().remove(token);
+    if (drawLater)
+        MadeDrawings::instance().forget(made);
 }
 
 namespace {
@@ -392,6 +549,9 @@ bool Picture::isValid() const {
 }
 
 bool Picture::isVector() const {
+    // A picture drawn on first use is what it shows: the stored raster where nothing drew it.
+    if (d_ && d_->drawLater)
+        return d_->shown().isVector();
     return d_ && d_->vector;
 }
 
@@ -406,6 +566,8 @@ Picture Picture::withSize(Size sizeInPoints) const {
 }
 
 QImage Picture::image() const {
+    if (d_ && d_->drawLater)
+        return d_->shown().image();
     if (!d_ || d_->vector)
         return QImage();
     return d_->pixelsAsRead();
@@ -414,6 +576,16 @@ QImage Picture::image() const {
 QPicture Picture::drawing() const {
     if (!d_ || !d_->vector)
         return QPicture();
+    if (d_->drawLater) {
+        // Recorded as shown, whichever it shows, in the points of the size it was made at, as
+        // every recording of a picture is.
+        std::call_once(d_->recordedOnce, [this] {
+            QPainter painter(&d_->recorded);
+            const Size at = d_->stored.size();
+            d_->shown().draw(painter, QRectF(0, 0, at.width, at.height));
+        });
+        return d_->recorded;
+    }
     if (!d_->paint)
         return d_->drawing;
     QPicture recorded;
@@ -429,6 +601,8 @@ QPicture Picture::drawing() const {
 int Picture::pixelsWide() const {
     if (!d_)
         return 0;
+    if (d_->drawLater)
+        return d_->shown().pixelsWide();
     if (d_->keptEncoded())
         return d_->encodedPixels.width();
     return d_->vector ? int(std::ceil(size_.width)) : d_->image.width();
@@ -437,6 +611,8 @@ int Picture::pixelsWide() const {
 int Picture::pixelsHigh() const {
     if (!d_)
         return 0;
+    if (d_->drawLater)
+        return d_->shown().pixelsHigh();
     if (d_->keptEncoded())
         return d_->encodedPixels.height();
     return d_->vector ? int(std::ceil(size_.height)) : d_->image.height();
@@ -445,6 +621,10 @@ int Picture::pixelsHigh() const {
 void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool smooth) const {
     if (!isValid() || target.isEmpty())
         return;
+    if (d_->drawLater) {
+        d_->shown().draw(painter, target, opacity, smooth);
+        return;
+    }
     painter.save();
     painter.setOpacity(painter.opacity() * std::clamp(opacity, 0.0, 1.0));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
@@ -517,6 +697,8 @@ QByteArray Picture::toPNG() const {
     // no area must write its pixels again, or the next reader refuses what this one accepted.
     if (!d_)
         return QByteArray();
+    if (d_->drawLater && !d_->shown().isVector())
+        return d_->stored.toPNG();
     const auto encode = [](const QImage& img) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -533,6 +715,26 @@ QByteArray Picture::toPNG() const {
         return QByteArray();
     std::call_once(d_->pngOnce, [&] { d_->png = encode(d_->image); });
     return d_->png;
+}
+
+QByteArray Picture::storedPNG() const {
+    return d_ && d_->drawLater ? d_->stored.toPNG() : QByteArray();
+}
+
+QByteArray Picture::liveToken() const {
+    return d_ ? d_->token : QByteArray();
+}
+
+Picture Picture::fromLiveToken(const QByteArray& token, Size sizeInPoints) {
+    if (token.isEmpty())
+        return Picture();
+    std::shared_ptr<const void> found = LivePictures::instance().find(token);
+    if (!found)
+        return Picture();
+    Picture p;
+    p.d_ = std::static_pointer_cast<const Data>(std::move(found));
+    p.size_ = sizeInPoints;
+    return p;
 }
 
 qint64 decodedKeptPictureBytes() {

@@ -44,6 +44,12 @@ class Picture {
     // kMaxPicturePixels; bytes whose body turns out unreadable decode to no pixels and draw
     // nothing (logged once).
     static Picture fromEncodedData(const QByteArray& data, Size sizeInPoints);
+    // A stored raster (as fromEncodedData keeps it) shown as the drawing `draw` makes, made when
+    // the picture is first drawn or asked about, on whichever thread that is; a null drawing shows
+    // the stored raster instead, which it then is (isVector, image, pixels). Of the stored size in
+    // points; storedPNG answers the stored bytes unchanged. `draw` is called again when its drawing
+    // was let go (drawings are kept within a budget); it must be safe on any thread.
+    static Picture drawnOnFirstUse(const Picture& stored, std::function<Picture()> draw);
 
     bool isNull() const { return !d_; }
     // A picture that can be drawn: not null, with a positive size and, for a raster, pixels.
@@ -82,6 +88,13 @@ class Picture {
     // once per picture and shared by every later call (snapshots of an unchanged design encode
     // nothing again).
     QByteArray toPNG() const;
+    // The PNG bytes a picture drawn on first use was stored as; empty for any other picture.
+    QByteArray storedPNG() const;
+    // For archives read back in this process (undo snapshots, the pasteboard): a token naming a
+    // picture drawn on first use while it lives (empty for any other picture), and the picture a
+    // token names, at `sizeInPoints` (null once it is gone, or in another process).
+    QByteArray liveToken() const;
+    static Picture fromLiveToken(const QByteArray& token, Size sizeInPoints);
 
   private:
     struct Data;

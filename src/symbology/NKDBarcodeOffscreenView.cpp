@@ -1,6 +1,7 @@
 #include "symbology/NKDBarcodeOffscreenView.h"
 
 #include "platform/Log.h"
+#include "platform/PaintedWhereDrawn.h"
 #include "platform/PdfRecording.h"
 #include "symbology/BarcodeLayout.h"
 #include "symbology/BarcodePixels.h"
@@ -14,6 +15,7 @@
 #include <QPicture>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -174,7 +176,7 @@ QByteArray NKDBarcodeOffscreenView::dataWithPDFInsideRect(const tw::Rect& rect) 
 tw::Picture NKDBarcodeOffscreenView::pictureInsideRect(const tw::Rect& rect) const {
     if (rect.isEmpty() || !std::isfinite(rect.maxX()) || !std::isfinite(rect.maxY()))
         return tw::Picture();
-    if (tw::RecordingForPdf::active())
+    if (tw::RecordingForPdf::active() || tw::PaintedWhereDrawn::active())
         return paintingInside(rect);
     QPicture recording;
     QPainter painter;
@@ -186,7 +188,8 @@ tw::Picture NKDBarcodeOffscreenView::pictureInsideRect(const tw::Rect& rect) con
 }
 
 // For a PDF the layout is kept and painted straight onto the page whenever the picture is drawn:
-// nothing is recorded and played back, and the value line reaches the page as text.
+// nothing is recorded and played back, and the value line reaches the page as text. Painted where
+// drawn for the screen, the texts stay outlines, as a recording has them.
 tw::Picture NKDBarcodeOffscreenView::paintingInside(const tw::Rect& rect) const {
     std::shared_ptr<const BarcodeLayout> laidOut;
     // As in drawRect: a failure of the two-dimensional path draws nothing (logged in label design).
@@ -206,12 +209,15 @@ tw::Picture NKDBarcodeOffscreenView::paintingInside(const tw::Rect& rect) const 
             tw::logLine(QString::fromUtf8(e.what()));
     }
     const bool logFailures = fromImageOrBarcode_ && !Is_Setting_Mode(settings_.mode);
+    const bool forPdf = tw::RecordingForPdf::active();
     return tw::Picture::fromPainting(
-        [laidOut, rect, logFailures](QPainter& painter) {
+        [laidOut, rect, logFailures, forPdf](QPainter& painter) {
             if (!laidOut)
                 return;
             // Made for a PDF, it keeps its texts as text on whatever page or recording takes it.
-            const tw::RecordingForPdf forPdf;
+            std::optional<tw::RecordingForPdf> pdf;
+            if (forPdf)
+                pdf.emplace();
             painter.setClipRect(QRectF(0, 0, rect.width(), rect.height()), Qt::IntersectClip);
             painter.translate(-rect.minX(), 0);
             tw::DrawingContext context = tw::DrawingContext::unflipped(painter, rect.maxY());

@@ -81,7 +81,8 @@ class NKDBarcodeOffscreenView {
     // Draws what lies inside `rect` onto a painter whose units are points, origin at the top
     // left of the page, clipped to the rectangle.
     void renderInside(QPainter& painter, const tw::Rect& rect) const;
-    // The picture of pictureInsideRect as a painting of the layout, for a PDF.
+    // The picture of pictureInsideRect as a painting of the layout, for a PDF or painted where
+    // drawn (tw::PaintedWhereDrawn).
     tw::Picture paintingInside(const tw::Rect& rect) const;
 
     NKDBarcode* barcode_ = nullptr;

@@ -1,4 +1,6 @@
 #include "platform/Picture.h"
+#include "platform/ArchiveValues.h"
+#include "platform/NSImageArchive.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -149,4 +151,87 @@ TEST(Picture, KeptEncodedPicturesStayDecodedOnlyWithinABudget) {
     // Pictures that go give back what they held.
     kept.clear();
     EXPECT_LE(tw::decodedKeptPictureBytes(), before);
+}
+
+// A stored raster shown as a drawing made on first use (a design's barcodes as they open): nothing
+// is drawn until the picture is, the drawing is made once whatever draws it, a drawing that cannot
+// be made shows the stored pixels, and the stored bytes are archived again as they came.
+TEST(Picture, DrawnOnFirstUseDrawsOnceAndKeepsTheStoredBytes) {
+    QImage pixels(40, 20, QImage::Format_ARGB32);
+    pixels.fill(qRgba(200, 0, 0, 255));
+    const QByteArray png = pngOf(pixels);
+    const tw::Picture stored = tw::Picture::fromEncodedData(png, tw::Size{20, 10});
+    const tw::Picture drawing = tw::Picture::fromPainting(
+        [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 10, 10), Qt::blue); }, tw::Size{20, 10});
+    int made = 0;
+    const tw::Picture shown = tw::Picture::drawnOnFirstUse(stored, [&] {
+        ++made;
+        return drawing;
+    });
+    EXPECT_EQ(shown.size(), stored.size());
+    EXPECT_EQ(shown.storedPNG(), png);
+    EXPECT_EQ(tw::pictureFromNSImageArchive(tw::nsImageArchive(shown, 600)).toPNG(), png);
+    EXPECT_EQ(made, 0) << "drawn before it was shown";
+
+    EXPECT_EQ(shown.render(40, 20), drawing.render(40, 20));
+    EXPECT_EQ(shown.withSize(tw::Size{40, 20}).render(80, 40), shown.render(80, 40));
+    tw::Picture::fromDrawing(shown.drawing(), shown.size()).render(40, 20);
+    EXPECT_TRUE(shown.isVector());
+    EXPECT_EQ(made, 1);
+
+    const tw::Picture unmade = tw::Picture::drawnOnFirstUse(stored, [] { return tw::Picture(); });
+    EXPECT_EQ(unmade.render(40, 20, false), stored.render(40, 20, false));
+    // Nothing drew it: it is the stored raster, pixels and bytes.
+    EXPECT_FALSE(unmade.isVector());
+    EXPECT_EQ(unmade.pixelsWide(), 40);
+    EXPECT_EQ(unmade.image().convertToFormat(QImage::Format_ARGB32), pixels);
+    EXPECT_EQ(unmade.toPNG(), png);
+    EXPECT_EQ(unmade.storedPNG(), png);
+    EXPECT_TRUE(stored.storedPNG().isEmpty());
+    EXPECT_TRUE(drawing.storedPNG().isEmpty());
+
+    // Archived (an undo snapshot, a paste) it reads back as the same picture while that lives,
+    // drawing nothing to be archived, and as its stored pixels once it is gone.
+    tw::PlistValue archived;
+    {
+        const tw::Picture alive = tw::Picture::drawnOnFirstUse(stored, [&] {
+            ++made;
+            return drawing;
+        });
+        archived = tw::archive::pictureValue(alive);
+        const std::optional<tw::Picture> again = tw::archive::pictureFrom(archived);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_TRUE(again->sharesDataWith(alive));
+        EXPECT_EQ(tw::archive::pictureValue(*again), archived);
+    }
+    EXPECT_EQ(made, 1) << "drawn to be archived";
+    const std::optional<tw::Picture> gone = tw::archive::pictureFrom(archived);
+    ASSERT_TRUE(gone.has_value());
+    EXPECT_FALSE(gone->isVector());
+    EXPECT_EQ(gone->toPNG(), png);
+}
+
+// The drawings made for a design's stored pictures are not all kept: beyond a budget the least
+// recently drawn are let go, and one let go is drawn again when it is next needed.
+TEST(Picture, DrawingsMadeOnFirstUseAreKeptWithinABudget) {
+    QImage pixels(1000, 1000, QImage::Format_Indexed8); // weighed as 4 MB of drawing
+    pixels.setColorTable({qRgb(255, 255, 255)});
+    pixels.fill(0);
+    const tw::Picture stored = tw::Picture::fromEncodedData(pngOf(pixels), tw::Size{100, 100});
+    const tw::Picture drawing = tw::Picture::fromPainting(
+        [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 50, 50), Qt::black); }, tw::Size{100, 100});
+    int made = 0;
+    std::vector<tw::Picture> shown;
+    for (int i = 0; i < 40; ++i)
+        shown.push_back(tw::Picture::drawnOnFirstUse(stored, [&] {
+            ++made;
+            return drawing;
+        }));
+    for (const tw::Picture& p : shown)
+        EXPECT_EQ(p.render(4, 4), drawing.render(4, 4));
+    EXPECT_EQ(made, 40);
+    shown.back().render(4, 4);
+    EXPECT_EQ(made, 40) << "the last drawn is kept";
+    EXPECT_EQ(shown.front().render(4, 4), drawing.render(4, 4));
+    EXPECT_EQ(made, 41) << "the first drawn was let go and drawn again";
 }

@@ -56,10 +56,11 @@ void rebuildBarcodePicture(SKTGraphic& g, ObjectReadContext& context) {
 // The picture a design file keeps of a barcode is a 600 dpi bitmap of the picture the barcode
 // showed. A barcode of a fixed value shows, drawn again from its settings, that same picture
 // where the drawing comes out at the size the bitmap was made at: it then looks exactly as it did
-// before saving (the bitmap scaled to the screen does not), and the bitmap is never decoded,
-// which is most of opening a design of many barcodes. A bound barcode keeps the bitmap: it may
-// show a record's value, which its settings do not hold; so does one with a centre logo, whose
-// file may have changed since.
+// before saving (the bitmap scaled to the screen does not). The drawing is made when the barcode
+// is first shown, and the bitmap is never decoded: opening a design of many barcodes draws none
+// of them, and saving writes the stored bytes back as they came. A bound barcode keeps the bitmap:
+// it may show a record's value, which its settings do not hold; so does one with a centre logo,
+// whose file may have changed since.
 void preferPictureFromSettings(SKTGraphic& g, bool bound, ObjectReadContext& context) {
     const tw::Picture& kept = g._barcode_image;
     if (bound || g.USE_QR_LOGO || !kept.isValid() || kept.isVector())
@@ -67,16 +68,23 @@ void preferPictureFromSettings(SKTGraphic& g, bool bound, ObjectReadContext& con
     const QString value = Trim_Str(g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val);
     if (value.isEmpty())
         return;
-    const tw::Picture drawn = context.services.Draw_Barcode_From_Its_Settings(g, value);
-    if (!drawn.isValid())
-        return;
-    const auto samePoints = [](double a, double b) { return std::abs(a - b) < 0.01; };
     const auto keptPixels = [](double points) { return int(std::ceil(kDesignBarcodeDpi * points / 72.0)); };
-    const tw::Size size = drawn.size();
-    if (!samePoints(size.width, kept.size().width) || !samePoints(size.height, kept.size().height) ||
-        keptPixels(size.width) != kept.pixelsWide() || keptPixels(size.height) != kept.pixelsHigh())
+    const tw::Size size = kept.size();
+    const QSize pixels(kept.pixelsWide(), kept.pixelsHigh());
+    if (keptPixels(size.width) != pixels.width() || keptPixels(size.height) != pixels.height())
         return;
-    g._barcode_image = drawn.withSize(kept.size());
+    std::function<tw::Picture()> draw = context.services.Barcode_Drawing_From_Its_Settings(g, value);
+    if (!draw)
+        return;
+    g._barcode_image = tw::Picture::drawnOnFirstUse(kept, [draw = std::move(draw), size, pixels, keptPixels] {
+        const tw::Picture drawn = draw();
+        const auto samePoints = [](double a, double b) { return std::abs(a - b) < 0.01; };
+        const tw::Size at = drawn.size();
+        if (!drawn.isValid() || !samePoints(at.width, size.width) || !samePoints(at.height, size.height) ||
+            keptPixels(at.width) != pixels.width() || keptPixels(at.height) != pixels.height())
+            return tw::Picture();
+        return drawn.withSize(size);
+    });
 }
 
 // Fills the object item by item; false when the record ended early or an item failed.

@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 
 #include <QString>
+#include <functional>
 
 class SKTGraphic;
 struct SpreadsheetBinding;
@@ -28,12 +29,14 @@ class DesignFileServices {
     virtual tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) = 0;
     // Keeps the picture as the engine's last output (Barcode_output_image).
     virtual void Set_Barcode_output_image(const tw::Picture& picture) = 0;
-    // The barcode's value drawn from its own stored settings, header and footer, touching
-    // neither the engine's loaded settings nor the barcode; null where nothing can draw it
-    // (the reader then keeps the picture the file holds).
-    virtual tw::Picture Draw_Barcode_From_Its_Settings(const SKTGraphic& barcode, const QString& value) {
+    // What draws the barcode's value from its own stored settings, header and footer, taken now
+    // and touching neither the engine's loaded settings nor the barcode; the call draws later,
+    // on any thread, and again if its drawing was let go. Empty where nothing can draw it (the
+    // reader then keeps the picture the file holds).
+    virtual std::function<tw::Picture()> Barcode_Drawing_From_Its_Settings(const SKTGraphic& barcode,
+                                                                         const QString& value) {
         (void)barcode;
         (void)value;
-        return tw::Picture();
+        return {};
     }
 };
