@@ -4,6 +4,7 @@
 #include "canvas/SKTGrid.h"
 #include "model/Globals.h"
 #include "model/SKTDocument.h"
+#include "platform/FreedMemory.h"
 #include "platform/Handles.h"
 #include "platform/Log.h"
 
@@ -364,6 +365,10 @@ void SKTGraphicView::refreshCanvas() {
 }
 
 void SKTGraphicView::paintEvent(QPaintEvent* event) {
+    // A first paint of an opened design draws every barcode in view, each through a symbol
+    // bitmap of megabytes freed soon after: from the heap, one bitmap's memory serves the next,
+    // where a mapping of its own would be faulted in afresh for each.
+    const tw::KeepFreedHeapForReuse symbolBitmaps;
     painting_ = true;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
