@@ -19,6 +19,45 @@ namespace tw {
 
 namespace {
 
+// Slots kept most recently used first within a byte budget, the least recently used let go first.
+// A slot too large for the budget alone is still kept while it is the last one used. The owner
+// guards it with its own lock; a Slot has `bytes`, `recent`, `listed` and `release()`, which lets
+// go of what it holds.
+template <typename Slot>
+class RecentWithinBudget {
+  public:
+    explicit RecentWithinBudget(qint64 budgetBytes) : budget_(budgetBytes) {}
+
+    void add(Slot& slot, qint64 bytes) {
+        slot.bytes = bytes;
+        total_ += bytes;
+        recent_.push_front(&slot);
+        slot.recent = recent_.begin();
+        slot.listed = true;
+        while (total_ > budget_ && recent_.size() > 1)
+            remove(*recent_.back());
+    }
+    void touch(Slot& slot) {
+        if (slot.listed)
+            recent_.splice(recent_.begin(), recent_, slot.recent);
+    }
+    void remove(Slot& slot) {
+        if (!slot.listed)
+            return;
+        recent_.erase(slot.recent);
+        slot.listed = false;
+        total_ -= slot.bytes;
+        slot.bytes = 0;
+        slot.release();
+    }
+    qint64 total() const { return total_; }
+
+  private:
+    const qint64 budget_;
+    std::list<Slot*> recent_;
+    qint64 total_ = 0;
+};
+
 // Where a kept picture's decoded pixels live while DecodedPixels keeps them; guarded by its mutex.
 struct DecodedSlot {
     QImage decoded;
@@ -27,6 +66,7 @@ struct DecodedSlot {
     qint64 bytes = 0;
     std::list<DecodedSlot*>::iterator recent; // its place among the decoded
     bool listed = false;
+    void release() { decoded = QImage(); }
 };
 
 // The decoded pixels of kept pictures, most recently used first, within a budget: a design's
@@ -47,8 +87,7 @@ class DecodedPixels {
     QImage find(DecodedSlot& slot, bool& known, std::optional<QImage::Format>& readFormat) {
         const std::lock_guard<std::mutex> lock(mutex_);
         known = slot.undecodable || !slot.decoded.isNull();
-        if (!slot.decoded.isNull())
-            touch(slot);
+        recent_.touch(slot);
         readFormat = slot.readFormat;
         return slot.decoded;
     }
@@ -64,16 +103,10 @@ class DecodedPixels {
             } else {
                 slot.decoded = pixels;
                 slot.readFormat = readFormat;
-                slot.bytes = pixels.sizeInBytes();
-                total_ += slot.bytes;
-                recent_.push_front(&slot);
-                slot.recent = recent_.begin();
-                slot.listed = true;
-                while (total_ > kBudgetBytes && recent_.size() > 1)
-                    letGo(*recent_.back());
+                recent_.add(slot, pixels.sizeInBytes());
             }
-        } else if (!slot.decoded.isNull()) {
-            touch(slot);
+        } else {
+            recent_.touch(slot);
         }
         keptFormat = slot.readFormat;
         return slot.decoded;
@@ -81,30 +114,17 @@ class DecodedPixels {
 
     qint64 total() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return total_;
+        return recent_.total();
     }
 
     void forget(DecodedSlot& slot) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (slot.listed)
-            letGo(slot);
+        recent_.remove(slot);
     }
 
   private:
-    void touch(DecodedSlot& slot) {
-        recent_.splice(recent_.begin(), recent_, slot.recent);
-    }
-    void letGo(DecodedSlot& slot) {
-        recent_.erase(slot.recent);
-        slot.listed = false;
-        total_ -= slot.bytes;
-        slot.bytes = 0;
-        slot.decoded = QImage();
-    }
-
     std::mutex mutex_;
-    std::list<DecodedSlot*> recent_;
-    qint64 total_ = 0;
+    RecentWithinBudget<DecodedSlot> recent_{kBudgetBytes};
 };
 
 // What a picture drawn on first use drew, while MadeDrawings keeps it; guarded by its mutex.
@@ -114,6 +134,7 @@ struct MadeSlot {
     qint64 bytes = 0;
     std::list<MadeSlot*>::iterator recent;
     bool listed = false;
+    void release() { made = Picture(); }
 };
 
 // The drawings made for pictures drawn on first use, most recently used first, within a budget:
@@ -132,8 +153,7 @@ class MadeDrawings {
     Picture find(MadeSlot& slot, bool& failed) {
         const std::lock_guard<std::mutex> lock(mutex_);
         failed = slot.failed;
-        if (slot.listed)
-            recent_.splice(recent_.begin(), recent_, slot.recent);
+        recent_.touch(slot);
         return slot.made;
     }
 
@@ -146,13 +166,7 @@ class MadeDrawings {
                 slot.failed = true;
             } else {
                 slot.made = made;
-                slot.bytes = bytes;
-                total_ += bytes;
-                recent_.push_front(&slot);
-                slot.recent = recent_.begin();
-                slot.listed = true;
-                while (total_ > kBudgetBytes && recent_.size() > 1)
-                    letGo(*recent_.back());
+                recent_.add(slot, bytes);
             }
         }
         return slot.made;
@@ -160,22 +174,12 @@ class MadeDrawings {
 
     void forget(MadeSlot& slot) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (slot.listed)
-            letGo(slot);
+        recent_.remove(slot);
     }
 
   private:
-    void letGo(MadeSlot& slot) {
-        recent_.erase(slot.recent);
-        slot.listed = false;
-        total_ -= slot.bytes;
-        slot.bytes = 0;
-        slot.made = Picture();
-    }
-
     std::mutex mutex_;
-    std::list<MadeSlot*> recent_;
-    qint64 total_ = 0;
+    RecentWithinBudget<MadeSlot> recent_{kBudgetBytes};
 };
 
 // Pictures drawn on first use, by their tokens, while they live.
