@@ -6,13 +6,7 @@ namespace {
 thread_local bool paintedWhereDrawn = false;
 } // namespace
 
-PaintedWhereDrawn::PaintedWhereDrawn() : previous_(paintedWhereDrawn) {
-    paintedWhereDrawn = true;
-}
-
-PaintedWhereDrawn::~PaintedWhereDrawn() {
-    paintedWhereDrawn = previous_;
-}
+PaintedWhereDrawn::PaintedWhereDrawn() : ScopedThreadFlag(paintedWhereDrawn) {}
 
 bool PaintedWhereDrawn::active() {
     return paintedWhereDrawn;

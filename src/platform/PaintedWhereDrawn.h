@@ -5,20 +5,16 @@
 // packed when recorded and unpacked on each replay, which a picture drawn once onto the screen
 // does not need. They look as the recorded pictures do (texts as outlines); a RecordingForPdf
 // on the same thread still makes them for a PDF.
+#include "platform/ScopedThreadFlag.h"
+
 namespace tw {
 
-class PaintedWhereDrawn {
+class PaintedWhereDrawn : private ScopedThreadFlag {
   public:
     PaintedWhereDrawn();
-    ~PaintedWhereDrawn();
-    PaintedWhereDrawn(const PaintedWhereDrawn&) = delete;
-    PaintedWhereDrawn& operator=(const PaintedWhereDrawn&) = delete;
 
     // Whether one lives on the calling thread.
     static bool active();
-
-  private:
-    bool previous_;
 };
 
 } // namespace tw

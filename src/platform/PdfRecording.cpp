@@ -6,13 +6,7 @@ namespace {
 thread_local bool recordingForPdf = false;
 } // namespace
 
-RecordingForPdf::RecordingForPdf() : previous_(recordingForPdf) {
-    recordingForPdf = true;
-}
-
-RecordingForPdf::~RecordingForPdf() {
-    recordingForPdf = previous_;
-}
+RecordingForPdf::RecordingForPdf() : ScopedThreadFlag(recordingForPdf) {}
 
 bool RecordingForPdf::active() {
     return recordingForPdf;

@@ -6,20 +6,16 @@
 // their font (embedded once, searchable, a fraction of the outlines' bytes) rather than as
 // outlines. Pictures for the screen and for images keep the outlines, which look the same on
 // every device, whatever its resolution.
+#include "platform/ScopedThreadFlag.h"
+
 namespace tw {
 
-class RecordingForPdf {
+class RecordingForPdf : private ScopedThreadFlag {
   public:
     RecordingForPdf();
-    ~RecordingForPdf();
-    RecordingForPdf(const RecordingForPdf&) = delete;
-    RecordingForPdf& operator=(const RecordingForPdf&) = delete;
 
     // Whether one lives on the calling thread.
     static bool active();
-
-  private:
-    bool previous_;
 };
 
 } // namespace tw
