@@ -65,9 +65,9 @@ bool BatchFiles::freeInFolder(const QString& named) const {
         return false;
     // Names are made by joining the folder and a file name, so the plain comparison nearly always
     // decides. The folder is not looked for here: one gone is found when the file is placed.
-    const bool inFolder = named.startsWith(folderPrefix_) && named.indexOf(QLatin1Char('/'), folderPrefix_.size()) < 0
-                              ? true
-                              : QDir::cleanPath(QFileInfo(named).path()) == cleanFolder_;
+    const bool inFolder =
+        (named.startsWith(folderPrefix_) && named.indexOf(QLatin1Char('/'), folderPrefix_.size()) < 0) ||
+        QDir::cleanPath(QFileInfo(named).path()) == cleanFolder_;
     return inFolder && Known_Entry_Ignoring_Case(named).isEmpty();
 }
 

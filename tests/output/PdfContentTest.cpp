@@ -48,6 +48,17 @@ QString firstPageContent(const QString& pdf, const QString& folder) {
     return page < 0 || begin < 0 || end < 0 ? QString() : QString::fromLatin1(all.mid(begin, end - begin));
 }
 
+// A one-page file of `size` points at `target` holding `drawing` over the whole page.
+::testing::AssertionResult writeOnePage(const QPicture& drawing, QSizeF size, const QString& target) {
+    PdfFile file;
+    if (!file.open(target, size))
+        return ::testing::AssertionFailure() << "cannot open " << target.toStdString();
+    file.place(tw::Picture::fromDrawing(drawing, tw::Size{size.width(), size.height()}), QRectF(QPointF(), size));
+    if (!file.finish())
+        return ::testing::AssertionFailure() << file.error().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(PdfFileLanes, PagesOfEveryLaneComeBackInTheirOrder) {
@@ -94,10 +105,7 @@ TEST(PdfFileDrawing, SeparateRectanglesGoAsRectanglesOverlappingOnesAsTheirPath)
 
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("out.pdf"));
-    PdfFile file;
-    ASSERT_TRUE(file.open(target, QSizeF(100, 60)));
-    file.place(tw::Picture::fromDrawing(drawing, tw::Size{100, 60}), QRectF(0, 0, 100, 60));
-    ASSERT_TRUE(file.finish()) << file.error().toStdString();
+    ASSERT_TRUE(writeOnePage(drawing, QSizeF(100, 60), target));
 
     EXPECT_EQ(firstPageContent(target, dir.path()).count(QStringLiteral(" re\n")), 2);
     pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
@@ -241,10 +249,7 @@ TEST(PdfFileDrawing, BarsOnAGridGoInWholeModulesWhereTheyWere) {
 
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("out.pdf"));
-        PdfFile file;
-        ASSERT_TRUE(file.open(target, QSizeF(60, 50)));
-        file.place(tw::Picture::fromDrawing(drawing, tw::Size{60, 50}), QRectF(0, 0, 60, 50));
-        ASSERT_TRUE(file.finish()) << file.error().toStdString();
+        ASSERT_TRUE(writeOnePage(drawing, QSizeF(60, 50), target));
 
         const QString content = firstPageContent(target, dir.path());
         EXPECT_EQ(content.count(QStringLiteral(" re\n")), qsizetype(c.bars.size()));
