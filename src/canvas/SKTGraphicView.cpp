@@ -1,5 +1,7 @@
 #include "canvas/SKTGraphicView.h"
 
+#include "platform/PictureRasterCache.h"
+
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/SKTGrid.h"
 #include "model/Globals.h"
@@ -7,6 +9,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/Handles.h"
 #include "platform/Log.h"
+#include "platform/PictureRasterCache.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -381,6 +384,18 @@ void SKTGraphicView::paintEvent(QPaintEvent* event) {
     painting_ = false;
 }
 
+void SKTGraphicView::makeKeptPixelsAtOnce(tw::DrawingContext& context, const GraphicList& all, const tw::Rect& dirty) {
+    // A design just opened, or a zoom just changed, shows many barcodes whose pixels are made
+    // anew: made on every core before the paint lays them down, the window waits for the
+    // slowest core rather than for all of them in turn.
+    tw::RasterCacheGathering gathering;
+    for (const auto& graphic : all)
+        if (graphic && tw::intersectsRect(graphic->drawingBounds(), dirty))
+            graphic->gatherContentsInView(context, gathering);
+    if (gathering.size() > 1)
+        gathering.makeAll();
+}
+
 void SKTGraphicView::drawRect(tw::DrawingContext& context, const tw::Rect& dirty) {
     const bool wasPainting = painting_;
     painting_ = true;
@@ -388,6 +403,7 @@ void SKTGraphicView::drawRect(tw::DrawingContext& context, const tw::Rect& dirty
         window_.Card_Base_Drawing(context, dirty, bounds());
         const GraphicList all = graphics();
         const tw::IndexSet selection = selectionIndexes();
+        makeKeptPixelsAtOnce(context, all, dirty);
         for (int i = int(all.size()) - 1; i >= 0; --i) {
             SKTGraphic* graphic = all[i].get();
             if (!graphic)

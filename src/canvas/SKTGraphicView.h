@@ -295,6 +295,8 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     virtual void markForRedisplay(const QRect& widgetRect);
 
   private:
+    // Before a paint: the pixels the objects in `dirty` keep and lack, made all at once.
+    void makeKeptPixelsAtOnce(tw::DrawingContext& context, const GraphicList& all, const tw::Rect& dirty);
     // The mouse half of creation (GraphicCreationMouse.cpp): the press point snapped to the
     // grid, and the sizing of the new object by the drag that follows, running `finish` once
     // the release has been processed.

@@ -14,16 +14,28 @@ std::unique_ptr<SKTBarcode> SKTBarcode::initWithPosition(tw::Point centre, const
 
 void SKTBarcode::drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited) {
     (void)isBeingCreateOrEdited;
+    if (shownInView())
+        context.drawPicture(_contents, tw::Rect(bounds().origin, _contents.size()), drawingInView());
+}
+
+void SKTBarcode::gatherContentsInView(tw::DrawingContext& context, tw::RasterCacheGathering& gathering) {
+    if (shownInView())
+        context.gatherPicture(_contents, tw::Rect(bounds().origin, _contents.size()), drawingInView(), gathering);
+}
+
+bool SKTBarcode::shownInView() {
     if (!ctrl_is_visible)
-        return;
+        return false;
     barcode_image_var_assign();
     // Unscaled: the bounds give only the corner; a picture without size is skipped.
-    if (_contents.isValid()) {
-        tw::PictureDrawing how;
-        how.interpolate = false;
-        how.cache = &canvasPixels_;
-        context.drawPicture(_contents, tw::Rect(bounds().origin, _contents.size()), how);
-    }
+    return _contents.isValid();
+}
+
+tw::PictureDrawing SKTBarcode::drawingInView() {
+    tw::PictureDrawing how;
+    how.interpolate = false;
+    how.cache = &canvasPixels_;
+    return how;
 }
 
 void SKTBarcode::Set_Batch_Record_Image(const tw::Picture& picture) {

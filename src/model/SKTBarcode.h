@@ -25,6 +25,7 @@ class SKTBarcode : public SKTGraphic {
 
     // The picture at its own size from the bounds' origin, upright, with sharp modules.
     void drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited) override;
+    void gatherContentsInView(tw::DrawingContext& context, tw::RasterCacheGathering& gathering) override;
 
     // A batch record's picture. An empty one leaves the barcode without a picture and its
     // size alone; otherwise the barcode takes the picture and its size, centred on the centre
@@ -43,6 +44,10 @@ class SKTBarcode : public SKTGraphic {
     SKTBarcode(GraphicKind kind, SKTGraphicZeroValues zero) : SKTGraphic(kind, zero) {}
 
   private:
+    // Whether the canvas shows a picture (the last rendered one, made current), and how.
+    bool shownInView();
+    tw::PictureDrawing drawingInView();
+
     // The picture's pixels as the canvas last showed them: a repaint lays them down again
     // instead of replaying the picture. A new picture, zoom or position makes them anew.
     tw::PictureRasterCache canvasPixels_;

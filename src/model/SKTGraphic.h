@@ -143,6 +143,13 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     // canvas or the off-screen renderer). The flag is set while the canvas creates or edits
     // the object. The base draws nothing; each kind brings its own drawing.
     virtual void drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited);
+    // What drawContentsInView would draw afresh into pixels the object keeps between repaints,
+    // added to `gathering` so that a window showing many objects anew makes them all at once.
+    // Draws nothing. The base keeps no pixels.
+    virtual void gatherContentsInView(tw::DrawingContext& context, tw::RasterCacheGathering& gathering) {
+        (void)context;
+        (void)gathering;
+    }
     // Draws the handles of a selected object, red when `lock_hai` (the object is locked).
     virtual void drawHandlesInView(tw::DrawingContext& context, bool lock_hai) const;
     static void drawHandleInView(tw::DrawingContext& context, tw::Point point, bool lock_hai);

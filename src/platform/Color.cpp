@@ -44,9 +44,17 @@ QString colorToString(const Color& c) {
 }
 
 Color colorFromString(const QString& s) {
-    const QStringList parts = (s + QLatin1Char(':')).split(QLatin1Char(':'));
-    auto at = [&](int i) { return i < parts.size() ? textDoubleValue(parts[i]) : 0.0; };
-    return Color{at(0), at(1), at(2), at(3)};
+    // The components between colons, read in place; missing ones read 0.
+    double components[4] = {0, 0, 0, 0};
+    QStringView rest(s);
+    for (double& component : components) {
+        const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+        component = textDoubleValue(colon < 0 ? rest : rest.left(colon));
+        if (colon < 0)
+            break;
+        rest = rest.mid(colon + 1);
+    }
+    return Color{components[0], components[1], components[2], components[3]};
 }
 
 QByteArray scriptingRGBColorDescriptor(const Color& c) {

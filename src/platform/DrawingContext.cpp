@@ -201,6 +201,15 @@ void DrawingContext::frameRect(const Rect& rect, const Color& color, double widt
     fill(frame, color);
 }
 
+namespace {
+
+// Whether a picture drawn so goes through its cache.
+bool drawnThroughCache(const PictureDrawing& how) {
+    return how.cache && how.compositing == Compositing::SourceOver && drawnOpacity(how.opacity) >= 1.0;
+}
+
+} // namespace
+
 void DrawingContext::drawPicture(const Picture& picture, const Rect& target, const PictureDrawing& how) {
     if (!picture.isValid() || target.isEmpty())
         return;
@@ -209,10 +218,20 @@ void DrawingContext::drawPicture(const Picture& picture, const Rect& target, con
     if (how.compositing == Compositing::Copy)
         painter_->setCompositionMode(QPainter::CompositionMode_Source);
     const QRectF at(0, 0, target.width(), target.height());
-    if (how.cache && how.compositing == Compositing::SourceOver && drawnOpacity(how.opacity) >= 1.0)
+    if (drawnThroughCache(how))
         how.cache->draw(*painter_, picture, at, how.interpolate);
     else
         picture.draw(*painter_, at, drawnOpacity(how.opacity), how.interpolate);
+    painter_->restore();
+}
+
+void DrawingContext::gatherPicture(const Picture& picture, const Rect& target, const PictureDrawing& how,
+                                   RasterCacheGathering& gathering) {
+    if (!picture.isValid() || target.isEmpty() || !drawnThroughCache(how))
+        return;
+    painter_->save();
+    painter_->setWorldTransform(uprightTransform(target), true);
+    how.cache->gather(*painter_, picture, QRectF(0, 0, target.width(), target.height()), how.interpolate, gathering);
     painter_->restore();
 }
 

@@ -26,6 +26,7 @@ class QPainter;
 namespace tw {
 
 class PictureRasterCache;
+class RasterCacheGathering;
 
 
 struct Shadow {
@@ -115,6 +116,9 @@ class DrawingContext {
 
     // The picture stretched into `target`, upright.
     void drawPicture(const Picture& picture, const Rect& target, const PictureDrawing& how = {});
+    // Draws nothing: what drawPicture would draw afresh into `how.cache` goes to `gathering`.
+    void gatherPicture(const Picture& picture, const Rect& target, const PictureDrawing& how,
+                       RasterCacheGathering& gathering);
 
     // Maps a local frame whose origin is the visual top-left corner of `rect`, with y growing
     // downwards over rect's height, into the current units: what is drawn in it stands

@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <QRectF>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -86,12 +85,54 @@ QString number(double v) {
     return QString::number(v, 'g', 15);
 }
 
+// The length of the number at `at` (a sign, digits with a point, an exponent), 0 when none
+// starts there. Digits are those of any script, as a pattern's \d takes them; such a number
+// reads 0.
+qsizetype numberAt(QStringView s, qsizetype at) {
+    const auto digitsFrom = [&](qsizetype i) {
+        while (i < s.size() && s[i].isDigit())
+            ++i;
+        return i;
+    };
+    qsizetype i = at;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        ++i;
+    const qsizetype whole = digitsFrom(i);
+    if (whole > i) {
+        i = whole;
+        if (i < s.size() && s[i] == QLatin1Char('.'))
+            i = digitsFrom(i + 1);
+    } else if (i < s.size() && s[i] == QLatin1Char('.') && digitsFrom(i + 1) > i + 1) {
+        i = digitsFrom(i + 1);
+    } else {
+        return 0;
+    }
+    if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        qsizetype e = i + 1;
+        if (e < s.size() && (s[e] == QLatin1Char('-') || s[e] == QLatin1Char('+')))
+            ++e;
+        const qsizetype exponent = digitsFrom(e);
+        if (exponent > e)
+            i = exponent;
+    }
+    return i - at;
+}
+
+// The first `wanted` numbers in the text, left to right; missing ones read 0. Read by hand
+// rather than by a pattern: a design holds thousands of rectangles and points.
 std::vector<double> numbersIn(const QString& s, size_t wanted) {
-    static const QRegularExpression re(QStringLiteral(R"([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)"));
     std::vector<double> out;
-    auto it = re.globalMatch(s);
-    while (it.hasNext() && out.size() < wanted)
-        out.push_back(it.next().captured(0).toDouble());
+    out.reserve(wanted);
+    const QStringView text(s);
+    for (qsizetype at = 0; at < text.size() && out.size() < wanted;) {
+        const qsizetype length = numberAt(text, at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        out.push_back(text.mid(at, length).toDouble());
+        at += length;
+    }
     out.resize(wanted, 0.0);
     return out;
 }

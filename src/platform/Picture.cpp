@@ -14,6 +14,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -21,34 +23,38 @@ namespace {
 
 // Slots kept most recently used first within a byte budget, the least recently used let go first.
 // A slot too large for the budget alone is still kept while it is the last one used. The owner
-// guards it with its own lock; a Slot has `bytes`, `recent`, `listed` and `release()`, which lets
-// go of what it holds.
+// guards it with its own lock; a Slot has `bytes`, `recent`, `listed` and `release()`, which
+// hands over what it holds. What slots let go of goes to `letGo`, for the owner to drop once its
+// lock is released: freeing megabytes of pixels while holding it would make every thread
+// drawing pictures wait for the system.
 template <typename Slot>
 class RecentWithinBudget {
   public:
+    using Held = decltype(std::declval<Slot&>().release());
+
     explicit RecentWithinBudget(qint64 budgetBytes) : budget_(budgetBytes) {}
 
-    void add(Slot& slot, qint64 bytes) {
+    void add(Slot& slot, qint64 bytes, std::vector<Held>& letGo) {
         slot.bytes = bytes;
         total_ += bytes;
         recent_.push_front(&slot);
         slot.recent = recent_.begin();
         slot.listed = true;
         while (total_ > budget_ && recent_.size() > 1)
-            remove(*recent_.back());
+            remove(*recent_.back(), letGo);
     }
     void touch(Slot& slot) {
         if (slot.listed)
             recent_.splice(recent_.begin(), recent_, slot.recent);
     }
-    void remove(Slot& slot) {
+    void remove(Slot& slot, std::vector<Held>& letGo) {
         if (!slot.listed)
             return;
         recent_.erase(slot.recent);
         slot.listed = false;
         total_ -= slot.bytes;
         slot.bytes = 0;
-        slot.release();
+        letGo.push_back(slot.release());
     }
     qint64 total() const { return total_; }
 
@@ -66,7 +72,7 @@ struct DecodedSlot {
     qint64 bytes = 0;
     std::list<DecodedSlot*>::iterator recent; // its place among the decoded
     bool listed = false;
-    void release() { decoded = QImage(); }
+    QImage release() { return std::exchange(decoded, QImage()); }
 };
 
 // The decoded pixels of kept pictures, most recently used first, within a budget: a design's
@@ -96,6 +102,7 @@ class DecodedPixels {
     // answers what is kept.
     QImage keep(DecodedSlot& slot, const QImage& pixels, std::optional<QImage::Format> readFormat,
                 std::optional<QImage::Format>& keptFormat) {
+        std::vector<QImage> letGo; // dropped after the lock
         const std::lock_guard<std::mutex> lock(mutex_);
         if (slot.decoded.isNull() && !slot.undecodable) {
             if (pixels.isNull()) {
@@ -103,7 +110,7 @@ class DecodedPixels {
             } else {
                 slot.decoded = pixels;
                 slot.readFormat = readFormat;
-                recent_.add(slot, pixels.sizeInBytes());
+                recent_.add(slot, pixels.sizeInBytes(), letGo);
             }
         } else {
             recent_.touch(slot);
@@ -118,8 +125,9 @@ class DecodedPixels {
     }
 
     void forget(DecodedSlot& slot) {
+        std::vector<QImage> letGo; // dropped after the lock
         const std::lock_guard<std::mutex> lock(mutex_);
-        recent_.remove(slot);
+        recent_.remove(slot, letGo);
     }
 
   private:
@@ -134,7 +142,7 @@ struct MadeSlot {
     qint64 bytes = 0;
     std::list<MadeSlot*>::iterator recent;
     bool listed = false;
-    void release() { made = Picture(); }
+    Picture release() { return std::exchange(made, Picture()); }
 };
 
 // The drawings made for pictures drawn on first use, most recently used first, within a budget:
@@ -160,21 +168,23 @@ class MadeDrawings {
     // Keeps what was made for `slot` (unless another thread kept its own meanwhile) and answers
     // what is kept; null when nothing could be drawn.
     Picture keep(MadeSlot& slot, const Picture& made, qint64 bytes) {
+        std::vector<Picture> letGo; // dropped after the lock
         const std::lock_guard<std::mutex> lock(mutex_);
         if (slot.made.isNull() && !slot.failed) {
             if (made.isNull()) {
                 slot.failed = true;
             } else {
                 slot.made = made;
-                recent_.add(slot, bytes);
+                recent_.add(slot, bytes, letGo);
             }
         }
         return slot.made;
     }
 
     void forget(MadeSlot& slot) {
+        std::vector<Picture> letGo; // dropped after the lock
         const std::lock_guard<std::mutex> lock(mutex_);
-        recent_.remove(slot);
+        recent_.remove(slot, letGo);
     }
 
   private:
@@ -233,6 +243,10 @@ struct Picture::Data {
     // all once does not hold them all decoded.
     QByteArray encoded;
     QSize encodedPixels;
+    // A small raster (a 2D symbol's modules) stretched without smoothing over encodedPixels,
+    // made on use and kept as decoded pixels are. A screen shows it smaller than it is made: a
+    // raster device draws it from a buffer of the drawing thread's own.
+    Picture stretchedFrom;
     // A raster's PNG bytes once asked for: every later snapshot or archive shares them.
     mutable std::once_flag pngOnce;
     mutable QByteArray png;
@@ -253,6 +267,16 @@ struct Picture::Data {
     Picture shown() const;
 
     bool keptEncoded() const { return !encoded.isEmpty(); }
+    bool stretched() const { return stretchedFrom.isValid(); }
+    // Pixels made on use and kept within the decoded pixels' budget.
+    bool madeOnUse() const { return keptEncoded() || stretched(); }
+    // Such pixels made afresh; `readFormat` as decodeKept sets it.
+    QImage madeAfresh(std::optional<QImage::Format>& readFormat) const;
+    // The stretched raster drawn into `out`, of encodedPixels in Format_ARGB32.
+    void stretchInto(QImage& out) const;
+    // The stretched pixels to draw on `painter`: those kept, or on a raster device a buffer of
+    // this thread's, valid until its next call.
+    QImage stretchedPixelsFor(const QPainter& painter) const;
     // The pixels to draw (kept with a palette when that holds the same colours).
     QImage pixels() const;
     // The pixels in the format the decoder gave.
@@ -444,7 +468,7 @@ QImage withExactPalette(const QImage& image) {
 } // namespace
 
 Picture::Data::~Data() {
-    if (keptEncoded())
+    if (madeOnUse())
         DecodedPixels::instance().forget(slot);
     if (!token.isEmpty())
         LivePictures::instance().remove(token);
@@ -469,8 +493,42 @@ QImage decodeKept(const QByteArray& encoded, std::optional<QImage::Format>& read
 
 } // namespace
 
+QImage Picture::Data::madeAfresh(std::optional<QImage::Format>& readFormat) const {
+    if (!stretched())
+        return decodeKept(encoded, readFormat);
+    QImage out(encodedPixels, QImage::Format_ARGB32);
+    if (!out.isNull())
+        stretchInto(out);
+    return out;
+}
+
+void Picture::Data::stretchInto(QImage& out) const {
+    stretchedFrom.paintOver(out, false);
+}
+
+QImage Picture::Data::stretchedPixelsFor(const QPainter& painter) const {
+    const QPaintDevice* device = painter.device();
+    // Beyond this a buffer of its own per thread would hold too much for too long.
+    constexpr qint64 kMostReusedPixels = 2048LL * 2048LL;
+    if (!device || device->devType() != QInternal::Image ||
+        qint64(encodedPixels.width()) * encodedPixels.height() > kMostReusedPixels)
+        return pixels();
+    bool known = false;
+    std::optional<QImage::Format> format;
+    const QImage kept = DecodedPixels::instance().find(slot, known, format);
+    if (known)
+        return kept;
+    thread_local QImage reused;
+    if (reused.size() != encodedPixels || reused.format() != QImage::Format_ARGB32 || !reused.isDetached())
+        reused = QImage(encodedPixels, QImage::Format_ARGB32);
+    if (reused.isNull())
+        return pixels();
+    stretchInto(reused);
+    return reused;
+}
+
 QImage Picture::Data::pixels() const {
-    if (!keptEncoded())
+    if (!madeOnUse())
         return image;
     DecodedPixels& kept = DecodedPixels::instance();
     bool known = false;
@@ -479,20 +537,20 @@ QImage Picture::Data::pixels() const {
     if (known)
         return found;
     // Decoded outside the lock: two threads may both decode a picture once, never wait on it.
-    const QImage pixels = decodeKept(encoded, format);
+    const QImage pixels = madeAfresh(format);
     std::optional<QImage::Format> keptFormat;
     return kept.keep(slot, pixels, format, keptFormat);
 }
 
 QImage Picture::Data::pixelsAsRead() const {
-    if (!keptEncoded())
+    if (!madeOnUse())
         return image;
     DecodedPixels& kept = DecodedPixels::instance();
     bool known = false;
     std::optional<QImage::Format> format;
     QImage pixels = kept.find(slot, known, format);
     if (!known) {
-        const QImage decoded = decodeKept(encoded, format);
+        const QImage decoded = madeAfresh(format);
         pixels = kept.keep(slot, decoded, format, format);
     }
     // Kept with a palette to save memory; handed out as decoded, for callers that work on pixels.
@@ -549,7 +607,7 @@ Picture Picture::fromData(const QByteArray& data) {
 bool Picture::isValid() const {
     if (!d_ || !(size_.width > 0) || !(size_.height > 0))
         return false;
-    return d_->vector || d_->keptEncoded() || !d_->image.isNull();
+    return d_->vector || d_->madeOnUse() || !d_->image.isNull();
 }
 
 bool Picture::isVector() const {
@@ -607,7 +665,7 @@ int Picture::pixelsWide() const {
         return 0;
     if (d_->drawLater)
         return d_->shown().pixelsWide();
-    if (d_->keptEncoded())
+    if (d_->madeOnUse())
         return d_->encodedPixels.width();
     return d_->vector ? int(std::ceil(size_.width)) : d_->image.width();
 }
@@ -617,7 +675,7 @@ int Picture::pixelsHigh() const {
         return 0;
     if (d_->drawLater)
         return d_->shown().pixelsHigh();
-    if (d_->keptEncoded())
+    if (d_->madeOnUse())
         return d_->encodedPixels.height();
     return d_->vector ? int(std::ceil(size_.height)) : d_->image.height();
 }
@@ -656,7 +714,7 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
         const std::lock_guard replay(d_->replaying);
         painter.drawPicture(0, 0, d_->drawing);
     } else {
-        const QImage pixels = d_->pixels();
+        const QImage pixels = d_->stretched() ? d_->stretchedPixelsFor(painter) : d_->pixels();
         // A recording keeps each image as PNG, made when recorded and read on every replay: a
         // barcode symbol of two colours goes with its palette, a quarter of the bytes to
         // compress and inflate, the same colours.
@@ -666,6 +724,32 @@ void Picture::draw(QPainter& painter, const QRectF& target, double opacity, bool
             painter.drawImage(target, recording ? withExactPalette(pixels) : pixels);
     }
     painter.restore();
+}
+
+bool Picture::smallBitmap() const {
+    // Looked at pixel by pixel, and made anew on use: only small ones are worth it.
+    constexpr qint64 kMostPixels = 256 * 256;
+    if (!isValid() || d_->vector || d_->drawLater || d_->madeOnUse())
+        return false;
+    const QImage& image = d_->image;
+    return !image.isNull() && qint64(image.width()) * image.height() <= kMostPixels;
+}
+
+bool Picture::smallOpaqueBitmap() const {
+    if (!smallBitmap())
+        return false;
+    const QImage& image = d_->image;
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
 }
 
 QImage Picture::render(int wide, int high, bool smooth) const {
@@ -678,12 +762,23 @@ QImage Picture::renderInto(int wide, int high, bool smooth, QImage::Format forma
     QImage out(wide, high, format);
     if (out.isNull())
         return QImage();
-    out.fill(Qt::transparent);
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
-    draw(painter, QRectF(0, 0, wide, high), 1.0, smooth);
-    painter.end();
+    paintOver(out, smooth);
     return out;
+}
+
+void Picture::paintOver(QImage& out, bool smooth) const {
+    // A small opaque bitmap (a 2D symbol's modules) stretched over the whole buffer sets every
+    // pixel of it to what it would be over a clear one: nothing to clear first. Clearing is a
+    // large part of drawing a symbol at 600 dpi.
+    const bool coversAll = !smooth && smallOpaqueBitmap();
+    if (!coversAll)
+        out.fill(Qt::transparent);
+    QPainter painter(&out);
+    if (coversAll)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    draw(painter, QRectF(0, 0, out.width(), out.height()), 1.0, smooth);
+    painter.end();
 }
 
 QImage Picture::renderAtResolution(double dpi, bool smooth) const {
@@ -715,6 +810,10 @@ QByteArray Picture::toPNG() const {
         return isValid() ? encode(renderAtResolution(72.0)) : QByteArray();
     if (d_->keptEncoded())
         return d_->encoded;
+    if (d_->stretched()) {
+        std::call_once(d_->pngOnce, [&] { d_->png = encode(d_->pixels()); });
+        return d_->png;
+    }
     if (d_->image.isNull())
         return QByteArray();
     std::call_once(d_->pngOnce, [&] { d_->png = encode(d_->image); });
@@ -755,6 +854,17 @@ Picture Increase_DPI(const Picture& picture, double dpi) {
     if (!(w >= 1 && h >= 1) || w * h > double(kMaxPicturePixels)) {
         logLine(QStringLiteral("Picture of %1 x %2 pixels refused at %3 dpi").arg(w).arg(h).arg(dpi));
         return Picture();
+    }
+    // A small raster is stretched when its pixels are needed: a 2D symbol made for the screen
+    // is drawn there far smaller than at 600 dpi.
+    if (picture.smallBitmap()) {
+        Picture p;
+        auto d = std::make_shared<Picture::Data>();
+        d->stretchedFrom = picture;
+        d->encodedPixels = QSize(int(w), int(h));
+        p.d_ = std::move(d);
+        p.size_ = picture.size();
+        return p;
     }
     // Drawn straight into the final format: one buffer of the full size, never two.
     const QImage pixels = picture.renderInto(int(w), int(h), false, QImage::Format_ARGB32);

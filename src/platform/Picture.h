@@ -97,6 +97,13 @@ class Picture {
     static Picture fromLiveToken(const QByteArray& token, Size sizeInPoints);
 
   private:
+    // Stretches a small raster only when its pixels are needed.
+    friend Picture Increase_DPI(const Picture& picture, double dpi);
+    // A raster in memory small enough to look at pixel by pixel, and one whose every pixel is opaque.
+    bool smallBitmap() const;
+    bool smallOpaqueBitmap() const;
+    // Draws the picture over the whole of `out`, as renderInto does.
+    void paintOver(QImage& out, bool smooth) const;
     struct Data;
     std::shared_ptr<const Data> d_;
     Size size_;

@@ -9,20 +9,20 @@ namespace tw {
 
 namespace {
 
-qsizetype skipSpace(const QString& text) {
+qsizetype skipSpace(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace())
         ++i;
     return i;
 }
 
-qsizetype skipDigits(const QString& text, qsizetype i) {
+qsizetype skipDigits(QStringView text, qsizetype i) {
     while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
         ++i;
     return i;
 }
 
-qsizetype skipSign(const QString& text, qsizetype i) {
+qsizetype skipSign(QStringView text, qsizetype i) {
     if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         ++i;
     return i;
@@ -30,7 +30,7 @@ qsizetype skipSign(const QString& text, qsizetype i) {
 
 } // namespace
 
-double textDoubleValue(const QString& text) {
+double textDoubleValue(QStringView text) {
     const qsizetype begin = skipSpace(text);
     qsizetype i = skipSign(text, begin);
     const qsizetype intStart = i;
@@ -52,13 +52,25 @@ double textDoubleValue(const QString& text) {
     }
     // The prefix is plain ASCII by now; from_chars reads it without the desktop's locale.
     const bool negative = text[begin] == QLatin1Char('-');
-    const QByteArray number = QStringView(text).mid(intStart, i - intStart).toLatin1();
+    // Short numbers (all that files hold) are copied onto the stack: reading a design reads
+    // thousands of them.
+    char shortNumber[64];
+    QByteArray longNumber;
+    const qsizetype length = i - intStart;
+    const char* number = shortNumber;
+    if (length <= qsizetype(sizeof shortNumber)) {
+        for (qsizetype k = 0; k < length; ++k)
+            shortNumber[k] = char(text[intStart + k].unicode());
+    } else {
+        longNumber = text.mid(intStart, length).toLatin1();
+        number = longNumber.constData();
+    }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.constData(), number.constData() + number.size(), value);
+    const auto [end, error] = std::from_chars(number, number + length, value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Too small to tell from zero reads 0; too large is held at the largest double.
-        value = number.contains('-') ? 0.0 : std::numeric_limits<double>::max();
+        value = std::find(number, number + length, '-') != number + length ? 0.0 : std::numeric_limits<double>::max();
     }
     return negative ? -value : value;
 }

@@ -8,7 +8,7 @@
 namespace tw {
 
 // "12.5mm" reads 12.5, "abc" 0, " -3e2" -300. The decimal separator is always a dot.
-double textDoubleValue(const QString& text);
+double textDoubleValue(QStringView text);
 float textFloatValue(const QString& text);
 // "12.7" reads 12, "-2" -2; values beyond the 32-bit range are held at its ends.
 int32_t textIntValue(const QString& text);

@@ -53,4 +53,17 @@ TEST(Geometry, StringForms) {
     EXPECT_EQ(tw::rectFromString(QStringLiteral("{{3,4},{5")), Rect(3, 4, 5, 0));
     EXPECT_EQ(tw::rectFromString(QStringLiteral("garbage")), Rect());
     EXPECT_EQ(tw::pointFromString(QStringLiteral(" { 7 , 8.5 } ")), (tw::Point{7, 8.5}));
+    // Numbers as written by hand or by other programs: a sign with no number is passed over, an
+    // exponent counts only with its digits, a point may stand first or last.
+    const struct {
+        const char* text;
+        Rect read;
+    } written[] = {
+        {"{{-.5, +2.}, {1e2, 3E-1}}", Rect(-0.5, 2, 100, 0.3)},
+        {"{{- 4, +-6}, {7e, 8e+}}", Rect(4, -6, 7, 8)},
+        {"x1y2z3w4v5", Rect(1, 2, 3, 4)},
+        {"{{1.2.3, ..4}, {5-6, 0}}", Rect(1.2, 0.3, 0.4, 5)},
+    };
+    for (const auto& w : written)
+        EXPECT_EQ(tw::rectFromString(QString::fromLatin1(w.text)), w.read) << w.text;
 }
