@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPicture>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
@@ -25,6 +26,46 @@ TEST(Picture, IncreaseDpiKeepsPointsAndSamplesNearest) {
     for (int x = 410; x < 424; ++x) {
         const int v = qGray(img.pixel(x, 10));
         EXPECT_TRUE(v == 0 || v == 255) << x;
+    }
+}
+
+// A small raster at 600 dpi is stretched only when its pixels are needed, and drawn on a bitmap
+// from a buffer of the drawing thread's: every use must show what the stretched raster shows.
+TEST(Picture, AStretchedSymbolShowsAsItsFullRasterWherever) {
+    for (const QRgb light : {qRgb(255, 255, 255), qRgba(255, 255, 255, 0), qRgba(40, 200, 90, 130)}) {
+        QImage modules(9, 9, QImage::Format_ARGB32);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 9; ++x)
+                modules.setPixel(x, y, (x * 5 + y * 3) % 4 == 0 ? qRgb(0, 0, 40) : light);
+        const auto symbol = tw::Picture::fromImage(modules, tw::Size{61.3, 61.3});
+        const QImage full = symbol.renderInto(511, 511, false, QImage::Format_ARGB32);
+        const auto stretched = tw::Increase_DPI(symbol, 600);
+        ASSERT_EQ(stretched.pixelsWide(), 511);
+        EXPECT_EQ(stretched.image(), full);
+        EXPECT_EQ(stretched.toPNG(), tw::Picture::fromImage(full, symbol.size()).toPNG());
+
+        // Drawn smaller on a bitmap, twice (the second from the reused buffer), and on a
+        // recording played back: as the full raster is drawn.
+        const auto drawnOn = [&](const tw::Picture& picture, bool recorded) {
+            QImage out(97, 83, QImage::Format_ARGB32_Premultiplied);
+            out.fill(Qt::white);
+            QPainter painter(&out);
+            if (recorded) {
+                QPicture recording;
+                QPainter into(&recording);
+                picture.draw(into, QRectF(3.25, 1.5, 77.7, 77.7), 1.0, false);
+                into.end();
+                painter.drawPicture(0, 0, recording);
+            } else {
+                picture.draw(painter, QRectF(3.25, 1.5, 77.7, 77.7), 1.0, false);
+            }
+            return out;
+        };
+        const auto eager = tw::Picture::fromImage(full, symbol.size());
+        for (const bool recorded : {false, true}) {
+            EXPECT_EQ(drawnOn(stretched, recorded), drawnOn(eager, recorded)) << recorded;
+            EXPECT_EQ(drawnOn(stretched, recorded), drawnOn(eager, recorded)) << recorded;
+        }
     }
 }
 
