@@ -390,8 +390,8 @@ void SKTGraphicView::makeKeptPixelsAtOnce(tw::DrawingContext& context, const Gra
     // slowest core rather than for all of them in turn.
     tw::RasterCacheGathering gathering;
     for (const auto& graphic : all)
-        if (graphic && tw::intersectsRect(graphic->drawingBounds(), dirty))
-            graphic->gatherContentsInView(context, gathering);
+        if (graphic)
+            graphic->gatherContentsInView(context, dirty, gathering);
     if (gathering.size() > 1)
         gathering.makeAll();
 }

@@ -18,8 +18,9 @@ void SKTBarcode::drawContentsInView(tw::DrawingContext& context, bool isBeingCre
         context.drawPicture(_contents, tw::Rect(bounds().origin, _contents.size()), drawingInView());
 }
 
-void SKTBarcode::gatherContentsInView(tw::DrawingContext& context, tw::RasterCacheGathering& gathering) {
-    if (shownInView())
+void SKTBarcode::gatherContentsInView(tw::DrawingContext& context, const tw::Rect& dirty,
+                                      tw::RasterCacheGathering& gathering) {
+    if (tw::intersectsRect(drawingBounds(), dirty) && shownInView())
         context.gatherPicture(_contents, tw::Rect(bounds().origin, _contents.size()), drawingInView(), gathering);
 }
 

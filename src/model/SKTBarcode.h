@@ -25,7 +25,8 @@ class SKTBarcode : public SKTGraphic {
 
     // The picture at its own size from the bounds' origin, upright, with sharp modules.
     void drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited) override;
-    void gatherContentsInView(tw::DrawingContext& context, tw::RasterCacheGathering& gathering) override;
+    void gatherContentsInView(tw::DrawingContext& context, const tw::Rect& dirty,
+                              tw::RasterCacheGathering& gathering) override;
 
     // A batch record's picture. An empty one leaves the barcode without a picture and its
     // size alone; otherwise the barcode takes the picture and its size, centred on the centre

@@ -144,10 +144,12 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
     // the object. The base draws nothing; each kind brings its own drawing.
     virtual void drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited);
     // What drawContentsInView would draw afresh into pixels the object keeps between repaints,
-    // added to `gathering` so that a window showing many objects anew makes them all at once.
-    // Draws nothing. The base keeps no pixels.
-    virtual void gatherContentsInView(tw::DrawingContext& context, tw::RasterCacheGathering& gathering) {
+    // when the object shows in `dirty`, added to `gathering` so that a window showing many
+    // objects anew makes them all at once. Draws nothing. The base keeps no pixels.
+    virtual void gatherContentsInView(tw::DrawingContext& context, const tw::Rect& dirty,
+                                      tw::RasterCacheGathering& gathering) {
         (void)context;
+        (void)dirty;
         (void)gathering;
     }
     // Draws the handles of a selected object, red when `lock_hai` (the object is locked).

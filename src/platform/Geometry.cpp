@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -118,6 +119,24 @@ qsizetype numberAt(QStringView s, qsizetype at) {
     return i - at;
 }
 
+// The number a match above reads. Plain ASCII ones (all that files hold) are read on the stack;
+// others, and any out of range, as the text's own conversion reads them.
+double numberOf(QStringView number) {
+    char ascii[64];
+    qsizetype n = 0;
+    for (const QChar c : number) {
+        if (c.unicode() > 0x7f || n == qsizetype(sizeof ascii))
+            return number.toDouble();
+        if (n > 0 || c != QLatin1Char('+')) // from_chars takes no plus sign
+            ascii[n++] = char(c.unicode());
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + n, value);
+    if (error != std::errc() || end != ascii + n)
+        return number.toDouble();
+    return value;
+}
+
 // The first `wanted` numbers in the text, left to right; missing ones read 0. Read by hand
 // rather than by a pattern: a design holds thousands of rectangles and points.
 std::vector<double> numbersIn(const QString& s, size_t wanted) {
@@ -130,7 +149,7 @@ std::vector<double> numbersIn(const QString& s, size_t wanted) {
             ++at;
             continue;
         }
-        out.push_back(text.mid(at, length).toDouble());
+        out.push_back(numberOf(text.mid(at, length)));
         at += length;
     }
     out.resize(wanted, 0.0);

@@ -265,6 +265,10 @@ struct Picture::Data {
     QByteArray token;
     // What a picture drawn on first use shows: the drawing, or the stored raster when none came.
     Picture shown() const;
+    // What a drawing made on first use weighs in their budget: a raster its pixels; a painting
+    // (a barcode's bars and value line, a 2D symbol's modules, stretched only where drawn) far
+    // less than the raster a file stores of it.
+    static qint64 weightOf(const Picture& drawing);
 
     bool keptEncoded() const { return !encoded.isEmpty(); }
     bool stretched() const { return stretchedFrom.isValid(); }
@@ -341,6 +345,22 @@ Picture Picture::drawnOnFirstUse(const Picture& stored, std::function<Picture()>
     return p;
 }
 
+qint64 Picture::Data::weightOf(const Picture& drawing) {
+    constexpr qint64 kPaintingBytes = 64 * 1024;
+    if (!drawing.d_)
+        return 0;
+    const Data& d = *drawing.d_;
+    if (d.paint || d.drawLater)
+        return kPaintingBytes;
+    if (d.vector)
+        return std::max<qint64>(kPaintingBytes, d.drawing.size());
+    if (d.keptEncoded())
+        return d.encoded.size(); // its decoded pixels count in their own budget
+    if (d.stretched())
+        return weightOf(d.stretchedFrom);
+    return d.image.sizeInBytes();
+}
+
 Picture Picture::Data::shown() const {
     MadeDrawings& kept = MadeDrawings::instance();
     bool failed = false;
@@ -356,9 +376,7 @@ Picture Picture::Data::shown() const {
     } catch (const std::exception& e) {
         logLine(QString::fromUtf8(e.what()));
     }
-    // Weighed as the stored raster: a drawing holds its symbol at about that resolution.
-    const qint64 bytes = qint64(stored.pixelsWide()) * stored.pixelsHigh() * 4;
-    const Picture shown = kept.keep(made, drawing.isValid() ? drawing : Picture(), bytes);
+    const Picture shown = kept.keep(made, drawing.isValid() ? drawing : Picture(), weightOf(drawing));
     return shown.isNull() ? stored : shown;
 }
 

@@ -255,22 +255,38 @@ TEST(Picture, DrawnOnFirstUseDrawsOnceAndKeepsTheStoredBytes) {
 // The drawings made for a design's stored pictures are not all kept: beyond a budget the least
 // recently drawn are let go, and one let go is drawn again when it is next needed.
 TEST(Picture, DrawingsMadeOnFirstUseAreKeptWithinABudget) {
-    QImage pixels(1000, 1000, QImage::Format_Indexed8); // weighed as 4 MB of drawing
+    QImage pixels(1000, 1000, QImage::Format_Indexed8);
     pixels.setColorTable({qRgb(255, 255, 255)});
     pixels.fill(0);
     const tw::Picture stored = tw::Picture::fromEncodedData(pngOf(pixels), tw::Size{100, 100});
-    const tw::Picture drawing = tw::Picture::fromPainting(
+    // Forty pictures of that stored raster, each shown once, all drawn as `drawing`.
+    const auto fortyShown = [&](const tw::Picture& drawing, int& made) {
+        std::vector<tw::Picture> shown;
+        for (int i = 0; i < 40; ++i)
+            shown.push_back(tw::Picture::drawnOnFirstUse(stored, [&made, drawing] {
+                ++made;
+                return drawing;
+            }));
+        for (const tw::Picture& p : shown)
+            EXPECT_EQ(p.render(4, 4), drawing.render(4, 4));
+        EXPECT_EQ(made, 40);
+        return shown;
+    };
+
+    // A painting weighs little whatever the raster stored of it: all forty are kept.
+    const tw::Picture painting = tw::Picture::fromPainting(
         [](QPainter& painter) { painter.fillRect(QRectF(0, 0, 50, 50), Qt::black); }, tw::Size{100, 100});
+    int painted = 0;
+    const std::vector<tw::Picture> paintings = fortyShown(painting, painted);
+    EXPECT_EQ(paintings.front().render(4, 4), painting.render(4, 4));
+    EXPECT_EQ(painted, 40) << "every painting kept";
+
+    // A raster drawing weighs its pixels: 4 MB each.
+    QImage drawn(1000, 1000, QImage::Format_ARGB32);
+    drawn.fill(Qt::black);
+    const tw::Picture drawing = tw::Picture::fromImage(drawn, tw::Size{100, 100});
     int made = 0;
-    std::vector<tw::Picture> shown;
-    for (int i = 0; i < 40; ++i)
-        shown.push_back(tw::Picture::drawnOnFirstUse(stored, [&] {
-            ++made;
-            return drawing;
-        }));
-    for (const tw::Picture& p : shown)
-        EXPECT_EQ(p.render(4, 4), drawing.render(4, 4));
-    EXPECT_EQ(made, 40);
+    const std::vector<tw::Picture> shown = fortyShown(drawing, made);
     shown.back().render(4, 4);
     EXPECT_EQ(made, 40) << "the last drawn is kept";
     EXPECT_EQ(shown.front().render(4, 4), drawing.render(4, 4));
