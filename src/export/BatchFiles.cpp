@@ -48,6 +48,20 @@ namespace {
 QString withTrailingSlash(const QString& folder) {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+bool hasBytes(const BatchFiles::Made& made) {
+    return made.staged.isValid() || !made.bytes.isEmpty();
+}
+
+// Threads putting files in place at once. A name made in a folder takes the folder's lock in the
+// system, which a waiting thread spins on: past three threads, files come no faster and the
+// spinning costs the cores the drawing needs.
+constexpr int kFilingPlaces = 3;
+// Files a thread puts in place per turn: a worker that files goes back to drawing soon, and the
+// record it holds back from the ordered thread is not held long.
+constexpr int kFiledPerTurn = 8;
+// Turns a thread takes per record it hands over, as long as files wait.
+constexpr int kFilingTurnsPerRecord = 2;
 } // namespace
 
 int Batch_Ahead_Per_Worker(int workers) {
@@ -77,7 +91,7 @@ bool BatchFiles::nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace) {
         return true;
     }
     slot.named = nameOf_(item);
-    if (!slot.made.drawn || !slot.made.staged.isValid() || !freeInFolder(slot.named)) {
+    if (!slot.made.drawn || !hasBytes(slot.made) || !freeInFolder(slot.named)) {
         // A name the folder holds, or anything else out of the way, is settled on the ordered
         // thread in its turn, and the names after it wait: its answer may change them.
         slot.state = State::ToSettle;
@@ -108,13 +122,14 @@ void BatchFiles::tellTaker() {
         settled_.notify_one();
 }
 
-void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace) {
-    // A turn names a few dozen items at most, and its namer puts their files in place: after a
-    // worker was put aside by the system, the records made meanwhile are then named and placed
-    // by the threads that hand items over next (and by the ordered thread), not all by the one
-    // that comes back while the rest wait for its record to be taken.
+void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock) {
+    // A turn names a few dozen items at most: after a worker was put aside by the system, the
+    // records made meanwhile are then named by the threads that hand items over next (and by the
+    // ordered thread), not all by the one that comes back while the rest wait for its record to
+    // be taken.
     constexpr int kMostPerTurn = 32;
     std::array<Slot*, kMostPerTurn> run;
+    std::vector<Slot*> toPlace;
     int namedInTurn = 0;
     while (!blocked_ && !halted_ && namedInTurn < kMostPerTurn) {
         int found = 0;
@@ -149,8 +164,7 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
             lock.lock();
             for (int i = 0; i < found; ++i)
                 run[size_t(i)]->inHand = false;
-            for (Slot* slot : toPlace)
-                slot->inHand = false;
+            filing_.insert(filing_.end(), toPlace.begin(), toPlace.end());
             halted_ = true;
             naming_ = false;
             tellTaker();
@@ -158,8 +172,9 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
         }
         lock.lock();
         for (int i = 0; i < found; ++i)
-            if (run[size_t(i)]->state != State::Placing)
-                run[size_t(i)]->inHand = false;
+            run[size_t(i)]->inHand = false;
+        filing_.insert(filing_.end(), toPlace.begin(), toPlace.end());
+        toPlace.clear();
         nextToName_ += named;
         namedInTurn += named;
         halted_ = halted_ || stopped;
@@ -169,22 +184,24 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
     tellTaker();
 }
 
-void BatchFiles::place(const std::vector<Slot*>& toPlace) {
-    if (toPlace.empty())
-        return;
+void BatchFiles::putInPlace(const std::vector<Slot*>& toPlace) {
     // A slot in hand is touched by no other thread: the ordered thread waits for it to be let
     // go, and the batch finishes only once its workers have returned.
-    bool failed = false;
     for (Slot* slot : toPlace) {
         StagedPlacement placed = StagedPlacement::Failed;
         try {
-            placed = Put_Staged_File_If_Free(slot->made.staged, slot->named);
+            if (!slot->made.staged.isValid())
+                slot->made.staged = Stage_File_In(folder_, slot->made.bytes);
+            // Not written (the folder gone, say): written again in order, the folder made again.
+            placed = slot->made.staged.isValid() ? Put_Staged_File_If_Free(slot->made.staged, slot->named)
+                                                 : StagedPlacement::Gone;
         } catch (...) {
             // Out of memory, say: a file not put in place, which ends the batch as any other.
         }
         switch (placed) {
         case StagedPlacement::Placed:
             slot->state = State::Placed;
+            slot->made.bytes = QByteArray();
             break;
         case StagedPlacement::Taken:
             slot->state = State::Taken;
@@ -194,47 +211,75 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
             break;
         case StagedPlacement::Failed:
             slot->state = State::Failed;
-            failed = true;
             break;
         }
     }
+}
+
+void BatchFiles::place(const std::vector<Slot*>& toPlace) {
+    if (toPlace.empty())
+        return;
+    putInPlace(toPlace);
     const std::lock_guard<std::mutex> lock(mutex_);
     for (Slot* slot : toPlace)
-        slot->inHand = false;
-    if (failed)
-        halted_ = true; // the batch ends at the failed file
+        letGoFiled(*slot);
     tellTaker();
+}
+
+void BatchFiles::letGoFiled(Slot& slot) {
+    slot.inHand = false;
+    if (slot.state == State::Failed)
+        halted_ = true; // the batch ends at the failed file
+}
+
+void BatchFiles::fileWhilePlaceFree(std::unique_lock<std::mutex>& lock) {
+    std::vector<Slot*> run;
+    for (int turn = 0; turn < kFilingTurnsPerRecord && filers_ < kFilingPlaces && !filing_.empty(); ++turn) {
+        ++filers_;
+        while (!filing_.empty() && int(run.size()) < kFiledPerTurn) {
+            filing_.front()->inHand = true;
+            run.push_back(filing_.front());
+            filing_.pop_front();
+        }
+        lock.unlock();
+        putInPlace(run);
+        lock.lock();
+        --filers_;
+        for (Slot* slot : run)
+            letGoFiled(*slot);
+        run.clear();
+        tellTaker();
+    }
 }
 
 void BatchFiles::made(int item, Made made) {
     // The slot is made before the lock is taken: little is allocated while others wait for it.
     auto slot = std::make_unique<Slot>();
     slot->made = std::move(made);
-    std::vector<Slot*> toPlace;
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        const qsizetype at = qsizetype(item) - firstKept_;
-        if (at < 0)
-            return; // taken already: never handed over twice
-        if (at >= qsizetype(slots_.size()))
-            slots_.resize(size_t(at) + 1);
-        slots_[size_t(at)] = std::move(slot);
-        if (!takeTurnToName())
-            return;
-        nameInTurn(lock, toPlace);
-    }
-    place(toPlace);
+    std::unique_lock<std::mutex> lock(mutex_);
+    const qsizetype at = qsizetype(item) - firstKept_;
+    if (at < 0)
+        return; // taken already: never handed over twice
+    if (at >= qsizetype(slots_.size()))
+        slots_.resize(size_t(at) + 1);
+    slots_[size_t(at)] = std::move(slot);
+    if (takeTurnToName())
+        nameInTurn(lock);
+    fileWhilePlaceFree(lock);
 }
 
-BatchFiles::Placement BatchFiles::placeInOrder(const QString& named, StagedFile& staged,
-                                               const std::function<StagedFile()>& remake, bool nameKnownFree) {
+BatchFiles::Placement BatchFiles::placeInOrder(const QString& named, Made& made,
+                                               const std::function<StagedFile()>& remake,
+                                               bool nameKnownFree) {
+    StagedFile& staged = made.staged;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!staged.isValid()) {
-            // Never staged, or removed with its folder meanwhile: made again here.
-            if (!remake)
+            // Never staged, or removed with its folder meanwhile: written again here from the
+            // bytes kept, or made again.
+            if (made.bytes.isEmpty() && !remake)
                 return Placement::Failed;
             Create_Folder(folder_);
-            staged = remake();
+            staged = made.bytes.isEmpty() ? remake() : Stage_File_In(folder_, made.bytes);
             if (!staged.isValid())
                 return Placement::Failed;
         }
@@ -275,6 +320,18 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             if (!found)
                 return nullptr;
             const bool inTurn = found->state == State::Waiting && nextToName_ == item && !blocked_;
+            if (found->state == State::Placing && !found->inHand) {
+                // Named, its file still waiting for a filing place: put in place here.
+                const auto waiting = std::find(filing_.begin(), filing_.end(), found);
+                if (waiting != filing_.end())
+                    filing_.erase(waiting);
+                found->inHand = true;
+                lock.unlock();
+                putInPlace({found});
+                lock.lock();
+                letGoFiled(*found);
+                continue;
+            }
             if (found->inHand || (inTurn && naming_)) {
                 takerWaiting_ = true;
                 settled_.wait(lock);
@@ -344,7 +401,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
     case State::Gone:
         // The folder went before the file could be put in it: made again, and the file put in
         // it now (its bytes made again when they went with the folder).
-        out.placed = placeInOrder(slot.named, slot.made.staged, remake, true);
+        out.placed = placeInOrder(slot.named, slot.made, remake, true);
         break;
     case State::Failed:
         out.placed = Placement::Failed;
@@ -353,7 +410,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
         if (slot.named.isEmpty() || !slot.made.drawn)
             out.placed = Placement::Unmade;
         else
-            out.placed = placeInOrder(slot.named, slot.made.staged, remake, false);
+            out.placed = placeInOrder(slot.named, slot.made, remake, false);
         ++export_card_counter;
         break;
     }
@@ -369,10 +426,9 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             blocked_ = false;
             ++nextToName_;
             if (takeTurnToName())
-                nameInTurn(lock, toPlace);
+                nameInTurn(lock);
         }
     }
-    place(toPlace);
     return out;
 }
 
@@ -385,12 +441,15 @@ int BatchFiles::finish() {
         left.swap(slots_);
         firstKept_ += int(left.size());
         failed = failed_;
+        filing_.clear();
     }
     int kept = 0;
     for (const std::unique_ptr<Slot>& held : left) {
         if (!held)
             continue;
         Slot& slot = *held;
+        if (slot.state == State::Placing && !failed)
+            putInPlace({&slot}); // named before the stop, as it would have been on one thread
         switch (slot.state) {
         case State::Placed:
             if (failed) {
@@ -401,6 +460,7 @@ int BatchFiles::finish() {
                 ++kept;
             }
             break;
+        case State::Placing:
         case State::Taken:
         case State::Gone:
         case State::Failed:
