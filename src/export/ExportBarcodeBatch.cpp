@@ -37,6 +37,16 @@ int recordCount(const BarcodeExportJob& job) {
     return std::max(0, job.options.range.Print_End - job.options.range.Print_Start);
 }
 
+// Record `k`'s picture, painted at the export's resolution; throws what the engine throws.
+tw::Picture pictureOf(const BarcodeExportJob& job, int k) {
+    const BarcodeExportRecord& record = recordAt(job, k);
+    const QString& extension = job.options.file_path_ext;
+    // EPS keeps its drawing as it is, transparent parts included.
+    const bool onWhite = job.whiteBackground && Export_Barcode_Picture_In_Pixels(extension);
+    return Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension,
+                                  onWhite);
+}
+
 // Record `k`'s file, painted at the export's resolution and encoded; a record without a barcode
 // gets `invalidBytes` unless the job skips such records. Any thread.
 MadeBarcodeFile makeRecord(const BarcodeExportJob& job, const QByteArray& invalidBytes, int k,
@@ -46,13 +56,9 @@ MadeBarcodeFile makeRecord(const BarcodeExportJob& job, const QByteArray& invali
     if (honourStop && Stop_Processing_Now.load())
         return out;
     out.made = true;
-    const BarcodeExportRecord& record = recordAt(job, k);
-    const QString extension = job.options.file_path_ext;
-    // EPS keeps its drawing as it is, transparent parts included.
-    const bool onWhite = job.whiteBackground && Export_Barcode_Picture_In_Pixels(extension);
     tw::Picture picture;
     try {
-        picture = Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension, onWhite);
+        picture = pictureOf(job, k);
     } catch (const std::exception& e) {
         // A value the engine fails on is a record without a barcode, like any invalid value.
         Show_NSLog_Message(QStringLiteral("Record %1: %2").arg(k + 1).arg(QString::fromUtf8(e.what())));
@@ -61,8 +67,9 @@ MadeBarcodeFile makeRecord(const BarcodeExportJob& job, const QByteArray& invali
     out.due = out.barcode || !job.skipInvalid;
     if (!out.due)
         return out;
-    out.bytes =
-        out.barcode ? tw::encodePicture(picture, tw::pictureFormatForExtension(extension)) : invalidBytes;
+    out.bytes = out.barcode
+                    ? tw::encodePicture(picture, tw::pictureFormatForExtension(job.options.file_path_ext))
+                    : invalidBytes;
     if (out.bytes.isEmpty())
         Show_NSLog_Message(QStringLiteral("Record %1: the picture could not be encoded").arg(k + 1));
     return out;
@@ -80,15 +87,26 @@ struct MadeBarcodeRecord {
 struct BarcodeBatchRun::Ahead {
     tw::OrderedWorkers<MadeBarcodeRecord> workers;
     Ahead(const BarcodeExportJob& job, const QByteArray& invalidBytes, BatchFiles& files)
-        : workers(
-              recordCount(job),
-              [&job, invalidBytes, &files](int k) {
-                  MadeBarcodeFile made = makeRecord(job, invalidBytes, k, true);
-                  if (made.made)
-                      files.made(k, BatchFiles::Made{made.due, true, StagedFile(), std::move(made.bytes)});
-                  return MadeBarcodeRecord{made.made, made.barcode};
-              },
-              Batch_Workers(job.workers), {}, Batch_Ahead_Per_Worker(Batch_Workers(job.workers))) {}
+        : workers(recordCount(job),
+                  tw::OrderedWorkers<MadeBarcodeRecord>::PerThread{[&job, invalidBytes, &files] {
+                      // A thread loads its own fonts with its first picture, under the font
+                      // database's process-wide lock, one thread at a time. Loaded before the
+                      // worker takes up a record, no record waits for a worker that is still
+                      // loading, and the workers that are ready go on meanwhile.
+                      try {
+                          (void)pictureOf(job, 0);
+                      } catch (...) {
+                          // Said when the record itself is made.
+                      }
+                      return std::function<MadeBarcodeRecord(int)>([&job, invalidBytes, &files](int k) {
+                          MadeBarcodeFile made = makeRecord(job, invalidBytes, k, true);
+                          if (made.made)
+                              files.made(
+                                  k, BatchFiles::Made{made.due, true, StagedFile(), std::move(made.bytes)});
+                          return MadeBarcodeRecord{made.made, made.barcode};
+                      });
+                  }},
+                  Batch_Workers(job.workers), {}, Batch_Ahead_Per_Worker(Batch_Workers(job.workers))) {}
 };
 
 BarcodeBatchRun::BarcodeBatchRun() = default;

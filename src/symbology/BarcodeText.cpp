@@ -235,6 +235,44 @@ double alignedOffset(BarcodeTextAlignment alignment, double boxWidth, double lin
     return 0;
 }
 
+// The font engine's font of a run at `pixels` pixels, kept per thread for the few runs a
+// batch draws over and over: made anew for every picture, it is looked up in the font database
+// under the database's process-wide lock, which every other worker of a batch holds for
+// milliseconds while it loads its own fonts for its first picture.
+QRawFont glyphImageFont(const LaidOutRun& run, int pixels) {
+    struct Kept {
+        QString family;
+        QString styleName;
+        int weight = 0;
+        bool italic = false;
+        int pixels = 0;
+        QRawFont raw;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::vector<Kept> kept;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Kept& k = kept[i];
+        if (k.pixels == pixels && k.weight == run.weight && k.italic == run.italic &&
+            k.family == run.family && k.styleName == run.styleName) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front().raw;
+        }
+    }
+    QFont font(run.family);
+    if (!run.styleName.isEmpty())
+        font.setStyleName(run.styleName);
+    font.setWeight(QFont::Weight(run.weight));
+    font.setItalic(run.italic);
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    if (kept.size() == kKept)
+        kept.pop_back();
+    kept.insert(kept.begin(),
+                Kept{run.family, run.styleName, run.weight, run.italic, pixels, QRawFont::fromFont(font)});
+    return kept.front().raw;
+}
+
 // The font engine's glyph images of the lines, stacked from the top of `box`: the same glyphs
 // at the same places and size as the outlines, drawn from the engine's cache. False, with
 // nothing drawn, when the context's units are rotated, sheared or mirrored on the device.
@@ -251,20 +289,13 @@ bool drawLinesAsGlyphImages(tw::DrawingContext& context, const LaidOutText& line
     for (const LaidOutLine& line : lines) {
         const double dx = alignedOffset(attributes.alignment, box.width(), line.width);
         for (const LaidOutRun& run : line.runs) {
-            QFont font(run.family);
-            if (!run.styleName.isEmpty())
-                font.setStyleName(run.styleName);
-            font.setWeight(QFont::Weight(run.weight));
-            font.setItalic(run.italic);
-            font.setPixelSize(std::max(1, int(std::lround(run.pointSize * toDevice.m22()))));
-            font.setHintingPreference(QFont::PreferNoHinting);
-            font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
             QList<QPointF> positions;
             positions.reserve(run.baselines.size());
             for (const QPointF& p : run.baselines)
                 positions.append(toDevice.map(p + QPointF(dx, top)));
             QGlyphRun glyphs;
-            glyphs.setRawFont(QRawFont::fromFont(font));
+            glyphs.setRawFont(
+                glyphImageFont(run, std::max(1, int(std::lround(run.pointSize * toDevice.m22())))));
             glyphs.setGlyphIndexes(run.glyphs);
             glyphs.setPositions(positions);
             painter.drawGlyphRun(QPointF(0, 0), glyphs);
