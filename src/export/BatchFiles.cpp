@@ -53,10 +53,13 @@ bool hasBytes(const BatchFiles::Made& made) {
     return made.staged.isValid() || !made.bytes.isEmpty();
 }
 
-// Threads putting files in place at once. A name made in a folder takes the folder's lock in the
-// system, which a waiting thread spins on: past three threads, files come no faster and the
-// spinning costs the cores the drawing needs.
+// Threads writing files at once, and putting them in place. A name made in a folder takes the
+// folder's lock in the system, which a waiting thread spins on, burning the core the drawing
+// needs: one thread at a time puts files in place, and the others hand theirs over to it. Writing
+// a file waits less, but past three threads files come no faster.
 constexpr int kFilingPlaces = 3;
+// Files the thread putting files in place puts there before it goes back to drawing.
+constexpr int kLinkedPerHold = 32;
 // Files a thread puts in place per turn: a worker that files goes back to drawing soon, and the
 // record it holds back from the ordered thread is not held long.
 constexpr int kFiledPerTurn = 8;
@@ -184,17 +187,29 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock) {
     tellTaker();
 }
 
-void BatchFiles::putInPlace(const std::vector<Slot*>& toPlace) {
-    // A slot in hand is touched by no other thread: the ordered thread waits for it to be let
-    // go, and the batch finishes only once its workers have returned.
+// A slot in hand is touched by no other thread: the ordered thread waits for it to be let go,
+// and the batch finishes only once its workers have returned.
+void BatchFiles::stage(const std::vector<Slot*>& toPlace) {
     for (Slot* slot : toPlace) {
-        StagedPlacement placed = StagedPlacement::Failed;
         try {
             if (!slot->made.staged.isValid())
                 slot->made.staged = Stage_File_In(folder_, slot->made.bytes);
             // Not written (the folder gone, say): written again in order, the folder made again.
-            placed = slot->made.staged.isValid() ? Put_Staged_File_If_Free(slot->made.staged, slot->named)
-                                                 : StagedPlacement::Gone;
+            slot->state = slot->made.staged.isValid() ? State::Staged : State::Gone;
+        } catch (...) {
+            // Out of memory, say: a file not written, which ends the batch as any other.
+            slot->state = State::Failed;
+        }
+    }
+}
+
+void BatchFiles::link(const std::vector<Slot*>& toPlace) {
+    for (Slot* slot : toPlace) {
+        if (slot->state != State::Staged)
+            continue;
+        StagedPlacement placed = StagedPlacement::Failed;
+        try {
+            placed = Put_Staged_File_If_Free(slot->made.staged, slot->named);
         } catch (...) {
             // Out of memory, say: a file not put in place, which ends the batch as any other.
         }
@@ -214,6 +229,11 @@ void BatchFiles::putInPlace(const std::vector<Slot*>& toPlace) {
             break;
         }
     }
+}
+
+void BatchFiles::putInPlace(const std::vector<Slot*>& toPlace) {
+    stage(toPlace);
+    link(toPlace);
 }
 
 void BatchFiles::place(const std::vector<Slot*>& toPlace) {
@@ -242,14 +262,41 @@ void BatchFiles::fileWhilePlaceFree(std::unique_lock<std::mutex>& lock) {
             filing_.pop_front();
         }
         lock.unlock();
-        putInPlace(run);
+        stage(run);
         lock.lock();
         --filers_;
-        for (Slot* slot : run)
+        for (Slot* slot : run) {
+            if (slot->state == State::Staged)
+                toLink_.push_back(slot);
             letGoFiled(*slot);
+        }
         run.clear();
         tellTaker();
+        linkWhileFree(lock);
     }
+    linkWhileFree(lock); // files another thread handed over while this one wrote none
+}
+
+void BatchFiles::linkWhileFree(std::unique_lock<std::mutex>& lock) {
+    if (linking_)
+        return;
+    linking_ = true;
+    std::vector<Slot*> run;
+    for (int linked = 0; linked < kLinkedPerHold && !toLink_.empty(); linked += int(run.size())) {
+        run.clear();
+        while (!toLink_.empty() && int(run.size()) < kFiledPerTurn) {
+            toLink_.front()->inHand = true;
+            run.push_back(toLink_.front());
+            toLink_.pop_front();
+        }
+        lock.unlock();
+        link(run);
+        lock.lock();
+        for (Slot* slot : run)
+            letGoFiled(*slot);
+        tellTaker();
+    }
+    linking_ = false;
 }
 
 void BatchFiles::made(int item, Made made) {
@@ -320,11 +367,12 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             if (!found)
                 return nullptr;
             const bool inTurn = found->state == State::Waiting && nextToName_ == item && !blocked_;
-            if (found->state == State::Placing && !found->inHand) {
-                // Named, its file still waiting for a filing place: put in place here.
-                const auto waiting = std::find(filing_.begin(), filing_.end(), found);
-                if (waiting != filing_.end())
-                    filing_.erase(waiting);
+            if ((found->state == State::Placing || found->state == State::Staged) && !found->inHand) {
+                // Named, its file still waiting to be written or put in place: done here.
+                std::deque<Slot*>& queue = found->state == State::Placing ? filing_ : toLink_;
+                const auto waiting = std::find(queue.begin(), queue.end(), found);
+                if (waiting != queue.end())
+                    queue.erase(waiting);
                 found->inHand = true;
                 lock.unlock();
                 putInPlace({found});
@@ -385,6 +433,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
     case State::Waiting:
     case State::Passed:
     case State::Placing:
+    case State::Staged:
         out.due = slot.state != State::Passed && slot.made.due;
         out.placed = Placement::Unmade;
         if (!out.due)
@@ -442,13 +491,14 @@ int BatchFiles::finish() {
         firstKept_ += int(left.size());
         failed = failed_;
         filing_.clear();
+        toLink_.clear();
     }
     int kept = 0;
     for (const std::unique_ptr<Slot>& held : left) {
         if (!held)
             continue;
         Slot& slot = *held;
-        if (slot.state == State::Placing && !failed)
+        if ((slot.state == State::Placing || slot.state == State::Staged) && !failed)
             putInPlace({&slot}); // named before the stop, as it would have been on one thread
         switch (slot.state) {
         case State::Placed:
@@ -461,6 +511,7 @@ int BatchFiles::finish() {
             }
             break;
         case State::Placing:
+        case State::Staged:
         case State::Taken:
         case State::Gone:
         case State::Failed:

@@ -73,8 +73,9 @@ class BatchFiles {
     int finish();
 
   private:
-    enum class State { Waiting, Passed, Placing, Placed, Taken, Gone, Failed, ToSettle };
-    // Placing: named, its file waiting in filing_ or in a filer's hands.
+    enum class State { Waiting, Passed, Placing, Staged, Placed, Taken, Gone, Failed, ToSettle };
+    // Placing: named, its file waiting in filing_ to be written, or in a filer's hands. Staged:
+    // written, waiting in toLink_ to be put in place, or in the hands of the thread doing so.
     struct Slot {
         Made made;
         State state = State::Waiting;
@@ -99,7 +100,14 @@ class BatchFiles {
     // With the lock held: while a filing place is free, puts files of filing_ in place (the lock
     // let go meanwhile), a few dozen at most.
     void fileWhilePlaceFree(std::unique_lock<std::mutex>& lock);
-    // Without the lock, the slots in hand: writes the named files and puts them in place.
+    // With the lock held, unless another thread does: puts the files of toLink_ in place (the
+    // lock let go meanwhile), a few dozen at most.
+    void linkWhileFree(std::unique_lock<std::mutex>& lock);
+    // Without the lock, the slots in hand: writes the named files (Staged, or Gone or Failed).
+    void stage(const std::vector<Slot*>& toPlace);
+    // Without the lock, the slots in hand: puts the Staged files in place.
+    void link(const std::vector<Slot*>& toPlace);
+    // Without the lock, the slots in hand: both.
     void putInPlace(const std::vector<Slot*>& toPlace);
     // Without the lock: puts the named files in place, and lets them go.
     void place(const std::vector<Slot*>& toPlace);
@@ -125,7 +133,9 @@ class BatchFiles {
     int nextToName_ = 0;
     bool naming_ = false;  // a thread has the turn to name
     std::deque<Slot*> filing_;        // named, their files not yet put in place, in item order
-    int filers_ = 0;                  // threads putting files of filing_ in place
+    int filers_ = 0;                  // threads writing files of filing_
+    std::deque<Slot*> toLink_;        // written, not yet put in place
+    bool linking_ = false;            // a thread puts the files of toLink_ in place
     std::condition_variable settled_; // a slot was let go, or the turn given back
     bool takerWaiting_ = false;       // the ordered thread waits on settled_
     bool blocked_ = false; // the item at nextToName_ waits for the ordered thread to settle it
