@@ -60,6 +60,10 @@ bool hasBytes(const BatchFiles::Made& made) {
 constexpr int kFilingPlaces = 3;
 // Files the thread putting files in place puts there before it goes back to drawing.
 constexpr int kLinkedPerHold = 32;
+// The largest file whose bytes wait in memory to be written by a filing thread; a larger one is
+// written at once by the thread that made it (making it costs far more than writing it), so that
+// the records made ahead hold little memory.
+constexpr qsizetype kLargestWaitingBytes = 64 * 1024;
 // Files a thread puts in place per turn: a worker that files goes back to drawing soon, and the
 // record it holds back from the ordered thread is not held long.
 constexpr int kFiledPerTurn = 8;
@@ -300,6 +304,11 @@ void BatchFiles::linkWhileFree(std::unique_lock<std::mutex>& lock) {
 }
 
 void BatchFiles::made(int item, Made made) {
+    if (!made.staged.isValid() && made.bytes.size() > kLargestWaitingBytes) {
+        made.staged = Stage_File_In(folder_, made.bytes);
+        if (made.staged.isValid())
+            made.bytes = QByteArray();
+    }
     // The slot is made before the lock is taken: little is allocated while others wait for it.
     auto slot = std::make_unique<Slot>();
     slot->made = std::move(made);

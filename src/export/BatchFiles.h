@@ -51,7 +51,8 @@ class BatchFiles {
     BatchFiles(const BatchFiles&) = delete;
     BatchFiles& operator=(const BatchFiles&) = delete;
 
-    // Any thread, once per item, items in any order: hands over what was made of `item`; unless
+    // Any thread, once per item, items in any order: hands over what was made of `item` (a large
+    // file's bytes written at once, a small one's left to the filing); unless
     // another thread is naming (it then names this item too, or leaves it to the next turn),
     // names the items whose turn has come; then, when a filing place is free, puts named files
     // in place. Nothing more is named ahead once Stop_Processing_Now is set, a file failed, or a
@@ -153,5 +154,5 @@ int Batch_Workers(int asked);
 
 // The items a batch's workers make ahead of the one taken, per worker: enough that the others go
 // on for several milliseconds while the system puts one of them aside, the whole bounded (each
-// item waiting to be named holds its file's bytes).
+// item waiting to be named holds its file: a small one's bytes, a large one written and open).
 int Batch_Ahead_Per_Worker(int workers);
