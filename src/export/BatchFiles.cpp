@@ -375,8 +375,10 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             Slot* found = handedOver(item);
             if (!found)
                 return nullptr;
-            const bool inTurn = found->state == State::Waiting && nextToName_ == item && !blocked_;
-            if ((found->state == State::Placing || found->state == State::Staged) && !found->inHand) {
+            // A slot in another thread's hands is read only once it is let go.
+            const bool inTurn =
+                !found->inHand && found->state == State::Waiting && nextToName_ == item && !blocked_;
+            if (!found->inHand && (found->state == State::Placing || found->state == State::Staged)) {
                 // Named, its file still waiting to be written or put in place: done here.
                 std::deque<Slot*>& queue = found->state == State::Placing ? filing_ : toLink_;
                 const auto waiting = std::find(queue.begin(), queue.end(), found);
