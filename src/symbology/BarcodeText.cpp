@@ -181,9 +181,23 @@ LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
     return *kept.front();
 }
 
+// Whether laid-out lines must carry the laying thread's fonts, for their glyph outlines. Measuring
+// and drawing glyph images need only the glyphs and their places.
+enum class Outlines { Needed, NotNeeded };
+
+bool hasOutlineFonts(const LaidOutText& lines) {
+    for (const LaidOutLine& line : lines)
+        for (const LaidOutRun& run : line.runs)
+            if (!run.glyphs.isEmpty() && !run.raw.isValid())
+                return false;
+    return true;
+}
+
 // The text's lines with their glyph outlines, laid out once per font, size, kerning and text; a
-// value line of digits once per form (DigitGlyphs) where the font allows.
-std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning) {
+// value line of digits once per form (DigitGlyphs) where the font allows. Without outlines, a
+// form's lines come from those laid out once per process.
+std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning,
+                                          Outlines outlines = Outlines::Needed) {
     if (text.isEmpty())
         return std::make_shared<const LaidOutText>();
     LayoutFont& laid = layoutFontOf(font, kerning);
@@ -205,7 +219,13 @@ std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& f
             }
         }
         if (!form.isNull()) {
-            const auto formLines = Cached_Barcode_Text(laid.key + form, [&] { return layOutAfresh(form, laid.qfont); });
+            const auto layOutForm = [&] { return layOutAfresh(form, laid.qfont); };
+            // Laid out anew on every thread, a form would load the font engine's fonts on each of
+            // a batch's workers for its first picture, which threads do one at a time under the
+            // font database's process-wide lock while the others wait.
+            const auto formLines = outlines == Outlines::Needed
+                                       ? Cached_Barcode_Text(laid.key + form, layOutForm)
+                                       : Shared_Barcode_Text(laid.key + form, layOutForm);
             if (std::optional<LaidOutText> lines = laid.digits->withDigits(*formLines, text))
                 return std::make_shared<const LaidOutText>(std::move(*lines));
         }
@@ -403,6 +423,10 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
     return true;
 }
 
+Outlines outlinesFor(const BarcodeTextAttributes& attributes) {
+    return attributes.glyphImages ? Outlines::NotNeeded : Outlines::Needed;
+}
+
 // The texts of the lines `text` is laid out in.
 QStringList lineTextsOf(const QString& text) {
     QStringList lines;
@@ -418,9 +442,14 @@ void drawLines(tw::DrawingContext& context, const QString& text, const LaidOutTe
         return;
     if (tw::RecordingForPdf::active() && drawLinesAsText(context, lines, lineTextsOf(text), box, attributes))
         return;
+    // Lines laid out for glyph images, drawn where those could not be: laid out again with the
+    // fonts their outlines come from (the same glyphs at the same places).
+    std::shared_ptr<const LaidOutText> relaid;
+    if (!hasOutlineFonts(lines))
+        relaid = layOut(text, attributes.font, attributes.kerning);
     QPainterPath all;
     double top = 0;
-    for (const LaidOutLine& line : lines) {
+    for (const LaidOutLine& line : relaid ? *relaid : lines) {
         const double dx = alignedOffset(attributes.alignment, box.width(), line.width);
         all.addPath(outlinesOf(line).translated(dx, top));
         top += line.height;
@@ -492,7 +521,7 @@ BarcodeTextAlignment Barcode_Text_Alignment(const QString& word) {
 }
 
 tw::Size Measure_Barcode_Text(const QString& text, const tw::Font& font, double kerning) {
-    return sizeOf(*layOut(text, font, kerning));
+    return sizeOf(*layOut(text, font, kerning, Outlines::NotNeeded));
 }
 
 void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text, const tw::Rect& rect,
@@ -505,7 +534,7 @@ void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text,
     };
     if (drawPreparedAsText(context, text, attributes, boxOf, attributes.alignment))
         return;
-    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning, outlinesFor(attributes));
     drawLines(context, text, *laidOut, boxOf(*laidOut), attributes);
 }
 
@@ -517,7 +546,7 @@ void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text
     };
     if (drawPreparedAsText(context, text, attributes, boxOf, BarcodeTextAlignment::Left))
         return;
-    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning, outlinesFor(attributes));
     const LaidOutText& lines = *laidOut;
     const tw::Size size = sizeOf(lines);
     BarcodeTextAttributes fromTheLeft = attributes;
