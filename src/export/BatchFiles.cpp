@@ -48,6 +48,27 @@ namespace {
 QString withTrailingSlash(const QString& folder) {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+bool hasBytes(const BatchFiles::Made& made) {
+    return made.staged.isValid() || !made.bytes.isEmpty();
+}
+
+// Threads writing files at once, and putting them in place. A name made in a folder takes the
+// folder's lock in the system, which a waiting thread spins on, burning the core the drawing
+// needs: one thread at a time puts files in place, and the others hand theirs over to it. Writing
+// a file waits less, but past three threads files come no faster.
+constexpr int kFilingPlaces = 3;
+// Files the thread putting files in place puts there before it goes back to drawing.
+constexpr int kLinkedPerHold = 32;
+// The largest file whose bytes wait in memory to be written by a filing thread; a larger one is
+// written at once by the thread that made it (making it costs far more than writing it), so that
+// the records made ahead hold little memory.
+constexpr qsizetype kLargestWaitingBytes = 64 * 1024;
+// Files a thread puts in place per turn: a worker that files goes back to drawing soon, and the
+// record it holds back from the ordered thread is not held long.
+constexpr int kFiledPerTurn = 8;
+// Turns a thread takes per record it hands over, as long as files wait.
+constexpr int kFilingTurnsPerRecord = 2;
 } // namespace
 
 int Batch_Ahead_Per_Worker(int workers) {
@@ -77,7 +98,7 @@ bool BatchFiles::nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace) {
         return true;
     }
     slot.named = nameOf_(item);
-    if (!slot.made.drawn || !slot.made.staged.isValid() || !freeInFolder(slot.named)) {
+    if (!slot.made.drawn || !hasBytes(slot.made) || !freeInFolder(slot.named)) {
         // A name the folder holds, or anything else out of the way, is settled on the ordered
         // thread in its turn, and the names after it wait: its answer may change them.
         slot.state = State::ToSettle;
@@ -108,13 +129,14 @@ void BatchFiles::tellTaker() {
         settled_.notify_one();
 }
 
-void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace) {
-    // A turn names a few dozen items at most, and its namer puts their files in place: after a
-    // worker was put aside by the system, the records made meanwhile are then named and placed
-    // by the threads that hand items over next (and by the ordered thread), not all by the one
-    // that comes back while the rest wait for its record to be taken.
+void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock) {
+    // A turn names a few dozen items at most: after a worker was put aside by the system, the
+    // records made meanwhile are then named by the threads that hand items over next (and by the
+    // ordered thread), not all by the one that comes back while the rest wait for its record to
+    // be taken.
     constexpr int kMostPerTurn = 32;
     std::array<Slot*, kMostPerTurn> run;
+    std::vector<Slot*> toPlace;
     int namedInTurn = 0;
     while (!blocked_ && !halted_ && namedInTurn < kMostPerTurn) {
         int found = 0;
@@ -149,8 +171,7 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
             lock.lock();
             for (int i = 0; i < found; ++i)
                 run[size_t(i)]->inHand = false;
-            for (Slot* slot : toPlace)
-                slot->inHand = false;
+            filing_.insert(filing_.end(), toPlace.begin(), toPlace.end());
             halted_ = true;
             naming_ = false;
             tellTaker();
@@ -158,8 +179,9 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
         }
         lock.lock();
         for (int i = 0; i < found; ++i)
-            if (run[size_t(i)]->state != State::Placing)
-                run[size_t(i)]->inHand = false;
+            run[size_t(i)]->inHand = false;
+        filing_.insert(filing_.end(), toPlace.begin(), toPlace.end());
+        toPlace.clear();
         nextToName_ += named;
         namedInTurn += named;
         halted_ = halted_ || stopped;
@@ -169,13 +191,26 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot
     tellTaker();
 }
 
-void BatchFiles::place(const std::vector<Slot*>& toPlace) {
-    if (toPlace.empty())
-        return;
-    // A slot in hand is touched by no other thread: the ordered thread waits for it to be let
-    // go, and the batch finishes only once its workers have returned.
-    bool failed = false;
+// A slot in hand is touched by no other thread: the ordered thread waits for it to be let go,
+// and the batch finishes only once its workers have returned.
+void BatchFiles::stage(const std::vector<Slot*>& toPlace) {
     for (Slot* slot : toPlace) {
+        try {
+            if (!slot->made.staged.isValid())
+                slot->made.staged = Stage_File_In(folder_, slot->made.bytes);
+            // Not written (the folder gone, say): written again in order, the folder made again.
+            slot->state = slot->made.staged.isValid() ? State::Staged : State::Gone;
+        } catch (...) {
+            // Out of memory, say: a file not written, which ends the batch as any other.
+            slot->state = State::Failed;
+        }
+    }
+}
+
+void BatchFiles::link(const std::vector<Slot*>& toPlace) {
+    for (Slot* slot : toPlace) {
+        if (slot->state != State::Staged)
+            continue;
         StagedPlacement placed = StagedPlacement::Failed;
         try {
             placed = Put_Staged_File_If_Free(slot->made.staged, slot->named);
@@ -185,6 +220,7 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
         switch (placed) {
         case StagedPlacement::Placed:
             slot->state = State::Placed;
+            slot->made.bytes = QByteArray();
             break;
         case StagedPlacement::Taken:
             slot->state = State::Taken;
@@ -194,47 +230,112 @@ void BatchFiles::place(const std::vector<Slot*>& toPlace) {
             break;
         case StagedPlacement::Failed:
             slot->state = State::Failed;
-            failed = true;
             break;
         }
     }
+}
+
+void BatchFiles::putInPlace(const std::vector<Slot*>& toPlace) {
+    stage(toPlace);
+    link(toPlace);
+}
+
+void BatchFiles::place(const std::vector<Slot*>& toPlace) {
+    if (toPlace.empty())
+        return;
+    putInPlace(toPlace);
     const std::lock_guard<std::mutex> lock(mutex_);
     for (Slot* slot : toPlace)
-        slot->inHand = false;
-    if (failed)
-        halted_ = true; // the batch ends at the failed file
+        letGoFiled(*slot);
     tellTaker();
 }
 
+void BatchFiles::letGoFiled(Slot& slot) {
+    slot.inHand = false;
+    if (slot.state == State::Failed)
+        halted_ = true; // the batch ends at the failed file
+}
+
+void BatchFiles::fileWhilePlaceFree(std::unique_lock<std::mutex>& lock) {
+    std::vector<Slot*> run;
+    for (int turn = 0; turn < kFilingTurnsPerRecord && filers_ < kFilingPlaces && !filing_.empty(); ++turn) {
+        ++filers_;
+        while (!filing_.empty() && int(run.size()) < kFiledPerTurn) {
+            filing_.front()->inHand = true;
+            run.push_back(filing_.front());
+            filing_.pop_front();
+        }
+        lock.unlock();
+        stage(run);
+        lock.lock();
+        --filers_;
+        for (Slot* slot : run) {
+            if (slot->state == State::Staged)
+                toLink_.push_back(slot);
+            letGoFiled(*slot);
+        }
+        run.clear();
+        tellTaker();
+        linkWhileFree(lock);
+    }
+    linkWhileFree(lock); // files another thread handed over while this one wrote none
+}
+
+void BatchFiles::linkWhileFree(std::unique_lock<std::mutex>& lock) {
+    if (linking_)
+        return;
+    linking_ = true;
+    std::vector<Slot*> run;
+    for (int linked = 0; linked < kLinkedPerHold && !toLink_.empty(); linked += int(run.size())) {
+        run.clear();
+        while (!toLink_.empty() && int(run.size()) < kFiledPerTurn) {
+            toLink_.front()->inHand = true;
+            run.push_back(toLink_.front());
+            toLink_.pop_front();
+        }
+        lock.unlock();
+        link(run);
+        lock.lock();
+        for (Slot* slot : run)
+            letGoFiled(*slot);
+        tellTaker();
+    }
+    linking_ = false;
+}
+
 void BatchFiles::made(int item, Made made) {
+    if (!made.staged.isValid() && made.bytes.size() > kLargestWaitingBytes) {
+        made.staged = Stage_File_In(folder_, made.bytes);
+        if (made.staged.isValid())
+            made.bytes = QByteArray();
+    }
     // The slot is made before the lock is taken: little is allocated while others wait for it.
     auto slot = std::make_unique<Slot>();
     slot->made = std::move(made);
-    std::vector<Slot*> toPlace;
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        const qsizetype at = qsizetype(item) - firstKept_;
-        if (at < 0)
-            return; // taken already: never handed over twice
-        if (at >= qsizetype(slots_.size()))
-            slots_.resize(size_t(at) + 1);
-        slots_[size_t(at)] = std::move(slot);
-        if (!takeTurnToName())
-            return;
-        nameInTurn(lock, toPlace);
-    }
-    place(toPlace);
+    std::unique_lock<std::mutex> lock(mutex_);
+    const qsizetype at = qsizetype(item) - firstKept_;
+    if (at < 0)
+        return; // taken already: never handed over twice
+    if (at >= qsizetype(slots_.size()))
+        slots_.resize(size_t(at) + 1);
+    slots_[size_t(at)] = std::move(slot);
+    if (takeTurnToName())
+        nameInTurn(lock);
+    fileWhilePlaceFree(lock);
 }
 
-BatchFiles::Placement BatchFiles::placeInOrder(const QString& named, StagedFile& staged,
-                                               const std::function<StagedFile()>& remake, bool nameKnownFree) {
+BatchFiles::Placement BatchFiles::placeInOrder(const QString& named, Made& made,
+                                               const std::function<StagedFile()>& remake,
+                                               bool nameKnownFree) {
+    StagedFile& staged = made.staged;
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!staged.isValid()) {
-            // Never staged, or removed with its folder meanwhile: made again here.
-            if (!remake)
+            // Never staged, or removed with its folder meanwhile: written again here from the
+            // bytes kept, or made again.
+            if (made.bytes.isEmpty() && !remake)
                 return Placement::Failed;
             Create_Folder(folder_);
-            staged = remake();
+            staged = made.bytes.isEmpty() ? remake() : Stage_File_In(folder_, made.bytes);
             if (!staged.isValid())
                 return Placement::Failed;
         }
@@ -274,7 +375,22 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             Slot* found = handedOver(item);
             if (!found)
                 return nullptr;
-            const bool inTurn = found->state == State::Waiting && nextToName_ == item && !blocked_;
+            // A slot in another thread's hands is read only once it is let go.
+            const bool inTurn =
+                !found->inHand && found->state == State::Waiting && nextToName_ == item && !blocked_;
+            if (!found->inHand && (found->state == State::Placing || found->state == State::Staged)) {
+                // Named, its file still waiting to be written or put in place: done here.
+                std::deque<Slot*>& queue = found->state == State::Placing ? filing_ : toLink_;
+                const auto waiting = std::find(queue.begin(), queue.end(), found);
+                if (waiting != queue.end())
+                    queue.erase(waiting);
+                found->inHand = true;
+                lock.unlock();
+                putInPlace({found});
+                lock.lock();
+                letGoFiled(*found);
+                continue;
+            }
             if (found->inHand || (inTurn && naming_)) {
                 takerWaiting_ = true;
                 settled_.wait(lock);
@@ -328,6 +444,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
     case State::Waiting:
     case State::Passed:
     case State::Placing:
+    case State::Staged:
         out.due = slot.state != State::Passed && slot.made.due;
         out.placed = Placement::Unmade;
         if (!out.due)
@@ -344,7 +461,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
     case State::Gone:
         // The folder went before the file could be put in it: made again, and the file put in
         // it now (its bytes made again when they went with the folder).
-        out.placed = placeInOrder(slot.named, slot.made.staged, remake, true);
+        out.placed = placeInOrder(slot.named, slot.made, remake, true);
         break;
     case State::Failed:
         out.placed = Placement::Failed;
@@ -353,7 +470,7 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
         if (slot.named.isEmpty() || !slot.made.drawn)
             out.placed = Placement::Unmade;
         else
-            out.placed = placeInOrder(slot.named, slot.made.staged, remake, false);
+            out.placed = placeInOrder(slot.named, slot.made, remake, false);
         ++export_card_counter;
         break;
     }
@@ -369,10 +486,9 @@ BatchFiles::Outcome BatchFiles::take(int item, const std::function<Made()>& make
             blocked_ = false;
             ++nextToName_;
             if (takeTurnToName())
-                nameInTurn(lock, toPlace);
+                nameInTurn(lock);
         }
     }
-    place(toPlace);
     return out;
 }
 
@@ -385,12 +501,16 @@ int BatchFiles::finish() {
         left.swap(slots_);
         firstKept_ += int(left.size());
         failed = failed_;
+        filing_.clear();
+        toLink_.clear();
     }
     int kept = 0;
     for (const std::unique_ptr<Slot>& held : left) {
         if (!held)
             continue;
         Slot& slot = *held;
+        if ((slot.state == State::Placing || slot.state == State::Staged) && !failed)
+            putInPlace({&slot}); // named before the stop, as it would have been on one thread
         switch (slot.state) {
         case State::Placed:
             if (failed) {
@@ -401,6 +521,8 @@ int BatchFiles::finish() {
                 ++kept;
             }
             break;
+        case State::Placing:
+        case State::Staged:
         case State::Taken:
         case State::Gone:
         case State::Failed:

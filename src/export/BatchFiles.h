@@ -3,14 +3,18 @@
 // on the records before it and on the folder's listing (read once), never on its own picture, so
 // a record is named as soon as every record before it is named, by the thread that hands over the
 // first of a run of records whose turn has come, or by the one already naming when it is handed
-// over: workers never wait for one another to name. The namer puts the run's files in place,
-// by a step that refuses a name taken meanwhile. The one thread that takes the records in order
+// over: workers never wait for one another to name. A named file is written and put in place
+// (by a step that refuses a name taken meanwhile) by whichever thread holds one of a few filing
+// places when it hands a record over; the others go back to drawing. Threads making names in one
+// folder at once wait for each other inside the system, so more of them would only burn the
+// cores the drawing needs. The one thread that takes the records in order
 // then only settles what naming ahead could not: a name the folder already holds (Keep/Replace),
 // a name taken by someone else meanwhile, a folder gone, a failure; and names a record whose
 // turn came when nobody was naming. Making a name in a folder costs the file system more than
 // drawing a small picture costs the program: done on one thread, it would hold every worker up.
 #include "model/FileHelpers.h"
 
+#include <QByteArray>
 #include <QString>
 #include <condition_variable>
 #include <deque>
@@ -23,12 +27,13 @@ class BatchFiles {
   public:
     // What was made of one item: whether a file is owed for it (one that owes none is passed
     // over: nothing named, nothing counted), whether there is anything to write (a label that
-    // could not be drawn has not), and the bytes staged in the batch's folder (invalid when they
-    // could not be written).
+    // could not be drawn has not), and the file's bytes: staged in the batch's folder already, or
+    // held here and written when the file is put in place (neither when they could not be made).
     struct Made {
         bool due = false;
         bool drawn = true;
         StagedFile staged;
+        QByteArray bytes;
     };
     // Written; Skipped by the Keep/Replace answer; Failed (the batch ends there); Unmade: no name
     // or nothing drawn, nothing written.
@@ -46,11 +51,12 @@ class BatchFiles {
     BatchFiles(const BatchFiles&) = delete;
     BatchFiles& operator=(const BatchFiles&) = delete;
 
-    // Any thread, once per item, items in any order: hands over what was made of `item`; unless
+    // Any thread, once per item, items in any order: hands over what was made of `item` (a large
+    // file's bytes written at once, a small one's left to the filing); unless
     // another thread is naming (it then names this item too, or leaves it to the next turn),
-    // names the items whose turn has come and puts their files in place. Nothing more is named
-    // ahead once Stop_Processing_Now is set, a file failed, or a name waits to be settled in
-    // order.
+    // names the items whose turn has come; then, when a filing place is free, puts named files
+    // in place. Nothing more is named ahead once Stop_Processing_Now is set, a file failed, or a
+    // name waits to be settled in order.
     void made(int item, Made made);
 
     // The ordered thread, each item in order once the worker that made it has returned: what
@@ -63,12 +69,14 @@ class BatchFiles {
 
     // Once nothing makes items any more: what was named ahead and never taken. After a failure
     // none of it stays (one at a time, the batch would have ended at the failed file); after a
-    // stop, files already in place stay and are answered as written (each named before the
-    // stop, as the record it was on would have been finished). Answers the files kept.
+    // stop, files named before it are put in place (as the record each was on would have been
+    // finished), stay and are answered as written. Answers the files kept.
     int finish();
 
   private:
-    enum class State { Waiting, Passed, Placing, Placed, Taken, Gone, Failed, ToSettle };
+    enum class State { Waiting, Passed, Placing, Staged, Placed, Taken, Gone, Failed, ToSettle };
+    // Placing: named, its file waiting in filing_ to be written, or in a filer's hands. Staged:
+    // written, waiting in toLink_ to be put in place, or in the hands of the thread doing so.
     struct Slot {
         Made made;
         State state = State::Waiting;
@@ -85,19 +93,33 @@ class BatchFiles {
     bool takeTurnToName();
     // With the turn, the lock held: names items from nextToName_ on while their turn has come,
     // a few dozen at most, the lock let go while each is named; gives the turn back. The slots
-    // whose files are to be put in place are added to `toPlace`.
-    void nameInTurn(std::unique_lock<std::mutex>& lock, std::vector<Slot*>& toPlace);
+    // whose files are to be put in place join filing_.
+    void nameInTurn(std::unique_lock<std::mutex>& lock);
     // With the turn, without the lock: names one due item; false when its name is left to the
     // ordered thread.
     bool nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace);
+    // With the lock held: while a filing place is free, puts files of filing_ in place (the lock
+    // let go meanwhile), a few dozen at most.
+    void fileWhilePlaceFree(std::unique_lock<std::mutex>& lock);
+    // With the lock held, unless another thread does: puts the files of toLink_ in place (the
+    // lock let go meanwhile), a few dozen at most.
+    void linkWhileFree(std::unique_lock<std::mutex>& lock);
+    // Without the lock, the slots in hand: writes the named files (Staged, or Gone or Failed).
+    void stage(const std::vector<Slot*>& toPlace);
+    // Without the lock, the slots in hand: puts the Staged files in place.
+    void link(const std::vector<Slot*>& toPlace);
+    // Without the lock, the slots in hand: both.
+    void putInPlace(const std::vector<Slot*>& toPlace);
     // Without the lock: puts the named files in place, and lets them go.
     void place(const std::vector<Slot*>& toPlace);
+    // With the lock held: lets go of a slot whose file was put in place (or not) without it.
+    void letGoFiled(Slot& slot);
     // With the lock held: wakes the ordered thread when it waits for a slot or the turn.
     void tellTaker();
     // Whether `named` is a name in the batch's folder, free as far as the listing knows.
     bool freeInFolder(const QString& named) const;
     // One file at a time, on the ordered thread.
-    Placement placeInOrder(const QString& named, StagedFile& staged, const std::function<StagedFile()>& remake,
+    Placement placeInOrder(const QString& named, Made& made, const std::function<StagedFile()>& remake,
                            bool nameKnownFree);
 
     const QString folder_;
@@ -111,6 +133,10 @@ class BatchFiles {
     int firstKept_ = 0;
     int nextToName_ = 0;
     bool naming_ = false;  // a thread has the turn to name
+    std::deque<Slot*> filing_;        // named, their files not yet put in place, in item order
+    int filers_ = 0;                  // threads writing files of filing_
+    std::deque<Slot*> toLink_;        // written, not yet put in place
+    bool linking_ = false;            // a thread puts the files of toLink_ in place
     std::condition_variable settled_; // a slot was let go, or the turn given back
     bool takerWaiting_ = false;       // the ordered thread waits on settled_
     bool blocked_ = false; // the item at nextToName_ waits for the ordered thread to settle it
@@ -128,5 +154,5 @@ int Batch_Workers(int asked);
 
 // The items a batch's workers make ahead of the one taken, per worker: enough that the others go
 // on for several milliseconds while the system puts one of them aside, the whole bounded (each
-// item waiting to be named holds an open file).
+// item waiting to be named holds its file: a small one's bytes, a large one written and open).
 int Batch_Ahead_Per_Worker(int workers);

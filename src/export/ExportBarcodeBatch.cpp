@@ -20,13 +20,12 @@
 
 namespace {
 
-// What was made of one record: its file's bytes staged in the batch's folder, waiting for the
-// record's turn to be named.
-struct StagedBarcodeRecord {
+// What was made of one record: its file's bytes, waiting for the record's turn to be named.
+struct MadeBarcodeFile {
     bool made = false;    // the record was taken up (not dropped after a stop)
     bool barcode = false; // its value gave a barcode
     bool due = false;     // a file is owed: the barcode, or the invalid picture
-    StagedFile staged;    // the file's bytes; invalid when they could not be written
+    QByteArray bytes;     // the file's bytes; empty when they could not be made
 };
 
 const BarcodeExportRecord& recordAt(const BarcodeExportJob& job, int k) {
@@ -38,22 +37,28 @@ int recordCount(const BarcodeExportJob& job) {
     return std::max(0, job.options.range.Print_End - job.options.range.Print_Start);
 }
 
-// Record `k`'s file, painted at the export's resolution and encoded, staged in the batch's
-// folder; a record without a barcode gets `invalidBytes` unless the job skips
-// such records. Any thread.
-StagedBarcodeRecord stageRecord(const BarcodeExportJob& job, const QByteArray& invalidBytes, int k, bool honourStop) {
-    StagedBarcodeRecord out;
+// Record `k`'s picture, painted at the export's resolution; throws what the engine throws.
+tw::Picture pictureOf(const BarcodeExportJob& job, int k) {
+    const BarcodeExportRecord& record = recordAt(job, k);
+    const QString& extension = job.options.file_path_ext;
+    // EPS keeps its drawing as it is, transparent parts included.
+    const bool onWhite = job.whiteBackground && Export_Barcode_Picture_In_Pixels(extension);
+    return Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension,
+                                  onWhite);
+}
+
+// Record `k`'s file, painted at the export's resolution and encoded; a record without a barcode
+// gets `invalidBytes` unless the job skips such records. Any thread.
+MadeBarcodeFile makeRecord(const BarcodeExportJob& job, const QByteArray& invalidBytes, int k,
+                           bool honourStop) {
+    MadeBarcodeFile out;
     // A stopped batch takes no more records: what was made ahead is thrown away.
     if (honourStop && Stop_Processing_Now.load())
         return out;
     out.made = true;
-    const BarcodeExportRecord& record = recordAt(job, k);
-    const QString extension = job.options.file_path_ext;
-    // EPS keeps its drawing as it is, transparent parts included.
-    const bool onWhite = job.whiteBackground && Export_Barcode_Picture_In_Pixels(extension);
     tw::Picture picture;
     try {
-        picture = Export_Barcode_Picture(job.settings, record.value, record.header, record.footer, extension, onWhite);
+        picture = pictureOf(job, k);
     } catch (const std::exception& e) {
         // A value the engine fails on is a record without a barcode, like any invalid value.
         Show_NSLog_Message(QStringLiteral("Record %1: %2").arg(k + 1).arg(QString::fromUtf8(e.what())));
@@ -62,13 +67,11 @@ StagedBarcodeRecord stageRecord(const BarcodeExportJob& job, const QByteArray& i
     out.due = out.barcode || !job.skipInvalid;
     if (!out.due)
         return out;
-    const QByteArray data =
-        out.barcode ? tw::encodePicture(picture, tw::pictureFormatForExtension(extension)) : invalidBytes;
-    if (data.isEmpty()) {
+    out.bytes = out.barcode
+                    ? tw::encodePicture(picture, tw::pictureFormatForExtension(job.options.file_path_ext))
+                    : invalidBytes;
+    if (out.bytes.isEmpty())
         Show_NSLog_Message(QStringLiteral("Record %1: the picture could not be encoded").arg(k + 1));
-        return out;
-    }
-    out.staged = Stage_File_In(job.options.file_export_Path, data);
     return out;
 }
 
@@ -84,15 +87,26 @@ struct MadeBarcodeRecord {
 struct BarcodeBatchRun::Ahead {
     tw::OrderedWorkers<MadeBarcodeRecord> workers;
     Ahead(const BarcodeExportJob& job, const QByteArray& invalidBytes, BatchFiles& files)
-        : workers(
-              recordCount(job),
-              [&job, invalidBytes, &files](int k) {
-                  StagedBarcodeRecord made = stageRecord(job, invalidBytes, k, true);
-                  if (made.made)
-                      files.made(k, BatchFiles::Made{made.due, true, std::move(made.staged)});
-                  return MadeBarcodeRecord{made.made, made.barcode};
-              },
-              Batch_Workers(job.workers), {}, Batch_Ahead_Per_Worker(Batch_Workers(job.workers))) {}
+        : workers(recordCount(job),
+                  tw::OrderedWorkers<MadeBarcodeRecord>::PerThread{[&job, invalidBytes, &files] {
+                      // A thread loads its own fonts with its first picture, under the font
+                      // database's process-wide lock, one thread at a time. Loaded before the
+                      // worker takes up a record, no record waits for a worker that is still
+                      // loading, and the workers that are ready go on meanwhile.
+                      try {
+                          (void)pictureOf(job, 0);
+                      } catch (...) {
+                          // Said when the record itself is made.
+                      }
+                      return std::function<MadeBarcodeRecord(int)>([&job, invalidBytes, &files](int k) {
+                          MadeBarcodeFile made = makeRecord(job, invalidBytes, k, true);
+                          if (made.made)
+                              files.made(
+                                  k, BatchFiles::Made{made.due, true, StagedFile(), std::move(made.bytes)});
+                          return MadeBarcodeRecord{made.made, made.barcode};
+                      });
+                  }},
+                  Batch_Workers(job.workers), {}, Batch_Ahead_Per_Worker(Batch_Workers(job.workers))) {}
 };
 
 BarcodeBatchRun::BarcodeBatchRun() = default;
@@ -151,11 +165,14 @@ void BarcodeBatchRun::writeRecord(int record) {
         made = ahead_->workers.take(k);
     }
     const auto makeNow = [&] {
-        StagedBarcodeRecord now = stageRecord(job, invalidBytes, k, false);
+        MadeBarcodeFile now = makeRecord(job, invalidBytes, k, false);
         made.barcode = now.barcode;
-        return BatchFiles::Made{now.due, true, std::move(now.staged)};
+        return BatchFiles::Made{now.due, true, StagedFile(), std::move(now.bytes)};
     };
-    const auto remake = [&] { return stageRecord(job, invalidBytes, k, false).staged; };
+    const auto remake = [&] {
+        const QByteArray bytes = makeRecord(job, invalidBytes, k, false).bytes;
+        return bytes.isEmpty() ? StagedFile() : Stage_File_In(job.options.file_export_Path, bytes);
+    };
     const BatchFiles::Outcome outcome = files_->take(k, makeNow, remake);
     if (!outcome.due)
         return; // skipped: nothing named, nothing counted

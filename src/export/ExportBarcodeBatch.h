@@ -37,7 +37,7 @@ struct BarcodeBatchRun {
   private:
     struct Ahead;
     std::unique_ptr<Ahead> ahead_;
-    // The records' files, named in record order and put in place by the workers that made them.
+    // The records' files, named in record order and put in place by the workers.
     std::unique_ptr<BatchFiles> files_;
 };
 

@@ -42,14 +42,13 @@ std::function<std::function<QByteArray(int)>()> labelMakers(const LabelExportJob
     };
 }
 
-// A record's label bytes staged in the batch's folder. Every record is named and counted, its
-// label drawn or not.
-BatchFiles::Made stagedLabel(const QByteArray& bytes, const QString& folder) {
+// A record's label bytes, written when the file is put in place. Every record is named and
+// counted, its label drawn or not.
+BatchFiles::Made madeLabel(QByteArray bytes) {
     BatchFiles::Made made;
     made.due = true;
     made.drawn = !bytes.isEmpty();
-    if (made.drawn)
-        made.staged = Stage_File_In(folder, bytes);
+    made.bytes = std::move(bytes);
     return made;
 }
 
@@ -60,16 +59,17 @@ struct LabelBatchRun::Ahead {
     tw::OrderedWorkers<bool> workers;
     explicit Ahead(LabelBatchRun& run)
         : workers(run.job.options.range.Total_Label - run.job.options.range.Print_Start,
-                  tw::OrderedWorkers<bool>::PerThread{[makers = labelMakers(run.job, run.job.options.range.Print_Start),
-                                                       files = run.files.get(),
-                                                       folder = run.job.options.file_export_Path]() {
-                      const std::function<QByteArray(int)> make = makers();
-                      return std::function<bool(int)>([make, files, folder](int item) {
-                          files->made(item, stagedLabel(make(item), folder));
-                          return true;
-                      });
-                  }},
-                  Batch_Workers(run.job.workers), {}, Batch_Ahead_Per_Worker(Batch_Workers(run.job.workers))) {}
+                  tw::OrderedWorkers<bool>::PerThread{
+                      [makers = labelMakers(run.job, run.job.options.range.Print_Start),
+                       files = run.files.get()]() {
+                          const std::function<QByteArray(int)> make = makers();
+                          return std::function<bool(int)>([make, files](int item) {
+                              files->made(item, madeLabel(make(item)));
+                              return true;
+                          });
+                      }},
+                  Batch_Workers(run.job.workers), {},
+                  Batch_Ahead_Per_Worker(Batch_Workers(run.job.workers))) {}
 };
 
 namespace {
@@ -81,7 +81,7 @@ void writeRecord(LabelBatchRun& run, int record) {
     // Drawn again on this thread, for a file whose bytes went with its folder.
     const auto drawNow = [&] { return labelMakers(run.job, run.job.options.range.Print_Start)()(item); };
     const BatchFiles::Outcome outcome = run.files->take(
-        item, [&] { return stagedLabel(drawNow(), folder); },
+        item, [&] { return madeLabel(drawNow()); },
         [&] {
             const QByteArray bytes = drawNow();
             return bytes.isEmpty() ? StagedFile() : Stage_File_In(folder, bytes);

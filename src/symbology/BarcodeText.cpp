@@ -181,9 +181,23 @@ LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
     return *kept.front();
 }
 
+// Whether laid-out lines must carry the laying thread's fonts, for their glyph outlines. Measuring
+// and drawing glyph images need only the glyphs and their places.
+enum class Outlines { Needed, NotNeeded };
+
+bool hasOutlineFonts(const LaidOutText& lines) {
+    for (const LaidOutLine& line : lines)
+        for (const LaidOutRun& run : line.runs)
+            if (!run.glyphs.isEmpty() && !run.raw.isValid())
+                return false;
+    return true;
+}
+
 // The text's lines with their glyph outlines, laid out once per font, size, kerning and text; a
-// value line of digits once per form (DigitGlyphs) where the font allows.
-std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning) {
+// value line of digits once per form (DigitGlyphs) where the font allows. Without outlines, a
+// form's lines come from those laid out once per process.
+std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& font, double kerning,
+                                          Outlines outlines = Outlines::Needed) {
     if (text.isEmpty())
         return std::make_shared<const LaidOutText>();
     LayoutFont& laid = layoutFontOf(font, kerning);
@@ -205,7 +219,13 @@ std::shared_ptr<const LaidOutText> layOut(const QString& text, const tw::Font& f
             }
         }
         if (!form.isNull()) {
-            const auto formLines = Cached_Barcode_Text(laid.key + form, [&] { return layOutAfresh(form, laid.qfont); });
+            const auto layOutForm = [&] { return layOutAfresh(form, laid.qfont); };
+            // Laid out anew on every thread, a form would load the font engine's fonts on each of
+            // a batch's workers for its first picture, which threads do one at a time under the
+            // font database's process-wide lock while the others wait.
+            const auto formLines = outlines == Outlines::Needed
+                                       ? Cached_Barcode_Text(laid.key + form, layOutForm)
+                                       : Shared_Barcode_Text(laid.key + form, layOutForm);
             if (std::optional<LaidOutText> lines = laid.digits->withDigits(*formLines, text))
                 return std::make_shared<const LaidOutText>(std::move(*lines));
         }
@@ -235,6 +255,44 @@ double alignedOffset(BarcodeTextAlignment alignment, double boxWidth, double lin
     return 0;
 }
 
+// The font engine's font of a run at `pixels` pixels, kept per thread for the few runs a
+// batch draws over and over: made anew for every picture, it is looked up in the font database
+// under the database's process-wide lock, which every other worker of a batch holds for
+// milliseconds while it loads its own fonts for its first picture.
+QRawFont glyphImageFont(const LaidOutRun& run, int pixels) {
+    struct Kept {
+        QString family;
+        QString styleName;
+        int weight = 0;
+        bool italic = false;
+        int pixels = 0;
+        QRawFont raw;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::vector<Kept> kept;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Kept& k = kept[i];
+        if (k.pixels == pixels && k.weight == run.weight && k.italic == run.italic &&
+            k.family == run.family && k.styleName == run.styleName) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front().raw;
+        }
+    }
+    QFont font(run.family);
+    if (!run.styleName.isEmpty())
+        font.setStyleName(run.styleName);
+    font.setWeight(QFont::Weight(run.weight));
+    font.setItalic(run.italic);
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    if (kept.size() == kKept)
+        kept.pop_back();
+    kept.insert(kept.begin(),
+                Kept{run.family, run.styleName, run.weight, run.italic, pixels, QRawFont::fromFont(font)});
+    return kept.front().raw;
+}
+
 // The font engine's glyph images of the lines, stacked from the top of `box`: the same glyphs
 // at the same places and size as the outlines, drawn from the engine's cache. False, with
 // nothing drawn, when the context's units are rotated, sheared or mirrored on the device.
@@ -251,20 +309,13 @@ bool drawLinesAsGlyphImages(tw::DrawingContext& context, const LaidOutText& line
     for (const LaidOutLine& line : lines) {
         const double dx = alignedOffset(attributes.alignment, box.width(), line.width);
         for (const LaidOutRun& run : line.runs) {
-            QFont font(run.family);
-            if (!run.styleName.isEmpty())
-                font.setStyleName(run.styleName);
-            font.setWeight(QFont::Weight(run.weight));
-            font.setItalic(run.italic);
-            font.setPixelSize(std::max(1, int(std::lround(run.pointSize * toDevice.m22()))));
-            font.setHintingPreference(QFont::PreferNoHinting);
-            font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
             QList<QPointF> positions;
             positions.reserve(run.baselines.size());
             for (const QPointF& p : run.baselines)
                 positions.append(toDevice.map(p + QPointF(dx, top)));
             QGlyphRun glyphs;
-            glyphs.setRawFont(QRawFont::fromFont(font));
+            glyphs.setRawFont(
+                glyphImageFont(run, std::max(1, int(std::lround(run.pointSize * toDevice.m22())))));
             glyphs.setGlyphIndexes(run.glyphs);
             glyphs.setPositions(positions);
             painter.drawGlyphRun(QPointF(0, 0), glyphs);
@@ -372,6 +423,10 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
     return true;
 }
 
+Outlines outlinesFor(const BarcodeTextAttributes& attributes) {
+    return attributes.glyphImages ? Outlines::NotNeeded : Outlines::Needed;
+}
+
 // The texts of the lines `text` is laid out in.
 QStringList lineTextsOf(const QString& text) {
     QStringList lines;
@@ -387,9 +442,14 @@ void drawLines(tw::DrawingContext& context, const QString& text, const LaidOutTe
         return;
     if (tw::RecordingForPdf::active() && drawLinesAsText(context, lines, lineTextsOf(text), box, attributes))
         return;
+    // Lines laid out for glyph images, drawn where those could not be: laid out again with the
+    // fonts their outlines come from (the same glyphs at the same places).
+    std::shared_ptr<const LaidOutText> relaid;
+    if (!hasOutlineFonts(lines))
+        relaid = layOut(text, attributes.font, attributes.kerning);
     QPainterPath all;
     double top = 0;
-    for (const LaidOutLine& line : lines) {
+    for (const LaidOutLine& line : relaid ? *relaid : lines) {
         const double dx = alignedOffset(attributes.alignment, box.width(), line.width);
         all.addPath(outlinesOf(line).translated(dx, top));
         top += line.height;
@@ -461,7 +521,7 @@ BarcodeTextAlignment Barcode_Text_Alignment(const QString& word) {
 }
 
 tw::Size Measure_Barcode_Text(const QString& text, const tw::Font& font, double kerning) {
-    return sizeOf(*layOut(text, font, kerning));
+    return sizeOf(*layOut(text, font, kerning, Outlines::NotNeeded));
 }
 
 void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text, const tw::Rect& rect,
@@ -474,7 +534,7 @@ void Draw_Barcode_Text_In_Rect(tw::DrawingContext& context, const QString& text,
     };
     if (drawPreparedAsText(context, text, attributes, boxOf, attributes.alignment))
         return;
-    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning, outlinesFor(attributes));
     drawLines(context, text, *laidOut, boxOf(*laidOut), attributes);
 }
 
@@ -486,7 +546,7 @@ void Draw_Barcode_Text_At_Point(tw::DrawingContext& context, const QString& text
     };
     if (drawPreparedAsText(context, text, attributes, boxOf, BarcodeTextAlignment::Left))
         return;
-    const auto laidOut = layOut(text, attributes.font, attributes.kerning);
+    const auto laidOut = layOut(text, attributes.font, attributes.kerning, outlinesFor(attributes));
     const LaidOutText& lines = *laidOut;
     const tw::Size size = sizeOf(lines);
     BarcodeTextAttributes fromTheLeft = attributes;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRawFont>
 #include <list>
+#include <mutex>
 
 namespace {
 
@@ -46,6 +47,22 @@ BoundedStore<std::shared_ptr<const LaidOutText>>& texts() {
     return store;
 }
 
+BoundedStore<std::shared_ptr<const LaidOutText>>& sharedTextsOfThread() {
+    thread_local BoundedStore<std::shared_ptr<const LaidOutText>> store(16);
+    return store;
+}
+
+std::mutex& sharedTextsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Under sharedTextsMutex().
+BoundedStore<std::shared_ptr<const LaidOutText>>& sharedTexts() {
+    static BoundedStore<std::shared_ptr<const LaidOutText>> store(kCachedBarcodeTexts);
+    return store;
+}
+
 BoundedStore<QPainterPath>& glyphs() {
     thread_local BoundedStore<QPainterPath> store(kCachedGlyphOutlines);
     return store;
@@ -60,6 +77,28 @@ std::shared_ptr<const LaidOutText> Cached_Barcode_Text(const QString& key,
         return lines;
     lines = std::make_shared<const LaidOutText>(make());
     texts().insert(key, lines);
+    return lines;
+}
+
+std::shared_ptr<const LaidOutText> Shared_Barcode_Text(const QString& key,
+                                                       const std::function<LaidOutText()>& make) {
+    std::shared_ptr<const LaidOutText> lines;
+    if (sharedTextsOfThread().find(key, lines))
+        return lines;
+    {
+        const std::lock_guard<std::mutex> lock(sharedTextsMutex());
+        sharedTexts().find(key, lines);
+    }
+    if (!lines) {
+        LaidOutText made = make();
+        for (LaidOutLine& line : made)
+            for (LaidOutRun& run : line.runs)
+                run.raw = QRawFont();
+        lines = std::make_shared<const LaidOutText>(std::move(made));
+        const std::lock_guard<std::mutex> lock(sharedTextsMutex());
+        sharedTexts().insert(key, lines);
+    }
+    sharedTextsOfThread().insert(key, lines);
     return lines;
 }
 

@@ -4,7 +4,7 @@
 // so that a batch of pictures with the same header measures and outlines it once and a value
 // line of digits reuses the digits' outlines. Both stores are bounded (the least recently used
 // entry goes first) and kept per thread, so they are safe from any number of threads and never
-// make one wait for another.
+// make one wait for another. Lines without outlines are also kept for the whole process.
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -40,6 +40,13 @@ using LaidOutText = std::vector<LaidOutLine>;
 
 // The lines stored under `key`, made by `make` (outside any lock) when not stored.
 std::shared_ptr<const LaidOutText> Cached_Barcode_Text(const QString& key,
+                                                       const std::function<LaidOutText()>& make);
+
+// The lines stored under `key` for the whole process, made by `make` (outside any lock, on the
+// first thread that asks) when not stored, and kept without that thread's fonts (LaidOutRun::raw
+// invalid): for measuring and glyph images, not for outlines. Each thread keeps the few it used
+// last before the process-wide store, so threads seldom meet at its lock.
+std::shared_ptr<const LaidOutText> Shared_Barcode_Text(const QString& key,
                                                        const std::function<LaidOutText()>& make);
 
 // The outline of glyph `glyph` of `font` at the font's pixel size; `fontKey` is

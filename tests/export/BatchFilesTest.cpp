@@ -74,3 +74,56 @@ TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
         EXPECT_EQ(exporttest::readAll(QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item))), bytesOf(item)) << item;
     export_card_counter = 0;
 }
+
+// Every record named before the batch ends is in place when it ends: the namer of a long run
+// puts only some of its files in place before it goes back to drawing, and the batch may end
+// (a stop) before anyone took the others up. Small files wait in memory to be written, large
+// ones are written by the thread that made them; either way each holds its own bytes.
+TEST(BatchFiles, EveryNameGivenBeforeTheEndIsInPlaceAtTheEnd) {
+    for (const int size : {16, 200 * 1024}) {
+        SCOPED_TRACE(size);
+        export_card_counter = 0;
+        Stop_Processing_Now = 0;
+        QTemporaryDir dir;
+        const ExportFolderListing listing;
+        constexpr int kItems = 40;
+        std::atomic<bool> firstBegun{false};
+        std::atomic<bool> release{false};
+        std::atomic<int> named{0};
+        BatchFiles files(dir.path(), [&](int item) {
+            ++named;
+            if (item == 0) {
+                firstBegun = true;
+                while (!release)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item));
+        });
+        const auto bytes = [size](int item) { return bytesOf(item).leftJustified(size, '.'); };
+        const auto made = [&](int item) { return BatchFiles::Made{true, true, StagedFile(), bytes(item)}; };
+
+        // Every record is handed over while the first is being named; its namer then names a
+        // long run at once.
+        std::thread first([&] { files.made(0, made(0)); });
+        while (!firstBegun)
+            std::this_thread::yield();
+        for (int item = 1; item < kItems; ++item)
+            files.made(item, made(item));
+        release = true;
+        first.join();
+        Stop_Processing_Now = 1;
+
+        const int kept = files.finish();
+        Stop_Processing_Now = 0;
+        EXPECT_GT(named.load(), 1);
+        EXPECT_EQ(kept, named.load());
+        EXPECT_EQ(export_card_counter.load(), kept);
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(names.size(), kept);
+        for (int item = 0; item < kept; ++item)
+            EXPECT_TRUE(exporttest::readAll(QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item))) ==
+                        bytes(item))
+                << item;
+    }
+    export_card_counter = 0;
+}

@@ -1,7 +1,10 @@
 // A value line of digits from its form's layout: taken only from a font whose digits all
 // advance alike and never interact, and then the shaper's line to the last glyph.
 #include "symbology/DigitGlyphs.h"
+#include "symbology/BarcodeText.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +153,35 @@ TEST(DigitGlyphs, LettersAndSignsBesideDigitsAreCheckedWithTheShaper) {
         EXPECT_EQ((*lines)[0].runs[0].glyphs, shaped[0].runs[0].glyphs) << value;
         EXPECT_EQ((*lines)[0].runs[0].baselines, shaped[0].runs[0].baselines) << value;
     }
+}
+
+// A value line laid out for glyph images is drawn as its outlines where the device cannot take
+// glyph images (a quarter turn): the same pixels as a line drawn without them, after a picture's
+// layout measured it as batches do.
+TEST(DigitGlyphs, AValueLineForGlyphImagesOnATurnedPictureIsItsOutlines) {
+    const tw::Font font{QStringLiteral("Helvetica"), 10};
+    const QString value = QStringLiteral("5901234123457");
+    const auto draw = [&](bool glyphImages) {
+        QImage image(60, 160, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(45, 5);
+        painter.rotate(90);
+        tw::DrawingContext context = tw::DrawingContext::unflipped(painter, 30);
+        BarcodeTextAttributes attributes;
+        attributes.font = font;
+        attributes.glyphImages = glyphImages;
+        Draw_Barcode_Text_In_Rect(context, value, tw::Rect(0, 0, 150, 20), attributes);
+        painter.end();
+        return image;
+    };
+    EXPECT_GT(Measure_Barcode_Text(value, font).width, 0);
+    const QImage outlines = draw(false);
+    QImage blank(outlines.size(), outlines.format());
+    blank.fill(Qt::white);
+    ASSERT_NE(outlines, blank);
+    EXPECT_EQ(draw(true), outlines);
 }
 
 } // namespace
