@@ -256,15 +256,19 @@ void BatchFiles::letGoFiled(Slot& slot) {
         halted_ = true; // the batch ends at the failed file
 }
 
+void BatchFiles::takeRun(std::deque<Slot*>& from, std::vector<Slot*>& run) {
+    while (!from.empty() && int(run.size()) < kFiledPerTurn) {
+        from.front()->inHand = true;
+        run.push_back(from.front());
+        from.pop_front();
+    }
+}
+
 void BatchFiles::fileWhilePlaceFree(std::unique_lock<std::mutex>& lock) {
     std::vector<Slot*> run;
     for (int turn = 0; turn < kFilingTurnsPerRecord && filers_ < kFilingPlaces && !filing_.empty(); ++turn) {
         ++filers_;
-        while (!filing_.empty() && int(run.size()) < kFiledPerTurn) {
-            filing_.front()->inHand = true;
-            run.push_back(filing_.front());
-            filing_.pop_front();
-        }
+        takeRun(filing_, run);
         lock.unlock();
         stage(run);
         lock.lock();
@@ -288,11 +292,7 @@ void BatchFiles::linkWhileFree(std::unique_lock<std::mutex>& lock) {
     std::vector<Slot*> run;
     for (int linked = 0; linked < kLinkedPerHold && !toLink_.empty(); linked += int(run.size())) {
         run.clear();
-        while (!toLink_.empty() && int(run.size()) < kFiledPerTurn) {
-            toLink_.front()->inHand = true;
-            run.push_back(toLink_.front());
-            toLink_.pop_front();
-        }
+        takeRun(toLink_, run);
         lock.unlock();
         link(run);
         lock.lock();

@@ -101,6 +101,9 @@ class BatchFiles {
     // With the lock held: while a filing place is free, puts files of filing_ in place (the lock
     // let go meanwhile), a few dozen at most.
     void fileWhilePlaceFree(std::unique_lock<std::mutex>& lock);
+    // With the lock held: moves up to a run's worth of slots from the front of `from` to `run`,
+    // each in hand.
+    static void takeRun(std::deque<Slot*>& from, std::vector<Slot*>& run);
     // With the lock held, unless another thread does: puts the files of toLink_ in place (the
     // lock let go meanwhile), a few dozen at most.
     void linkWhileFree(std::unique_lock<std::mutex>& lock);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -19,6 +20,30 @@ namespace {
 QByteArray bytesOf(int item) {
     return QByteArray("record ") + QByteArray::number(item);
 }
+
+// Names item k "Fk.PNG" in `folder`, holding up the naming of item 0 until released.
+struct HeldNamer {
+    QString folder;
+    std::atomic<bool> firstBegun{false};
+    std::atomic<bool> release{false};
+    std::atomic<int> named{0};
+
+    std::function<QString(int)> nameOf() {
+        return [this](int item) {
+            ++named;
+            if (item == 0) {
+                firstBegun = true;
+                while (!release)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return QDir(folder).filePath(QStringLiteral("F%1.PNG").arg(item));
+        };
+    }
+    void waitForTheFirst() const {
+        while (!firstBegun)
+            std::this_thread::yield();
+    }
+};
 
 } // namespace
 
@@ -32,23 +57,14 @@ TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
     QTemporaryDir dir;
     const ExportFolderListing listing;
     constexpr int kItems = 150;
-    std::atomic<bool> firstBegun{false};
-    std::atomic<bool> release{false};
-    BatchFiles files(dir.path(), [&](int item) {
-        if (item == 0) {
-            firstBegun = true;
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item));
-    });
+    HeldNamer namer{dir.path()};
+    BatchFiles files(dir.path(), namer.nameOf());
     const auto made = [&](int item) {
         return BatchFiles::Made{true, true, Stage_File_In(dir.path(), bytesOf(item))};
     };
 
     std::thread first([&] { files.made(0, made(0)); });
-    while (!firstBegun)
-        std::this_thread::yield();
+    namer.waitForTheFirst();
     std::vector<std::thread> others;
     for (int worker = 0; worker < 3; ++worker)
         others.emplace_back([&, worker] {
@@ -57,7 +73,7 @@ TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
         });
     for (std::thread& t : others)
         t.join();
-    release = true;
+    namer.release = true;
 
     for (int item = 0; item < kItems; ++item) {
         const BatchFiles::Outcome out = files.take(item, {}, {});
@@ -87,36 +103,25 @@ TEST(BatchFiles, EveryNameGivenBeforeTheEndIsInPlaceAtTheEnd) {
         QTemporaryDir dir;
         const ExportFolderListing listing;
         constexpr int kItems = 40;
-        std::atomic<bool> firstBegun{false};
-        std::atomic<bool> release{false};
-        std::atomic<int> named{0};
-        BatchFiles files(dir.path(), [&](int item) {
-            ++named;
-            if (item == 0) {
-                firstBegun = true;
-                while (!release)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            return QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item));
-        });
+        HeldNamer namer{dir.path()};
+        BatchFiles files(dir.path(), namer.nameOf());
         const auto bytes = [size](int item) { return bytesOf(item).leftJustified(size, '.'); };
         const auto made = [&](int item) { return BatchFiles::Made{true, true, StagedFile(), bytes(item)}; };
 
         // Every record is handed over while the first is being named; its namer then names a
         // long run at once.
         std::thread first([&] { files.made(0, made(0)); });
-        while (!firstBegun)
-            std::this_thread::yield();
+        namer.waitForTheFirst();
         for (int item = 1; item < kItems; ++item)
             files.made(item, made(item));
-        release = true;
+        namer.release = true;
         first.join();
         Stop_Processing_Now = 1;
 
         const int kept = files.finish();
         Stop_Processing_Now = 0;
-        EXPECT_GT(named.load(), 1);
-        EXPECT_EQ(kept, named.load());
+        EXPECT_GT(namer.named.load(), 1);
+        EXPECT_EQ(kept, namer.named.load());
         EXPECT_EQ(export_card_counter.load(), kept);
         const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(names.size(), kept);
