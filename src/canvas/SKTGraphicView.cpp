@@ -1,7 +1,5 @@
 #include "canvas/SKTGraphicView.h"
 
-#include "platform/PictureRasterCache.h"
-
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/SKTGrid.h"
 #include "model/Globals.h"

@@ -2,6 +2,7 @@
 
 #include "../DesignFileTestSupport.h"
 #include "../GoldenDesignOnCanvas.h"
+#include "support/FixedFileChooser.h"
 
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
@@ -24,17 +25,10 @@
 namespace {
 
 // Answers every panel with one path, then goes back to the program's panels.
-class FixedChooser : public tw::FileChooser {
-  public:
-    explicit FixedChooser(QString path) : path_(std::move(path)) {}
-    QString choose(const tw::FileChooserRequest&) override { return path_; }
-
-  private:
-    QString path_;
-};
-
 void withChooser(const QString& path, const std::function<void()>& work) {
-    auto previous = tw::setFileChooser(std::make_shared<FixedChooser>(path));
+    auto chooser = std::make_shared<FixedChooser>();
+    chooser->path = path;
+    auto previous = tw::setFileChooser(chooser);
     work();
     tw::setFileChooser(previous);
 }
