@@ -43,6 +43,7 @@ SKTGraphicView::SKTGraphicView(CanvasWindowServices& window, QWidget* parent) : 
 }
 
 SKTGraphicView::~SKTGraphicView() {
+    drawingAhead_.reset(); // ends its drawing, which holds copies of the pictures only
     if (_handleShowingTimer)
         tw::currentClock().cancelTimer(_handleShowingTimer);
     stopEditing();
@@ -372,17 +373,49 @@ void SKTGraphicView::paintEvent(QPaintEvent* event) {
     const tw::KeepFreedHeapForReuse symbolBitmaps;
     painting_ = true;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(factor_, factor_);
+    setUpPainter(painter);
     tw::DrawingContext context = tw::DrawingContext::flipped(painter);
-    const QRect area = event->rect();
-    const tw::Rect dirty{area.x() / factor_, area.y() / factor_, area.width() / factor_, area.height() / factor_};
-    drawRect(context, dirty);
+    drawRect(context, labelRectOfWidgetRect(event->rect()));
     painting_ = false;
 }
 
+void SKTGraphicView::setUpPainter(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(factor_, factor_);
+}
+
+tw::Rect SKTGraphicView::labelRectOfWidgetRect(const QRect& area) const {
+    return {area.x() / factor_, area.y() / factor_, area.width() / factor_, area.height() / factor_};
+}
+
+void SKTGraphicView::drawAheadOfNextPaint(const std::vector<SKTGraphic*>& graphics) {
+    drawingAhead_.reset(); // of a design this one replaces before it was ever shown
+    const QRect shown = visibleRegion().boundingRect();
+    if (shown.isEmpty() || graphics.size() < 2)
+        return;
+    // The paint's own transform (paintEvent), on a stand-in: the widget's place in the window
+    // moves it by whole pixels only, which the kept pixels allow for.
+    QImage standIn(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&standIn);
+    setUpPainter(painter);
+    tw::DrawingContext context = tw::DrawingContext::flipped(painter);
+    const tw::Rect dirty = labelRectOfWidgetRect(shown);
+    auto gathering = std::make_unique<tw::RasterCacheGathering>(*this);
+    for (SKTGraphic* graphic : graphics)
+        if (graphic)
+            graphic->gatherContentsInView(context, dirty, *gathering);
+    if (gathering->size() < 2)
+        return;
+    gathering->startAll();
+    drawingAhead_ = std::move(gathering);
+}
+
 void SKTGraphicView::makeKeptPixelsAtOnce(tw::DrawingContext& context, const GraphicList& all, const tw::Rect& dirty) {
+    if (drawingAhead_) {
+        drawingAhead_->keepMade();
+        drawingAhead_.reset();
+    }
     // A design just opened, or a zoom just changed, shows many barcodes whose pixels are made
     // anew: made on every core before the paint lays them down, the window waits for the
     // slowest core rather than for all of them in turn.

@@ -25,6 +25,7 @@
 
 class CanvasWindowServices;
 class QMimeData;
+class QPainter;
 struct CanvasMouseEvent;
 enum class LayoutPanelField : int;
 class SKTDocument;
@@ -40,6 +41,7 @@ extern tw::Point mouse_select_point;
 extern const int32_t Pre_Menu_Items;
 
 namespace tw {
+class RasterCacheGathering;
 class UndoManager;
 }
 
@@ -114,6 +116,10 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     // every object's drawing asks for one and would otherwise start the next pass.
     void refreshCanvas();
     bool isPainting() const { return painting_; }
+    // A design being opened: what the next paint will show of `graphics` is drawn into the
+    // pixels they keep, on every core, while the window goes on with the opening; the paint
+    // waits for what is left of it. The graphics may go before that: theirs is then dropped.
+    void drawAheadOfNextPaint(const std::vector<SKTGraphic*>& graphics);
 
     // --- In-place editing (no kind supplies an editor, so this stays inert) ---------------
     void startEditingGraphic(SKTGraphic* graphic);
@@ -295,6 +301,10 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     virtual void markForRedisplay(const QRect& widgetRect);
 
   private:
+    // The painter as the canvas paints: antialiased, pictures smoothed, in label points at the zoom.
+    void setUpPainter(QPainter& painter) const;
+    // The label points a rectangle of widget pixels covers.
+    tw::Rect labelRectOfWidgetRect(const QRect& area) const;
     // Before a paint: the pixels the objects in `dirty` keep and lack, made all at once.
     void makeKeptPixelsAtOnce(tw::DrawingContext& context, const GraphicList& all, const tw::Rect& dirty);
     // The mouse half of creation (GraphicCreationMouse.cpp): the press point snapped to the
@@ -333,6 +343,7 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     tw::Size labelSize_;
     double factor_ = 1.0;
     bool painting_ = false;
+    std::unique_ptr<tw::RasterCacheGathering> drawingAhead_;
 
     CanvasMouseEvent mouseEventOf(const QMouseEvent* event, int clickCount) const;
     void startTracking(std::unique_ptr<CanvasMouseTracker> tracker);

@@ -216,6 +216,14 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         return 0;
     }
     LabelDesign& loaded = *read.design;
+    if (graphicView_) {
+        // Its barcodes are drawn for the canvas on the other cores while this one puts the design
+        // in place of the last.
+        std::vector<SKTGraphic*> shown;
+        for (const auto& made : loaded.graphics)
+            shown.push_back(made.get());
+        graphicView_->drawAheadOfNextPaint(shown);
+    }
     const bool asLog = logOrTemplate == QLatin1String("L");
     const QString titleBefore = window_ ? window_->windowTitle() : QString();
 

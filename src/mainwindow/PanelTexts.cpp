@@ -7,12 +7,18 @@
 #include <QLabel>
 
 void applyCaptions(QWidget* window, const UnitCaptions& captions) {
+    bool changed = false;
     for (const auto& [name, text] : captions) {
-        if (auto* label = window->findChild<QLabel*>(name))
+        if (auto* label = window->findChild<QLabel*>(name)) {
+            changed = changed || label->text() != text;
             label->setText(text);
-        else if (auto* box = window->findChild<QGroupBox*>(name))
+        } else if (auto* box = window->findChild<QGroupBox*>(name)) {
+            changed = changed || box->title() != text;
             box->setTitle(text);
+        }
     }
-    // The controls these captions stand beside are named by them.
-    tw::nameControlsByTheirCaptions(window);
+    // The controls these captions stand beside are named by them; captions shown again as they
+    // were (every design opened in the same unit) leave the names as they are.
+    if (changed)
+        tw::nameControlsByTheirCaptions(window);
 }

@@ -1,6 +1,7 @@
 #include "platform/NSImageArchive.h"
 
 #include "platform/NSKeyedArchive.h"
+#include "platform/PngHeader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -24,6 +25,8 @@ bool isPNG(const QByteArray& d) {
 }
 
 qint64 declaredPixels(const QByteArray& bytes) {
+    if (const QSize png = pngDeclaredSize(bytes); png.isValid())
+        return qint64(png.width()) * qint64(png.height());
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -31,26 +31,22 @@ std::optional<bool> boolValue(const QVariant& value) {
 }
 
 KeyValueObserver::~KeyValueObserver() {
-    const std::vector<Observable*> observed = std::move(observed_);
+    const auto observed = std::move(observed_);
     observed_.clear();
-    for (Observable* object : observed)
+    for (const auto& [object, registrations] : observed)
         object->forgetObserver(this);
 }
 
 Observable::~Observable() {
-    for (const Registration& r : registrations_) {
-        auto& list = r.observer->observed_;
-        const auto it = std::find(list.begin(), list.end(), this);
-        if (it != list.end())
-            list.erase(it);
-    }
+    for (const Registration& r : registrations_)
+        r.observer->observed_.erase(this);
 }
 
 void Observable::addObserver(KeyValueObserver* observer, const QString& key, const void* context) {
     if (!observer)
         return;
     registrations_.push_back({nextRegistrationId_++, observer, key, context, dependencyClosure(key)});
-    observer->observed_.push_back(this);
+    ++observer->observed_[this];
 }
 
 void Observable::removeObserver(KeyValueObserver* observer, const QString& key, const void* context) {
@@ -58,10 +54,9 @@ void Observable::removeObserver(KeyValueObserver* observer, const QString& key, 
         if (it->observer != observer || it->key != key || it->context != context)
             continue;
         registrations_.erase(std::next(it).base());
-        auto& list = observer->observed_;
-        const auto found = std::find(list.begin(), list.end(), this);
-        if (found != list.end())
-            list.erase(found);
+        const auto held = observer->observed_.find(this);
+        if (held != observer->observed_.end() && --held->second <= 0)
+            observer->observed_.erase(held);
         return;
     }
 }

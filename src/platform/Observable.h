@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,9 @@ class KeyValueObserver {
 
   private:
     friend class Observable;
-    std::vector<Observable*> observed_; // one entry per registration
+    // Each object observed and the number of registrations held with it: a design of thousands
+    // of objects is observed and let go of in one pass, each step a lookup.
+    std::unordered_map<Observable*, int> observed_;
 };
 
 class Observable {

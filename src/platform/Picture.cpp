@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/PngHeader.h"
+
 #include "platform/Log.h"
 
 #include <QBuffer>
@@ -390,6 +392,14 @@ Picture Picture::fromDrawing(const QPicture& drawing, Size sizeInPoints) {
     return p;
 }
 
+namespace {
+void logPictureRefused(const QString& source, QSize stated) {
+    logLine(QStringLiteral("Picture %1 of %2 x %3 pixels not read: more than %4 pixels")
+                .arg(source, QString::number(stated.width()), QString::number(stated.height()),
+                     QString::number(kMaxPicturePixels)));
+}
+} // namespace
+
 bool admitPicture(QImageReader& reader, const QString& source) {
     // Set once for the process; every reader of the program passes here first.
     static const bool limitSet = [] {
@@ -400,9 +410,7 @@ bool admitPicture(QImageReader& reader, const QString& source) {
     reader.setAutoTransform(true);
     const QSize stated = reader.size();
     if (stated.isValid() && qint64(stated.width()) * qint64(stated.height()) > kMaxPicturePixels) {
-        logLine(QStringLiteral("Picture %1 of %2 x %3 pixels not read: more than %4 pixels")
-                    .arg(source, QString::number(stated.width()), QString::number(stated.height()),
-                         QString::number(kMaxPicturePixels)));
+        logPictureRefused(source, stated);
         return false;
     }
     return true;
@@ -576,24 +584,19 @@ QImage Picture::Data::pixelsAsRead() const {
 }
 
 Picture Picture::fromEncodedData(const QByteArray& data, Size sizeInPoints) {
-    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
-    if (data.startsWith(pngSignature)) {
-        QBuffer buffer;
-        buffer.setData(data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        const QSize stated = reader.size();
-        if (!admitPicture(reader, QStringLiteral("data of %1 bytes").arg(data.size())))
+    const QSize stated = pngDeclaredSize(data);
+    if (stated.isValid()) {
+        if (qint64(stated.width()) * qint64(stated.height()) > kMaxPicturePixels) {
+            logPictureRefused(QStringLiteral("data of %1 bytes").arg(data.size()), stated);
             return Picture();
-        if (stated.isValid() && !stated.isEmpty()) {
-            Picture p;
-            auto d = std::make_shared<Data>();
-            d->encoded = data;
-            d->encodedPixels = stated;
-            p.d_ = std::move(d);
-            p.size_ = sizeInPoints;
-            return p;
         }
+        Picture p;
+        auto d = std::make_shared<Data>();
+        d->encoded = data;
+        d->encodedPixels = stated;
+        p.d_ = std::move(d);
+        p.size_ = sizeInPoints;
+        return p;
     }
     // Other encodings (TIFF may turn itself by its orientation) are read at once.
     const Picture read = fromData(data);

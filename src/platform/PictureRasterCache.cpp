@@ -34,10 +34,24 @@ QImage drawnBuffer(const Picture& picture, QSize size, const QTransform& shifted
 
 } // namespace
 
+PictureRasterCache::PictureRasterCache(const PictureRasterCache& other)
+    : source_(other.source_), transform_(other.transform_), smooth_(other.smooth_), pixels_(other.pixels_) {}
+
+PictureRasterCache& PictureRasterCache::operator=(const PictureRasterCache& other) {
+    source_ = other.source_;
+    transform_ = other.transform_;
+    smooth_ = other.smooth_;
+    pixels_ = other.pixels_;
+    return *this;
+}
+
 std::optional<PictureRasterCache::Placement> PictureRasterCache::placementOn(const QPainter& painter,
-                                                                           const QRectF& target) {
+                                                                           const QRectF& target,
+                                                                           bool standingInForWindow) {
     const QPaintDevice* device = painter.device();
-    const bool onWindow = device && device->devType() == QInternal::Widget && device->devicePixelRatioF() == 1.0 &&
+    const bool onWindow = device &&
+                          (standingInForWindow || device->devType() == QInternal::Widget) &&
+                          device->devicePixelRatioF() == 1.0 &&
                           painter.opacity() >= 1.0 &&
                           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                           painter.combinedTransform() == painter.worldTransform();
@@ -92,12 +106,13 @@ void PictureRasterCache::gather(const QPainter& painter, const Picture& picture,
                                 RasterCacheGathering& gathering) {
     if (!picture.isValid() || target.isEmpty())
         return;
-    const std::optional<Placement> at = placementOn(painter, target);
+    const std::optional<Placement> at = placementOn(painter, target, gathering.standingInForWindow_);
     if (!at || holds(picture, *at, smooth))
         return;
     const QPaintDevice* device = painter.device();
     RasterCacheGathering::Job job;
     job.cache = this;
+    job.cacheAlive = alive_;
     job.picture = picture;
     job.size = at->covered.size();
     job.shifted = at->shifted;
@@ -105,8 +120,10 @@ void PictureRasterCache::gather(const QPainter& painter, const Picture& picture,
     job.height = target.height();
     job.smooth = smooth;
     job.hints = painter.renderHints();
-    job.dotsPerMeterX = qRound(device->logicalDpiX() / 0.0254);
-    job.dotsPerMeterY = qRound(device->logicalDpiY() / 0.0254);
+    job.dotsPerMeterX = gathering.standingInForWindow_ ? gathering.windowDotsPerMeterX_
+                                                      : qRound(device->logicalDpiX() / 0.0254);
+    job.dotsPerMeterY = gathering.standingInForWindow_ ? gathering.windowDotsPerMeterY_
+                                                      : qRound(device->logicalDpiY() / 0.0254);
     gathering.jobs_.push_back(std::move(job));
 }
 
@@ -115,9 +132,22 @@ void PictureRasterCache::clear() {
     pixels_ = QImage();
 }
 
+RasterCacheGathering::RasterCacheGathering(const QPaintDevice& window)
+    : standingInForWindow_(true), windowDotsPerMeterX_(qRound(window.logicalDpiX() / 0.0254)),
+      windowDotsPerMeterY_(qRound(window.logicalDpiY() / 0.0254)) {}
+
+RasterCacheGathering::~RasterCacheGathering() = default; // the drawing's own destructor does it
+
 void RasterCacheGathering::makeAll() {
+    startAll();
+    keepMade();
+}
+
+void RasterCacheGathering::startAll() {
+    if (drawing_ || jobs_.empty())
+        return;
     // Each buffer is drawn from values copied on this thread; no cache is touched until all are.
-    forEachOnEveryCore(int(jobs_.size()), [this](int i) {
+    drawing_ = std::make_unique<WorkOnEveryCore>(int(jobs_.size()), [this](int i) {
         Job& job = jobs_[size_t(i)];
         try {
             job.pixels = drawnBuffer(job.picture, job.size, job.shifted, job.width, job.height, job.smooth, job.hints,
@@ -127,8 +157,15 @@ void RasterCacheGathering::makeAll() {
             job.pixels = QImage();
         }
     });
+}
+
+void RasterCacheGathering::keepMade() {
+    if (!drawing_)
+        return;
+    drawing_->wait();
+    drawing_.reset();
     for (Job& job : jobs_)
-        if (!job.pixels.isNull())
+        if (!job.pixels.isNull() && !job.cacheAlive.expired())
             job.cache->keep(job.picture, job.shifted, job.smooth, std::move(job.pixels));
     jobs_.clear();
 }

@@ -1,14 +1,17 @@
 #include "platform/PlistIO.h"
 
+#include "platform/EveryCore.h"
 #include "platform/PlistInputCheck.h"
 #include "platform/ReadBuffer.h"
 
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <QTimeZone>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 #include <plist/plist.h>
 
 namespace tw {
@@ -238,6 +241,46 @@ struct Writer {
     }
 };
 
+// A list whose root array holds many items (a design's objects) is parsed and converted item by
+// item on every core, each item's element parsed as a list of its own. Nothing when an item
+// fails: the list is then read as one, and fails as it does.
+constexpr size_t kItemsReadApart = 256;
+std::optional<PlistValue> itemsReadOnEveryCore(const QByteArray& data, const std::vector<XmlSpan>& spans) {
+    constexpr size_t kItemsPerPiece = 32;
+    const size_t n = spans.size();
+    std::vector<std::optional<PlistValue>> items(n);
+    std::atomic<bool> failed{false};
+    forEachOnEveryCore(int((n + kItemsPerPiece - 1) / kItemsPerPiece), [&](int piece) {
+        static constexpr QByteArrayView open("<plist>"), close("</plist>");
+        QByteArray element;
+        QString ignored; // the whole list's reading gives the reason
+        Reader reader{true, &ignored};
+        const size_t end = std::min(n, (size_t(piece) + 1) * kItemsPerPiece);
+        for (size_t i = size_t(piece) * kItemsPerPiece; i < end && !failed.load(std::memory_order_relaxed); ++i) {
+            element.clear();
+            element.append(open);
+            element.append(QByteArrayView(data).sliced(spans[i].begin, spans[i].end - spans[i].begin));
+            element.append(close);
+            plist_t raw = nullptr;
+            plist_from_xml(element.constData(), uint32_t(element.size()), &raw);
+            const PlistNode item(raw);
+            if (item)
+                items[i] = reader.convert(item.get(), 2); // where the whole list's items stand
+            if (!items[i]) {
+                failed = true;
+                return;
+            }
+        }
+    });
+    if (failed)
+        return std::nullopt;
+    PlistArray array;
+    array.reserve(qsizetype(n));
+    for (auto& item : items)
+        array.append(std::move(*item));
+    return PlistValue(array);
+}
+
 } // namespace
 
 std::optional<PlistValue> plistFromData(const QByteArray& data, QString* error) {
@@ -246,9 +289,13 @@ std::optional<PlistValue> plistFromData(const QByteArray& data, QString* error) 
         return std::nullopt;
     }
     const bool binary = data.startsWith("bplist");
+    std::vector<XmlSpan> items;
     if (binary ? !checkBinaryPlistShape(data, kMaxPlistDepth, error)
-               : !checkXmlPlistShape(data, kMaxPlistDepth + 2, error)) // the plist element and a leaf
+               : !checkXmlPlistShape(data, kMaxPlistDepth + 2, error, &items)) // the plist element and a leaf
         return std::nullopt;
+    if (items.size() >= kItemsReadApart)
+        if (auto read = itemsReadOnEveryCore(data, items))
+            return read;
 
     plist_t raw = nullptr;
     if (binary) {

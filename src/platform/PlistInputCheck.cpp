@@ -1,5 +1,7 @@
 #include "platform/PlistInputCheck.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -303,7 +305,102 @@ bool checkBinaryPlistShape(const QByteArray& data, int maxDepth, QString* error)
     return true;
 }
 
-bool checkXmlPlistShape(const QByteArray& data, int maxDepth, QString* error) {
+namespace {
+
+bool onlyWhiteSpace(const QByteArray& data, qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i)
+        if (!std::isspace(static_cast<unsigned char>(data[i])))
+            return false;
+    return true;
+}
+
+bool namedTag(QByteArrayView tag, QByteArrayView name) {
+    // "<name" followed by the end of the name.
+    if (!tag.sliced(1).startsWith(name) || tag.size() <= name.size() + 1)
+        return false;
+    const char after = tag[name.size() + 1];
+    return after == '>' || after == '/' || std::isspace(static_cast<unsigned char>(after));
+}
+
+// Follows the markup of a list for the spans of its root array's items; gives up (no spans) at
+// anything but the simple layout.
+class RootArrayItems {
+  public:
+    explicit RootArrayItems(std::vector<XmlSpan>* spans) : spans_(spans) {
+        if (spans_)
+            spans_->clear();
+    }
+    // Markup other than a tag (a comment, a section, an instruction, a declaration) at `depth`,
+    // ending at `end`.
+    void other(const QByteArray& data, qsizetype at, qsizetype end, int depth) {
+        if (!following_ || depth >= 3)
+            return;
+        if (depth > 0 || lists_ > 0 || !onlyWhiteSpace(data, gapFrom_, at))
+            return giveUp();
+        gapFrom_ = end + 1;
+    }
+    void start(const QByteArray& data, qsizetype at, qsizetype end, int level, bool empty) {
+        if (!following_)
+            return;
+        const QByteArrayView tag = QByteArrayView(data).sliced(at, end - at + 1);
+        if (level == 1) {
+            if (++lists_ > 1 || empty || !namedTag(tag, "plist") || !onlyWhiteSpace(data, gapFrom_, at))
+                return giveUp();
+            gapFrom_ = end + 1;
+        } else if (level == 2) {
+            if (++arrays_ > 1 || empty || !namedTag(tag, "array") || !onlyWhiteSpace(data, gapFrom_, at))
+                return giveUp();
+            gapFrom_ = end + 1;
+        } else if (level == 3) {
+            if (!onlyWhiteSpace(data, gapFrom_, at))
+                return giveUp();
+            if (empty) {
+                spans_->push_back(XmlSpan{at, end + 1});
+                gapFrom_ = end + 1;
+            } else {
+                itemFrom_ = at;
+            }
+        }
+    }
+    void finish(const QByteArray& data, qsizetype at, qsizetype end, int level) {
+        if (!following_)
+            return;
+        if (level == 3) {
+            spans_->push_back(XmlSpan{itemFrom_, end + 1});
+            gapFrom_ = end + 1;
+        } else if (level == 2 || level == 1) {
+            if (!onlyWhiteSpace(data, gapFrom_, at))
+                return giveUp();
+            gapFrom_ = end + 1;
+        }
+    }
+    void end(const QByteArray& data) {
+        if (following_ && (lists_ != 1 || arrays_ != 1 || !onlyWhiteSpace(data, gapFrom_, data.size())))
+            giveUp();
+    }
+
+  private:
+    void giveUp() {
+        if (following_)
+            spans_->clear();
+        following_ = false;
+    }
+    std::vector<XmlSpan>* spans_;
+    bool following_ = spans_ != nullptr;
+    int lists_ = 0;
+    int arrays_ = 0;
+    qsizetype gapFrom_ = 0;
+    qsizetype itemFrom_ = 0;
+};
+
+} // namespace
+
+bool checkXmlPlistShape(const QByteArray& data, int maxDepth, QString* error, std::vector<XmlSpan>* rootArrayItems) {
+    RootArrayItems items(rootArrayItems);
+    const auto failed = [&](const QString& reason) {
+        items = RootArrayItems(rootArrayItems);
+        return fail(error, reason);
+    };
     int depth = 0;
     qsizetype i = 0;
     while ((i = data.indexOf('<', i)) >= 0) {
@@ -311,28 +408,43 @@ bool checkXmlPlistShape(const QByteArray& data, int maxDepth, QString* error) {
         const QByteArrayView rest = QByteArrayView(data).sliced(i);
         if (rest.startsWith("<!--")) {
             end = endOf(data, "-->", i + 4);
+            if (end >= 0)
+                items.other(data, i, end, depth);
         } else if (rest.startsWith("<![CDATA[")) {
             end = endOf(data, "]]>", i + 9);
+            if (end >= 0)
+                items.other(data, i, end, depth);
         } else if (rest.startsWith("<?")) {
             end = endOf(data, "?>", i + 2);
+            if (end >= 0)
+                items.other(data, i, end, depth);
         } else if (rest.startsWith("<!")) {
             end = markupEnd(data, i + 2, true);
+            if (end >= 0)
+                items.other(data, i, end, depth);
         } else if (rest.startsWith("</")) {
             end = markupEnd(data, i + 2, false);
+            if (end >= 0)
+                items.finish(data, i, end, depth);
             depth = std::max(0, depth - 1);
         } else {
             end = markupEnd(data, i + 1, false);
-            if (end >= 0 && data[end - 1] != '/' && ++depth > maxDepth)
-                return fail(error, QStringLiteral("property list nested too deeply"));
+            if (end >= 0) {
+                const bool empty = data[end - 1] == '/';
+                items.start(data, i, end, depth + 1, empty);
+                if (!empty && ++depth > maxDepth)
+                    return failed(QStringLiteral("property list nested too deeply"));
+            }
         }
         if (end < 0)
-            return fail(error, QStringLiteral("XML property list ends inside a tag"));
+            return failed(QStringLiteral("XML property list ends inside a tag"));
         // Every '<' must start markup, so that no reading of quotes, comments or sections
         // can hide tags from this count.
         if (QByteArrayView(data).sliced(i + 1, end - i).contains('<'))
-            return fail(error, QStringLiteral("XML property list with a '<' inside markup"));
+            return failed(QStringLiteral("XML property list with a '<' inside markup"));
         i = end + 1;
     }
+    items.end(data);
     return true;
 }
 

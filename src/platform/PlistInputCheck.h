@@ -5,6 +5,7 @@
 // stack or exhaust memory; these checks refuse such input first.
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace tw {
 
@@ -17,6 +18,15 @@ bool checkBinaryPlistShape(const QByteArray& data, int maxDepth, QString* error)
 // processing instructions, declarations and tags are all closed and hold no '<' (so that
 // the count cannot be misled by quotes or sections the parser reads differently; no
 // property-list writer puts a '<' there).
-bool checkXmlPlistShape(const QByteArray& data, int maxDepth, QString* error);
+// Given `rootArrayItems`, it also answers where each item of a root array lies (from its '<' to
+// just past its '>'), when the list is laid out simply: one <plist> holding one <array>, whose
+// items are elements with only white space around them, and only white space after the list.
+// For any other layout (or a failed check) the spans are left empty.
+struct XmlSpan {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+bool checkXmlPlistShape(const QByteArray& data, int maxDepth, QString* error,
+                        std::vector<XmlSpan>* rootArrayItems = nullptr);
 
 } // namespace tw

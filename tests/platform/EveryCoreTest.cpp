@@ -1,8 +1,11 @@
 #include "platform/EveryCore.h"
 
+#include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +33,33 @@ TEST(EveryCore, EachPieceOnceAndAFailureReachesTheCallerAfterAll) {
     std::atomic<int> inner{0};
     tw::forEachOnEveryCore(16, [&](int) { tw::forEachOnEveryCore(8, [&](int) { ++inner; }); });
     EXPECT_EQ(inner.load(), 128);
+}
+
+// Work started and dropped before it is waited for (a design replaced before it was shown)
+// begins nothing more: only the pieces already under way end, and they are waited for.
+TEST(EveryCore, WorkDroppedBeginsNoMorePieces) {
+    std::atomic<int> begun{0};
+    std::atomic<bool> open{false};
+    std::thread opener;
+    {
+        tw::WorkOnEveryCore work(1000, [&](int) {
+            ++begun;
+            while (!open.load())
+                std::this_thread::yield();
+        });
+        while (begun.load() == 0)
+            std::this_thread::yield();
+        opener = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            open = true;
+        });
+    } // every piece under way is held at the gate until the opener lets it through
+    opener.join();
+    const int ended = begun.load();
+    EXPECT_GE(ended, 1);
+    EXPECT_LE(ended, QThreadPool::globalInstance()->maxThreadCount());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(begun.load(), ended); // nothing begun after the work was dropped
 }
 
 } // namespace

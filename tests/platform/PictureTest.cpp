@@ -1,13 +1,16 @@
 #include "platform/Picture.h"
 #include "platform/ArchiveValues.h"
 #include "platform/NSImageArchive.h"
+#include "platform/PngHeader.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QPicture>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
+#include <zlib.h>
 
 TEST(Picture, IncreaseDpiKeepsPointsAndSamplesNearest) {
     QImage checker(2, 2, QImage::Format_ARGB32);
@@ -157,6 +160,48 @@ TEST(Picture, KeptEncodedPicturesRefuseWhatTheHeaderRefusesAndSurviveABrokenBody
     // crash, and the bytes still go on as they came.
     EXPECT_FALSE(cut.render(64, 64).isNull());
     EXPECT_EQ(cut.toPNG(), png.left(png.size() / 2));
+}
+
+// A stored picture's size is read from its PNG header without an image reader: whatever the
+// header holds, it tells the size Qt's own reader tells, and refuses what that reader refuses.
+TEST(Picture, APngHeaderTellsTheSizeQtsReaderTells) {
+    const auto headerWith = [](const QByteArray& png, int at, QByteArray bytes, bool fixChecksum) {
+        QByteArray damaged = png;
+        damaged.replace(at, bytes.size(), bytes);
+        if (fixChecksum) {
+            const quint32 crc = quint32(crc32(crc32(0L, Z_NULL, 0),
+                                              reinterpret_cast<const Bytef*>(damaged.constData() + 12), 17));
+            for (int i = 0; i < 4; ++i)
+                damaged[29 + i] = char(crc >> (24 - 8 * i));
+        }
+        return damaged;
+    };
+    QImage pixels(37, 21, QImage::Format_ARGB32);
+    pixels.fill(qRgba(10, 200, 30, 128));
+    const QByteArray png = pngOf(pixels);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"sound", png},
+        {"header checksum damaged", headerWith(png, 29, QByteArray(1, char(png[29] ^ 1)), false)},
+        {"header of another length", headerWith(png, 8, QByteArray("\0\0\0\x0e", 4), false)},
+        {"zero width", headerWith(png, 16, QByteArray(4, '\0'), true)},
+        {"wider than a million pixels", headerWith(png, 16, QByteArray("\0\x0f\x42\x41", 4), true)},
+        {"a bit depth of 3", headerWith(png, 24, QByteArray(1, '\x03'), true)},
+        {"colour type 5", headerWith(png, 25, QByteArray(1, '\x05'), true)},
+        {"interlace method 2", headerWith(png, 28, QByteArray(1, '\x02'), true)},
+        {"cut inside the header", png.left(20)},
+        {"not a PNG", QByteArray("GIF89a") + png.mid(6)},
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize qtSize = QImageReader(&buffer, "png").size();
+        EXPECT_EQ(tw::pngDeclaredSize(c.bytes), qtSize.isValid() ? qtSize : QSize()) << c.name;
+        EXPECT_EQ(tw::Picture::fromEncodedData(c.bytes, tw::Size{37, 21}).isNull(), !qtSize.isValid()) << c.name;
+    }
 }
 
 // A design's stored pictures, drawn one after another, do not all stay decoded: beyond a budget

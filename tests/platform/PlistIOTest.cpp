@@ -292,6 +292,47 @@ TEST(Plist, BadInputIsRefusedCleanly) {
         (void)tw::plistFromData(xml.left(n));
 }
 
+// A list of many items (a design's objects) is read item by item, on every core: whatever the
+// layout of its text, it reads as the values it holds, and an item the parser refuses fails the
+// whole list as it would fail read as one.
+TEST(Plist, AListOfManyItemsReadsAsTheValuesItHolds) {
+    PlistArray items;
+    for (int i = 0; i < 300; ++i)
+        items.append(i % 3 == 0 ? sample(true)
+                                : PlistValue(PlistArray{PlistValue::integer(i), str("<&> \"x\""),
+                                                        PlistValue::uid(quint64(i)), PlistValue(PlistArray{}),
+                                                        PlistValue(PlistDict{}), PlistValue::boolean(i % 2)}));
+    const PlistValue whole(items);
+    const QByteArray written = tw::plistToData(whole, PlistFormat::Xml);
+    const qsizetype second = written.indexOf("\n\t<", written.indexOf("<array>") + 8);
+    const struct {
+        const char* name;
+        QByteArray text;
+    } layouts[] = {
+        {"as written", written},
+        {"without line ends between tags", QByteArray(written).replace(">\n", ">")},
+        {"with carriage returns and tabs between tags", QByteArray(written).replace(">\n", ">\r\n\t ")},
+        {"with comments inside items", QByteArray(written).replace("<integer>", "<!-- a number --><integer>")},
+        {"with a string in a section", QByteArray(written).replace("<string>REDURERARIROREVIDUD</string>",
+                                                                   "<string><![CDATA[REDURERARIROREVIDUD]]></string>")},
+        {"with a comment between items", QByteArray(written).insert(second, "<!-- between -->")},
+        {"with a byte-order mark", "\xEF\xBB\xBF" + written},
+        {"without a declaration", written.mid(written.indexOf("<plist"))},
+    };
+    for (const auto& layout : layouts) {
+        QString error;
+        const auto back = tw::plistFromData(layout.text, &error);
+        ASSERT_TRUE(back) << layout.name << ": " << error.toStdString();
+        EXPECT_TRUE(*back == whole) << layout.name;
+    }
+
+    QByteArray broken = written;
+    broken.replace("<integer>299</integer>", "<number>299</number>");
+    QString error;
+    EXPECT_FALSE(tw::plistFromData(broken, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(Plist, NestingUpToTheLimitReads) {
     PlistValue v = str("core");
     for (int i = 1; i < tw::kMaxPlistDepth; ++i)

@@ -36,7 +36,7 @@ Picture modules(int seed) {
 }
 
 // Draws its pictures through their caches, scaled and at fractions of a pixel, gathering what
-// the caches lack first when asked to.
+// the caches lack first when asked to, or before the paint (drawAhead) when asked to.
 class PictureWindow : public QWidget {
   public:
     PictureWindow(std::vector<Picture> pictures, bool gather)
@@ -46,11 +46,29 @@ class PictureWindow : public QWidget {
     }
     int gathered = -1;
 
+    // What the next paint will draw afresh, gathered on a stand-in under the paint's transform
+    // and started; the paint keeps it.
+    void drawAhead() {
+        QImage standIn(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&standIn);
+        painter.scale(kScale, kScale);
+        ahead_ = std::make_unique<RasterCacheGathering>(*this);
+        for (size_t i = 0; i < pictures_.size(); ++i)
+            caches_[i].gather(painter, pictures_[i], targetOf(i), false, *ahead_);
+        ahead_->startAll();
+    }
+    std::unique_ptr<RasterCacheGathering>& ahead() { return ahead_; }
+    std::vector<PictureRasterCache>& caches() { return caches_; }
+
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (ahead_) {
+            ahead_->keepMade();
+            ahead_.reset();
+        }
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        painter.scale(1.37, 1.37);
+        painter.scale(kScale, kScale);
         if (gather_) {
             RasterCacheGathering gathering;
             for (size_t i = 0; i < pictures_.size(); ++i)
@@ -63,6 +81,7 @@ class PictureWindow : public QWidget {
     }
 
   private:
+    static constexpr double kScale = 1.37;
     QRectF targetOf(size_t i) const {
         const Size size = pictures_[i].size();
         return QRectF(3.3 + 37.1 * double(i % 8), 2.6 + 41.7 * double(i / 8), size.width, size.height);
@@ -70,17 +89,19 @@ class PictureWindow : public QWidget {
     std::vector<Picture> pictures_;
     std::vector<PictureRasterCache> caches_;
     bool gather_;
+    std::unique_ptr<RasterCacheGathering> ahead_;
 };
+
+std::vector<Picture> picturesCounting(const std::shared_ptr<std::atomic<int>>& drawn) {
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 24; ++i)
+        pictures.push_back(i % 3 == 2 ? modules(i) : countedDrawing(i % 7, drawn));
+    return pictures;
+}
 
 TEST(RasterCacheGathering, PicturesMadeAtOnceShowAsEachDrawnInTurn) {
     auto drawnTogether = std::make_shared<std::atomic<int>>(0);
     auto drawnInTurn = std::make_shared<std::atomic<int>>(0);
-    const auto picturesCounting = [](const std::shared_ptr<std::atomic<int>>& drawn) {
-        std::vector<Picture> pictures;
-        for (int i = 0; i < 24; ++i)
-            pictures.push_back(i % 3 == 2 ? modules(i) : countedDrawing(i % 7, drawn));
-        return pictures;
-    };
     PictureWindow together(picturesCounting(drawnTogether), true);
     PictureWindow inTurn(picturesCounting(drawnInTurn), false);
     const QImage shownTogether = together.grab().toImage();
@@ -93,6 +114,30 @@ TEST(RasterCacheGathering, PicturesMadeAtOnceShowAsEachDrawnInTurn) {
     EXPECT_EQ(together.grab().toImage(), shownTogether);
     EXPECT_EQ(together.gathered, 0);
     EXPECT_EQ(drawnTogether->load(), 16);
+}
+
+// Drawn before the paint (a design being opened), the pictures show as drawn in turn, each drawn
+// once; caches gone before the drawing is kept get nothing, and their copies get nothing either.
+TEST(RasterCacheGathering, PicturesDrawnAheadShowAsEachDrawnInTurn) {
+    auto drawnAhead = std::make_shared<std::atomic<int>>(0);
+    auto drawnInTurn = std::make_shared<std::atomic<int>>(0);
+    PictureWindow ahead(picturesCounting(drawnAhead), true);
+    PictureWindow inTurn(picturesCounting(drawnInTurn), false);
+    ahead.drawAhead();
+    const QImage shownAhead = ahead.grab().toImage();
+    EXPECT_EQ(ahead.gathered, 0); // the paint drew nothing afresh
+    EXPECT_EQ(shownAhead, inTurn.grab().toImage());
+    EXPECT_EQ(drawnAhead->load(), 16);
+
+    auto drawnForGone = std::make_shared<std::atomic<int>>(0);
+    PictureWindow gone(picturesCounting(drawnForGone), true);
+    gone.drawAhead();
+    const std::vector<PictureRasterCache> copies = gone.caches();
+    gone.caches() = std::vector<PictureRasterCache>(); // every cache the drawing was for goes
+    gone.ahead()->keepMade();                          // and nothing is written into them
+    gone.caches() = copies;
+    EXPECT_EQ(gone.grab().toImage(), shownAhead);
+    EXPECT_EQ(gone.gathered, 24); // the copies held nothing of what was drawn ahead
 }
 
 } // namespace

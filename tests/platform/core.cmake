@@ -7,4 +7,4 @@ tagwright_test(platform_tests
     ${CMAKE_CURRENT_LIST_DIR}/PictureBoundTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrderedWorkersTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EveryCoreTest.cpp
-  LIBS tagwright_platform tagwright_test_decode)
+  LIBS tagwright_platform tagwright_test_decode ZLIB::ZLIB)

@@ -1,5 +1,6 @@
 #include "mainwindow/formats/DesignFileLabel.h"
 
+#include "mainwindow/formats/DesignFileObjectLayout.h"
 #include "mainwindow/formats/DesignFileObjects.h"
 #include "mainwindow/formats/DesignFileValues.h"
 #include "model/Globals.h"
@@ -274,6 +275,7 @@ LabelDesignRead Read_Label_Design(const tw::PlistArray& items, DesignFileService
                           .arg(count));
 
     ObjectReadContext context{services, options.readSpreadsheet ? &design.spreadsheet : nullptr, BAR_CTRL};
+    const BarcodePicturesDecodedAhead barcodePictures(items, 42, count);
     for (qint64 i = 0; i < count; ++i)
         if (auto g = Create_Control_From_Array(items.at(42 + i), context))
             design.graphics.push_back(std::move(g));

@@ -5,7 +5,10 @@
 #include "model/MainWindowServices.h"
 #include "model/SKTGraphicArchiveCheck.h"
 #include "model/SKTLine.h"
+#include "platform/EveryCore.h"
 #include "platform/NSImageArchive.h"
+
+#include <utility>
 
 using namespace designfile;
 
@@ -215,7 +218,7 @@ std::vector<ObjectRecordItem> barcodeLayout() {
                 return false;
             }
             // Only our own picture decoder sees the data; anything it cannot read is absent.
-            g._barcode_image = tw::pictureFromNSImageArchive(item.toData(), kMaxArchivedPicturePixels);
+            g._barcode_image = Archived_Barcode_Picture(item.toData());
             return true;
         }});
     t.push_back(field(30, "linear_or_2d", ItemCode::Int, &S::linear_or_2d));
@@ -353,4 +356,47 @@ const std::vector<ObjectRecordItem>& Object_Record_Layout(GraphicKind kind) {
         break;
     }
     return base;
+}
+
+namespace {
+// The decodings ahead in force on this thread, innermost first.
+thread_local BarcodePicturesDecodedAhead* decodedAheadHere = nullptr;
+} // namespace
+
+BarcodePicturesDecodedAhead::BarcodePicturesDecodedAhead(const tw::PlistArray& items, qsizetype first,
+                                                         qsizetype count) {
+    constexpr int kBarcodePictureItem = 29;
+    std::vector<QByteArray> archives;
+    for (qsizetype i = first; i < first + count && i < items.size(); ++i) {
+        const PlistValue& record = items.at(i);
+        if (!record.isArray())
+            continue;
+        const tw::PlistArray& values = record.toArray();
+        if (values.size() <= kBarcodePictureItem || !values.at(0).isString() ||
+            Object_Kind_For_Letter(values.at(0).toString()) != GraphicKind::Barcode ||
+            !values.at(kBarcodePictureItem).isData())
+            continue;
+        archives.push_back(values.at(kBarcodePictureItem).toData());
+    }
+    std::vector<tw::Picture> pictures(archives.size());
+    tw::forEachOnEveryCore(int(archives.size()), [&](int i) {
+        pictures[size_t(i)] = tw::pictureFromNSImageArchive(archives[size_t(i)], kMaxArchivedPicturePixels);
+    });
+    for (size_t i = 0; i < archives.size(); ++i)
+        decoded_.emplace(archives[i].constData(), Decoded{archives[i], std::move(pictures[i])});
+    outer_ = std::exchange(decodedAheadHere, this);
+}
+
+BarcodePicturesDecodedAhead::~BarcodePicturesDecodedAhead() {
+    decodedAheadHere = outer_;
+}
+
+tw::Picture Archived_Barcode_Picture(const QByteArray& archive) {
+    for (const BarcodePicturesDecodedAhead* ahead = decodedAheadHere; ahead; ahead = ahead->outer_) {
+        const auto found = ahead->decoded_.find(archive.constData());
+        if (found != ahead->decoded_.end() && found->second.archive.size() == archive.size() &&
+            found->second.archive.isSharedWith(archive))
+            return found->second.picture;
+    }
+    return tw::pictureFromNSImageArchive(archive, kMaxArchivedPicturePixels);
 }

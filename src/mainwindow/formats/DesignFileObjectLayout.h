@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct ObjectRecordItem {
@@ -32,3 +33,27 @@ const std::vector<ObjectRecordItem>& Object_Record_Layout(GraphicKind kind);
 // Pictures a barcode record's item 29 may declare at most; a larger one counts as absent.
 // The picture is rendered at this resolution when it is a drawing.
 inline constexpr double kDesignBarcodeDpi = 600;
+
+// The barcode pictures of many records decoded at once, on every core, before the records are
+// read in turn: while one lives on a thread, reading a barcode record there takes the picture
+// decoded for its very archive (the same bytes, not an equal copy) instead of decoding it again.
+class BarcodePicturesDecodedAhead {
+  public:
+    // Records `first` to `first + count - 1` of `items`; those that are no barcode are passed over.
+    BarcodePicturesDecodedAhead(const tw::PlistArray& items, qsizetype first, qsizetype count);
+    ~BarcodePicturesDecodedAhead();
+    BarcodePicturesDecodedAhead(const BarcodePicturesDecodedAhead&) = delete;
+    BarcodePicturesDecodedAhead& operator=(const BarcodePicturesDecodedAhead&) = delete;
+
+  private:
+    friend tw::Picture Archived_Barcode_Picture(const QByteArray& archive);
+    struct Decoded {
+        QByteArray archive;
+        tw::Picture picture;
+    };
+    std::unordered_map<const char*, Decoded> decoded_;
+    BarcodePicturesDecodedAhead* outer_ = nullptr;
+};
+
+// A barcode record's item 29 as its picture: decoded ahead, or decoded now.
+tw::Picture Archived_Barcode_Picture(const QByteArray& archive);
