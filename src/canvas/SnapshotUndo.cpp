@@ -3,8 +3,10 @@
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/SKTGraphicView.h"
 #include "model/SKTGraphic.h"
+#include "platform/EveryCore.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <exception>
 
 LoadedDesignSnapshot::LoadedDesignSnapshot(const GraphicList& graphics) {
@@ -30,19 +32,28 @@ SnapshotUndo::GraphicList SnapshotUndo::Get_Front_Controls_Array() const {
 }
 
 Snapshot SnapshotUndo::snapshotOf(const GraphicList& graphics) {
-    Snapshot snapshot;
-    for (const auto& graphic : graphics) {
-        if (!graphic)
-            continue;
-        try {
-            QByteArray archive = graphic->archivedData();
-            // An empty archive is a failure the archiver has logged already.
-            if (!archive.isEmpty())
-                snapshot.push_back(std::move(archive));
-        } catch (const std::exception& failure) {
-            tw::logLine(QString::fromUtf8(failure.what()));
+    // Every recorded change archives the whole canvas: a design of a thousand objects is archived
+    // on every core, each object on its own (archiving reads the object and touches nothing else).
+    constexpr size_t kObjectsPerPiece = 16;
+    std::vector<QByteArray> archives(graphics.size());
+    tw::forEachOnEveryCore(int((graphics.size() + kObjectsPerPiece - 1) / kObjectsPerPiece), [&](int piece) {
+        const size_t end = std::min(graphics.size(), (size_t(piece) + 1) * kObjectsPerPiece);
+        for (size_t i = size_t(piece) * kObjectsPerPiece; i < end; ++i) {
+            if (!graphics[i])
+                continue;
+            try {
+                archives[i] = graphics[i]->archivedData();
+            } catch (const std::exception& failure) {
+                tw::logLine(QString::fromUtf8(failure.what()));
+            }
         }
-    }
+    });
+    Snapshot snapshot;
+    snapshot.reserve(archives.size());
+    // An empty archive is a failure the archiver has logged already.
+    for (QByteArray& archive : archives)
+        if (!archive.isEmpty())
+            snapshot.push_back(std::move(archive));
     return snapshot;
 }
 

@@ -109,6 +109,28 @@ TEST(SnapshotUndo, LoadedDesignIsUndoneToTheDesignAsLoaded) {
     EXPECT_EQ(shown(f), (std::vector<double>{10, 40})); // front-to-back order kept
 }
 
+// A canvas of many objects is archived on every core: undone, it comes back whole and in order.
+TEST(SnapshotUndo, ACanvasOfManyObjectsIsUndoneWholeAndInOrder) {
+    UndoFixture f;
+    std::vector<double> before;
+    for (int i = 0; i < 150; ++i) {
+        if (i % 10 == 3) {
+            auto barcode = std::make_shared<SKTBarcode>();
+            barcode->setBounds({double(i), 20, 40, 20});
+            f.view->insertGraphics({barcode}, {int(f.view->graphics().size())});
+        } else {
+            f.addShape({double(i), 10, 5, 5}, Qt::red);
+        }
+    }
+    for (const auto& g : f.view->graphics())
+        before.push_back(g->bounds().x());
+    ASSERT_EQ(before.size(), 150u);
+    f.undo.Insert_In_Undo_Redo();
+    f.moveFront(900);
+    f.undo.Undo_Action_Perform();
+    EXPECT_EQ(shown(f), before);
+}
+
 TEST(SnapshotUndo, RestoringSkipsUnreadableArchivesAndRecordsBarcodeBounds) {
     UndoFixture f;
     auto barcode = std::make_shared<SKTBarcode>();
