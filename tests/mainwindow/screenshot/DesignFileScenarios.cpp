@@ -4,6 +4,10 @@
 #include "../GoldenDesignOnCanvas.h"
 #include "support/FixedFileChooser.h"
 
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LogoCache.h"
+#include "barcodegen/SymbologyMenu.h"
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
 #include "mainwindow/SKTWindowController.h"
@@ -50,6 +54,37 @@ void openEveryKind(SKTWindowController& c) {
     withChooser(file, [&] { c.SaveAs_Btn_Clicked(); });
     c.graphicView()->delete_all_control();
     openThroughOpenCommand(c, file);
+}
+
+// Six barcodes placed with the tool, each made from its settings as its window makes it, saved,
+// the canvas cleared and the file opened through Open: the canvas shows them as before.
+void openBarcodes(SKTWindowController& c) {
+    c.Designing_Mode_Select();
+    const struct {
+        const char* symbology;
+        const char* value;
+        tw::Point at;
+    } placed[] = {{"Code 128", "TW-0042", {10, 10}},             {"EAN-13", "5901234123457", {10, 95}},
+                  {"QR Code", "https://example.com/85", {185, 10}}, {"Code 128", "SHELF-7", {10, 185}},
+                  {"QR Code", "TW-0085", {185, 100}},               {"EAN-13", "4006381333931", {150, 200}}};
+    for (const auto& row : placed) {
+        c.design.Barcode_Tool_btn->click();
+        const auto barcode = c.graphicView()->graphics().front();
+        const bool twoD = QLatin1String(row.symbology) == QLatin1String("QR Code");
+        barcode->linear_or_2d = twoD ? 1 : 0;
+        barcode->barcode_font_index = int(Barcode_Symbology_Menu().indexOf(QLatin1String(row.symbology)));
+        (twoD ? barcode->two_d_font_val : barcode->linear_font_val) = QString::fromLatin1(row.value);
+        const BarcodeGenSettings settings = Barcode_Settings_From_Graphic(*barcode, true, Barcode_Logo_List());
+        barcode->Set_Barcode_image(Get_Image_From_Val(settings, QString::fromLatin1(row.value), barcode->header_val,
+                                                      barcode->footer_val));
+        barcode->setBounds({row.at, barcode->bounds().size});
+        barcode->Set_Barcode_image_control_bounds();
+    }
+    const QString file = scratchFile(QStringLiteral("barcodes.zbs"));
+    withChooser(file, [&] { c.SaveAs_Btn_Clicked(); });
+    c.graphicView()->delete_all_control();
+    openThroughOpenCommand(c, file);
+    c.graphicView()->deselectAll();
 }
 
 void openBarcodeSetting(SKTWindowController& c) {
@@ -102,6 +137,8 @@ const std::vector<DesignFileScenario>& designFileScenarios() {
     static const std::vector<DesignFileScenario> list = {
         {"open-every-kind", "a design with every kind saved, then opened through Open in the design mode",
          [](SKTWindowController& c, const QString&) { openEveryKind(c); }},
+        {"open-barcodes", "six barcodes saved, then opened through Open: drawn as before",
+         [](SKTWindowController& c, const QString&) { openBarcodes(c); }},
         {"open-barcode-setting", "barcode settings saved, then opened through Open in mode 0",
          [](SKTWindowController& c, const QString&) { openBarcodeSetting(c); }},
         {"save-panel", "Save As of a design: the save panel with its one-entry format combo (cancelled)",
