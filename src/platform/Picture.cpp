@@ -313,38 +313,29 @@ Picture Picture::fromImage(const QImage& image) {
 Picture Picture::fromImage(const QImage& image, Size sizeInPoints) {
     if (image.isNull())
         return Picture();
-    Picture p;
     auto d = std::make_shared<Data>();
     d->image = image;
-    p.d_ = std::move(d);
-    p.size_ = sizeInPoints;
-    return p;
+    return holding(std::move(d), sizeInPoints);
 }
 
 Picture Picture::fromPainting(std::function<void(QPainter&)> paint, Size sizeInPoints) {
     if (!paint)
         return Picture();
-    Picture p;
     auto d = std::make_shared<Data>();
     d->paint = std::move(paint);
     d->vector = true;
-    p.d_ = std::move(d);
-    p.size_ = sizeInPoints;
-    return p;
+    return holding(std::move(d), sizeInPoints);
 }
 
 Picture Picture::drawnOnFirstUse(const Picture& stored, std::function<Picture()> draw) {
     if (!stored.isValid() || !draw)
         return stored;
-    Picture p;
     auto d = std::make_shared<Data>();
     d->drawLater = std::move(draw);
     d->stored = stored;
     d->vector = true;
     d->token = LivePictures::instance().add(std::weak_ptr<const Data>(d));
-    p.d_ = std::move(d);
-    p.size_ = stored.size();
-    return p;
+    return holding(std::move(d), stored.size());
 }
 
 qint64 Picture::Data::weightOf(const Picture& drawing) {
@@ -382,14 +373,18 @@ Picture Picture::Data::shown() const {
     return shown.isNull() ? stored : shown;
 }
 
-Picture Picture::fromDrawing(const QPicture& drawing, Size sizeInPoints) {
+Picture Picture::holding(std::shared_ptr<const Data> data, Size sizeInPoints) {
     Picture p;
+    p.d_ = std::move(data);
+    p.size_ = sizeInPoints;
+    return p;
+}
+
+Picture Picture::fromDrawing(const QPicture& drawing, Size sizeInPoints) {
     auto d = std::make_shared<Data>();
     d->drawing = drawing;
     d->vector = true;
-    p.d_ = std::move(d);
-    p.size_ = sizeInPoints;
-    return p;
+    return holding(std::move(d), sizeInPoints);
 }
 
 namespace {
@@ -590,13 +585,10 @@ Picture Picture::fromEncodedData(const QByteArray& data, Size sizeInPoints) {
             logPictureRefused(QStringLiteral("data of %1 bytes").arg(data.size()), stated);
             return Picture();
         }
-        Picture p;
         auto d = std::make_shared<Data>();
         d->encoded = data;
         d->encodedPixels = stated;
-        p.d_ = std::move(d);
-        p.size_ = sizeInPoints;
-        return p;
+        return holding(std::move(d), sizeInPoints);
     }
     // Other encodings (TIFF may turn itself by its orientation) are read at once.
     const Picture read = fromData(data);
@@ -855,10 +847,7 @@ Picture Picture::fromLiveToken(const QByteArray& token, Size sizeInPoints) {
     std::shared_ptr<const void> found = LivePictures::instance().find(token);
     if (!found)
         return Picture();
-    Picture p;
-    p.d_ = std::static_pointer_cast<const Data>(std::move(found));
-    p.size_ = sizeInPoints;
-    return p;
+    return holding(std::static_pointer_cast<const Data>(std::move(found)), sizeInPoints);
 }
 
 qint64 decodedKeptPictureBytes() {
@@ -879,13 +868,10 @@ Picture Increase_DPI(const Picture& picture, double dpi) {
     // A small raster is stretched when its pixels are needed: a 2D symbol made for the screen
     // is drawn there far smaller than at 600 dpi.
     if (picture.smallBitmap()) {
-        Picture p;
         auto d = std::make_shared<Picture::Data>();
         d->stretchedFrom = picture;
         d->encodedPixels = QSize(int(w), int(h));
-        p.d_ = std::move(d);
-        p.size_ = picture.size();
-        return p;
+        return Picture::holding(std::move(d), picture.size());
     }
     // Drawn straight into the final format: one buffer of the full size, never two.
     const QImage pixels = picture.renderInto(int(w), int(h), false, QImage::Format_ARGB32);

@@ -105,6 +105,8 @@ class Picture {
     // Draws the picture over the whole of `out`, as renderInto does.
     void paintOver(QImage& out, bool smooth) const;
     struct Data;
+    // A picture of `data` shown at `sizeInPoints`: every way of making one ends here.
+    static Picture holding(std::shared_ptr<const Data> data, Size sizeInPoints);
     std::shared_ptr<const Data> d_;
     Size size_;
 };
