@@ -45,6 +45,21 @@ struct HeldNamer {
     }
 };
 
+// A batch into a new folder whose namer holds up item 0, from a fresh count and no stop.
+struct HeldUpBatch {
+    HeldUpBatch() {
+        export_card_counter = 0;
+        Stop_Processing_Now = 0;
+    }
+    ~HeldUpBatch() { export_card_counter = 0; }
+    QString folder() const { return dir.path(); }
+
+    QTemporaryDir dir;
+    const ExportFolderListing listing;
+    HeldNamer namer{dir.path()};
+    BatchFiles files{dir.path(), namer.nameOf()};
+};
+
 } // namespace
 
 // The thread naming the first record is held up until every other record has been handed over
@@ -52,15 +67,12 @@ struct HeldNamer {
 // the turns that follow and by the thread taking them in order, which waits for a file still in
 // another thread's hands. Each record's file holds its own bytes, under its own name.
 TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
-    export_card_counter = 0;
-    Stop_Processing_Now = 0;
-    QTemporaryDir dir;
-    const ExportFolderListing listing;
+    HeldUpBatch batch;
+    HeldNamer& namer = batch.namer;
+    BatchFiles& files = batch.files;
     constexpr int kItems = 150;
-    HeldNamer namer{dir.path()};
-    BatchFiles files(dir.path(), namer.nameOf());
     const auto made = [&](int item) {
-        return BatchFiles::Made{true, true, Stage_File_In(dir.path(), bytesOf(item))};
+        return BatchFiles::Made{true, true, Stage_File_In(batch.folder(), bytesOf(item))};
     };
 
     std::thread first([&] { files.made(0, made(0)); });
@@ -84,11 +96,11 @@ TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
     first.join();
     EXPECT_EQ(files.finish(), 0);
     EXPECT_EQ(export_card_counter.load(), kItems);
-    const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    const QStringList names = QDir(batch.folder()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(names.size(), kItems);
     for (int item = 0; item < kItems; ++item)
-        EXPECT_EQ(exporttest::readAll(QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item))), bytesOf(item)) << item;
-    export_card_counter = 0;
+        EXPECT_EQ(exporttest::readAll(QDir(batch.folder()).filePath(QStringLiteral("F%1.PNG").arg(item))), bytesOf(item))
+            << item;
 }
 
 // Every record named before the batch ends is in place when it ends: the namer of a long run
@@ -98,13 +110,10 @@ TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
 TEST(BatchFiles, EveryNameGivenBeforeTheEndIsInPlaceAtTheEnd) {
     for (const int size : {16, 200 * 1024}) {
         SCOPED_TRACE(size);
-        export_card_counter = 0;
-        Stop_Processing_Now = 0;
-        QTemporaryDir dir;
-        const ExportFolderListing listing;
+        HeldUpBatch batch;
+        HeldNamer& namer = batch.namer;
+        BatchFiles& files = batch.files;
         constexpr int kItems = 40;
-        HeldNamer namer{dir.path()};
-        BatchFiles files(dir.path(), namer.nameOf());
         const auto bytes = [size](int item) { return bytesOf(item).leftJustified(size, '.'); };
         const auto made = [&](int item) { return BatchFiles::Made{true, true, StagedFile(), bytes(item)}; };
 
@@ -123,12 +132,11 @@ TEST(BatchFiles, EveryNameGivenBeforeTheEndIsInPlaceAtTheEnd) {
         EXPECT_GT(namer.named.load(), 1);
         EXPECT_EQ(kept, namer.named.load());
         EXPECT_EQ(export_card_counter.load(), kept);
-        const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList names = QDir(batch.folder()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(names.size(), kept);
         for (int item = 0; item < kept; ++item)
-            EXPECT_TRUE(exporttest::readAll(QDir(dir.path()).filePath(QStringLiteral("F%1.PNG").arg(item))) ==
+            EXPECT_TRUE(exporttest::readAll(QDir(batch.folder()).filePath(QStringLiteral("F%1.PNG").arg(item))) ==
                         bytes(item))
                 << item;
     }
-    export_card_counter = 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/EveryCore.h"
 #include "platform/NSImageArchive.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace designfile;
@@ -365,18 +366,21 @@ thread_local BarcodePicturesDecodedAhead* decodedAheadHere = nullptr;
 
 BarcodePicturesDecodedAhead::BarcodePicturesDecodedAhead(const tw::PlistArray& items, qsizetype first,
                                                          qsizetype count) {
-    constexpr int kBarcodePictureItem = 29;
+    const auto& layout = Object_Record_Layout(GraphicKind::Barcode);
+    const auto pictureItem = std::find_if(layout.begin(), layout.end(),
+                                          [](const ObjectRecordItem& item) { return item.code == ItemCode::Image; });
+    const qsizetype pictureIndex = pictureItem == layout.end() ? -1 : pictureItem->index;
     std::vector<QByteArray> archives;
-    for (qsizetype i = first; i < first + count && i < items.size(); ++i) {
+    for (qsizetype i = first; pictureIndex >= 0 && i < first + count && i < items.size(); ++i) {
         const PlistValue& record = items.at(i);
         if (!record.isArray())
             continue;
         const tw::PlistArray& values = record.toArray();
-        if (values.size() <= kBarcodePictureItem || !values.at(0).isString() ||
+        if (values.size() <= pictureIndex || !values.at(0).isString() ||
             Object_Kind_For_Letter(values.at(0).toString()) != GraphicKind::Barcode ||
-            !values.at(kBarcodePictureItem).isData())
+            !values.at(pictureIndex).isData())
             continue;
-        archives.push_back(values.at(kBarcodePictureItem).toData());
+        archives.push_back(values.at(pictureIndex).toData());
     }
     std::vector<tw::Picture> pictures(archives.size());
     tw::forEachOnEveryCore(int(archives.size()), [&](int i) {
