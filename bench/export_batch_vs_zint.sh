@@ -11,7 +11,10 @@
 # of runs of each (default 3), the number of files (default 1000) and the symbologies (default
 # "ean13 qr"). Last, the speed-up over the cores: the batch's own wall time for a fourth argument's
 # number of files of each symbology (default 10000; 0 leaves it out) on one worker and on every core,
-# in turn, with the batch's CPU per file on each.
+# in turn, with the batch's CPU per file on each; and beside it the machine's own ceiling: as many
+# one-worker processes as there are cores, started together, each writing its share of the files
+# into a folder of its own (nothing shared between them: no folder, lock or thread), timed by the
+# slowest. What the cores give that batch is the most any division of the work could get here.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
@@ -90,9 +93,23 @@ for run in $(seq "$runs"); do
       cpus+=("$batch_cpu")
       rm -rf "$ours"
     done
-    per_file() { awk -v s="$1" -v n="$speedup_files" 'BEGIN { printf "%.1f", s * 1e6 / n }'; }
+    cores=$(nproc)
+    share=$(( (speedup_files + cores - 1) / cores ))
+    for i in $(seq "$cores"); do
+      ours=$(mktemp -d "$scratch/apart.XXXX")
+      (env QT_QPA_PLATFORM=offscreen HOME="$scratch" "$build/bench/export_batch_run" "$case" "$share" 1 "$ours" \
+        2>/dev/null | sed -n 's/.*batch wall \([0-9.]*\) s, batch CPU \([0-9.]*\) s.*/\1 \2/p' >"$ours.time"
+        rm -rf "$ours") &
+    done
+    wait
+    read -r apart apart_cpu < <(cat "$scratch"/apart.*.time | awk '{ c += $2; if ($1 > m) m = $1 } END { print m, c }')
+    rm -f "$scratch"/apart.*.time
+    per_file() { awk -v s="$1" -v n="$2" 'BEGIN { printf "%.1f", s * 1e6 / n }'; }
+    ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
     echo "$case $speedup_files batch wall run $run: one worker ${walls[0]} s, every core ${walls[1]} s," \
-      "speed-up $(awk -v a="${walls[0]}" -v b="${walls[1]}" 'BEGIN { printf "%.2f", a / b }');" \
-      "CPU per file $(per_file "${cpus[0]}") / $(per_file "${cpus[1]}") us (load $(cut -d' ' -f1 /proc/loadavg))"
+      "speed-up $(ratio "${walls[0]}" "${walls[1]}");" \
+      "CPU per file $(per_file "${cpus[0]}" "$speedup_files") / $(per_file "${cpus[1]}" "$speedup_files") us;" \
+      "$cores processes of $share apart: slowest $apart s, $(ratio "${walls[0]}" "$apart") x," \
+      "CPU per file $(per_file "$apart_cpu" $((share * cores))) us (load $(cut -d' ' -f1 /proc/loadavg))"
   done
 done
