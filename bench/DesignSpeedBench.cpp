@@ -40,6 +40,7 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -53,6 +54,13 @@ double residentMiB() {
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// What the heap holds in use, without the free room its arenas keep: what grows from open to open
+// here is held by something, not the allocator's slack.
+double heapInUseMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 QApplication& application() {
@@ -220,17 +228,22 @@ void BM_Open1000ObjectDesignInWindow(benchmark::State& state) {
     const QString& path = largeDesign();
     Window window;
     double afterFirst = 0;
+    double heapAfterFirst = 0;
     for (auto _ : state) {
         if (window.controller->Read_and_load_design_Log_NEW_METHOD(path, QStringLiteral("L"), true) != 1 ||
             window.canvas().graphics().size() != 1000) {
             state.SkipWithError("not opened");
             return;
         }
-        if (afterFirst == 0)
+        if (afterFirst == 0) {
             afterFirst = residentMiB();
+            heapAfterFirst = heapInUseMiB();
+        }
     }
     state.counters["rss_after_first_MiB"] = afterFirst;
     state.counters["rss_after_last_MiB"] = residentMiB();
+    state.counters["heap_after_first_MiB"] = heapAfterFirst;
+    state.counters["heap_after_last_MiB"] = heapInUseMiB();
     state.counters["opens"] = double(state.iterations());
     // The canvas draws what was opened: every barcode's picture is decoded once shown.
     window.canvas().repaint();

@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 // Selects `index`, then `page`; answers whether the tab view's selection moved.
 bool selectTab(QTabWidget* tabs, int index, QWidget* page) {
@@ -89,7 +91,16 @@ void SKTWindowController::modeTabChanged(QWidget* page) {
 }
 
 void SKTWindowController::applyModeMenus() {
-    Refresh_Fill_Toolbar_Item();
+    if (Barcode_Setting_Or_Designing_Mode.load() != 2) {
+        Refresh_Fill_Toolbar_Item();
+    } else {
+        // The advanced QR mode leaves out the file and series buttons.
+        QList<QAction*> shown = toolbar_all;
+        shown.erase(shown.begin(), shown.begin() + std::min<qsizetype>(4, shown.size()));
+        if (!ONLY_QR_MODE && shown.size() > 4)
+            shown.erase(shown.begin() + 4, shown.begin() + std::min<qsizetype>(8, shown.size()));
+        showToolbarItems(shown);
+    }
     QList<QAction*> fileAndEdit = {toolbar.FILE_MAIN_menu_item, toolbar.EDIT_MAIN_menu_item, toolbar.New_menu_item,
                                    toolbar.Open_menu_item,      toolbar.Save_menu_item,      toolbar.Save_As_menu_item,
                                    toolbar.undo_menu,           toolbar.redo_menu,           toolbar.Cut_menu_item,
@@ -109,12 +120,6 @@ void SKTWindowController::applyModeMenus() {
                 toolbar.Backup_menu_item->setVisible(false);
         }
     } else {
-        QToolBar* bar = toolbar.Main_Toolbar;
-        for (int i = 0; i < 4 && !bar->actions().isEmpty(); ++i)
-            bar->removeAction(bar->actions().at(0));
-        if (!ONLY_QR_MODE)
-            for (int i = 0; i < 4 && bar->actions().size() > 4; ++i)
-                bar->removeAction(bar->actions().at(4));
         toolbar.new_toolbar_item->setEnabled(false);
         validateToolbarItem(toolbar.new_toolbar_item);
         for (QAction* item : fileAndEdit + series)
@@ -131,11 +136,20 @@ void SKTWindowController::applyModeMenus() {
 }
 
 void SKTWindowController::Refresh_Fill_Toolbar_Item() {
+    showToolbarItems(toolbar_all);
+}
+
+void SKTWindowController::showToolbarItems(const QList<QAction*>& shown) {
     try {
         QToolBar* bar = toolbar.Main_Toolbar;
+        // Every open of a design and every switch of mode comes here: the bar's buttons are made
+        // again only when the items change, not each time (a button taken off is deleted later,
+        // and made anew when its item comes back).
+        if (bar->actions() == shown)
+            return;
         while (!bar->actions().isEmpty())
             bar->removeAction(bar->actions().at(0));
-        for (QAction* item : toolbar_all)
+        for (QAction* item : shown)
             bar->addAction(item);
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));

@@ -139,6 +139,8 @@ class SKTWindowController : public QObject,
     void modeTabChanged(QWidget* page);
     void settTabChanged(QWidget* page);
     void Refresh_Fill_Toolbar_Item();
+    // Lays `shown` on the main toolbar, in order, when it holds anything else.
+    void showToolbarItems(const QList<QAction*>& shown);
     void Set_Log_Name_In_Title();
     QWidget* Last_Card_Sel_Tab = nullptr;
     QString Project_File_Name, Project_File_Name_Barcode;
