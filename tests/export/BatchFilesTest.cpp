@@ -72,7 +72,7 @@ TEST(BatchFiles, ANamerHeldUpHoldsNothingElseBack) {
     BatchFiles& files = batch.files;
     constexpr int kItems = 150;
     const auto made = [&](int item) {
-        return BatchFiles::Made{true, true, Stage_File_In(batch.folder(), bytesOf(item))};
+        return BatchFiles::Made{true, true, Stage_File_In(batch.folder(), bytesOf(item)), QByteArray()};
     };
 
     std::thread first([&] { files.made(0, made(0)); });

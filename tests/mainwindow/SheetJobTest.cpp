@@ -99,7 +99,7 @@ TEST(SheetJobFromMainWindow, BarcodeSettingModePrintsItsValueListAndSelectsTheFi
 // changed after the job was made is rebuilt after its last label, unless the label was opened
 // from a start option that keeps it ("G").
 TEST(SheetJobFromMainWindow, DesignModePrintsEachRecordsLabelThenRebuildsTheDesignUnlessKept) {
-    for (const QString option : {QString(), QStringLiteral("G")}) {
+    for (const QString& option : {QString(), QStringLiteral("G")}) {
         SCOPED_TRACE(qPrintable(option));
         SheetScene scene;
         SeriesFolderGuard folder;
