@@ -6,7 +6,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QWidget>
+
+#include <unordered_map>
 
 namespace panels {
 
@@ -27,14 +30,37 @@ constexpr EditingButton kObjectButtons[] = {
 };
 constexpr EditingButton kUnlock{"Unlock_btn", nullptr};
 
+struct EditingControls {
+    QPointer<QWidget> button;
+    QPointer<QAction> item;
+};
+
+// The controls of `entry` under `window`, each found by name once for the window: every
+// selection change and every open sets them all, and a search of the whole window for each costs
+// far more than the change. One not found yet is looked for again the next time.
+EditingControls& controlsOf(QWidget* window, const EditingButton& entry) {
+    static QPointer<QWidget> foundIn;
+    static std::unordered_map<const EditingButton*, EditingControls> found;
+    if (foundIn != window) {
+        foundIn = window;
+        found.clear();
+    }
+    EditingControls& controls = found[&entry];
+    if (!controls.button)
+        controls.button = window->findChild<QWidget*>(QLatin1String(entry.button));
+    if (entry.menuItem && !controls.item)
+        controls.item = window->findChild<QAction*>(QLatin1String(entry.menuItem));
+    return controls;
+}
+
 void setEnabled(QWidget* window, const EditingButton& entry, bool enabled) {
     if (!window)
         return;
-    if (auto* button = window->findChild<QWidget*>(QLatin1String(entry.button)))
-        button->setEnabled(enabled);
-    if (entry.menuItem)
-        if (auto* item = window->findChild<QAction*>(QLatin1String(entry.menuItem)))
-            item->setEnabled(enabled);
+    EditingControls& controls = controlsOf(window, entry);
+    if (controls.button)
+        controls.button->setEnabled(enabled);
+    if (controls.item)
+        controls.item->setEnabled(enabled);
 }
 
 // The object buttons all on or all off, Unlock the other way round.
