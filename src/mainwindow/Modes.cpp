@@ -94,7 +94,8 @@ void SKTWindowController::applyModeMenus() {
     if (Barcode_Setting_Or_Designing_Mode.load() != 2) {
         Refresh_Fill_Toolbar_Item();
     } else {
-        // The advanced QR mode leaves out the file and series buttons.
+        // The advanced QR mode leaves out the file buttons, and the series buttons where the
+        // edition has them.
         QList<QAction*> shown = toolbar_all;
         shown.erase(shown.begin(), shown.begin() + std::min<qsizetype>(4, shown.size()));
         if (!ONLY_QR_MODE && shown.size() > 4)
