@@ -4,6 +4,7 @@
 #include "barcodegen/SymbologyMenu.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/QrCodeBarcode.h"
 #include "model/SKTGraphic.h"
 
 #include <QFileInfo>
@@ -70,7 +71,7 @@ BarcodeGenSettings Barcode_Settings_From_Graphic(SKTGraphic& g, bool only_assign
             g.AQR_Category = QStringLiteral("Text");
         if (g.AQR_Display_value.isEmpty() || g.AQR_Category == QLatin1String("Text"))
             g.AQR_Display_value = g.two_d_font_val;
-        menuIndex = 16;
+        menuIndex = kQrCodeSymbologyIndex;
     }
     s.title = Barcode_Symbology_Title(menuIndex);
 

@@ -1,11 +1,9 @@
 #include "canvas/BarcodePanelValues.h"
 
+#include "model/QrCodeBarcode.h"
 #include "model/SKTGraphic.h"
 
 namespace {
-
-// The symbology list's "QR Code" entry.
-constexpr int kQrCodeSymbologyIndex = 16;
 
 // A window without a logo path hands the empty string on, never a missing one.
 QString presentPath(const QString& path) {

@@ -1,6 +1,7 @@
 #include "model/SKTGraphicSettings.h"
 
 #include "model/Globals.h"
+#include "model/QrCodeBarcode.h"
 
 #include <QDir>
 
@@ -52,6 +53,7 @@ void SKTGraphicSettings::applyDefaults() {
     _barcode_image = tw::Picture();
     linear_or_2d = 0;
     barcode_font_index = 0;
+    Take_QR_Edition_Symbology(*this);
     linear_font_val = QStringLiteral("0123");
     two_d_font_val = QStringLiteral("0123");
     header_val = QStringLiteral("HEADER");

@@ -252,6 +252,32 @@ TEST(Creation, BarcodeToolRendersTheSampleValue) {
     EXPECT_EQ(read.text, QStringLiteral("0123"));
 }
 
+// The tool's barcode says what it is drawn as: a Code 128 in the full and standard editions, a QR
+// Code in the QR-only edition, whose content editor edits QR Codes by these settings alone.
+TEST(Creation, TheBarcodeToolsSymbologyFollowsTheEdition) {
+    const struct {
+        uint8_t qrOnly;
+        int linearOr2d;
+        int symbology;
+        std::string format;
+    } editions[] = {{0, 0, 0, "Code128"}, {1, 1, 16, "QRCode"}};
+    const uint8_t previous = ONLY_QR_MODE;
+    for (const auto& e : editions) {
+        SCOPED_TRACE(int(e.qrOnly));
+        ONLY_QR_MODE = e.qrOnly;
+        ToolFixture f;
+        f.window.tools.Barcode_Tool_Clicked();
+        const auto barcode = f.front();
+        ASSERT_TRUE(barcode);
+        EXPECT_EQ(barcode->linear_or_2d, e.linearOr2d);
+        EXPECT_EQ(barcode->barcode_font_index, e.symbology);
+        const testdecode::Decoded read = decodePicture(barcode->_barcode_image, e.format);
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.text, QStringLiteral("0123"));
+    }
+    ONLY_QR_MODE = previous;
+}
+
 TEST(Creation, BarcodesFromThePanels) {
     struct Row {
         const char* value;

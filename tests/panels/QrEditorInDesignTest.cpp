@@ -98,20 +98,74 @@ TEST_F(QrEditorInDesign, EverySelectedQrCodeShowsTheNewSymbol) {
     EXPECT_EQ(c->barcodeSetting().Get_Two_D_Value_From_Field(), longer);
 }
 
-TEST_F(QrEditorInDesign, OnlyAQrCodeIsEdited) {
+// A text, a linear barcode (pasted from another edition) or nothing: no editor, and the user is
+// told why.
+TEST_F(QrEditorInDesign, OnlyAQrCodeIsEditedAndAnythingElseIsToldSo) {
     auto text = add(std::shared_ptr<SKTGraphic>(New_Graphic_Of_Kind(GraphicKind::Text)), {{20, 20}, {80, 30}});
     auto linear = add(std::shared_ptr<SKTGraphic>(New_Graphic_Of_Kind(GraphicKind::Barcode)), {{20, 120}, {80, 40}});
+    linear->linear_or_2d = 0;
+    linear->barcode_font_index = 0;
     runner->script = [&](QDialog& dlg) { return typeTextAndOk(dlg, QStringLiteral("never")); };
     for (SKTGraphic* g : {text.get(), linear.get(), static_cast<SKTGraphic*>(nullptr)}) {
         select({0});
         lastClicked(g);
+        const qsizetype before = alerts->messages().size();
         pressEdit();
+        ASSERT_EQ(alerts->messages().size(), before + 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please select a QR Code to edit."));
     }
     EXPECT_TRUE(runner->ran.empty());
     EXPECT_TRUE(text->AQR_Category.isEmpty());
     EXPECT_TRUE(linear->AQR_Category.isEmpty());
     EXPECT_EQ(linear->two_d_font_val, QStringLiteral("0123"));
     EXPECT_EQ(QR_Val_Edit.load(), 0);
+}
+
+// The QR Code the Barcode tool places in this edition, selected as it lands, opens the editor,
+// and the content typed there is what the symbol reads.
+TEST_F(QrEditorInDesign, TheBarcodeToolsQrCodeOpensTheEditor) {
+    c->design.Barcode_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 1u);
+    SKTGraphic* placed = view->graphics().front().get();
+    ASSERT_EQ(placed->kind(), GraphicKind::Barcode);
+    EXPECT_EQ(placed->linear_or_2d, 1);
+    EXPECT_EQ(placed->barcode_font_index, 16);
+    EXPECT_EQ(decoded(*placed), QStringLiteral("0123")) << "drawn as a QR Code";
+    runner->script = [&](QDialog& dlg) { return typeTextAndOk(dlg, QStringLiteral("placed by the tool")); };
+    pressEdit();
+    ASSERT_EQ(runner->ran.size(), 1u);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(placed->AQR_Final_Value, QStringLiteral("placed by the tool"));
+    EXPECT_EQ(decoded(*placed), QStringLiteral("placed by the tool"));
+}
+
+// A design this edition saved before kept its tool-placed QR Code under the linear defaults; opened
+// again, that QR Code is one the editor edits.
+TEST_F(QrEditorInDesign, AQrCodeStoredUnderLinearSettingsOpensTheEditor) {
+    auto chooser = std::make_shared<QueuedChooser>();
+    tw::setFileChooser(chooser);
+    QTemporaryDir folder;
+    auto stored = addQr(QStringLiteral("stored"), {{20, 20}, {60, 60}});
+    stored->linear_or_2d = 0;
+    stored->barcode_font_index = 0;
+    stored->linear_font_val = QStringLiteral("stored");
+    chooser->answers.push_back(folder.filePath(QStringLiteral("older")));
+    c->SaveAs_Btn_Clicked();
+    const QString file = folder.filePath(QStringLiteral("older.zqr"));
+    ASSERT_TRUE(QFile::exists(file)) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    chooser->answers.push_back(file);
+    c->Open_Btn_Clicked();
+    tw::setFileChooser(nullptr);
+    ASSERT_EQ(view->graphics().size(), 1u);
+    SKTGraphic* opened = view->graphics().front().get();
+    EXPECT_EQ(opened->linear_or_2d, 1);
+    EXPECT_EQ(opened->barcode_font_index, 16);
+    select({0});
+    lastClicked(opened);
+    runner->script = [&](QDialog& dlg) { return typeTextAndOk(dlg, QStringLiteral("edited")); };
+    pressEdit();
+    ASSERT_EQ(runner->ran.size(), 1u);
+    EXPECT_EQ(decoded(*opened), QStringLiteral("edited"));
 }
 
 // Cancel and a failure inside the run leave the barcode as it was but for the two defaults; a

@@ -7,6 +7,7 @@
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/QrCodeBarcode.h"
 #include "model/SKTGraphic.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -69,7 +70,7 @@ void BarcodeWindow::Set_Barcode_Prop_To_Control(SKTGraphic& g, bool only_assign)
             const tw::Picture kind = Get_Qr_Cat_Image_Acc_to_Category(g.AQR_Category);
             c_.Sel_Qr_type_IMG->setImage(kind.isValid() ? kind.render(32, 32) : QImage());
             c_.Sel_Qr_type_TEXT->setText(g.AQR_Category);
-            menuIndex = 16;
+            menuIndex = kQrCodeSymbologyIndex;
         }
         // 3.
         selectItem(c_.barcodeTypePopup, menuIndex);

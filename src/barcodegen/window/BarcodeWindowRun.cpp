@@ -6,6 +6,7 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/QrCodeBarcode.h"
 #include "model/SKTGraphic.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -51,7 +52,7 @@ std::unique_ptr<SKTGraphic> BarcodeWindow::Open_Wnd(SKTGraphic& graphic) {
         // 2.
         const bool qrOnly = ONLY_QR_MODE != 0;
         if (qrOnly)
-            c_.barcodeTypePopup->setCurrentIndex(16);
+            c_.barcodeTypePopup->setCurrentIndex(kQrCodeSymbologyIndex);
         c_.sel_barcode_label->setText(qrOnly ? QStringLiteral("Selected QR Code Type :")
                                              : QStringLiteral("Select Barcode Font :"));
         setShown({c_.bar_val_label, c_.batch_help_btn, c_.data_source_label, c_.barcodeTypePopup,

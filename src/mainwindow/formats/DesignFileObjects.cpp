@@ -4,6 +4,7 @@
 #include "mainwindow/formats/DesignFileServices.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/QrCodeBarcode.h"
 #include "model/SKTGraphicKinds.h"
 #include "model/StringHelpers.h"
 
@@ -135,6 +136,10 @@ std::unique_ptr<SKTGraphic> Create_Control_From_Array(const tw::PlistValue& reco
     }
     if (ONLY_QR_MODE && hasBinding(*kind))
         unbindForQROnlyEdition(*g);
+    // A barcode the tool placed in this edition was stored as the new object's linear defaults
+    // although it was drawn, and is drawn again, as a QR Code.
+    if (*kind == GraphicKind::Barcode)
+        Take_QR_Edition_Symbology(*g);
     if (*kind == GraphicKind::Barcode && complete) {
         g->Set_Barcode_image_control_bounds();
         if (g->_barcode_image.isNull())

@@ -2,23 +2,16 @@
 // Code" on the barcode last clicked, and its content written back and drawn again.
 #include "qrcontent/forms/AdvancedQrMode.h"
 
+#include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/QrCodeBarcode.h"
 #include "model/SKTGraphic.h"
 #include "qrcontent/forms/AdvancedQrHost.h"
 #include "qrcontent/forms/Edit_ADV_QR_Type.h"
 
 #include <QPushButton>
 #include <exception>
-
-namespace {
-
-bool isQrBarcode(const SKTGraphic* graphic) {
-    return graphic && graphic->kind() == GraphicKind::Barcode && graphic->linear_or_2d == 1 &&
-           graphic->barcode_font_index == 16;
-}
-
-} // namespace
 
 void AdvancedQrMode::makeQrContentEditor(QPushButton* editButton) {
     // No child of the main window: its controls share names with the main window's own.
@@ -35,8 +28,13 @@ void AdvancedQrMode::Edit_Adv_QR_Value_Clicked() {
     try {
         SKTGraphic* graphic = host_.Get_Selected_Graphic();
         Edit_ADV_QR_Type* editor = Edit_ADV_QR_Type::defaultInstance();
-        // Only a QR Code's content is edited here; a text or picture last clicked keeps its own.
-        if (!isQrBarcode(graphic) || !editor)
+        // Only a QR Code's content is edited here; a text, a picture or a linear barcode last
+        // clicked keeps its own, and the user hears why nothing opened.
+        if (!Is_QR_Code_Barcode(graphic)) {
+            Show_MessageBox(QStringLiteral("Please select a QR Code to edit."));
+            return;
+        }
+        if (!editor)
             return;
         // 2.
         if (graphic->AQR_Category.isEmpty())
