@@ -18,7 +18,17 @@ QRgb argb(const tw::Color& colour) {
                  componentByte(tw::drawnOpacity(colour.alpha)));
 }
 
+// Users choose a version to get a symbol of that size: one that does not hold the value is refused
+// rather than quietly grown.
+std::optional<DataMatrix> encodeQr(int level, int version, const QString& value) {
+    return QREncoder::encodeWithECLevel(level, version, value, QRVersionRule::Exact);
+}
+
 } // namespace
+
+int QR_Version_Of_Index(int qr_version_index) {
+    return qr_version_index >= 1 && qr_version_index <= 40 ? qr_version_index : -1;
+}
 
 QString QR_EC_Level_Letter(int qr_ec_index) {
     static const char* const letters[] = {"L", "M", "Q", "H"};
@@ -27,15 +37,16 @@ QString QR_EC_Level_Letter(int qr_ec_index) {
     return QString::fromLatin1(letters[qr_ec_index]);
 }
 
-tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, const tw::Color& barColour,
-                                   const tw::Color& backgroundColour, double size, int dpi, bool typing) {
+tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, int version,
+                                   const tw::Color& barColour, const tw::Color& backgroundColour, double size,
+                                   int dpi, bool typing) {
     if (value.isEmpty())
         return tw::Picture();
     static const QString letters = QStringLiteral("LMQH");
     const int levelIndex = level.size() == 1 ? int(letters.indexOf(level)) : -1;
     if (levelIndex < 0)
         return tw::Picture();
-    const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(levelIndex, -1, value);
+    const std::optional<DataMatrix> matrix = encodeQr(levelIndex, version, value);
     if (!matrix || matrix->dimension() == 0 || !(size > 0))
         return tw::Picture();
 
@@ -59,14 +70,14 @@ tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, c
 
 tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, int toolkitVersion) {
     const bool transparent = s.transparent_bkgnd == 1;
+    const int version = QR_Version_Of_Index(s.qr_version_index);
     if (toolkitVersion >= kQRGeneratorToolkitVersion) {
         const tw::Color background = transparent ? tw::Color::clear() : s.bar_back_clr;
-        return Create_QR_By_CI_Filter(value, QR_EC_Level_Letter(s.qr_ec_index), s.barcode_clr, background,
-                                      double(s.HeightText_2D), Barcode_Resolution(s),
+        return Create_QR_By_CI_Filter(value, QR_EC_Level_Letter(s.qr_ec_index), version, s.barcode_clr,
+                                      background, double(s.HeightText_2D), Barcode_Resolution(s),
                                       s.Type_draw_2d_flag || s.symbolAtOwnPixels);
     }
-    const int version = s.qr_version_index == 0 ? -1 : s.qr_version_index;
-    const std::optional<DataMatrix> matrix = QREncoder::encodeWithECLevel(s.qr_ec_index, version, value);
+    const std::optional<DataMatrix> matrix = encodeQr(s.qr_ec_index, version, value);
     if (!matrix)
         return tw::Picture();
     return Symbology_QR_Encoder_Picture(*matrix, s.HeightText_2D, s.barcode_clr, s.bar_back_clr, transparent,

@@ -17,17 +17,24 @@ constexpr int kQRQuietZoneModules = 4;
 // an index outside them gives "L".
 QString QR_EC_Level_Letter(int qr_ec_index);
 
+// The version a version item asks for: item n version n, item 0 automatic (-1). An index no list
+// holds (a damaged or foreign design file) draws automatic rather than nothing.
+int QR_Version_Of_Index(int qr_version_index);
+
 // `Draw_QR_Barcode:`: the generator road when the toolkit version is at least 1265 (this build
-// answers a number above every threshold), else the encoder road with the window's level and
-// version (version item 0 asks for version -1, automatic).
+// answers a number above every threshold), else the encoder road, both with the settings' level
+// and version. A chosen version is kept: a value it cannot hold gets no picture, as a value no
+// version holds, never a symbol of a larger version.
 tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& settings, int toolkitVersion);
 
-// The generator road: automatic version, the level by its letter, dark modules in the bar colour
-// and light ones in the background (clear when transparent), a quiet zone of four modules, one
-// pixel per module sized size x size points, then raised to `dpi` unless `typing`. Null for an
-// empty value, an unknown level letter or a value too long for any version.
-tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, const tw::Color& barColour,
-                                   const tw::Color& backgroundColour, double size, int dpi, bool typing);
+// The generator road: the level by its letter, the version as QR_Version_Of_Index gives it (-1
+// automatic, else exactly that version), dark modules in the bar colour and light ones in the
+// background (clear when transparent), a quiet zone of four modules, one pixel per module sized
+// size x size points, then raised to `dpi` unless `typing`. Null for an empty value, an unknown
+// level letter or a value too long for the version (or for any, when automatic).
+tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, int version,
+                                   const tw::Color& barColour, const tw::Color& backgroundColour, double size,
+                                   int dpi, bool typing);
 
 // `Draw_PDF_417_Barcode:` through the PDF417 view, framed width x height points.
 tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& settings);

@@ -11,6 +11,7 @@
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/TextNumbers.h"
+#include "qrcontent/forms/AdvancedQrNotices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,12 +53,16 @@ BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
 void SKTWindowController::Generate_Adv_QR_Thread_Function() {
     const QString payload = advancedQr().Get_Adv_QR_Final_Str_Value();
     const BarcodeGenSettings s = advancedQrSettings();
-    // Nothing to encode: the notice in place of the symbol.
-    advQr.ADV_QR_barcode_error_label->setVisible(payload.isEmpty());
     advancedBuild_.reset();
     if (!payload.isEmpty())
         advancedBuild_ = std::make_shared<const BarcodeBuild>(Generate_Barcode_Variable(
             s, 0, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text()));
+    // Nothing to encode, or a content the symbol cannot hold (too long for the chosen version, or
+    // for any): the notice in place of the symbol, so that nothing blank is copied or placed.
+    const bool drawn = advancedBuild_ && advancedBuild_->image_2d.isValid();
+    advQr.ADV_QR_barcode_error_label->setText(payload.isEmpty() ? Advanced_Qr_Nothing_To_Encode_Notice()
+                                                                : Advanced_Qr_Cannot_Encode_Notice());
+    advQr.ADV_QR_barcode_error_label->setVisible(!drawn);
     Get_ADV_QR_barcode_from_image(true);
     Type_draw_2d_flag = 0;
 }

@@ -20,12 +20,16 @@ int64_t utf8Designator(const char* bytes, int64_t length) {
     return beyondAscii && view.isValidUtf8() ? 26 : 0;
 }
 
-std::optional<DataMatrix> encodeBytes(int32_t level, int32_t version, const char* bytes, int64_t length) {
+std::optional<DataMatrix> encodeBytes(int32_t level, int32_t version, const char* bytes, int64_t length,
+                                      QRVersionRule rule) {
     try {
         // The encoder's fixed buffers are large; keep them off the caller's stack.
         auto encoder = std::make_unique<CQR_Encode>();
         encoder->m_nEciDesignator = utf8Designator(bytes, length);
-        if (!encoder->EncodeData(level, version, true, -1, bytes, length))
+        const bool raise = rule == QRVersionRule::RaiseToFit;
+        // Without raising, only 0 asks the encoder for automatic; -1 would be a version too small.
+        const int32_t asked = !raise && version == -1 ? 0 : version;
+        if (!encoder->EncodeData(level, asked, raise, -1, bytes, length))
             return std::nullopt;
         const int64_t size = encoder->m_nSymbleSize;
         DataMatrix matrix(size);
@@ -57,18 +61,18 @@ constexpr uint32_t kMarginWord = 0xFFFFFF;
 
 } // namespace
 
-std::optional<DataMatrix> QREncoder::encodeWithECLevel(int32_t level, int32_t version,
-                                                       const QString& string) {
+std::optional<DataMatrix> QREncoder::encodeWithECLevel(int32_t level, int32_t version, const QString& string,
+                                                       QRVersionRule rule) {
     // The whole UTF-8 form goes to the encoder, a NUL character included, so nothing after one is lost.
     const QByteArray utf8 = string.toUtf8();
-    return encodeBytes(level, version, utf8.constData(), int64_t(utf8.size()));
+    return encodeBytes(level, version, utf8.constData(), int64_t(utf8.size()), rule);
 }
 
 std::optional<DataMatrix> QREncoder::encodeCStringWithECLevel(int32_t level, int32_t version,
                                                               const char* cstring) {
     if (cstring == nullptr)
         return std::nullopt;
-    return encodeBytes(level, version, cstring, 0);
+    return encodeBytes(level, version, cstring, 0, QRVersionRule::RaiseToFit);
 }
 
 QRPicture QREncoder::renderDataMatrix(const DataMatrix& matrix, const QRPictureRequest& request) {

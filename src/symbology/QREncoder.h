@@ -25,12 +25,20 @@ struct QRPicture {
     QString failure;     // the message to show the user, when the failure calls for one
 };
 
+// What becomes of a version of 1 to 40 that is too small for the text.
+enum class QRVersionRule {
+    RaiseToFit, // the smallest version that holds the text is taken instead
+    Exact,      // the version is kept, and the text is refused
+};
+
 class QREncoder {
   public:
-    // Level 0 L, 1 M, 2 Q, 3 H; version -1 (or 0) automatic, else 1 to 40 and raised when the text
-    // needs more; the mask is the one with the lowest penalty. Nothing when the text is empty, too
-    // long for any version at the level, or the level or version is out of range.
-    static std::optional<DataMatrix> encodeWithECLevel(int32_t level, int32_t version, const QString& string);
+    // Level 0 L, 1 M, 2 Q, 3 H; version -1 (or 0) automatic, else 1 to 40, raised or kept by the
+    // rule; the mask is the one with the lowest penalty. Nothing when the text is empty, too long
+    // for any version at the level (or, kept exact, for the version), or the level or version is
+    // out of range.
+    static std::optional<DataMatrix> encodeWithECLevel(int32_t level, int32_t version, const QString& string,
+                                                       QRVersionRule rule = QRVersionRule::RaiseToFit);
     // The same for bytes already in hand, which end at their NUL.
     static std::optional<DataMatrix> encodeCStringWithECLevel(int32_t level, int32_t version,
                                                               const char* cstring);

@@ -1,5 +1,7 @@
 // The barcode window on its own, over a recording host: a graphic loaded into its controls, the
 // controls committed into the working copy, the OK checks and the ends of the modal run.
+#include "support/Decode.h"
+#include "support/QrModules.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/BarcodeWindowOnlyHost.h"
@@ -283,6 +285,39 @@ TEST_F(WindowTest, QrOnlyEditionOpensAGraphicWithoutAKindAsText) {
     });
     EXPECT_EQ(g->AQR_Category, QStringLiteral("Text"));
     EXPECT_EQ(g->AQR_Display_value, QStringLiteral("plain words"));
+}
+
+// The window's version list draws the chosen version, and OK keeps it; a value the stored version
+// cannot hold is refused on OK as a value no version holds, not drawn larger.
+TEST_F(WindowTest, TheChosenQrVersionIsDrawnOrRefusedOnOk) {
+    const QString fills = QString(25, QLatin1Char('A')); // version 1 at level L, full
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->linear_or_2d = 1;
+    g->barcode_font_index = 16;
+    g->two_d_font_val = fills;
+    g->qr_size_val = 120;
+    g->show_hide_hdr = g->show_hide_ftr = 1;
+    const auto kept = open(*g, [&](QDialog& d) {
+        auto* versions = d.findChild<QComboBox*>(QStringLiteral("qr_version_ComboBox"));
+        versions->setCurrentIndex(10);
+        emit versions->activated(10);
+        return pressOk(d);
+    });
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->qr_version_index, 10);
+    const tw::Picture& drawn = Barcode_output_image;
+    ASSERT_TRUE(drawn.isValid());
+    const QImage image = testdecode::onWhite(
+        drawn.render(int(drawn.size().width * 4), int(drawn.size().height * 4), false), 24);
+    EXPECT_EQ(testdecode::decode(image).text, fills);
+    EXPECT_EQ(qrModulesPerSide(image), 57);
+
+    g->qr_version_index = 1;
+    g->two_d_font_val = fills + QLatin1Char('A');
+    EXPECT_FALSE(open(*g, pressOk));
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(g->two_d_font_val, fills + QLatin1Char('A'));
 }
 
 TEST_F(WindowTest, OkCommitsEveryControlIntoTheCopy) {

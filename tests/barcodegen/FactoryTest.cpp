@@ -9,6 +9,8 @@
 #include "barcodegen/TwoDSymbols.h"
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
+#include "support/Decode.h"
+#include "support/QrModules.h"
 #include "support/RecordingBarcodeGenWindow.h"
 #include "symbology/NKDBarcode.h"
 
@@ -133,13 +135,13 @@ TEST(TwoDSymbols, QrRoadsLevelsAndPacking) {
     EXPECT_EQ(generated.size(), (tw::Size{60, 60}));
     EXPECT_EQ(generated.pixelsWide(), 250);
     // Its quiet zone is light, its first module dark.
-    const QImage one = Create_QR_By_CI_Filter(QStringLiteral("road"), QStringLiteral("M"), tw::Color::black(),
+    const QImage one = Create_QR_By_CI_Filter(QStringLiteral("road"), QStringLiteral("M"), -1, tw::Color::black(),
                                               tw::Color::white(), 60, 300, true)
                            .image();
     EXPECT_EQ(one.pixel(kQRQuietZoneModules - 1, kQRQuietZoneModules), qRgb(255, 255, 255));
     EXPECT_EQ(one.pixel(kQRQuietZoneModules, kQRQuietZoneModules), qRgb(0, 0, 0));
-    EXPECT_TRUE(Create_QR_By_CI_Filter(QString(), QStringLiteral("L"), {}, {}, 60, 300, false).isNull());
-    EXPECT_TRUE(Create_QR_By_CI_Filter(QStringLiteral("x"), QStringLiteral("Z"), {}, {}, 60, 300, false).isNull());
+    EXPECT_TRUE(Create_QR_By_CI_Filter(QString(), QStringLiteral("L"), -1, {}, {}, 60, 300, false).isNull());
+    EXPECT_TRUE(Create_QR_By_CI_Filter(QStringLiteral("x"), QStringLiteral("Z"), -1, {}, {}, 60, 300, false).isNull());
     // A "Custom" resolution left at 0 (or below) renders at 600 dpi.
     for (int dpi : {0, -5}) {
         s.USED_DPI_VALUE = dpi;
@@ -150,6 +152,65 @@ TEST(TwoDSymbols, QrRoadsLevelsAndPacking) {
 
     EXPECT_EQ(HEX_Of_NSColor_in_RGB(tw::Color::rgb(1, 0.5, 0, 0.2)), 0x00FF8000u);
     EXPECT_EQ(tw::HEX_Of_NSColor_in_BGR(tw::Color::rgb(1, 0.5, 0, 1)), 0xFF0080FFu);
+}
+
+namespace {
+
+// What a scanner reads from a picture, and the size of the symbol it finds.
+struct ReadQr {
+    QString text;
+    int modules = 0;
+};
+
+ReadQr readQr(const tw::Picture& picture, int scale) {
+    const QImage image = testdecode::onWhite(
+        picture.image().scaled(picture.pixelsWide() * scale, picture.pixelsHigh() * scale), 24);
+    return {testdecode::decode(image).text, qrModulesPerSide(image)};
+}
+
+// 25 letters fill version 1 at level L; one more needs version 2.
+const QString kFillsVersion1 = QString(25, QLatin1Char('A'));
+const QString kNeedsVersion2 = kFillsVersion1 + QLatin1Char('A');
+
+} // namespace
+
+// The version list's choice draws that version on both roads of the symbol; item 0 (and an index no
+// list holds, from a damaged file) is automatic; a value too long for the chosen version is refused
+// as one too long for every version is, never drawn in a larger version.
+TEST(TwoDSymbols, TheChosenQrVersionIsKeptOnBothRoads) {
+    const struct {
+        int versionIndex;
+        const QString& value;
+        int modules; // 0: no picture
+    } cases[] = {
+        {0, kFillsVersion1, 21},  {10, kFillsVersion1, 57}, {40, kFillsVersion1, 177}, {1, kFillsVersion1, 21},
+        {1, kNeedsVersion2, 0},   {0, kNeedsVersion2, 25},  {41, kFillsVersion1, 21},  {-1, kFillsVersion1, 21},
+    };
+    for (int toolkit : {100000, kQRGeneratorToolkitVersion - 1}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "toolkit " << toolkit << ", version item " << c.versionIndex << ", "
+                                            << c.value.size() << " letters");
+            BarcodeGenSettings s = settingsFor(QStringLiteral("QR Code"), 1);
+            s.qr_version_index = c.versionIndex;
+            s.HeightText_2D = 200;
+            s.Type_draw_2d_flag = true; // one pixel per module on the generator road
+            const tw::Picture picture = Draw_QR_Barcode(c.value, s, toolkit);
+            ASSERT_EQ(picture.isValid(), c.modules != 0);
+            if (!picture.isValid())
+                continue;
+            const ReadQr read = readQr(picture, 3);
+            EXPECT_EQ(read.text, c.value);
+            EXPECT_EQ(read.modules, c.modules);
+        }
+    }
+    // The factory draws nothing for a refused value, as for any value it cannot encode.
+    BarcodeGenSettings s = settingsFor(QStringLiteral("QR Code"), 1);
+    s.qr_version_index = 1;
+    RecordingBarcodeGenWindow window;
+    const BarcodeBuild build = Generate_Barcode_Variable(s, 1, kNeedsVersion2, {}, {}, false, &window);
+    EXPECT_TRUE(build.image_2d.isNull());
+    EXPECT_GE(window.blankCount, 1);
+    EXPECT_EQ(window.shownCount, 0);
 }
 
 TEST(TwoDSymbols, DataMatrixSizes) {
@@ -200,6 +261,35 @@ TEST(GraphicSettings, NewGraphicAndQrOnlyEdition) {
     EXPECT_EQ(q.title, QStringLiteral("QR Code"));
     EXPECT_EQ(q.liner_or_2D_font, 1);
     EXPECT_TRUE(Get_Image_From_Val(q, q.value2D, q.header, q.footer).isValid());
+}
+
+// A barcode of the design draws the version it stores, as the canvas, the batches, PDF and
+// printing draw it through the engine; an index a file holds beyond the list draws automatic.
+TEST(GraphicSettings, AStoredQrVersionIsDrawn) {
+    const struct {
+        int versionIndex;
+        const QString& value;
+        int modules; // 0: no picture
+    } cases[] = {{10, kFillsVersion1, 57}, {0, kFillsVersion1, 21}, {99, kFillsVersion1, 21}, {1, kNeedsVersion2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version item " << c.versionIndex);
+        SKTBarcode qr;
+        qr.linear_or_2d = 1;
+        qr.barcode_font_index = 16;
+        qr.two_d_font_val = c.value;
+        qr.qr_version_index = c.versionIndex;
+        qr.qr_size_val = 120;
+        qr.show_hide_hdr = qr.show_hide_ftr = 1;
+        Barcode_Gen_Var->Set_Barcode_Prop_To_Control(qr, true);
+        const tw::Picture picture = Barcode_Gen_Var->Get_Image_From_Val(c.value, qr.header_val, qr.footer_val);
+        ASSERT_EQ(picture.isValid(), c.modules != 0);
+        if (!picture.isValid())
+            continue;
+        const QImage image = testdecode::onWhite(
+            picture.render(int(picture.size().width * 4), int(picture.size().height * 4), false), 24);
+        EXPECT_EQ(testdecode::decode(image).text, c.value);
+        EXPECT_EQ(qrModulesPerSide(image), c.modules);
+    }
 }
 
 TEST(GraphicSettings, LogoThroughTheCacheByIdentifierAndPath) {

@@ -6,6 +6,7 @@
 #include "qrcontent/QrSampleForms.h"
 #include "support/Decode.h"
 #include "support/PdfReadBack.h"
+#include "support/QrModules.h"
 #include "support/ScriptedAlerts.h"
 
 #include "barcodegen/BarcodeFactory.h"
@@ -21,6 +22,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -225,6 +227,45 @@ TEST_F(QuickMode, NothingToEncodeRefusesEveryOutput) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     EXPECT_EQ(c->graphicView()->graphics().size(), objects);
     EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 2);
+}
+
+// The version list draws the chosen version; a content too long for it is told, not drawn larger,
+// and nothing is copied or placed.
+TEST_F(QuickMode, TheChosenVersionIsDrawnOrTheContentRefused) {
+    for (QCheckBox* hide : {c->advQr.ADV_QR_hideHeaderCheckbox, c->advQr.ADV_QR_hideFooterCheckbox})
+        hide->click(); // the symbol alone, its quiet zone clear of texts
+    auto chooseVersion = [this](int item) {
+        c->advQr.ADV_QR_version_ComboBox->setCurrentIndex(item);
+        emit c->advQr.ADV_QR_version_ComboBox->activated(item);
+    };
+    // The composed symbol as the preview shows it, at four pixels a point.
+    auto symbol = [this] {
+        const tw::Picture picture = c->Get_ADV_QR_barcode_from_image(false);
+        return testdecode::onWhite(
+            picture.render(int(picture.size().width * 4), int(picture.size().height * 4), false), 40);
+    };
+    forms().text->Text_Field->setPlainText(QString(25, QLatin1Char('A'))); // fills version 1 at level L
+    chooseVersion(10);
+    EXPECT_EQ(decodedPreview(), QString(25, QLatin1Char('A')));
+    EXPECT_EQ(testdecode::decode(symbol()).text, QString(25, QLatin1Char('A')));
+    EXPECT_EQ(qrModulesPerSide(symbol()), 57);
+    EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+
+    chooseVersion(1);
+    forms().text->Text_Field->setPlainText(QString(26, QLatin1Char('A')));
+    EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+    EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_error_label->text(), QStringLiteral("The value cannot be drawn in this symbology."));
+    const auto objects = c->graphicView()->graphics().size();
+    const qsizetype before = alerts->messages().size();
+    c->advQr.ADV_QR_Use_In_Design_Btn->click();
+    ASSERT_EQ(alerts->messages().size(), before + 1);
+    EXPECT_EQ(alerts->messages().back(), QStringLiteral("Please generate QR Code."));
+    EXPECT_EQ(c->graphicView()->graphics().size(), objects);
+
+    chooseVersion(0); // automatic grows with the content again
+    EXPECT_EQ(qrModulesPerSide(symbol()), 25);
+    EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden());
 }
 
 // Copy: the composed symbol as a PDF of its own size, readable by the poppler tools and a decoder;

@@ -3,6 +3,7 @@
 // QR code.
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
+#include "support/QrModules.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -23,6 +24,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -150,6 +152,38 @@ TEST(BarcodeBatchExport, ThreeRowsOfTheListBecomeThreeFilesThenOneAdvancedQrCode
     EXPECT_EQ(decodedFile(qrOut.filePath(QStringLiteral("p_QR Code for URL_s.png"))),
               QStringLiteral("https://example.com/p"));
     setBarcodeBatchPause(pause);
+}
+
+// The advanced QR mode's export draws the version chosen in its list, as its preview does.
+TEST(BarcodeBatchExport, TheAdvancedQrExportKeepsTheChosenVersion) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Set_Text_Change_Notification();
+    c.Advance_QR_Mode_Select();
+    for (QCheckBox* hide : {c.advQr.ADV_QR_hideHeaderCheckbox, c.advQr.ADV_QR_hideFooterCheckbox})
+        hide->click(); // the symbol alone, its quiet zone clear of texts
+    c.advQr.ADV_QR_version_ComboBox->setCurrentIndex(10);
+    emit c.advQr.ADV_QR_version_ComboBox->activated(10);
+    c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("Version ten"));
+    runner->script = [&](QDialog& dialog) {
+        auto* options = dynamic_cast<Export_Barcode*>(&dialog);
+        if (!options)
+            return 0;
+        options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+        options->Export_barcode_Dest_Path->setText(out.path());
+        options->export_btn_on_export_image->click();
+        return options->result();
+    };
+    pressExport(c);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("QR Code for Text.png")});
+    const QImage file = testdecode::onWhite(QImage(out.filePath(QStringLiteral("QR Code for Text.png"))), 40);
+    EXPECT_EQ(testdecode::decode(file).text, QStringLiteral("Version ten"));
+    EXPECT_EQ(qrModulesPerSide(file), 57);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "PanelFixture.h"
 #include "support/Decode.h"
 #include "support/FixedFileChooser.h"
+#include "support/QrModules.h"
 #include "support/ScriptedModalRunner.h"
 
 #include "barcodegen/Barcode_Gen.h"
@@ -166,6 +167,33 @@ TEST_F(QrEditorInDesign, AQrCodeStoredUnderLinearSettingsOpensTheEditor) {
     pressEdit();
     ASSERT_EQ(runner->ran.size(), 1u);
     EXPECT_EQ(decoded(*opened), QStringLiteral("edited"));
+}
+
+// The barcode's chosen version holds the edited content, or the content is refused and the
+// barcode keeps what it had, as the barcode window's OK refuses it.
+TEST_F(QrEditorInDesign, TheChosenVersionIsKeptOrTheContentRefused) {
+    auto qr = addQr(QStringLiteral("kept"), {{20, 20}, {60, 60}});
+    qr->qr_version_index = 10;
+    select({0});
+    lastClicked(qr.get());
+    const QString fills = QString(25, QLatin1Char('A')); // version 1 at level L, full
+    runner->script = [&](QDialog& dlg) { return typeTextAndOk(dlg, fills); };
+    pressEdit();
+    const tw::Picture& drawn = qr->_barcode_image;
+    const QImage image =
+        testdecode::onWhite(drawn.render(int(drawn.size().width * 3), int(drawn.size().height * 3), false), 40);
+    EXPECT_EQ(testdecode::decode(image).text, fills);
+    EXPECT_EQ(qrModulesPerSide(image), 57);
+
+    qr->qr_version_index = 1;
+    runner->script = [&](QDialog& dlg) { return typeTextAndOk(dlg, fills + QLatin1Char('A')); };
+    pressEdit();
+    ASSERT_EQ(runner->ran.size(), 2u);
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(qr->two_d_font_val, fills);
+    EXPECT_EQ(qr->AQR_Final_Value, fills);
+    EXPECT_EQ(decoded(*qr), fills);
 }
 
 // Cancel and a failure inside the run leave the barcode as it was but for the two defaults; a

@@ -1,14 +1,15 @@
 #include "support/Decode.h"
+#include "support/ZxingRead.h"
 
 #include <QPainter>
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 
 namespace testdecode {
 
-Decoded decode(const QImage& image, const Options& options) {
-    const QImage gray =
-        image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Grayscale8);
+QImage grayForDecoder(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Grayscale8);
+}
+
+ZXing::Result readBarcode(const QImage& gray, const Options& options) {
     ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                           int(gray.bytesPerLine()));
     ZXing::DecodeHints hints;
@@ -19,7 +20,11 @@ Decoded decode(const QImage& image, const Options& options) {
     hints.setReturnCodabarStartEnd(options.codabarStartEnd);
     if (!options.formats.empty())
         hints.setFormats(ZXing::BarcodeFormatsFromString(options.formats));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    return ZXing::ReadBarcode(view, hints);
+}
+
+Decoded decode(const QImage& image, const Options& options) {
+    const ZXing::Result result = readBarcode(grayForDecoder(image), options);
     Decoded out;
     out.ok = result.isValid();
     if (!out.ok)

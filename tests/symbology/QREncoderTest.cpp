@@ -267,3 +267,31 @@ TEST_F(QREncoderTest, AsciiTextIsEncodedAsBefore) {
                                    "111111101011101110001\n";
     EXPECT_EQ(matrix->description().toStdString(), pinned);
 }
+
+// A version asked for exactly is kept, and a text it cannot hold is refused rather than raised; -1
+// and 0 stay automatic. 25 alphanumeric characters fill version 1 at level L (151 of its 152 data bits).
+TEST_F(QREncoderTest, AnExactVersionIsKeptOrTheTextRefused) {
+    const QString fits = QString(25, QLatin1Char('A'));
+    const QString oneMore = fits + QLatin1Char('A');
+    const struct {
+        int version;
+        QRVersionRule rule;
+        const QString& text;
+        int dimension; // 0: refused
+    } cases[] = {
+        {10, QRVersionRule::Exact, fits, 57},          {1, QRVersionRule::Exact, fits, 21},
+        {1, QRVersionRule::Exact, oneMore, 0},         {1, QRVersionRule::RaiseToFit, oneMore, 25},
+        {-1, QRVersionRule::Exact, oneMore, 25},       {0, QRVersionRule::Exact, oneMore, 25},
+        {40, QRVersionRule::Exact, fits, 177},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << ", " << c.text.size() << " characters");
+        const auto matrix = QREncoder::encodeWithECLevel(0, c.version, c.text, c.rule);
+        ASSERT_EQ(bool(matrix), c.dimension != 0);
+        if (!matrix)
+            continue;
+        EXPECT_EQ(matrix->dimension(), c.dimension);
+        const tw::Picture picture = render(*matrix, int(matrix->dimension()) * 4, kBlack, kWhite, false);
+        EXPECT_EQ(decodeText(picture.image(), 16), c.text);
+    }
+}

@@ -6,6 +6,7 @@
 #include "platform/WidgetMaker.h"
 #include "qrcontent/QrKindPictures.h"
 #include "qrcontent/QrKinds.h"
+#include "qrcontent/forms/AdvancedQrNotices.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -133,8 +134,8 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.Sel_Qr_Type_Label->setObjectName(QStringLiteral("Sel_Qr_Type_Label"));
     right->addWidget(q.Sel_Qr_Type_Label);
     right->addWidget(q.QR_image_scroll, 1);
-    // Shown in place of the symbol while there is nothing to encode.
-    q.ADV_QR_barcode_error_label = new QLabel(QStringLiteral("Nothing to encode: fill in the content."));
+    // Shown in place of the symbol while there is nothing to encode, or nothing the symbol holds.
+    q.ADV_QR_barcode_error_label = new QLabel(Advanced_Qr_Nothing_To_Encode_Notice());
     q.ADV_QR_barcode_error_label->setObjectName(QStringLiteral("ADV_QR_barcode_error_label"));
     q.ADV_QR_barcode_error_label->setStyleSheet(QStringLiteral("color: #b00020;"));
     q.ADV_QR_barcode_error_label->hide();
@@ -152,4 +153,13 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     right->addLayout(commands);
     columns->addLayout(right, 1);
     return page;
+}
+
+QString Advanced_Qr_Nothing_To_Encode_Notice() {
+    return QStringLiteral("Nothing to encode: fill in the content.");
+}
+
+// The words the barcode window and the barcode setting mode show for a value they cannot draw.
+QString Advanced_Qr_Cannot_Encode_Notice() {
+    return QStringLiteral("The value cannot be drawn in this symbology.");
 }

@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <exception>
+#include <tuple>
 
 void AdvancedQrMode::makeQrContentEditor(QPushButton* editButton) {
     // No child of the main window: its controls share names with the main window's own.
@@ -51,21 +52,31 @@ void AdvancedQrMode::Edit_Adv_QR_Value_Clicked() {
         Type_draw_2d_flag = 0;
         const QString payload = editor->Get_Adv_QR_Final_Str_Value();
         Show_NSLog_Message(payload);
-        host_.Set_Two_D_Value_in_Field(payload);
         const QString kind = editor->kind();
         QString display = editor->SEL_QR_DISPLAY_VALUE.trimmed();
         Show_NSLog_Message(kind);
         Show_NSLog_Message(display);
         if (display.isEmpty())
             display = payload;
-        graphic->AQR_Category = kind;
-        graphic->AQR_Display_value = display;
-        graphic->AQR_Final_Value = payload;
-        graphic->two_d_font_val = payload;
+        const auto before = std::tuple{graphic->AQR_Category, graphic->AQR_Display_value, graphic->AQR_Final_Value,
+                                       graphic->two_d_font_val};
+        std::tie(graphic->AQR_Category, graphic->AQR_Display_value, graphic->AQR_Final_Value,
+                 graphic->two_d_font_val) = std::tuple{kind, display, payload, payload};
         // The picture is made before the selected barcodes take the settings, so that each of
         // them gets the new symbol at its new size, not the picture of the content before.
         host_.Set_Barcode_Prop_To_Control(*graphic, true);
-        Barcode_output_image = host_.Get_Image_From_Val(payload, graphic->header_val, graphic->footer_val);
+        const tw::Picture picture = host_.Get_Image_From_Val(payload, graphic->header_val, graphic->footer_val);
+        if (!picture.isValid()) {
+            // Too long for the barcode's chosen version (or for any): the barcode keeps its content
+            // and its symbol, and the user hears why, as the barcode window's OK tells it.
+            std::tie(graphic->AQR_Category, graphic->AQR_Display_value, graphic->AQR_Final_Value,
+                     graphic->two_d_font_val) = before;
+            host_.Set_Barcode_Prop_To_Control(*graphic, true);
+            Show_MessageBox(QStringLiteral("Invalid barcode value or value is too long."));
+            return;
+        }
+        host_.Set_Two_D_Value_in_Field(payload);
+        Barcode_output_image = picture;
         graphic->Set_Barcode_image(Barcode_output_image);
         graphic->Set_Barcode_image_control_bounds();
         host_.Update_Barcode_Graphics(*graphic);
