@@ -6,13 +6,18 @@
 // Widget-free; any thread.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
 namespace tw {
 
-// The largest text or RTF file the program reads.
-constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
+// The largest text or RTF file the program reads. Its text takes up to twice its size beside its
+// bytes, and its lines or values as much again: at this size the worst read stays within half a
+// gigabyte.
+constexpr qint64 kMaxTextFileBytes = 128LL * 1024 * 1024;
+// The bound as a message says it.
+QString Text_File_Bound_Text();
 
 enum class TextFileFailure {
     None,
@@ -33,8 +38,12 @@ TextFileBytes Read_Text_File_Bytes(const QString& path);
 // The message for a file over the bound.
 QString Text_File_Too_Large_Message();
 
-// The text of the bytes by the rule above; none for bytes that are no text (a NUL or another
-// control character a text does not hold, or a byte Windows-1252 leaves undefined).
+// The text of the bytes by the rule above, split at every line feed (a carriage return stays at
+// the end of its line); none for bytes that are no text (a NUL or another control character a
+// text does not hold, or a byte Windows-1252 leaves undefined). The 8-bit encodings are decoded
+// line by line, so the text is never held whole beside its lines.
+std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes);
+// The same text whole.
 std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes);
 
 // The breaks of the text those bytes decode to, counted without decoding them: a line feed, a
