@@ -1,7 +1,7 @@
 #include "datasources/SeriesBound.h"
 
 #include <QFile>
-#include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,8 +55,14 @@ SeriesTextEnd Series_Text_End(QByteArrayView bytes) {
 }
 
 qsizetype Series_Value_Count_Bound(QByteArrayView bytes) {
-    const char* data = bytes.data();
-    return qsizetype(std::count(data, data + Series_Text_End(bytes).end, '\n')) + 1;
+    qsizetype values = 1;
+    const char* at = bytes.data();
+    const char* const end = at + Series_Text_End(bytes).end;
+    while (at < end && (at = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at))))) {
+        ++values;
+        ++at;
+    }
+    return values;
 }
 
 QString Series_Too_Large_Message(const QString& path) {

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <algorithm>
 #include <exception>
 #include <mutex>
@@ -33,16 +32,14 @@ std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes) {
     // lines after them never makes a value of each.
     const SeriesTextEnd text = Series_Text_End(all);
     all = all.first(text.end);
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QStringList values;
-    values.reserve(std::min(Series_Value_Count_Bound(all), kMaxSeriesValues));
     for (qsizetype start = 0;;) {
         const qsizetype feed = all.indexOf('\n', start);
         const qsizetype end = feed < 0 ? all.size() : feed;
-        values << decoder.decode(all.sliced(start, end - start));
-        if (decoder.hasError())
+        std::optional<QString> value = tw::Decode_Utf8_Strictly(all.sliced(start, end - start));
+        if (!value)
             return std::nullopt;
+        values << std::move(*value);
         if (feed < 0)
             break;
         start = feed + 1;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,7 +27,8 @@ bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> ma
 }
 
 std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // A mark the caller left in is a character, as anywhere else in the text.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -209,7 +211,7 @@ QString Text_File_Too_Large_Message() {
 
 std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes) {
     const QByteArrayView all(bytes);
-    const auto utf8 = [](QByteArrayView line) { return decodeStrictly(QStringConverter::Utf8, line); };
+    const auto utf8 = [](QByteArrayView line) { return Decode_Utf8_Strictly(line); };
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
         return decodeByLine(all.sliced(3), utf8);
     if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
@@ -228,6 +230,30 @@ std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes) {
         if (bytes.size() % 2 == 0)
             return splitLines(checked(decodeStrictly(*utf16, all)));
     return decodeByLine(all, decodeWindows1252);
+}
+
+namespace {
+
+bool isAscii(QByteArrayView bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    quint64 high = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, 8);
+        high |= word;
+    }
+    for (; at < end; ++at)
+        high |= static_cast<unsigned char>(*at);
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
+std::optional<QString> Decode_Utf8_Strictly(QByteArrayView bytes) {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return decodeStrictly(QStringConverter::Utf8, bytes);
 }
 
 std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes) {

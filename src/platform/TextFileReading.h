@@ -5,6 +5,7 @@
 // on short 8-bit text they pick Central European code pages and turn "Ørsted" into "Řrsted".
 // Widget-free; any thread.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -45,6 +46,9 @@ QString Text_File_Too_Large_Message();
 std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes);
 // The same text whole.
 std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes);
+// Bytes decoded as strict UTF-8 (no mark is dropped); none when they are not UTF-8. ASCII takes a
+// fast road: it is most of what is read, and the strict decoder checks it byte by byte.
+std::optional<QString> Decode_Utf8_Strictly(QByteArrayView bytes);
 
 // The breaks of the text those bytes decode to, counted without decoding them: a line feed, a
 // carriage return or the pair of both is one break, and with `commas` each comma is one too.
