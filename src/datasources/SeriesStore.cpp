@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <algorithm>
 #include <exception>
 #include <mutex>
@@ -58,8 +59,14 @@ QByteArray Series_File_Bytes(const QStringList& values) {
         size += value.size();
     QByteArray bytes;
     bytes.reserve(size);
+    // Each value is encoded in pieces, straight after the bytes before it: a long value is never
+    // held encoded on its own beside them. The encoder keeps a pair of surrogates cut by a piece.
+    constexpr qsizetype kPiece = 1 << 16;
+    QStringEncoder encoder(QStringConverter::Utf8);
     for (const QString& value : values) {
-        bytes += value.toUtf8();
+        const QStringView text(value);
+        for (qsizetype at = 0; at < text.size(); at += kPiece)
+            bytes += QByteArray(encoder.encode(text.sliced(at, std::min(kPiece, text.size() - at))));
         bytes += '\n';
     }
     return bytes;
