@@ -4,20 +4,35 @@
 // import wizard. Time from OK to the series on disk, and the process's peak memory.
 // The bounds: a 240 MB file of 120 million two-byte lines given to the import wizard, and a
 // 1 GiB one-line series and a series of 10 million lines read through the series store, each to
-// be refused within seconds and a few hundred megabytes. Run each on its own
-// (--benchmark_filter) for a peak of its own.
+// be refused within seconds and a few hundred megabytes.
+// The worst cases within the bounds, each to cost at most 512 MB and 10 s of CPU: a series at
+// the size bound read through the store as one line, as the most values of equal length, and as
+// one value followed by line feeds; a text file at the bound imported by the import wizard and by
+// the value list, as one line and as the most lines; and the crop tool given a series naming one
+// picture a million times.
+// And a 50 MB one-line text on every road a text takes: read back through the store, imported
+// into a new series, replacing a series, as values of the series wizard, and into the value
+// list, each to take about as long as reading and decoding it once.
+// Run each on its own (--benchmark_filter) for a peak of its own.
 #include "BenchSupport.h"
 #include "support/FiringClock.h"
 
+#include "datasources/BatchWizard.h"
 #include "datasources/Import_Excel_DataSheet.h"
 #include "datasources/Import_Wizard.h"
 #include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
+#include "export/ValueListImport.h"
+#include "imagetools/Cropping_Tool.h"
+#include "platform/ControlStandIns.h"
+#include "support/ScriptedAlerts.h"
 #include "model/Globals.h"
 #include "progress/ProgressRunner.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDir>
@@ -33,6 +48,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -223,5 +239,203 @@ void BM_TenMillionLineSeriesRead(benchmark::State& state) {
     readSeries(state, twoByteLines("TenMillion.txt", 10000000));
 }
 BENCHMARK(BM_TenMillionLineSeriesRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The CPU the process has used, in seconds (all threads: the imports read on a worker).
+double processCpuSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+}
+
+// A file of `bytes` bytes: `line` - 1 letters and a line feed, again and again; a `line` of 0
+// makes one line without a line feed. Written once.
+QString filledFile(const QString& name, qint64 bytes, qint64 line) {
+    const QString path = scratch().filePath(name);
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        QByteArray block;
+        if (line == 0) {
+            block = QByteArray(1 << 20, 'x');
+        } else {
+            QByteArray one(line - 1, 'x');
+            one += '\n';
+            block = one.repeated(std::max<qint64>(1, (1 << 20) / line));
+        }
+        for (qint64 written = 0; written < bytes; written += block.size())
+            file.write(block.constData(), std::min<qint64>(bytes - written, block.size()));
+    }
+    return path;
+}
+
+// Exactly the bound as one line; the most values of equal length that fill it; one value and
+// then line feeds to the bound.
+QString worstSeries(int shape) {
+    const qint64 bound = kMaxSeriesFileBytes;
+    switch (shape) {
+    case 0: return filledFile(QStringLiteral("OneLine.txt"), bound, 0);
+    case 1: return filledFile(QStringLiteral("MostValues.txt"), bound, bound / kMaxSeriesValues);
+    default: {
+        const QString path = scratch().filePath(QStringLiteral("BlankTail.txt"));
+        if (!QFile::exists(path)) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write("x\n");
+            const QByteArray feeds(1 << 20, '\n');
+            for (qint64 written = 2; written < bound; written += feeds.size())
+                file.write(feeds.constData(), std::min<qint64>(bound - written, feeds.size()));
+        }
+        return path;
+    }
+    }
+}
+
+void reportCpuAndPeak(benchmark::State& state, double cpuBefore) {
+    state.counters["cpu_s"] = (processCpuSeconds() - cpuBefore) / double(state.iterations());
+    state.counters["peak_MiB"] = peakResidentMiB();
+}
+
+void BM_WorstSeriesRead(benchmark::State& state) {
+    ensureApplication();
+    const QString file = worstSeries(int(state.range(0)));
+    const double cpu = processCpuSeconds();
+    qsizetype values = 0;
+    for (auto _ : state) {
+        const SeriesRead read = Read_Series_File(file);
+        if (!read.failure.isEmpty() || !read.values) {
+            state.SkipWithError("the series was not read");
+            return;
+        }
+        values = read.values->size();
+    }
+    state.counters["values"] = double(values);
+    reportCpuAndPeak(state, cpu);
+}
+BENCHMARK(BM_WorstSeriesRead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A text file at the bound: one line, or the most lines the value bound lets through.
+QString worstText(int shape) {
+    const qint64 bound = tw::kMaxTextFileBytes;
+    return shape == 0 ? filledFile(QStringLiteral("one-line.txt"), bound, 0)
+                      : filledFile(QStringLiteral("most-lines.txt"), bound, bound / kMaxSeriesValues);
+}
+
+// The import wizard takes `text` into a new series (file mode), or replacing the series of that
+// name, or as values of the series wizard.
+enum class WizardRoad { NewSeries, Replacing, Values };
+
+void importThroughWizard(benchmark::State& state, const QString& text, WizardRoad road) {
+    ensureApplication();
+    ScopedScriptedAlerts alerts; // the replace question answered Yes
+    auto runner = std::make_shared<ActingRunner>();
+    tw::setModalRunner(runner);
+    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+    wizard.file_name_required = road == WizardRoad::Values ? 0 : 1;
+    wizard.file_name_Insert = road == WizardRoad::Values ? 1 : 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshSeriesFolder();
+        if (road == WizardRoad::Replacing)
+            Write_Series(Data_Folder_Path, QStringLiteral("Untitled"), {QStringLiteral("old")});
+        BatchWizard::defaultInstance().setListData_value({});
+        runner->act = [&](QDialog&) {
+            wizard.Text_RD->click();
+            wizard.Text_path->setText(text);
+            wizard.ok_btn->click();
+        };
+        const double before = processCpuSeconds();
+        state.ResumeTiming();
+        wizard.Open_Wnd();
+        state.PauseTiming();
+        cpu += processCpuSeconds() - before;
+        if (!wizard.series_made)
+            state.SkipWithError("nothing was imported");
+        state.ResumeTiming();
+    }
+    state.counters["cpu_s"] = cpu / double(state.iterations());
+    state.counters["peak_MiB"] = peakResidentMiB();
+    tw::setModalRunner(nullptr);
+}
+
+void BM_WorstTextImportWizard(benchmark::State& state) {
+    importThroughWizard(state, worstText(int(state.range(0))), WizardRoad::NewSeries);
+}
+BENCHMARK(BM_WorstTextImportWizard)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void importIntoValueList(benchmark::State& state, const QString& text) {
+    ensureApplication();
+    const ValueListParts all{true, true, true, true};
+    const double cpu = processCpuSeconds();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const ValueListImport made = File_Into_Value_List({}, text, all, false);
+        if (!made.success) {
+            state.SkipWithError("nothing was imported");
+            return;
+        }
+        rows = made.rows.size();
+    }
+    state.counters["rows"] = double(rows);
+    reportCpuAndPeak(state, cpu);
+}
+
+void BM_WorstTextValueListImport(benchmark::State& state) { importIntoValueList(state, worstText(int(state.range(0)))); }
+BENCHMARK(BM_WorstTextValueListImport)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CropToolMillionLineSeries(benchmark::State& state) {
+    ensureApplication();
+    ScopedScriptedAlerts alerts;
+    freshSeriesFolder();
+    const QString picture = QDir(Data_Folder_Path).filePath(QStringLiteral("one.png"));
+    QImage(64, 48, QImage::Format_RGB32).save(picture);
+    Write_Series(Data_Folder_Path, QStringLiteral("Same"), QStringList(1000000, picture));
+    auto runner = std::make_shared<ActingRunner>();
+    tw::setModalRunner(runner);
+    Cropping_Tool& tool = Cropping_Tool::defaultInstance();
+    qsizetype listed = 0;
+    const double cpu = processCpuSeconds();
+    for (auto _ : state) {
+        runner->act = [&](QDialog& dialog) {
+            if (dialog.objectName() != QLatin1String("Cropping_Tool"))
+                return;
+            tool.input_option_matrix->row(2)->click();
+            tool.camera_list->setCurrentIndex(tool.camera_list->findText(QStringLiteral("Same")));
+            tool.batch_matrix->row(0)->click();
+            tool.output_path->setText(scratch().path());
+            tool.Next_Btn->click();
+            listed = tool.ListData.size();
+            dialog.done(0);
+        };
+        tool.Open_Wnd();
+    }
+    if (listed != 1000000)
+        state.SkipWithError("the pictures were not listed");
+    reportCpuAndPeak(state, cpu);
+    tw::setModalRunner(nullptr);
+}
+BENCHMARK(BM_CropToolMillionLineSeries)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One line of 50 MB.
+QString fiftyMegabytes() { return filledFile(QStringLiteral("fifty.txt"), 50LL * 1024 * 1024, 0); }
+
+void BM_FiftyMBOneLineRead(benchmark::State& state) {
+    ensureApplication();
+    const QString file = fiftyMegabytes();
+    const double cpu = processCpuSeconds();
+    for (auto _ : state)
+        if (!Read_Series_File(file).values)
+            state.SkipWithError("the series was not read");
+    reportCpuAndPeak(state, cpu);
+}
+BENCHMARK(BM_FiftyMBOneLineRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FiftyMBOneLineImport(benchmark::State& state) {
+    importThroughWizard(state, fiftyMegabytes(), WizardRoad(state.range(0)));
+}
+BENCHMARK(BM_FiftyMBOneLineImport)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FiftyMBOneLineValueList(benchmark::State& state) { importIntoValueList(state, fiftyMegabytes()); }
+BENCHMARK(BM_FiftyMBOneLineValueList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -3,21 +3,33 @@
 #include "datasources/SeriesBound.h"
 #include "model/FileHelpers.h"
 #include "model/StringHelpers.h"
+#include "model/TrimLines.h"
 #include "platform/RtfText.h"
 #include "platform/TextFileReading.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 const QString kImportCorruptFile = QStringLiteral("Either file is corrupted or selected file contains invalid characters.");
 
+namespace {
+
+// The line rule on a line of its own, in place: a long line is not copied to be cleaned.
+void cleanLine(QString& line) {
+    line.remove(QLatin1Char('\\'));
+    line.remove(QLatin1Char('{'));
+    line.remove(QLatin1Char('}'));
+    Trim_In_Place(line);
+}
+
+} // namespace
+
 QString chk_and_insert_validation(const QString& text) {
     QString out = text;
-    out.remove(QLatin1Char('\\'));
-    out.remove(QLatin1Char('{'));
-    out.remove(QLatin1Char('}'));
-    return Trim_Str(out);
+    cleanLine(out);
+    return out;
 }
 
 QString One_Line_Value(const QString& value, int& changed) {
@@ -33,81 +45,87 @@ QString One_Line_Value(const QString& value, int& changed) {
 
 namespace {
 
-void take(ImportedValues& into, const QString& piece) {
-    const QString value = chk_and_insert_validation(piece);
-    if (!value.isEmpty())
-        into.values << One_Line_Value(value, into.changed);
+void take(ImportedValues& into, QString&& piece) {
+    cleanLine(piece);
+    if (!piece.isEmpty())
+        into.values << One_Line_Value(piece, into.changed);
 }
 
 } // namespace
 
-ImportedValues Text_Import_Values(const QString& text) {
+ImportedValues Text_Import_Values(QStringList lines) {
     ImportedValues result;
-    // Lines as views into the one text: a file of many short lines is not copied line by line.
-    const QString trimmed = Trim_Str(text);
-    for (const QStringView line : QStringView(trimmed).split(QLatin1Char('\n')))
-        take(result, line.toString());
+    Trim_Lines(lines);
+    for (QString& line : lines)
+        take(result, std::move(line));
     return result;
 }
 
-QStringList Csv_Fields(const QString& text) {
+QStringList Csv_Fields(QStringList lines) {
+    Trim_Lines(lines);
     QStringList fields;
-    const QString all = Trim_Str(text);
     QString field;
     bool quoted = false;
     // A quote opens a quoted field only as the field's first character; anywhere else it is
     // part of the value, as spreadsheet programs read it.
     bool atFieldStart = true;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const QChar c = all.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < all.size() && all.at(i + 1) == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
+    // Each line is read and let go, followed by the line feed that joined it to the next.
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString line = std::move(lines[n]);
+        const bool lastLine = n + 1 == lines.size();
+        const qsizetype size = line.size() + (lastLine ? 0 : 1);
+        const auto at = [&](qsizetype i) { return i < line.size() ? line.at(i) : QChar(QLatin1Char('\n')); };
+        for (qsizetype i = 0; i < size; ++i) {
+            const QChar c = at(i);
+            if (quoted) {
+                if (c == QLatin1Char('"')) {
+                    if (i + 1 < size && at(i + 1) == QLatin1Char('"')) {
+                        field += c;
+                        ++i;
+                    } else {
+                        quoted = false;
+                    }
                 } else {
-                    quoted = false;
+                    field += c;
                 }
+            } else if (c == QLatin1Char('"') && atFieldStart) {
+                quoted = true;
+            } else if (c == QLatin1Char(',')) {
+                fields << std::exchange(field, QString());
+                atFieldStart = true;
+                continue;
+            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                fields << std::exchange(field, QString());
+                if (c == QLatin1Char('\r') && i + 1 < size && at(i + 1) == QLatin1Char('\n'))
+                    ++i;
+                atFieldStart = true;
+                continue;
             } else {
                 field += c;
             }
-        } else if (c == QLatin1Char('"') && atFieldStart) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields << field;
-            field.clear();
-            atFieldStart = true;
-            continue;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            fields << field;
-            field.clear();
-            if (c == QLatin1Char('\r') && i + 1 < all.size() && all.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            atFieldStart = true;
-            continue;
-        } else {
-            field += c;
+            atFieldStart = false;
         }
-        atFieldStart = false;
     }
     fields << field;
     return fields;
 }
 
-ImportedValues Csv_Import_Values(const QString& text) {
+ImportedValues Csv_Import_Values(QStringList lines) {
     ImportedValues result;
-    for (const QString& field : Csv_Fields(text))
-        take(result, field);
+    QStringList fields = Csv_Fields(std::move(lines));
+    for (QString& field : fields)
+        take(result, std::move(field));
     return result;
 }
 
-ImportedValues Read_Import_File(const QString& path) {
-    ImportedValues result;
+ImportFileLines Read_Import_Lines(const QString& path) {
+    ImportFileLines result;
     tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
     switch (read.failure) {
     case tw::TextFileFailure::None:
         break;
     case tw::TextFileFailure::NotReadable:
+        result.unreadable = true;
         result.failure = QStringLiteral("Please select a valid file.");
         return result;
     case tw::TextFileFailure::TooLarge:
@@ -118,25 +136,39 @@ ImportedValues Read_Import_File(const QString& path) {
         return result;
     }
     const QString kind = QFileInfo(path).suffix().toUpper();
-    const bool csv = kind == QLatin1String("CSV");
+    result.csv = kind == QLatin1String("CSV");
     const bool rtf = kind == QLatin1String("RTF");
     // More values than a series may hold are refused before the text is made: the text and its
     // values would take many times the file's size.
-    if (!rtf && Import_Over_Value_Bound(read.bytes, csv)) {
+    if (!rtf && Import_Over_Value_Bound(read.bytes, result.csv)) {
         result.failure = Import_Too_Large_Message();
         return result;
     }
-    std::optional<QString> text = rtf ? tw::Rtf_Plain_Text(read.bytes) : tw::Decode_Text_Bytes(read.bytes);
-    read.bytes = QByteArray();
-    if (text && rtf && Import_Over_Value_Bound(*text, csv)) {
-        result.failure = Import_Too_Large_Message();
-        return result;
+    if (rtf) {
+        const std::optional<QString> text = tw::Rtf_Plain_Text(read.bytes);
+        read.bytes = QByteArray();
+        if (text && Import_Over_Value_Bound(*text, result.csv)) {
+            result.failure = Import_Too_Large_Message();
+            return result;
+        }
+        if (text)
+            result.lines = text->split(QLatin1Char('\n'));
+    } else {
+        result.lines = tw::Decode_Text_Lines(read.bytes);
     }
-    if (!text || Trim_Str(*text).isEmpty()) {
+    if (!result.lines)
         result.failure = kImportCorruptFile;
+    return result;
+}
+
+ImportedValues Read_Import_File(const QString& path) {
+    ImportedValues result;
+    ImportFileLines read = Read_Import_Lines(path);
+    if (!read.lines) {
+        result.failure = read.failure;
         return result;
     }
-    result = csv ? Csv_Import_Values(*text) : Text_Import_Values(*text);
+    result = read.csv ? Csv_Import_Values(std::move(*read.lines)) : Text_Import_Values(std::move(*read.lines));
     if (result.values.size() > kMaxSeriesValues) {
         result = ImportedValues();
         result.failure = Import_Too_Large_Message();

@@ -5,6 +5,7 @@
 // import's end message.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct ImportedValues {
     QStringList values;
@@ -19,15 +20,28 @@ QString chk_and_insert_validation(const QString& text);
 // A value as one line of a series file; `changed` counts those that held a line break.
 QString One_Line_Value(const QString& value, int& changed);
 
-// The text rule: the trimmed text split at each line feed, each line through the line rule,
-// empty results skipped.
-ImportedValues Text_Import_Values(const QString& text);
+// The text rule, on the text's lines (split at each line feed, as Decode_Text_Lines gives them):
+// the text trimmed, each line through the line rule, empty results skipped.
+ImportedValues Text_Import_Values(QStringList lines);
 // CSV as its writers write it: records end at CRLF, CR or LF outside quotes, fields end at
 // commas, a quoted field keeps its commas and line breaks and reads "" as one quote. Each field
 // through the line rule; empty results skipped.
-ImportedValues Csv_Import_Values(const QString& text);
-// The fields of that CSV rule as written (unquoted, not trimmed), in file order.
-QStringList Csv_Fields(const QString& text);
+ImportedValues Csv_Import_Values(QStringList lines);
+// The fields of that CSV rule as written (unquoted, not trimmed), in file order, of the trimmed
+// text the lines make.
+QStringList Csv_Fields(QStringList lines);
+
+// The lines of a text, CSV or RTF file (its kind by its extension, any case): read, decoded (an
+// RTF file's plain text) and split at each line feed. None, with `failure`, when the file cannot
+// be read (`unreadable`: it cannot be opened), is too large (by size, or by more lines or fields
+// than a series may hold values) or is no text.
+struct ImportFileLines {
+    std::optional<QStringList> lines;
+    bool csv = false;
+    bool unreadable = false;
+    QString failure;
+};
+ImportFileLines Read_Import_Lines(const QString& path);
 
 // A text, CSV or RTF file (its kind by its extension, any case) read, decoded and split into
 // values. `failure` holds the message when the file cannot be read, is no text, is too large

@@ -1,6 +1,7 @@
 #include "datasources/SeriesBound.h"
 
 #include <QFile>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,37 +11,64 @@ static_assert(kMaxSeriesValues == 1048576, "the messages below spell the bound o
 
 namespace {
 
-// Counts line feeds piece by piece, keeping apart those after the last byte that is not blank,
-// which the read rule trims away with the end of the text.
+bool blankByte(char c) { return (c >= 0x09 && c <= 0x0D) || c == ' '; }
+bool controlByte(char c) { return static_cast<unsigned char>(c) < 0x20; }
+
+// Counts, piece by piece, the line feeds before the end Series_Text_End finds: those after the
+// last byte that is not blank or a control go with the trimmed end, unless a control after them
+// stops the trim's first step and a space before that control its second.
 struct LineFeedCount {
     qsizetype counted = 0;
-    qsizetype sinceLastSolid = 0;
+    qsizetype atLastSolid = 0;
+    qsizetype atLastSpace = -1;   // after the last solid byte; -1: none
+    qsizetype atKeptSpace = -1;   // the last such space before a control; -1: none
     void add(const char* data, qsizetype size) {
         for (qsizetype i = 0; i < size; ++i) {
-            const unsigned char c = static_cast<unsigned char>(data[i]);
+            const char c = data[i];
             if (c == '\n') {
                 ++counted;
-                ++sinceLastSolid;
-            } else if (c > 0x20) {
-                sinceLastSolid = 0;
+            } else if (c == ' ') {
+                atLastSpace = counted;
+            } else if (!controlByte(c)) {
+                atLastSolid = counted;
+                atLastSpace = atKeptSpace = -1;
+            } else if (!blankByte(c)) {
+                atKeptSpace = atLastSpace;
             }
         }
     }
-    qsizetype values() const { return counted - sinceLastSolid + 1; }
+    qsizetype values() const { return (atKeptSpace >= 0 ? atKeptSpace : atLastSolid) + 1; }
 };
 
 } // namespace
 
-qsizetype Series_Value_Count_Bound(const QByteArray& bytes) {
-    LineFeedCount count;
-    count.add(bytes.constData(), bytes.size());
-    return count.values();
+SeriesTextEnd Series_Text_End(QByteArrayView bytes) {
+    SeriesTextEnd text{bytes.size(), false};
+    while (text.end > 0 && blankByte(bytes[text.end - 1]))
+        --text.end;
+    if (text.end == 0 || !controlByte(bytes[text.end - 1]))
+        return text;
+    text.blanksDone = true;
+    while (text.end > 0 && controlByte(bytes[text.end - 1]))
+        --text.end;
+    return text;
+}
+
+qsizetype Series_Value_Count_Bound(QByteArrayView bytes) {
+    qsizetype values = 1;
+    const char* at = bytes.data();
+    const char* const end = at + Series_Text_End(bytes).end;
+    while (at < end && (at = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at))))) {
+        ++values;
+        ++at;
+    }
+    return values;
 }
 
 QString Series_Too_Large_Message(const QString& path) {
-    return QStringLiteral("The series file \"%1\" is larger than 256 MB or holds more than 1,048,576 values, and cannot "
+    return QStringLiteral("The series file \"%1\" is larger than %2 or holds more than 1,048,576 values, and cannot "
                           "be read.")
-        .arg(path);
+        .arg(path, tw::Text_File_Bound_Text());
 }
 
 QString Series_Unreadable_Message(const QString& path) {
@@ -86,7 +114,8 @@ QString Series_File_Bound_Failure(const QString& path) {
 }
 
 QString Import_Too_Large_Message() {
-    return QStringLiteral("The file is larger than 256 MB or holds more than 1,048,576 values, and cannot be imported.");
+    return QStringLiteral("The file is larger than %1 or holds more than 1,048,576 values, and cannot be imported.")
+        .arg(tw::Text_File_Bound_Text());
 }
 
 // A file's last line usually ends with a break that starts no value: the count of breaks alone

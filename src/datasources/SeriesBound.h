@@ -1,19 +1,29 @@
 #pragma once
 // The one bound of a series, shared by every path that reads, imports or restores one: a file of
-// at most 256 MB holding at most 1,048,576 values (the rows a worksheet can hold, so a full sheet
-// still makes a series). A larger file is refused whole with a message naming it; it is never
-// read part-way, and never taken for a series that is not there. Widget-free; any thread.
+// at most kMaxTextFileBytes holding at most 1,048,576 values (the rows a worksheet can hold, so a
+// full sheet still makes a series). A larger file is refused whole with a message naming it; it
+// is never read part-way, and never taken for a series that is not there. Widget-free; any thread.
 #include "platform/TextFileReading.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 constexpr qint64 kMaxSeriesFileBytes = tw::kMaxTextFileBytes;
 constexpr qsizetype kMaxSeriesValues = 1048576;
 
-// The number of values the read rule makes of a series file's bytes (line feeds before the
-// blank end, plus one), counted without decoding; stops counting past kMaxSeriesValues.
-qsizetype Series_Value_Count_Bound(const QByteArray& bytes);
+// Where the text of a series file's bytes ends as far as the read rule's end trim can tell on the
+// bytes: blanks, line ends and controls are ASCII, one byte each, so a long blank tail is cut
+// before anything is decoded. `blanksDone`: the trim's first step (blanks and line ends) ended
+// at a control, so the decoded text is left only its second (controls).
+struct SeriesTextEnd {
+    qsizetype end = 0;
+    bool blanksDone = false;
+};
+SeriesTextEnd Series_Text_End(QByteArrayView bytes);
+// The most values the read rule makes of those bytes (line feeds before that end, plus one),
+// counted without decoding.
+qsizetype Series_Value_Count_Bound(QByteArrayView bytes);
 
 // The message for a series file over the bound, and for one that is there but cannot be read.
 QString Series_Too_Large_Message(const QString& path);

@@ -7,6 +7,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
+#include "model/TrimLines.h"
 #include "platform/TextFileReading.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <exception>
 #include <mutex>
@@ -28,38 +29,44 @@ std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes) {
     QByteArrayView all(bytes);
     if (all.startsWith("\xEF\xBB\xBF"))
         all = all.sliced(3);
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    // The blank tail is cut on the bytes, so a file of a few values and a long run of empty
+    // lines after them never makes a value of each.
+    const SeriesTextEnd text = Series_Text_End(all);
+    all = all.first(text.end);
     QStringList values;
-    values.reserve(std::min(Series_Value_Count_Bound(bytes), kMaxSeriesValues));
     for (qsizetype start = 0;;) {
         const qsizetype feed = all.indexOf('\n', start);
         const qsizetype end = feed < 0 ? all.size() : feed;
-        values << decoder.decode(all.sliced(start, end - start));
-        if (decoder.hasError())
+        std::optional<QString> value = tw::Decode_Utf8_Strictly(all.sliced(start, end - start));
+        if (!value)
             return std::nullopt;
+        values << std::move(*value);
         if (feed < 0)
             break;
         start = feed + 1;
     }
     // Only the end is trimmed: a column whose top cells are empty keeps them, so every value
-    // stays on its record's row. The trim reaches back to the last line holding a character it
-    // keeps; from there on it works on those lines joined, as on the whole text.
-    qsizetype last = values.size() - 1;
-    while (last > 0 && std::all_of(values.at(last).cbegin(), values.at(last).cend(), Is_Trim_Character))
-        --last;
-    const QString tail = Trim_Str_End(values.mid(last).join(QLatin1Char('\n')));
-    values.erase(values.begin() + last, values.end());
-    if (last == 0 && tail.isEmpty())
-        return QStringList{QString()};
-    values << tail.split(QLatin1Char('\n'));
+    // stays on its record's row.
+    Trim_Lines_End(values, text.blanksDone);
     return values;
 }
 
 QByteArray Series_File_Bytes(const QStringList& values) {
+    // Sized once for the common case, one byte a character: a million values grown into place
+    // would copy the file over and over.
+    qsizetype size = values.size();
+    for (const QString& value : values)
+        size += value.size();
     QByteArray bytes;
+    bytes.reserve(size);
+    // Each value is encoded in pieces, straight after the bytes before it: a long value is never
+    // held encoded on its own beside them. The encoder keeps a pair of surrogates cut by a piece.
+    constexpr qsizetype kPiece = 1 << 16;
+    QStringEncoder encoder(QStringConverter::Utf8);
     for (const QString& value : values) {
-        bytes += value.toUtf8();
+        const QStringView text(value);
+        for (qsizetype at = 0; at < text.size(); at += kPiece)
+            bytes += QByteArray(encoder.encode(text.sliced(at, std::min(kPiece, text.size() - at))));
         bytes += '\n';
     }
     return bytes;

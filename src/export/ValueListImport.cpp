@@ -1,13 +1,10 @@
 #include "export/ValueListImport.h"
 
 #include "datasources/ImportValues.h"
-#include "datasources/SeriesBound.h"
 #include "export/ValueList.h"
 #include "model/StringHelpers.h"
-#include "platform/RtfText.h"
-#include "platform/TextFileReading.h"
+#include "model/TrimLines.h"
 
-#include <QFileInfo>
 #include <QStringView>
 
 #include <algorithm>
@@ -85,42 +82,57 @@ const QString& part(const BarcodeValueRow& row, int column) {
 
 } // namespace
 
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines, bool csv,
                                      const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
     const bool ticked[4] = {parts.value, parts.header, parts.footer, parts.pq};
     if (csv) {
-        const QStringList fields = Csv_Fields(text);
+        QStringList fields = Csv_Fields(std::move(lines));
         RowWriter writer(old, atStart, fields.size());
-        for (const QString& field : fields) {
+        for (QString& field : fields) {
             if (stopped(stop))
                 return stoppedImport();
-            const QString value = Trim_Str(field);
-            if (value.isEmpty())
+            Trim_In_Place(field);
+            if (field.isEmpty())
                 continue;
             BarcodeValueRow row = writer.old();
             for (int c = 0; c < 4; ++c)
                 if (ticked[c])
-                    part(row, c) = value;
+                    part(row, c) = field;
             writer.write(row);
         }
         return writer.finish();
     }
-    // Views into the text: a large file is not copied line by line and field by field.
-    const QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
+    QList<QStringView> views;
+    views.reserve(lines.size());
+    for (const QString& line : std::as_const(lines))
+        views << QStringView(line);
     RowWriter writer(old, atStart, lines.size());
-    const bool separated = tabSeparated(lines);
+    const bool separated = tabSeparated(views);
     // The slot each ticked part takes: 1, 2, ... in the order Value, Header, Footer, PQ.
     int slot[4] = {0, 0, 0, 0};
     int nextSlot = 1;
     for (int c = 0; c < 4; ++c)
         if (ticked[c])
             slot[c] = nextSlot++;
-    for (const QStringView line : lines) {
+    for (const QString& line : std::as_const(lines)) {
         if (stopped(stop))
             return stoppedImport();
         if (line.isEmpty())
             continue;
-        const QList<QStringView> fields = line.split(QLatin1Char('\t'));
+        // Views into the line: a long line is not copied field by field, and a field that fills
+        // several parts is made once and shared by them.
+        const QList<QStringView> fields = QStringView(line).split(QLatin1Char('\t'));
+        // Fields 0 to 3 by their number, and the last one.
+        QString made[5];
+        bool madeYet[5] = {false, false, false, false, false};
+        const auto field = [&](qsizetype k) -> const QString& {
+            const qsizetype at = k + 1 == fields.size() && k >= 4 ? 4 : k;
+            if (!madeYet[at]) {
+                made[at] = Trim_Str(fields.size() == 1 ? line : fields.at(k).toString());
+                madeYet[at] = true;
+            }
+            return made[at];
+        };
         const BarcodeValueRow before = writer.old();
         BarcodeValueRow row = before;
         for (int c = 0; c < 4; ++c) {
@@ -129,14 +141,14 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
                 continue;
             QString text;
             if (k == 1) {
-                text = Trim_Str(fields.front().toString());
+                text = field(0);
             } else if (fields.size() >= k) {
-                text = Trim_Str(fields.at(k - 1).toString());
+                text = field(k - 1);
                 // An empty field keeps the text of the part it would have filled.
                 if (text.isEmpty() && separated)
                     text = part(before, c);
             } else {
-                text = separated ? part(before, c) : Trim_Str(fields.back().toString());
+                text = separated ? part(before, c) : field(fields.size() - 1);
             }
             part(row, c) = text;
         }
@@ -146,45 +158,26 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
     return writer.finish();
 }
 
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
+                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
+    return Text_Into_Value_List(old, text.split(QLatin1Char('\n')), csv, parts, atStart, stop);
+}
+
 ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& path,
                                      const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
     ValueListImport result;
-    tw::TextFileBytes read = tw::Read_Text_File_Bytes(path);
-    if (read.failure == tw::TextFileFailure::TooLarge) {
-        result.failure = Import_Too_Large_Message();
+    ImportFileLines read = Read_Import_Lines(path);
+    if (!read.lines) {
+        result.failure = read.unreadable ? kImportCorruptFile : read.failure;
         return result;
     }
-    if (read.failure != tw::TextFileFailure::None) {
+    QStringList& lines = *read.lines;
+    Trim_Lines(lines);
+    if (lines.size() == 1 && lines.front().isEmpty()) {
         result.failure = kImportCorruptFile;
         return result;
     }
-    const QString kind = QFileInfo(path).suffix().toUpper();
-    const bool csv = kind == QLatin1String("CSV");
-    std::optional<QString> text;
-    // More rows than a series may hold values are refused before the text is made: the text and
-    // its rows would take many times the file's size.
-    if (kind == QLatin1String("RTF")) {
-        text = tw::Rtf_Plain_Text(read.bytes);
-        read.bytes = QByteArray();
-        if (text && Import_Over_Value_Bound(*text, csv)) {
-            result.failure = Import_Too_Large_Message();
-            return result;
-        }
-    } else {
-        if (Import_Over_Value_Bound(read.bytes, csv)) {
-            result.failure = Import_Too_Large_Message();
-            return result;
-        }
-        text = tw::Decode_Text_Bytes(read.bytes);
-        read.bytes = QByteArray();
-        if (text)
-            text = Trim_Str(*text);
-    }
-    if (!text || text->isEmpty()) {
-        result.failure = kImportCorruptFile;
-        return result;
-    }
-    return Text_Into_Value_List(old, *text, csv, parts, atStart, stop);
+    return Text_Into_Value_List(old, std::move(lines), read.csv, parts, atStart, stop);
 }
 
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,

@@ -36,6 +36,10 @@ constexpr int kMaxTextListValue = 1000;
 ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
                                      const ValueListParts& parts, bool atStart,
                                      const std::atomic<uint8_t>* stop = nullptr);
+// The same on the text's lines (split at each line feed), which it consumes.
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines, bool csv,
+                                     const ValueListParts& parts, bool atStart,
+                                     const std::atomic<uint8_t>* stop = nullptr);
 
 // A text, CSV or RTF file read (its kind by its extension) and taken as above.
 ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& path,

@@ -2,6 +2,7 @@
 #include "imagetools/Cropping_Tool.h"
 
 #include "datasources/SeriesStore.h"
+#include "imagetools/CropListModel.h"
 #include "imagetools/MSSCanvas.h"
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
@@ -27,7 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QHash>
+#include <QTableView>
 #include <QUrl>
 #include <exception>
 
@@ -294,9 +296,15 @@ bool Cropping_Tool::Load_file_Func(const QString& series) {
         }
         if (!read.values)
             return true;
-        for (const QString& line : *read.values)
-            if (isAcceptedPicture(QFileInfo(line)))
+        // A series may name one picture many times: each file is looked at once.
+        QHash<QString, bool> accepted;
+        for (const QString& line : *read.values) {
+            auto known = accepted.find(line);
+            if (known == accepted.end())
+                known = accepted.insert(line, isAcceptedPicture(QFileInfo(line)));
+            if (*known)
                 Create_List(line);
+        }
         redrawList();
     } catch (const std::exception& e) {
         Show_NSLog_Message(QString::fromUtf8(e.what()));
@@ -411,26 +419,16 @@ QString Cropping_Tool::Get_Item_Text(int row) const {
 }
 
 void Cropping_Tool::Mark_List_New_Selection(int row) {
-    if (row < 0 || row >= ColList->rowCount())
+    if (row < 0 || row >= listModel->rowCount())
         return;
     ColList->clearSelection();
     ColList->selectRow(row);
-    ColList->scrollToItem(ColList->item(row, 0));
+    ColList->scrollTo(listModel->index(row, 0));
 }
 
 void Cropping_Tool::redrawList() {
-    const QSignalBlocker quiet(ColList);
-    ColList->clearContents();
-    ColList->setRowCount(int(ListData.size()));
-    for (int i = 0; i < ListData.size(); ++i) {
-        const CropListRow& row = ListData.at(i);
-        int column = 0;
-        for (const QString& text : {row.SNO, row.Image_Path, row.IMG_NAME}) {
-            auto* item = new QTableWidgetItem(text);
-            item->setToolTip(row.Image_Path);
-            ColList->setItem(i, column++, item);
-        }
-    }
+    const QSignalBlocker quiet(ColList->selectionModel());
+    listModel->Reload();
 }
 
 // ---- Options, browsing and sizes -----------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The crop tool's window: its two screens, the picture list, the options and the buttons.
 #include "imagetools/Cropping_Tool.h"
 
+#include "imagetools/CropListModel.h"
+
 #include "imagetools/MSSCanvas.h"
 #include "imagetools/MSSCanvasController.h"
 #include "imagetools/MSSScaledImage.h"
@@ -22,7 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -215,10 +218,11 @@ QWidget* Cropping_Tool::buildCropScreen() {
     Crop_Screen_Box->setObjectName(QStringLiteral("Crop_Screen_Box"));
     auto* row = new QHBoxLayout(Crop_Screen_Box);
 
-    ColList = new QTableWidget(0, 3, Crop_Screen_Box);
+    ColList = new QTableView(Crop_Screen_Box);
     ColList->setObjectName(QStringLiteral("ColList"));
     ColList->setAccessibleName(QStringLiteral("Pictures"));
-    ColList->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Path"), QStringLiteral("Picture")});
+    listModel = new CropListModel(ListData, ColList);
+    ColList->setModel(listModel);
     ColList->setColumnHidden(1, true);
     ColList->setSelectionBehavior(QAbstractItemView::SelectRows);
     ColList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -336,11 +340,11 @@ void Cropping_Tool::connectControls() {
         tw::onStateChange(cropping_option_matrix->row(i), w, [this] { cropping_option_CellClick(); });
     for (int i = 0; i < batch_matrix->rowCount(); ++i)
         tw::onStateChange(batch_matrix->row(i), w, [this] { batch_matrix_CellClick(); });
-    QObject::connect(ColList, &QTableWidget::itemSelectionChanged, w, [this] {
-        const QList<QTableWidgetSelectionRange> ranges = ColList->selectedRanges();
-        if (ranges.isEmpty())
+    QObject::connect(ColList->selectionModel(), &QItemSelectionModel::selectionChanged, w, [this] {
+        const QModelIndexList chosen = ColList->selectionModel()->selectedIndexes();
+        if (chosen.isEmpty())
             return;
-        const int row = ranges.front().topRow();
+        const int row = chosen.front().row();
         Crop_Input_Path = Get_Item_Text(row);
         Load_Image_File(Crop_Input_Path);
     });

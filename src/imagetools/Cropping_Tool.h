@@ -26,7 +26,8 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class CropListModel;
 class QWidget;
 namespace tw {
 class RadioMatrix;
@@ -77,7 +78,8 @@ class Cropping_Tool {
     QPushButton* Next_Btn = nullptr;
     QLabel* Used_Option = nullptr;
     QList<CropListRow> ListData;
-    QTableWidget* ColList = nullptr;
+    QTableView* ColList = nullptr;
+    CropListModel* listModel = nullptr;
     int crop_num = 0;
     tw::Rect Crop_Rect;
     QPushButton* crop_btn = nullptr;

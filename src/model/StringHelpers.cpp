@@ -1,21 +1,13 @@
 #include "model/StringHelpers.h"
 
+#include "model/TrimLines.h"
+
 #include <algorithm>
 #include <functional>
 
 const QString kReservedFileNameCharacters = QStringLiteral("/\\?%*|\"<>");
 
 namespace {
-
-bool isWhitespaceOrNewline(QChar c) {
-    const ushort u = c.unicode();
-    return (u >= 0x09 && u <= 0x0D) || u == 0x85 || c.category() == QChar::Separator_Space ||
-           c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
-}
-
-bool isControl(QChar c) {
-    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
-}
 
 QString trimBy(const QString& s, const std::function<bool(QChar)>& inSet) {
     qsizetype begin = 0;
@@ -30,20 +22,10 @@ QString trimBy(const QString& s, const std::function<bool(QChar)>& inSet) {
 } // namespace
 
 QString Trim_Str(const QString& s) {
-    return trimBy(trimBy(s, isWhitespaceOrNewline), isControl);
+    return trimBy(trimBy(s, Is_Trim_Blank), Is_Trim_Control);
 }
 
-QString Trim_Str_End(const QString& s) {
-    const auto endTrimmed = [](const QString& text, bool (*inSet)(QChar)) {
-        qsizetype end = text.size();
-        while (end > 0 && inSet(text[end - 1]))
-            --end;
-        return text.left(end);
-    };
-    return endTrimmed(endTrimmed(s, isWhitespaceOrNewline), isControl);
-}
-
-bool Is_Trim_Character(QChar c) { return isWhitespaceOrNewline(c) || isControl(c); }
+bool Is_Trim_Character(QChar c) { return Is_Trim_Blank(c) || Is_Trim_Control(c); }
 
 QString Left_At_Character_Boundary(const QString& s, qsizetype length) {
     if (length >= s.size())

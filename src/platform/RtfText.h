@@ -5,7 +5,7 @@
 // \ansicpg code page (Windows-1252 when none is named) and \uN gives its character and skips the
 // \ucN replacement bytes after it. The font, colour and style tables, \info, pictures, objects,
 // headers, footers, footnotes and every \* destination give nothing.
-// Widget-free; any thread. The input is bounded by the caller (256 MB for files).
+// Widget-free; any thread. The input is bounded by the caller (kMaxTextFileBytes for files).
 #include <QByteArray>
 #include <QString>
 #include <optional>

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +27,8 @@ bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> ma
 }
 
 std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByteArrayView bytes) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // A mark the caller left in is a character, as anywhere else in the text.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -70,8 +73,14 @@ std::optional<QStringConverter::Encoding> unmarkedUtf16(const QByteArray& bytes)
     return std::nullopt;
 }
 
+std::optional<QString> checked(std::optional<QString> text) {
+    if (text && !looksLikeText(*text))
+        return std::nullopt;
+    return text;
+}
+
 // Windows-1252 by table: the five bytes it leaves undefined make the bytes no text.
-std::optional<QString> decodeWindows1252(const QByteArray& bytes) {
+std::optional<QString> decodeWindows1252(QByteArrayView bytes) {
     static const char16_t high[32] = {
         0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -92,6 +101,34 @@ std::optional<QString> decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+// An 8-bit text line by line: a line feed byte is a line feed in UTF-8 and Windows-1252 alike,
+// and never part of a longer sequence, so the lines decode as the whole text would.
+template <typename DecodeLine>
+std::optional<QStringList> decodeByLine(QByteArrayView bytes, DecodeLine decodeLine) {
+    QStringList lines;
+    lines.reserve(qsizetype(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    for (qsizetype start = 0;;) {
+        const qsizetype feed = bytes.indexOf('\n', start);
+        const qsizetype end = feed < 0 ? bytes.size() : feed;
+        std::optional<QString> line = checked(decodeLine(bytes.sliced(start, end - start)));
+        if (!line)
+            return std::nullopt;
+        lines << std::move(*line);
+        if (feed < 0)
+            return lines;
+        start = feed + 1;
+    }
+}
+
+std::optional<QStringList> splitLines(std::optional<QString> text) {
+    if (!text)
+        return std::nullopt;
+    QStringList lines;
+    for (const QStringView line : QStringView(*text).split(QLatin1Char('\n')))
+        lines << line.toString();
+    return lines;
+}
+
 // Line feeds, carriage returns and their pairs, each one break, and commas when asked for, in the
 // `units` code units `unitAt` answers; stops past `limit`.
 template <typename UnitAt>
@@ -107,12 +144,6 @@ qsizetype countBreaks(qsizetype units, bool commas, qsizetype limit, UnitAt unit
         afterCr = u == '\r';
     }
     return breaks;
-}
-
-std::optional<QString> checked(std::optional<QString> text) {
-    if (text && !looksLikeText(*text))
-        return std::nullopt;
-    return text;
 }
 
 } // namespace
@@ -137,11 +168,16 @@ TextFileBytes Read_Text_File_Bytes(const QString& path) {
         result.failure = TextFileFailure::TooLarge;
         return result;
     }
-    QByteArray bytes;
-    bytes.reserve(qsizetype(status.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    // Read straight into the bytes kept, sized by the look; a file that grew after it is read on
+    // through a piece buffer.
+    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    char piece[65536];
+    while (filled <= kMaxTextFileBytes) {
+        const bool more = filled == bytes.size();
+        char* into = more ? piece : bytes.data() + filled;
+        const size_t room = more ? sizeof piece : size_t(bytes.size() - filled);
+        const ssize_t got = ::read(fd, into, room);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -151,43 +187,80 @@ TextFileBytes Read_Text_File_Bytes(const QString& path) {
         }
         if (got == 0)
             break;
-        // A file that grew after the look still stops at the bound.
-        if (bytes.size() + got > kMaxTextFileBytes) {
-            ::close(fd);
-            result.failure = TextFileFailure::TooLarge;
-            return result;
-        }
-        bytes.append(buffer, got);
+        if (more)
+            bytes.append(piece, got);
+        filled += got;
     }
+    // A file that grew after the look still stops at the bound.
+    if (filled > kMaxTextFileBytes) {
+        ::close(fd);
+        result.failure = TextFileFailure::TooLarge;
+        return result;
+    }
+    bytes.truncate(filled);
     ::close(fd);
     result.bytes = std::move(bytes);
     return result;
 }
 
+QString Text_File_Bound_Text() { return QStringLiteral("%1 MB").arg(kMaxTextFileBytes / (1024 * 1024)); }
+
 QString Text_File_Too_Large_Message() {
-    return QStringLiteral("The file is larger than 256 MB and cannot be imported.");
+    return QStringLiteral("The file is larger than %1 and cannot be imported.").arg(Text_File_Bound_Text());
+}
+
+std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes) {
+    const QByteArrayView all(bytes);
+    const auto utf8 = [](QByteArrayView line) { return Decode_Utf8_Strictly(line); };
+    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return decodeByLine(all.sliced(3), utf8);
+    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
+        return splitLines(checked(decodeStrictly(QStringConverter::Utf32LE, all.sliced(4))));
+    if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
+        return splitLines(checked(decodeStrictly(QStringConverter::Utf32BE, all.sliced(4))));
+    if (startsWith(bytes, {0xFF, 0xFE}))
+        return splitLines(checked(decodeStrictly(QStringConverter::Utf16LE, all.sliced(2))));
+    if (startsWith(bytes, {0xFE, 0xFF}))
+        return splitLines(checked(decodeStrictly(QStringConverter::Utf16BE, all.sliced(2))));
+    // UTF-8 with a NUL in it is far likelier UTF-16 without a mark than text.
+    if (!bytes.contains('\0'))
+        if (std::optional<QStringList> lines = decodeByLine(all, utf8))
+            return lines;
+    if (const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes))
+        if (bytes.size() % 2 == 0)
+            return splitLines(checked(decodeStrictly(*utf16, all)));
+    return decodeByLine(all, decodeWindows1252);
+}
+
+namespace {
+
+bool isAscii(QByteArrayView bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    quint64 high = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, 8);
+        high |= word;
+    }
+    for (; at < end; ++at)
+        high |= static_cast<unsigned char>(*at);
+    return (high & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
+std::optional<QString> Decode_Utf8_Strictly(QByteArrayView bytes) {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return decodeStrictly(QStringConverter::Utf8, bytes);
 }
 
 std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes) {
-    const QByteArrayView all(bytes);
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return checked(decodeStrictly(QStringConverter::Utf8, all.sliced(3)));
-    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
-        return checked(decodeStrictly(QStringConverter::Utf32LE, all.sliced(4)));
-    if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
-        return checked(decodeStrictly(QStringConverter::Utf32BE, all.sliced(4)));
-    if (startsWith(bytes, {0xFF, 0xFE}))
-        return checked(decodeStrictly(QStringConverter::Utf16LE, all.sliced(2)));
-    if (startsWith(bytes, {0xFE, 0xFF}))
-        return checked(decodeStrictly(QStringConverter::Utf16BE, all.sliced(2)));
-    // UTF-8 with a NUL in it is far likelier UTF-16 without a mark than text.
-    if (!bytes.contains('\0'))
-        if (std::optional<QString> text = decodeStrictly(QStringConverter::Utf8, all))
-            return checked(std::move(text));
-    if (const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes))
-        if (bytes.size() % 2 == 0)
-            return checked(decodeStrictly(*utf16, all));
-    return checked(decodeWindows1252(bytes));
+    const std::optional<QStringList> lines = Decode_Text_Lines(bytes);
+    if (!lines)
+        return std::nullopt;
+    return lines->join(QLatin1Char('\n'));
 }
 
 qsizetype Count_Text_Breaks(const QByteArray& bytes, bool commas, qsizetype limit) {

@@ -5,14 +5,20 @@
 // on short 8-bit text they pick Central European code pages and turn "Ørsted" into "Řrsted".
 // Widget-free; any thread.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
 namespace tw {
 
-// The largest text or RTF file the program reads.
-constexpr qint64 kMaxTextFileBytes = 256LL * 1024 * 1024;
+// The largest text or RTF file the program reads. Its text takes up to twice its size beside its
+// bytes, and its lines or values as much again: at this size the worst read stays within half a
+// gigabyte.
+constexpr qint64 kMaxTextFileBytes = 128LL * 1024 * 1024;
+// The bound as a message says it.
+QString Text_File_Bound_Text();
 
 enum class TextFileFailure {
     None,
@@ -33,9 +39,16 @@ TextFileBytes Read_Text_File_Bytes(const QString& path);
 // The message for a file over the bound.
 QString Text_File_Too_Large_Message();
 
-// The text of the bytes by the rule above; none for bytes that are no text (a NUL or another
-// control character a text does not hold, or a byte Windows-1252 leaves undefined).
+// The text of the bytes by the rule above, split at every line feed (a carriage return stays at
+// the end of its line); none for bytes that are no text (a NUL or another control character a
+// text does not hold, or a byte Windows-1252 leaves undefined). The 8-bit encodings are decoded
+// line by line, so the text is never held whole beside its lines.
+std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes);
+// The same text whole.
 std::optional<QString> Decode_Text_Bytes(const QByteArray& bytes);
+// Bytes decoded as strict UTF-8 (no mark is dropped); none when they are not UTF-8. ASCII takes a
+// fast road: it is most of what is read, and the strict decoder checks it byte by byte.
+std::optional<QString> Decode_Utf8_Strictly(QByteArrayView bytes);
 
 // The breaks of the text those bytes decode to, counted without decoding them: a line feed, a
 // carriage return or the pair of both is one break, and with `commas` each comma is one too.

@@ -42,7 +42,7 @@ TEST(ImportValues, TextLinesByTheLineRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ImportedValues got = Text_Import_Values(QString::fromUtf8(c.text));
+        const ImportedValues got = Text_Import_Values(QString::fromUtf8(c.text).split(QLatin1Char('\n')));
         EXPECT_EQ(got.values, c.values);
         EXPECT_EQ(got.changed, c.changed);
     }
@@ -70,7 +70,7 @@ TEST(ImportValues, CsvAsItsWritersWriteIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ImportedValues got = Csv_Import_Values(QString::fromUtf8(c.text));
+        const ImportedValues got = Csv_Import_Values(QString::fromUtf8(c.text).split(QLatin1Char('\n')));
         EXPECT_EQ(got.values, c.values);
         EXPECT_EQ(got.changed, c.changed);
     }
@@ -101,6 +101,31 @@ TEST(ImportValues, FilesByKind) {
         EXPECT_EQ(got.failure, kImportCorruptFile);
     }
     EXPECT_EQ(Read_Import_File(at("missing.txt")).failure, QStringLiteral("Please select a valid file."));
+}
+
+TEST(ImportValues, EveryEncodingAndLineEndGivesTheSameValues) {
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("Café\nØrsted {x}\n\nlast");
+    const QString crlf = QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const auto utf16le = [](const QString& t) {
+        return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"utf8.txt", text.toUtf8()},
+        {"utf8-bom-crlf.txt", "\xEF\xBB\xBF" + crlf.toUtf8() + "\r\n"},
+        {"utf16-crlf.txt", utf16le(crlf)},
+        {"cp1252-blank-ends.txt", "\n \n" + text.toLatin1() + "\n\n"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        writeFile(dir.filePath(QLatin1String(f.name)), f.bytes);
+        const ImportedValues got = Read_Import_File(dir.filePath(QLatin1String(f.name)));
+        EXPECT_EQ(got.failure, QString());
+        EXPECT_EQ(got.values, list({"Café", "Ørsted x", "last"}));
+    }
 }
 
 TEST(ImportValues, PictureFolderTakesItsOwnPicturesOnly) {

@@ -107,6 +107,9 @@ TEST(SeriesStore, ReadRule) {
         // The end trim works across lines as on the whole text: blanks first, then controls.
         {"a control after a blank line", "a \n\x01", QStringList{QStringLiteral("a ")}},
         {"only blanks and controls", "\n \x01\n", QStringList{QString(), QStringLiteral(" ")}},
+        {"a control ends a run of blank lines", "x\n\n \n\x01\n\n", QStringList{QStringLiteral("x"), QString(), QStringLiteral(" ")}},
+        {"a long run of line feeds after a value", "x" + QByteArray(1 << 16, '\n'), QStringList{QStringLiteral("x")}},
+        {"a trimmed character that is not ASCII", "a\n\xC2\xA0\n\t", QStringList{QStringLiteral("a")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Series_Values_From_Bytes(c.bytes), c.values) << c.what;
@@ -161,6 +164,8 @@ TEST(SeriesStore, FilesOverTheBoundAreRefusedByName) {
         full += "v\n";
     writeBytes(at("Full.txt"), full + "\n \n");
     writeBytes(at("Lines.txt"), full + "v\n");
+    // The space is a value of its own: the control after it stops the end trim.
+    writeBytes(at("Space.txt"), full + " \n\x01");
     {
         // Sparse: over the size bound without taking the disk.
         QFile big(at("Big.txt"));
@@ -172,7 +177,7 @@ TEST(SeriesStore, FilesOverTheBoundAreRefusedByName) {
     ASSERT_TRUE(within.values);
     EXPECT_EQ(within.values->size(), kMaxSeriesValues);
     EXPECT_EQ(Series_File_Bound_Failure(at("Full.txt")), QString());
-    for (const char* name : {"Lines", "Big"}) {
+    for (const char* name : {"Lines", "Space", "Big"}) {
         SCOPED_TRACE(name);
         const QString path = at((std::string(name) + ".txt").c_str());
         const SeriesRead read = Read_Series_Checked(folder.path(), QString::fromLatin1(name));

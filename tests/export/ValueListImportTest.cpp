@@ -121,6 +121,9 @@ TEST(ValueListTextImport, EncodingsGiveTheSameRows) {
         {"utf16.txt", QByteArray("\xFF\xFE", 2) +
                           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)},
         {"latin1.txt", text.toLatin1()},
+        // Line ends of every kind, and a last line with or without one.
+        {"utf8-bom-crlf.txt", "\xEF\xBB\xBF" + QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8() + "\r\n"},
+        {"cp1252-blank-lines.txt", "\n\n" + text.toLatin1() + "\n\n"},
     };
     for (const auto& f : files) {
         const QString path = dir.filePath(QLatin1String(f.name));

@@ -15,7 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 namespace croptest {
 namespace {
@@ -25,9 +26,10 @@ class CropBatchTest : public CroppingToolTest {
     // Runs `atRow` on the GUI thread as the batch shows each row.
     void whenRowShown(std::function<void(int)> atRow) {
         QObject::disconnect(rowWatch_);
-        rowWatch_ = QObject::connect(tool().ColList, &QTableWidget::itemSelectionChanged, tool().ColList, [this, atRow] {
-            if (tool().batchRunning() && !tool().ColList->selectedRanges().isEmpty())
-                atRow(tool().ColList->selectedRanges().front().topRow());
+        QItemSelectionModel* selection = tool().ColList->selectionModel();
+        rowWatch_ = QObject::connect(selection, &QItemSelectionModel::selectionChanged, selection, [this, atRow, selection] {
+            if (tool().batchRunning() && !selection->selectedIndexes().isEmpty())
+                atRow(selection->selectedIndexes().front().row());
         });
     }
     void TearDown() override {

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace croptest {
@@ -146,8 +146,8 @@ TEST_F(CroppingToolTest, AFolderListsItsPicturesSortedWhateverTheCaseOfTheirExte
         t.Next_Btn->click();
         EXPECT_TRUE(shown(t.Crop_Screen_Box));
         QStringList listed;
-        for (int i = 0; i < t.ColList->rowCount(); ++i)
-            listed << t.ColList->item(i, 2)->text();
+        for (int i = 0; i < t.ColList->model()->rowCount(); ++i)
+            listed << t.ColList->model()->index(i, 2).data().toString();
         EXPECT_EQ(listed, (QStringList{QStringLiteral("a.gif"), QStringLiteral("b.jpg"), QStringLiteral("c.PNG")}));
         EXPECT_EQ(t.Crop_Input_Path, path(QStringLiteral("mixed/a.gif")));
         EXPECT_FALSE(t.Next_Btn->isEnabled());

@@ -1,4 +1,5 @@
 #include "model/StringHelpers.h"
+#include "model/TrimLines.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,36 @@ TEST(StringHelpers, Trim) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Trim_Str(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(StringHelpers, TrimOfLinesIsTheTrimOfTheirText) {
+    // The text the lines make is trimmed as one, across the line feeds that join them.
+    const QString texts[] = {
+        QStringLiteral("\t x \x01"),         QStringLiteral("\n\n a\nb \n\n"), QStringLiteral(" \x01\n\x01 "),
+        QStringLiteral("a \n\x01"),          QStringLiteral("\n \x01\n"),       QStringLiteral("\x02\n y\r\n"),
+        QStringLiteral("\u00a0\n\u2028x\n"), QStringLiteral("\n\n"),           QString(),
+        QStringLiteral("x\u200b\n\t"),      QStringLiteral("a\r\nb\r\n"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QStringList both = text.split(QLatin1Char('\n'));
+        Trim_Lines(both);
+        EXPECT_EQ(both.join(QLatin1Char('\n')), Trim_Str(text));
+        QString one = text;
+        Trim_In_Place(one);
+        EXPECT_EQ(one, Trim_Str(text));
+        // At the end only: what Trim_Str leaves after a first character it keeps.
+        QStringList end = text.split(QLatin1Char('\n'));
+        Trim_Lines_End(end);
+        EXPECT_EQ(end.join(QLatin1Char('\n')), Trim_Str(QStringLiteral("!") + text).mid(1));
+    }
+    QStringList lines{QStringLiteral(" a"), QStringLiteral("b "), QStringLiteral(" ")};
+    Trim_Lines_End(lines);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral(" a"), QStringLiteral("b")}));
+    // A trim that takes everything leaves one empty line.
+    lines = QStringList{QStringLiteral(" "), QString(), QStringLiteral("\t")};
+    Trim_Lines(lines);
+    EXPECT_EQ(lines, QStringList{QString()});
 }
 
 TEST(StringHelpers, SlicingAtAndPastTheEnds) {

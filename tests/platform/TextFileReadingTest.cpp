@@ -48,6 +48,32 @@ TEST(TextFileReading, BytesThatAreNoTextAreRefused) {
     EXPECT_EQ(Decode_Text_Bytes(QByteArray("a\tb\r\nc\f")), QStringLiteral("a\tb\r\nc\f"));
 }
 
+TEST(TextFileReading, LinesEndAtLineFeedsInEveryEncoding) {
+    const auto utf16le = [](const QString& text) {
+        return QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"LF, last line without one", "a\nb", {QStringLiteral("a"), QStringLiteral("b")}},
+        {"CRLF keeps the CR", "a\r\nb\r\n", {QStringLiteral("a\r"), QStringLiteral("b\r"), QString()}},
+        {"CR alone is inside a line", "a\rb", {QStringLiteral("a\rb")}},
+        {"empty lines", "\n\nc\n", {QString(), QString(), QStringLiteral("c"), QString()}},
+        {"no bytes", "", {QString()}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xC3\xA9\n\xE2\x82\xAC", {QStringLiteral("é"), QStringLiteral("€")}},
+        {"Windows-1252", "caf\xe9\r\n\x80", {QStringLiteral("café\r"), QStringLiteral("€")}},
+        {"UTF-16 with its mark", utf16le(QStringLiteral("x\r\n\ny")), {QStringLiteral("x\r"), QString(), QStringLiteral("y")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Decode_Text_Lines(c.bytes), c.lines);
+    }
+    // A line that is no text makes the whole file none.
+    EXPECT_EQ(Decode_Text_Lines(QByteArray("ok\nab\x01\n")), std::nullopt);
+}
+
 TEST(TextFileReading, OnlyRegularFilesAreRead) {
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("values.txt"));
