@@ -11,7 +11,8 @@
 // opened through the main window (reader, canvas, undo snapshots), alone and with the window's
 // first repaint of what it opened. Each open replaces the
 // previous design; the resident memory after the opens is reported, and with several opens in
-// one run it shows whether memory stays flat.
+// one run it shows whether memory stays flat. Reopening: the Open command twenty times with the
+// event loop's turn between, and what the heap and the resident memory grew by after the second.
 //
 // Run with a scratch HOME (the window reads and writes the user's folders), e.g.
 //   HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen build/bench/bench/designspeed_benchmark
@@ -39,6 +40,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -295,6 +297,51 @@ void BM_Open1000ObjectDesignWithOpenCommandAndFirstRepaint(benchmark::State& sta
     }
     tw::setFileChooser(before);
 }
+
+// What the designer keeps when reopening: the Open command twenty times on the same design, each
+// followed by what the event loop does once the command returns (the window's paint of the opened
+// design, the deletions and calls the command left for it), as in the program, where a command is
+// one event and the loop runs before the next. The heap in use and the resident memory are taken
+// after the second open, once the window has made what it keeps for any design, and after the
+// last: what grows between them is what each reopen keeps. The event loop's turn is not timed.
+void settleAsTheEventLoopDoes() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_Reopen1000ObjectDesignWithOpenCommand(benchmark::State& state) {
+    const QString& path = largeDesign();
+    Window window;
+    window.setLabelSize(150, 100);
+    const auto before = tw::setFileChooser(std::make_shared<FixedChooser>(path));
+    settleAsTheEventLoopDoes();
+    double heapAfterSecond = 0;
+    double rssAfterSecond = 0;
+    int opened = 0;
+    for (auto _ : state) {
+        window.controller->Open_Btn_Clicked();
+        state.PauseTiming();
+        if (window.canvas().graphics().size() != 1000) {
+            state.SkipWithError("not opened");
+            break;
+        }
+        settleAsTheEventLoopDoes();
+        if (++opened == 2) {
+            heapAfterSecond = heapInUseMiB();
+            rssAfterSecond = residentMiB();
+        }
+        state.ResumeTiming();
+    }
+    tw::setFileChooser(before);
+    const double reopens = std::max(1, opened - 2);
+    state.counters["heap_after_second_MiB"] = heapAfterSecond;
+    state.counters["heap_growth_after_second_MiB"] = heapInUseMiB() - heapAfterSecond;
+    state.counters["heap_per_reopen_KiB"] = (heapInUseMiB() - heapAfterSecond) * 1024.0 / reopens;
+    state.counters["rss_after_second_MiB"] = rssAfterSecond;
+    state.counters["rss_growth_after_second_MiB"] = residentMiB() - rssAfterSecond;
+    state.counters["opens"] = double(opened);
+}
+BENCHMARK(BM_Reopen1000ObjectDesignWithOpenCommand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Five opens; TAGWRIGHT_BENCH_OPENS asks for more, so that a profile of the run is mostly opens.
 int opens() {
