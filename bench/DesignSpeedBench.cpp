@@ -9,9 +9,10 @@
 // Opening: a design of 1,000 objects, 200 of them barcodes with their pictures stored at 600 dpi
 // as the design writer stores them, written once; then read alone (the design file reader) and
 // opened through the main window (reader, canvas, undo snapshots), alone and with the window's
-// first repaint of what it opened. Each open replaces the
-// previous design; the resident memory after the opens is reported, and with several opens in
-// one run it shows whether memory stays flat.
+// first repaint of what it opened, and read with no window services, laid on the canvas and
+// repainted, as every other caller of the reader opens it. Each open replaces the previous
+// design; the resident memory after the opens is reported, and with several opens in one run it
+// shows whether memory stays flat.
 //
 // Run with a scratch HOME (the window reads and writes the user's folders), e.g.
 //   HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen build/bench/bench/designspeed_benchmark
@@ -267,6 +268,33 @@ void BM_Open1000ObjectDesignAndFirstRepaint(benchmark::State& state) {
     state.counters["viewport_px"] = double(viewport->width()) * viewport->height();
 }
 
+// The reader's own road, as templates, the start wizard's previews and tools take it: the design
+// read with no services from the window, its objects laid on the canvas and the canvas's first
+// repaint of them at 100 %. Each open replaces the previous design, whose texts the canvas then
+// forgets: every repaint lays its texts out afresh, as an open does.
+void BM_Read1000ObjectDesignOntoCanvasAndFirstRepaint(benchmark::State& state) {
+    const QString& path = largeDesign();
+    Window window;
+    window.setLabelSize(150, 100);
+    QWidget* viewport = window.controller->_zoomingScrollView()->clipView();
+    NoDesignFileServices services;
+    for (auto _ : state) {
+        DesignFileRead read = Read_Design_File(path, services);
+        if (!read.design || read.design->graphics.size() != 1000) {
+            state.SkipWithError("not read");
+            return;
+        }
+        window.canvas().delete_all_control();
+        SKTGraphicView::GraphicList objects;
+        objects.reserve(read.design->graphics.size());
+        for (auto& made : read.design->graphics)
+            objects.emplace_back(std::move(made));
+        window.canvas().appendGraphics(objects);
+        viewport->repaint();
+    }
+    state.counters["viewport_px"] = double(viewport->width()) * viewport->height();
+}
+
 // Answers every open panel with one file.
 class FixedChooser : public tw::FileChooser {
   public:
@@ -304,6 +332,7 @@ int opens() {
 BENCHMARK(BM_Open1000ObjectDesignInWindow)->Unit(benchmark::kMillisecond)->Iterations(opens());
 BENCHMARK(BM_Open1000ObjectDesignAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
 BENCHMARK(BM_Open1000ObjectDesignWithOpenCommandAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
+BENCHMARK(BM_Read1000ObjectDesignOntoCanvasAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
 
 } // namespace
 
