@@ -209,16 +209,25 @@ const QString& largeDesign() {
     return path;
 }
 
+// The large design read with no services from the window; nothing, and the benchmark stopped,
+// when it is not read whole.
+std::optional<LabelDesign> readLargeDesign(benchmark::State& state) {
+    NoDesignFileServices services;
+    DesignFileRead read = Read_Design_File(largeDesign(), services);
+    if (!read.design || read.design->graphics.size() != 1000) {
+        state.SkipWithError("not read");
+        return std::nullopt;
+    }
+    return std::move(read.design);
+}
+
 void BM_Read1000ObjectDesign(benchmark::State& state) {
     const QString& path = largeDesign();
-    NoDesignFileServices services;
     for (auto _ : state) {
-        DesignFileRead read = Read_Design_File(path, services);
-        if (!read.design || read.design->graphics.size() != 1000) {
-            state.SkipWithError("not read");
+        std::optional<LabelDesign> design = readLargeDesign(state);
+        if (!design)
             return;
-        }
-        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(design);
     }
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["rss_MiB"] = residentMiB();
@@ -273,21 +282,18 @@ void BM_Open1000ObjectDesignAndFirstRepaint(benchmark::State& state) {
 // repaint of them at 100 %. Each open replaces the previous design, whose texts the canvas then
 // forgets: every repaint lays its texts out afresh, as an open does.
 void BM_Read1000ObjectDesignOntoCanvasAndFirstRepaint(benchmark::State& state) {
-    const QString& path = largeDesign();
+    largeDesign();
     Window window;
     window.setLabelSize(150, 100);
     QWidget* viewport = window.controller->_zoomingScrollView()->clipView();
-    NoDesignFileServices services;
     for (auto _ : state) {
-        DesignFileRead read = Read_Design_File(path, services);
-        if (!read.design || read.design->graphics.size() != 1000) {
-            state.SkipWithError("not read");
+        std::optional<LabelDesign> design = readLargeDesign(state);
+        if (!design)
             return;
-        }
         window.canvas().delete_all_control();
         SKTGraphicView::GraphicList objects;
-        objects.reserve(read.design->graphics.size());
-        for (auto& made : read.design->graphics)
+        objects.reserve(design->graphics.size());
+        for (auto& made : design->graphics)
             objects.emplace_back(std::move(made));
         window.canvas().appendGraphics(objects);
         viewport->repaint();
