@@ -9,10 +9,11 @@
 // Opening: a design of 1,000 objects, 200 of them barcodes with their pictures stored at 600 dpi
 // as the design writer stores them, written once; then read alone (the design file reader) and
 // opened through the main window (reader, canvas, undo snapshots), alone and with the window's
-// first repaint of what it opened. Each open replaces the
-// previous design; the resident memory after the opens is reported, and with several opens in
-// one run it shows whether memory stays flat. Reopening: the Open command twenty times with the
-// event loop's turn between, and what the heap and the resident memory grew by after the second.
+// first repaint of what it opened, and read with no window services, laid on the canvas and
+// repainted, as every other caller of the reader opens it. Each open replaces the previous
+// design; the resident memory after the opens is reported, and with several opens in one run it
+// shows whether memory stays flat. Reopening: the Open command twenty times with the event
+// loop's turn between, and what the heap and the resident memory grew by after the second.
 //
 // Run with a scratch HOME (the window reads and writes the user's folders), e.g.
 //   HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen build/bench/bench/designspeed_benchmark
@@ -210,16 +211,25 @@ const QString& largeDesign() {
     return path;
 }
 
+// The large design read with no services from the window; nothing, and the benchmark stopped,
+// when it is not read whole.
+std::optional<LabelDesign> readLargeDesign(benchmark::State& state) {
+    NoDesignFileServices services;
+    DesignFileRead read = Read_Design_File(largeDesign(), services);
+    if (!read.design || read.design->graphics.size() != 1000) {
+        state.SkipWithError("not read");
+        return std::nullopt;
+    }
+    return std::move(read.design);
+}
+
 void BM_Read1000ObjectDesign(benchmark::State& state) {
     const QString& path = largeDesign();
-    NoDesignFileServices services;
     for (auto _ : state) {
-        DesignFileRead read = Read_Design_File(path, services);
-        if (!read.design || read.design->graphics.size() != 1000) {
-            state.SkipWithError("not read");
+        std::optional<LabelDesign> design = readLargeDesign(state);
+        if (!design)
             return;
-        }
-        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(design);
     }
     state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["rss_MiB"] = residentMiB();
@@ -264,6 +274,30 @@ void BM_Open1000ObjectDesignAndFirstRepaint(benchmark::State& state) {
             state.SkipWithError("not opened");
             return;
         }
+        viewport->repaint();
+    }
+    state.counters["viewport_px"] = double(viewport->width()) * viewport->height();
+}
+
+// The reader's own road, as templates, the start wizard's previews and tools take it: the design
+// read with no services from the window, its objects laid on the canvas and the canvas's first
+// repaint of them at 100 %. Each open replaces the previous design, whose texts the canvas then
+// forgets: every repaint lays its texts out afresh, as an open does.
+void BM_Read1000ObjectDesignOntoCanvasAndFirstRepaint(benchmark::State& state) {
+    largeDesign();
+    Window window;
+    window.setLabelSize(150, 100);
+    QWidget* viewport = window.controller->_zoomingScrollView()->clipView();
+    for (auto _ : state) {
+        std::optional<LabelDesign> design = readLargeDesign(state);
+        if (!design)
+            return;
+        window.canvas().delete_all_control();
+        SKTGraphicView::GraphicList objects;
+        objects.reserve(design->graphics.size());
+        for (auto& made : design->graphics)
+            objects.emplace_back(std::move(made));
+        window.canvas().appendGraphics(objects);
         viewport->repaint();
     }
     state.counters["viewport_px"] = double(viewport->width()) * viewport->height();
@@ -351,6 +385,7 @@ int opens() {
 BENCHMARK(BM_Open1000ObjectDesignInWindow)->Unit(benchmark::kMillisecond)->Iterations(opens());
 BENCHMARK(BM_Open1000ObjectDesignAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
 BENCHMARK(BM_Open1000ObjectDesignWithOpenCommandAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
+BENCHMARK(BM_Read1000ObjectDesignOntoCanvasAndFirstRepaint)->Unit(benchmark::kMillisecond)->Iterations(opens());
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // The design file reader's services for a benchmark that reads designs alone: no data source
-// gives a first value and no barcode is rendered afresh (every stored picture is read as it is).
+// gives a first value and the engine renders nothing (a barcode whose stored picture cannot be
+// read stays without one; the others the reader draws from their settings itself).
 #include "mainwindow/formats/DesignFileServices.h"
 
 class NoDesignFileServices : public DesignFileServices {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <cmath>
 #include <exception>
+#include <unordered_set>
 
 namespace {
 
@@ -27,6 +28,15 @@ const QString kDrawingContentsKey = QStringLiteral("drawingContents");
 
 SKTDocument::GraphicList graphicListOf(const QVariant& value) {
     return value.value<SKTDocument::GraphicList>();
+}
+
+// The list a change carries, read where it lies: a change of a design of a thousand objects
+// need not copy them twice more for each observer.
+const SKTDocument::GraphicList& graphicListIn(const QVariant& value) {
+    static const SKTDocument::GraphicList none;
+    if (value.metaType() != QMetaType::fromType<SKTDocument::GraphicList>())
+        return none;
+    return *static_cast<const SKTDocument::GraphicList*>(value.constData());
 }
 
 } // namespace
@@ -153,6 +163,8 @@ void SKTGraphicView::unbind(const QString& name) {
 SKTGraphicView::GraphicList SKTGraphicView::graphics() const {
     if (!_graphicsContainer)
         return {};
+    if (_graphicsKeyPath == SKTDocumentGraphicsKey)
+        return _graphicsContainer->graphics();
     return graphicListOf(_graphicsContainer->valueForKey(_graphicsKeyPath));
 }
 
@@ -183,7 +195,17 @@ void SKTGraphicView::delete_all_control() {
 }
 
 bool SKTGraphicView::appendGraphic(const std::shared_ptr<SKTGraphic>& graphic) {
-    return insertGraphics({graphic}, {int(graphics().size())});
+    return appendGraphics({graphic});
+}
+
+bool SKTGraphicView::appendGraphics(const GraphicList& graphics) {
+    if (graphics.empty())
+        return true;
+    const int count = int(this->graphics().size());
+    std::vector<int> indexes(graphics.size());
+    for (size_t i = 0; i < indexes.size(); ++i)
+        indexes[i] = count + int(i);
+    return insertGraphics(graphics, indexes);
 }
 
 void SKTGraphicView::check_barcode_and_set_control_bounds(SKTGraphic* graphic) {
@@ -250,15 +272,27 @@ void SKTGraphicView::startObservingGraphics(const GraphicList& graphics) {
 }
 
 void SKTGraphicView::stopObservingGraphics(const GraphicList& graphics) {
-    const GraphicList leaving = graphics; // `graphics` may be observed_ itself
-    for (const auto& graphic : leaving) {
-        const auto at = std::find(observed_.begin(), observed_.end(), graphic);
-        if (!graphic || at == observed_.end())
+    // Looked up as a set: clearing a design of a thousand objects must not search the observed
+    // list once for each.
+    std::unordered_set<const SKTGraphic*> leaving;
+    leaving.reserve(graphics.size());
+    for (const auto& graphic : graphics)
+        if (graphic)
+            leaving.insert(graphic.get());
+    if (leaving.empty())
+        return;
+    GraphicList staying;
+    staying.reserve(observed_.size());
+    for (auto& graphic : observed_) {
+        // Each graphic is observed once: the first match stops its observation.
+        if (leaving.erase(graphic.get()) == 0) {
+            staying.push_back(std::move(graphic));
             continue;
+        }
         graphic->removeObserver(this, kDrawingBoundsKey, SKTGraphicViewIndividualGraphicObservationContext);
         graphic->removeObserver(this, kDrawingContentsKey, SKTGraphicViewIndividualGraphicObservationContext);
-        observed_.erase(at);
     }
+    observed_ = std::move(staying);
 }
 
 // --- Observation ----------------------------------------------------------------------
@@ -283,8 +317,8 @@ void SKTGraphicView::observeValueForKey(const QString& key, tw::Observable& obje
 }
 
 void SKTGraphicView::graphicsChanged(const tw::KeyValueChange& change) {
-    const GraphicList before = graphicListOf(change.oldValue);
-    const GraphicList after = graphicListOf(change.newValue);
+    const GraphicList& before = graphicListIn(change.oldValue);
+    const GraphicList& after = graphicListIn(change.newValue);
     // The graphics that went and came follow from the lists before and after.
     GraphicList went;
     GraphicList came;
@@ -304,10 +338,10 @@ void SKTGraphicView::graphicsChanged(const tw::KeyValueChange& change) {
         came = after;
         break;
     }
+    stopObservingGraphics(went);
     for (const auto& graphic : went) {
         if (!graphic)
             continue;
-        stopObservingGraphics({graphic});
         setNeedsDisplayInRect(graphic->drawingBounds());
         if (graphic == _editingGraphic)
             stopEditing();
@@ -316,12 +350,13 @@ void SKTGraphicView::graphicsChanged(const tw::KeyValueChange& change) {
         if (graphic.get() == Last_Selected_Graphic)
             Last_Selected_Graphic = nullptr;
     }
-    for (const auto& graphic : came) {
-        if (!graphic)
-            continue;
-        startObservingGraphics({graphic});
-        setNeedsDisplayInRect(graphic->drawingBounds());
-    }
+    startObservingGraphics(came);
+    for (const auto& graphic : came)
+        if (graphic)
+            setNeedsDisplayInRect(graphic->drawingBounds());
+    // A label emptied (a design closed or replaced) keeps no layouts of texts it no longer has.
+    if (after.empty())
+        textLayouts_.clear();
 }
 
 void SKTGraphicView::selectionChanged(const tw::KeyValueChange& change) {
@@ -430,6 +465,7 @@ void SKTGraphicView::makeKeptPixelsAtOnce(tw::DrawingContext& context, const Gra
 void SKTGraphicView::drawRect(tw::DrawingContext& context, const tw::Rect& dirty) {
     const bool wasPainting = painting_;
     painting_ = true;
+    const tw::UsingTextLayoutCache textLayouts(textLayouts_);
     try {
         window_.Card_Base_Drawing(context, dirty, bounds());
         const GraphicList all = graphics();

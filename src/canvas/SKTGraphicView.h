@@ -14,6 +14,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/IndexSet.h"
 #include "platform/Observable.h"
+#include "platform/TextLayoutCache.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -91,6 +92,9 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     void delete_all_control();
     // Puts `graphic` behind all others.
     bool appendGraphic(const std::shared_ptr<SKTGraphic>& graphic);
+    // Puts `graphics`, in their order, behind all others as one change: its observers hear it
+    // once, where one append each would copy the growing list for them every time.
+    bool appendGraphics(const GraphicList& graphics);
     // A barcode records its bounds as its picture's bounds; any other kind nothing.
     static void check_barcode_and_set_control_bounds(SKTGraphic* graphic);
     tw::IndexSet selectionIndexes() const;
@@ -344,6 +348,8 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     double factor_ = 1.0;
     bool painting_ = false;
     std::unique_ptr<tw::RasterCacheGathering> drawingAhead_;
+    // The texts of the label as last laid out, drawn again from their layouts until they change.
+    tw::TextLayoutCache textLayouts_;
 
     CanvasMouseEvent mouseEventOf(const QMouseEvent* event, int clickCount) const;
     void startTracking(std::unique_ptr<CanvasMouseTracker> tracker);

@@ -88,17 +88,20 @@ void SnapshotUndo::Fill_Undo_Redo_Control(const Snapshot& snapshot) {
     if (!canvas_)
         return;
     canvas_->delete_all_control();
+    GraphicList restored;
+    restored.reserve(snapshot.size());
     for (const QByteArray& archive : snapshot) {
         try {
-            std::shared_ptr<SKTGraphic> graphic = SKTGraphic::graphicWithArchivedData(archive);
-            if (!graphic)
-                continue;
-            canvas_->appendGraphic(graphic);
-            SKTGraphicView::check_barcode_and_set_control_bounds(graphic.get());
+            if (std::shared_ptr<SKTGraphic> graphic = SKTGraphic::graphicWithArchivedData(archive))
+                restored.push_back(std::move(graphic));
         } catch (const std::exception&) {
             // An archive that does not read back is left out.
         }
     }
+    // One change for the whole snapshot, as an opened design is laid on the canvas.
+    canvas_->appendGraphics(restored);
+    for (const auto& graphic : restored)
+        SKTGraphicView::check_barcode_and_set_control_bounds(graphic.get());
 }
 
 void SnapshotUndo::perform(std::vector<Snapshot>& from, const QString& lastStack, bool& restored) {

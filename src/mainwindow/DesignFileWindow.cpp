@@ -7,8 +7,6 @@
 #include "canvas/Units.h"
 
 #include "barcodegen/Barcode_Gen.h"
-#include "barcodegen/BarcodeGraphicSettings.h"
-#include "barcodegen/LogoCache.h"
 #include "canvas/CanvasSize.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/SKTGraphicView.h"
@@ -25,7 +23,6 @@
 #include "panels/LabelPagePanel.h"
 #include "panels/PropertyPanels.h"
 #include "platform/FreedMemory.h"
-#include "platform/PaintedWhereDrawn.h"
 #include "platform/FileChooser.h"
 
 #include <QComboBox>
@@ -54,20 +51,6 @@ class WindowDesignFileServices final : public DesignFileServices {
         return Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
     }
     void Set_Barcode_output_image(const tw::Picture& picture) override { Barcode_output_image = picture; }
-    std::function<tw::Picture()> Barcode_Drawing_From_Its_Settings(const SKTGraphic& barcode,
-                                                                 const QString& value) override {
-        // Reading the settings completes the QR-only edition's content fields on the graphic:
-        // a scratch copy takes that, so the design stays as the file has it.
-        const std::unique_ptr<SKTGraphic> scratch = barcode.copyWithZone();
-        if (!scratch)
-            return {};
-        return [settings = Barcode_Settings_From_Graphic(*scratch, true, Barcode_Logo_List()), value,
-                header = barcode.header_val, footer = barcode.footer_val] {
-            // Painted where it is shown: no recording to pack and unpack.
-            const tw::PaintedWhereDrawn painted;
-            return ::Get_Image_From_Val(settings, value, header, footer);
-        };
-    }
 };
 
 void selectItemWithText(QComboBox* combo, const QString& text) {

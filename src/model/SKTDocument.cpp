@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
+#include <unordered_set>
 
 namespace {
 
@@ -16,13 +17,17 @@ bool isValidInsertion(const SKTDocument::GraphicList& current, const SKTDocument
                       const std::vector<int>& indexes) {
     if (graphics.size() != indexes.size())
         return false;
+    // A set rather than a search per graphic: a design of a thousand objects is inserted at once.
+    std::unordered_set<const SKTGraphic*> seen;
+    seen.reserve(current.size() + graphics.size());
+    for (const auto& graphic : current)
+        seen.insert(graphic.get());
     for (size_t i = 0; i < indexes.size(); ++i) {
         if (indexes[i] < 0 || static_cast<size_t>(indexes[i]) > current.size() + i)
             return false;
         if (i > 0 && indexes[i] <= indexes[i - 1])
             return false;
-        if (!graphics[i] || std::count(graphics.begin(), graphics.end(), graphics[i]) > 1 ||
-            std::find(current.begin(), current.end(), graphics[i]) != current.end())
+        if (!graphics[i] || !seen.insert(graphics[i].get()).second)
             return false;
     }
     return true;

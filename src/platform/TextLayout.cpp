@@ -1,5 +1,7 @@
 #include "platform/TextLayout.h"
 
+#include "platform/TextLayoutCache.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -75,11 +77,36 @@ Laidout layOut(QTextLayout& layout, const QString& text, const TextStyle& style,
     return result;
 }
 
-Size measure(const QString& text, const TextStyle& style, double width, bool wrap) {
+// The text laid out in lines of `lineWidth`, with the layout itself kept when `drawn`; taken from
+// the thread's cache where it holds it, else made (and kept there). Valid until the next call.
+const TextLayoutCache::Entry& laidOut(const QString& text, const TextStyle& style, double lineWidth, bool wrap,
+                                      bool drawn, std::unique_ptr<TextLayoutCache::Entry>& scratch) {
+    TextLayoutCache* cache = TextLayoutCache::current();
+    TextLayoutCache::Key key;
+    if (cache) {
+        key = {text,      style.font.name,
+               style.font.pointSize, style.kerning,
+               int(horizontalAlignment(text, style.alignment)), lineWidth,
+               wrap};
+        if (TextLayoutCache::Entry* kept = cache->find(key); kept && (kept->layout || !drawn))
+            return *kept;
+    }
     const QString laid = withLineSeparators(text);
-    QTextLayout layout(laid, styledFont(style));
-    const Laidout result = layOut(layout, laid, style, wrap ? width + kFitTolerance : kUnboundedWidth, wrap);
-    return Size{result.width, result.height};
+    auto layout = std::make_unique<QTextLayout>(laid, styledFont(style));
+    const Laidout result = layOut(*layout, laid, style, lineWidth, wrap);
+    scratch = std::make_unique<TextLayoutCache::Entry>();
+    scratch->size = Size{result.width, result.height};
+    if (drawn)
+        scratch->layout = std::move(layout);
+    if (cache)
+        if (TextLayoutCache::Entry* kept = cache->insert(key, scratch))
+            return *kept;
+    return *scratch;
+}
+
+Size measure(const QString& text, const TextStyle& style, double width, bool wrap) {
+    std::unique_ptr<TextLayoutCache::Entry> scratch;
+    return laidOut(text, style, wrap ? width + kFitTolerance : kUnboundedWidth, wrap, false, scratch).size;
 }
 
 } // namespace
@@ -98,10 +125,9 @@ void drawText(DrawingContext& context, const QString& text, const TextStyle& sty
     if (text.isEmpty() || rect.isEmpty() || !std::isfinite(rect.width()) || !std::isfinite(rect.height()) ||
         !std::isfinite(rect.x()) || !std::isfinite(rect.y()))
         return;
-    const QString laid = withLineSeparators(text);
-    QTextLayout layout(laid, styledFont(style));
     const double width = std::min(rect.width(), kUnboundedWidth);
-    layOut(layout, laid, style, width + kFitTolerance, true);
+    std::unique_ptr<TextLayoutCache::Entry> scratch;
+    const QTextLayout& layout = *laidOut(text, style, width + kFitTolerance, true, true, scratch).layout;
 
     // The lines that fit, and the area they cover in the rectangle's own frame.
     int fitting = 0;

@@ -7,6 +7,7 @@
 #include "platform/Handles.h"
 
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +158,48 @@ TEST(CanvasDrawing, DrawingAsksForNoRedrawAndAnIdleCanvasRests) {
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(canvas.window->baseDrawings, before) << "an idle canvas paints no more";
+}
+
+// The canvas keeps its texts' layouts from paint to paint: a text changed in any way it is laid
+// out by shows as a canvas that never drew it before shows it.
+TEST(CanvasDrawing, AChangedTextShowsItsNewLayout) {
+    const auto setUp = [](SKTText& text) {
+        text.setBounds({20, 20, 120, 60});
+        text.text_ctrl_font = tw::Font{QStringLiteral("Liberation Sans"), 14};
+        text.Set_text_value(QStringLiteral("A text the canvas lays out once"));
+    };
+    const struct {
+        const char* change;
+        std::function<void(SKTText&)> apply;
+    } changes[] = {
+        {"text", [](SKTText& t) { t.Set_text_value(QStringLiteral("Quite another text")); }},
+        {"font", [](SKTText& t) { t.text_ctrl_font = tw::Font{QStringLiteral("Liberation Serif"), 14}; }},
+        {"size", [](SKTText& t) { t.text_ctrl_font.pointSize = 20; }},
+        {"box", [](SKTText& t) { t.setBounds({20, 20, 60, 60}); }},
+        {"alignment", [](SKTText& t) { t.text_alignmnet = 1; }},
+        {"case", [](SKTText& t) { t.text_transfrom_case = 1; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        QImage changed, before;
+        {
+            CanvasFixture canvas({200, 100});
+            auto text = std::make_shared<SKTText>();
+            setUp(*text);
+            canvas.view->appendGraphic(text);
+            before = canvas.renderCanvas();
+            c.apply(*text);
+            changed = canvas.renderCanvas();
+        }
+        CanvasFixture fresh({200, 100});
+        auto text = std::make_shared<SKTText>();
+        setUp(*text);
+        c.apply(*text);
+        fresh.view->appendGraphic(text);
+        const QImage expected = fresh.renderCanvas();
+        ASSERT_NE(expected, before);
+        EXPECT_EQ(changed, expected);
+    }
 }
 
 // Counts the pixels of the outline colour (black) in an image.

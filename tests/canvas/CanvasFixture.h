@@ -84,3 +84,25 @@ struct CanvasFixture {
         return image.pixelColor(int(x * view->zoomFactor()), int(y * view->zoomFactor()));
     }
 };
+
+// The changes of a document's graphics list its observers hear, with the number of graphics each
+// inserted or removed.
+class GraphicsChangeCounter : private tw::KeyValueObserver {
+  public:
+    struct Heard {
+        tw::KeyValueChangeKind kind;
+        size_t count;
+    };
+    std::vector<Heard> heard;
+
+    explicit GraphicsChangeCounter(SKTDocument& document) : document_(document) {
+        document_.addObserver(this, SKTDocumentGraphicsKey);
+    }
+    ~GraphicsChangeCounter() override { document_.removeObserver(this, SKTDocumentGraphicsKey); }
+
+  private:
+    void observeValueForKey(const QString&, tw::Observable&, const tw::KeyValueChange& change, const void*) override {
+        heard.push_back({change.kind, change.indexes.size()});
+    }
+    SKTDocument& document_;
+};

@@ -130,6 +130,40 @@ TEST(CanvasRedisplay, SelectionFollowsInsertionsAndRemovals) {
     (void)a;
 }
 
+// A design's objects laid on the canvas together are one change of the list: each announcement
+// hands every observer the whole list, so one per object would cost the square of their number.
+TEST(CanvasRedisplay, AppendingManyObjectsIsOneChangeBehindTheOthers) {
+    CanvasFixture canvas;
+    auto front = canvas.addShape({10, 10, 20, 20}, Qt::red);
+    SKTGraphicView::GraphicList added;
+    for (int i = 0; i < 50; ++i) {
+        added.push_back(std::make_shared<Shape_Control>());
+        added.back()->setBounds({double(2 * i), 40, 5, 5});
+    }
+    GraphicsChangeCounter changes(canvas.document);
+    canvas.view->marked.clear();
+    ASSERT_TRUE(canvas.view->appendGraphics(added));
+    ASSERT_EQ(changes.heard.size(), 1u);
+    EXPECT_EQ(changes.heard[0].kind, tw::KeyValueChangeKind::Insertion);
+    EXPECT_EQ(changes.heard[0].count, added.size());
+    SKTGraphicView::GraphicList expected{front};
+    expected.insert(expected.end(), added.begin(), added.end());
+    EXPECT_EQ(canvas.view->graphics(), expected);
+    EXPECT_TRUE(covers(canvas.view->marked, scaled(added.back()->drawingBounds(), 1)));
+    // Each appended object is watched: its change marks its area.
+    canvas.view->marked.clear();
+    added[7]->setBounds({150, 60, 5, 5});
+    EXPECT_TRUE(covers(canvas.view->marked, scaled(added[7]->drawingBounds(), 1)));
+    // Cleared together, and no longer watched.
+    changes.heard.clear();
+    canvas.view->delete_all_control();
+    ASSERT_EQ(changes.heard.size(), 1u);
+    EXPECT_EQ(changes.heard[0].kind, tw::KeyValueChangeKind::Removal);
+    canvas.view->marked.clear();
+    added[7]->setBounds({0, 0, 5, 5});
+    EXPECT_TRUE(canvas.view->marked.empty());
+}
+
 TEST(CanvasRedisplay, BindingsRefuseOptionsAndWorkWhileUnbound) {
     CanvasFixture canvas;
     EXPECT_FALSE(canvas.view->bind(SKTGraphicViewGraphicsBindingName, &canvas.document, SKTDocumentGraphicsKey,

@@ -131,6 +131,24 @@ TEST(SnapshotUndo, ACanvasOfManyObjectsIsUndoneWholeAndInOrder) {
     EXPECT_EQ(shown(f), before);
 }
 
+// Undo lays a snapshot's objects on the canvas as one change, not one announcement (and one copy
+// of the growing list for every observer) per object.
+TEST(SnapshotUndo, ARestoredSnapshotIsOneChangeOfTheList) {
+    UndoFixture f;
+    for (int i = 0; i < 40; ++i)
+        f.addShape({double(i), 10, 5, 5}, Qt::red);
+    f.undo.Insert_In_Undo_Redo();
+    f.moveFront(900);
+    GraphicsChangeCounter changes(f.document);
+    f.undo.Undo_Action_Perform();
+    ASSERT_EQ(shown(f).size(), 40u);
+    std::vector<tw::KeyValueChangeKind> kinds;
+    for (const auto& heard : changes.heard)
+        kinds.push_back(heard.kind);
+    EXPECT_EQ(kinds, (std::vector<tw::KeyValueChangeKind>{tw::KeyValueChangeKind::Removal,
+                                                          tw::KeyValueChangeKind::Insertion}));
+}
+
 TEST(SnapshotUndo, RestoringSkipsUnreadableArchivesAndRecordsBarcodeBounds) {
     UndoFixture f;
     auto barcode = std::make_shared<SKTBarcode>();

@@ -1,6 +1,11 @@
 // Writing and reading back: object records of each kind, the label record, and texts that
 // an XML file must carry exactly.
 #include "DesignFileTestSupport.h"
+#include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/LogoCache.h"
+#include "barcodegen/SymbologyMenu.h"
 #include "mainwindow/formats/DesignFileObjects.h"
 #include "model/SKTGraphicKinds.h"
 
@@ -50,6 +55,53 @@ TEST(DesignFileRoundTrip, EveryKindReadsBackEqual) {
     EXPECT_EQ(text->txt_clr, tw::Color::rgb(0.5, 0.0, 0.1, 1));
     EXPECT_EQ(text->Text_Value, kGoldenText);
     EXPECT_EQ(text->text_ctrl_font, (tw::Font{QStringLiteral("LiberationSerif"), 22}));
+}
+
+// Whoever reads a design, a barcode of a fixed value comes back drawn from its own settings when
+// first shown, with no help from the caller's services and without decoding its stored bitmap;
+// one whose settings draw it otherwise than its stored bitmap shows that bitmap, pixels unchanged.
+TEST(DesignFileRoundTrip, ABarcodeIsDrawnFromItsSettingsWithoutTheCallersHelp) {
+    ScopedDesignGlobals globals;
+    const struct {
+        const char* symbology;
+        const char* value;
+        const char* valueAfterDrawing; // the settings as saved; differing, they cannot redraw it
+        bool fromSettings;
+    } rows[] = {
+        {"Code 128", "TW-0042", "TW-0042", true},
+        {"QR Code", "https://example.com/1", "https://example.com/1", true},
+        {"Code 128", "TW-0042", "A much longer value than was drawn", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.symbology) + " " + row.valueAfterDrawing);
+        auto barcode = New_Graphic_Of_Kind(GraphicKind::Barcode);
+        const bool twoD = QLatin1String(row.symbology) == QLatin1String("QR Code");
+        barcode->linear_or_2d = twoD ? 1 : 0;
+        barcode->barcode_font_index = int(Barcode_Symbology_Menu().indexOf(QLatin1String(row.symbology)));
+        QString& value = twoD ? barcode->two_d_font_val : barcode->linear_font_val;
+        value = QLatin1String(row.value);
+        const BarcodeGenSettings settings = Barcode_Settings_From_Graphic(*barcode, true, Barcode_Logo_List());
+        barcode->Set_Barcode_image(Get_Image_From_Val(settings, value, barcode->header_val, barcode->footer_val));
+        barcode->Set_Barcode_image_control_bounds();
+        value = QLatin1String(row.valueAfterDrawing);
+
+        RecordingServices services;
+        const auto back = readBack(*barcode, services);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(services.renderedValues.isEmpty());
+        EXPECT_TRUE(services.assignOnlyFlags.isEmpty());
+        const tw::Picture stored = back->_barcode_image;
+        const int encodedBefore = Symbol_Encoding_Count();
+        EXPECT_EQ(stored.isVector(), row.fromSettings);
+        EXPECT_EQ(Symbol_Encoding_Count(), encodedBefore + 1);
+        EXPECT_NEAR(stored.size().width, barcode->_barcode_image.size().width, 0.01);
+        EXPECT_NEAR(stored.size().height, barcode->_barcode_image.size().height, 0.01);
+        if (!row.fromSettings) {
+            // The stored raster, as the file holds it.
+            ASSERT_FALSE(stored.image().isNull());
+            EXPECT_EQ(stored.image(), QImage::fromData(stored.storedPNG()));
+        }
+    }
 }
 
 TEST(DesignFileRoundTrip, BareBaseKindWritesTheCommonItemsOnly) {

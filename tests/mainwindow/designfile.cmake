@@ -5,7 +5,7 @@ tagwright_test(designfile_tests
     ${CMAKE_CURRENT_LIST_DIR}/DesignFileGoldenTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DesignFileFixturesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DesignFileWriteTest.cpp
-  LIBS tagwright_designfile_test_support tagwright_formats tagwright_symbology tagwright_test_decode)
+  LIBS tagwright_designfile_test_support tagwright_formats tagwright_barcodegen tagwright_symbology tagwright_test_decode)
 
 # The design-file reader under libFuzzer for a bounded time, seeded by the golden design files.
 tagwright_fuzz_target(designfile_fuzz

@@ -1,4 +1,5 @@
 tagwright_test(platform_text_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TextLayoutTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextLayoutCacheTest.cpp
   LIBS tagwright_platform)

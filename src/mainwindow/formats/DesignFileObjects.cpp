@@ -2,11 +2,15 @@
 
 #include "mainwindow/formats/DesignFileObjectLayout.h"
 #include "mainwindow/formats/DesignFileServices.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LogoCache.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/QrCodeBarcode.h"
 #include "model/SKTGraphicKinds.h"
 #include "model/StringHelpers.h"
+#include "platform/PaintedWhereDrawn.h"
 
 #include <cmath>
 
@@ -54,6 +58,24 @@ void rebuildBarcodePicture(SKTGraphic& g, ObjectReadContext& context) {
     g.Set_Barcode_image_control_bounds();
 }
 
+// What draws the barcode's value from its own stored settings, header and footer, taken now and
+// touching neither the engine's loaded settings nor the barcode; it draws later, on any thread.
+// The reader does this itself rather than asking its caller, so that a design opened anywhere
+// (templates, previews, tools) decodes none of its stored bitmaps, as the window's does not.
+std::function<tw::Picture()> drawingFromItsSettings(const SKTGraphic& barcode, const QString& value) {
+    // Reading the settings completes the QR-only edition's content fields on the graphic: a
+    // scratch copy takes that, so the design stays as the file has it.
+    const std::unique_ptr<SKTGraphic> scratch = barcode.copyWithZone();
+    if (!scratch)
+        return {};
+    return [settings = Barcode_Settings_From_Graphic(*scratch, true, Barcode_Logo_List()), value,
+            header = barcode.header_val, footer = barcode.footer_val] {
+        // Painted where it is shown: no recording to pack and unpack.
+        const tw::PaintedWhereDrawn painted;
+        return Get_Image_From_Val(settings, value, header, footer);
+    };
+}
+
 // The picture a design file keeps of a barcode is a 600 dpi bitmap of the picture the barcode
 // showed. A barcode of a fixed value shows, drawn again from its settings, that same picture
 // where the drawing comes out at the size the bitmap was made at: it then looks exactly as it did
@@ -62,7 +84,7 @@ void rebuildBarcodePicture(SKTGraphic& g, ObjectReadContext& context) {
 // of them, and saving writes the stored bytes back as they came. A bound barcode keeps the bitmap:
 // it may show a record's value, which its settings do not hold; so does one with a centre logo,
 // whose file may have changed since.
-void preferPictureFromSettings(SKTGraphic& g, bool bound, ObjectReadContext& context) {
+void preferPictureFromSettings(SKTGraphic& g, bool bound) {
     const tw::Picture& kept = g._barcode_image;
     if (bound || g.USE_QR_LOGO || !kept.isValid() || kept.isVector())
         return;
@@ -74,7 +96,7 @@ void preferPictureFromSettings(SKTGraphic& g, bool bound, ObjectReadContext& con
     const QSize pixels(kept.pixelsWide(), kept.pixelsHigh());
     if (keptPixels(size.width) != pixels.width() || keptPixels(size.height) != pixels.height())
         return;
-    std::function<tw::Picture()> draw = context.services.Barcode_Drawing_From_Its_Settings(g, value);
+    std::function<tw::Picture()> draw = drawingFromItsSettings(g, value);
     if (!draw)
         return;
     g._barcode_image = tw::Picture::drawnOnFirstUse(kept, [draw = std::move(draw), size, pixels, keptPixels] {
@@ -145,7 +167,7 @@ std::unique_ptr<SKTGraphic> Create_Control_From_Array(const tw::PlistValue& reco
         if (g->_barcode_image.isNull())
             rebuildBarcodePicture(*g, context);
         else
-            preferPictureFromSettings(*g, bound, context);
+            preferPictureFromSettings(*g, bound);
     }
     return g;
 }

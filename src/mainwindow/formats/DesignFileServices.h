@@ -2,11 +2,11 @@
 // What the design-file reader asks of the program while it rebuilds a barcode whose stored
 // picture cannot be read: the first value of the series or spreadsheet column it is bound
 // to, and the render engine (Barcode_Gen_Var). The window passes the program's own; tests
-// pass doubles.
+// pass doubles. A barcode whose stored picture can be drawn again from its own settings the
+// reader draws itself, whoever calls it.
 #include "platform/Picture.h"
 
 #include <QString>
-#include <functional>
 
 class SKTGraphic;
 struct SpreadsheetBinding;
@@ -29,14 +29,4 @@ class DesignFileServices {
     virtual tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) = 0;
     // Keeps the picture as the engine's last output (Barcode_output_image).
     virtual void Set_Barcode_output_image(const tw::Picture& picture) = 0;
-    // What draws the barcode's value from its own stored settings, header and footer, taken now
-    // and touching neither the engine's loaded settings nor the barcode; the call draws later,
-    // on any thread, and again if its drawing was let go. Empty where nothing can draw it (the
-    // reader then keeps the picture the file holds).
-    virtual std::function<tw::Picture()> Barcode_Drawing_From_Its_Settings(const SKTGraphic& barcode,
-                                                                         const QString& value) {
-        (void)barcode;
-        (void)value;
-        return {};
-    }
 };
