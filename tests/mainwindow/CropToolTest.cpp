@@ -154,7 +154,7 @@ TEST_F(CropToolWindowTest, ASeriesOverTheBoundIsNamedNotTakenForOneWithoutPictur
         t.Next_Btn->click();
         // Still on the first screen, with nothing listed.
         EXPECT_TRUE(t.Next_Btn->isEnabled());
-        EXPECT_EQ(t.ColList->rowCount(), 0);
+        EXPECT_EQ(t.ColList->model()->rowCount(), 0);
         t.Cancel_Btn->click();
     });
     w->find<QAction>("Crop_Toolbar_Item")->trigger();
