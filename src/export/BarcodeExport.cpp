@@ -110,7 +110,7 @@ void ExportCommands::Export_Barcode() {
             return;
         }
         const QString value =
-            host_->twoDimensionalValue() ? host_->twoDValue() : controls.dataText->text();
+            host_->twoDimensionalValue() ? controls.dataText_2D->toPlainText() : controls.dataText->text();
         exportOneBarcode(options, QStringLiteral("Barcode"), value, controls.HeaderText->text(),
                          controls.FooterText->text(), Value_Series_Name());
     } catch (const std::exception& e) {

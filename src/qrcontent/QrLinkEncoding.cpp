@@ -13,12 +13,14 @@ const QByteArray kLinkCharacters = QByteArrayLiteral("!#$&'()*+,/:;=?@");
 const QByteArray kValueCharacters = QByteArrayLiteral("!$'()*,;:@/");
 
 bool isHexDigit(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
 bool isEscapeAt(const QString& text, qsizetype i) {
-    return text[i] == QLatin1Char('%') && i + 2 < text.size() && isHexDigit(text[i + 1]) && isHexDigit(text[i + 2]);
+    return text[i] == QLatin1Char('%') && i + 2 < text.size() && isHexDigit(text[i + 1]) &&
+           isHexDigit(text[i + 2]);
 }
 
 // The text percent-encoded but for `kept` and the escapes already in it, which stay as they are.
@@ -79,7 +81,8 @@ QString encodeAuthority(const QString& authority) {
         if (!ascii.isEmpty())
             host = QString::fromLatin1(ascii);
     }
-    return encodeLinkText(userInfo) + encodeKeepingEscapes(host, kLinkCharacters + "[]") + encodeLinkText(port);
+    return encodeLinkText(userInfo) + encodeKeepingEscapes(host, kLinkCharacters + "[]") +
+           encodeLinkText(port);
 }
 
 } // namespace

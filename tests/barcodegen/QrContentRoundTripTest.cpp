@@ -27,27 +27,6 @@ using namespace designfile_test;
 
 namespace {
 
-struct QuietWindowHost : BarcodeWindowOnlyHost {
-    void Open_Help_Box(const QString&, const QString&) override {}
-    void Set_textView_Color_For_Theme(QPlainTextEdit*) override {}
-    QStringList Get_datasheet_File_Name_Array() override { return {}; }
-    bool Excel_Binding_Use() override { return false; }
-    void Add_Excel_Col_Name_In_Combo(QComboBox*) override {}
-    void Remove_Excel_Col_Name_In_Combo(QComboBox*) override {}
-    void Fill_Excel_Col_Name_In_Combo(QComboBox*) override {}
-    QString Get_First_Value_Of_Dataset(const QString&) override { return {}; }
-    QString Get_First_Value_Of_Excel_Binding(int) override { return {}; }
-    void Open_Series_Value_Box(const QString&) override {}
-    void Open_Excel_Data_Box() override {}
-    int Open_Image_Library_Window(const QString&) override { return 0; }
-    QString lib_window_sel_file() override { return {}; }
-    void Refresh_Canvas() override {}
-    void startEditingGraphic(SKTGraphic*) override {}
-    void Set_Selected_Graphic(SKTGraphic*) override {}
-    void Show_Create_Modeless(QWidget*) override {}
-    void Hide_Destroy_Modeless() override {}
-};
-
 // The design page as the editor's command sees it: the QR barcode last clicked.
 struct DesignPage : AdvancedQrHost {
     SKTGraphic* lastClicked = nullptr;
@@ -97,7 +76,8 @@ TEST(QrContentRoundTrip, StoredOpenedAndConfirmedUnchangedOnBothRoads) {
     }
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("contents.zbs"));
-    ASSERT_EQ(Save_Label_Design_File(file, QStringLiteral("W"), Card_Property(), SpreadsheetBinding(), graphics, false)
+    ASSERT_EQ(Save_Label_Design_File(file, QStringLiteral("W"), Card_Property(), SpreadsheetBinding(),
+                                     graphics, false)
                   .status,
               DesignWriteStatus::Written);
     RecordingServices services;
@@ -107,7 +87,7 @@ TEST(QrContentRoundTrip, StoredOpenedAndConfirmedUnchangedOnBothRoads) {
 
     RoutingQrFormHost forms;
     Edit_ADV_QR_Type editor(forms);
-    QuietWindowHost windowHost;
+    BarcodeWindowOnlyHost windowHost;
     BarcodeWindow window(windowHost);
     DesignPage page;
     AdvancedQrControls controls;

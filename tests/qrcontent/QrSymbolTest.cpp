@@ -121,7 +121,8 @@ TEST(QrSymbol, EveryPayloadDecodesExactlyAndReadsAsTyped) {
     for (const QrSample& s : qrSampleForms()) {
         SCOPED_TRACE(s.name.toStdString());
         const QString payload =
-            Assign_QR_Value_Text_Acc_Type(s.kind, s.form, QString(), QrPayloadHost::ContentEditor, sampleDateContext())
+            Assign_QR_Value_Text_Acc_Type(s.kind, s.form, QString(), QrPayloadHost::ContentEditor,
+                                          sampleDateContext())
                 .payload;
         const auto matrix = QREncoder::encodeWithECLevel(1, -1, payload);
         ASSERT_TRUE(matrix);
@@ -132,7 +133,8 @@ TEST(QrSymbol, EveryPayloadDecodesExactlyAndReadsAsTyped) {
         ASSERT_TRUE(picture.isValid());
         testdecode::Options options;
         options.formats = "QRCode";
-        const testdecode::Decoded decoded = testdecode::decode(testdecode::onWhite(picture.image(), 16), options);
+        const testdecode::Decoded decoded =
+            testdecode::decode(testdecode::onWhite(picture.image(), 16), options);
         ASSERT_TRUE(decoded.ok);
         EXPECT_EQ(decoded.bytes, payload.toUtf8());
         EXPECT_EQ(decoded.text, payload);
