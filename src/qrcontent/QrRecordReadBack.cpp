@@ -142,7 +142,8 @@ void readEvent(const QString& payload, const QString& display, const QrDateConte
     const auto endDate = read(parts[4], kEventDisplayDate);
     const auto endTime = read(parts[5], kEventDisplayTime);
     if (!(startDate && startTime && endDate && endTime)) {
-        // Written in another locale: the payload's floating times read anywhere.
+        // Written in another locale, or a label word in a text moved the dates: the payload's
+        // floating times read anywhere.
         const auto start = eventPayloadMoment(payload, QStringLiteral("DTSTART:"), dates);
         const auto end = eventPayloadMoment(payload, QStringLiteral("DTEND:"), dates);
         if (start && end) {
