@@ -2,6 +2,7 @@
 
 #include "model/StringHelpers.h"
 #include "qrcontent/QrKinds.h"
+#include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrLinkHosts.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrRecordPayloads.h"
@@ -27,6 +28,12 @@ QString profilePrefix(const QString& kind, const QString& value) {
     return host + QLatin1Char('/');
 }
 
+// A multi-line text as a query value: one line feed per line end, as it was written before values
+// were encoded.
+QString encodeTextValue(const QString& text) {
+    return encodeQueryValue(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
     const QString number = Trim_Str(form.Number_Field);
     const QString& message = form.Message_field;
@@ -37,8 +44,7 @@ QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
     if (kind == QLatin1String("WhatsApp")) {
         const QString host = linkHost(kind);
         const QString prefix = number.contains(host) ? QString() : host + QLatin1Char('/');
-        return {profileLinkRule(number, prefix) + QStringLiteral("/?text=") +
-                    escapeRule(encodeParameterValue(message)),
+        return {profileLinkRule(number, prefix) + QStringLiteral("/?text=") + encodeTextValue(Trim_Str(message)),
                 QStringLiteral("WhatsApp Number : ") + number + QStringLiteral("\n\nWhatsApp Message : ") +
                     message};
     }
@@ -50,9 +56,9 @@ QrComposition composeEmail(const QrEmailPanel& form) {
     const QString& address = form.Email_ID_field;
     const QString& subject = form.Subject_field;
     const QString& body = form.Message_Field;
-    return {escapeRule(QStringLiteral("mailto:") + address + QStringLiteral("?&subject=") +
-                       encodeParameterValue(subject) + QStringLiteral("&body=") +
-                       encodeParameterValue(body)),
+    // The address is encoded too: scanners decode it form-style, and "+" is common in addresses.
+    return {QStringLiteral("mailto:") + encodeQueryValue(address) + QStringLiteral("?&subject=") +
+                encodeQueryValue(subject) + QStringLiteral("&body=") + encodeTextValue(Trim_Str_End(body)),
             QStringLiteral("Email : ") + address + QStringLiteral("\nSubject : ") + subject +
                 QStringLiteral("\nMessage : ") + body};
 }
@@ -62,9 +68,9 @@ QrComposition composeMeeting(const QrMeetingPanel& form) {
         return {alternativeUrlRule(form.URL_Path_Field),
                 QStringLiteral("Zoom Meeting URL : \n") + form.URL_Path_Field};
     }
-    const QString link =
-        meetingLinkPrefix() + form.ID_Field + QStringLiteral("?pwd=") + form.Pwd_Field;
-    return {Trim_Str(removeEvery(link, QStringLiteral(" "))),
+    const auto withoutSpaces = [](const QString& v) { return Trim_Str(removeEvery(v, QStringLiteral(" "))); };
+    return {meetingLinkPrefix() + encodeLinkText(withoutSpaces(form.ID_Field)) + QStringLiteral("?pwd=") +
+                encodeQueryValue(withoutSpaces(form.Pwd_Field)),
             QStringLiteral("Meeting ID : ") + form.ID_Field + QStringLiteral("\n\nPassword : ") +
                 form.Pwd_Field};
 }
@@ -74,9 +80,10 @@ QrComposition composeLocation(const QrLocationPanel& form) {
         return {alternativeUrlRule(form.URL_Path_Field),
                 QStringLiteral("Location URL : \n\n") + form.URL_Path_Field};
     }
-    const QString link = mapDirectionsPrefix() + form.Latitude_Field + QLatin1Char(',') +
-                         form.Longitude_Field;
-    return {Trim_Str(removeEvery(link, QStringLiteral(" "))),
+    const QString link = mapDirectionsPrefix() + encodeLinkText(removeEvery(form.Latitude_Field, QStringLiteral(" "))) +
+                         QLatin1Char(',') +
+                         encodeLinkText(Trim_Str_End(removeEvery(form.Longitude_Field, QStringLiteral(" "))));
+    return {link,
             QStringLiteral("Latitude : ") + form.Latitude_Field + QStringLiteral("\n\nLongitude : ") +
                 form.Longitude_Field};
 }
@@ -86,8 +93,8 @@ QrComposition composeUpi(const QrUpiPanel& form) {
     const QString name = Trim_Str(form.name_field);
     const QString amount = Trim_Str(form.amount_field);
     const QString note = Trim_Str(form.note_field);
-    return {QStringLiteral("upi://pay?pa=") + id + QStringLiteral("&pn=") + encodeParameterValue(name) +
-                QStringLiteral("&am=") + amount + QStringLiteral("&tn=") + encodeParameterValue(note),
+    return {QStringLiteral("upi://pay?pa=") + encodeQueryValue(id) + QStringLiteral("&pn=") + encodeQueryValue(name) +
+                QStringLiteral("&am=") + encodeQueryValue(amount) + QStringLiteral("&tn=") + encodeQueryValue(note),
             QStringLiteral("UPI ID : ") + id + QStringLiteral("\nName : ") + name +
                 QStringLiteral("\nAmount : ") + amount + QStringLiteral("\nNote : ") + note};
 }
@@ -105,9 +112,9 @@ QrComposition composeCoin(const QString& kind, const QrCoinPanel& form) {
     }
     display += QStringLiteral("Wallet Address : ") + address + QStringLiteral("\nAmount : ") + amount +
                QStringLiteral("\nRecipient : ") + recipient + QStringLiteral("\nMessage : ") + message;
-    return {scheme + QLatin1Char(':') + address + QStringLiteral("?amount=") + amount +
-                QStringLiteral("&label=") + encodeParameterValue(recipient) +
-                QStringLiteral("&message=") + encodeParameterValue(message),
+    return {scheme + QLatin1Char(':') + encodeQueryValue(address) + QStringLiteral("?amount=") +
+                encodeQueryValue(amount) + QStringLiteral("&label=") + encodeQueryValue(recipient) +
+                QStringLiteral("&message=") + encodeQueryValue(message),
             display};
 }
 

@@ -1,6 +1,7 @@
 #include "qrcontent/QrPayloadRules.h"
 
 #include "model/StringHelpers.h"
+#include "qrcontent/QrLinkEncoding.h"
 
 namespace qrcontent {
 
@@ -24,13 +25,14 @@ QString webLinkRule(const QString& value) {
     QString link = value;
     if (!startsWithFolded(value, QLatin1String("http")))
         link = QStringLiteral("https://") + value;
-    return Trim_Str(removeEvery(link, QStringLiteral(" ")));
+    return encodeLink(Trim_Str(removeEvery(link, QStringLiteral(" "))));
 }
 
 QString phoneRule(const QString& number) {
+    const QString scheme = QStringLiteral("tel:");
     if (!startsWithFolded(number, QLatin1String("tel:")))
-        return Trim_Str(QStringLiteral("tel:") + number);
-    return Trim_Str(number);
+        return Trim_Str(scheme + number);
+    return Trim_Str(scheme + number.mid(scheme.size()));
 }
 
 QString alternativeUrlRule(const QString& value) {
@@ -39,7 +41,7 @@ QString alternativeUrlRule(const QString& value) {
         link = QStringLiteral("https://www.") + value;
     else if (!startsWithFolded(value, QLatin1String("http")))
         link = QStringLiteral("https://") + value;
-    return Trim_Str(removeEvery(link, QStringLiteral(" ")));
+    return encodeLink(Trim_Str(removeEvery(link, QStringLiteral(" "))));
 }
 
 QString profileLinkRule(const QString& value, const QString& prefix) {
@@ -54,61 +56,7 @@ QString profileLinkRule(const QString& value, const QString& prefix) {
     }
     QString link = QStringLiteral("https://www.") + prefix + rest;
     link = removeEvery(link, www);
-    return Trim_Str(removeEvery(link, QStringLiteral(" ")));
-}
-
-QString escapeRule(const QString& text) {
-    QString out = Trim_Str(text);
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("%0A"));
-    out.replace(QLatin1Char('\n'), QStringLiteral("%0A"));
-    out.replace(QLatin1Char(' '), QStringLiteral("%20"));
-    out.replace(QLatin1Char('"'), QStringLiteral("%22"));
-    return out;
-}
-
-QString unescapeRule(const QString& text) {
-    QString out = text;
-    out.replace(QStringLiteral("%20"), QStringLiteral(" "));
-    out.replace(QStringLiteral("%22"), QStringLiteral("\""));
-    out.replace(QStringLiteral("%0A"), QStringLiteral("\n"));
-    return out;
-}
-
-QString encodeParameterValue(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == QLatin1Char('%'))
-            out += QStringLiteral("%25");
-        else if (c == QLatin1Char('&'))
-            out += QStringLiteral("%26");
-        else if (c == QLatin1Char('#'))
-            out += QStringLiteral("%23");
-        else
-            out += c;
-    }
-    return out;
-}
-
-QString decodeParameterValue(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == QLatin1Char('%') && i + 2 < value.size() && value[i + 1] == QLatin1Char('2')) {
-            const QChar code = value[i + 2];
-            const char* decoded = code == QLatin1Char('5')   ? "%"
-                                  : code == QLatin1Char('6') ? "&"
-                                  : code == QLatin1Char('3') ? "#"
-                                                             : nullptr;
-            if (decoded) {
-                out += QLatin1String(decoded);
-                i += 2;
-                continue;
-            }
-        }
-        out += value[i];
-    }
-    return out;
+    return encodeLink(Trim_Str(removeEvery(link, QStringLiteral(" "))));
 }
 
 QStringList splitByLabels(QString rest, const QStringList& labels) {
@@ -120,6 +68,18 @@ QStringList splitByLabels(QString rest, const QStringList& labels) {
     }
     parts += Trim_Str(rest);
     return parts;
+}
+
+QString LabelledValues::value(qsizetype label, const std::optional<QString>& fromPayload,
+                              const QString& fromDisplay) const {
+    if (!fromPayload)
+        return fromDisplay;
+    if (!display.contains(labels[label]))
+        return *fromPayload;
+    const QString shown = labels[label] + *fromPayload;
+    const bool last = label + 1 == labels.size();
+    const bool same = last ? Trim_Str(display).endsWith(Trim_Str(shown)) : display.contains(shown + labels[label + 1]);
+    return same ? *fromPayload : fromDisplay;
 }
 
 SplitParts splitAt(const QString& text, const QString& separator) {

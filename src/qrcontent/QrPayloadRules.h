@@ -3,32 +3,24 @@
 // counterparts. Each is a pure function of its text.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace qrcontent {
 
 // A value shorter than 5 characters, or not starting with "http" in any case, gets "https://" in
-// front; then every space is removed and the result trimmed.
+// front; then every space is removed, the result trimmed and made a valid link (encodeLink).
 QString webLinkRule(const QString& value);
 // A number shorter than 5 characters, or not starting with "tel:" in any case, gets "tel:" in
-// front; then it is trimmed. Spaces inside stay.
+// front; a "tel:" typed in another case is written in lower case, which is how scanners know the
+// scheme. Then it is trimmed. Spaces inside stay.
 QString phoneRule(const QString& number);
 // The link form of the meeting and location kinds: a value shorter than 5 characters gets
 // "https://www." in front, a longer one not starting with "http" gets "https://"; then every space
-// is removed and the result trimmed.
+// is removed, the result trimmed and made a valid link.
 QString alternativeUrlRule(const QString& value);
 // A link to a profile: "https://" + prefix + the value without its scheme and "www.". The
-// finished link holds no "www." and no space.
+// finished link holds no "www." and no space, and is a valid link.
 QString profileLinkRule(const QString& value, const QString& prefix);
-// Trimmed, then line ends become "%0A", spaces "%20" and double quotes "%22"; nothing else.
-QString escapeRule(const QString& text);
-// "%20" back to a space, then "%22" to a double quote, then "%0A" to a line feed.
-QString unescapeRule(const QString& text);
-
-// A query parameter's value with "%", "&" and "#" percent-encoded, so that a reader neither
-// ends the value nor the link at them; everything else as given.
-QString encodeParameterValue(const QString& value);
-// The reverse, in one pass: only "%25", "%26" and "%23" are decoded.
-QString decodeParameterValue(const QString& value);
 
 struct SplitParts {
     QString before;
@@ -42,6 +34,18 @@ SplitParts splitAt(const QString& text, const QString& separator);
 // each trimmed; the rest is trimmed before each split. A missing label empties its part and all
 // that follow it.
 QStringList splitByLabels(QString rest, const QStringList& labels);
+
+// A display text whose values follow their labels, each label as the text writes it (the line
+// feed before it included). A value the payload holds is taken when the display text shows that
+// same value between its label and the next one (or at its end), or when the display text lacks
+// the label altogether; otherwise the value read from the display text counts. So a label word
+// inside a value cannot move it, and a payload that an earlier version wrote without escapes,
+// whose fields do not split cleanly, still reads back from its display text.
+struct LabelledValues {
+    QString display;
+    QStringList labels;
+    QString value(qsizetype label, const std::optional<QString>& fromPayload, const QString& fromDisplay) const;
+};
 
 // The text without the marker it starts with; unchanged when it does not start with it.
 QString removeLeading(const QString& text, const QString& marker);

@@ -2,6 +2,7 @@
 
 #include "model/StringHelpers.h"
 #include "qrcontent/QrKinds.h"
+#include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrLinkHosts.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrRecordReadBack.h"
@@ -27,13 +28,17 @@ void readMessage(const QString& kind, const QString& payload, QrSmsPanel& form) 
     } else if (kind == QLatin1String("WhatsApp")) {
         const SplitParts split =
             splitAt(Trim_Str(removeLeading(payload, messagingLinkPrefix())), QStringLiteral("/?text="));
-        number = split.before;
-        message = decodeParameterValue(unescapeRule(split.after));
+        number = decodePercent(split.before);
+        message = decodePercent(split.after);
     } else {
-        const SplitParts split =
-            splitAt(Trim_Str(removeLeading(payload, QStringLiteral("COUPON"))), QStringLiteral("\r\n"));
-        number = split.before;
-        message = split.after;
+        // Code and details are on lines of their own; a line end may have lost its carriage
+        // return on the way through a text view.
+        const QString rest = Trim_Str(removeLeading(payload, QStringLiteral("COUPON")));
+        const qsizetype lineEnd = rest.indexOf(QLatin1Char('\n'));
+        if (lineEnd >= 0) {
+            number = rest.left(lineEnd);
+            message = rest.mid(lineEnd + 1);
+        }
     }
     form.Number_Field = Trim_Str(number);
     form.Message_field = Trim_Str(message);
@@ -43,9 +48,9 @@ void readEmail(const QString& payload, QrEmailPanel& form) {
     const SplitParts address =
         splitAt(Trim_Str(removeLeading(payload, QStringLiteral("mailto:"))), QStringLiteral("?&subject="));
     const SplitParts rest = splitAt(Trim_Str(address.after), QStringLiteral("&body="));
-    form.Email_ID_field = unescapeRule(Trim_Str(address.before));
-    form.Subject_field = decodeParameterValue(unescapeRule(Trim_Str(rest.before)));
-    form.Message_Field = decodeParameterValue(unescapeRule(Trim_Str(rest.after)));
+    form.Email_ID_field = decodePercent(Trim_Str(address.before));
+    form.Subject_field = decodePercent(Trim_Str(rest.before));
+    form.Message_Field = decodePercent(Trim_Str(rest.after));
 }
 
 // A form that holds either a link or the two values a link of a fixed prefix is built from.
@@ -56,19 +61,25 @@ struct LinkOrPair {
     QString second;
 };
 
+// The value typed into a link field, from a display text that begins with the field's label. Only
+// the leading label goes: the same words inside the link stay.
+QString typedLink(const QString& display, const QString& label) {
+    return Trim_Str(removeLeading(Trim_Str(display), Trim_Str(label)));
+}
+
 // The link form when the display text begins with the link form's label, or when the payload
-// holds no link of the prefix; otherwise the two values around the separator.
+// holds no link of the prefix; otherwise the two values around the separator, decoded.
 LinkOrPair readLinkOrPair(const QString& payload, const QString& display, const QString& linkLabel,
                           const QString& prefix, const QString& separator) {
     LinkOrPair out;
     out.linkForm = Trim_Str(display).startsWith(Trim_Str(linkLabel)) || !payload.contains(prefix);
     if (out.linkForm) {
-        out.link = Trim_Str(removeEvery(display, linkLabel));
+        out.link = typedLink(display, linkLabel);
         return out;
     }
     const SplitParts split = splitAt(Trim_Str(removeEvery(payload, prefix)), separator);
-    out.first = split.before;
-    out.second = split.after;
+    out.first = decodePercent(split.before);
+    out.second = decodePercent(split.after);
     return out;
 }
 
@@ -91,17 +102,31 @@ void readLocation(const QString& payload, const QString& display, QrLocationPane
     form.Longitude_Field = read.second;
 }
 
-void readUpi(const QString& display, QrUpiPanel& form) {
+// Values come from the payload's parameters where the display text shows the same value under its
+// label, so that a label word inside a value cannot move it; otherwise (a payload written before
+// values were encoded, a raw "&" in it) from the display text.
+void readUpi(const QString& payload, const QString& display, QrUpiPanel& form) {
     const QStringList parts =
         splitByLabels(Trim_Str(removeEvery(display, QStringLiteral("UPI ID :"))),
                       {QStringLiteral("Name :"), QStringLiteral("Amount :"), QStringLiteral("Note :")});
-    form.upi_id_field = parts[0];
-    form.name_field = parts[1];
-    form.amount_field = parts[2];
-    form.note_field = parts[3];
+    const LabelledValues shown{display, {QStringLiteral("UPI ID : "), QStringLiteral("\nName : "),
+                                         QStringLiteral("\nAmount : "), QStringLiteral("\nNote : ")}};
+    const char* const keys[] = {"pa", "pn", "am", "tn"};
+    QString* const fields[] = {&form.upi_id_field, &form.name_field, &form.amount_field, &form.note_field};
+    for (int i = 0; i < 4; ++i)
+        *fields[i] = shown.value(i, queryValue(payload, QLatin1String(keys[i])), parts[i]);
 }
 
-void readCoin(const QString& kind, const QString& display, QrCoinPanel& form) {
+// The coin payload's address: between the scheme and the query.
+std::optional<QString> coinAddress(const QString& payload) {
+    const qsizetype colon = payload.indexOf(QLatin1Char(':'));
+    const qsizetype query = payload.indexOf(QLatin1Char('?'));
+    if (colon < 0 || query < colon)
+        return std::nullopt;
+    return decodePercent(payload.mid(colon + 1, query - colon - 1));
+}
+
+void readCoin(const QString& kind, const QString& payload, const QString& display, QrCoinPanel& form) {
     QString text = display;
     int column = 0;
     if (kind == QLatin1String("Crypto")) {
@@ -113,11 +138,13 @@ void readCoin(const QString& kind, const QString& display, QrCoinPanel& form) {
     const QStringList parts = splitByLabels(
         Trim_Str(removeEvery(text, QStringLiteral("Wallet Address :"))),
         {QStringLiteral("Amount :"), QStringLiteral("Recipient :"), QStringLiteral("Message :")});
+    const LabelledValues shown{display, {QStringLiteral("Wallet Address : "), QStringLiteral("\nAmount : "),
+                                         QStringLiteral("\nRecipient : "), QStringLiteral("\nMessage : ")}};
     form.crypto_type_matrix = column;
-    form.wallet_address = parts[0];
-    form.amount_field = parts[1];
-    form.recipient_field = parts[2];
-    form.message_field = parts[3];
+    form.wallet_address = shown.value(0, coinAddress(payload), parts[0]);
+    form.amount_field = shown.value(1, queryValue(payload, QStringLiteral("amount")), parts[1]);
+    form.recipient_field = shown.value(2, queryValue(payload, QStringLiteral("label")), parts[2]);
+    form.message_field = shown.value(3, queryValue(payload, QStringLiteral("message")), parts[3]);
 }
 
 } // namespace
@@ -131,7 +158,7 @@ QrReadBack Set_Text_On_Controls(const QString& kind, const QString& payload, con
     } else if (kind == QLatin1String("Call")) {
         f.text.Call_Value_field = Trim_Str(removeLeading(payload, QStringLiteral("tel:")));
     } else if (isWebLinkKind(kind)) {
-        f.text.URL_Value_field = Trim_Str(removeEvery(display, QStringLiteral("URL :")));
+        f.text.URL_Value_field = typedLink(display, QStringLiteral("URL :"));
     } else if (isMessageKind(kind)) {
         readMessage(kind, payload, f.sms);
     } else if (kind == QLatin1String("Contact")) {
@@ -149,9 +176,9 @@ QrReadBack Set_Text_On_Controls(const QString& kind, const QString& payload, con
     } else if (kind == QLatin1String("Event")) {
         readEvent(payload, display, dates, f.event);
     } else if (kind == QLatin1String("UPI")) {
-        readUpi(display, f.upi);
+        readUpi(payload, display, f.upi);
     } else if (isCoinKind(kind)) {
-        readCoin(kind, display, f.coin);
+        readCoin(kind, payload, display, f.coin);
     }
     return out;
 }

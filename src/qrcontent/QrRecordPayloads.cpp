@@ -85,11 +85,14 @@ QrComposition composeEvent(const QrEventPanel& e, const QrDateContext& dates) {
     return {payload, display};
 }
 
+QString wifiSecurityWord(int index) {
+    static const char* const kSecurity[] = {"nopass", "WEP", "WPA"};
+    return index >= 0 && index < 3 ? QLatin1String(kSecurity[index]) : QString();
+}
+
 QrComposition composeWifi(const QrWifiPanel& w) {
     const QString name = Trim_Str(w.Wifi_Name);
-    static const char* const kSecurity[] = {"nopass", "WEP", "WPA"};
-    const QString security =
-        w.encryption >= 0 && w.encryption < 3 ? QLatin1String(kSecurity[w.encryption]) : QString();
+    const QString security = wifiSecurityWord(w.encryption);
     const QString payload = QStringLiteral("WIFI:S:") + escapeWifiText(name) + QStringLiteral(";T:") +
                             security + QStringLiteral(";P:") + escapeWifiText(w.wifi_Password) +
                             QStringLiteral(";H:") +

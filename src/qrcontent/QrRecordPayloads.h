@@ -8,6 +8,9 @@ namespace qrcontent {
 QrComposition composeContact(const QrContactPanel& form);
 QrComposition composeEvent(const QrEventPanel& form, const QrDateContext& dates);
 QrComposition composeWifi(const QrWifiPanel& form);
+// The security word of a Wi-Fi login for an encryption index: "nopass", "WEP", "WPA"; empty for
+// any other index.
+QString wifiSecurityWord(int index);
 
 // The event's payload patterns and display patterns.
 inline const QString kEventPayloadDate = QStringLiteral("yyyyMMdd");

@@ -70,13 +70,23 @@ void readWifi(const QString& payload, const QString& display, QrWifiPanel& form)
         Trim_Str(removeEvery(display, QStringLiteral("Network Name :"))),
         {QStringLiteral("Network Password :"), QStringLiteral("Encryption Mode :"),
          QStringLiteral("Network Visibility :")});
-    form.Wifi_Name = parts[0];
+    const LabelledValues shown{display, {QStringLiteral("Network Name : "), QStringLiteral("\nNetwork Password : "),
+                                         QStringLiteral("\nEncryption Mode : ")}};
+    form.Wifi_Name = shown.value(0, wifiPayloadField(payload, QStringLiteral("S")), parts[0]);
     // The payload keeps the password as typed; the display text loses the blanks at its ends.
-    form.wifi_Password = wifiPayloadField(payload, QStringLiteral("P")).value_or(parts[1]);
+    form.wifi_Password = shown.value(1, wifiPayloadField(payload, QStringLiteral("P")), parts[1]);
     const QString& title = parts[2];
     form.encryption = title == QLatin1String("WEP") ? 1 : title.contains(QStringLiteral("WPA")) ? 2 : 0;
+    // The security word names the choice where the payload holds one.
+    const QString security = wifiPayloadField(payload, QStringLiteral("T")).value_or(QString());
+    for (int i = 0; i < 3; ++i) {
+        if (security == wifiSecurityWord(i))
+            form.encryption = i;
+    }
     form.encryption_title = wifiEncryptionTitle(form.encryption);
-    form.hidden_radio = parts[3] != QLatin1String("Yes");
+    const QString hidden = wifiPayloadField(payload, QStringLiteral("H")).value_or(QString());
+    form.hidden_radio =
+        hidden == QLatin1String("true") || (hidden != QLatin1String("false") && parts[3] != QLatin1String("Yes"));
 }
 
 namespace {
@@ -100,6 +110,15 @@ std::optional<QDateTime> eventPayloadMoment(const QString& payload, const QStrin
     return std::nullopt;
 }
 
+// The text of an event payload's line, its escapes undone.
+std::optional<QString> eventPayloadText(const QString& payload, const QString& key) {
+    for (const QString& line : payload.split(QLatin1Char('\n'))) {
+        if (line.startsWith(key))
+            return unescapeCardText(line.mid(key.size()));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void readEvent(const QString& payload, const QString& display, const QrDateContext& dates,
@@ -108,9 +127,12 @@ void readEvent(const QString& payload, const QString& display, const QrDateConte
         Trim_Str(removeEvery(display, QStringLiteral("Event Name :"))),
         {QStringLiteral("Location :"), QStringLiteral("From :"), QStringLiteral("at"),
          QStringLiteral("To :"), QStringLiteral("at"), QStringLiteral("Description :")});
-    form.event_name = parts[0];
-    form.event_location = parts[1];
-    form.event_description = parts[6];
+    const LabelledValues shown{display, {QStringLiteral("Event Name : "), QStringLiteral("\nLocation : "),
+                                         QStringLiteral("\nFrom : ")}};
+    const LabelledValues described{display, {QStringLiteral("\nDescription : ")}};
+    form.event_name = shown.value(0, eventPayloadText(payload, QStringLiteral("SUMMARY:")), parts[0]);
+    form.event_location = shown.value(1, eventPayloadText(payload, QStringLiteral("LOCATION:")), parts[1]);
+    form.event_description = described.value(0, eventPayloadText(payload, QStringLiteral("DESCRIPTION:")), parts[6]);
 
     const auto read = [&](const QString& text, const QString& pattern) {
         return Read_Date_Pattern(text, pattern, dates.locale, dates.zone);
@@ -120,7 +142,8 @@ void readEvent(const QString& payload, const QString& display, const QrDateConte
     const auto endDate = read(parts[4], kEventDisplayDate);
     const auto endTime = read(parts[5], kEventDisplayTime);
     if (!(startDate && startTime && endDate && endTime)) {
-        // Written in another locale: the payload's floating times read anywhere.
+        // Written in another locale, or a label word in a text moved the dates: the payload's
+        // floating times read anywhere.
         const auto start = eventPayloadMoment(payload, QStringLiteral("DTSTART:"), dates);
         const auto end = eventPayloadMoment(payload, QStringLiteral("DTEND:"), dates);
         if (start && end) {

@@ -30,23 +30,6 @@ namespace {
 struct QuietHost : BarcodeWindowOnlyHost {
     QStringList help;
     void Open_Help_Box(const QString& title, const QString& text) override { help << title + QLatin1Char('|') + text; }
-    void Set_textView_Color_For_Theme(QPlainTextEdit*) override {}
-    QStringList Get_datasheet_File_Name_Array() override { return {}; }
-    bool Excel_Binding_Use() override { return false; }
-    void Add_Excel_Col_Name_In_Combo(QComboBox*) override {}
-    void Remove_Excel_Col_Name_In_Combo(QComboBox*) override {}
-    void Fill_Excel_Col_Name_In_Combo(QComboBox*) override {}
-    QString Get_First_Value_Of_Dataset(const QString&) override { return {}; }
-    QString Get_First_Value_Of_Excel_Binding(int) override { return {}; }
-    void Open_Series_Value_Box(const QString&) override {}
-    void Open_Excel_Data_Box() override {}
-    int Open_Image_Library_Window(const QString&) override { return 0; }
-    QString lib_window_sel_file() override { return {}; }
-    void Refresh_Canvas() override {}
-    void startEditingGraphic(SKTGraphic*) override {}
-    void Set_Selected_Graphic(SKTGraphic*) override {}
-    void Show_Create_Modeless(QWidget*) override {}
-    void Hide_Destroy_Modeless() override {}
 };
 
 struct Handlers : ::testing::Test {

@@ -869,6 +869,39 @@ TEST_F(WindowTest, QrContentButtonRunsTheEditor) {
     });
 }
 
+// The 2-D value and the QR content's display text are the user's data: a carriage return in them
+// (a coupon's line ends, text from elsewhere) survives loading, committing and the content editor.
+TEST_F(WindowTest, TheTwoDValueAndDisplayTextKeepTheirLineEnds) {
+    RoutingQrFormHost forms;
+    Edit_ADV_QR_Type editor(forms);
+    ONLY_QR_MODE = 1;
+    const QString text = QStringLiteral("Line 1\r\nLine 2\rLine 3");
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->linear_or_2d = 1;
+    g->barcode_font_index = 16;
+    g->AQR_Category = QStringLiteral("Coupon");
+    g->two_d_font_val = g->AQR_Final_Value = QStringLiteral("COUPON\r\nSAVE10\r\n10% off");
+    g->AQR_Display_value = text;
+    const auto kept = open(*g, pressOk);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->two_d_font_val, g->two_d_font_val);
+    EXPECT_EQ(kept->AQR_Final_Value, g->two_d_font_val);
+    EXPECT_EQ(kept->AQR_Display_value, text);
+
+    // Confirmed unchanged in the editor: code and details read back, the payload the same.
+    const auto confirmed = open(*g, [&](QDialog& d) {
+        if (d.objectName() == QLatin1String("Edit_ADV_QR_Type")) {
+            EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Number_Field"))->text(), QStringLiteral("SAVE10"));
+            d.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+            return d.result();
+        }
+        find<QPushButton>("Edit_Qr_Code_Val_BTN")->click();
+        return pressOk(d);
+    });
+    ASSERT_NE(confirmed, nullptr);
+    EXPECT_EQ(confirmed->two_d_font_val, g->two_d_font_val);
+}
+
 TEST_F(WindowTest, TheSourceLogoResolutionAndQrControlsAreNamed) {
     QStringList names;
     for (const char* control : {"view_series_btn", "view_hdr_series_btn", "view_ftr_series_btn", "Use_Browse_Logo_Btn",

@@ -56,6 +56,12 @@ TEST(QrCompose, SimpleKinds) {
          "Phone Number : \n\n555 1234"},
         {"Review", [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("my site"); }, "https://mysite",
          "URL : \n\nmy site"},
+        {"Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("Tel:5551234"); }, "tel:5551234",
+         "Phone Number : \n\nTel:5551234"},
+        {"URL", [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("example.com/café"); },
+         "https://example.com/caf%C3%A9", "URL : \n\nexample.com/café"},
+        {"Instagram", [](QrFormValues& f) { f.social.URL_label = QStringLiteral("instagram.com/café.bar"); },
+         "https://instagram.com/caf%C3%A9.bar", "instagram.com/café.bar"},
         {"Send SMS",
          [](QrFormValues& f) {
              f.sms.Number_Field = QStringLiteral(" 123 ");
@@ -71,6 +77,13 @@ TEST(QrCompose, SimpleKinds) {
          "WhatsApp Number : 4412 345\n\nWhatsApp Message : Hi\n\"there\" & 50% #1"},
         {"WhatsApp", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("https://wa.me/99"); },
          "https://wa.me/99/?text=", "WhatsApp Number : https://wa.me/99\n\nWhatsApp Message : "},
+        {"WhatsApp",
+         [](QrFormValues& f) {
+             f.sms.Number_Field = QStringLiteral("1");
+             f.sms.Message_field = QStringLiteral("1+1=2 Ça?\r\n🎉");
+         },
+         "https://wa.me/1/?text=1%2B1%3D2%20%C3%87a%3F%0A%F0%9F%8E%89",
+         "WhatsApp Number : 1\n\nWhatsApp Message : 1+1=2 Ça?\r\n🎉"},
         {"Coupon",
          [](QrFormValues& f) {
              f.sms.Number_Field = QStringLiteral("SAVE");
@@ -92,6 +105,14 @@ TEST(QrCompose, SimpleKinds) {
          },
          "mailto:x@example.com?&subject=R%26D%20%232&body=100%25%0Asure",
          "Email : x@example.com\nSubject : R&D #2\nMessage : 100%\nsure"},
+        {"Email",
+         [](QrFormValues& f) {
+             f.email.Email_ID_field = QStringLiteral("ann+tips@example.com");
+             f.email.Subject_field = QStringLiteral(" C++ tips");
+             f.email.Message_Field = QStringLiteral("1+1=2\n \n");
+         },
+         "mailto:ann%2Btips@example.com?&subject=%20C%2B%2B%20tips&body=1%2B1%3D2",
+         "Email : ann+tips@example.com\nSubject :  C++ tips\nMessage : 1+1=2\n \n"},
         {"Zoom",
          [](QrFormValues& f) {
              f.zoom.Zoom_URL_radio = false;
@@ -99,6 +120,13 @@ TEST(QrCompose, SimpleKinds) {
              f.zoom.Pwd_Field = QStringLiteral("ab c");
          },
          "https://zoom.us/j/123456?pwd=abc", "Meeting ID : 123 456\n\nPassword : ab c"},
+        {"Zoom",
+         [](QrFormValues& f) {
+             f.zoom.Zoom_URL_radio = false;
+             f.zoom.ID_Field = QStringLiteral("123");
+             f.zoom.Pwd_Field = QStringLiteral("a+b&c#");
+         },
+         "https://zoom.us/j/123?pwd=a%2Bb%26c%23", "Meeting ID : 123\n\nPassword : a+b&c#"},
         {"Zoom", [](QrFormValues& f) { f.zoom.URL_Path_Field = QStringLiteral("ab"); }, "https://www.ab",
          "Zoom Meeting URL : \nab"},
         {"Location",
@@ -116,14 +144,14 @@ TEST(QrCompose, SimpleKinds) {
              f.upi.name_field = QStringLiteral("A & B");
              f.upi.amount_field = QStringLiteral("10");
          },
-         "upi://pay?pa=shop@upi&pn=A %26 B&am=10&tn=", "UPI ID : shop@upi\nName : A & B\nAmount : 10\nNote : "},
+         "upi://pay?pa=shop@upi&pn=A%20%26%20B&am=10&tn=", "UPI ID : shop@upi\nName : A & B\nAmount : 10\nNote : "},
         {"Bitcoin",
          [](QrFormValues& f) {
              f.coin.wallet_address = QStringLiteral("1Abc");
              f.coin.amount_field = QStringLiteral("0.5");
              f.coin.message_field = QStringLiteral("#1 100%");
          },
-         "bitcoin:1Abc?amount=0.5&label=&message=%231 100%25",
+         "bitcoin:1Abc?amount=0.5&label=&message=%231%20100%25",
          "Wallet Address : 1Abc\nAmount : 0.5\nRecipient : \nMessage : #1 100%"},
         {"Crypto",
          [](QrFormValues& f) {
@@ -131,7 +159,7 @@ TEST(QrCompose, SimpleKinds) {
              f.coin.wallet_address = QStringLiteral("0x1");
              f.coin.recipient_field = QStringLiteral("Zoë");
          },
-         "ethereum:0x1?amount=&label=Zoë&message=",
+         "ethereum:0x1?amount=&label=Zo%C3%AB&message=",
          "Crypto Payment type : ETHEREUM\nWallet Address : 0x1\nAmount : \nRecipient : Zoë\nMessage : "},
         {"Crypto", [](QrFormValues& f) { f.coin.crypto_type_matrix = 8; }, ":?amount=&label=&message=",
          "Crypto Payment type : \nWallet Address : \nAmount : \nRecipient : \nMessage : "},

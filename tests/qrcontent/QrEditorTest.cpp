@@ -89,7 +89,21 @@ TEST_F(Editor, StoredContentOfEveryKindComesBackInTheForms) {
         ASSERT_TRUE(checked);
         EXPECT_EQ(code, 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(composed().payload, stored.payload);
-        EXPECT_EQ(composed().display, stored.display);
+        if (sample.typedAsReadBack)
+            EXPECT_EQ(composed().display, stored.display);
+    }
+}
+
+// Carriage returns in stored content (text from elsewhere, a coupon's details) are the user's
+// data: confirmed unchanged, the content comes back byte for byte.
+TEST_F(Editor, CarriageReturnsInStoredContentStay) {
+    const char* const cases[][2] = {{"Text", "Line 1\r\nLine 2\rLine 3"},
+                                    {"Coupon", "COUPON\r\nSAVE\r\nLine 1\r\nLine 2"},
+                                    {"Send SMS", "SMSTO:123:Line 1\r\nLine 2"}};
+    for (const auto& [kind, stored] : cases) {
+        const QString payload = QString::fromUtf8(stored);
+        EXPECT_EQ(open(QString::fromUtf8(kind), payload, payload, ok), 1) << kind;
+        EXPECT_EQ(composed().payload, payload) << kind;
     }
 }
 

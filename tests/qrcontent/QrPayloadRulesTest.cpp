@@ -1,3 +1,4 @@
+#include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrTextEscapes.h"
 
@@ -26,20 +27,26 @@ TEST(QrPayloadRules, WebLink) {
                              {"HTTP://ABC", "HTTP://ABC"},
                              {"my site", "https://mysite"},
                              {"http", "https://http"},
-                             {"", "https://"}});
+                             {"", "https://"},
+                             {"example.com/café", "https://example.com/caf%C3%A9"},
+                             // Typed already encoded: left as it is.
+                             {"example.com/caf%C3%A9?q=a%20b", "https://example.com/caf%C3%A9?q=a%20b"}});
 }
 
 TEST(QrPayloadRules, AlternativeUrl) {
     expectRule(alternativeUrlRule, {{"ab", "https://www.ab"},
                                     {"abcde", "https://abcde"},
                                     {"Https://a b", "Https://ab"},
-                                    {"www.example.com", "https://www.example.com"}});
+                                    {"www.example.com", "https://www.example.com"},
+                                    {"maps.example.com/Zürich", "https://maps.example.com/Z%C3%BCrich"}});
 }
 
 TEST(QrPayloadRules, Phone) {
     expectRule(phoneRule, {{"555 1234", "tel:555 1234"},
                            {"tel:5551234", "tel:5551234"},
-                           {"Tel:5551234", "Tel:5551234"},
+                           // Scanners know the scheme in lower case only.
+                           {"Tel:5551234", "tel:5551234"},
+                           {"TEL:+1 555", "tel:+1 555"},
                            {"tel:", "tel:tel:"},
                            {" 12 ", "tel: 12"}});
 }
@@ -58,6 +65,7 @@ TEST(QrPayloadRules, ProfileLink) {
         {"ab", "example.com/", "https://example.com/ab"},
         // The scheme is only dropped when the value starts with it.
         {"see http://x", "example.com/", "https://example.com/seehttp://x"},
+        {"instagram.com/café.bar", "", "https://instagram.com/caf%C3%A9.bar"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(profileLinkRule(QString::fromUtf8(c.value), QString::fromUtf8(c.prefix)),
@@ -66,22 +74,47 @@ TEST(QrPayloadRules, ProfileLink) {
     }
 }
 
-TEST(QrPayloadRules, EscapeAndUnescape) {
-    expectRule(escapeRule, {{"Hi\n\"there\"", "Hi%0A%22there%22"},
-                            {"Hi\r\nthere", "Hi%0Athere"},
-                            {"a\rb", "a\rb"},
-                            {"  a b  ", "a%20b"},
-                            {"50% & more", "50%%20&%20more"}});
-    expectRule(unescapeRule, {{"Hi%0A%22there%22", "Hi\n\"there\""}, {"a%20b%25", "a b%25"}});
+// What a URI may not hold is encoded; what the user typed as a link (reserved characters, escapes)
+// stays, and a host beyond ASCII takes the form resolvers look up.
+TEST(QrLinkEncoding, TypedLinks) {
+    expectRule(encodeLink, {{"https://example.com/café", "https://example.com/caf%C3%A9"},
+                            {"https://example.com/caf%C3%A9", "https://example.com/caf%C3%A9"},
+                            {"https://example.com/50%off/100%", "https://example.com/50%25off/100%25"},
+                            {"https://bücher.example/x", "https://xn--bcher-kva.example/x"},
+                            {"https://a.example/\"b\\c|d^e`f{g}h<i>", "https://a.example/%22b%5Cc%7Cd%5Ee%60f%7Bg%7Dh%3Ci%3E"},
+                            {"HTTP://ABC", "HTTP://ABC"},
+                            {"https://u:p@host.example:8080/p;a,b?q=1&r=東+x#top",
+                             "https://u:p@host.example:8080/p;a,b?q=1&r=%E6%9D%B1+x#top"},
+                            {"https://[::1]:8080/a[b]", "https://[::1]:8080/a%5Bb%5D"},
+                            {"wa.me/4412", "wa.me/4412"}});
+    expectRule(encodeLinkText, {{"12 34/é", "12%2034/%C3%A9"}, {"%41%", "%41%25"}});
 }
 
-TEST(QrPayloadRules, ParameterValuesKeepPercentAmpersandAndHash) {
-    expectRule(encodeParameterValue, {{"50% & #1", "50%25 %26 %231"}, {"%20", "%2520"}, {"東京", "東京"}});
-    expectRule(decodeParameterValue, {{"50%25 %26 %231", "50% & #1"}, {"%2520", "%20"}, {"%2", "%2"}, {"%41", "%41"}});
-    for (const char* text : {"%", "%25", "%%26&&##", "a%2", "100%"}) {
+// A value is encoded whole, so a reader that decodes form-style gives back "+" and never ends the
+// value at "&", "=", "?" or "#"; a stored value that was never encoded decodes to itself.
+TEST(QrLinkEncoding, QueryValues) {
+    expectRule(encodeQueryValue, {{"1+1=2 & more? #1 50%", "1%2B1%3D2%20%26%20more%3F%20%231%2050%25"},
+                                  {"Hi\n\"there\"", "Hi%0A%22there%22"},
+                                  {"Grüße 東京 🎉", "Gr%C3%BC%C3%9Fe%20%E6%9D%B1%E4%BA%AC%20%F0%9F%8E%89"},
+                                  {"a@b:c/d,e;f!$'()*-._~", "a@b:c/d,e;f!$'()*-._~"},
+                                  {"\\", "%5C"}});
+    expectRule(decodePercent, {{"Hi%0A%22there%22", "Hi\n\"there\""},
+                               {"%E6%9D%B1%20x", "東 x"},
+                               {"50% off", "50% off"},
+                               {"%2520", "%20"},
+                               {"1+1", "1+1"},
+                               {"%zz%4", "%zz%4"},
+                               {"東京 raw", "東京 raw"}});
+    for (const char* text : {"%", "%25", "%%26&&##", "a%2", "100%", "1+1=2", " x ", "a\nb", "東京 🎉 \"q\""}) {
         const QString value = QString::fromUtf8(text);
-        EXPECT_EQ(decodeParameterValue(unescapeRule(escapeRule(encodeParameterValue(value)))), value) << text;
+        EXPECT_EQ(decodePercent(encodeQueryValue(value)), value) << text;
     }
+    const QString link = QStringLiteral("upi://pay?pa=a%40b&pn=&am=1%2B1&pn=second");
+    EXPECT_EQ(queryValue(link, QStringLiteral("pa")), QStringLiteral("a@b"));
+    EXPECT_EQ(queryValue(link, QStringLiteral("pn")), QString());
+    EXPECT_EQ(queryValue(link, QStringLiteral("am")), QStringLiteral("1+1"));
+    EXPECT_EQ(queryValue(link, QStringLiteral("tn")), std::nullopt);
+    EXPECT_EQ(queryValue(QStringLiteral("bitcoin:1Ab"), QStringLiteral("amount")), std::nullopt);
 }
 
 TEST(QrPayloadRules, SplitRule) {
@@ -99,6 +132,16 @@ TEST(QrPayloadRules, SplitRule) {
     }
     EXPECT_EQ(splitByLabels(QStringLiteral("A : 1\nB : 2\nC : 3"), {QStringLiteral("B :"), QStringLiteral("C :")}),
               (QStringList{QStringLiteral("A : 1"), QStringLiteral("2"), QStringLiteral("3")}));
+    // A value the payload holds counts when the display text shows it under its label.
+    const LabelledValues shown{QStringLiteral("A : x Location : y\nB : y\nC : z"),
+                               {QStringLiteral("A : "), QStringLiteral("\nB : "), QStringLiteral("\nC : ")}};
+    EXPECT_EQ(shown.value(0, QStringLiteral("x Location : y"), QStringLiteral("x")), QStringLiteral("x Location : y"));
+    EXPECT_EQ(shown.value(1, QStringLiteral("y;more"), QStringLiteral("y")), QStringLiteral("y"));
+    EXPECT_EQ(shown.value(1, std::nullopt, QStringLiteral("y")), QStringLiteral("y"));
+    EXPECT_EQ(shown.value(2, QStringLiteral("z"), QString()), QStringLiteral("z"));
+    EXPECT_EQ(shown.value(2, QStringLiteral("zz"), QStringLiteral("z")), QStringLiteral("z"));
+    EXPECT_EQ((LabelledValues{QStringLiteral("no labels"), {QStringLiteral("A : ")}}.value(0, QStringLiteral("p"), QString())),
+              QStringLiteral("p"));
     // A missing label empties its part and every part after it.
     EXPECT_EQ(splitByLabels(QStringLiteral("1 B : 2 D : 3"),
                             {QStringLiteral("B :"), QStringLiteral("C :"), QStringLiteral("D :")}),

@@ -37,6 +37,12 @@ TEST(QrReadBack, LinksAndTexts) {
     EXPECT_EQ(readBack("Text", QStringLiteral("a\nb"), QStringLiteral("ignored")).text.Text_Field, QStringLiteral("a\nb"));
     EXPECT_EQ(readBack("Call", QStringLiteral("tel:555 1234"), QString()).text.Call_Value_field, QStringLiteral("555 1234"));
     EXPECT_EQ(readBack("Call", QStringLiteral("tel:tel:"), QString()).text.Call_Value_field, QStringLiteral("tel:"));
+    // Stored before the scheme was written in lower case: the number keeps its scheme word.
+    EXPECT_EQ(readBack("Call", QStringLiteral("Tel:5551234"), QString()).text.Call_Value_field, QStringLiteral("Tel:5551234"));
+    // Only the leading label goes; the same words inside the link stay.
+    EXPECT_EQ(readBack("URL", QStringLiteral("https://x.example/?q=URL:y"), QStringLiteral("URL : \n\nx.example/?q=URL :y"))
+                  .text.URL_Value_field,
+              QStringLiteral("x.example/?q=URL :y"));
     EXPECT_EQ(readBack("Spotify", QStringLiteral("https://shop"), QStringLiteral("URL : \n\nshop")).text.URL_Value_field,
               QStringLiteral("shop"));
     EXPECT_EQ(readBack("Quora", QStringLiteral("https://quora.com/profile/x"), QStringLiteral(" x ")).social.URL_label,
@@ -59,6 +65,11 @@ TEST(QrReadBack, Messages) {
         {"WhatsApp", "https://wa.me/4412/?text=see%20https://wa.me/1", "4412", "see https://wa.me/1"},
         {"WhatsApp", "https://wa.me/4412", "", ""},
         {"Coupon", "COUPON\r\nSAVE\r\nShow this COUPON\r\ntoday", "SAVE", "Show this COUPON\r\ntoday"},
+        // Line ends that lost their carriage returns in a text view.
+        {"Coupon", "COUPON\nSAVE10\n10% off\ntoday", "SAVE10", "10% off\ntoday"},
+        {"WhatsApp", "https://wa.me/4412/?text=1%2B1%3D2%20%C3%87a%3F%0A%F0%9F%8E%89", "4412", "1+1=2 Ça?\n🎉"},
+        // Written before values were encoded: a bare "+" and "%" stay.
+        {"WhatsApp", "https://wa.me/4412/?text=1+1=2%2050% off", "4412", "1+1=2 50% off"},
         {"Coupon", "COUPON\r\nSAVE", "", ""},
     };
     for (const Case& c : cases) {
@@ -79,6 +90,8 @@ TEST(QrReadBack, Email) {
         {"mailto:a%20b@x.com?&subject=Hi%20there&body=Line%201%0ALine%202", "a b@x.com", "Hi there", "Line 1\nLine 2"},
         {"mailto:x@y?&subject=R%26D%20%232%20%2520&body=100%25%20mailto:z@y", "x@y", "R&D #2 %20", "100% mailto:z@y"},
         {"mailto:x@y?&subject=&body=", "x@y", "", ""},
+        {"mailto:ann%2Btips@x.com?&subject=%20C%2B%2B%20tips&body=1%2B1%3D2", "ann+tips@x.com", " C++ tips", "1+1=2"},
+        {"mailto:ann+tips@x.com?&subject=C++&body=50% off", "ann+tips@x.com", "C++", "50% off"},
         {"mailto:x@y", "", "", ""},
     };
     for (const Case& c : cases) {
@@ -157,6 +170,26 @@ TEST(QrReadBack, Wifi) {
                                 "Network Visibility : Yes"))
             .wifi;
     EXPECT_EQ(typed.wifi_Password, QStringLiteral(" se;cr\\et "));
+
+    // Label words inside the values: the payload's fields count.
+    const QrWifiPanel worded =
+        readBack("WIFI", QStringLiteral("WIFI:S:Cafe Network Password \\: x;T:WEP;P:Encryption Mode \\: WPA;H:true;;"),
+                 QStringLiteral("Network Name : Cafe Network Password : x\nNetwork Password : Encryption Mode : WPA\n"
+                                "Encryption Mode : WEP\nNetwork Visibility : No"))
+            .wifi;
+    EXPECT_EQ(worded.Wifi_Name, QStringLiteral("Cafe Network Password : x"));
+    EXPECT_EQ(worded.wifi_Password, QStringLiteral("Encryption Mode : WPA"));
+    EXPECT_EQ(worded.encryption, 1);
+    EXPECT_TRUE(worded.hidden_radio);
+    // Written without escapes by an earlier version: the display text's values count.
+    const QrWifiPanel raw = readBack("WIFI", QStringLiteral("WIFI:S:My;Net;T:WPA;P:a;b\\c;H:false;;"),
+                                     QStringLiteral("Network Name : My;Net\nNetwork Password : a;b\\c\n"
+                                                    "Encryption Mode : WPA/WPA2\nNetwork Visibility : Yes"))
+                                .wifi;
+    EXPECT_EQ(raw.Wifi_Name, QStringLiteral("My;Net"));
+    EXPECT_EQ(raw.wifi_Password, QStringLiteral("a;b\\c"));
+    EXPECT_EQ(raw.encryption, 2);
+    EXPECT_FALSE(raw.hidden_radio);
 }
 
 TEST(QrReadBack, MeetingAndLocationForms) {
@@ -167,6 +200,10 @@ TEST(QrReadBack, MeetingAndLocationForms) {
     EXPECT_EQ(id.ID_Field, QStringLiteral("123"));
     EXPECT_EQ(id.Pwd_Field, QStringLiteral("abc"));
     EXPECT_EQ(id.URL_Path_Field, QString());
+    const QrMeetingPanel encoded = readBack("Zoom", QStringLiteral("https://zoom.us/j/123?pwd=a%2Bb%26c%23"),
+                                            QStringLiteral("Meeting ID : 123\n\nPassword : a+b&c#"))
+                                       .zoom;
+    EXPECT_EQ(encoded.Pwd_Field, QStringLiteral("a+b&c#"));
 
     const QrMeetingPanel link = readBack("Zoom", QStringLiteral("https://us02web.zoom.us/j/1"),
                                          QStringLiteral("Zoom Meeting URL : \nus02web.zoom.us/j/1"))
@@ -226,6 +263,22 @@ TEST(QrReadBack, Event) {
     EXPECT_EQ(kept.Time_From_Ctrl, startForm().event.Time_From_Ctrl);
     EXPECT_EQ(wallClock(kept.Date_From_Ctrl, "yyyy-MM-dd"), QStringLiteral("2025-03-05"));
     EXPECT_EQ(kept.Time_To_Ctrl, startForm().event.Time_To_Ctrl);
+
+    // A name and a location holding label words: the payload's texts, escapes undone.
+    const QrEventPanel worded =
+        readBack("Event",
+                 QStringLiteral("BEGIN:VEVENT\nSUMMARY:Meet at the Location : lobby\nLOCATION:Room at 5\\, east\n"
+                                "DTSTART:20250305T093000\nDTEND:20250305T170000\nDESCRIPTION:To : all\\nDescription : x\n"
+                                "END:VEVENT"),
+                 QStringLiteral("Event Name : Meet at the Location : lobby\nLocation : Room at 5, east\n"
+                                "From : 05-03-2025 at 09:30 AM\nTo : 05-03-2025 at 05:00 PM\n"
+                                "Description : To : all\nDescription : x"))
+            .event;
+    EXPECT_EQ(worded.event_name, QStringLiteral("Meet at the Location : lobby"));
+    EXPECT_EQ(worded.event_location, QStringLiteral("Room at 5, east"));
+    EXPECT_EQ(worded.event_description, QStringLiteral("To : all\nDescription : x"));
+    EXPECT_EQ(wallClock(worded.Date_From_Ctrl, "yyyy-MM-dd"), QStringLiteral("2025-03-05"));
+    EXPECT_EQ(wallClock(worded.Time_From_Ctrl, "HH:mm"), QStringLiteral("09:30"));
 }
 
 TEST(QrReadBack, PaymentsAndMissingLabels) {
@@ -235,6 +288,20 @@ TEST(QrReadBack, PaymentsAndMissingLabels) {
     EXPECT_EQ((QStringList{upi.upi_id_field, upi.name_field, upi.amount_field, upi.note_field}),
               (QStringList{QStringLiteral("shop@upi"), QStringLiteral("A & B"), QStringLiteral("10"), QStringLiteral("n")}));
     // A missing label empties the part before it and all that follow.
+    const auto upiFields = [](const QrUpiPanel& u) {
+        return QStringList{u.upi_id_field, u.name_field, u.amount_field, u.note_field};
+    };
+    // Label words in the values: the payload's parameters count, decoded.
+    EXPECT_EQ(upiFields(readBack("UPI", QStringLiteral("upi://pay?pa=shop@upi&pn=Note%20%3A%20A%2BB&am=10&tn=Amount%20%3A%201"),
+                                 QStringLiteral("UPI ID : shop@upi\nName : Note : A+B\nAmount : 10\nNote : Amount : 1"))
+                            .upi),
+              (QStringList{QStringLiteral("shop@upi"), QStringLiteral("Note : A+B"), QStringLiteral("10"),
+                           QStringLiteral("Amount : 1")}));
+    // Written without encoding by an earlier version, a raw "&" in a value: the display text counts.
+    EXPECT_EQ(upiFields(readBack("UPI", QStringLiteral("upi://pay?pa=shop@upi&pn=A & B&am=10&tn=50% off"),
+                                 QStringLiteral("UPI ID : shop@upi\nName : A & B\nAmount : 10\nNote : 50% off"))
+                            .upi),
+              (QStringList{QStringLiteral("shop@upi"), QStringLiteral("A & B"), QStringLiteral("10"), QStringLiteral("50% off")}));
     const QrUpiPanel cut = readBack("UPI", QString(), QStringLiteral("UPI ID : shop@upi\nName : A\nNote : n")).upi;
     EXPECT_EQ((QStringList{cut.upi_id_field, cut.name_field, cut.amount_field, cut.note_field}),
               (QStringList{QStringLiteral("shop@upi"), QString(), QString(), QString()}));
@@ -260,6 +327,13 @@ TEST(QrReadBack, PaymentsAndMissingLabels) {
                   (QStringList{QStringLiteral("D1"), QStringLiteral("2"), QStringLiteral("R"), QStringLiteral("M")}))
             << c.display;
     }
+    const QrCoinPanel worded =
+        readBack("Bitcoin", QStringLiteral("bitcoin:1Ab?amount=2&label=Luke%20Message%20%3A%20Jr&message=Amount%20%3A%20%2B1"),
+                 QStringLiteral("Wallet Address : 1Ab\nAmount : 2\nRecipient : Luke Message : Jr\nMessage : Amount : +1"))
+            .coin;
+    EXPECT_EQ((QStringList{worded.wallet_address, worded.amount_field, worded.recipient_field, worded.message_field}),
+              (QStringList{QStringLiteral("1Ab"), QStringLiteral("2"), QStringLiteral("Luke Message : Jr"),
+                           QStringLiteral("Amount : +1")}));
 }
 
 TEST(QrReadBack, OtherKindsAndFormsAreLeftAlone) {

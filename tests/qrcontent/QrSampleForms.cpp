@@ -7,7 +7,7 @@ using namespace qrcontent;
 namespace {
 
 // Every character some payload format escapes, in one run.
-const QString kAwkward = QStringLiteral("a\\b;c,d:e\"f\"%g&h#i");
+const QString kAwkward = QStringLiteral("a\\b;c,d:e\"f\"%g&h#i+j?k=l");
 
 QrSample sample(const char* name, const char* kind, const std::function<void(QrFormValues&)>& fill) {
     QrSample s{QString::fromUtf8(name), QString::fromUtf8(kind), QrFormValues{}};
@@ -36,6 +36,8 @@ std::vector<QrSample> qrSampleForms() {
         f.text.Text_Field = QStringLiteral("Grüße aus 東京 🎉\n") + kAwkward;
     }));
     s.push_back(sample("call", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("+49 30 1234 567"); }));
+    s.push_back(sample("call scheme typed", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("Tel:5551234"); }));
+    s.back().typedAsReadBack = false;
     const char* const webKinds[] = {"URL", "Review", "Meeting", "Mobile App", "File", "Spotify"};
     const char* const webValues[] = {"example.com/straße?q=東京&r=1#top", "HTTP://Example.com/Review",
                                      "meet.example.org/abc-defg-hij", "apps.example.com/app/id123",
@@ -44,6 +46,13 @@ std::vector<QrSample> qrSampleForms() {
         s.push_back(sample(webKinds[i], webKinds[i],
                            [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(webValues[i]); }));
     }
+    s.push_back(sample("url beyond ascii", "URL", [](QrFormValues& f) {
+        f.text.URL_Value_field = QStringLiteral(" bücher.example/café/50%off?q=1+1=2&r=東京#größe ");
+    }));
+    s.back().typedAsReadBack = false;
+    s.push_back(sample("url typed encoded", "URL", [](QrFormValues& f) {
+        f.text.URL_Value_field = QStringLiteral("https://example.com/caf%C3%A9?q=a%20b%2B");
+    }));
     s.push_back(sample("sms", "Send SMS", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("+44 20 7946 0000");
         f.sms.Message_field = QStringLiteral("Hi: see you at 8 ") + kAwkward + QStringLiteral("\nÇa va? 🎉");
@@ -53,6 +62,11 @@ std::vector<QrSample> qrSampleForms() {
         f.sms.Number_Field = QStringLiteral("441234567890");
         f.sms.Message_field = QStringLiteral("Tom & Jerry: 50% off #1 \"now\"\n東京 🎉 https://wa.me/123 %20");
     }));
+    s.push_back(sample("whatsapp plus", "WhatsApp", [](QrFormValues& f) {
+        f.sms.Number_Field = QStringLiteral(" +44 1234 567890 ");
+        f.sms.Message_field = QStringLiteral("  1+1=2? a=b&c \\ Ça va 😀\n\n  ");
+    }));
+    s.back().typedAsReadBack = false;
     s.push_back(sample("coupon", "Coupon", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("SAVE-20");
         f.sms.Message_field = QStringLiteral("Show this COUPON: 20% off ") + kAwkward + QStringLiteral("\n東京 🎉");
@@ -92,11 +106,21 @@ std::vector<QrSample> qrSampleForms() {
         s.push_back(sample(profileKinds[i], profileKinds[i],
                            [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profileValues[i]); }));
     }
+    s.push_back(sample("instagram path beyond ascii", "Instagram",
+                       [](QrFormValues& f) { f.social.URL_label = QStringLiteral("instagram.com/café.bar"); }));
+    s.push_back(sample("telegram awkward", "Telegram",
+                       [](QrFormValues& f) { f.social.URL_label = QStringLiteral(" t.me/a\"b\\c%d 東 "); }));
     s.push_back(sample("email", "Email", [](QrFormValues& f) {
         f.email.Email_ID_field = QStringLiteral("zoë@example.com");
         f.email.Subject_field = QStringLiteral("Hello you &body= ") + kAwkward;
         f.email.Message_Field = QStringLiteral("Line 1\nLine 2: 東京 🎉 mailto:x@example.com %20");
     }));
+    s.push_back(sample("email plus", "Email", [](QrFormValues& f) {
+        f.email.Email_ID_field = QStringLiteral("ann+tips@example.com");
+        f.email.Subject_field = QStringLiteral(" C++ tips? a=b ");
+        f.email.Message_Field = QStringLiteral("\n 1+1=2 & 50% #1\r\nbye  \n");
+    }));
+    s.back().typedAsReadBack = false;
     s.push_back(sample("feedback empty", "Feedback", [](QrFormValues& f) {
         f.email.Email_ID_field = QStringLiteral("feedback@example.com");
     }));
@@ -104,6 +128,15 @@ std::vector<QrSample> qrSampleForms() {
         f.zoom.Zoom_URL_radio = false;
         f.zoom.ID_Field = QStringLiteral("8561234567");
         f.zoom.Pwd_Field = QStringLiteral("Ab12xY");
+    }));
+    s.push_back(sample("zoom awkward password", "Zoom", [](QrFormValues& f) {
+        f.zoom.Zoom_URL_radio = false;
+        f.zoom.ID_Field = QStringLiteral(" 856 123 4567 ");
+        f.zoom.Pwd_Field = QStringLiteral("A+b&c=d?e#f%g;ü");
+    }));
+    s.back().typedAsReadBack = false;
+    s.push_back(sample("zoom link beyond ascii", "Zoom", [](QrFormValues& f) {
+        f.zoom.URL_Path_Field = QStringLiteral("zoom.us/my/café room");
     }));
     s.push_back(sample("zoom link", "Zoom", [](QrFormValues& f) {
         f.zoom.URL_Path_Field = QStringLiteral("https://zoom.us/j/8561234567");
@@ -143,11 +176,24 @@ std::vector<QrSample> qrSampleForms() {
         f.event.Date_From_Ctrl = f.event.Time_From_Ctrl = sampleMoment(2025, 12, 31, 0, 5);
         f.event.Date_To_Ctrl = f.event.Time_To_Ctrl = sampleMoment(2026, 1, 1, 12, 45);
     }));
+    s.push_back(sample("event label words", "Event", [](QrFormValues& f) {
+        f.event.event_name = QStringLiteral("Meet at the Location : lobby");
+        f.event.event_location = QStringLiteral(" Room at 5 From : here ");
+        f.event.event_description = QStringLiteral("To : all\nDescription : at noon");
+        f.event.Date_From_Ctrl = f.event.Time_From_Ctrl = sampleMoment(2025, 6, 1, 14, 0);
+        f.event.Date_To_Ctrl = f.event.Time_To_Ctrl = sampleMoment(2025, 6, 1, 15, 30);
+    }));
     s.push_back(sample("upi", "UPI", [](QrFormValues& f) {
         f.upi.upi_id_field = QStringLiteral("shop@upi");
         f.upi.name_field = QStringLiteral("Café & Co #1; 東京");
         f.upi.amount_field = QStringLiteral("250.00");
         f.upi.note_field = QStringLiteral("Order 42: 10% off 🎉");
+    }));
+    s.push_back(sample("upi label words", "UPI", [](QrFormValues& f) {
+        f.upi.upi_id_field = QStringLiteral(" john.doe@okbank ");
+        f.upi.name_field = QStringLiteral("John Doe Amount : 5");
+        f.upi.amount_field = QStringLiteral("99.50");
+        f.upi.note_field = QStringLiteral(" 1+1=2? a=b & Note : c \"x\" ");
     }));
     s.push_back(sample("upi empty optional", "UPI", [](QrFormValues& f) {
         f.upi.upi_id_field = QStringLiteral("shop@upi");
@@ -166,6 +212,10 @@ std::vector<QrSample> qrSampleForms() {
             f.coin.amount_field = QStringLiteral("1.5");
             if (column == 1)
                 f.coin.message_field = QStringLiteral("東京 & more");
+            if (column == 4) {
+                f.coin.recipient_field = QStringLiteral(" Luke Jr Message : x ");
+                f.coin.message_field = QStringLiteral("Donation for 1+1=2? Recipient : y 😀");
+            }
         }));
         s.back().name += QString::number(column);
     }

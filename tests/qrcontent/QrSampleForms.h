@@ -11,6 +11,10 @@ struct QrSample {
     QString name; // unique, for messages
     QString kind;
     qrcontent::QrFormValues form;
+    // False where a field holds a value as a user may type it (blanks at its ends, blanks inside a
+    // number or a link, a scheme typed) and the read-back gives it as the payload holds it: the
+    // payload comes back the same, the display text shows the value as read back.
+    bool typedAsReadBack = true;
 };
 
 // English (United States) and a fixed zone five and a half hours east of UTC, so that

@@ -1,20 +1,128 @@
 #include "QrSampleForms.h"
 #include "model/Globals.h"
+#include "model/StringHelpers.h"
 #include "qrcontent/QrComposer.h"
+#include "qrcontent/QrKinds.h"
+#include "qrcontent/QrLinkHosts.h"
 #include "support/Decode.h"
 #include "symbology/QREncoder.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace qrcontent;
 
+namespace {
+
+// A query value as phone scanners decode it: form-style, "+" standing for a blank.
+QString scannerDecoded(QString value) {
+    value.replace(QLatin1Char('+'), QLatin1Char(' '));
+    return QUrl::fromPercentEncoding(value.toUtf8());
+}
+
+std::map<QString, QString> scannerParameters(const QUrl& link) {
+    std::map<QString, QString> parameters;
+    for (const QString& part : link.query(QUrl::FullyEncoded).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = part.indexOf(QLatin1Char('='));
+        parameters.emplace(part.left(equals), equals < 0 ? QString() : scannerDecoded(part.mid(equals + 1)));
+    }
+    return parameters;
+}
+
+// A multi-line value as it arrives: one line feed per line end.
+QString lineFeeds(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+bool isAscii(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// What a phone makes of the decoded text of a link kind: a URI that parses strictly, holds
+// nothing beyond ASCII, has the kind's scheme, and gives back every value as it was typed.
+void expectScannerReadsLink(const QrSample& s, const QString& text) {
+    const QUrl link(text, QUrl::StrictMode);
+    ASSERT_TRUE(link.isValid()) << link.errorString().toStdString();
+    EXPECT_TRUE(isAscii(text));
+    const QrFormValues& f = s.form;
+    const QString kind = canonicalKind(s.kind);
+    const auto parameters = scannerParameters(link);
+    const auto parameter = [&](const char* key) {
+        const auto found = parameters.find(QLatin1String(key));
+        return found == parameters.end() ? QStringLiteral("<none>") : found->second;
+    };
+    const auto path = [&] { return scannerDecoded(link.path(QUrl::FullyEncoded)); };
+    if (isEmailKind(kind)) {
+        EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
+        EXPECT_EQ(path(), f.email.Email_ID_field);
+        EXPECT_EQ(parameter("subject"), f.email.Subject_field);
+        EXPECT_EQ(parameter("body"), lineFeeds(Trim_Str_End(f.email.Message_Field)));
+    } else if (kind == QLatin1String("WhatsApp")) {
+        EXPECT_EQ(link.host(), linkHost(kind));
+        EXPECT_EQ(parameter("text"), lineFeeds(Trim_Str(f.sms.Message_field)));
+    } else if (kind == QLatin1String("UPI")) {
+        EXPECT_EQ(link.scheme(), QStringLiteral("upi"));
+        EXPECT_EQ(link.host(), QStringLiteral("pay"));
+        EXPECT_EQ(parameter("pa"), Trim_Str(f.upi.upi_id_field));
+        EXPECT_EQ(parameter("pn"), Trim_Str(f.upi.name_field));
+        EXPECT_EQ(parameter("am"), Trim_Str(f.upi.amount_field));
+        EXPECT_EQ(parameter("tn"), Trim_Str(f.upi.note_field));
+    } else if (isCoinKind(kind)) {
+        EXPECT_EQ(link.scheme(), kind == QLatin1String("Bitcoin") ? QStringLiteral("bitcoin")
+                                                                  : coinScheme(f.coin.crypto_type_matrix));
+        EXPECT_EQ(path(), Trim_Str(f.coin.wallet_address));
+        EXPECT_EQ(parameter("amount"), Trim_Str(f.coin.amount_field));
+        EXPECT_EQ(parameter("label"), Trim_Str(f.coin.recipient_field));
+        EXPECT_EQ(parameter("message"), Trim_Str(f.coin.message_field));
+    } else if (kind == QLatin1String("Zoom") && !f.zoom.Zoom_URL_radio) {
+        EXPECT_EQ(link.host(), linkHost(kind));
+        EXPECT_EQ(parameter("pwd"), Trim_Str(QString(f.zoom.Pwd_Field).remove(QLatin1Char(' '))));
+    } else {
+        // A web, profile, meeting or map link as typed: a web address with a host.
+        EXPECT_TRUE(link.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 ||
+                    link.scheme().compare(QStringLiteral("http"), Qt::CaseInsensitive) == 0);
+        EXPECT_FALSE(link.host().isEmpty());
+    }
+}
+
+// What a phone makes of the decoded text: a call, a link, or the text itself. Contact cards,
+// Wi-Fi logins and events are read by the independent readers of their formats
+// (check_payload_formats.py).
+void expectScannerReadsTyped(const QrSample& s, const QString& text) {
+    const QrFormValues& f = s.form;
+    if (s.kind == QLatin1String("Text")) {
+        EXPECT_EQ(text, Trim_Str(f.text.Text_Field));
+    } else if (s.kind == QLatin1String("Call")) {
+        // Scanners know the scheme in lower case only.
+        EXPECT_TRUE(text.startsWith(QStringLiteral("tel:")));
+        QString typed = Trim_Str(f.text.Call_Value_field);
+        if (typed.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive))
+            typed = typed.mid(4);
+        EXPECT_EQ(text.mid(4), typed);
+    } else if (s.kind == QLatin1String("Send SMS") || s.kind == QLatin1String("Coupon") ||
+               s.kind == QLatin1String("Contact") || s.kind == QLatin1String("WIFI") ||
+               s.kind == QLatin1String("Event")) {
+        return;
+    } else {
+        expectScannerReadsLink(s, text);
+    }
+}
+
+} // namespace
+
 // Every kind's payload, drawn as a QR Code symbol, reads back byte for byte with an
-// independent decoder.
-TEST(QrSymbol, EveryPayloadDecodesExactly) {
+// independent decoder, and gives a phone what was typed.
+TEST(QrSymbol, EveryPayloadDecodesExactlyAndReadsAsTyped) {
     for (const QrSample& s : qrSampleForms()) {
         SCOPED_TRACE(s.name.toStdString());
         const QString payload =
-            Assign_QR_Value_Text_Acc_Type(s.kind, s.form, QString(), QrPayloadHost::ContentEditor, sampleDateContext())
+            Assign_QR_Value_Text_Acc_Type(s.kind, s.form, QString(), QrPayloadHost::ContentEditor,
+                                          sampleDateContext())
                 .payload;
         const auto matrix = QREncoder::encodeWithECLevel(1, -1, payload);
         ASSERT_TRUE(matrix);
@@ -25,9 +133,11 @@ TEST(QrSymbol, EveryPayloadDecodesExactly) {
         ASSERT_TRUE(picture.isValid());
         testdecode::Options options;
         options.formats = "QRCode";
-        const testdecode::Decoded decoded = testdecode::decode(testdecode::onWhite(picture.image(), 16), options);
+        const testdecode::Decoded decoded =
+            testdecode::decode(testdecode::onWhite(picture.image(), 16), options);
         ASSERT_TRUE(decoded.ok);
         EXPECT_EQ(decoded.bytes, payload.toUtf8());
         EXPECT_EQ(decoded.text, payload);
+        expectScannerReadsTyped(s, decoded.text);
     }
 }

@@ -11,7 +11,7 @@ import datetime
 import json
 import subprocess
 import sys
-from urllib.parse import unquote, urlsplit
+from urllib.parse import unquote_plus, urlsplit
 
 import icalendar
 import vobject
@@ -33,15 +33,14 @@ def expect(what, got, wanted):
 
 
 def query_params(query):
-    """Parameters in order, split at '&' and the first '=', values percent-decoded.
-
-    A '+' is kept as it is: these links are not form submissions."""
+    """Parameters in order, split at '&' and the first '=', values decoded as phone scanners
+    decode them: form-style, a '+' standing for a blank, so a '+' typed must arrive as %2B."""
     params = []
     for part in query.split("&"):
         if part == "":
             continue
         key, _, value = part.partition("=")
-        params.append((key, unquote(value)))
+        params.append((key, unquote_plus(value)))
     return params
 
 
@@ -133,14 +132,19 @@ def check_link(kind, payload, form, hosts):
         if host not in value and not (kind == "YouTube" and "youtube" in value.replace(".", "")):
             expect("host", link.netloc, host)
     elif kind == "Call":
-        expect("scheme", link.scheme, "tel")
-        expect("number", link.path, form["text"]["Call_Value_field"].strip())
+        # Scanners take the scheme in lower case only (urlsplit would fold it).
+        number = form["text"]["Call_Value_field"].strip()
+        if len(number) >= 5 and number[:4].lower() == "tel:":
+            number = number[4:]
+        expect("scheme", payload[:4], "tel:")
+        expect("number", link.path, number)
     elif kind in ("Email", "Feedback"):
         m = form["email"]
         expect("scheme", link.scheme, "mailto")
-        expect("address", unquote(link.path), m["Email_ID_field"])
+        expect("address", unquote_plus(link.path), m["Email_ID_field"])
+        # The body loses the blanks at its end, and a line end is one line feed.
         expect("parameters", query_params(link.query),
-               [("subject", m["Subject_field"]), ("body", m["Message_Field"].strip())])
+               [("subject", m["Subject_field"]), ("body", m["Message_Field"].rstrip().replace("\r\n", "\n"))])
         expect("fragment", link.fragment, "")
     elif kind == "WhatsApp":
         s = form["sms"]
@@ -154,8 +158,10 @@ def check_link(kind, payload, form, hosts):
         if z["Zoom_URL_radio"]:
             expect("scheme", link.scheme, "https")
         else:
-            expect("link", (link.scheme, link.netloc, link.path), ("https", hosts["Zoom"], "/j/" + z["ID_Field"]))
-            expect("parameters", query_params(link.query), [("pwd", z["Pwd_Field"])])
+            # Blanks go from the meeting ID and the password, as they do from the link.
+            expect("link", (link.scheme, link.netloc, link.path),
+                   ("https", hosts["Zoom"], "/j/" + z["ID_Field"].replace(" ", "").strip()))
+            expect("parameters", query_params(link.query), [("pwd", z["Pwd_Field"].replace(" ", "").strip())])
     elif kind == "Location":
         loc = form["location"]
         if loc["Loc_URL_radio"]:

@@ -593,15 +593,19 @@ void BarcodeWindow::Remove_Qr_Logo_Tab_Setting_Mode() {
 
 void BarcodeWindow::Set_Two_D_Value_in_Field(const QString& value) {
     const QSignalBlocker quiet(c_.dataText_2D);
-    c_.dataText_2D->setPlainText(value);
+    twoDValue_.show(*c_.dataText_2D, value);
 }
 
 QString BarcodeWindow::Get_Two_D_Value_From_Field() const {
-    return c_.dataText_2D->toPlainText();
+    return twoDValue_.of(*c_.dataText_2D);
+}
+
+void BarcodeWindow::Set_QR_Barcode_Display_Val(const QString& display) {
+    qrDisplay_.show(*c_.AQR_Display_Text_View, display);
 }
 
 QString BarcodeWindow::Get_QR_Barcode_Display_Val() const {
-    return c_.AQR_Display_Text_View->toPlainText();
+    return qrDisplay_.of(*c_.AQR_Display_Text_View);
 }
 
 void BarcodeWindow::Use_Logo_Chk_Clicked() {

@@ -10,6 +10,7 @@
 #include "barcodepanel/BarcodePanelHost.h"
 #include "platform/Font.h"
 #include "platform/Picture.h"
+#include "platform/TextViewString.h"
 
 #include <QDialog>
 #include <QRect>
@@ -95,6 +96,7 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     void Set_Two_D_Value_in_Field(const QString& value);
     QString Get_Two_D_Value_From_Field() const;
     QString Get_QR_Barcode_Display_Val() const;
+    void Set_QR_Barcode_Display_Val(const QString& display);
 
     // The settings the engine reads, captured from the controls.
     BarcodeGenSettings windowSettings() const;
@@ -158,6 +160,10 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     BarcodePanelHandlers* handlers_ = nullptr;
     std::unique_ptr<SKTGraphic> pass_barcode_control_;
     std::shared_ptr<NKDBarcode> testBarcode_;
+    // The 2-D value and the QR content's display text are the user's data, carriage returns
+    // (a coupon's "\r\n") included; the text views would turn them into line feeds.
+    TextViewString twoDValue_;
+    TextViewString qrDisplay_;
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     tw::Picture previewPicture_;
     bool textObserversRegistered_ = false;

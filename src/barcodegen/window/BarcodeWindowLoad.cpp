@@ -66,7 +66,7 @@ void BarcodeWindow::Set_Barcode_Prop_To_Control(SKTGraphic& g, bool only_assign)
                 g.AQR_Category = QStringLiteral("Text");
             if (g.AQR_Display_value.isEmpty() || g.AQR_Category == QLatin1String("Text"))
                 g.AQR_Display_value = g.two_d_font_val;
-            c_.AQR_Display_Text_View->setPlainText(g.AQR_Display_value);
+            Set_QR_Barcode_Display_Val(g.AQR_Display_value);
             const tw::Picture kind = Get_Qr_Cat_Image_Acc_to_Category(g.AQR_Category);
             c_.Sel_Qr_type_IMG->setImage(kind.isValid() ? kind.render(32, 32) : QImage());
             c_.Sel_Qr_type_TEXT->setText(g.AQR_Category);

@@ -111,7 +111,7 @@ void BarcodeWindow::Edit_Adv_QR_Value_Clicked() {
         QString display = editor->SEL_QR_DISPLAY_VALUE.trimmed();
         if (display.isEmpty())
             display = payload;
-        c_.AQR_Display_Text_View->setPlainText(display);
+        Set_QR_Barcode_Display_Val(display);
         const tw::Picture picture = Get_Qr_Cat_Image_Acc_to_Category(kind);
         c_.Sel_Qr_type_IMG->setImage(picture.isValid() ? picture.render(32, 32) : QImage());
         c_.Sel_Qr_type_TEXT->setText(kind);

@@ -310,10 +310,9 @@ void Edit_ADV_QR_Type::Set_Text_On_Controls() {
 }
 
 QString Edit_ADV_QR_Type::Get_Adv_QR_Final_Str_Value() const {
-    return payload_;
+    return payload_.of(*adv_qr_final_value);
 }
 
 void Edit_ADV_QR_Type::showPayload(const QString& payload) {
-    payload_ = payload;
-    setWholeText(adv_qr_final_value, payload);
+    setWholeText(adv_qr_final_value, payload_, payload);
 }

@@ -4,6 +4,7 @@
 // for the process; the main window and the barcode window hand it the stored content, run it and
 // read the new content back. Within one opening it remembers what was typed for each kind.
 #include "model/Globals.h"
+#include "platform/TextViewString.h"
 #include "qrcontent/QrMemory.h"
 #include "qrcontent/forms/QrFormPanels.h"
 
@@ -89,7 +90,7 @@ class Edit_ADV_QR_Type : public QDialog {
     QrFormPanels forms_;
     QWidget* shelf_ = nullptr;
     QList<QToolButton*> kindButtons_;
-    QString payload_;
+    TextViewString payload_;
 };
 
 // `QR_Val_Edit` on for a caller's run of the editor and off on every way out of it, so that a

@@ -89,7 +89,7 @@ void QrForm::finishLoading() {
     filling_ = false;
 }
 
-void setWholeText(QPlainTextEdit* view, const QString& text) {
-    if (view->toPlainText() != text)
-        view->setPlainText(text);
+void setWholeText(QPlainTextEdit* view, TextViewString& kept, const QString& text) {
+    if (kept.of(*view) != text)
+        kept.show(*view, text);
 }

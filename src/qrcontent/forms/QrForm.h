@@ -2,6 +2,7 @@
 // What every QR content form shares: it reports each edit to its host, and it copies its
 // fields to and from its group of `qrcontent::QrFormValues` (the composer and the memory work on
 // those values, never on the widgets). Filling a form from values reports nothing.
+#include "platform/TextViewString.h"
 #include "qrcontent/QrFormHost.h"
 #include "qrcontent/QrFormValues.h"
 
@@ -46,4 +47,6 @@ class QrForm : public QWidget {
 };
 
 // Replaces the whole text of a multi-line view, leaving it untouched when equal (the caret stays).
-void setWholeText(QPlainTextEdit* view, const QString& text);
+// The text is kept exactly in `kept`, carriage returns and all, for as long as the view shows it
+// unchanged: a payload or a part of one read back into a form is the user's data.
+void setWholeText(QPlainTextEdit* view, TextViewString& kept, const QString& text);

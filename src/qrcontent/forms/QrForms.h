@@ -31,6 +31,9 @@ class QrTextForm : public QrForm {
 
   protected:
     void writeFrom(const qrcontent::QrFormValues& values) override;
+
+  private:
+    TextViewString text_;
 };
 
 // A number and a message: text messages, chat messages and coupons.
@@ -51,6 +54,9 @@ class QrSmsForm : public QrForm {
     void writeFrom(const qrcontent::QrFormValues& values) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    TextViewString message_;
 };
 
 class QrContactForm : public QrForm {
@@ -101,6 +107,9 @@ class QrEmailForm : public QrForm {
 
   protected:
     void writeFrom(const qrcontent::QrFormValues& values) override;
+
+  private:
+    TextViewString message_;
 };
 
 // A meeting by its link, or by its ID and password.

@@ -51,19 +51,19 @@ QrTextForm::QrTextForm(QrFormHost& host, QWidget* parent) : QrForm(host, parent)
     Text_Field = reportingTextView(form, QString(), "Text_Field", 4);
     Text_Field->setAccessibleName(QStringLiteral("Text"));
     Text_Scroll_View = Text_Field;
-    setWholeText(Text_Field, QStringLiteral("Sample Text"));
+    setWholeText(Text_Field, text_, QStringLiteral("Sample Text"));
     Show_Hide_Open_URL_Button(true, QStringLiteral("Text"));
     finishLoading();
 }
 
 void QrTextForm::readInto(qrcontent::QrFormValues& values) const {
-    values.text.Text_Field = Text_Field->toPlainText();
+    values.text.Text_Field = text_.of(*Text_Field);
     values.text.Call_Value_field = Call_Value_field->text();
     values.text.URL_Value_field = URL_Value_field->text();
 }
 
 void QrTextForm::writeFrom(const qrcontent::QrFormValues& values) {
-    setWholeText(Text_Field, values.text.Text_Field);
+    setWholeText(Text_Field, text_, values.text.Text_Field);
     Call_Value_field->setText(values.text.Call_Value_field);
     URL_Value_field->setText(values.text.URL_Value_field);
 }

@@ -34,12 +34,12 @@ QrSmsForm::QrSmsForm(QrFormHost& host, QWidget* parent) : QrForm(host, parent) {
 
 void QrSmsForm::readInto(qrcontent::QrFormValues& values) const {
     values.sms.Number_Field = Number_Field->text();
-    values.sms.Message_field = Message_field->toPlainText();
+    values.sms.Message_field = message_.of(*Message_field);
 }
 
 void QrSmsForm::writeFrom(const qrcontent::QrFormValues& values) {
     Number_Field->setText(values.sms.Number_Field);
-    setWholeText(Message_field, values.sms.Message_field);
+    setWholeText(Message_field, message_, values.sms.Message_field);
 }
 
 void QrSmsForm::Set_Label_According_Category(const QString& kind) {
@@ -91,13 +91,13 @@ QrEmailForm::QrEmailForm(QrFormHost& host, QWidget* parent) : QrForm(host, paren
 void QrEmailForm::readInto(qrcontent::QrFormValues& values) const {
     values.email.Email_ID_field = Email_ID_field->text();
     values.email.Subject_field = Subject_field->text();
-    values.email.Message_Field = Message_Field->toPlainText();
+    values.email.Message_Field = message_.of(*Message_Field);
 }
 
 void QrEmailForm::writeFrom(const qrcontent::QrFormValues& values) {
     Email_ID_field->setText(values.email.Email_ID_field);
     Subject_field->setText(values.email.Subject_field);
-    setWholeText(Message_Field, values.email.Message_Field);
+    setWholeText(Message_Field, message_, values.email.Message_Field);
 }
 
 namespace {
