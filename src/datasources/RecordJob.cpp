@@ -7,6 +7,7 @@
 #include "model/SKTGraphic.h"
 #include "labelpage/LabelPageDrawing.h"
 #include "platform/DrawingContext.h"
+#include "platform/PaintedWhereDrawn.h"
 #include "platform/PdfRecording.h"
 
 #include <QPainter>
@@ -112,7 +113,7 @@ std::function<tw::Picture(int)> Record_Label_Pictures(std::shared_ptr<const Reco
     pool->job = std::move(job);
     return [pool](int index) {
         const std::shared_ptr<RecordLabelMaker> maker = lend(pool);
-        if (!tw::RecordingForPdf::active())
+        if (!tw::RecordingForPdf::active() && !tw::PaintedWhereDrawn::active())
             return maker->labelOf(index).value_or(tw::Picture());
         const tw::Rect& frame = pool->job->frame;
         if (frame.isEmpty() || !maker->assign(index))

@@ -56,10 +56,10 @@ class RecordLabelMaker {
 };
 
 // The labels of `job`'s records for a batch, callable on several threads at once: each call takes
-// a copy of the design from a pool (making one when none is free). A label made for a PDF
-// (tw::RecordingForPdf on the calling thread) is a painting of its copy, drawn straight onto the
-// page and keeping the copy until the picture goes; any other is recorded at once. Null when the
-// label cannot be drawn.
+// a copy of the design from a pool (making one when none is free). A label made for a PDF or a
+// printed sheet (tw::RecordingForPdf or tw::PaintedWhereDrawn on the calling thread) is a painting
+// of its copy, drawn straight onto the page, or into the sheet's raster, and keeping the copy
+// until the picture goes; any other is recorded at once. Null when the label cannot be drawn.
 std::function<tw::Picture(int)> Record_Label_Pictures(std::shared_ptr<const RecordJob> job);
 
 // The label drawn off screen as the renderer draws it: the page's base, the printed visible

@@ -4,6 +4,7 @@
 #include "model/Log.h"
 #include "output/CellPlacement.h"
 #include "output/SheetDrawing.h"
+#include "platform/PaintedWhereDrawn.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -70,6 +71,10 @@ void Printing_View::Draw_Label_String(QPainter& painter, const QRectF& rect, con
 }
 
 void Printing_View::drawRect(QPainter& painter, int sheet) {
+    // The records' labels and barcodes made while the sheet is planned are paintings, drawn
+    // straight onto the page (or into a real job's 600 dpi raster) as a PDF's are: a recording
+    // would be made, checksummed, and played back once only.
+    const tw::PaintedWhereDrawn painted;
     try {
         const SheetLayout& l = job_.layout;
         const bool designMode = job_.mode == 1;
