@@ -25,6 +25,12 @@ QString Trim_Str(const QString& s) {
     return trimBy(trimBy(s, Is_Trim_Blank), Is_Trim_Control);
 }
 
+QString Trim_Str_End(const QString& s) {
+    QStringList one{s};
+    Trim_Lines_End(one);
+    return one.front();
+}
+
 bool Is_Trim_Character(QChar c) { return Is_Trim_Blank(c) || Is_Trim_Control(c); }
 
 QString Left_At_Character_Boundary(const QString& s, qsizetype length) {

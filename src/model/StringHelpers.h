@@ -5,6 +5,8 @@
 
 // Whitespace and newlines trimmed from both ends, then control characters (one pass each).
 QString Trim_Str(const QString& s);
+// Trim_Str's rule at the end of the text only; the start stays as it is.
+QString Trim_Str_End(const QString& s);
 // True for a character Trim_Str may remove (white space, line ends, control and format characters).
 bool Is_Trim_Character(QChar c);
 // The first `length` code units of `s`, one fewer when the cut would split a surrogate pair.
