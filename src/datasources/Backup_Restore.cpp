@@ -259,21 +259,39 @@ void Backup_Restore::OK_Click() {
 }
 
 void Backup_Restore::backUp() {
-    const QString path = Trim_Str(Backup_Path->text());
-    if (path.isEmpty())
+    const QString typed = Trim_Str(Backup_Path->text());
+    if (typed.isEmpty())
         return Show_MessageBox(QStringLiteral("Please select backup folder."));
-    if (QFileInfo(path).isDir() &&
+    // A backup takes a folder of its own, as browsing makes it; the field shows where it goes.
+    const QString path = Backup_Folder_For(typed);
+    Backup_Path->setText(path);
+    const QString refusal = Backup_Place_Refusal(path, Data_Folder_Path);
+    if (!refusal.isEmpty())
+        return Show_MessageBox(refusal);
+    if (Is_Backup_Folder(path) &&
         !Show_YES_NO_MessageBox(QStringLiteral(
             "Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?")))
         return;
-    int skipped = 0;
-    const int failed = Backup_Series_Folder(Data_Folder_Path, path, &skipped);
-    if (failed < 0)
-        Show_MessageBox(QStringLiteral("The backup folder could not be made."));
-    else if (failed > 0)
-        Show_MessageBox(withSkipped(failureText(failed), skipped));
-    else
-        Show_MessageBox(withSkipped(QStringLiteral("Backup has been saved successfully."), skipped));
+    const SeriesBackupResult result = Backup_Series_Folder(Data_Folder_Path, path);
+    switch (result.outcome) {
+    case SeriesBackupResult::Outcome::Refused:
+        return Show_MessageBox(result.refusal);
+    case SeriesBackupResult::Outcome::NotMade:
+        Show_MessageBox(QStringLiteral("The backup folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(path)) +
+                        (Is_Backup_Folder(path) ? QStringLiteral(" The backup there before was kept.") : QString()));
+        break;
+    case SeriesBackupResult::Outcome::Incomplete:
+        Show_MessageBox(withSkipped(
+            withRefusals(failureText(int(result.failed.size())) +
+                             (Is_Backup_Folder(path) ? QStringLiteral(" The backup was not saved; the one there before was kept.")
+                                                     : QStringLiteral(" The backup was not saved.")),
+                         result.failed),
+            result.skipped));
+        break;
+    case SeriesBackupResult::Outcome::Saved:
+        Show_MessageBox(withSkipped(QStringLiteral("Backup has been saved successfully."), result.skipped));
+        break;
+    }
     finish(Action::Backup);
 }
 

@@ -60,6 +60,13 @@ struct BackupWindow : ::testing::Test {
             b.OK_btn->click();
         });
     }
+    // The place typed into the path field rather than browsed for.
+    int backUpTyped(const QString& place) {
+        return run([&] {
+            b.Backup_Path->setText(place);
+            b.OK_btn->click();
+        });
+    }
     int restoreFrom(const QString& place, bool replacing) {
         chooser->path = place;
         return run([&] {
@@ -126,6 +133,94 @@ TEST_F(BackupWindow, BacksUpEverySeriesByteForByteAndAsksBeforeReplacingABackup)
     EXPECT_EQ(backupEntries(), (QStringList{"B.TXT", "Prices.txt"}));
     EXPECT_EQ(readAll(QDir(backup()).filePath("Prices.txt")), QByteArray("1.50\n\xC3\xA9\n"));
     EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Backup);
+}
+
+// Whatever place is typed, a backup takes a folder of its own and replaces only an earlier
+// backup: never the series folder, a folder holding it, nor a folder of the user's.
+TEST_F(BackupWindow, ATypedPlaceGetsAFolderOfItsOwnAndNothingThereIsLost) {
+    folder.write("Prices.txt", "1\n");
+    const auto make = [&](const QString& relative, const QByteArray& bytes) {
+        const QString path = elsewhere.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    make("docs/letter.odt", "letter");
+    make("docs/photos/cat.png", "cat");
+    // A folder of the user's that happens to bear the backup's name, and a file that does.
+    make("mine/Zelk_Barcode_Backup/notes.txt", "notes");
+    make("mine/Zelk_Barcode_Backup/old/keep.txt", "keep");
+    make("file/Zelk_Barcode_Backup", "a file");
+    // A link by the backup's name to the folder that holds the series folder.
+    QDir().mkpath(elsewhere.filePath("link"));
+    ASSERT_TRUE(QFile::link(folder.scratch.path(), elsewhere.filePath("link/Zelk_Barcode_Backup")));
+
+    const QString seriesRefused =
+        QStringLiteral("A backup cannot be saved in the series folder \"%1\", nor in a folder that holds it. "
+                       "Please choose another place.")
+            .arg(folder.path);
+    const auto notABackup = [](const QString& place) {
+        return QStringLiteral("\"%1\" is there already and is not a backup folder, so it was left as it is. "
+                              "Please choose another place.")
+            .arg(place);
+    };
+    const QString saved = QStringLiteral("Backup has been saved successfully.");
+    struct Case {
+        QString typed;
+        QString message;
+        QString backupAt; // where the backup went, empty when refused
+    } cases[] = {
+        {folder.path, seriesRefused, {}},
+        {folder.path + "/", seriesRefused, {}},
+        {QDir(folder.path).filePath(Backup_Folder_name), seriesRefused, {}},
+        {elsewhere.filePath("link/Zelk_Barcode_Backup"), seriesRefused, {}},
+        {elsewhere.filePath("mine/Zelk_Barcode_Backup"), notABackup(elsewhere.filePath("mine/Zelk_Barcode_Backup")), {}},
+        {elsewhere.filePath("file/Zelk_Barcode_Backup"), notABackup(elsewhere.filePath("file/Zelk_Barcode_Backup")), {}},
+        {folder.scratch.path(), saved, folder.scratch.filePath(Backup_Folder_name)},
+        {"  " + elsewhere.filePath("docs") + "  ", saved, elsewhere.filePath("docs/Zelk_Barcode_Backup")},
+    };
+    for (const Case& c : cases) {
+        ScopedScriptedAlerts seen; // every question answered Yes
+        EXPECT_EQ(backUpTyped(c.typed), c.backupAt.isEmpty() ? 0 : 1) << c.typed;
+        EXPECT_EQ(seen->messages().value(seen->messages().size() - 1), c.message) << c.typed;
+        EXPECT_EQ(folder.entries(), QStringList{"Prices.txt"}) << c.typed;
+        EXPECT_EQ(folder.read("Prices.txt"), QByteArray("1\n")) << c.typed;
+        if (!c.backupAt.isEmpty()) {
+            EXPECT_EQ(b.Backup_Path->text(), c.backupAt);
+            EXPECT_EQ(readAll(QDir(c.backupAt).filePath("Prices.txt")), QByteArray("1\n")) << c.typed;
+        }
+    }
+    for (const char* kept : {"docs/letter.odt", "docs/photos/cat.png", "mine/Zelk_Barcode_Backup/notes.txt",
+                             "mine/Zelk_Barcode_Backup/old/keep.txt", "file/Zelk_Barcode_Backup"})
+        EXPECT_TRUE(QFileInfo(elsewhere.filePath(kept)).isFile()) << kept;
+    EXPECT_TRUE(QFileInfo(elsewhere.filePath("link/Zelk_Barcode_Backup")).isSymLink());
+    // Beside the series folder: the series folder and the one backup made there, nothing left over.
+    EXPECT_EQ(besideSeries(), (QStringList{"DataSet", "Zelk_Barcode_Backup"}));
+}
+
+// The new backup takes the old one's place only when it is whole.
+TEST_F(BackupWindow, ABackupThatCannotBeMadeWholeLeavesTheOldOne) {
+    folder.write("A.txt", "a\n");
+    writeBackup("Old.txt", "old\n");
+    // Reading this file from its start fails, whoever runs the test.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.file("Unreadable.txt")));
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().last(),
+              QStringLiteral("1 series could not be copied. The backup was not saved; the one there before was kept.\n"
+                             "Unreadable.txt"));
+    EXPECT_EQ(backupEntries(), QStringList{"Old.txt"});
+    EXPECT_EQ(readAll(QDir(backup()).filePath("Old.txt")), QByteArray("old\n"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{Backup_Folder_name});
+
+    // Once every series can be read, the old backup is replaced by the new one.
+    QFile::remove(folder.file("Unreadable.txt"));
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Backup has been saved successfully."));
+    EXPECT_EQ(backupEntries(), QStringList{"A.txt"});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{Backup_Folder_name});
 }
 
 TEST_F(BackupWindow, ReplacingABackupThatIsALinkRemovesTheLinkOnly) {
