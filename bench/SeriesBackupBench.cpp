@@ -1,8 +1,9 @@
 // Backup and restore of a large series folder as a user runs them, through the real backup window
 // with its controls worked by a scripted modal runner: 100,000 small series backed up, restored
 // replacing the series folder, and restored adding to a series folder that already holds every
-// name (each copy then needs a free name). Time from OK to the window closing, and the process's
-// peak memory.
+// name (each copy then needs a free name), and restored adding thousands of copies whose names
+// differ from a series' only in case (each then needs its own free number). Time from OK to the
+// window closing, and the process's peak memory.
 #include "BenchSupport.h"
 #include "support/FiringClock.h"
 
@@ -157,5 +158,48 @@ void BM_Restore(benchmark::State& state) {
     state.counters["peak_MiB"] = peakResidentMiB();
 }
 BENCHMARK(BM_Restore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Arg: how many spellings of one 15-letter name the backup holds, every one of them taken in the
+// series folder by its lower-case spelling.
+void BM_RestoreCaseVariants(benchmark::State& state) {
+    Setup setup;
+    const int count = int(state.range(0));
+    const QString letters = QStringLiteral("abcdefghijklmno");
+    const QString place = scratch().filePath(QStringLiteral("variants%1").arg(count));
+    const QString backup = QDir(place).filePath(Backup_Folder_name);
+    QDir().mkpath(backup);
+    for (int mask = 0; mask < count; ++mask) {
+        QString name = letters;
+        for (int i = 0; i < letters.size(); ++i)
+            if (mask & (1 << i))
+                name[i] = name[i].toUpper();
+        QFile file(QDir(backup).filePath(name + QStringLiteral(".txt")));
+        file.open(QIODevice::WriteOnly);
+        file.write("4006381333931\n");
+    }
+    setup.chooser->path = place;
+    Backup_Restore& b = Backup_Restore::defaultInstance();
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        static int round = 0;
+        Data_Folder_Path = scratch().filePath(QStringLiteral("Variants%1").arg(++round));
+        QDir().mkpath(Data_Folder_Path);
+        QFile taken(QDir(Data_Folder_Path).filePath(letters + QStringLiteral(".txt")));
+        taken.open(QIODevice::WriteOnly);
+        taken.close();
+        state.ResumeTiming();
+        seconds = runWindow(setup, [&] {
+            b.Restore_Radio->click();
+            b.Restore_Append_Radio->click();
+            b.Restore_Browse->click();
+        });
+        if (entriesOf(Data_Folder_Path) != count + 1)
+            state.SkipWithError("the restore is not complete");
+    }
+    state.counters["ok_to_done_s"] = seconds;
+    state.counters["peak_MiB"] = peakResidentMiB();
+}
+BENCHMARK(BM_RestoreCaseVariants)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

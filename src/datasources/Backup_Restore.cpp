@@ -324,7 +324,8 @@ void Backup_Restore::restore() {
                 run->restore.Copy_Entry(index);
             } else {
                 run->reachedCommit = true;
-                run->placed = run->restore.Commit();
+                // Adding moves the copies in one by one; Stop may end it between two.
+                run->placed = run->restore.Commit([] { return Stop_Processing_Now.load() != 0; });
             }
         } catch (const std::exception& failure) {
             run->failure = QString::fromUtf8(failure.what());
@@ -351,6 +352,10 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
         return Show_MessageBox(QStringLiteral("The restore was stopped; the series were left as they were."));
     if (!run.placed)
         Show_MessageBox(QStringLiteral("The series folder could not be replaced; it was left as it was."));
+    else if (run.restore.stopped())
+        Show_MessageBox(QStringLiteral("The restore was stopped: %1 of %2 series were added, the others were not.")
+                            .arg(run.restore.added())
+                            .arg(run.restore.staged()));
     else if (failed > 0 && run.replacing)
         Show_MessageBox(withSkipped(withRefusals(failureText(failed) + QStringLiteral(" The series were left as they were."),
                                                  run.restore.refusals()),

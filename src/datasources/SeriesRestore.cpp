@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
@@ -31,9 +32,9 @@ QStringList entriesOf(const QString& folder) {
 
 } // namespace
 
-QString Free_Name_Among(QSet<QString>& taken, const QString& name) {
-    if (!taken.contains(name.toCaseFolded())) {
-        taken.insert(name.toCaseFolded());
+QString Free_Name_Among(TakenNames& taken, const QString& name) {
+    if (!taken.folded.contains(name.toCaseFolded())) {
+        taken.add(name);
         return name;
     }
     const int dot = int(name.lastIndexOf(QLatin1Char('.')));
@@ -41,11 +42,15 @@ QString Free_Name_Among(QSet<QString>& taken, const QString& name) {
     const bool hasExtension = dot > 0 && dot < name.size() - 1;
     const QString base = hasExtension ? name.left(dot) : name;
     const QString extension = hasExtension ? QLatin1Char('.') + name.mid(dot + 1).toUpper() : QString();
-    for (int n = 1;; ++n) {
+    // A slash never stands in a file name, so it keeps the stem and the extension apart.
+    const QString stem = (base + QLatin1Char('/') + extension).toCaseFolded();
+    int& next = taken.nextNumber[stem];
+    for (int n = std::max(next, 1);; ++n) {
         const QString candidate = base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + extension;
         const QString folded = candidate.toCaseFolded();
-        if (!taken.contains(folded)) {
-            taken.insert(folded);
+        if (!taken.folded.contains(folded)) {
+            taken.folded.insert(folded);
+            next = n + 1;
             return candidate;
         }
     }
@@ -100,7 +105,7 @@ void Series_Restore::Copy_Entry(int index) {
     }
 }
 
-bool Series_Restore::Commit() {
+bool Series_Restore::Commit(const std::function<bool()>& stopRequested) {
     if (staging_.isEmpty())
         return false;
     if (mode_ == Mode::Replace && failed_ > 0) {
@@ -109,7 +114,7 @@ bool Series_Restore::Commit() {
     }
     // The copies reach the disk before any name in the series folder points at them.
     Sync_Files_Below(staging_);
-    const bool done = mode_ == Mode::Replace ? swapIn() : moveIn();
+    const bool done = mode_ == Mode::Replace ? swapIn() : moveIn(stopRequested);
     Abandon();
     return done;
 }
@@ -121,12 +126,16 @@ bool Series_Restore::swapIn() {
     return true;
 }
 
-bool Series_Restore::moveIn() {
+bool Series_Restore::moveIn(const std::function<bool()>& stopRequested) {
     Create_Folder(seriesFolder_);
-    QSet<QString> taken;
+    TakenNames taken;
     for (const QString& name : entriesOf(seriesFolder_))
-        taken.insert(name.toCaseFolded());
+        taken.add(name);
     for (const QString& name : staged_) {
+        if (stopRequested && stopRequested()) {
+            stopped_ = true;
+            break;
+        }
         const QString from = QDir(staging_).filePath(name);
         // Never over an existing series: a name someone made meanwhile is passed over too.
         bool moved = false;
@@ -135,7 +144,9 @@ bool Series_Restore::moveIn() {
             if (!moved && errno != EEXIST)
                 break;
         }
-        if (!moved) {
+        if (moved) {
+            ++added_;
+        } else {
             Show_NSLog_Message(QStringLiteral("Could not restore %1").arg(name));
             ++failed_;
         }

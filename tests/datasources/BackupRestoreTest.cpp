@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 
@@ -408,6 +410,65 @@ TEST_F(BackupWindow, StopOnTheProgressPanelLeavesTheSeriesFolderAsItWas) {
     // A restore after a stopped one runs to its end.
     EXPECT_EQ(restoreFrom(backup(), true), 1);
     EXPECT_EQ(folder.entries().size(), 20);
+}
+
+// Copies named alike but for case share one count: each takes the next free number, whatever
+// its spelling, and a later restore goes on from where the names end.
+TEST_F(BackupWindow, ManyNamesDifferingOnlyInCaseTakeFreeNumbersInTurn) {
+    folder.write("ABCDEF.txt", "current\n");
+    const QString letters = QStringLiteral("abcdef");
+    QStringList variants;
+    for (int mask = 0; mask < (1 << letters.size()); ++mask) {
+        QString name = letters;
+        for (int i = 0; i < letters.size(); ++i)
+            if (mask & (1 << i))
+                name[i] = name[i].toUpper();
+        variants << name;
+        writeBackup(name + QStringLiteral(".txt"), name.toUtf8() + "\n");
+    }
+    const QRegularExpression numbered(QStringLiteral("^(\\w+) \\((\\d+)\\)\\.TXT$"));
+    for (int round = 1; round <= 2; ++round) {
+        EXPECT_EQ(restoreFrom(backup(), false), 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Data has been restored successfully."));
+        QList<int> numbers;
+        for (const QString& entry : folder.entries()) {
+            if (entry == QLatin1String("ABCDEF.txt"))
+                continue;
+            const QRegularExpressionMatch match = numbered.match(entry);
+            ASSERT_TRUE(match.hasMatch()) << entry.toStdString();
+            // Each copy keeps its own spelling and its own values.
+            EXPECT_TRUE(variants.contains(match.captured(1))) << entry.toStdString();
+            EXPECT_EQ(folder.read(entry), match.captured(1).toUtf8() + "\n");
+            numbers << match.captured(2).toInt();
+        }
+        std::sort(numbers.begin(), numbers.end());
+        QList<int> expected;
+        for (int n = 1; n <= round * int(variants.size()); ++n)
+            expected << n;
+        EXPECT_EQ(numbers, expected) << round;
+    }
+    EXPECT_EQ(folder.read("ABCDEF.txt"), QByteArray("current\n"));
+}
+
+// Stop while the copies are moved in ends the moving there: what was moved in stays, the rest goes
+// with the staging folder, and nothing is left beside the series folder.
+TEST_F(BackupWindow, StopWhileAddingEndsBetweenTwoCopies) {
+    folder.write("Prices.txt", "current\n");
+    for (int i = 0; i < 10; ++i)
+        writeBackup(QStringLiteral("PRICES%1.txt").arg(i), "backed up\n");
+    writeBackup(QStringLiteral("Prices.txt"), "backed up\n");
+    Series_Restore restore(backup(), folder.path, Series_Restore::Mode::Append);
+    ASSERT_TRUE(restore.Begin());
+    for (int i = 0; i < restore.Count(); ++i)
+        restore.Copy_Entry(i);
+    int asked = 0;
+    EXPECT_TRUE(restore.Commit([&] { return ++asked > 4; }));
+    EXPECT_TRUE(restore.stopped());
+    EXPECT_EQ(restore.added(), 4);
+    EXPECT_EQ(restore.staged(), 11);
+    EXPECT_EQ(folder.entries().size(), 5);
+    EXPECT_EQ(folder.read("Prices.txt"), QByteArray("current\n"));
+    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
 }
 
 } // namespace
