@@ -370,8 +370,9 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
 void Backup_Restore::reset() {
     if (!Show_YES_NO_MessageBox(QStringLiteral("\nDo you want to reset to default data?")))
         return;
-    Reset_Series_Folder(Data_Folder_Path);
-    Show_MessageBox(QStringLiteral("Data has been reset successfully."));
+    // The series are gone either way, so the main window's lists are refreshed either way.
+    if (Reset_Series_Folder(Data_Folder_Path))
+        Show_MessageBox(QStringLiteral("Data has been reset successfully."));
     finish(Action::Reset);
 }
 

@@ -3,6 +3,7 @@
 #include "datasources/FolderSwap.h"
 #include "datasources/SeriesFileCopy.h"
 #include "datasources/SeriesStore.h"
+#include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -162,5 +163,5 @@ QString Restore_Source_For(const QString& path, const QString& seriesFolder) {
 
 bool Reset_Series_Folder(const QString& seriesFolder) {
     Delete_Folder(seriesFolder);
-    return Create_Folder(seriesFolder);
+    return Create_Folder_Or_Say(seriesFolder);
 }

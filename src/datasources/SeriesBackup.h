@@ -40,5 +40,6 @@ SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QStri
 // series folder (restoring a folder onto itself).
 QString Restore_Source_For(const QString& path, const QString& seriesFolder);
 
-// Empties the series folder: removed and made again. False when it could not be made again.
+// Empties the series folder: removed and made again. When it cannot be made again, says so and
+// answers false.
 bool Reset_Series_Folder(const QString& seriesFolder);

@@ -322,6 +322,22 @@ TEST_F(BackupWindow, ResetEmptiesTheSeriesFolder) {
     EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Reset);
 }
 
+TEST_F(BackupWindow, AResetWhoseFolderCannotBeMadeAgainSaysSoRatherThanSuccess) {
+    QFile blocker(folder.scratch.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Data_Folder_Path = folder.scratch.filePath("blocker/DataSet");
+    EXPECT_EQ(run([&] {
+                  b.Reset_Radio->click();
+                  b.OK_btn->click();
+              }),
+              1);
+    EXPECT_EQ(alerts->messages(), (QStringList{"Do you want to reset to default data?",
+                                               QStringLiteral("The folder \"%1\" cannot be created.")
+                                                   .arg(folder.scratch.filePath("blocker/DataSet"))}));
+    EXPECT_TRUE(QFileInfo(folder.scratch.filePath("blocker")).isFile());
+}
+
 TEST_F(BackupWindow, ANamedPipeIsPassedOverByBackupAndRestoreInsteadOfBlockingThem) {
     // Opening a pipe for reading waits for a writer that never comes.
     folder.write("Prices.txt", "1\n");
