@@ -126,6 +126,26 @@ void BM_Backup(benchmark::State& state) {
 }
 BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Restores the backup under `place`, adding or replacing, into a new series folder that `fill`
+// prepares; answers the time from OK to the window's end, and leaves the folder as the current
+// series folder.
+double restoreInto(Setup& setup, benchmark::State& state, const QString& place, bool adding,
+                   const std::function<void(const QString&)>& fill) {
+    state.PauseTiming();
+    static int round = 0;
+    Data_Folder_Path = scratch().filePath(QStringLiteral("Series%1").arg(++round));
+    QDir().mkpath(Data_Folder_Path);
+    fill(Data_Folder_Path);
+    setup.chooser->path = place;
+    state.ResumeTiming();
+    Backup_Restore& b = Backup_Restore::defaultInstance();
+    return runWindow(setup, [&] {
+        b.Restore_Radio->click();
+        (adding ? b.Restore_Append_Radio : b.Restore_Replace_Radio)->click();
+        b.Restore_Browse->click();
+    });
+}
+
 // Arg 0: replacing an empty series folder; 1: adding to a series folder holding every name.
 void BM_Restore(benchmark::State& state) {
     Setup setup;
@@ -134,22 +154,11 @@ void BM_Restore(benchmark::State& state) {
     const QString backup = QDir(place).filePath(Backup_Folder_name);
     if (!QFileInfo::exists(backup))
         writeSeriesFolder(backup, kSeries);
-    setup.chooser->path = place;
-    Backup_Restore& b = Backup_Restore::defaultInstance();
     double seconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        static int round = 0;
-        Data_Folder_Path = scratch().filePath(QStringLiteral("Series%1").arg(++round));
-        if (adding)
-            writeSeriesFolder(Data_Folder_Path, kSeries);
-        else
-            QDir().mkpath(Data_Folder_Path);
-        state.ResumeTiming();
-        seconds = runWindow(setup, [&] {
-            b.Restore_Radio->click();
-            (adding ? b.Restore_Append_Radio : b.Restore_Replace_Radio)->click();
-            b.Restore_Browse->click();
+        seconds = restoreInto(setup, state, place, adding, [&](const QString& folder) {
+            if (adding)
+                writeSeriesFolder(folder, kSeries);
         });
         if (entriesOf(Data_Folder_Path) != (adding ? 2 * kSeries : kSeries))
             state.SkipWithError("the restore is not complete");
@@ -177,22 +186,11 @@ void BM_RestoreCaseVariants(benchmark::State& state) {
         file.open(QIODevice::WriteOnly);
         file.write("4006381333931\n");
     }
-    setup.chooser->path = place;
-    Backup_Restore& b = Backup_Restore::defaultInstance();
     double seconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        static int round = 0;
-        Data_Folder_Path = scratch().filePath(QStringLiteral("Variants%1").arg(++round));
-        QDir().mkpath(Data_Folder_Path);
-        QFile taken(QDir(Data_Folder_Path).filePath(letters + QStringLiteral(".txt")));
-        taken.open(QIODevice::WriteOnly);
-        taken.close();
-        state.ResumeTiming();
-        seconds = runWindow(setup, [&] {
-            b.Restore_Radio->click();
-            b.Restore_Append_Radio->click();
-            b.Restore_Browse->click();
+        seconds = restoreInto(setup, state, place, true, [&](const QString& folder) {
+            QFile taken(QDir(folder).filePath(letters + QStringLiteral(".txt")));
+            taken.open(QIODevice::WriteOnly);
         });
         if (entriesOf(Data_Folder_Path) != count + 1)
             state.SkipWithError("the restore is not complete");
