@@ -1,8 +1,9 @@
 // Backup and restore of a large series folder as a user runs them, through the real backup window
 // with its controls worked by a scripted modal runner: 100,000 small series backed up, restored
 // replacing the series folder, and restored adding to a series folder that already holds every
-// name (each copy then needs a free name). Time from OK to the window closing, and the process's
-// peak memory.
+// name (each copy then needs a free name), and restored adding thousands of copies whose names
+// differ from a series' only in case (each then needs its own free number). Time from OK to the
+// window closing, and the process's peak memory.
 #include "BenchSupport.h"
 #include "support/FiringClock.h"
 
@@ -125,6 +126,26 @@ void BM_Backup(benchmark::State& state) {
 }
 BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Restores the backup under `place`, adding or replacing, into a new series folder that `fill`
+// prepares; answers the time from OK to the window's end, and leaves the folder as the current
+// series folder.
+double restoreInto(Setup& setup, benchmark::State& state, const QString& place, bool adding,
+                   const std::function<void(const QString&)>& fill) {
+    state.PauseTiming();
+    static int round = 0;
+    Data_Folder_Path = scratch().filePath(QStringLiteral("Series%1").arg(++round));
+    QDir().mkpath(Data_Folder_Path);
+    fill(Data_Folder_Path);
+    setup.chooser->path = place;
+    state.ResumeTiming();
+    Backup_Restore& b = Backup_Restore::defaultInstance();
+    return runWindow(setup, [&] {
+        b.Restore_Radio->click();
+        (adding ? b.Restore_Append_Radio : b.Restore_Replace_Radio)->click();
+        b.Restore_Browse->click();
+    });
+}
+
 // Arg 0: replacing an empty series folder; 1: adding to a series folder holding every name.
 void BM_Restore(benchmark::State& state) {
     Setup setup;
@@ -133,22 +154,11 @@ void BM_Restore(benchmark::State& state) {
     const QString backup = QDir(place).filePath(Backup_Folder_name);
     if (!QFileInfo::exists(backup))
         writeSeriesFolder(backup, kSeries);
-    setup.chooser->path = place;
-    Backup_Restore& b = Backup_Restore::defaultInstance();
     double seconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        static int round = 0;
-        Data_Folder_Path = scratch().filePath(QStringLiteral("Series%1").arg(++round));
-        if (adding)
-            writeSeriesFolder(Data_Folder_Path, kSeries);
-        else
-            QDir().mkpath(Data_Folder_Path);
-        state.ResumeTiming();
-        seconds = runWindow(setup, [&] {
-            b.Restore_Radio->click();
-            (adding ? b.Restore_Append_Radio : b.Restore_Replace_Radio)->click();
-            b.Restore_Browse->click();
+        seconds = restoreInto(setup, state, place, adding, [&](const QString& folder) {
+            if (adding)
+                writeSeriesFolder(folder, kSeries);
         });
         if (entriesOf(Data_Folder_Path) != (adding ? 2 * kSeries : kSeries))
             state.SkipWithError("the restore is not complete");
@@ -157,5 +167,37 @@ void BM_Restore(benchmark::State& state) {
     state.counters["peak_MiB"] = peakResidentMiB();
 }
 BENCHMARK(BM_Restore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Arg: how many spellings of one 15-letter name the backup holds, every one of them taken in the
+// series folder by its lower-case spelling.
+void BM_RestoreCaseVariants(benchmark::State& state) {
+    Setup setup;
+    const int count = int(state.range(0));
+    const QString letters = QStringLiteral("abcdefghijklmno");
+    const QString place = scratch().filePath(QStringLiteral("variants%1").arg(count));
+    const QString backup = QDir(place).filePath(Backup_Folder_name);
+    QDir().mkpath(backup);
+    for (int mask = 0; mask < count; ++mask) {
+        QString name = letters;
+        for (int i = 0; i < letters.size(); ++i)
+            if (mask & (1 << i))
+                name[i] = name[i].toUpper();
+        QFile file(QDir(backup).filePath(name + QStringLiteral(".txt")));
+        file.open(QIODevice::WriteOnly);
+        file.write("4006381333931\n");
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        seconds = restoreInto(setup, state, place, true, [&](const QString& folder) {
+            QFile taken(QDir(folder).filePath(letters + QStringLiteral(".txt")));
+            taken.open(QIODevice::WriteOnly);
+        });
+        if (entriesOf(Data_Folder_Path) != count + 1)
+            state.SkipWithError("the restore is not complete");
+    }
+    state.counters["ok_to_done_s"] = seconds;
+    state.counters["peak_MiB"] = peakResidentMiB();
+}
+BENCHMARK(BM_RestoreCaseVariants)->Arg(8192)->Arg(32768)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

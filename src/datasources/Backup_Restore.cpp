@@ -259,21 +259,39 @@ void Backup_Restore::OK_Click() {
 }
 
 void Backup_Restore::backUp() {
-    const QString path = Trim_Str(Backup_Path->text());
-    if (path.isEmpty())
+    const QString typed = Trim_Str(Backup_Path->text());
+    if (typed.isEmpty())
         return Show_MessageBox(QStringLiteral("Please select backup folder."));
-    if (QFileInfo(path).isDir() &&
+    // A backup takes a folder of its own, as browsing makes it; the field shows where it goes.
+    const QString path = Backup_Folder_For(typed);
+    Backup_Path->setText(path);
+    const QString refusal = Backup_Place_Refusal(path, Data_Folder_Path);
+    if (!refusal.isEmpty())
+        return Show_MessageBox(refusal);
+    if (Is_Backup_Folder(path) &&
         !Show_YES_NO_MessageBox(QStringLiteral(
             "Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?")))
         return;
-    int skipped = 0;
-    const int failed = Backup_Series_Folder(Data_Folder_Path, path, &skipped);
-    if (failed < 0)
-        Show_MessageBox(QStringLiteral("The backup folder could not be made."));
-    else if (failed > 0)
-        Show_MessageBox(withSkipped(failureText(failed), skipped));
-    else
-        Show_MessageBox(withSkipped(QStringLiteral("Backup has been saved successfully."), skipped));
+    const SeriesBackupResult result = Backup_Series_Folder(Data_Folder_Path, path);
+    switch (result.outcome) {
+    case SeriesBackupResult::Outcome::Refused:
+        return Show_MessageBox(result.refusal);
+    case SeriesBackupResult::Outcome::NotMade:
+        Show_MessageBox(QStringLiteral("The backup folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(path)) +
+                        (Is_Backup_Folder(path) ? QStringLiteral(" The backup there before was kept.") : QString()));
+        break;
+    case SeriesBackupResult::Outcome::Incomplete:
+        Show_MessageBox(withSkipped(
+            withRefusals(failureText(int(result.failed.size())) +
+                             (Is_Backup_Folder(path) ? QStringLiteral(" The backup was not saved; the one there before was kept.")
+                                                     : QStringLiteral(" The backup was not saved.")),
+                         result.failed),
+            result.skipped));
+        break;
+    case SeriesBackupResult::Outcome::Saved:
+        Show_MessageBox(withSkipped(QStringLiteral("Backup has been saved successfully."), result.skipped));
+        break;
+    }
     finish(Action::Backup);
 }
 
@@ -306,7 +324,8 @@ void Backup_Restore::restore() {
                 run->restore.Copy_Entry(index);
             } else {
                 run->reachedCommit = true;
-                run->placed = run->restore.Commit();
+                // Adding moves the copies in one by one; Stop may end it between two.
+                run->placed = run->restore.Commit([] { return Stop_Processing_Now.load() != 0; });
             }
         } catch (const std::exception& failure) {
             run->failure = QString::fromUtf8(failure.what());
@@ -333,6 +352,10 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
         return Show_MessageBox(QStringLiteral("The restore was stopped; the series were left as they were."));
     if (!run.placed)
         Show_MessageBox(QStringLiteral("The series folder could not be replaced; it was left as it was."));
+    else if (run.restore.stopped())
+        Show_MessageBox(QStringLiteral("The restore was stopped: %1 of %2 series were added, the others were not.")
+                            .arg(run.restore.added())
+                            .arg(run.restore.staged()));
     else if (failed > 0 && run.replacing)
         Show_MessageBox(withSkipped(withRefusals(failureText(failed) + QStringLiteral(" The series were left as they were."),
                                                  run.restore.refusals()),
@@ -347,8 +370,9 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
 void Backup_Restore::reset() {
     if (!Show_YES_NO_MessageBox(QStringLiteral("\nDo you want to reset to default data?")))
         return;
-    Reset_Series_Folder(Data_Folder_Path);
-    Show_MessageBox(QStringLiteral("Data has been reset successfully."));
+    // The series are gone either way, so the main window's lists are refreshed either way.
+    if (Reset_Series_Folder(Data_Folder_Path))
+        Show_MessageBox(QStringLiteral("Data has been reset successfully."));
     finish(Action::Reset);
 }
 

@@ -1,7 +1,9 @@
 #include "datasources/SeriesBackup.h"
 
+#include "datasources/FolderSwap.h"
 #include "datasources/SeriesFileCopy.h"
 #include "datasources/SeriesStore.h"
+#include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -11,24 +13,44 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 const QString Backup_Folder_name = QStringLiteral("Zelk_Barcode_Backup");
 
 namespace {
 
-bool inside(const QString& path, const QString& folder) {
-    const QString p = QFileInfo(path).canonicalFilePath();
-    const QString f = QFileInfo(folder).canonicalFilePath();
-    return !p.isEmpty() && !f.isEmpty() && (p == f || p.startsWith(f + QLatin1Char('/')));
+const QString kSaving = QStringLiteral("saving");
+
+// The path with every link followed, for a path that need not exist yet: its nearest existing
+// folder made canonical, and the rest as it stands.
+QString resolved(const QString& path) {
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QStringList rest;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            break;
+        rest.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = existing;
+    for (const QString& piece : rest)
+        canonical = QDir(canonical).filePath(piece);
+    return canonical;
 }
 
-} // namespace
+bool sameOrBelow(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
 
-int Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder, int* skipped) {
-    Delete_Folder(backupFolder);
-    if (!Create_Folder(backupFolder))
-        return -1;
-    int failed = 0;
-    int passedOver = 0;
+// Whether `path` is `folder` or lies inside it, after links.
+bool inside(const QString& path, const QString& folder) { return sameOrBelow(resolved(path), resolved(folder)); }
+
+// Copies every series into `target`; answers the names of the files that could not be copied.
+QStringList copySeries(const QString& seriesFolder, const QString& target, int& skipped) {
+    QStringList failed;
     // The folder is read once: finding each series' file by name, ignoring case, would read the
     // whole folder again for every file whose name is not spelt as it is looked up.
     const QDir folder(seriesFolder);
@@ -40,23 +62,89 @@ int Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolde
         // The name as spelt wins over another spelling of it.
         const QString source = folder.filePath(
             QFileInfo::exists(folder.filePath(fileName)) ? fileName : files.value(fileName.toCaseFolded(), fileName));
-        switch (Copy_Regular_File(source, QDir(backupFolder).filePath(QFileInfo(source).fileName()))) {
+        switch (Copy_Regular_File(source, QDir(target).filePath(QFileInfo(source).fileName()))) {
         case SeriesCopy::Copied:
             break;
         case SeriesCopy::Skipped:
             Show_NSLog_Message(QStringLiteral("Not backed up, as it is no regular file: %1").arg(source));
-            ++passedOver;
+            ++skipped;
             break;
         case SeriesCopy::Failed:
             Show_NSLog_Message(QStringLiteral("Could not copy %1 into the backup").arg(source));
-            ++failed;
+            failed.append(QFileInfo(source).fileName());
             break;
         }
     }
-    Sync_Files_Below(backupFolder);
-    if (skipped)
-        *skipped = passedOver;
     return failed;
+}
+
+} // namespace
+
+QString Backup_Folder_For(const QString& path) {
+    if (path.isEmpty())
+        return QString();
+    const QString clean = QDir::cleanPath(path);
+    return QFileInfo(clean).fileName() == Backup_Folder_name ? clean : QDir(clean).filePath(Backup_Folder_name);
+}
+
+bool Is_Backup_Folder(const QString& path) {
+    const QFileInfo info(QDir::cleanPath(path));
+    if (info.fileName() != Backup_Folder_name || !info.isDir())
+        return false;
+    const QFileInfoList entries =
+        QDir(info.filePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.begin(), entries.end(),
+                       [](const QFileInfo& entry) { return entry.isFile() && !entry.isSymLink(); });
+}
+
+QString Backup_Place_Refusal(const QString& backupFolder, const QString& seriesFolder) {
+    if (!seriesFolder.isEmpty() && (inside(backupFolder, seriesFolder) || inside(seriesFolder, backupFolder)))
+        return QStringLiteral("A backup cannot be saved in the series folder \"%1\", nor in a folder that holds it. "
+                              "Please choose another place.")
+            .arg(QDir::toNativeSeparators(seriesFolder));
+    const QFileInfo there(backupFolder);
+    if ((there.exists() || there.isSymLink()) && !Is_Backup_Folder(backupFolder))
+        return QStringLiteral("\"%1\" is there already and is not a backup folder, so it was left as it is. "
+                              "Please choose another place.")
+            .arg(QDir::toNativeSeparators(backupFolder));
+    return QString();
+}
+
+SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder) {
+    SeriesBackupResult result;
+    result.refusal = Backup_Place_Refusal(backupFolder, seriesFolder);
+    if (!result.refusal.isEmpty()) {
+        result.outcome = SeriesBackupResult::Outcome::Refused;
+        return result;
+    }
+    Remove_Stale_Beside_Folders(backupFolder, kSaving);
+    // The new backup is made whole beside the old one, which it replaces only then.
+    const QString made = Beside_Folder(backupFolder, kSaving);
+    if (!Create_Folder(QFileInfo(made).path()) || !Create_Folder(made))
+        return result;
+    result.failed = copySeries(seriesFolder, made, result.skipped);
+    if (!result.failed.isEmpty()) {
+        Delete_Folder(made);
+        result.outcome = SeriesBackupResult::Outcome::Incomplete;
+        return result;
+    }
+    if (!Sync_Files_Below(made)) {
+        Delete_Folder(made);
+        return result;
+    }
+    // Looked at again: something else may have come to the place while the copies were made.
+    result.refusal = Backup_Place_Refusal(backupFolder, seriesFolder);
+    if (!result.refusal.isEmpty()) {
+        Delete_Folder(made);
+        result.outcome = SeriesBackupResult::Outcome::Refused;
+        return result;
+    }
+    if (!Swap_Folder_In(made, backupFolder)) {
+        Delete_Folder(made);
+        return result;
+    }
+    result.outcome = SeriesBackupResult::Outcome::Saved;
+    return result;
 }
 
 QString Restore_Source_For(const QString& path, const QString& seriesFolder) {
@@ -75,5 +163,5 @@ QString Restore_Source_For(const QString& path, const QString& seriesFolder) {
 
 bool Reset_Series_Folder(const QString& seriesFolder) {
     Delete_Folder(seriesFolder);
-    return Create_Folder(seriesFolder);
+    return Create_Folder_Or_Say(seriesFolder);
 }

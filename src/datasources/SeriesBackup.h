@@ -3,21 +3,43 @@
 // the check of a folder to restore from (the restore itself: SeriesRestore.h). Widget-free; the backup
 // window asks the questions and shows the answers.
 #include <QString>
+#include <QStringList>
 
 // The name of every backup folder.
 extern const QString Backup_Folder_name;
 
-// Makes `backupFolder` anew (whatever was there is removed, links not followed) and copies every
-// series of `seriesFolder` into it under its own file name, then forces the copies to disk once.
-// Answers how many series could not be copied; -1 when the backup folder could not be made.
-// A series file that is no regular file (a named pipe, say) is passed over and counted in
-// `skipped`.
-int Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder, int* skipped = nullptr);
+// The backup folder a backup path stands for: the path itself when its last component is
+// Backup_Folder_name, else a folder of that name inside it, so that a backup only ever takes a
+// folder of its own.
+QString Backup_Folder_For(const QString& path);
+
+// Whether `path` is a backup folder as a backup makes it: a folder named Backup_Folder_name
+// holding regular files only (no folder, no link).
+bool Is_Backup_Folder(const QString& path);
+
+// Why no backup may be written at `backupFolder`, empty when one may: it is, holds or lies inside
+// the series folder (after links), or something other than a backup folder is there already.
+QString Backup_Place_Refusal(const QString& backupFolder, const QString& seriesFolder);
+
+struct SeriesBackupResult {
+    enum class Outcome { Saved, Refused, NotMade, Incomplete } outcome = Outcome::NotMade;
+    QString refusal;    // Refused: why
+    QStringList failed; // Incomplete: the series files that could not be copied
+    int skipped = 0;    // series files passed over as no regular files
+};
+
+// Writes a backup of every series of `seriesFolder` (byte-for-byte, under its own file name) in a
+// new folder beside `backupFolder` and forces it to disk; only when it is complete does it take
+// the place of what is at `backupFolder`, which must be nothing or an earlier backup. Anything
+// else there, or a place within reach of the series folder, is refused and nothing changes; a
+// backup that could not be made whole changes nothing either.
+SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder);
 
 // The backup folder a restore path stands for: the path itself when it is a folder named
 // Backup_Folder_name, or such a folder inside it; empty when neither, or when it lies inside the
 // series folder (restoring a folder onto itself).
 QString Restore_Source_For(const QString& path, const QString& seriesFolder);
 
-// Empties the series folder: removed and made again.
+// Empties the series folder: removed and made again. When it cannot be made again, says so and
+// answers false.
 bool Reset_Series_Folder(const QString& seriesFolder);

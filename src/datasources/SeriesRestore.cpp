@@ -1,7 +1,7 @@
 #include "datasources/SeriesRestore.h"
 
+#include "datasources/FolderSwap.h"
 #include "datasources/SeriesBound.h"
-
 #include "datasources/SeriesFileCopy.h"
 #include "model/FileHelpers.h"
 #include "model/Log.h"
@@ -9,10 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -20,45 +19,11 @@
 namespace {
 
 const QString kRestoring = QStringLiteral("restoring");
-const QString kReplaced = QStringLiteral("replaced");
-
 QString cleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
-
-// ".<series folder>.<purpose>-": the names of what a restore keeps beside the series folder.
-QString besidePrefix(const QString& seriesFolder, const QString& purpose) {
-    return QStringLiteral(".%1.%2-").arg(QFileInfo(cleanFolder(seriesFolder)).fileName(), purpose);
-}
-
-// Named with this process's id, so another process can tell whether the restore that made it is
-// still running.
-QString besideFolder(const QString& seriesFolder, const QString& purpose) {
-    const QString parent = QFileInfo(cleanFolder(seriesFolder)).absolutePath();
-    return QDir(parent).filePath(besidePrefix(seriesFolder, purpose) + QString::number(::getpid()) + QLatin1Char('-') +
-                                 QUuid::createUuid().toString(QUuid::Id128));
-}
-
-// Whether the process named in a folder name after `prefix` still runs (this one excepted: it
-// runs one restore at a time, and starts each by clearing up).
-bool ownerRuns(const QString& name, const QString& prefix) {
-    bool number = false;
-    const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&number);
-    if (!number || pid <= 0 || pid == ::getpid())
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
 
 bool renameWithoutReplacing(const QString& from, const QString& to) {
     return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
                        RENAME_NOREPLACE) == 0;
-}
-
-// Makes the entries of a folder (names made, moved or removed) durable.
-void syncFolderEntries(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 QStringList entriesOf(const QString& folder) {
@@ -67,9 +32,9 @@ QStringList entriesOf(const QString& folder) {
 
 } // namespace
 
-QString Free_Name_Among(QSet<QString>& taken, const QString& name) {
-    if (!taken.contains(name.toCaseFolded())) {
-        taken.insert(name.toCaseFolded());
+QString Free_Name_Among(TakenNames& taken, const QString& name) {
+    if (!taken.folded.contains(name.toCaseFolded())) {
+        taken.add(name);
         return name;
     }
     const int dot = int(name.lastIndexOf(QLatin1Char('.')));
@@ -77,35 +42,21 @@ QString Free_Name_Among(QSet<QString>& taken, const QString& name) {
     const bool hasExtension = dot > 0 && dot < name.size() - 1;
     const QString base = hasExtension ? name.left(dot) : name;
     const QString extension = hasExtension ? QLatin1Char('.') + name.mid(dot + 1).toUpper() : QString();
-    for (int n = 1;; ++n) {
+    // A slash never stands in a file name, so it keeps the stem and the extension apart.
+    const QString stem = (base + QLatin1Char('/') + extension).toCaseFolded();
+    int& next = taken.nextNumber[stem];
+    for (int n = std::max(next, 1);; ++n) {
         const QString candidate = base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + extension;
         const QString folded = candidate.toCaseFolded();
-        if (!taken.contains(folded)) {
-            taken.insert(folded);
+        if (!taken.folded.contains(folded)) {
+            taken.folded.insert(folded);
+            next = n + 1;
             return candidate;
         }
     }
 }
 
-void Remove_Stale_Restore_Folders(const QString& seriesFolder) {
-    if (seriesFolder.isEmpty())
-        return;
-    const QString series = cleanFolder(seriesFolder);
-    const QDir parent(QFileInfo(series).absolutePath());
-    const QString restoring = besidePrefix(series, kRestoring);
-    const QString replaced = besidePrefix(series, kReplaced);
-    for (const QString& name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        if (name.startsWith(restoring) && !ownerRuns(name, restoring)) {
-            Delete_Folder(parent.filePath(name));
-        } else if (name.startsWith(replaced) && !ownerRuns(name, replaced)) {
-            // Killed between moving the series aside and moving the restored ones in: the series
-            // moved aside are all there is, so they come back.
-            const bool seriesGone = !QFileInfo::exists(series) && !QFileInfo(series).isSymLink();
-            if (!seriesGone || !QDir().rename(parent.filePath(name), series))
-                Delete_Folder(parent.filePath(name));
-        }
-    }
-}
+void Remove_Stale_Restore_Folders(const QString& seriesFolder) { Remove_Stale_Beside_Folders(seriesFolder, kRestoring); }
 
 Series_Restore::Series_Restore(const QString& backup, const QString& seriesFolder, Mode mode)
     : backup_(backup), seriesFolder_(cleanFolder(seriesFolder)), mode_(mode) {}
@@ -115,7 +66,7 @@ Series_Restore::~Series_Restore() { Abandon(); }
 bool Series_Restore::Begin() {
     Remove_Stale_Restore_Folders(seriesFolder_);
     entries_ = entriesOf(backup_);
-    staging_ = besideFolder(seriesFolder_, kRestoring);
+    staging_ = Beside_Folder(seriesFolder_, kRestoring);
     if (!QDir().mkpath(staging_)) {
         staging_.clear();
         return false;
@@ -154,7 +105,7 @@ void Series_Restore::Copy_Entry(int index) {
     }
 }
 
-bool Series_Restore::Commit() {
+bool Series_Restore::Commit(const std::function<bool()>& stopRequested) {
     if (staging_.isEmpty())
         return false;
     if (mode_ == Mode::Replace && failed_ > 0) {
@@ -163,35 +114,28 @@ bool Series_Restore::Commit() {
     }
     // The copies reach the disk before any name in the series folder points at them.
     Sync_Files_Below(staging_);
-    const bool done = mode_ == Mode::Replace ? swapIn() : moveIn();
+    const bool done = mode_ == Mode::Replace ? swapIn() : moveIn(stopRequested);
     Abandon();
     return done;
 }
 
 bool Series_Restore::swapIn() {
-    // The old folder is moved aside first and comes back if the new one cannot take its place.
-    const QString old = besideFolder(seriesFolder_, kReplaced);
-    const bool hadFolder = QFileInfo::exists(seriesFolder_) || QFileInfo(seriesFolder_).isSymLink();
-    if (hadFolder && !QDir().rename(seriesFolder_, old))
+    if (!Swap_Folder_In(staging_, seriesFolder_))
         return false;
-    if (!QDir().rename(staging_, seriesFolder_)) {
-        if (hadFolder)
-            QDir().rename(old, seriesFolder_);
-        return false;
-    }
     staging_.clear();
-    syncFolderEntries(QFileInfo(seriesFolder_).absolutePath());
-    if (hadFolder)
-        Delete_Folder(old);
     return true;
 }
 
-bool Series_Restore::moveIn() {
+bool Series_Restore::moveIn(const std::function<bool()>& stopRequested) {
     Create_Folder(seriesFolder_);
-    QSet<QString> taken;
+    TakenNames taken;
     for (const QString& name : entriesOf(seriesFolder_))
-        taken.insert(name.toCaseFolded());
+        taken.add(name);
     for (const QString& name : staged_) {
+        if (stopRequested && stopRequested()) {
+            stopped_ = true;
+            break;
+        }
         const QString from = QDir(staging_).filePath(name);
         // Never over an existing series: a name someone made meanwhile is passed over too.
         bool moved = false;
@@ -200,12 +144,14 @@ bool Series_Restore::moveIn() {
             if (!moved && errno != EEXIST)
                 break;
         }
-        if (!moved) {
+        if (moved) {
+            ++added_;
+        } else {
             Show_NSLog_Message(QStringLiteral("Could not restore %1").arg(name));
             ++failed_;
         }
     }
-    syncFolderEntries(seriesFolder_);
+    Sync_Folder_Entries(seriesFolder_);
     return true;
 }
 

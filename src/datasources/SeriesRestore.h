@@ -4,9 +4,12 @@
 // last step touches the series folder: it swaps the staging folder in (replacing) or moves each
 // copy in under a free name (adding). Stopped or failed before that step, the series folder stays
 // as it was and the staging folder goes. Widget-free; the steps after Begin may run on a worker.
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class Series_Restore {
   public:
@@ -25,19 +28,25 @@ class Series_Restore {
     // Copies entry `index` into the staging folder; an entry that is no regular file is skipped.
     void Copy_Entry(int index);
     // Puts the staged copies in place after one sync. Replacing does nothing when a copy failed.
-    // False when the series folder could not be replaced; it was then left as it was.
-    bool Commit();
+    // False when the series folder could not be replaced; it was then left as it was. Adding
+    // asks `stopRequested` before each copy it moves in, and ends there when it answers true:
+    // what was moved in stays, the rest goes with the staging folder.
+    bool Commit(const std::function<bool()>& stopRequested = {});
     // Drops the staged copies; the series folder is untouched.
     void Abandon();
 
     int failed() const { return failed_; }
+    // Adding: how many copies were moved in, and whether a stop ended the moving early.
+    int added() const { return added_; }
+    int staged() const { return int(staged_.size()); }
+    bool stopped() const { return stopped_; }
     int skipped() const { return skipped_; }
     // The messages of the series refused as over the bound, each naming its file.
     const QStringList& refusals() const { return refusals_; }
 
   private:
     bool swapIn();
-    bool moveIn();
+    bool moveIn(const std::function<bool()>& stopRequested);
 
     QString backup_;
     QString seriesFolder_;
@@ -47,12 +56,25 @@ class Series_Restore {
     QStringList staged_;
     int failed_ = 0;
     int skipped_ = 0;
+    int added_ = 0;
+    bool stopped_ = false;
     QStringList refusals_;
 };
 
-// The name `name` takes in a folder whose entries, case-folded, are `taken`: itself when free,
-// else the first free "name (n).EXT" (n from 1, the extension upper-cased), which joins `taken`.
-QString Free_Name_Among(QSet<QString>& taken, const QString& name);
+// The names taken in a folder, case-folded, and for each name already searched a free name for,
+// the number the next search starts at: every lower number was taken then and, as names only
+// join, still is. So many names that differ only in case cost one step each, not one step per
+// earlier name.
+struct TakenNames {
+    QSet<QString> folded;
+    QHash<QString, int> nextNumber;
+    void add(const QString& name) { folded.insert(name.toCaseFolded()); }
+};
+
+// The name `name` takes in a folder whose entries are `taken`: itself when free, else the first
+// free "name (n).EXT" (n from 1, the extension upper-cased), which joins `taken`. Names are
+// compared without regard to case.
+QString Free_Name_Among(TakenNames& taken, const QString& name);
 
 // Clears what a restore killed half-way left beside the series folder: staging folders are
 // removed; a series folder moved aside is put back when the series folder is missing, else

@@ -42,6 +42,33 @@ QString partNameOfTarget(const QString& target) {
     return kept.join(QLatin1Char('/'));
 }
 
+// A sheet as the workbook part lists it: its name and its relationship's identifier.
+struct SheetEntry {
+    QString name;
+    QString identifier;
+};
+
+// The sheets the workbook part lists, in its order; none when the part cannot be read through.
+// The names and the parts they lead to come from this one reading, so a damaged part can never
+// name one sheet and lead to another's part.
+QList<SheetEntry> sheetEntries(const QByteArray& workbookPart) {
+    SpreadsheetPart part;
+    part.open(workbookPart, kWorkbookPart);
+    QList<SheetEntry> sheets;
+    QXmlStreamReader& xml = part.xml();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.tokenType() == QXmlStreamReader::DTD)
+            return {};
+        if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
+            sheets.append({xml.attributes().value(QLatin1String("name")).toString(),
+                           xml.attributes().value(kRelationshipsNamespace, QLatin1String("id")).toString()});
+    }
+    if (xml.hasError())
+        return {};
+    return sheets;
+}
+
 } // namespace
 
 SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_col) {
@@ -141,19 +168,9 @@ QStringList SpreadsheetWriter::Read_Sheet_Name() {
     SpreadsheetWriter& self = instance();
     if (!self.readable_)
         return {};
-    SpreadsheetPart part;
-    part.open(self.workbookPart_, kWorkbookPart);
     QStringList names;
-    QXmlStreamReader& xml = part.xml();
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.tokenType() == QXmlStreamReader::DTD)
-            return {};
-        if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
-            names.append(xml.attributes().value(QLatin1String("name")).toString());
-    }
-    if (xml.hasError())
-        return {};
+    for (const SheetEntry& sheet : sheetEntries(self.workbookPart_))
+        names.append(sheet.name);
     return names;
 }
 
@@ -161,21 +178,11 @@ QString SpreadsheetWriter::Sheet_Part_Name(int number) { return instance().sheet
 
 QString SpreadsheetWriter::sheetPartName(int number) const {
     const QString byNumber = QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
-    // The n-th sheet's relationship identifier, in workbook order.
-    QString identifier;
-    {
-        SpreadsheetPart part;
-        part.open(workbookPart_, kWorkbookPart);
-        QXmlStreamReader& xml = part.xml();
-        int seen = 0;
-        while (!xml.atEnd() && identifier.isEmpty()) {
-            xml.readNext();
-            if (xml.tokenType() == QXmlStreamReader::DTD)
-                return byNumber;
-            if (xml.isStartElement() && xml.name() == QLatin1String("sheet") && ++seen == number)
-                identifier = xml.attributes().value(kRelationshipsNamespace, QLatin1String("id")).toString();
-        }
-    }
+    // The n-th sheet's relationship identifier, in workbook order. A workbook part naming no
+    // sheet (or one that cannot be read) has its sheets listed by their parts' numbers, so sheet
+    // N is the part of that number.
+    const QList<SheetEntry> sheets = sheetEntries(workbookPart_);
+    const QString identifier = number >= 1 && number <= sheets.size() ? sheets.at(number - 1).identifier : QString();
     if (identifier.isEmpty() || workbookRelationships_.isEmpty())
         return byNumber;
     SpreadsheetPart rels;

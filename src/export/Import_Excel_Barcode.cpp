@@ -2,15 +2,14 @@
 #include "export/ValueListWindowParts.h"
 
 #include "datasources/DataTableView.h"
+#include "datasources/SheetBoxLoading.h"
 #include "datasources/SpreadsheetImport.h"
 #include "export/Import_From_Txt_File.h"
 #include "export/ValueList.h"
 #include "export/ValueListImport.h"
-#include "export/WorkbookSheetNames.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
-#include "progress/PleaseWait.h"
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
 #include "platform/ButtonState.h"
@@ -139,6 +138,7 @@ int Import_Excel_Barcode::Open_excel_Wnd(const QString& path, ValueListModel& li
         const QSignalBlocker quiet(Sheet_ComboBox);
         Sheet_ComboBox->clear();
     }
+    sheetNumbers.clear();
     Refresh_Column_Combo();
     excel_content.clear();
     sheetFailure.clear();
@@ -152,32 +152,8 @@ int Import_Excel_Barcode::Open_excel_Wnd(const QString& path, ValueListModel& li
 }
 
 void Import_Excel_Barcode::Load_file_Func(const QString& path) {
-    Show_Create_Modeless(window);
-    try {
-        QString failure;
-        const QList<WorkbookSheet> sheets = Open_Workbook_Sheets(path, &failure);
-        if (!failure.isEmpty())
-            Show_NSLog_Message(failure);
-        if (!sheets.isEmpty()) {
-            QStringList names = Open_Workbook_Sheet_Names();
-            // A workbook part without names still offers its sheets.
-            if (names.isEmpty())
-                for (int n = 1; n <= sheets.size(); ++n)
-                    names << QStringLiteral("Sheet%1").arg(n);
-            const QSignalBlocker quiet(Sheet_ComboBox);
-            Sheet_ComboBox->addItems(names);
-        }
-    } catch (const std::exception& failure) {
-        Show_NSLog_Message(QString::fromUtf8(failure.what()));
-    }
-    if (Sheet_ComboBox->count() > 0) {
-        {
-            const QSignalBlocker quiet(Sheet_ComboBox);
-            Sheet_ComboBox->setCurrentIndex(0);
-        }
-        comboBoxSelectionDidChange(Sheet_ComboBox);
-    }
-    Hide_Destroy_Modeless();
+    // Listed as the other spreadsheet windows list them: by part, each item reading its own.
+    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
 }
 
 void Import_Excel_Barcode::Refresh_Column_Combo() {
@@ -195,10 +171,9 @@ void Import_Excel_Barcode::Refresh_Column_Combo() {
 void Import_Excel_Barcode::comboBoxSelectionDidChange(QComboBox* sender) {
     if (sender == Sheet_ComboBox) {
         const int item = Sheet_ComboBox->currentIndex();
-        if (item < 0)
+        if (item < 0 || item >= sheetNumbers.size())
             return;
-        // The chosen position: the reader finds its worksheet through the workbook's relations.
-        Excel_Sheet_Number = item + 1;
+        Excel_Sheet_Number = sheetNumbers.at(item);
         Refresh_Column_Combo();
         try {
             sheetFailure.clear();

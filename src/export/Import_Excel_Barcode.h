@@ -29,6 +29,8 @@ class Import_Excel_Barcode {
     QLineEdit* file_path = nullptr;
     QCheckBox* contains_header = nullptr;
     QComboBox* Sheet_ComboBox = nullptr;
+    // The sheet each item of the sheet box reads, item by item.
+    QList<int> sheetNumbers;
     QCheckBox* chk_value = nullptr;
     QCheckBox* chk_header = nullptr;
     QCheckBox* chk_footer = nullptr;

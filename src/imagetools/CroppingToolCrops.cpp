@@ -29,13 +29,6 @@ namespace {
 const QString kCropped = QStringLiteral("Image has been cropped successfully.");
 const QString kOpenFile = QStringLiteral("Open file.");
 
-bool madeFolder(const QString& folder) {
-    if (Create_Folder(folder))
-        return true;
-    Show_MessageBox(QStringLiteral("The folder \"%1\" cannot be created.").arg(folder));
-    return false;
-}
-
 // What a running batch shares between its steps.
 struct CropBatchRun {
     CropBatchJob job;
@@ -118,7 +111,7 @@ void Cropping_Tool::Crop_Single_Image_Clicked() {
             // The face's selection, as the user may have moved or resized it.
             takeSelectionFrame();
         }
-        if (!madeFolder(Crop_Output_Path))
+        if (!Create_Folder_Or_Say(Crop_Output_Path))
             return;
         Show_Create_Modeless(window);
         QString written;
@@ -193,7 +186,7 @@ void Cropping_Tool::startBatch() {
         Show_MessageBox(QStringLiteral("Please select area to crop."));
         return;
     }
-    if (!madeFolder(Crop_Output_Path))
+    if (!Create_Folder_Or_Say(Crop_Output_Path))
         return;
     const int input = input_option_matrix->selectedRow();
     if (input != 0 && input != 1) {
@@ -204,14 +197,14 @@ void Cropping_Tool::startBatch() {
             run->series = batch_matrix->selectedRow() == 0 ? CropBatchRun::Series::New : CropBatchRun::Series::Replace;
         // A new series takes a free name of its own; the file keeps the series extension.
         run->seriesName = run->series == CropBatchRun::Series::Replace ? chosen : Free_Series_Name(Data_Folder_Path, chosen);
-        if (run->seriesName.isEmpty() || !madeFolder(Data_Folder_Path)) {
+        if (run->seriesName.isEmpty() || !Create_Folder_Or_Say(Data_Folder_Path)) {
             Show_MessageBox(QStringLiteral("Error in series file accessing."));
             return;
         }
         if (run->series == CropBatchRun::Series::Direct) {
             Crop_Direct_Series = run->seriesName;
             Crop_Output_Path = Crop_Output_Path + QLatin1Char('/') + run->seriesName;
-            if (!madeFolder(Crop_Output_Path))
+            if (!Create_Folder_Or_Say(Crop_Output_Path))
                 return;
         }
     }

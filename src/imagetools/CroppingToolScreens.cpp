@@ -576,7 +576,8 @@ void Cropping_Tool::Crop_Direct_Image_Clicked() {
                 return;
             }
             Crop_Output_Path = Cropped_Img_Path;
-            Create_Folder(Crop_Output_Path);
+            if (!Create_Folder_Or_Say(Crop_Output_Path))
+                return;
             Crop_Direct_Path = Direct_Crop_Path(Cropped_Img_Path, Crop_Input_Path);
             const QString written = Crop_Image_Function(QStringLiteral("S"));
             if (written.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "model/Alerts.h"
 
+#include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
 
@@ -41,6 +42,13 @@ int Show_YES_NO_Cancel_MessageBox(const QString& text) {
                          QString(),
                          {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")},
                          tw::AlertStyle::Warning});
+}
+
+bool Create_Folder_Or_Say(const QString& folder) {
+    if (Create_Folder(folder))
+        return true;
+    Show_MessageBox(QStringLiteral("The folder \"%1\" cannot be created.").arg(folder));
+    return false;
 }
 
 void Show_MessageBox_No_Thread(const QString& text) {

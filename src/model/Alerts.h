@@ -8,6 +8,9 @@ bool Show_YES_NO_MessageBox(const QString& text);
 // 1000 "Yes", 1001 "No", 1002 "Cancel".
 int Show_YES_NO_Cancel_MessageBox(const QString& text);
 void Show_MessageBox_No_Thread(const QString& text);
+// Creates the folder as Create_Folder does; when it cannot be made, says so, naming it, so that a
+// step writing into it never ends without a word. Any thread.
+bool Create_Folder_Or_Say(const QString& folder);
 void Show_MessageBox_Alert_Box(const QString& text);
 int show_msg(const QString& text);
 void Try_Issue_Trace(int code, const QString& text);

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 
@@ -57,6 +59,13 @@ struct BackupWindow : ::testing::Test {
         chooser->path = place;
         return run([&] {
             b.Backup_Browse->click();
+            b.OK_btn->click();
+        });
+    }
+    // The place typed into the path field rather than browsed for.
+    int backUpTyped(const QString& place) {
+        return run([&] {
+            b.Backup_Path->setText(place);
             b.OK_btn->click();
         });
     }
@@ -126,6 +135,94 @@ TEST_F(BackupWindow, BacksUpEverySeriesByteForByteAndAsksBeforeReplacingABackup)
     EXPECT_EQ(backupEntries(), (QStringList{"B.TXT", "Prices.txt"}));
     EXPECT_EQ(readAll(QDir(backup()).filePath("Prices.txt")), QByteArray("1.50\n\xC3\xA9\n"));
     EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Backup);
+}
+
+// Whatever place is typed, a backup takes a folder of its own and replaces only an earlier
+// backup: never the series folder, a folder holding it, nor a folder of the user's.
+TEST_F(BackupWindow, ATypedPlaceGetsAFolderOfItsOwnAndNothingThereIsLost) {
+    folder.write("Prices.txt", "1\n");
+    const auto make = [&](const QString& relative, const QByteArray& bytes) {
+        const QString path = elsewhere.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    make("docs/letter.odt", "letter");
+    make("docs/photos/cat.png", "cat");
+    // A folder of the user's that happens to bear the backup's name, and a file that does.
+    make("mine/Zelk_Barcode_Backup/notes.txt", "notes");
+    make("mine/Zelk_Barcode_Backup/old/keep.txt", "keep");
+    make("file/Zelk_Barcode_Backup", "a file");
+    // A link by the backup's name to the folder that holds the series folder.
+    QDir().mkpath(elsewhere.filePath("link"));
+    ASSERT_TRUE(QFile::link(folder.scratch.path(), elsewhere.filePath("link/Zelk_Barcode_Backup")));
+
+    const QString seriesRefused =
+        QStringLiteral("A backup cannot be saved in the series folder \"%1\", nor in a folder that holds it. "
+                       "Please choose another place.")
+            .arg(folder.path);
+    const auto notABackup = [](const QString& place) {
+        return QStringLiteral("\"%1\" is there already and is not a backup folder, so it was left as it is. "
+                              "Please choose another place.")
+            .arg(place);
+    };
+    const QString saved = QStringLiteral("Backup has been saved successfully.");
+    struct Case {
+        QString typed;
+        QString message;
+        QString backupAt; // where the backup went, empty when refused
+    } cases[] = {
+        {folder.path, seriesRefused, {}},
+        {folder.path + "/", seriesRefused, {}},
+        {QDir(folder.path).filePath(Backup_Folder_name), seriesRefused, {}},
+        {elsewhere.filePath("link/Zelk_Barcode_Backup"), seriesRefused, {}},
+        {elsewhere.filePath("mine/Zelk_Barcode_Backup"), notABackup(elsewhere.filePath("mine/Zelk_Barcode_Backup")), {}},
+        {elsewhere.filePath("file/Zelk_Barcode_Backup"), notABackup(elsewhere.filePath("file/Zelk_Barcode_Backup")), {}},
+        {folder.scratch.path(), saved, folder.scratch.filePath(Backup_Folder_name)},
+        {"  " + elsewhere.filePath("docs") + "  ", saved, elsewhere.filePath("docs/Zelk_Barcode_Backup")},
+    };
+    for (const Case& c : cases) {
+        ScopedScriptedAlerts seen; // every question answered Yes
+        EXPECT_EQ(backUpTyped(c.typed), c.backupAt.isEmpty() ? 0 : 1) << c.typed;
+        EXPECT_EQ(seen->messages().value(seen->messages().size() - 1), c.message) << c.typed;
+        EXPECT_EQ(folder.entries(), QStringList{"Prices.txt"}) << c.typed;
+        EXPECT_EQ(folder.read("Prices.txt"), QByteArray("1\n")) << c.typed;
+        if (!c.backupAt.isEmpty()) {
+            EXPECT_EQ(b.Backup_Path->text(), c.backupAt);
+            EXPECT_EQ(readAll(QDir(c.backupAt).filePath("Prices.txt")), QByteArray("1\n")) << c.typed;
+        }
+    }
+    for (const char* kept : {"docs/letter.odt", "docs/photos/cat.png", "mine/Zelk_Barcode_Backup/notes.txt",
+                             "mine/Zelk_Barcode_Backup/old/keep.txt", "file/Zelk_Barcode_Backup"})
+        EXPECT_TRUE(QFileInfo(elsewhere.filePath(kept)).isFile()) << kept;
+    EXPECT_TRUE(QFileInfo(elsewhere.filePath("link/Zelk_Barcode_Backup")).isSymLink());
+    // Beside the series folder: the series folder and the one backup made there, nothing left over.
+    EXPECT_EQ(besideSeries(), (QStringList{"DataSet", "Zelk_Barcode_Backup"}));
+}
+
+// The new backup takes the old one's place only when it is whole.
+TEST_F(BackupWindow, ABackupThatCannotBeMadeWholeLeavesTheOldOne) {
+    folder.write("A.txt", "a\n");
+    writeBackup("Old.txt", "old\n");
+    // Reading this file from its start fails, whoever runs the test.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), folder.file("Unreadable.txt")));
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().last(),
+              QStringLiteral("1 series could not be copied. The backup was not saved; the one there before was kept.\n"
+                             "Unreadable.txt"));
+    EXPECT_EQ(backupEntries(), QStringList{"Old.txt"});
+    EXPECT_EQ(readAll(QDir(backup()).filePath("Old.txt")), QByteArray("old\n"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{Backup_Folder_name});
+
+    // Once every series can be read, the old backup is replaced by the new one.
+    QFile::remove(folder.file("Unreadable.txt"));
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Backup has been saved successfully."));
+    EXPECT_EQ(backupEntries(), QStringList{"A.txt"});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{Backup_Folder_name});
 }
 
 TEST_F(BackupWindow, ReplacingABackupThatIsALinkRemovesTheLinkOnly) {
@@ -225,6 +322,22 @@ TEST_F(BackupWindow, ResetEmptiesTheSeriesFolder) {
     EXPECT_EQ(b.lastAction(), Backup_Restore::Action::Reset);
 }
 
+TEST_F(BackupWindow, AResetWhoseFolderCannotBeMadeAgainSaysSoRatherThanSuccess) {
+    QFile blocker(folder.scratch.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Data_Folder_Path = folder.scratch.filePath("blocker/DataSet");
+    EXPECT_EQ(run([&] {
+                  b.Reset_Radio->click();
+                  b.OK_btn->click();
+              }),
+              1);
+    EXPECT_EQ(alerts->messages(), (QStringList{"Do you want to reset to default data?",
+                                               QStringLiteral("The folder \"%1\" cannot be created.")
+                                                   .arg(folder.scratch.filePath("blocker/DataSet"))}));
+    EXPECT_TRUE(QFileInfo(folder.scratch.filePath("blocker")).isFile());
+}
+
 TEST_F(BackupWindow, ANamedPipeIsPassedOverByBackupAndRestoreInsteadOfBlockingThem) {
     // Opening a pipe for reading waits for a writer that never comes.
     folder.write("Prices.txt", "1\n");
@@ -313,6 +426,65 @@ TEST_F(BackupWindow, StopOnTheProgressPanelLeavesTheSeriesFolderAsItWas) {
     // A restore after a stopped one runs to its end.
     EXPECT_EQ(restoreFrom(backup(), true), 1);
     EXPECT_EQ(folder.entries().size(), 20);
+}
+
+// Copies named alike but for case share one count: each takes the next free number, whatever
+// its spelling, and a later restore goes on from where the names end.
+TEST_F(BackupWindow, ManyNamesDifferingOnlyInCaseTakeFreeNumbersInTurn) {
+    folder.write("ABCDEF.txt", "current\n");
+    const QString letters = QStringLiteral("abcdef");
+    QStringList variants;
+    for (int mask = 0; mask < (1 << letters.size()); ++mask) {
+        QString name = letters;
+        for (int i = 0; i < letters.size(); ++i)
+            if (mask & (1 << i))
+                name[i] = name[i].toUpper();
+        variants << name;
+        writeBackup(name + QStringLiteral(".txt"), name.toUtf8() + "\n");
+    }
+    const QRegularExpression numbered(QStringLiteral("^(\\w+) \\((\\d+)\\)\\.TXT$"));
+    for (int round = 1; round <= 2; ++round) {
+        EXPECT_EQ(restoreFrom(backup(), false), 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Data has been restored successfully."));
+        QList<int> numbers;
+        for (const QString& entry : folder.entries()) {
+            if (entry == QLatin1String("ABCDEF.txt"))
+                continue;
+            const QRegularExpressionMatch match = numbered.match(entry);
+            ASSERT_TRUE(match.hasMatch()) << entry.toStdString();
+            // Each copy keeps its own spelling and its own values.
+            EXPECT_TRUE(variants.contains(match.captured(1))) << entry.toStdString();
+            EXPECT_EQ(folder.read(entry), match.captured(1).toUtf8() + "\n");
+            numbers << match.captured(2).toInt();
+        }
+        std::sort(numbers.begin(), numbers.end());
+        QList<int> expected;
+        for (int n = 1; n <= round * int(variants.size()); ++n)
+            expected << n;
+        EXPECT_EQ(numbers, expected) << round;
+    }
+    EXPECT_EQ(folder.read("ABCDEF.txt"), QByteArray("current\n"));
+}
+
+// Stop while the copies are moved in ends the moving there: what was moved in stays, the rest goes
+// with the staging folder, and nothing is left beside the series folder.
+TEST_F(BackupWindow, StopWhileAddingEndsBetweenTwoCopies) {
+    folder.write("Prices.txt", "current\n");
+    for (int i = 0; i < 10; ++i)
+        writeBackup(QStringLiteral("PRICES%1.txt").arg(i), "backed up\n");
+    writeBackup(QStringLiteral("Prices.txt"), "backed up\n");
+    Series_Restore restore(backup(), folder.path, Series_Restore::Mode::Append);
+    ASSERT_TRUE(restore.Begin());
+    for (int i = 0; i < restore.Count(); ++i)
+        restore.Copy_Entry(i);
+    int asked = 0;
+    EXPECT_TRUE(restore.Commit([&] { return ++asked > 4; }));
+    EXPECT_TRUE(restore.stopped());
+    EXPECT_EQ(restore.added(), 4);
+    EXPECT_EQ(restore.staged(), 11);
+    EXPECT_EQ(folder.entries().size(), 5);
+    EXPECT_EQ(folder.read("Prices.txt"), QByteArray("current\n"));
+    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
 }
 
 } // namespace

@@ -344,22 +344,27 @@ TEST_F(ImportWindow, SheetsAreTheWorksheetPartsInTheirNumbersOrder) {
 
 TEST_F(ImportWindow, TheSheetPickedIsTheSheetRead) {
     // Workbooks whose tabs are not kept in parts numbered in tab order: an item stands for a tab,
-    // is named by that tab's part and carries the tab's name, and picking it reads that tab.
+    // is named by that tab's part and carries the tab's name, and picking it reads that tab. A
+    // workbook part that names no sheet, or cannot be read, lists the parts by their numbers, and
+    // each item reads the part it names.
     const struct {
         const char* book;
         QStringList items;
-        QStringList tabs;
+        QStringList tabs;  // the items' tool tips
+        QStringList reads; // the sheets' own texts, where they differ from the tabs
     } cases[] = {
-        {"moved.xlsx", {"sheet2", "sheet1"}, {"First", "Second"}},
-        {"gap.xlsx", {"sheet3", "sheet1"}, {"First", "Second"}},
-        {"data.xlsx", {"data"}, {"Data"}},
+        {"moved.xlsx", {"sheet2", "sheet1"}, {"First", "Second"}, {}},
+        {"gap.xlsx", {"sheet3", "sheet1"}, {"First", "Second"}, {}},
+        {"data.xlsx", {"data"}, {"Data"}, {}},
+        {"damaged_workbook.xlsx", {"sheet1", "sheet2"}, {"", ""}, {"Second", "First"}},
+        {"unnamed.xlsx", {"sheet2", "sheet5"}, {"", ""}, {"Two", "Five"}},
     };
     for (const auto& t : cases) {
         for (int item = 0; item < t.items.size(); ++item) {
-            const QString tab = t.tabs.at(item);
+            const QString tab = (t.reads.isEmpty() ? t.tabs : t.reads).at(item);
             const int code = import(book(t.book), [&](Import_Excel& w) {
                 EXPECT_EQ(sheetItems(w), t.items) << t.book;
-                EXPECT_EQ(w.Sheet_ComboBox->itemData(item, Qt::ToolTipRole).toString(), tab) << t.book;
+                EXPECT_EQ(w.Sheet_ComboBox->itemData(item, Qt::ToolTipRole).toString(), t.tabs.at(item)) << t.book;
                 w.Sheet_ComboBox->setCurrentIndex(item);
                 EXPECT_EQ(lines(w), QStringList{tab + QStringLiteral(" heading")}) << t.book << item;
                 w.select_all_btn->click();

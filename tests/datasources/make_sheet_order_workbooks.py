@@ -9,9 +9,15 @@ folder given, and checks each with openpyxl, an independent reader, before the t
   bomb.xlsx    tab "First" readable, tab "Bomb" in a part whose header claims 300 MiB (more than
                a reader takes of one part)
   bad_crc.xlsx tab "First" readable, tab "Broken" in a part whose stored checksum is wrong
+  damaged_workbook.xlsx
+               moved.xlsx with its workbook part cut short (no closing tag), so it names no
+               sheet that can be trusted: part sheet1.xml holds "Second", sheet2.xml "First"
+  unnamed.xlsx a workbook part that names no sheet, over the parts sheet2.xml ("Two") and
+               sheet5.xml ("Five")
 
 Each readable sheet has the heading "<tab> heading" and one row "<tab> value"."""
 import os
+import re
 import struct
 import sys
 import zipfile
@@ -32,8 +38,9 @@ def sheet_xml(tab):
             '</sheetData></worksheet>' % (MAIN, tab, tab)).encode()
 
 
-def package(path, sheets):
-    """sheets: (tab, part name under xl/worksheets/, bytes) in tab order."""
+def package(path, sheets, edit_workbook=lambda text: text):
+    """sheets: (tab, part name under xl/worksheets/, bytes) in tab order; edit_workbook spoils
+    the workbook part's text."""
     types = ['<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>',
              '<Default Extension="xml" ContentType="application/xml"/>',
              '<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.'
@@ -48,8 +55,8 @@ def package(path, sheets):
          'org/package/2006/content-types">%s</Types>' % "".join(types)),
         ("_rels/.rels", '<Relationships xmlns="%s"><Relationship Id="rId1" Type="%s/officeDocument" '
          'Target="xl/workbook.xml"/></Relationships>' % (PKG, REL)),
-        ("xl/workbook.xml", '<workbook xmlns="%s" xmlns:r="%s"><sheets>%s</sheets></workbook>'
-         % (MAIN, REL, "".join(tabs))),
+        ("xl/workbook.xml", edit_workbook('<workbook xmlns="%s" xmlns:r="%s"><sheets>%s</sheets></workbook>'
+                                          % (MAIN, REL, "".join(tabs)))),
         ("xl/_rels/workbook.xml.rels", '<Relationships xmlns="%s">%s</Relationships>' % (PKG, "".join(rels))),
     ]
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
@@ -108,6 +115,13 @@ def main(out):
     package(p("bad_crc.xlsx"), [("First", "sheet1.xml", sheet_xml("First")), ("Broken", "sheet2.xml", sheet_xml("Broken"))])
     check(p("bad_crc.xlsx"), {"First": "First heading", "Broken": "Broken heading"})
     patch_entry(p("bad_crc.xlsx"), "xl/worksheets/sheet2.xml", lambda crc, size: (crc ^ 0xFFFFFFFF, size))
+    # Spoilt as they are written, having been checked whole first.
+    moved = [("First", "sheet2.xml", sheet_xml("First")), ("Second", "sheet1.xml", sheet_xml("Second"))]
+    package(p("damaged_workbook.xlsx"), moved, lambda text: text.replace("</workbook>", ""))
+    unnamed = [("Two", "sheet2.xml", sheet_xml("Two")), ("Five", "sheet5.xml", sheet_xml("Five"))]
+    package(p("unnamed.xlsx"), unnamed)
+    check(p("unnamed.xlsx"), {"Two": "Two heading", "Five": "Five heading"})
+    package(p("unnamed.xlsx"), unnamed, lambda text: re.sub("<sheets>.*</sheets>", "<sheets/>", text))
 
 if __name__ == "__main__":
     main(sys.argv[1])

@@ -276,6 +276,22 @@ TEST_F(CroppingToolTest, ADirectCropWritesAFreeNameInTheCroppedFolder) {
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+TEST_F(CroppingToolTest, ADirectCropWhoseFolderCannotBeMadeSaysWhichAndWritesNothing) {
+    const QString a = picture(QStringLiteral("pics/a.jpg"), 200, 150);
+    QFile blocker(path(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Cropped_Img_Path = path(QStringLiteral("blocker/cropped"));
+    onTool([](Cropping_Tool& t) {
+        ASSERT_TRUE(t.canvasController->currentSelector());
+        t.Crop_direct_Btn->click();
+    });
+    EXPECT_EQ(tool().Open_Wnd_Direct_To_Crop(a), 0);
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("The folder \"%1\" cannot be created.").arg(path(QStringLiteral("blocker/cropped")))});
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("blocker"))).isFile());
+}
+
 TEST_F(CroppingToolTest, BrowseButtonsFillTheirFieldsAndOpenFolderOpensTheOutput) {
     auto chooser = std::make_shared<FixedChooser>();
     auto previous = tw::setFileChooser(chooser);

@@ -90,7 +90,9 @@ TEST_F(ValueListImportWindow, TwoColumnsOfTheChosenSheet) {
     QStringList messages;
     runner->script = [&](QDialog& dialog) {
         EXPECT_EQ(&dialog, sheet.window.data());
-        EXPECT_EQ(sheet.Sheet_ComboBox->itemText(0), QStringLiteral("Other"));
+        // Listed by part, each with its tab's name.
+        EXPECT_EQ(sheet.Sheet_ComboBox->itemText(0), QStringLiteral("sheet1"));
+        EXPECT_EQ(sheet.Sheet_ComboBox->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("Other"));
         sheet.Sheet_ComboBox->setCurrentIndex(1);
         EXPECT_EQ(sheet.value_ComboBox->itemText(1), QStringLiteral("Name"));
         EXPECT_FALSE(sheet.value_ComboBox->isEnabled());
@@ -124,7 +126,7 @@ TEST_F(ValueListImportWindow, ASheetThatCannotBeReadSaysWhyAndLeavesTheList) {
     const QList<Row> before = c->valueList().rows();
     Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
     runner->script = [&](QDialog& dialog) {
-        EXPECT_EQ(sheet.Sheet_ComboBox->itemText(1), QStringLiteral("Bomb"));
+        EXPECT_EQ(sheet.Sheet_ComboBox->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("Bomb"));
         sheet.Sheet_ComboBox->setCurrentIndex(1);
         sheet.chk_value->click();
         sheet.ok_btn->click();
@@ -137,6 +139,44 @@ TEST_F(ValueListImportWindow, ASheetThatCannotBeReadSaysWhyAndLeavesTheList) {
     EXPECT_TRUE(alerts->messages().last().contains(QStringLiteral("xl/worksheets/sheet2.xml is larger than allowed")))
         << alerts->messages().last();
     EXPECT_EQ(c->valueList().rows(), before);
+}
+
+// A workbook part that names no sheet, or cannot be read, lists the worksheet parts by their
+// numbers, and each item reads the part it names.
+TEST_F(ValueListImportWindow, EachSheetItemReadsThePartItNames) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral(TAGWRIGHT_PYTHON),
+                                {QStringLiteral(DATASOURCES_TEST_DIR "/make_sheet_order_workbooks.py"), dir.path()}),
+              0);
+    const struct {
+        const char* book;
+        QStringList items;
+        int item;
+        const char* value;
+    } cases[] = {
+        {"unnamed.xlsx", {"sheet2", "sheet5"}, 0, "Two value"},
+        {"unnamed.xlsx", {"sheet2", "sheet5"}, 1, "Five value"},
+        {"damaged_workbook.xlsx", {"sheet1", "sheet2"}, 0, "Second value"},
+        {"damaged_workbook.xlsx", {"sheet1", "sheet2"}, 1, "First value"},
+    };
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    for (const auto& t : cases) {
+        chooser->answers.push_back(dir.filePath(QLatin1String(t.book)));
+        QStringList items;
+        runner->script = [&](QDialog& dialog) {
+            for (int i = 0; i < sheet.Sheet_ComboBox->count(); ++i)
+                items << sheet.Sheet_ComboBox->itemText(i);
+            sheet.Sheet_ComboBox->setCurrentIndex(t.item);
+            sheet.chk_value->click();
+            sheet.radioButton_At_End->click();
+            sheet.ok_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+            return dialog.result();
+        };
+        click("excel_list_btn");
+        EXPECT_EQ(items, t.items) << t.book;
+        ASSERT_FALSE(c->valueList().rows().isEmpty());
+        EXPECT_EQ(c->valueList().rows().last().value, QLatin1String(t.value)) << t.book << t.item;
+    }
 }
 
 TEST_F(ValueListImportWindow, EveryControlOfBothWindowsHasAName) {
