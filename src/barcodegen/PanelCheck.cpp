@@ -4,10 +4,6 @@
 #include "model/Alerts.h"
 #include "symbology/NKDBarcode.h"
 
-namespace {
-const QString invalid_barcode_msg = QStringLiteral("Invalid barcode value or value is too long.");
-} // namespace
-
 bool Check_And_Validat_Barcode(const BarcodeGenSettings& s, bool showMessage, bool chk_image,
                                BarcodeGenWindow* window) {
     if (window)
@@ -27,7 +23,7 @@ bool Check_And_Validat_Barcode(const BarcodeGenSettings& s, bool showMessage, bo
         if (window)
             window->Set_Blank_Image();
         if (showMessage)
-            Show_MessageBox(invalid_barcode_msg);
+            Show_Invalid_Barcode_Message();
     }
     return pass;
 }

@@ -51,6 +51,10 @@ bool Create_Folder_Or_Say(const QString& folder) {
     return false;
 }
 
+void Show_Invalid_Barcode_Message() {
+    Show_MessageBox(QStringLiteral("Invalid barcode value or value is too long."));
+}
+
 void Show_MessageBox_No_Thread(const QString& text) {
     tw::runAlert(okAlert(QStringLiteral("\n") + text));
 }

@@ -11,6 +11,8 @@ void Show_MessageBox_No_Thread(const QString& text);
 // Creates the folder as Create_Folder does; when it cannot be made, says so, naming it, so that a
 // step writing into it never ends without a word. Any thread.
 bool Create_Folder_Or_Say(const QString& folder);
+// The one message for a value the chosen symbology and its settings cannot draw. Any thread.
+void Show_Invalid_Barcode_Message();
 void Show_MessageBox_Alert_Box(const QString& text);
 int show_msg(const QString& text);
 void Try_Issue_Trace(int code, const QString& text);

@@ -178,10 +178,6 @@ void BarcodeSettingMode::Use_Quick_Barcode_in_Design_Mode_Btn_Clicked() {
 
 // ---- The value checks before printing and PDF export ----
 
-namespace {
-const QString invalid_barcode_msg = QStringLiteral("Invalid barcode value or value is too long.");
-} // namespace
-
 bool BarcodeSettingMode::seriesSupplyValue() const {
     return Use_Data_Sheet_Values.load() && c_.barcode_value_chk->isChecked();
 }
@@ -250,7 +246,7 @@ bool BarcodeSettingMode::Find_Valid_Barcode_Value_For_Batch_Processing() {
             return true;
     }
     host_.Select_Valid_Value_For_Barcode_Setting_Mode(customSheet() ? rememberedRow : rememberedIndex);
-    Show_MessageBox(invalid_barcode_msg);
+    Show_Invalid_Barcode_Message();
     return false;
 }
 

@@ -437,7 +437,7 @@ bool BarcodeWindow::Check_And_Validat_Barcode(bool showMessage, bool checkImage)
         return true;
     Set_Blank_Image();
     if (showMessage)
-        Show_MessageBox(QStringLiteral("Invalid barcode value or value is too long."));
+        Show_Invalid_Barcode_Message();
     return false;
 }
 

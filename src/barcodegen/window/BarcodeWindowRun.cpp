@@ -220,7 +220,7 @@ void BarcodeWindow::OK_Btn_Clicked() {
         // 5.
         Barcode_output_image = previewPicture_;
         if (!Barcode_output_image.isValid()) {
-            Show_MessageBox(QStringLiteral("Invalid barcode value or value is too long."));
+            Show_Invalid_Barcode_Message();
             return;
         }
         done(1);
