@@ -2,7 +2,7 @@
 #include "imagetools/FilterChain.h"
 #include "mainwindow/Edition.h"
 #include "mainwindow/SKTWindowController.h"
-#include "model/FolderSetup.h"
+#include "mainwindow/UserFolders.h"
 #include "model/Globals.h"
 #include "model/ImageProcesser.h"
 #include "model/SKTDocument.h"
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     Set_Image_Processer(&filterChain);
 
     Initialise_Folder_Globals();
-    Check_Path_And_Create_Files();
+    Prepare_User_Folders();
 
     // The one document, drawn off screen by the canvas's renderer; its first window
     // controller is the main window's.

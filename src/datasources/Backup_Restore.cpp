@@ -73,14 +73,14 @@ QString failureText(int failed) {
                        : QStringLiteral("%1 series could not be copied.").arg(failed);
 }
 
-// The message with the reasons of the series refused as over the bound: the first few, as a
-// message box is no list.
-QString withRefusals(QString message, const QStringList& refusals) {
+// The message with the lines that name what was refused or left: the first few, as a message
+// box is no list.
+QString withListed(QString message, const QStringList& lines) {
     constexpr int kShown = 3;
-    for (int i = 0; i < refusals.size() && i < kShown; ++i)
-        message += QStringLiteral("\n") + refusals.at(i);
-    if (refusals.size() > kShown)
-        message += QStringLiteral("\n(and %1 more)").arg(refusals.size() - kShown);
+    for (int i = 0; i < lines.size() && i < kShown; ++i)
+        message += QStringLiteral("\n") + lines.at(i);
+    if (lines.size() > kShown)
+        message += QStringLiteral("\n(and %1 more)").arg(lines.size() - kShown);
     return message;
 }
 
@@ -268,6 +268,8 @@ void Backup_Restore::backUp() {
     const QString refusal = Backup_Place_Refusal(path, Data_Folder_Path);
     if (!refusal.isEmpty())
         return Show_MessageBox(refusal);
+    // A backup cut short there is settled first, so the question is asked of what is there.
+    Remove_Stale_Backup_Folders(path);
     if (Is_Backup_Folder(path) &&
         !Show_YES_NO_MessageBox(QStringLiteral(
             "Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?")))
@@ -276,13 +278,18 @@ void Backup_Restore::backUp() {
     switch (result.outcome) {
     case SeriesBackupResult::Outcome::Refused:
         return Show_MessageBox(result.refusal);
+    case SeriesBackupResult::Outcome::Unreadable:
+        return Show_MessageBox(
+            QStringLiteral("The series folder \"%1\" could not be read, so no backup was saved.")
+                .arg(QDir::toNativeSeparators(Data_Folder_Path)) +
+            (Is_Backup_Folder(path) ? QStringLiteral(" The backup there before was kept.") : QString()));
     case SeriesBackupResult::Outcome::NotMade:
         Show_MessageBox(QStringLiteral("The backup folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(path)) +
                         (Is_Backup_Folder(path) ? QStringLiteral(" The backup there before was kept.") : QString()));
         break;
     case SeriesBackupResult::Outcome::Incomplete:
         Show_MessageBox(withSkipped(
-            withRefusals(failureText(int(result.failed.size())) +
+            withListed(failureText(int(result.failed.size())) +
                              (Is_Backup_Folder(path) ? QStringLiteral(" The backup was not saved; the one there before was kept.")
                                                      : QStringLiteral(" The backup was not saved.")),
                          result.failed),
@@ -357,11 +364,11 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
                             .arg(run.restore.added())
                             .arg(run.restore.staged()));
     else if (failed > 0 && run.replacing)
-        Show_MessageBox(withSkipped(withRefusals(failureText(failed) + QStringLiteral(" The series were left as they were."),
+        Show_MessageBox(withSkipped(withListed(failureText(failed) + QStringLiteral(" The series were left as they were."),
                                                  run.restore.refusals()),
                                     skipped));
     else if (failed > 0)
-        Show_MessageBox(withSkipped(withRefusals(failureText(failed), run.restore.refusals()), skipped));
+        Show_MessageBox(withSkipped(withListed(failureText(failed), run.restore.refusals()), skipped));
     else
         Show_MessageBox(withSkipped(QStringLiteral("Data has been restored successfully."), skipped));
     finish(Action::Restore);
@@ -371,8 +378,24 @@ void Backup_Restore::reset() {
     if (!Show_YES_NO_MessageBox(QStringLiteral("\nDo you want to reset to default data?")))
         return;
     // The series are gone either way, so the main window's lists are refreshed either way.
-    if (Reset_Series_Folder(Data_Folder_Path))
+    QStringList notRemoved;
+    switch (Reset_Series_Folder(Data_Folder_Path, notRemoved)) {
+    case SeriesReset::Done:
         Show_MessageBox(QStringLiteral("Data has been reset successfully."));
+        break;
+    case SeriesReset::NotEmptied: {
+        const QString folder = QDir::toNativeSeparators(Data_Folder_Path);
+        Show_MessageBox(notRemoved.isEmpty()
+                            ? QStringLiteral("The series folder \"%1\" could not be emptied.").arg(folder)
+                            : withListed(QStringLiteral("The series folder \"%1\" could not be emptied; "
+                                                        "these were not removed:")
+                                             .arg(folder),
+                                         notRemoved));
+        break;
+    }
+    case SeriesReset::NotMade:
+        break; // said where it failed
+    }
     finish(Action::Reset);
 }
 

@@ -8,14 +8,16 @@
 // and telling another process whether the run that made it still runs.
 QString Beside_Folder(const QString& folder, const QString& purpose);
 
-// Puts the folder `made` at `folder`: the old folder (or link) is moved aside, `made` moved in,
-// then the old one removed. False when it could not be done; `folder` is then as it was and
-// `made` is still there.
+// Puts the folder `made` at `folder`, then removes the old folder (or link). The two trade names
+// in one step where the file system allows it; elsewhere the old one is moved aside and `made`
+// moved in. False when it could not be done; `folder` is then as it was and `made` is still there.
 bool Swap_Folder_In(const QString& made, const QString& folder);
 
-// Clears what a killed run left beside `folder`: folders of `purpose` are removed; a folder moved
-// aside by Swap_Folder_In is put back when `folder` is missing, else removed. Folders of a run
-// still going in another process are left alone.
+// Clears what a killed run left beside `folder`: folders of `purpose` are removed (they hold
+// copies, or the old folder an exchange already replaced). A folder moved aside by Swap_Folder_In
+// is put back when `folder` is missing or empty, removed when the folder that replaced it stands
+// there, and kept (and logged) when something else stands there. Folders of a run still going in
+// another process are left alone.
 void Remove_Stale_Beside_Folders(const QString& folder, const QString& purpose);
 
 // Makes the entries of a folder (names made, moved or removed) durable.

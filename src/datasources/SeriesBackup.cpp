@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 
@@ -48,21 +47,14 @@ bool sameOrBelow(const QString& path, const QString& folder) {
 // Whether `path` is `folder` or lies inside it, after links.
 bool inside(const QString& path, const QString& folder) { return sameOrBelow(resolved(path), resolved(folder)); }
 
-// Copies every series into `target`; answers the names of the files that could not be copied.
-QStringList copySeries(const QString& seriesFolder, const QString& target, int& skipped) {
+// Copies each series file into `target` under its own name; answers the names of the files that
+// could not be copied.
+QStringList copySeries(const QString& seriesFolder, const QStringList& files, const QString& target, int& skipped) {
     QStringList failed;
-    // The folder is read once: finding each series' file by name, ignoring case, would read the
-    // whole folder again for every file whose name is not spelt as it is looked up.
     const QDir folder(seriesFolder);
-    QHash<QString, QString> files;
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
-        files.insert(entry.toCaseFolded(), entry);
-    for (const QString& name : Get_datasheet_File_Name_Array(seriesFolder)) {
-        const QString fileName = name + QLatin1Char('.') + batch_file_EXT;
-        // The name as spelt wins over another spelling of it.
-        const QString source = folder.filePath(
-            QFileInfo::exists(folder.filePath(fileName)) ? fileName : files.value(fileName.toCaseFolded(), fileName));
-        switch (Copy_Regular_File(source, QDir(target).filePath(QFileInfo(source).fileName()))) {
+    for (const QString& fileName : files) {
+        const QString source = folder.filePath(fileName);
+        switch (Copy_Regular_File(source, QDir(target).filePath(fileName))) {
         case SeriesCopy::Copied:
             break;
         case SeriesCopy::Skipped:
@@ -71,7 +63,7 @@ QStringList copySeries(const QString& seriesFolder, const QString& target, int& 
             break;
         case SeriesCopy::Failed:
             Show_NSLog_Message(QStringLiteral("Could not copy %1 into the backup").arg(source));
-            failed.append(QFileInfo(source).fileName());
+            failed.append(fileName);
             break;
         }
     }
@@ -91,10 +83,13 @@ bool Is_Backup_Folder(const QString& path) {
     const QFileInfo info(QDir::cleanPath(path));
     if (info.fileName() != Backup_Folder_name || !info.isDir())
         return false;
+    // A backup holds series files and nothing else: a folder of that name holding anything else
+    // is the user's own.
     const QFileInfoList entries =
         QDir(info.filePath()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    return std::all_of(entries.begin(), entries.end(),
-                       [](const QFileInfo& entry) { return entry.isFile() && !entry.isSymLink(); });
+    return std::all_of(entries.begin(), entries.end(), [](const QFileInfo& entry) {
+        return entry.isFile() && !entry.isSymLink() && Is_Series_File_Name(entry.fileName());
+    });
 }
 
 QString Backup_Place_Refusal(const QString& backupFolder, const QString& seriesFolder) {
@@ -110,6 +105,8 @@ QString Backup_Place_Refusal(const QString& backupFolder, const QString& seriesF
     return QString();
 }
 
+void Remove_Stale_Backup_Folders(const QString& backupFolder) { Remove_Stale_Beside_Folders(backupFolder, kSaving); }
+
 SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder) {
     SeriesBackupResult result;
     result.refusal = Backup_Place_Refusal(backupFolder, seriesFolder);
@@ -117,12 +114,19 @@ SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QStri
         result.outcome = SeriesBackupResult::Outcome::Refused;
         return result;
     }
-    Remove_Stale_Beside_Folders(backupFolder, kSaving);
+    // The series are listed before anything changes: a folder that cannot be read would
+    // otherwise give an empty backup in place of a good one.
+    const std::optional<QStringList> series = Series_File_Entries(seriesFolder);
+    if (!series) {
+        result.outcome = SeriesBackupResult::Outcome::Unreadable;
+        return result;
+    }
+    Remove_Stale_Backup_Folders(backupFolder);
     // The new backup is made whole beside the old one, which it replaces only then.
     const QString made = Beside_Folder(backupFolder, kSaving);
     if (!Create_Folder(QFileInfo(made).path()) || !Create_Folder(made))
         return result;
-    result.failed = copySeries(seriesFolder, made, result.skipped);
+    result.failed = copySeries(seriesFolder, *series, made, result.skipped);
     if (!result.failed.isEmpty()) {
         Delete_Folder(made);
         result.outcome = SeriesBackupResult::Outcome::Incomplete;
@@ -161,7 +165,16 @@ QString Restore_Source_For(const QString& path, const QString& seriesFolder) {
     return source;
 }
 
-bool Reset_Series_Folder(const QString& seriesFolder) {
+SeriesReset Reset_Series_Folder(const QString& seriesFolder, QStringList& notRemoved) {
     Delete_Folder(seriesFolder);
-    return Create_Folder_Or_Say(seriesFolder);
+    // A folder that cannot be written keeps its series, and one that cannot be read may: the
+    // reset is then no success.
+    const QFileInfo left(seriesFolder);
+    if (left.exists() && !left.isSymLink()) {
+        const std::optional<QStringList> entries = Read_Folder_Entries(seriesFolder);
+        notRemoved = entries.value_or(QStringList());
+        if (!entries || !entries->isEmpty())
+            return SeriesReset::NotEmptied;
+    }
+    return Create_Folder_Or_Say(seriesFolder) ? SeriesReset::Done : SeriesReset::NotMade;
 }

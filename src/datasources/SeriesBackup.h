@@ -14,15 +14,20 @@ extern const QString Backup_Folder_name;
 QString Backup_Folder_For(const QString& path);
 
 // Whether `path` is a backup folder as a backup makes it: a folder named Backup_Folder_name
-// holding regular files only (no folder, no link).
+// holding series files only (regular files of the series extension; no folder, no link).
 bool Is_Backup_Folder(const QString& path);
 
 // Why no backup may be written at `backupFolder`, empty when one may: it is, holds or lies inside
 // the series folder (after links), or something other than a backup folder is there already.
 QString Backup_Place_Refusal(const QString& backupFolder, const QString& seriesFolder);
 
+// Clears what a backup cut short left beside `backupFolder` (Remove_Stale_Beside_Folders): an
+// earlier backup moved aside comes back unless the new one took its place.
+void Remove_Stale_Backup_Folders(const QString& backupFolder);
+
 struct SeriesBackupResult {
-    enum class Outcome { Saved, Refused, NotMade, Incomplete } outcome = Outcome::NotMade;
+    // Unreadable: the series folder could not be listed.
+    enum class Outcome { Saved, Refused, NotMade, Incomplete, Unreadable } outcome = Outcome::NotMade;
     QString refusal;    // Refused: why
     QStringList failed; // Incomplete: the series files that could not be copied
     int skipped = 0;    // series files passed over as no regular files
@@ -40,6 +45,8 @@ SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QStri
 // series folder (restoring a folder onto itself).
 QString Restore_Source_For(const QString& path, const QString& seriesFolder);
 
-// Empties the series folder: removed and made again. When it cannot be made again, says so and
-// answers false.
-bool Reset_Series_Folder(const QString& seriesFolder);
+// Empties the series folder: removed and made again. NotEmptied: something in it could not be
+// removed, and `notRemoved` names what is left (nothing when the folder cannot even be read).
+// NotMade: it could not be made again, which is said here.
+enum class SeriesReset { Done, NotEmptied, NotMade };
+SeriesReset Reset_Series_Folder(const QString& seriesFolder, QStringList& notRemoved);

@@ -26,10 +26,6 @@ bool renameWithoutReplacing(const QString& from, const QString& to) {
                        RENAME_NOREPLACE) == 0;
 }
 
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 QString Free_Name_Among(TakenNames& taken, const QString& name) {
@@ -65,7 +61,12 @@ Series_Restore::~Series_Restore() { Abandon(); }
 
 bool Series_Restore::Begin() {
     Remove_Stale_Restore_Folders(seriesFolder_);
-    entries_ = entriesOf(backup_);
+    // A backup that cannot be read must not pass for an empty one: replacing would empty the
+    // series folder.
+    const std::optional<QStringList> listed = Read_Folder_Entries(backup_);
+    if (!listed)
+        return false;
+    entries_ = *listed;
     staging_ = Beside_Folder(seriesFolder_, kRestoring);
     if (!QDir().mkpath(staging_)) {
         staging_.clear();
@@ -129,7 +130,7 @@ bool Series_Restore::swapIn() {
 bool Series_Restore::moveIn(const std::function<bool()>& stopRequested) {
     Create_Folder(seriesFolder_);
     TakenNames taken;
-    for (const QString& name : entriesOf(seriesFolder_))
+    for (const QString& name : Read_Folder_Entries(seriesFolder_).value_or(QStringList()))
         taken.add(name);
     for (const QString& name : staged_) {
         if (stopRequested && stopRequested()) {

@@ -21,7 +21,7 @@ class Series_Restore {
     Series_Restore& operator=(const Series_Restore&) = delete;
 
     // Removes what killed restores left beside the series folder, lists the backup and makes the
-    // staging folder. False when the staging folder could not be made.
+    // staging folder. False when the backup could not be read or the staging folder made.
     bool Begin();
     // The backup's entries, by name.
     int Count() const { return int(entries_.size()); }

@@ -259,29 +259,27 @@ bool Series_Stream_Writer::Commit(QString* error) {
     return done;
 }
 
-QStringList Get_datasheet_File_Name_Array(const QString& folder) {
-    try {
-        const QFileInfo where(folder);
-        if (folder.isEmpty() || !where.isDir())
-            return {};
-        QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
-        // Code-unit order of the whole name, so "a-b.txt" comes before "a.txt".
-        std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) { return a < b; });
-        const QString extension = batch_file_EXT.toLower();
-        QStringList names;
-        for (const QString& entry : entries) {
-            const qsizetype dot = entry.lastIndexOf(QLatin1Char('.'));
-            if (dot < 0 || entry.mid(dot + 1).toLower() != extension)
-                continue;
-            if (!QFileInfo(QDir(folder).filePath(entry)).isFile())
-                continue;
-            names << entry.left(dot);
-        }
-        return names;
-    } catch (const std::exception& failure) {
-        Show_NSLog_Message(QString::fromUtf8(failure.what()));
-        return {};
+bool Is_Series_File_Name(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && fileName.mid(dot + 1).compare(batch_file_EXT, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QStringList> Series_File_Entries(const QString& folder) {
+    std::optional<QStringList> entries = Read_Folder_Entries(folder);
+    if (entries) {
+        const QDir dir(folder);
+        entries->removeIf([&](const QString& name) {
+            return !Is_Series_File_Name(name) || !QFileInfo(dir.filePath(name)).isFile();
+        });
     }
+    return entries;
+}
+
+QStringList Get_datasheet_File_Name_Array(const QString& folder) {
+    QStringList names;
+    for (const QString& entry : Series_File_Entries(folder).value_or(QStringList()))
+        names << entry.left(entry.lastIndexOf(QLatin1Char('.')));
+    return names;
 }
 
 int Series_Index_In(const QStringList& names, const QString& name) {

@@ -65,6 +65,14 @@ class Series_Stream_Writer {
 // Names of the series: the folder's files whose extension, lower-cased, is the series
 // extension, sorted by whole file name in code-unit order before the extension is cut.
 QStringList Get_datasheet_File_Name_Array(const QString& folder);
+
+// The series' files of a folder as Get_datasheet_File_Name_Array finds them, each under its own
+// file name (extension included, so "A.txt" and "A.TXT" are two); none when the folder cannot be
+// read, which an empty folder is not.
+std::optional<QStringList> Series_File_Entries(const QString& folder);
+
+// Whether a file name bears the series extension, in any case of its letters.
+bool Is_Series_File_Name(const QString& fileName);
 // Position of `name` in `names`, ignoring case; -1 when absent.
 int Series_Index_In(const QStringList& names, const QString& name);
 int Get_Data_SetIndex_According_Name(const QString& folder, const QString& name);

@@ -8,10 +8,12 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -73,6 +75,27 @@ bool Create_Folder(const QString& path) {
             return false;
     }
     return QFileInfo(clean).isDir();
+}
+
+std::optional<QStringList> Read_Folder_Entries(const QString& folder) {
+    if (folder.isEmpty())
+        return std::nullopt;
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return std::nullopt;
+    QStringList entries;
+    errno = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            entries << QFile::decodeName(entry->d_name);
+        errno = 0;
+    }
+    const bool cutShort = errno != 0;
+    ::closedir(listing);
+    if (cutShort)
+        return std::nullopt;
+    std::sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) { return a < b; });
+    return entries;
 }
 
 void Delete_Folder(const QString& path) {

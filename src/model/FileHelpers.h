@@ -3,11 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Creates the folder and its missing parents, private to the user. False when it could not be
 // made or a plain file occupies the path; true when it exists.
 bool Create_Folder(const QString& path);
 void Delete_Folder(const QString& path);
 void Delete_File(const QString& path);
+
+// Every entry of a folder by name, in code-unit order; none when the folder cannot be opened or
+// read through, which an empty folder is not (a QDir listing answers both alike).
+std::optional<QStringList> Read_Folder_Entries(const QString& folder);
 
 // Direct child folders, by name.
 QStringList Get_Folder_Array_At_Path(const QString& path);

@@ -9,6 +9,7 @@
 #include "datasources/SeriesBackup.h"
 #include "datasources/SeriesBound.h"
 #include "datasources/SeriesRestore.h"
+#include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wiztest;
 
@@ -154,6 +156,9 @@ TEST_F(BackupWindow, ATypedPlaceGetsAFolderOfItsOwnAndNothingThereIsLost) {
     make("mine/Zelk_Barcode_Backup/notes.txt", "notes");
     make("mine/Zelk_Barcode_Backup/old/keep.txt", "keep");
     make("file/Zelk_Barcode_Backup", "a file");
+    // One of the user's holding files only, none of them a series.
+    make("user/Zelk_Barcode_Backup/letter.odt", "letter");
+    make("user/Zelk_Barcode_Backup/photo.jpg", "photo");
     // A link by the backup's name to the folder that holds the series folder.
     QDir().mkpath(elsewhere.filePath("link"));
     ASSERT_TRUE(QFile::link(folder.scratch.path(), elsewhere.filePath("link/Zelk_Barcode_Backup")));
@@ -179,6 +184,7 @@ TEST_F(BackupWindow, ATypedPlaceGetsAFolderOfItsOwnAndNothingThereIsLost) {
         {elsewhere.filePath("link/Zelk_Barcode_Backup"), seriesRefused, {}},
         {elsewhere.filePath("mine/Zelk_Barcode_Backup"), notABackup(elsewhere.filePath("mine/Zelk_Barcode_Backup")), {}},
         {elsewhere.filePath("file/Zelk_Barcode_Backup"), notABackup(elsewhere.filePath("file/Zelk_Barcode_Backup")), {}},
+        {elsewhere.filePath("user/Zelk_Barcode_Backup"), notABackup(elsewhere.filePath("user/Zelk_Barcode_Backup")), {}},
         {folder.scratch.path(), saved, folder.scratch.filePath(Backup_Folder_name)},
         {"  " + elsewhere.filePath("docs") + "  ", saved, elsewhere.filePath("docs/Zelk_Barcode_Backup")},
     };
@@ -194,7 +200,8 @@ TEST_F(BackupWindow, ATypedPlaceGetsAFolderOfItsOwnAndNothingThereIsLost) {
         }
     }
     for (const char* kept : {"docs/letter.odt", "docs/photos/cat.png", "mine/Zelk_Barcode_Backup/notes.txt",
-                             "mine/Zelk_Barcode_Backup/old/keep.txt", "file/Zelk_Barcode_Backup"})
+                             "mine/Zelk_Barcode_Backup/old/keep.txt", "file/Zelk_Barcode_Backup",
+                             "user/Zelk_Barcode_Backup/letter.odt", "user/Zelk_Barcode_Backup/photo.jpg"})
         EXPECT_TRUE(QFileInfo(elsewhere.filePath(kept)).isFile()) << kept;
     EXPECT_TRUE(QFileInfo(elsewhere.filePath("link/Zelk_Barcode_Backup")).isSymLink());
     // Beside the series folder: the series folder and the one backup made there, nothing left over.
@@ -300,6 +307,113 @@ TEST_F(BackupWindow, ACopyThatFailsIsReportedAndAReplacingRestoreChangesNothing)
     EXPECT_EQ(folder.entries(), (QStringList{"Good.txt", "Mine.txt"}));
 }
 
+// A series folder the backup cannot read is no empty one: nothing is saved and the earlier
+// backup stays.
+TEST_F(BackupWindow, ABackupOfASeriesFolderThatCannotBeReadFailsAndKeepsTheEarlierBackup) {
+    folder.write("A.txt", "a\n");
+    writeBackup("Good.txt", "good\n");
+    const QString plainFile = folder.scratch.filePath("plain");
+    QFile(plainFile).open(QIODevice::WriteOnly);
+    struct Case {
+        QString seriesFolder;
+        bool unreadable; // made unreadable by its mode, which binds every user but root
+    } cases[] = {{folder.scratch.filePath("Missing"), false}, {plainFile, false}, {folder.path, true}};
+    for (const Case& c : cases) {
+        if (c.unreadable && ::geteuid() == 0)
+            continue;
+        Data_Folder_Path = c.seriesFolder;
+        if (c.unreadable)
+            ASSERT_EQ(::chmod(QFile::encodeName(c.seriesFolder).constData(), 0), 0);
+        ScopedScriptedAlerts seen; // Yes to replacing
+        backUpInto(elsewhere.path());
+        if (c.unreadable)
+            ::chmod(QFile::encodeName(c.seriesFolder).constData(), 0700);
+        EXPECT_EQ(seen->messages().last(),
+                  QStringLiteral("The series folder \"%1\" could not be read, so no backup was saved. "
+                                 "The backup there before was kept.")
+                      .arg(c.seriesFolder))
+            << c.seriesFolder;
+        EXPECT_EQ(backupEntries(), QStringList{"Good.txt"}) << c.seriesFolder;
+        EXPECT_EQ(readAll(QDir(backup()).filePath("Good.txt")), QByteArray("good\n"));
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name});
+    }
+    Data_Folder_Path = folder.path;
+    EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+
+    // Likewise a backup that cannot be read is no empty one: replacing from it keeps the series.
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(QFile::encodeName(backup()).constData(), 0), 0);
+        EXPECT_EQ(restoreFrom(backup(), true), 0);
+        ::chmod(QFile::encodeName(backup()).constData(), 0700);
+        EXPECT_EQ(alerts->messages().last(),
+                  QStringLiteral("The backup could not be restored; the series were left as they were."));
+        EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+    }
+}
+
+// Each series file is copied once under its own name, even where two differ only in the case of
+// their extension.
+TEST_F(BackupWindow, SeriesNamedAlikeButForTheCaseOfTheirExtensionAreEachBackedUp) {
+    folder.write("Prices.txt", "1\n");
+    folder.write("Prices.TXT", "2\n");
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Backup has been saved successfully."));
+    EXPECT_EQ(backupEntries(), (QStringList{"Prices.TXT", "Prices.txt"}));
+    EXPECT_EQ(readAll(QDir(backup()).filePath("Prices.txt")), QByteArray("1\n"));
+    EXPECT_EQ(readAll(QDir(backup()).filePath("Prices.TXT")), QByteArray("2\n"));
+}
+
+// A backup killed part-way leaves the earlier backup or the new one whole at its place, and the
+// next backup there settles it before asking whether to replace it.
+TEST_F(BackupWindow, WhatAKilledBackupLeftIsSettledBeforeTheNextOneAsks) {
+    folder.write("A.txt", "a\n");
+    const auto makeFolder = [&](const QString& name, const QStringList& files) {
+        const QString path = elsewhere.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(path));
+        for (const QString& file : files) {
+            QFile out(QDir(path).filePath(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.toUtf8());
+        }
+    };
+    // Named after a process long gone.
+    const QString movedAside = QStringLiteral(".Zelk_Barcode_Backup.replaced-999999999-1");
+    const QString staging = QStringLiteral(".Zelk_Barcode_Backup.saving-999999999-2");
+    struct Case {
+        const char* when;
+        QStringList place, movedAside, staging; // what each held when the run was killed
+        bool placeThere;
+        QStringList expected; // what the place then holds
+    } cases[] = {
+        {"between the two moves", {}, {"Old.txt"}, {"New.txt"}, false, {"Old.txt"}},
+        {"after the exchange", {"New.txt"}, {}, {"Old.txt"}, true, {"New.txt"}},
+        {"after the two moves, no series backed up", {}, {"Old.txt"}, {}, true, {"Old.txt"}},
+        {"after the two moves", {"New.txt"}, {"Old.txt"}, {}, true, {"New.txt"}},
+    };
+    for (const Case& c : cases) {
+        Delete_Folder(backup());
+        if (c.placeThere)
+            makeFolder(Backup_Folder_name, c.place);
+        if (!c.movedAside.isEmpty())
+            makeFolder(movedAside, c.movedAside);
+        if (!c.staging.isEmpty())
+            makeFolder(staging, c.staging);
+        ScopedScriptedAlerts seen;
+        seen->answer(1); // No: the backup found there stays
+        EXPECT_EQ(backUpInto(elsewhere.path()), 0) << c.when;
+        EXPECT_EQ(seen->messages().value(0),
+                  QStringLiteral("Selected location already contains a backup folder.\n\nDo you want to replace it "
+                                 "with new backup?"))
+            << c.when;
+        EXPECT_EQ(backupEntries(), c.expected) << c.when;
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name})
+            << c.when;
+    }
+    EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+}
+
 TEST_F(BackupWindow, ResetEmptiesTheSeriesFolder) {
     folder.write("A.txt", "a\n");
     alerts->answer(1); // No
@@ -336,6 +450,43 @@ TEST_F(BackupWindow, AResetWhoseFolderCannotBeMadeAgainSaysSoRatherThanSuccess) 
                                                QStringLiteral("The folder \"%1\" cannot be created.")
                                                    .arg(folder.scratch.filePath("blocker/DataSet"))}));
     EXPECT_TRUE(QFileInfo(folder.scratch.filePath("blocker")).isFile());
+}
+
+// A reset that cannot empty the series folder names what it left rather than reporting success.
+TEST_F(BackupWindow, AResetThatCannotEmptyTheSeriesFolderSaysWhatWasLeft) {
+    folder.write("A.txt", "a\n");
+    struct Case {
+        QString seriesFolder;
+        QString firstLeft;
+    } cases[] = {
+        // Entries no one may remove, whoever runs the test.
+        {QStringLiteral("/proc/self/fdinfo"), QStringLiteral("0")},
+        // A folder that cannot be written, which binds every user but root.
+        {folder.path, QStringLiteral("A.txt")},
+    };
+    for (const Case& c : cases) {
+        const bool readOnly = c.seriesFolder == folder.path;
+        if (readOnly && ::geteuid() == 0)
+            continue;
+        Data_Folder_Path = c.seriesFolder;
+        if (readOnly)
+            ASSERT_EQ(::chmod(QFile::encodeName(c.seriesFolder).constData(), 0500), 0);
+        ScopedScriptedAlerts seen; // Yes
+        EXPECT_EQ(run([&] {
+                      b.Reset_Radio->click();
+                      b.OK_btn->click();
+                  }),
+                  1);
+        if (readOnly)
+            ::chmod(QFile::encodeName(c.seriesFolder).constData(), 0700);
+        ASSERT_EQ(seen->messages().size(), 2) << c.seriesFolder;
+        EXPECT_TRUE(seen->messages().at(1).startsWith(
+            QStringLiteral("The series folder \"%1\" could not be emptied; these were not removed:\n%2")
+                .arg(c.seriesFolder, c.firstLeft)))
+            << seen->messages().at(1);
+    }
+    Data_Folder_Path = folder.path;
+    EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
 }
 
 TEST_F(BackupWindow, ANamedPipeIsPassedOverByBackupAndRestoreInsteadOfBlockingThem) {
@@ -379,9 +530,10 @@ TEST_F(BackupWindow, WhatAKilledRestoreLeftBesideTheSeriesFolderIsClearedByTheNe
     writeBackup("Kept.txt", "kept\n");
     QDir beside(folder.scratch.path());
     // A staging folder of a restore killed half-way (of a process long gone, and of the old
-    // naming without a process), and a series folder a killed swap had moved aside.
+    // naming without a process), and a series folder another killed run's swap had moved aside
+    // before it moved its replacement in.
     for (const char* name : {".DataSet.restoring-999999999-0123", ".DataSet.restoring-0123456789abcdef",
-                             ".DataSet.replaced-999999999-4567"}) {
+                             ".DataSet.replaced-999999998-4567"}) {
         ASSERT_TRUE(beside.mkpath(name));
         QFile part(beside.filePath(QString::fromLatin1(name) + "/Half.txt"));
         ASSERT_TRUE(part.open(QIODevice::WriteOnly));
