@@ -32,13 +32,13 @@ void readMessage(const QString& kind, const QString& payload, QrSmsPanel& form) 
         message = decodePercent(split.after);
     } else {
         // Code and details are on lines of their own; a line end may have lost its carriage
-        // return on the way through a text view.
+        // return on the way through a text view. A coupon without details was stored trimmed, so
+        // its code runs to the end.
         const QString rest = Trim_Str(removeLeading(payload, QStringLiteral("COUPON")));
         const qsizetype lineEnd = rest.indexOf(QLatin1Char('\n'));
-        if (lineEnd >= 0) {
-            number = rest.left(lineEnd);
+        number = lineEnd < 0 ? rest : rest.left(lineEnd);
+        if (lineEnd >= 0)
             message = rest.mid(lineEnd + 1);
-        }
     }
     form.Number_Field = Trim_Str(number);
     form.Message_field = Trim_Str(message);

@@ -70,7 +70,9 @@ TEST(QrReadBack, Messages) {
         {"WhatsApp", "https://wa.me/4412/?text=1%2B1%3D2%20%C3%87a%3F%0A%F0%9F%8E%89", "4412", "1+1=2 Ça?\n🎉"},
         // Written before values were encoded: a bare "+" and "%" stay.
         {"WhatsApp", "https://wa.me/4412/?text=1+1=2%2050% off", "4412", "1+1=2 50% off"},
-        {"Coupon", "COUPON\r\nSAVE", "", ""},
+        // A coupon without details, stored trimmed: the code runs to the end.
+        {"Coupon", "COUPON\r\nSAVE10", "SAVE10", ""},
+        {"Coupon", "COUPON", "", ""},
     };
     for (const Case& c : cases) {
         const QrSmsPanel sms = readBack(c.kind, QString::fromUtf8(c.payload), QString()).sms;

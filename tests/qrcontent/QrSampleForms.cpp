@@ -71,6 +71,8 @@ std::vector<QrSample> qrSampleForms() {
         f.sms.Number_Field = QStringLiteral("SAVE-20");
         f.sms.Message_field = QStringLiteral("Show this COUPON: 20% off ") + kAwkward + QStringLiteral("\n東京 🎉");
     }));
+    // Stored trimmed, the code is the payload's last line.
+    s.push_back(sample("coupon code only", "Coupon", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("SAVE10"); }));
     s.push_back(sample("contact", "Contact", [](QrFormValues& f) {
         auto& c = f.contact;
         c.First_Name = QStringLiteral("Zoë");
