@@ -313,7 +313,7 @@ TEST_F(QuickMode, OpenLinkOpensTheComposedWebAddressOnly) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.front(), c->advancedQr().Get_Adv_QR_Final_Str_Value());
     EXPECT_TRUE(opened.front().startsWith(QStringLiteral("http")));
-    // Kept as typed by the link rule, but no web address.
+    // Given a scheme by the link rule, and still no web address: "readme" is no port.
     forms().text->URL_Value_field->clear();
     QTest::keyClicks(forms().text->URL_Value_field, QStringLiteral("httpfile:readme"));
     forms().text->Open_Url_Btn->click();

@@ -50,6 +50,10 @@ std::vector<QrSample> qrSampleForms() {
         f.text.URL_Value_field = QStringLiteral(" bücher.example/café/50%off?q=1+1=2&r=東京#größe ");
     }));
     s.back().typedAsReadBack = false;
+    // A host whose name begins with "http" is no scheme.
+    s.push_back(sample("url host beginning with http", "URL", [](QrFormValues& f) {
+        f.text.URL_Value_field = QStringLiteral("httpd.apache.org/docs/?lang=en");
+    }));
     s.push_back(sample("url typed encoded", "URL", [](QrFormValues& f) {
         f.text.URL_Value_field = QStringLiteral("https://example.com/caf%C3%A9?q=a%20b%2B");
     }));
@@ -108,6 +112,8 @@ std::vector<QrSample> qrSampleForms() {
         s.push_back(sample(profileKinds[i], profileKinds[i],
                            [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profileValues[i]); }));
     }
+    s.push_back(sample("instagram scheme in capitals", "Instagram",
+                       [](QrFormValues& f) { f.social.URL_label = QStringLiteral("HTTPS://www.instagram.com/someone"); }));
     s.push_back(sample("instagram path beyond ascii", "Instagram",
                        [](QrFormValues& f) { f.social.URL_label = QStringLiteral("instagram.com/café.bar"); }));
     s.push_back(sample("telegram awkward", "Telegram",
@@ -161,6 +167,9 @@ std::vector<QrSample> qrSampleForms() {
         f.location.Loc_URL_radio = false;
         f.location.Latitude_Field = QStringLiteral("-33.8568");
         f.location.Longitude_Field = QStringLiteral("151.2153");
+    }));
+    s.push_back(sample("location link host beginning with http", "Location", [](QrFormValues& f) {
+        f.location.URL_Path_Field = QStringLiteral("httpmaps.example.org/place/1");
     }));
     s.push_back(sample("location link", "Location", [](QrFormValues& f) {
         f.location.URL_Path_Field = QStringLiteral("https://www.google.com/maps/dir/Paris/London");

@@ -83,10 +83,12 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
         EXPECT_EQ(link.host(), linkHost(kind));
         EXPECT_EQ(parameter("pwd"), Trim_Str(QString(f.zoom.Pwd_Field).remove(QLatin1Char(' '))));
     } else {
-        // A web, profile, meeting or map link as typed: a web address with a host.
+        // A web, profile, meeting or map link as typed: a web address with a dotted host name, so
+        // that neither a host beginning with "http" nor a scheme typed in capitals is taken for
+        // something else.
         EXPECT_TRUE(link.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 ||
                     link.scheme().compare(QStringLiteral("http"), Qt::CaseInsensitive) == 0);
-        EXPECT_FALSE(link.host().isEmpty());
+        EXPECT_TRUE(link.host().contains(QLatin1Char('.'))) << text.toStdString();
     }
 }
 
