@@ -92,7 +92,9 @@ void readMeeting(const QString& payload, const QString& display, QrMeetingPanel&
     form.Pwd_Field = Trim_Str(read.second);
 }
 
-// Coordinates come back untrimmed, as the link holds them.
+// Coordinates come back untrimmed, as the link holds them, unless the display text shows them
+// otherwise: as typed with a decimal comma, which the link holds as a point, or split at such a
+// comma by a link written before it was.
 void readLocation(const QString& payload, const QString& display, QrLocationPanel& form) {
     const LinkOrPair read = readLinkOrPair(payload, display, QStringLiteral("Location URL : "),
                                            mapDirectionsPrefix(), QStringLiteral(","));
@@ -100,6 +102,14 @@ void readLocation(const QString& payload, const QString& display, QrLocationPane
     form.URL_Path_Field = read.link;
     form.Latitude_Field = read.first;
     form.Longitude_Field = read.second;
+    if (read.linkForm)
+        return;
+    const QStringList typed =
+        splitByLabels(Trim_Str(removeLeading(Trim_Str(display), QStringLiteral("Latitude :"))),
+                      {QStringLiteral("Longitude :")});
+    const LabelledValues shown{display, {QStringLiteral("Latitude : "), QStringLiteral("\n\nLongitude : ")}};
+    form.Latitude_Field = shown.value(0, read.first, typed[0]);
+    form.Longitude_Field = shown.value(1, read.second, typed[1]);
 }
 
 // Values come from the payload's parameters where the display text shows the same value under its
