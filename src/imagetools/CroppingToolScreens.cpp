@@ -281,8 +281,10 @@ bool Cropping_Tool::Load_for_Next_Screen() {
 void Cropping_Tool::Back_Btn_Clicked() {
     Next_Btn->setEnabled(true);
     Back_Btn->setEnabled(false);
-    Main_Screen_Box->show();
+    // Showing a screen lays the window out at once: the one going is hidden first, or the window
+    // grows to hold both, taller than a small screen.
     Crop_Screen_Box->hide();
+    Main_Screen_Box->show();
     if (MSSSelector* current = canvasController->currentSelector())
         current->Set_selector_show_or_not(false);
 }

@@ -52,15 +52,18 @@ BarcodeGenSettings SKTWindowController::advancedQrSettings() const {
 
 void SKTWindowController::Generate_Adv_QR_Thread_Function() {
     const QString payload = advancedQr().Get_Adv_QR_Final_Str_Value();
+    const std::optional<QString> unwritable = advancedQr().unwritableFormValue();
     const BarcodeGenSettings s = advancedQrSettings();
     advancedBuild_.reset();
-    if (!payload.isEmpty())
+    if (!payload.isEmpty() && !unwritable)
         advancedBuild_ = std::make_shared<const BarcodeBuild>(Generate_Barcode_Variable(
             s, 0, payload, advQr.ADV_QR_HeaderText->text(), advQr.ADV_QR_FooterText->text()));
-    // Nothing to encode, or a content the symbol cannot hold (too long for the chosen version, or
-    // for any): the notice in place of the symbol, so that nothing blank is copied or placed.
+    // Nothing to encode, a value a scanner would read as another, or a content the symbol cannot
+    // hold (too long for the chosen version, or for any): the notice in place of the symbol, so
+    // that nothing blank or misread is copied or placed.
     const bool drawn = advancedBuild_ && advancedBuild_->image_2d.isValid();
     advQr.ADV_QR_barcode_error_label->setText(payload.isEmpty() ? Advanced_Qr_Nothing_To_Encode_Notice()
+                                              : unwritable      ? *unwritable
                                                                 : Advanced_Qr_Cannot_Encode_Notice());
     advQr.ADV_QR_barcode_error_label->setVisible(!drawn);
     Get_ADV_QR_barcode_from_image(true);

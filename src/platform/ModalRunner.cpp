@@ -1,5 +1,7 @@
 #include "platform/ModalRunner.h"
 
+#include "platform/OnScreen.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -46,6 +48,8 @@ int runModal(QDialog& dialog) {
         QDialog* dialog;
         ~EndRun() { running().removeOne(dialog); }
     } endRun{&dialog};
+    // A window that grows while it runs (a tool going on to its next screen) stays on the screen.
+    const OnScreenKeeper onScreen(dialog);
     return runner->run(dialog);
 }
 

@@ -18,8 +18,9 @@ class ModalRunner {
 // Installs the runner; returns the previous one. With none installed the program's runner is used.
 std::shared_ptr<ModalRunner> setModalRunner(std::shared_ptr<ModalRunner> runner);
 
-// Runs `dialog` through the installed runner. A dialog whose run is still on is raised and not
-// run again: the answer is QDialog::Rejected.
+// Runs `dialog` through the installed runner, keeping it on its screen whenever it grows meanwhile
+// (OnScreenKeeper). A dialog whose run is still on is raised and not run again: the answer is
+// QDialog::Rejected.
 int runModal(QDialog& dialog);
 
 // Whether `dialog`'s run has begun and not yet returned.

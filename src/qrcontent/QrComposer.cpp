@@ -1,6 +1,7 @@
 #include "qrcontent/QrComposer.h"
 
 #include "model/StringHelpers.h"
+#include "qrcontent/QrCoordinates.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrLinkHosts.h"
@@ -80,9 +81,8 @@ QrComposition composeLocation(const QrLocationPanel& form) {
         return {alternativeUrlRule(form.URL_Path_Field),
                 QStringLiteral("Location URL : \n\n") + form.URL_Path_Field};
     }
-    const QString link = mapDirectionsPrefix() + encodeLinkText(removeEvery(form.Latitude_Field, QStringLiteral(" "))) +
-                         QLatin1Char(',') +
-                         encodeLinkText(Trim_Str_End(removeEvery(form.Longitude_Field, QStringLiteral(" "))));
+    const QString link = mapDirectionsPrefix() + encodeLinkText(coordinateText(form.Latitude_Field)) +
+                         QLatin1Char(',') + encodeLinkText(coordinateText(form.Longitude_Field));
     return {link,
             QStringLiteral("Latitude : ") + form.Latitude_Field + QStringLiteral("\n\nLongitude : ") +
                 form.Longitude_Field};

@@ -11,6 +11,20 @@ bool startsWithFolded(const QString& value, const QLatin1String& lowerPrefix) {
     return value.size() >= 5 && value.left(4).toLower() == lowerPrefix;
 }
 
+// Every space removed and the value trimmed, as links are written; done before the scheme is
+// looked for, so that a blank typed in front of it cannot hide it.
+QString withoutBlanks(const QString& value) {
+    return Trim_Str(removeEvery(value, QStringLiteral(" ")));
+}
+
+QString withoutWebScheme(const QString& link) {
+    for (const QLatin1String scheme : {QLatin1String("http://"), QLatin1String("https://")}) {
+        if (link.startsWith(scheme, Qt::CaseInsensitive))
+            return link.mid(scheme.size());
+    }
+    return link;
+}
+
 } // namespace
 
 QString removeEvery(const QString& text, const QString& part) {
@@ -21,11 +35,13 @@ QString removeLeading(const QString& text, const QString& marker) {
     return text.startsWith(marker) ? text.mid(marker.size()) : text;
 }
 
+bool hasWebScheme(const QString& link) {
+    return withoutWebScheme(link).size() != link.size();
+}
+
 QString webLinkRule(const QString& value) {
-    QString link = value;
-    if (!startsWithFolded(value, QLatin1String("http")))
-        link = QStringLiteral("https://") + value;
-    return encodeLink(Trim_Str(removeEvery(link, QStringLiteral(" "))));
+    const QString link = withoutBlanks(value);
+    return encodeLink(hasWebScheme(link) ? link : QStringLiteral("https://") + link);
 }
 
 QString phoneRule(const QString& number) {
@@ -36,27 +52,15 @@ QString phoneRule(const QString& number) {
 }
 
 QString alternativeUrlRule(const QString& value) {
-    QString link = value;
-    if (value.size() < 5)
-        link = QStringLiteral("https://www.") + value;
-    else if (!startsWithFolded(value, QLatin1String("http")))
-        link = QStringLiteral("https://") + value;
-    return encodeLink(Trim_Str(removeEvery(link, QStringLiteral(" "))));
+    const QString link = withoutBlanks(value);
+    if (link.size() < 5)
+        return encodeLink(QStringLiteral("https://www.") + link);
+    return webLinkRule(link);
 }
 
 QString profileLinkRule(const QString& value, const QString& prefix) {
-    const QString www = QStringLiteral("www.");
-    QString rest = value;
-    if (value.size() >= 5) {
-        if (value.left(4).toLower() == QLatin1String("http")) {
-            rest = removeEvery(rest, QStringLiteral("http://"));
-            rest = removeEvery(rest, QStringLiteral("https://"));
-        }
-        rest = removeEvery(rest, www);
-    }
-    QString link = QStringLiteral("https://www.") + prefix + rest;
-    link = removeEvery(link, www);
-    return encodeLink(Trim_Str(removeEvery(link, QStringLiteral(" "))));
+    const QString link = QStringLiteral("https://") + prefix + withoutWebScheme(withoutBlanks(value));
+    return encodeLink(removeEvery(link, QStringLiteral("www.")));
 }
 
 QStringList splitByLabels(QString rest, const QStringList& labels) {

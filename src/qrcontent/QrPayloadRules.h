@@ -7,19 +7,23 @@
 
 namespace qrcontent {
 
-// A value shorter than 5 characters, or not starting with "http" in any case, gets "https://" in
-// front; then every space is removed, the result trimmed and made a valid link (encodeLink).
+// Whether the link begins with a scheme the link kinds write: "http://" or "https://", in any case
+// of letters. Every link rule asks this one question before it adds or drops a scheme, so that a
+// host such as "httpd.example.org" gets one.
+bool hasWebScheme(const QString& link);
+
+// Every space removed and the value trimmed; "https://" in front unless it has a web scheme; then
+// made a valid link (encodeLink).
 QString webLinkRule(const QString& value);
 // A number shorter than 5 characters, or not starting with "tel:" in any case, gets "tel:" in
 // front; a "tel:" typed in another case is written in lower case, which is how scanners know the
 // scheme. Then it is trimmed. Spaces inside stay.
 QString phoneRule(const QString& number);
-// The link form of the meeting and location kinds: a value shorter than 5 characters gets
-// "https://www." in front, a longer one not starting with "http" gets "https://"; then every space
-// is removed, the result trimmed and made a valid link.
+// The link form of the meeting and location kinds: a value shorter than 5 characters once its
+// spaces are removed gets "https://www." in front; a longer one follows the web-link rule.
 QString alternativeUrlRule(const QString& value);
-// A link to a profile: "https://" + prefix + the value without its scheme and "www.". The
-// finished link holds no "www." and no space, and is a valid link.
+// A link to a profile: "https://" + prefix + the value without its web scheme, with every "www."
+// and space removed, trimmed and made a valid link.
 QString profileLinkRule(const QString& value, const QString& prefix);
 
 struct SplitParts {

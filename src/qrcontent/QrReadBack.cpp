@@ -32,13 +32,13 @@ void readMessage(const QString& kind, const QString& payload, QrSmsPanel& form) 
         message = decodePercent(split.after);
     } else {
         // Code and details are on lines of their own; a line end may have lost its carriage
-        // return on the way through a text view.
+        // return on the way through a text view. A coupon without details was stored trimmed, so
+        // its code runs to the end.
         const QString rest = Trim_Str(removeLeading(payload, QStringLiteral("COUPON")));
         const qsizetype lineEnd = rest.indexOf(QLatin1Char('\n'));
-        if (lineEnd >= 0) {
-            number = rest.left(lineEnd);
+        number = lineEnd < 0 ? rest : rest.left(lineEnd);
+        if (lineEnd >= 0)
             message = rest.mid(lineEnd + 1);
-        }
     }
     form.Number_Field = Trim_Str(number);
     form.Message_field = Trim_Str(message);
@@ -92,7 +92,9 @@ void readMeeting(const QString& payload, const QString& display, QrMeetingPanel&
     form.Pwd_Field = Trim_Str(read.second);
 }
 
-// Coordinates come back untrimmed, as the link holds them.
+// Coordinates come back untrimmed, as the link holds them, unless the display text shows them
+// otherwise: as typed with a decimal comma, which the link holds as a point, or split at such a
+// comma by a link written before it was.
 void readLocation(const QString& payload, const QString& display, QrLocationPanel& form) {
     const LinkOrPair read = readLinkOrPair(payload, display, QStringLiteral("Location URL : "),
                                            mapDirectionsPrefix(), QStringLiteral(","));
@@ -100,6 +102,14 @@ void readLocation(const QString& payload, const QString& display, QrLocationPane
     form.URL_Path_Field = read.link;
     form.Latitude_Field = read.first;
     form.Longitude_Field = read.second;
+    if (read.linkForm)
+        return;
+    const QStringList typed =
+        splitByLabels(Trim_Str(removeLeading(Trim_Str(display), QStringLiteral("Latitude :"))),
+                      {QStringLiteral("Longitude :")});
+    const LabelledValues shown{display, {QStringLiteral("Latitude : "), QStringLiteral("\n\nLongitude : ")}};
+    form.Latitude_Field = shown.value(0, read.first, typed[0]);
+    form.Longitude_Field = shown.value(1, read.second, typed[1]);
 }
 
 // Values come from the payload's parameters where the display text shows the same value under its

@@ -1,6 +1,7 @@
 #include "qrcontent/QrValidation.h"
 
 #include "model/StringHelpers.h"
+#include "qrcontent/QrCoordinates.h"
 #include "qrcontent/QrKinds.h"
 
 #include <initializer_list>
@@ -20,9 +21,20 @@ std::optional<QString> firstEmpty(std::initializer_list<Check> checks) {
     return std::nullopt;
 }
 
-} // namespace
+// Digits, blanks and the punctuation phone numbers are written with. The text message payload
+// ends the number at its first colon and has no escape, so a number holding anything else could
+// reach the scanner as another number.
+bool isPhoneNumber(const QString& number) {
+    static const QString punctuation = QStringLiteral(" +-.()");
+    for (const QChar c : Trim_Str(number)) {
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !punctuation.contains(c))
+            return false;
+    }
+    return true;
+}
 
-std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& f) {
+// The message of the first required field of the kind's form that is empty once trimmed.
+std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValues& f) {
     if (kind == QLatin1String("Text"))
         return firstEmpty({{&f.text.Text_Field, "Please enter text."}});
     if (kind == QLatin1String("Call"))
@@ -66,6 +78,26 @@ std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& f) {
         return firstEmpty({{&f.coin.wallet_address, "Please enter Wallet Address."},
                            {&f.coin.amount_field, "Please enter Amount."}});
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f) {
+    if (kind == QLatin1String("Send SMS") && !isPhoneNumber(f.sms.Number_Field))
+        return QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only.");
+    if (kind == QLatin1String("Location") && !f.location.Loc_URL_radio) {
+        if (!isCoordinateWithin(f.location.Latitude_Field, kLatitudeLimit))
+            return QStringLiteral("Please enter the Latitude as a number from -90 to 90.");
+        if (!isCoordinateWithin(f.location.Longitude_Field, kLongitudeLimit))
+            return QStringLiteral("Please enter the Longitude as a number from -180 to 180.");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& f) {
+    if (auto empty = firstEmptyRequired(kind, f))
+        return empty;
+    return unwritableValue(kind, f);
 }
 
 } // namespace qrcontent

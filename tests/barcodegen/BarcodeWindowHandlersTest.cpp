@@ -293,8 +293,10 @@ TEST_F(Handlers, EveryHelpButtonShowsItsText) {
                                 "white dots)."},
         {"QR_EC_Lvl_Help_Btn", "Error correction (EC) level :|An error-correction mechanism is built in each symbol so "
                                "that the symbol can still be decoded even if it is damaged."},
-        {"PDF_row_Help_btn", "PDF Rows :|Number of rows in the PDF barcode."},
-        {"PDF_col_Help_btn", "PDF Columns :|Number of columns in the PDF barcode."},
+        {"PDF_row_Help_btn", "PDF Rows :|Number of rows in the PDF barcode, kept with the barcode. The symbol's "
+                             "layout follows its width and height."},
+        {"PDF_col_Help_btn", "PDF Columns :|Number of columns in the PDF barcode, kept with the barcode. The "
+                             "symbol's layout follows its width and height."},
         {"PDF_ec_lvl_Help_btn", "PDF EC Level :|An error-correction mechanism is built in each symbol so that the "
                                 "symbol can still be decoded even if it is damaged in PDF barcode."},
         {"DM_format_Help_btn", "Preferred Format :|Preferred Mode determines the smallest size of the symbol."},

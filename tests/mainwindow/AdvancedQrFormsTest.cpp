@@ -206,6 +206,34 @@ TEST_F(QuickMode, EveryFormPreviewsADecodableSymbol) {
     EXPECT_EQ(seen.size(), 11);
 }
 
+// The mode has no confirmation: a value a scanner would read as another (a number cut at its
+// colon, a place split at a decimal comma) shows the editor's message in place of the symbol, and
+// nothing is copied or placed until it is mended.
+TEST_F(QuickMode, AValueAScannerWouldMisreadIsShownNotDrawn) {
+    choose(QStringLiteral("Send SMS"));
+    QTest::keyClicks(forms().sms->Number_Field, QStringLiteral("555:0100"));
+    EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_error_label->text(),
+              QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only."));
+    EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+    const qsizetype before = alerts->messages().size();
+    c->advQr.ADV_QR_Copy_Btn->click();
+    ASSERT_EQ(alerts->messages().size(), before + 1);
+    EXPECT_EQ(alerts->messages().back(), QStringLiteral("Please generate QR Code."));
+    forms().sms->Number_Field->selectAll();
+    QTest::keyClicks(forms().sms->Number_Field, QStringLiteral("555 0100"));
+    EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_EQ(decodedPreview(), QStringLiteral("SMSTO:555 0100:"));
+
+    // A decimal comma is the decimal point.
+    choose(QStringLiteral("Location"));
+    forms().location->Loc_Cord_radio->click();
+    QTest::keyClicks(forms().location->Latitude_Field, QStringLiteral("48,8566"));
+    QTest::keyClicks(forms().location->Longitude_Field, QStringLiteral("2,3522"));
+    EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_TRUE(decodedPreview().endsWith(QStringLiteral("/maps/dir/48.8566,2.3522"))) << decodedPreview().toStdString();
+}
+
 TEST_F(QuickMode, NothingToEncodeRefusesEveryOutput) {
     forms().text->Text_Field->selectAll();
     QTest::keyClick(forms().text->Text_Field, Qt::Key_Delete);
@@ -313,7 +341,7 @@ TEST_F(QuickMode, OpenLinkOpensTheComposedWebAddressOnly) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.front(), c->advancedQr().Get_Adv_QR_Final_Str_Value());
     EXPECT_TRUE(opened.front().startsWith(QStringLiteral("http")));
-    // Kept as typed by the link rule, but no web address.
+    // Given a scheme by the link rule, and still no web address: "readme" is no port.
     forms().text->URL_Value_field->clear();
     QTest::keyClicks(forms().text->URL_Value_field, QStringLiteral("httpfile:readme"));
     forms().text->Open_Url_Btn->click();

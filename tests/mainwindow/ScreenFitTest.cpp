@@ -4,7 +4,9 @@
 #include "PrintScene.h"
 #include "support/ScreenFit.h"
 
+#include "imagetools/Cropping_Tool.h"
 #include "output/Print_Wnd.h"
+#include "platform/ControlStandIns.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,7 +15,11 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +114,45 @@ TEST(ScreenFit, ThePrintWindowWithALabelStockChosenFits) {
         p.hide();
     });
     EXPECT_TRUE(opened);
+}
+
+// The crop tool widens as it goes from its first screen to the crop screen, where the picture
+// list, the picture and the cropping options stand side by side: opened over the main window, it
+// stays whole on the screen, with its options and buttons in sight, on each of its screens.
+TEST(ScreenFit, TheCropToolStaysOnTheScreenOnEachOfItsScreens) {
+    PrintScene scene;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir(folder.path()).mkpath(QStringLiteral("pictures"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("pictures/shelf.png"))));
+    bool walked = false;
+    scene.runner->script = [&](QDialog& dialog) {
+        if (dialog.objectName() != QLatin1String("Cropping_Tool"))
+            return 0;
+        Cropping_Tool& tool = Cropping_Tool::defaultInstance();
+        EXPECT_TRUE(fitsTheScreen(&dialog, {QStringLiteral("Next_Btn"), QStringLiteral("Cancel_Btn")}));
+        const int firstWidth = dialog.frameGeometry().width();
+        tool.input_option_matrix->row(1)->click();
+        tool.folder_path->setText(folder.filePath(QStringLiteral("pictures")));
+        tool.output_path->setText(folder.path());
+        tool.Next_Btn->click();
+        EXPECT_TRUE(tool.Crop_Screen_Box->isVisible());
+        EXPECT_TRUE(fitsTheScreen(&dialog, {QStringLiteral("ColList"), QStringLiteral("Modified_image"),
+                                            QStringLiteral("Croping_option_Box"), QStringLiteral("Help_Btn"),
+                                            QStringLiteral("crop_btn"), QStringLiteral("crop_all_btn"),
+                                            QStringLiteral("Cancel_Btn")}));
+        EXPECT_GT(dialog.frameGeometry().width(), firstWidth) << "the crop screen is the wider one";
+        tool.Back_Btn->click();
+        EXPECT_TRUE(fitsTheScreen(&dialog, {QStringLiteral("Next_Btn"), QStringLiteral("Cancel_Btn")}));
+        walked = true;
+        dialog.hide();
+        return 0;
+    };
+    scene.c.window()->findChild<QAction*>(QStringLiteral("Crop_Toolbar_Item"))->trigger();
+    EXPECT_TRUE(walked);
+    EXPECT_TRUE(scene.alerts->messages().isEmpty()) << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

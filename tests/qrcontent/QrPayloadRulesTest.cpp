@@ -29,6 +29,9 @@ TEST(QrPayloadRules, WebLink) {
                              {"http", "https://http"},
                              {"", "https://"},
                              {"example.com/café", "https://example.com/caf%C3%A9"},
+                             // A host whose name begins with "http" has no scheme; a blank before one hides nothing.
+                             {"httpd.apache.org/docs/?lang=en", "https://httpd.apache.org/docs/?lang=en"},
+                             {" HTTPS://example.com", "HTTPS://example.com"},
                              // Typed already encoded: left as it is.
                              {"example.com/caf%C3%A9?q=a%20b", "https://example.com/caf%C3%A9?q=a%20b"}});
 }
@@ -38,6 +41,7 @@ TEST(QrPayloadRules, AlternativeUrl) {
                                     {"abcde", "https://abcde"},
                                     {"Https://a b", "Https://ab"},
                                     {"www.example.com", "https://www.example.com"},
+                                    {"httpmaps.example.org/x", "https://httpmaps.example.org/x"},
                                     {"maps.example.com/Zürich", "https://maps.example.com/Z%C3%BCrich"}});
 }
 
@@ -65,6 +69,10 @@ TEST(QrPayloadRules, ProfileLink) {
         {"ab", "example.com/", "https://example.com/ab"},
         // The scheme is only dropped when the value starts with it.
         {"see http://x", "example.com/", "https://example.com/seehttp://x"},
+        // A scheme in capitals goes like any other; a name beginning with "http" is kept whole.
+        {"HTTPS://www.example.com/someone", "", "https://example.com/someone"},
+        {"httpfan", "example.com/", "https://example.com/httpfan"},
+        {"https://t.me/share?url=https://x.example", "", "https://t.me/share?url=https://x.example"},
         {"instagram.com/café.bar", "", "https://instagram.com/caf%C3%A9.bar"},
     };
     for (const Case& c : cases) {

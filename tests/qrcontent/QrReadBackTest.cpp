@@ -70,7 +70,9 @@ TEST(QrReadBack, Messages) {
         {"WhatsApp", "https://wa.me/4412/?text=1%2B1%3D2%20%C3%87a%3F%0A%F0%9F%8E%89", "4412", "1+1=2 Ça?\n🎉"},
         // Written before values were encoded: a bare "+" and "%" stay.
         {"WhatsApp", "https://wa.me/4412/?text=1+1=2%2050% off", "4412", "1+1=2 50% off"},
-        {"Coupon", "COUPON\r\nSAVE", "", ""},
+        // A coupon without details, stored trimmed: the code runs to the end.
+        {"Coupon", "COUPON\r\nSAVE10", "SAVE10", ""},
+        {"Coupon", "COUPON", "", ""},
     };
     for (const Case& c : cases) {
         const QrSmsPanel sms = readBack(c.kind, QString::fromUtf8(c.payload), QString()).sms;
@@ -219,12 +221,29 @@ TEST(QrReadBack, MeetingAndLocationForms) {
     EXPECT_TRUE(typedLink.Zoom_URL_radio);
     EXPECT_EQ(typedLink.URL_Path_Field, QStringLiteral("https://zoom.us/j/555"));
 
-    const QrLocationPanel cord = readBack("Location", QStringLiteral("https://www.google.com/maps/dir/-33.8,151.2"),
-                                          QStringLiteral("Latitude : -33.8\n\nLongitude : 151.2"))
-                                     .location;
-    EXPECT_FALSE(cord.Loc_URL_radio);
-    EXPECT_EQ(cord.Latitude_Field, QStringLiteral("-33.8"));
-    EXPECT_EQ(cord.Longitude_Field, QStringLiteral("151.2"));
+    struct Coordinates {
+        const char* payload;
+        const char* display;
+        const char* latitude;
+        const char* longitude;
+    };
+    const Coordinates coordinates[] = {
+        {"https://www.google.com/maps/dir/-33.8,151.2", "Latitude : -33.8\n\nLongitude : 151.2", "-33.8", "151.2"},
+        // Typed with decimal commas, which the link holds as points: as typed.
+        {"https://www.google.com/maps/dir/48.8566,2.3522", "Latitude : 48,8566\n\nLongitude : 2,3522", "48,8566",
+         "2,3522"},
+        // Written with the decimal commas before they became points, the link splits at the wrong
+        // comma; the display text still holds the typed values.
+        {"https://www.google.com/maps/dir/48,8566,2,3522", "Latitude : 48,8566\n\nLongitude : 2,3522", "48,8566",
+         "2,3522"},
+    };
+    for (const Coordinates& c : coordinates) {
+        const QrLocationPanel cord =
+            readBack("Location", QString::fromUtf8(c.payload), QString::fromUtf8(c.display)).location;
+        EXPECT_FALSE(cord.Loc_URL_radio) << c.payload;
+        EXPECT_EQ(cord.Latitude_Field, QString::fromUtf8(c.latitude)) << c.payload;
+        EXPECT_EQ(cord.Longitude_Field, QString::fromUtf8(c.longitude)) << c.payload;
+    }
 
     const QrLocationPanel typed =
         readBack("Location", QStringLiteral("https://www.google.com/maps/dir/Paris/London"),

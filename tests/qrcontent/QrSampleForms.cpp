@@ -50,6 +50,10 @@ std::vector<QrSample> qrSampleForms() {
         f.text.URL_Value_field = QStringLiteral(" bücher.example/café/50%off?q=1+1=2&r=東京#größe ");
     }));
     s.back().typedAsReadBack = false;
+    // A host whose name begins with "http" is no scheme.
+    s.push_back(sample("url host beginning with http", "URL", [](QrFormValues& f) {
+        f.text.URL_Value_field = QStringLiteral("httpd.apache.org/docs/?lang=en");
+    }));
     s.push_back(sample("url typed encoded", "URL", [](QrFormValues& f) {
         f.text.URL_Value_field = QStringLiteral("https://example.com/caf%C3%A9?q=a%20b%2B");
     }));
@@ -71,6 +75,8 @@ std::vector<QrSample> qrSampleForms() {
         f.sms.Number_Field = QStringLiteral("SAVE-20");
         f.sms.Message_field = QStringLiteral("Show this COUPON: 20% off ") + kAwkward + QStringLiteral("\n東京 🎉");
     }));
+    // Stored trimmed, the code is the payload's last line.
+    s.push_back(sample("coupon code only", "Coupon", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("SAVE10"); }));
     s.push_back(sample("contact", "Contact", [](QrFormValues& f) {
         auto& c = f.contact;
         c.First_Name = QStringLiteral("Zoë");
@@ -106,6 +112,8 @@ std::vector<QrSample> qrSampleForms() {
         s.push_back(sample(profileKinds[i], profileKinds[i],
                            [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profileValues[i]); }));
     }
+    s.push_back(sample("instagram scheme in capitals", "Instagram",
+                       [](QrFormValues& f) { f.social.URL_label = QStringLiteral("HTTPS://www.instagram.com/someone"); }));
     s.push_back(sample("instagram path beyond ascii", "Instagram",
                        [](QrFormValues& f) { f.social.URL_label = QStringLiteral("instagram.com/café.bar"); }));
     s.push_back(sample("telegram awkward", "Telegram",
@@ -159,6 +167,15 @@ std::vector<QrSample> qrSampleForms() {
         f.location.Loc_URL_radio = false;
         f.location.Latitude_Field = QStringLiteral("-33.8568");
         f.location.Longitude_Field = QStringLiteral("151.2153");
+    }));
+    // Decimal commas, as many keyboards type them.
+    s.push_back(sample("location decimal commas", "Location", [](QrFormValues& f) {
+        f.location.Loc_URL_radio = false;
+        f.location.Latitude_Field = QStringLiteral("48,8566");
+        f.location.Longitude_Field = QStringLiteral("2,3522");
+    }));
+    s.push_back(sample("location link host beginning with http", "Location", [](QrFormValues& f) {
+        f.location.URL_Path_Field = QStringLiteral("httpmaps.example.org/place/1");
     }));
     s.push_back(sample("location link", "Location", [](QrFormValues& f) {
         f.location.URL_Path_Field = QStringLiteral("https://www.google.com/maps/dir/Paris/London");
@@ -218,6 +235,45 @@ std::vector<QrSample> qrSampleForms() {
             }
         }));
         s.back().name += QString::number(column);
+    }
+    return s;
+}
+
+std::vector<QrSample> qrRefusedForms() {
+    std::vector<QrSample> s;
+    const auto refused = [&](const char* name, const char* kind, const char* message,
+                             const std::function<void(QrFormValues&)>& fill) {
+        s.push_back(sample(name, kind, fill));
+        s.back().refusal = QString::fromUtf8(message);
+    };
+    const char* const phone = "Please enter a valid Phone Number: digits, spaces and + - . ( ) only.";
+    // The text message's number ends at its first colon: "555" and "0100:Hi there".
+    refused("sms colon in number", "Send SMS", phone, [](QrFormValues& f) {
+        f.sms.Number_Field = QStringLiteral("555:0100");
+        f.sms.Message_field = QStringLiteral("Hi there");
+    });
+    refused("sms letters in number", "Send SMS", phone, [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("call me"); });
+    const char* const latitude = "Please enter the Latitude as a number from -90 to 90.";
+    const char* const longitude = "Please enter the Longitude as a number from -180 to 180.";
+    const struct {
+        const char* name;
+        const char* latitude;
+        const char* longitude;
+        const char* message;
+    } places[] = {
+        {"location both in latitude", "48.8566, 2.3522", "2.3522", latitude},
+        {"location two decimal commas", "48,85,66", "2", latitude},
+        {"location latitude past the pole", "90,5", "0", latitude},
+        {"location latitude a word", "north", "0", latitude},
+        {"location longitude out of range", "0", "-180.01", longitude},
+        {"location longitude a sign only", "0", "-", longitude},
+    };
+    for (const auto& place : places) {
+        refused(place.name, "Location", place.message, [&](QrFormValues& f) {
+            f.location.Loc_URL_radio = false;
+            f.location.Latitude_Field = QString::fromUtf8(place.latitude);
+            f.location.Longitude_Field = QString::fromUtf8(place.longitude);
+        });
     }
     return s;
 }

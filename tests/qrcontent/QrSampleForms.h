@@ -15,6 +15,8 @@ struct QrSample {
     // number or a link, a scheme typed) and the read-back gives it as the payload holds it: the
     // payload comes back the same, the display text shows the value as read back.
     bool typedAsReadBack = true;
+    // The message the form refuses the values with; empty for a form that is confirmed.
+    QString refusal;
 };
 
 // English (United States) and a fixed zone five and a half hours east of UTC, so that
@@ -24,4 +26,7 @@ qrcontent::QrDateContext sampleDateContext();
 // A moment given as wall-clock time of the sample zone.
 QDateTime sampleMoment(int year, int month, int day, int hour, int minute);
 
+// Forms that are confirmed.
 std::vector<QrSample> qrSampleForms();
+// Forms whose values a scanner would read as other values: the form refuses them.
+std::vector<QrSample> qrRefusedForms();

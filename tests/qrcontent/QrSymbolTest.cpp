@@ -4,6 +4,7 @@
 #include "qrcontent/QrComposer.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrLinkHosts.h"
+#include "qrcontent/QrValidation.h"
 #include "support/Decode.h"
 #include "symbology/QREncoder.h"
 
@@ -82,11 +83,24 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
     } else if (kind == QLatin1String("Zoom") && !f.zoom.Zoom_URL_radio) {
         EXPECT_EQ(link.host(), linkHost(kind));
         EXPECT_EQ(parameter("pwd"), Trim_Str(QString(f.zoom.Pwd_Field).remove(QLatin1Char(' '))));
+    } else if (kind == QLatin1String("Location") && !f.location.Loc_URL_radio) {
+        // A map reads the place after "/maps/dir/" as latitude and longitude around one comma; a
+        // decimal comma typed is the decimal point.
+        EXPECT_EQ(link.host(), linkHost(kind));
+        const QStringList place = path().section(QStringLiteral("/maps/dir/"), 1).split(QLatin1Char(','));
+        ASSERT_EQ(place.size(), 2) << path().toStdString();
+        const auto typed = [](const QString& coordinate) {
+            return QString(coordinate).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        };
+        EXPECT_EQ(place[0].toDouble(), typed(f.location.Latitude_Field));
+        EXPECT_EQ(place[1].toDouble(), typed(f.location.Longitude_Field));
     } else {
-        // A web, profile, meeting or map link as typed: a web address with a host.
+        // A web, profile, meeting or map link as typed: a web address with a dotted host name, so
+        // that neither a host beginning with "http" nor a scheme typed in capitals is taken for
+        // something else.
         EXPECT_TRUE(link.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 ||
                     link.scheme().compare(QStringLiteral("http"), Qt::CaseInsensitive) == 0);
-        EXPECT_FALSE(link.host().isEmpty());
+        EXPECT_TRUE(link.host().contains(QLatin1Char('.'))) << text.toStdString();
     }
 }
 
@@ -104,9 +118,15 @@ void expectScannerReadsTyped(const QrSample& s, const QString& text) {
         if (typed.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive))
             typed = typed.mid(4);
         EXPECT_EQ(text.mid(4), typed);
-    } else if (s.kind == QLatin1String("Send SMS") || s.kind == QLatin1String("Coupon") ||
-               s.kind == QLatin1String("Contact") || s.kind == QLatin1String("WIFI") ||
-               s.kind == QLatin1String("Event")) {
+    } else if (s.kind == QLatin1String("Send SMS")) {
+        // The number runs to the first colon after the scheme, the message is the rest.
+        ASSERT_TRUE(text.startsWith(QStringLiteral("SMSTO:"), Qt::CaseInsensitive));
+        const QString rest = text.mid(6);
+        const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+        EXPECT_EQ(rest.left(colon), Trim_Str(f.sms.Number_Field));
+        EXPECT_EQ(colon < 0 ? QString() : rest.mid(colon + 1), Trim_Str_End(f.sms.Message_field));
+    } else if (s.kind == QLatin1String("Coupon") || s.kind == QLatin1String("Contact") ||
+               s.kind == QLatin1String("WIFI") || s.kind == QLatin1String("Event")) {
         return;
     } else {
         expectScannerReadsLink(s, text);
@@ -116,10 +136,16 @@ void expectScannerReadsTyped(const QrSample& s, const QString& text) {
 } // namespace
 
 // Every kind's payload, drawn as a QR Code symbol, reads back byte for byte with an
-// independent decoder, and gives a phone what was typed.
+// independent decoder, and gives a phone what was typed; values a phone would read as others are
+// refused by the form, with the message that names the field.
 TEST(QrSymbol, EveryPayloadDecodesExactlyAndReadsAsTyped) {
+    for (const QrSample& s : qrRefusedForms()) {
+        SCOPED_TRACE(s.name.toStdString());
+        EXPECT_EQ(OK_Clicked(s.kind, s.form), s.refusal);
+    }
     for (const QrSample& s : qrSampleForms()) {
         SCOPED_TRACE(s.name.toStdString());
+        ASSERT_EQ(OK_Clicked(s.kind, s.form), std::nullopt);
         const QString payload =
             Assign_QR_Value_Text_Acc_Type(s.kind, s.form, QString(), QrPayloadHost::ContentEditor,
                                           sampleDateContext())

@@ -12,14 +12,14 @@ QrFormValues filledForm() {
     QrFormValues f;
     const QString v = QStringLiteral("x");
     f.text = {v, v, v};
-    f.sms = {v, QString()};
+    f.sms = {QStringLiteral("5"), QString()};
     f.contact.First_Name = v;
     f.social.URL_label = v;
     f.email.Email_ID_field = v;
     f.zoom = {true, v, v, v};
     f.wifi.Wifi_Name = v;
     f.wifi.wifi_Password = v;
-    f.location = {true, v, v, v};
+    f.location = {true, v, QStringLiteral("1"), QStringLiteral("1")};
     f.event.event_name = f.event.event_location = v;
     f.upi.upi_id_field = f.upi.amount_field = v;
     f.coin.wallet_address = f.coin.amount_field = v;
@@ -122,6 +122,18 @@ TEST(QrValidation, OnlyTheChosenFormAndRequiredFieldsCount) {
     form.zoom.ID_Field = form.zoom.Pwd_Field = QStringLiteral("1");
     EXPECT_EQ(OK_Clicked(QStringLiteral("Zoom"), form), std::nullopt);
     form.location.Loc_URL_radio = false;
-    form.location.Latitude_Field = form.location.Longitude_Field = QStringLiteral("not a number");
-    EXPECT_EQ(OK_Clicked(QStringLiteral("Location"), form), std::nullopt);
+    // Coordinates at the ends of their ranges, signed, with a decimal comma or blanks.
+    const std::pair<const char*, const char*> places[] = {{"-90", "180"}, {"+90,0", "-180"}, {" 1 2.5 ", ".5"}};
+    for (const auto& [latitude, longitude] : places) {
+        form.location.Latitude_Field = QString::fromUtf8(latitude);
+        form.location.Longitude_Field = QString::fromUtf8(longitude);
+        EXPECT_EQ(OK_Clicked(QStringLiteral("Location"), form), std::nullopt) << latitude << " " << longitude;
+    }
+
+    // A text message's number with the punctuation numbers are written with; the same field of a
+    // coupon holds a code, no number.
+    form.sms.Number_Field = QStringLiteral("+1 (555) 010.0100-2");
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Send SMS"), form), std::nullopt);
+    form.sms.Number_Field = QStringLiteral("SAVE:10");
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Coupon"), form), std::nullopt);
 }

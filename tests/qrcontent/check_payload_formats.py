@@ -167,8 +167,12 @@ def check_link(kind, payload, form, hosts):
         if loc["Loc_URL_radio"]:
             expect("scheme", link.scheme, "https")
         else:
+            # A decimal comma is written as the point, so that the one comma left parts the two.
+            def coordinate(typed):
+                return typed.replace(" ", "").strip().replace(",", ".")
             expect("link", (link.scheme, link.netloc, link.path),
-                   ("https", hosts["Location"], "/maps/dir/" + loc["Latitude_Field"] + "," + loc["Longitude_Field"]))
+                   ("https", hosts["Location"],
+                    "/maps/dir/" + coordinate(loc["Latitude_Field"]) + "," + coordinate(loc["Longitude_Field"])))
     elif kind == "UPI":
         u = form["upi"]
         expect("link", (link.scheme, link.netloc, link.path), ("upi", "pay", ""))

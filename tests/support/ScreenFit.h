@@ -1,6 +1,6 @@
 #pragma once
 // The smallest screen the program is made for, 1280 x 800, and the check that a window fits it:
-// its frame no larger than the screen, and the buttons that end it (or the parts a test names)
+// its frame whole on the screen, and the buttons that end it (or the parts a test names)
 // shown whole, not cut off by the window's edge or by a parent. A test binary that uses it runs
 // the offscreen platform with a screen of that size: screen-1280x800.json beside this file,
 // given as "-platform offscreen:configfile=<path>" (tagwright_test's SMALL_SCREEN does it).
@@ -48,16 +48,24 @@ inline QString describe(const QWidget* w) {
 }
 
 // Shows `window` as the program opens it (at its own size), lets it lay out, and checks that its
-// frame fits the screen and that each of `parts` (object names), or with none given each of its
-// OK, Cancel, Close and Done buttons, is shown whole. At least one such button must be there.
+// frame lies whole on the screen and that each of `parts` (object names), or with none given each
+// of its OK, Cancel, Close and Done buttons, is shown whole. At least one such button must be
+// there.
 inline ::testing::AssertionResult fitsTheScreen(QWidget* window, const QStringList& parts = {}) {
     if (!window->isVisible())
         window->show();
     QCoreApplication::processEvents();
-    const QSize frame = window->frameGeometry().size();
+    const QRect placed = window->frameGeometry();
+    const QSize frame = placed.size();
     if (frame.width() > kScreen.width() || frame.height() > kScreen.height())
         return ::testing::AssertionFailure() << describe(window).toStdString() << " is " << frame.width() << " x "
                                              << frame.height();
+    // A window that grew keeps its top left corner unless it is moved: it can be small enough and
+    // still run past the screen's edge.
+    if (window->screen() && !window->screen()->availableGeometry().contains(placed))
+        return ::testing::AssertionFailure() << describe(window).toStdString() << " runs off the screen: from "
+                                             << placed.left() << ", " << placed.top() << " to " << placed.right()
+                                             << ", " << placed.bottom();
     QList<const QWidget*> checked;
     if (parts.isEmpty()) {
         static const QStringList closers = {QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Close"),

@@ -8,6 +8,7 @@
 #include "qrcontent/QrComposer.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrMemory.h"
+#include "qrcontent/QrValidation.h"
 #include "qrcontent/forms/AdvancedQrControls.h"
 #include "qrcontent/forms/AdvancedQrHost.h"
 #include "qrcontent/forms/Edit_ADV_QR_Type.h"
@@ -116,6 +117,10 @@ QString AdvancedQrMode::Composing_Qr_Payload() const {
     if (QR_Val_Edit.load() && EDIT_QR_var)
         return EDIT_QR_var->Get_Adv_QR_Final_Str_Value();
     return Get_Adv_QR_Final_Str_Value();
+}
+
+std::optional<QString> AdvancedQrMode::unwritableFormValue() const {
+    return qrcontent::unwritableValue(Selected_Qr_Category, qrForms_->values());
 }
 
 void AdvancedQrMode::showAdvancedQrPayload(const QString& payload) {

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class Edit_ADV_QR_Type;
 class QDateTime;
@@ -64,6 +65,10 @@ class AdvancedQrMode : public QObject, public QrFormHost {
     // it and is what a placed QR Code encodes and stores.
     void showAdvancedQrPayload(const QString& payload);
     QString Get_Adv_QR_Final_Str_Value() const;
+    // The message for a value of the shown form that a scanner would read as another (the content
+    // editor refuses it on confirmation); nothing when there is none. The mode shows it in place
+    // of the symbol.
+    std::optional<QString> unwritableFormValue() const;
 
     // The page's commands.
     void Use_ADV_QR_in_Design_Mode_Btn_Clicked();
