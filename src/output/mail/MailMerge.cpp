@@ -207,10 +207,12 @@ class MailSteps {
         const qint64 ms = job_.pauseMilliseconds;
         show(Calculate_Pause_Time(ms));
         Pause_Delay_Time = static_cast<int32_t>((ms / 1000 - 1) * 1000);
+        // Counted from the whole pause, read before the ticks start: once they run, a tick may
+        // come before this thread looks, and counting from what is left then would end early.
+        const qint64 pauseLeft = Pause_Delay_Time.load();
         auto ticks = std::make_shared<PauseTicks>(display_);
         ticks->start();
-        for (qint64 counter = Pause_Delay_Time.load(); counter >= 1 && !stopAsked() && Pause_Delay_Time.load() != 0;
-             counter -= 1000)
+        for (qint64 counter = pauseLeft; counter >= 1 && !stopAsked() && Pause_Delay_Time.load() != 0; counter -= 1000)
             ticks->waitForTick();
         ticks->stop();
         show(QString());
