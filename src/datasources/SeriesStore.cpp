@@ -22,32 +22,22 @@
 #include <new>
 #include <sys/stat.h>
 
-std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes) {
-    // Each line is decoded on its own, straight into its value: the file's text is never held
-    // whole beside its values. A line feed is never part of a UTF-8 sequence, so the lines
-    // decode as the whole text would, and a sequence cut by a line feed is an error in both.
-    QByteArrayView all(bytes);
-    if (all.startsWith("\xEF\xBB\xBF"))
-        all = all.sliced(3);
+std::optional<QStringList> Series_Values_From_Bytes(QByteArray bytes) {
+    // Each line is decoded on its own, straight into its value, and the bytes go as their values
+    // are made: the file's text is never held whole beside its values, nor its bytes. A line
+    // feed is never part of a UTF-8 sequence, so the lines decode as the whole text would, and a
+    // sequence cut by a line feed is an error in both.
+    const qsizetype begin = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     // The blank tail is cut on the bytes, so a file of a few values and a long run of empty
     // lines after them never makes a value of each.
-    const SeriesTextEnd text = Series_Text_End(all);
-    all = all.first(text.end);
-    QStringList values;
-    for (qsizetype start = 0;;) {
-        const qsizetype feed = all.indexOf('\n', start);
-        const qsizetype end = feed < 0 ? all.size() : feed;
-        std::optional<QString> value = tw::Decode_Utf8_Strictly(all.sliced(start, end - start));
-        if (!value)
-            return std::nullopt;
-        values << std::move(*value);
-        if (feed < 0)
-            break;
-        start = feed + 1;
-    }
+    const SeriesTextEnd text = Series_Text_End(QByteArrayView(bytes).sliced(begin));
+    std::optional<QStringList> values =
+        tw::Decode_Lines_Taking(std::move(bytes), begin, begin + text.end, &tw::Decode_Utf8_Strictly);
+    if (!values)
+        return std::nullopt;
     // Only the end is trimmed: a column whose top cells are empty keeps them, so every value
     // stays on its record's row.
-    Trim_Lines_End(values, text.blanksDone);
+    Trim_Lines_End(*values, text.blanksDone);
     return values;
 }
 
@@ -151,7 +141,7 @@ SeriesRead Read_Series_File(const QString& path) {
             read.failure = Series_Too_Large_Message(path);
             return read;
         }
-        read.values = Series_Values_From_Bytes(file.bytes);
+        read.values = Series_Values_From_Bytes(std::move(file.bytes));
     } catch (const std::bad_alloc&) {
         read.values.reset();
         read.failure = Series_Too_Large_Message(path);

@@ -15,8 +15,8 @@ class QSaveFile;
 // text trimmed of blanks, line ends and control characters, the rest split at every line feed.
 // Pieces stay as they are (a carriage return stays at the end of its value) and leading empty
 // values keep their rows. A text that trims to nothing is one empty value. None when the bytes
-// are not UTF-8.
-std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes);
+// are not UTF-8. The bytes are taken and let go as their values are made.
+std::optional<QStringList> Series_Values_From_Bytes(QByteArray bytes);
 // The bytes the one writer writes: each value followed by "\n", UTF-8 without byte-order mark.
 QByteArray Series_File_Bytes(const QStringList& values);
 
