@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -105,10 +106,12 @@ class ActingRunner : public tw::ModalRunner {
     }
 };
 
+// An empty series folder of its own; the last one goes when the process ends, with the series of
+// a hundred megabytes the rows at the bound write into it.
 void freshSeriesFolder() {
-    static QTemporaryDir* folder = nullptr;
-    delete folder;
-    folder = new QTemporaryDir;
+    static std::unique_ptr<QTemporaryDir> folder;
+    folder.reset();
+    folder = std::make_unique<QTemporaryDir>();
     Data_Folder_Path = folder->path();
 }
 
@@ -450,10 +453,11 @@ BENCHMARK(BM_WorstTextValueListImport)->DenseRange(0, kTextShapes - 1)->Unit(ben
 // The barcode setting mode of the real main window, batch on from series, its series folder
 // holding only the series `file` as "Worst".
 SKTWindowController& seriesModeWindow(const QString& file) {
-    static std::unique_ptr<SKTDocument> document;
+    // Never destroyed: the window outlives the benchmarks' own statics.
+    static auto* document = new std::unique_ptr<SKTDocument>;
     static SKTWindowController* c = nullptr;
     if (!c) {
-        c = makeBarcodeModeWindow(document);
+        c = makeBarcodeModeWindow(*document);
         c->applicationDidFinishLaunching();
     }
     freshSeriesFolder();
