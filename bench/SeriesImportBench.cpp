@@ -6,24 +6,30 @@
 // 1 GiB one-line series and a series of 10 million lines read through the series store, each to
 // be refused within seconds and a few hundred megabytes.
 // The worst cases within the bounds, each to cost at most 512 MB and 10 s of CPU: a series at
-// the size bound read through the store as one line, as the most values of equal length, and as
-// one value followed by line feeds; a text file at the bound imported by the import wizard and by
-// the value list, as one line and as the most lines; and the crop tool given a series naming one
+// the size bound read through the store and shown in the barcode setting mode's value combo, as
+// one line, as the most values of equal length (both bounds at once), as one value followed by
+// line feeds and as the most values ending in CR LF; a text file at the bound read for an import,
+// imported by the import wizard and by the value list, as one line, as the most lines, as the most
+// lines ending in CR LF, as Windows-1252 text with accented letters (more bytes once decoded and
+// written as UTF-8) and as the most quoted CSV fields; and the crop tool given a series naming one
 // picture a million times.
 // And a 50 MB one-line text on every road a text takes: read back through the store, imported
 // into a new series, replacing a series, as values of the series wizard, and into the value
 // list, each to take about as long as reading and decoding it once.
 // Run each on its own (--benchmark_filter) for a peak of its own.
+#include "BenchMainWindow.h"
 #include "BenchSupport.h"
 #include "support/FiringClock.h"
 
 #include "datasources/BatchWizard.h"
 #include "datasources/Import_Excel_DataSheet.h"
 #include "datasources/Import_Wizard.h"
+#include "datasources/ImportValues.h"
 #include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
 #include "export/ValueListImport.h"
 #include "imagetools/Cropping_Tool.h"
+#include "mainwindow/SettingControls.h"
 #include "platform/ControlStandIns.h"
 #include "support/ScriptedAlerts.h"
 #include "model/Globals.h"
@@ -34,6 +40,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,6 +56,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -97,10 +106,12 @@ class ActingRunner : public tw::ModalRunner {
     }
 };
 
+// An empty series folder of its own; the last one goes when the process ends, with the series of
+// a hundred megabytes the rows at the bound write into it.
 void freshSeriesFolder() {
-    static QTemporaryDir* folder = nullptr;
-    delete folder;
-    folder = new QTemporaryDir;
+    static std::unique_ptr<QTemporaryDir> folder;
+    folder.reset();
+    folder = std::make_unique<QTemporaryDir>();
     Data_Folder_Path = folder->path();
 }
 
@@ -268,13 +279,32 @@ QString filledFile(const QString& name, qint64 bytes, qint64 line) {
     return path;
 }
 
+// `lines` lines, each `line` and then `end`, written once.
+QString repeatedLines(const QString& name, const QByteArray& line, const QByteArray& end, qint64 lines) {
+    const QString path = scratch().filePath(name);
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        const QByteArray block = (line + end).repeated(1024);
+        for (qint64 written = 0; written < lines; written += 1024)
+            file.write(block.constData(), std::min<qint64>(lines - written, 1024) * (line.size() + end.size()));
+    }
+    return path;
+}
+
+// The most lines of equal length, with their ends, that fill the bound.
+QByteArray lineFillingTheBound(qsizetype endSize) {
+    return QByteArray(qsizetype(kMaxSeriesFileBytes / kMaxSeriesValues) - endSize, 'x');
+}
+
 // Exactly the bound as one line; the most values of equal length that fill it; one value and
-// then line feeds to the bound.
+// then line feeds to the bound; the most values ending in CR LF.
 QString worstSeries(int shape) {
     const qint64 bound = kMaxSeriesFileBytes;
     switch (shape) {
     case 0: return filledFile(QStringLiteral("OneLine.txt"), bound, 0);
     case 1: return filledFile(QStringLiteral("MostValues.txt"), bound, bound / kMaxSeriesValues);
+    case 3: return repeatedLines(QStringLiteral("CrLfValues.txt"), lineFillingTheBound(2), "\r\n", kMaxSeriesValues);
     default: {
         const QString path = scratch().filePath(QStringLiteral("BlankTail.txt"));
         if (!QFile::exists(path)) {
@@ -295,33 +325,70 @@ void reportCpuAndPeak(benchmark::State& state, double cpuBefore) {
     state.counters["peak_MiB"] = peakResidentMiB();
 }
 
-void BM_WorstSeriesRead(benchmark::State& state) {
+// Runs `read` once an iteration; it answers how many values or rows it made, none when it
+// failed (`failure` says what). Reports the count beside the CPU and the peak.
+template <typename Read>
+void measureReads(benchmark::State& state, const char* counted, const char* failure, Read read) {
     ensureApplication();
-    const QString file = worstSeries(int(state.range(0)));
     const double cpu = processCpuSeconds();
-    qsizetype values = 0;
+    qsizetype count = 0;
     for (auto _ : state) {
-        const SeriesRead read = Read_Series_File(file);
-        if (!read.failure.isEmpty() || !read.values) {
-            state.SkipWithError("the series was not read");
+        const std::optional<qsizetype> made = read();
+        if (!made) {
+            state.SkipWithError(failure);
             return;
         }
-        values = read.values->size();
+        count = *made;
     }
-    state.counters["values"] = double(values);
+    state.counters[counted] = double(count);
     reportCpuAndPeak(state, cpu);
 }
-BENCHMARK(BM_WorstSeriesRead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A text file at the bound: one line, or the most lines the value bound lets through.
+void BM_WorstSeriesRead(benchmark::State& state) {
+    const QString file = worstSeries(int(state.range(0)));
+    measureReads(state, "values", "the series was not read", [&]() -> std::optional<qsizetype> {
+        const SeriesRead read = Read_Series_File(file);
+        if (!read.failure.isEmpty() || !read.values)
+            return std::nullopt;
+        return read.values->size();
+    });
+}
+BENCHMARK(BM_WorstSeriesRead)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A text file at the bound: one line; the most lines the value bound lets through; those lines
+// ending in CR LF; Windows-1252 text, every line with accented letters; the most quoted CSV fields.
+constexpr int kTextShapes = 5;
 QString worstText(int shape) {
     const qint64 bound = tw::kMaxTextFileBytes;
-    return shape == 0 ? filledFile(QStringLiteral("one-line.txt"), bound, 0)
-                      : filledFile(QStringLiteral("most-lines.txt"), bound, bound / kMaxSeriesValues);
+    switch (shape) {
+    case 0: return filledFile(QStringLiteral("one-line.txt"), bound, 0);
+    case 1: return filledFile(QStringLiteral("most-lines.txt"), bound, bound / kMaxSeriesValues);
+    case 2: return repeatedLines(QStringLiteral("crlf-lines.txt"), lineFillingTheBound(2), "\r\n", kMaxSeriesValues);
+    case 3: {
+        const QByteArray accented = QByteArray("\xC6r\xF8sk\xF8" "bing M\xFCller caf\xE9 na\xEFve Stra\xDF" "e ").repeated(4);
+        return repeatedLines(QStringLiteral("windows-1252.txt"), accented.left(lineFillingTheBound(1).size()), "\n",
+                             kMaxSeriesValues);
+    }
+    default:
+        return repeatedLines(QStringLiteral("worst.csv"), '"' + lineFillingTheBound(3) + '"', "\n", kMaxSeriesValues);
+    }
 }
 
+void BM_WorstTextImportRead(benchmark::State& state) {
+    const QString text = worstText(int(state.range(0)));
+    measureReads(state, "values", "nothing was read", [&]() -> std::optional<qsizetype> {
+        const ImportedValues read = Read_Import_File(text);
+        if (!read.failure.isEmpty())
+            return std::nullopt;
+        return read.values.size();
+    });
+}
+BENCHMARK(BM_WorstTextImportRead)->DenseRange(0, kTextShapes - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The import wizard takes `text` into a new series (file mode), or replacing the series of that
-// name, or as values of the series wizard.
+// name, or as values of the series wizard. A text whose series would be over the bound (one line
+// of the whole bound gains its line feed, Windows-1252 letters grow as UTF-8) is refused with the
+// bound's message: counted as `made` 0.
 enum class WizardRoad { NewSeries, Replacing, Values };
 
 void importThroughWizard(benchmark::State& state, const QString& text, WizardRoad road) {
@@ -333,8 +400,11 @@ void importThroughWizard(benchmark::State& state, const QString& text, WizardRoa
     wizard.file_name_required = road == WizardRoad::Values ? 0 : 1;
     wizard.file_name_Insert = road == WizardRoad::Values ? 1 : 0;
     double cpu = 0;
+    int made = 0;
+    bool failed = false;
     for (auto _ : state) {
         state.PauseTiming();
+        const qsizetype shown = alerts->messages().size();
         freshSeriesFolder();
         if (road == WizardRoad::Replacing)
             Write_Series(Data_Folder_Path, QStringLiteral("Untitled"), {QStringLiteral("old")});
@@ -349,39 +419,74 @@ void importThroughWizard(benchmark::State& state, const QString& text, WizardRoa
         wizard.Open_Wnd();
         state.PauseTiming();
         cpu += processCpuSeconds() - before;
-        if (!wizard.series_made)
-            state.SkipWithError("nothing was imported");
+        made += wizard.series_made ? 1 : 0;
+        if (!wizard.series_made && alerts->messages().mid(shown) != QStringList{Import_Too_Large_Message()})
+            failed = true;
         state.ResumeTiming();
     }
+    tw::setModalRunner(nullptr);
+    if (failed)
+        return state.SkipWithError("nothing was imported, and the bound was not the reason");
+    state.counters["made"] = made;
     state.counters["cpu_s"] = cpu / double(state.iterations());
     state.counters["peak_MiB"] = peakResidentMiB();
-    tw::setModalRunner(nullptr);
 }
 
 void BM_WorstTextImportWizard(benchmark::State& state) {
     importThroughWizard(state, worstText(int(state.range(0))), WizardRoad::NewSeries);
 }
-BENCHMARK(BM_WorstTextImportWizard)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WorstTextImportWizard)->DenseRange(0, kTextShapes - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void importIntoValueList(benchmark::State& state, const QString& text) {
-    ensureApplication();
     const ValueListParts all{true, true, true, true};
-    const double cpu = processCpuSeconds();
-    qsizetype rows = 0;
-    for (auto _ : state) {
+    measureReads(state, "rows", "nothing was imported", [&]() -> std::optional<qsizetype> {
         const ValueListImport made = File_Into_Value_List({}, text, all, false);
-        if (!made.success) {
-            state.SkipWithError("nothing was imported");
-            return;
-        }
-        rows = made.rows.size();
-    }
-    state.counters["rows"] = double(rows);
-    reportCpuAndPeak(state, cpu);
+        if (!made.success)
+            return std::nullopt;
+        return made.rows.size();
+    });
 }
 
 void BM_WorstTextValueListImport(benchmark::State& state) { importIntoValueList(state, worstText(int(state.range(0)))); }
-BENCHMARK(BM_WorstTextValueListImport)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WorstTextValueListImport)->DenseRange(0, kTextShapes - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The barcode setting mode of the real main window, batch on from series, its series folder
+// holding only the series `file` as "Worst".
+SKTWindowController& seriesModeWindow(const QString& file) {
+    // Never destroyed: the window outlives the benchmarks' own statics.
+    static auto* document = new std::unique_ptr<SKTDocument>;
+    static SKTWindowController* c = nullptr;
+    if (!c) {
+        c = makeBarcodeModeWindow(*document);
+        c->applicationDidFinishLaunching();
+    }
+    freshSeriesFolder();
+    QFile::link(file, QDir(Data_Folder_Path).filePath(QStringLiteral("Worst.txt")));
+    if (!c->settings().data_source_chkbox->isChecked())
+        c->settings().data_source_chkbox->click();
+    c->settings().Data_Set_Sheet_RD->click();
+    c->binding().Fill_Data_Set_File_Name_In_Combo(c->settings().val_combo_list);
+    return *c;
+}
+
+// The value combo filled from a series at the bound, as picking the series beside it does.
+void BM_WorstSeriesValueCombo(benchmark::State& state) {
+    ensureApplication();
+    ScopedScriptedAlerts alerts;
+    SKTWindowController& c = seriesModeWindow(worstSeries(int(state.range(0))));
+    QComboBox* series = c.settings().val_combo_list;
+    QComboBox* values = c.settings().val_combo_value;
+    const double cpu = processCpuSeconds();
+    for (auto _ : state) {
+        series->setCurrentIndex(0);
+        series->setCurrentText(QStringLiteral("Worst"));
+    }
+    if (series->currentText() != QLatin1String("Worst") || values->count() == 0)
+        state.SkipWithError("the values were not shown");
+    state.counters["values"] = values->count();
+    reportCpuAndPeak(state, cpu);
+}
+BENCHMARK(BM_WorstSeriesValueCombo)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CropToolMillionLineSeries(benchmark::State& state) {
     ensureApplication();

@@ -1,6 +1,7 @@
 // The barcode setting mode's value list at its largest: 10,000 rows added through the add
 // primitive of the real main window, the table reloaded on the shown window, and the record
 // grid of 10,000 rows of quantity 1000 built.
+#include "BenchMainWindow.h"
 #include "export/ValueList.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
@@ -26,15 +27,7 @@ struct Window {
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static QApplication app(argc, argv);
-        SKTDocument::first = 0;
-        Barcode_Setting_Or_Designing_Mode = 0;
-        document = std::make_unique<SKTDocument>();
-        MainWindowControllerFactory factory(Edition::Full);
-        document->makeWindowControllers(factory);
-        c = factory.made();
-        c->window()->resize(1440, 900);
-        c->window()->show();
-        c->Barcode_Mode_Select();
+        c = makeBarcodeModeWindow(document);
         c->settings().data_source_chkbox->click();
     }
 };

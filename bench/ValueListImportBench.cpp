@@ -3,6 +3,7 @@
 // longest stretch the GUI thread was busy while the worker ran. And a 240 MB file of 120 million
 // two-byte lines given to the same button: to be refused within seconds and a few hundred
 // megabytes (run it on its own, --benchmark_filter, for a peak of its own).
+#include "BenchMainWindow.h"
 #include "BenchSupport.h"
 
 #include "export/Import_From_Txt_File.h"
@@ -60,15 +61,7 @@ struct Window {
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv); // never destroyed: the window outlives the benchmarks
-        SKTDocument::first = 0;
-        Barcode_Setting_Or_Designing_Mode = 0;
-        document = std::make_unique<SKTDocument>();
-        MainWindowControllerFactory factory(Edition::Full);
-        document->makeWindowControllers(factory);
-        c = factory.made();
-        c->window()->resize(1440, 900);
-        c->window()->show();
-        c->Barcode_Mode_Select();
+        c = makeBarcodeModeWindow(document);
         c->settings().data_source_chkbox->click();
         // The window drawn once, as it is before a user can click Import.
         for (int i = 0; i < 20; ++i)

@@ -3,6 +3,7 @@
 #include "datasources/BatchWizard.h"
 
 #include "datasources/Generate_List.h"
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetWriter.h"
 #include "datasources/WizardSelection.h"
@@ -177,6 +178,13 @@ void BatchWizard::Save_Btn_Clicked() {
         Show_MessageBox(QStringLiteral("Please enter valid series name."));
         return;
     }
+    // Values added by several imports, or read from a series and added to, may make more than a
+    // series holds: refused before anything is asked or written.
+    const std::optional<QByteArray> bytes = Series_File_Bytes_Within_Bound(ListData_value());
+    if (!bytes) {
+        Show_MessageBox(Series_Too_Large_To_Save_Message(name));
+        return;
+    }
     const QString opened = update_list_name->text();
     const bool targetExisted = Series_File_Exists(Data_Folder_Path, name);
     if (targetExisted && newName != opened &&
@@ -188,7 +196,7 @@ void BatchWizard::Save_Btn_Clicked() {
     QString reason;
     bool written = false;
     try {
-        written = Write_Series(Data_Folder_Path, name, ListData_value(), &reason);
+        written = Write_Series_Bytes(Data_Folder_Path, name, *bytes, &reason);
     } catch (const std::exception& failure) {
         reason = QString::fromUtf8(failure.what());
     }

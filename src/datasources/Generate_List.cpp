@@ -2,6 +2,7 @@
 
 #include "datasources/BatchWizard.h"
 #include "datasources/DataTableView.h"
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesControls.h"
 #include "datasources/SeriesGenerator.h"
 #include "datasources/SeriesStore.h"
@@ -40,6 +41,7 @@ const QString kErrorInFileAccessing = QStringLiteral("Error in file accessing.")
 // written by the job's thread and read on the GUI thread once the job has ended.
 struct GenerateRun {
     SeriesRule rule;
+    QString name;
     std::unique_ptr<Series_Stream_Writer> writer; // a new series file, or none for the wizard
     QStringList values;
     QString failure;
@@ -254,6 +256,7 @@ void Generate_List::OKPressed() {
             !Show_YES_NO_MessageBox(
                 QStringLiteral("Batch Processing Series already exists. Do you want to replace it?")))
             return;
+        run->name = name;
         run->writer = std::make_unique<Series_Stream_Writer>(Data_Folder_Path, name);
         QString reason;
         if (!run->writer->Open(&reason)) {
@@ -273,7 +276,9 @@ void Generate_List::OKPressed() {
             if (!run->writer)
                 run->values.append(value);
             else if (!run->writer->Append(value))
-                run->failure = kErrorInFileAccessing;
+                // A series over the bound is refused before it replaces anything.
+                run->failure = run->writer->Over_Bound() ? Series_Too_Large_To_Save_Message(run->name)
+                                                         : kErrorInFileAccessing;
         } catch (const std::exception& failure) {
             run->failure = QString::fromUtf8(failure.what());
         }

@@ -45,20 +45,26 @@ QString One_Line_Value(const QString& value, int& changed) {
 
 namespace {
 
-void take(ImportedValues& into, QString&& piece) {
-    cleanLine(piece);
-    if (!piece.isEmpty())
-        into.values << One_Line_Value(piece, into.changed);
+// The pieces through the line rule, the empty results dropped, in the list they came in: a
+// million values are not held twice while they are cleaned.
+ImportedValues keptValues(QStringList pieces) {
+    ImportedValues result;
+    qsizetype kept = 0;
+    for (QString& piece : pieces) {
+        cleanLine(piece);
+        if (!piece.isEmpty())
+            pieces[kept++] = One_Line_Value(std::exchange(piece, QString()), result.changed);
+    }
+    pieces.resize(kept);
+    result.values = std::move(pieces);
+    return result;
 }
 
 } // namespace
 
 ImportedValues Text_Import_Values(QStringList lines) {
-    ImportedValues result;
     Trim_Lines(lines);
-    for (QString& line : lines)
-        take(result, std::move(line));
-    return result;
+    return keptValues(std::move(lines));
 }
 
 QStringList Csv_Fields(QStringList lines) {
@@ -69,54 +75,79 @@ QStringList Csv_Fields(QStringList lines) {
     // A quote opens a quoted field only as the field's first character; anywhere else it is
     // part of the value, as spreadsheet programs read it.
     bool atFieldStart = true;
-    // Each line is read and let go, followed by the line feed that joined it to the next.
+    const auto endField = [&] {
+        // Sized to its text: a field made of pieces keeps no room to grow.
+        field.squeeze();
+        fields << std::exchange(field, QString());
+        atFieldStart = true;
+    };
+    // Each line is read and let go, followed by the line feed that joined it to the next. A
+    // field takes its characters in runs, not one by one; a field that is a whole line is that
+    // line's string.
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = std::move(lines[n]);
+        const QString line = std::exchange(lines[n], QString());
+        const QStringView text(line);
         const bool lastLine = n + 1 == lines.size();
-        const qsizetype size = line.size() + (lastLine ? 0 : 1);
-        const auto at = [&](qsizetype i) { return i < line.size() ? line.at(i) : QChar(QLatin1Char('\n')); };
-        for (qsizetype i = 0; i < size; ++i) {
-            const QChar c = at(i);
+        qsizetype run = 0; // the first character not yet taken into the field
+        const auto takeRun = [&](qsizetype end) {
+            if (end <= run)
+                return;
+            if (field.isEmpty())
+                field = run == 0 && end == text.size() ? line : text.sliced(run, end - run).toString();
+            else
+                field.append(text.sliced(run, end - run));
+        };
+        bool lineEndTaken = false;
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = text.at(i);
             if (quoted) {
                 if (c == QLatin1Char('"')) {
-                    if (i + 1 < size && at(i + 1) == QLatin1Char('"')) {
-                        field += c;
-                        ++i;
+                    if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                        takeRun(i + 1); // one quote of the two
                     } else {
+                        takeRun(i);
                         quoted = false;
+                        ++i;
+                        run = i;
+                        continue;
                     }
-                } else {
-                    field += c;
+                    i += 2;
+                    run = i;
+                    continue;
                 }
+                ++i;
             } else if (c == QLatin1Char('"') && atFieldStart) {
                 quoted = true;
-            } else if (c == QLatin1Char(',')) {
-                fields << std::exchange(field, QString());
-                atFieldStart = true;
-                continue;
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                fields << std::exchange(field, QString());
-                if (c == QLatin1Char('\r') && i + 1 < size && at(i + 1) == QLatin1Char('\n'))
-                    ++i;
-                atFieldStart = true;
-                continue;
+                atFieldStart = false;
+                run = ++i;
+            } else if (c == QLatin1Char(',') || c == QLatin1Char('\r')) {
+                takeRun(i);
+                endField();
+                ++i;
+                // A carriage return ending the line ends the record with the line feed after it.
+                if (c == QLatin1Char('\r') && i == text.size() && !lastLine)
+                    lineEndTaken = true;
+                run = i;
             } else {
-                field += c;
+                atFieldStart = false;
+                ++i;
             }
-            atFieldStart = false;
+        }
+        takeRun(text.size());
+        if (lastLine || lineEndTaken)
+            continue;
+        if (quoted) {
+            field += QLatin1Char('\n');
+        } else {
+            endField();
         }
     }
+    field.squeeze();
     fields << field;
     return fields;
 }
 
-ImportedValues Csv_Import_Values(QStringList lines) {
-    ImportedValues result;
-    QStringList fields = Csv_Fields(std::move(lines));
-    for (QString& field : fields)
-        take(result, std::move(field));
-    return result;
-}
+ImportedValues Csv_Import_Values(QStringList lines) { return keptValues(Csv_Fields(std::move(lines))); }
 
 ImportFileLines Read_Import_Lines(const QString& path) {
     ImportFileLines result;
@@ -154,7 +185,7 @@ ImportFileLines Read_Import_Lines(const QString& path) {
         if (text)
             result.lines = text->split(QLatin1Char('\n'));
     } else {
-        result.lines = tw::Decode_Text_Lines(read.bytes);
+        result.lines = tw::Decode_Text_Lines(std::move(read.bytes));
     }
     if (!result.lines)
         result.failure = kImportCorruptFile;

@@ -3,6 +3,7 @@
 #include "datasources/BatchWizard.h"
 #include "datasources/DataTableView.h"
 #include "datasources/ImportValues.h"
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SheetBoxLoading.h"
 #include "datasources/SpreadsheetImport.h"
@@ -49,8 +50,8 @@ struct SheetToSeriesRun {
 
     int rowsRead = 0;
     QString failure;
-    QList<QStringList> columns; // each-column way: the values of each column written
-    QStringList filled;         // fill way
+    QList<QByteArray> columns; // each-column way: the series file of each column written
+    QByteArray filled;         // fill way
     int changed = 0;
 };
 
@@ -74,6 +75,18 @@ QPushButton* addButton(QHBoxLayout* row, const QString& title, const char* name)
 
 QString cellText(const QStringList& row, int c) { return c < row.size() ? Trim_Str(row.at(c)) : QString(); }
 
+// The series file of `values`, or the run's failure when it would be over the bound.
+bool madeWithinBound(SheetToSeriesRun& run, const QStringList& values, QByteArray& bytes) {
+    std::optional<QByteArray> made = Series_File_Bytes_Within_Bound(values);
+    if (!made) {
+        run.failure = Import_Too_Large_Message();
+        return false;
+    }
+    bytes = std::move(*made);
+    return true;
+}
+
+// Every series is made and checked against the bound here, before anything is written.
 void readAndMake(SheetToSeriesRun& run) {
     QString failure;
     const QList<QStringList> rows = Read_Sheet_Rows(run.sheet, &failure);
@@ -95,16 +108,20 @@ void readAndMake(SheetToSeriesRun& run) {
             values.reserve(rows.size());
             for (int r = first; r < rows.size(); ++r)
                 values << One_Line_Value(cellText(rows.at(r), c), run.changed);
-            run.columns << values;
+            run.columns.append(QByteArray());
+            if (!madeWithinBound(run, values, run.columns.back()))
+                return;
         }
         return;
     }
+    QStringList filled;
     for (int r = first; r < rows.size(); ++r) {
         const QStringList& row = rows.at(r);
         for (int c = 0; c < row.size() && c < int(run.ticked.size()); ++c)
             if (run.ticked[c])
-                run.filled << One_Line_Value(Trim_Str(row.at(c)), run.changed);
+                filled << One_Line_Value(Trim_Str(row.at(c)), run.changed);
     }
+    madeWithinBound(run, filled, run.filled);
 }
 
 // The keep-or-replace question of the each-column way; sets replace_keep_file_flag and, with
@@ -452,7 +469,7 @@ void Import_Excel_DataSheet::writeEachColumn(const SheetToSeriesRun& run) {
                 continue;
         }
         QString error;
-        if (Write_File_Atomically(path, Series_File_Bytes(run.columns.at(i)), &error))
+        if (Write_File_Atomically(path, run.columns.at(i), &error))
             ++series_written;
         else
             Show_NSLog_Message(error);
@@ -478,7 +495,10 @@ void Import_Excel_DataSheet::writeFilled(const SheetToSeriesRun& run) {
                 bytes += '\n';
         }
     }
-    bytes += Series_File_Bytes(run.filled);
+    bytes += run.filled;
+    // Added to a series, the values may make more than a series holds.
+    if (!Series_Bytes_Within_Bound(bytes))
+        return Show_MessageBox(Import_Too_Large_Message());
     QString error;
     if (!Write_File_Atomically(path, bytes, &error)) {
         Show_NSLog_Message(error);

@@ -343,22 +343,35 @@ bool Import_Wizard::Create_And_Save_Image_data_Sheet(const QString& folder) {
 }
 
 bool Import_Wizard::startImport(const QString& name, std::function<ImportedValues()> read) {
-    importing_ = true;
-    Start_Series_Import_Job(*progress_, std::move(read), [this, name](const SeriesImportResult& result) {
-        importing_ = false;
-        try {
-            finishImport(name, result);
-        } catch (const std::exception& failure) {
-            Show_MessageBox(QString::fromUtf8(failure.what()));
+    // In file mode the values are written into a new file beside the series' file as they are
+    // read; it replaces the series only once the import has ended and the user has agreed.
+    std::shared_ptr<Series_Stream_Writer> series;
+    if (file_name_required == 1) {
+        series = std::make_shared<Series_Stream_Writer>(Data_Folder_Path, name);
+        QString error;
+        if (!series->Open(&error)) {
+            Show_NSLog_Message(error);
+            Show_MessageBox(QStringLiteral("Error in file accessing."));
+            return false;
         }
-    });
+    }
+    importing_ = true;
+    Start_Series_Import_Job(*progress_, std::move(read), series,
+                            [this, name, series](const SeriesImportResult& result) {
+                                importing_ = false;
+                                try {
+                                    finishImport(name, result, series.get());
+                                } catch (const std::exception& failure) {
+                                    Show_MessageBox(QString::fromUtf8(failure.what()));
+                                }
+                            });
     return true;
 }
 
 // Everything the import changes happens here, on the GUI thread, once the source has been read:
 // a stop, a failure or a source without values leaves the series folder and the series wizard
 // as they were, and the wizard open.
-void Import_Wizard::finishImport(const QString& name, const SeriesImportResult& result) {
+void Import_Wizard::finishImport(const QString& name, const SeriesImportResult& result, Series_Stream_Writer* series) {
     if (!result.error.isEmpty())
         return Show_MessageBox(result.error);
     if (result.stopped)
@@ -369,13 +382,15 @@ void Import_Wizard::finishImport(const QString& name, const SeriesImportResult& 
             Show_MessageBox(Import_Skipped_Pictures_Message(result.read.skipped));
         return;
     }
-    if (file_name_required == 1) {
+    if (series) {
+        if (result.writeFailed)
+            return Show_MessageBox(QStringLiteral("Error in file accessing."));
         if (Series_File_Exists(Data_Folder_Path, name) &&
             !Show_YES_NO_MessageBox(QStringLiteral("Batch Processing Series already exists. Do you want to replace it?")))
             return;
         Show_Create_Modeless();
         QString error;
-        const bool written = Write_File_Atomically(Series_File_Path(Data_Folder_Path, name), result.seriesBytes, &error);
+        const bool written = series->Commit(&error);
         Hide_Destroy_Modeless();
         if (!written) {
             Show_NSLog_Message(error);

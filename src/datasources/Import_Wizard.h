@@ -19,6 +19,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class Series_Stream_Writer;
 struct SeriesImportResult;
 
 class Import_Wizard {
@@ -88,7 +89,8 @@ class Import_Wizard {
     // name." (file mode only).
     QString seriesName(QLineEdit* field) const;
     bool startImport(const QString& name, std::function<ImportedValues()> read);
-    void finishImport(const QString& name, const SeriesImportResult& result);
+    // `series`: the new series file the job wrote, none in value mode.
+    void finishImport(const QString& name, const SeriesImportResult& result, Series_Stream_Writer* series);
     void endRun(int code);
 
     ProgressCounters counters_;

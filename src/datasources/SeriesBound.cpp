@@ -65,6 +65,16 @@ qsizetype Series_Value_Count_Bound(QByteArrayView bytes) {
     return values;
 }
 
+bool Series_Bytes_Within_Bound(QByteArrayView bytes) {
+    return bytes.size() <= kMaxSeriesFileBytes && Series_Value_Count_Bound(bytes) <= kMaxSeriesValues;
+}
+
+QString Series_Too_Large_To_Save_Message(const QString& name) {
+    return QStringLiteral("The series \"%1\" would be larger than %2 or hold more than 1,048,576 values, and cannot "
+                          "be saved.")
+        .arg(name, tw::Text_File_Bound_Text());
+}
+
 QString Series_Too_Large_Message(const QString& path) {
     return QStringLiteral("The series file \"%1\" is larger than %2 or holds more than 1,048,576 values, and cannot "
                           "be read.")

@@ -25,8 +25,16 @@ SeriesTextEnd Series_Text_End(QByteArrayView bytes);
 // counted without decoding.
 qsizetype Series_Value_Count_Bound(QByteArrayView bytes);
 
+// Whether `bytes`, as a series file, are within the bound a read holds it to: at most
+// kMaxSeriesFileBytes, making at most kMaxSeriesValues values. Every writer of a series checks
+// what it is about to write, so no series is written that every later read refuses.
+bool Series_Bytes_Within_Bound(QByteArrayView bytes);
+
 // The message for a series file over the bound, and for one that is there but cannot be read.
 QString Series_Too_Large_Message(const QString& path);
+// The message for a series that would be over the bound once written (made by the generator,
+// saved from the series wizard); an import's is Import_Too_Large_Message.
+QString Series_Too_Large_To_Save_Message(const QString& name);
 QString Series_Unreadable_Message(const QString& path);
 // Empty when the regular file at `path` is within the bound; otherwise the message naming it
 // (also for a file that cannot be read). The file is read in pieces, never held whole, so a

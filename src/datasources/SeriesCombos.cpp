@@ -6,6 +6,7 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "platform/ComboTexts.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -45,8 +46,7 @@ void DesignBinding::Fille_Data_Set_Values_In_Combo(QComboBox* combo, const QStri
         if (!read.failure.isEmpty())
             return Show_MessageBox(read.failure);
         combo->setCurrentIndex(-1);
-        combo->clear();
-        combo->addItems(read.values.value_or(QStringList{}));
+        tw::Set_Combo_Texts(*combo, read.values.value_or(QStringList{}));
         if (combo->count() > 0)
             combo->setCurrentIndex(0);
     });

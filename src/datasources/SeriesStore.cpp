@@ -22,43 +22,55 @@
 #include <new>
 #include <sys/stat.h>
 
-std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes) {
-    // Each line is decoded on its own, straight into its value: the file's text is never held
-    // whole beside its values. A line feed is never part of a UTF-8 sequence, so the lines
-    // decode as the whole text would, and a sequence cut by a line feed is an error in both.
-    QByteArrayView all(bytes);
-    if (all.startsWith("\xEF\xBB\xBF"))
-        all = all.sliced(3);
+std::optional<QStringList> Series_Values_From_Bytes(QByteArray bytes) {
+    // Each line is decoded on its own, straight into its value, and the bytes go as their values
+    // are made: the file's text is never held whole beside its values, nor its bytes. A line
+    // feed is never part of a UTF-8 sequence, so the lines decode as the whole text would, and a
+    // sequence cut by a line feed is an error in both.
+    const qsizetype begin = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     // The blank tail is cut on the bytes, so a file of a few values and a long run of empty
     // lines after them never makes a value of each.
-    const SeriesTextEnd text = Series_Text_End(all);
-    all = all.first(text.end);
-    QStringList values;
-    for (qsizetype start = 0;;) {
-        const qsizetype feed = all.indexOf('\n', start);
-        const qsizetype end = feed < 0 ? all.size() : feed;
-        std::optional<QString> value = tw::Decode_Utf8_Strictly(all.sliced(start, end - start));
-        if (!value)
-            return std::nullopt;
-        values << std::move(*value);
-        if (feed < 0)
-            break;
-        start = feed + 1;
-    }
+    const SeriesTextEnd text = Series_Text_End(QByteArrayView(bytes).sliced(begin));
+    std::optional<QStringList> values =
+        tw::Decode_Lines_Taking(std::move(bytes), begin, begin + text.end, &tw::Decode_Utf8_Strictly);
+    if (!values)
+        return std::nullopt;
     // Only the end is trimmed: a column whose top cells are empty keeps them, so every value
     // stays on its record's row.
-    Trim_Lines_End(values, text.blanksDone);
+    Trim_Lines_End(*values, text.blanksDone);
     return values;
 }
 
-QByteArray Series_File_Bytes(const QStringList& values) {
-    // Sized once for the common case, one byte a character: a million values grown into place
-    // would copy the file over and over.
-    qsizetype size = values.size();
-    for (const QString& value : values)
-        size += value.size();
+qint64 Series_File_Size(const QStringList& values) {
+    qint64 size = 0;
+    for (const QString& value : values) {
+        size += value.size() + 1;
+        const qsizetype length = value.size();
+        const QChar* text = value.constData();
+        for (qsizetype i = 0; i < length; ++i) {
+            const char16_t u = text[i].unicode();
+            if (u < 0x80)
+                continue;
+            if (u < 0x800) {
+                size += 1;
+            } else if (QChar::isHighSurrogate(u) && i + 1 < length && text[i + 1].isLowSurrogate()) {
+                size += 2;
+                ++i;
+            } else {
+                size += 2;
+            }
+        }
+    }
+    return size;
+}
+
+namespace {
+
+// The series file's bytes of `values`, `size` of them: sized once, as a block of a hundred
+// megabytes grown into place is copied.
+QByteArray seriesBytes(const QStringList& values, qint64 size) {
     QByteArray bytes;
-    bytes.reserve(size);
+    bytes.reserve(qsizetype(size));
     // Each value is encoded in pieces, straight after the bytes before it: a long value is never
     // held encoded on its own beside them. The encoder keeps a pair of surrogates cut by a piece.
     constexpr qsizetype kPiece = 1 << 16;
@@ -69,6 +81,20 @@ QByteArray Series_File_Bytes(const QStringList& values) {
             bytes += QByteArray(encoder.encode(text.sliced(at, std::min(kPiece, text.size() - at))));
         bytes += '\n';
     }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray Series_File_Bytes(const QStringList& values) { return seriesBytes(values, Series_File_Size(values)); }
+
+std::optional<QByteArray> Series_File_Bytes_Within_Bound(const QStringList& values) {
+    const qint64 size = Series_File_Size(values);
+    if (size > kMaxSeriesFileBytes)
+        return std::nullopt;
+    QByteArray bytes = seriesBytes(values, size);
+    if (!Series_Bytes_Within_Bound(bytes))
+        return std::nullopt;
     return bytes;
 }
 
@@ -147,11 +173,11 @@ SeriesRead Read_Series_File(const QString& path) {
             read.failure = Series_Too_Large_Message(path);
             return read;
         }
-        if (Series_Value_Count_Bound(file.bytes) > kMaxSeriesValues) {
+        if (!Series_Bytes_Within_Bound(file.bytes)) {
             read.failure = Series_Too_Large_Message(path);
             return read;
         }
-        read.values = Series_Values_From_Bytes(file.bytes);
+        read.values = Series_Values_From_Bytes(std::move(file.bytes));
     } catch (const std::bad_alloc&) {
         read.values.reset();
         read.failure = Series_Too_Large_Message(path);
@@ -206,13 +232,28 @@ std::optional<QStringList> Read_Series(const QString& folder, const QString& nam
 }
 
 bool Write_Series(const QString& folder, const QString& name, const QStringList& values, QString* error) {
+    const std::optional<QByteArray> bytes = Series_File_Bytes_Within_Bound(values);
+    if (!bytes) {
+        if (error)
+            *error = Series_Too_Large_To_Save_Message(name);
+        return false;
+    }
+    return Write_Series_Bytes(folder, name, *bytes, error);
+}
+
+bool Write_Series_Bytes(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
     const QString path = Series_File_Path(folder, name);
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("The series name cannot be a file name.");
         return false;
     }
-    return Write_File_Atomically(path, Series_File_Bytes(values), error);
+    if (!Series_Bytes_Within_Bound(bytes)) {
+        if (error)
+            *error = Series_Too_Large_To_Save_Message(name);
+        return false;
+    }
+    return Write_File_Atomically(path, bytes, error);
 }
 
 Series_Stream_Writer::Series_Stream_Writer(const QString& folder, const QString& name)
@@ -239,17 +280,34 @@ bool Series_Stream_Writer::Open(QString* error) {
 }
 
 bool Series_Stream_Writer::Append(const QString& value) {
-    if (!file_)
+    if (!file_ || overBound_ || failed_)
         return false;
     QByteArray line = value.toUtf8();
     line += '\n';
-    return file_->write(line) == line.size();
+    // Each line feed may start a value: counting them all holds the values to the bound, and a
+    // read never makes more.
+    written_ += line.size();
+    lineFeeds_ += line.count('\n');
+    if (written_ > kMaxSeriesFileBytes || lineFeeds_ > kMaxSeriesValues) {
+        overBound_ = true;
+        return false;
+    }
+    if (file_->write(line) != line.size())
+        failed_ = true;
+    return !failed_;
 }
 
 bool Series_Stream_Writer::Commit(QString* error) {
     if (!file_) {
         if (error)
             *error = QStringLiteral("The series file is not open.");
+        return false;
+    }
+    if (overBound_) {
+        if (error)
+            *error = Series_Too_Large_To_Save_Message(QFileInfo(path_).completeBaseName());
+        file_->cancelWriting();
+        file_.reset();
         return false;
     }
     const bool done = file_->commit();

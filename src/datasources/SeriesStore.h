@@ -15,10 +15,16 @@ class QSaveFile;
 // text trimmed of blanks, line ends and control characters, the rest split at every line feed.
 // Pieces stay as they are (a carriage return stays at the end of its value) and leading empty
 // values keep their rows. A text that trims to nothing is one empty value. None when the bytes
-// are not UTF-8.
-std::optional<QStringList> Series_Values_From_Bytes(const QByteArray& bytes);
+// are not UTF-8. The bytes are taken and let go as their values are made.
+std::optional<QStringList> Series_Values_From_Bytes(QByteArray bytes);
 // The bytes the one writer writes: each value followed by "\n", UTF-8 without byte-order mark.
 QByteArray Series_File_Bytes(const QStringList& values);
+// How many they are, counted without making them (a lone surrogate is written as U+FFFD).
+qint64 Series_File_Size(const QStringList& values);
+// Those bytes when a read takes them (Series_Bytes_Within_Bound, SeriesBound.h); none when it
+// would refuse them. Their size is counted first: values decoded from an 8-bit text grow when
+// written as UTF-8, and bytes over the size bound are never made.
+std::optional<QByteArray> Series_File_Bytes_Within_Bound(const QStringList& values);
 
 // The file of the named series: the folder's entry whose name equals "<name>.<ext>" ignoring
 // case, or the path the name makes when there is none yet (empty for a name with a slash).
@@ -38,8 +44,11 @@ SeriesRead Read_Series_Checked(const QString& folder, const QString& name);
 // The values alone, for callers whose neutral answer for a failure is no values.
 std::optional<QStringList> Read_Series(const QString& folder, const QString& name);
 // Replaces the series' content as a whole: written beside the file and renamed over it, so the
-// old content stays until the new one is complete. False (and `error`) when it failed.
+// old content stays until the new one is complete. False (and `error`) when it failed, and
+// without writing when the series would be over the bound (`error` then says so).
 bool Write_Series(const QString& folder, const QString& name, const QStringList& values, QString* error = nullptr);
+// The same with the series file's bytes already made.
+bool Write_Series_Bytes(const QString& folder, const QString& name, const QByteArray& bytes, QString* error = nullptr);
 
 // The same for a series made value by value (a generated sequence of a million values is never
 // held whole): the values go to a new file beside the series' file, and Commit puts it in place.
@@ -52,14 +61,22 @@ class Series_Stream_Writer {
     Series_Stream_Writer& operator=(const Series_Stream_Writer&) = delete;
     // False (and `error`) when the new file cannot be made.
     bool Open(QString* error = nullptr);
-    // Writes the value and a line feed; false once a write has failed.
+    // Writes the value and a line feed; false once a write has failed (Failed), or once what was
+    // written passed the series bound (Over_Bound): each line feed is counted as a value.
     bool Append(const QString& value);
-    // Replaces the series by what was written; false (and `error`) when that failed.
+    bool Failed() const { return failed_; }
+    bool Over_Bound() const { return overBound_; }
+    // Replaces the series by what was written; false (and `error`) when that failed or passed
+    // the bound.
     bool Commit(QString* error = nullptr);
 
   private:
     QString path_;
     std::unique_ptr<QSaveFile> file_;
+    qint64 written_ = 0;
+    qint64 lineFeeds_ = 0;
+    bool overBound_ = false;
+    bool failed_ = false;
 };
 
 // Names of the series: the folder's files whose extension, lower-cased, is the series

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -55,7 +56,7 @@ class RowWriter {
 ValueListImport stoppedImport() { return {}; }
 
 // A line is tab-separated when one of its lines has a second field of two or more characters.
-bool tabSeparated(const QList<QStringView>& lines) {
+bool tabSeparated(const QStringList& lines) {
     for (const QStringView line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab < 0)
@@ -102,33 +103,33 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringL
         }
         return writer.finish();
     }
-    QList<QStringView> views;
-    views.reserve(lines.size());
-    for (const QString& line : std::as_const(lines))
-        views << QStringView(line);
     RowWriter writer(old, atStart, lines.size());
-    const bool separated = tabSeparated(views);
+    const bool separated = tabSeparated(lines);
     // The slot each ticked part takes: 1, 2, ... in the order Value, Header, Footer, PQ.
     int slot[4] = {0, 0, 0, 0};
     int nextSlot = 1;
     for (int c = 0; c < 4; ++c)
         if (ticked[c])
             slot[c] = nextSlot++;
-    for (const QString& line : std::as_const(lines)) {
+    for (QString& line : lines) {
         if (stopped(stop))
             return stoppedImport();
         if (line.isEmpty())
             continue;
+        // The line is let go once its row is written: its fields are all that stays of it.
+        QString whole = std::exchange(line, QString());
         // Views into the line: a long line is not copied field by field, and a field that fills
         // several parts is made once and shared by them.
-        const QList<QStringView> fields = QStringView(line).split(QLatin1Char('\t'));
+        const QList<QStringView> fields = QStringView(whole).split(QLatin1Char('\t'));
         // Fields 0 to 3 by their number, and the last one.
         QString made[5];
         bool madeYet[5] = {false, false, false, false, false};
         const auto field = [&](qsizetype k) -> const QString& {
             const qsizetype at = k + 1 == fields.size() && k >= 4 ? 4 : k;
             if (!madeYet[at]) {
-                made[at] = Trim_Str(fields.size() == 1 ? line : fields.at(k).toString());
+                // A line of one field becomes that field, trimmed where it lies.
+                made[at] = fields.size() == 1 ? std::move(whole) : fields.at(k).toString();
+                Trim_In_Place(made[at]);
                 madeYet[at] = true;
             }
             return made[at];

@@ -10,6 +10,7 @@
 #include "model/Log.h"
 #include "model/LoggedOperation.h"
 #include "model/StringHelpers.h"
+#include "platform/ComboTexts.h"
 #include "platform/Controls.h"
 
 #include <QCheckBox>
@@ -192,8 +193,7 @@ int ValueListPanel::Balance_Datasheet_Combo_Max_Count() {
             QComboBox* values = partOf(c_, part).values;
             const int kept = values->currentIndex();
             const QSignalBlocker quiet(values);
-            values->clear();
-            values->addItems(lists[part]);
+            tw::Set_Combo_Texts(*values, lists[part]);
             values->setCurrentIndex(kept >= 0 && kept < values->count() ? kept : (values->count() > 0 ? 0 : -1));
         }
     });

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
+#include <string.h>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,9 @@ std::optional<QString> decodeStrictly(QStringConverter::Encoding encoding, QByte
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
+    // The decoder sizes its string for the most characters the bytes could make; a text of
+    // many short lines would keep that room in each.
+    text.squeeze();
     // A surrogate without its partner (UTF-16 cut short) is no text either.
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -85,8 +89,9 @@ std::optional<QString> decodeWindows1252(QByteArrayView bytes) {
         0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    QString text;
-    text.resize(bytes.size());
+    // Sized exactly: a string grown by resize() takes the next power of two, which for a
+    // million short lines is nearly twice the text.
+    QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
     for (char b : bytes) {
         const unsigned char c = static_cast<unsigned char>(b);
@@ -101,24 +106,8 @@ std::optional<QString> decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-// An 8-bit text line by line: a line feed byte is a line feed in UTF-8 and Windows-1252 alike,
-// and never part of a longer sequence, so the lines decode as the whole text would.
-template <typename DecodeLine>
-std::optional<QStringList> decodeByLine(QByteArrayView bytes, DecodeLine decodeLine) {
-    QStringList lines;
-    lines.reserve(qsizetype(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    for (qsizetype start = 0;;) {
-        const qsizetype feed = bytes.indexOf('\n', start);
-        const qsizetype end = feed < 0 ? bytes.size() : feed;
-        std::optional<QString> line = checked(decodeLine(bytes.sliced(start, end - start)));
-        if (!line)
-            return std::nullopt;
-        lines << std::move(*line);
-        if (feed < 0)
-            return lines;
-        start = feed + 1;
-    }
-}
+// How much of the decoded bytes' tail is given back at a time.
+constexpr qsizetype kGiveBackBytes = 8 << 20;
 
 std::optional<QStringList> splitLines(std::optional<QString> text) {
     if (!text)
@@ -209,11 +198,68 @@ QString Text_File_Too_Large_Message() {
     return QStringLiteral("The file is larger than %1 and cannot be imported.").arg(Text_File_Bound_Text());
 }
 
-std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes) {
+std::optional<QStringList> Decode_Lines_Taking(QByteArray bytes, qsizetype begin, qsizetype end,
+                                               const Line_Decoder& decodeLine) {
+    const char* const first = bytes.constData() + begin;
+    QStringList lines(qsizetype(std::count(first, bytes.constData() + end, '\n')) + 1);
+    // A line feed is never part of a longer sequence in the encodings read by line, so each
+    // line decodes as it would in the whole. Decoded from the end, the bytes left are a prefix,
+    // and cutting it shrinks their block in place.
+    qsizetype kept = end;
+    qsizetype lineEnd = end;
+    for (qsizetype n = lines.size() - 1; n >= 0; --n) {
+        const char* const data = bytes.constData();
+        const auto* feed = n == 0 ? nullptr : static_cast<const char*>(::memrchr(data + begin, '\n', size_t(lineEnd - begin)));
+        const qsizetype start = feed ? feed - data + 1 : begin;
+        std::optional<QString> line = decodeLine(QByteArrayView(data + start, lineEnd - start));
+        if (!line)
+            return std::nullopt;
+        lines[n] = std::move(*line);
+        lineEnd = start - 1;
+        if (kept - start >= kGiveBackBytes) {
+            bytes.truncate(start);
+            bytes.squeeze();
+            kept = start;
+        }
+    }
+    return lines;
+}
+
+namespace {
+
+bool isAscii(QByteArrayView bytes);
+
+// Whether the bytes are UTF-8 as the strict decoder reads them, decoded in pieces and let go: a
+// piece ends before a byte that starts a character (a character has at most three bytes after
+// its first), so none is cut.
+bool isUtf8(QByteArrayView bytes) {
+    if (isAscii(bytes))
+        return true;
+    constexpr qsizetype kPiece = 1 << 16;
+    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString decoded(kPiece + 4, Qt::Uninitialized);
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = std::min(at + kPiece, bytes.size());
+        for (int extra = 0; end < bytes.size() && continuation(bytes[end]); ++extra, ++end)
+            if (extra == 3)
+                return false;
+        decoder.appendToBuffer(decoded.data(), bytes.sliced(at, end - at));
+        if (decoder.hasError())
+            return false;
+        at = end;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<QStringList> Decode_Text_Lines(QByteArray bytes) {
     const QByteArrayView all(bytes);
-    const auto utf8 = [](QByteArrayView line) { return Decode_Utf8_Strictly(line); };
+    const qsizetype size = bytes.size();
+    const auto utf8 = [](QByteArrayView line) { return checked(Decode_Utf8_Strictly(line)); };
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return decodeByLine(all.sliced(3), utf8);
+        return Decode_Lines_Taking(std::move(bytes), 3, size, utf8);
     if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
         return splitLines(checked(decodeStrictly(QStringConverter::Utf32LE, all.sliced(4))));
     if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
@@ -222,14 +268,15 @@ std::optional<QStringList> Decode_Text_Lines(const QByteArray& bytes) {
         return splitLines(checked(decodeStrictly(QStringConverter::Utf16LE, all.sliced(2))));
     if (startsWith(bytes, {0xFE, 0xFF}))
         return splitLines(checked(decodeStrictly(QStringConverter::Utf16BE, all.sliced(2))));
-    // UTF-8 with a NUL in it is far likelier UTF-16 without a mark than text.
-    if (!bytes.contains('\0'))
-        if (std::optional<QStringList> lines = decodeByLine(all, utf8))
-            return lines;
+    // UTF-8 with a NUL in it is far likelier UTF-16 without a mark than text. Strict UTF-8 is
+    // checked before the lines are made, as the bytes go while they are.
+    if (!bytes.contains('\0') && isUtf8(all))
+        return Decode_Lines_Taking(std::move(bytes), 0, size, utf8);
     if (const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes))
         if (bytes.size() % 2 == 0)
             return splitLines(checked(decodeStrictly(*utf16, all)));
-    return decodeByLine(all, decodeWindows1252);
+    return Decode_Lines_Taking(std::move(bytes), 0, size,
+                               [](QByteArrayView line) { return checked(decodeWindows1252(line)); });
 }
 
 namespace {

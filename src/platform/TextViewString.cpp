@@ -2,8 +2,20 @@
 
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
+namespace {
+
+// As much as a line field holds by default.
+constexpr qsizetype kShownCharacters = 32767;
+
+} // namespace
+
 void TextViewString::show(QPlainTextEdit& view, const QString& text) {
-    view.setPlainText(text);
+    qsizetype shown = std::min(text.size(), kShownCharacters);
+    if (shown < text.size() && text.at(shown - 1).isHighSurrogate())
+        --shown;
+    view.setPlainText(shown < text.size() ? text.first(shown) : text);
     kept_ = text;
     shown_ = view.toPlainText();
 }

@@ -9,6 +9,7 @@
 #include "datasources/Backup_Restore.h"
 #include "datasources/BatchWizard.h"
 #include "datasources/Generate_List.h"
+#include "datasources/SeriesBound.h"
 #include "datasources/Update_Ex_Num.h"
 #include "progress/ProgressRunner.h"
 #include "platform/AccessibleNames.h"
@@ -115,6 +116,19 @@ TEST_F(Wizard, SavingUnderTheNameOfAnotherSeriesAsksFirst) {
     EXPECT_EQ(alerts->messages(),
               QStringList{"Batch Processing Series already exists. Do you want to replace it?"});
     EXPECT_EQ(folder.read("Untitled.txt"), QByteArray("u\n"));
+}
+
+TEST_F(Wizard, ValuesMoreThanASeriesHoldsAreNotSaved) {
+    // Imports added one after the other can fill the list past what a series may hold.
+    inWizard([&] {
+        w.new_btn->click();
+        w.Create_Value_List(QStringList(kMaxSeriesValues, QStringLiteral("v")));
+        w.Create_Value_List(QStringLiteral("w"));
+        w.save_btn->click();
+        EXPECT_TRUE(w.valueScreenShown());
+    });
+    EXPECT_EQ(alerts->messages(), QStringList{Series_Too_Large_To_Save_Message(QStringLiteral("Untitled"))});
+    EXPECT_TRUE(folder.entries().isEmpty());
 }
 
 TEST_F(Wizard, RenamingMovesTheSeriesUnlessTheNewNameIsTaken) {

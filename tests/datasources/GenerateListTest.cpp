@@ -6,6 +6,7 @@
 
 #include "datasources/BatchWizard.h"
 #include "datasources/Generate_List.h"
+#include "datasources/SeriesBound.h"
 #include "datasources/SeriesGenerator.h"
 #include "progress/ProgressRunner.h"
 #include "platform/ControlStandIns.h"
@@ -219,6 +220,25 @@ TEST_F(Generator, ConstantsGoToTheFileAsTypedAndToTheWizardTrimmed) {
     ASSERT_EQ(run(0, 1, constant), 1);
     EXPECT_EQ(wizard.ListData_value(), (QStringList{"X", "X", "X"}));
     EXPECT_EQ(wizard.ListData(), (QStringList{"Other", "Same"})); // the list was rebuilt
+}
+
+TEST_F(Generator, ASeriesOverTheBoundIsRefusedAndReplacesNothing) {
+    // The longest value a field holds, of three-byte characters, enough times to pass the bound.
+    const QString value(32767, QChar(0x20AC));
+    const qint64 valueBytes = value.toUtf8().size() + 1;
+    const qint64 count = kMaxSeriesFileBytes / valueBytes + 1;
+    folder.write("Euros.txt", "old\n");
+    alerts->answer(0); // replace: Yes
+    EXPECT_EQ(run(1, 0, [&] {
+                  g.radioButton_Constant->click();
+                  g.const_file_name->setText(QStringLiteral("Euros"));
+                  g.value_txt->setText(value);
+                  g.count_txt->setText(QString::number(count));
+              }),
+              0);
+    EXPECT_EQ(alerts->messages().last(), Series_Too_Large_To_Save_Message(QStringLiteral("Euros")));
+    EXPECT_EQ(folder.entries(), QStringList{"Euros.txt"});
+    EXPECT_EQ(folder.read("Euros.txt"), QByteArray("old\n"));
 }
 
 TEST_F(Generator, NamesAreCleanedAndAnExistingSeriesIsReplacedOnlyOnYes) {

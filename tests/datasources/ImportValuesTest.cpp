@@ -67,6 +67,8 @@ TEST(ImportValues, CsvAsItsWritersWriteIt) {
         {"a quote inside a field", "ab\"c,d\"e,f", list({"ab\"c", "d\"e", "f"}), 0},
         {"quotes inside a field stay", "ab\"c\"d,x\"\"y", list({"ab\"c\"d", "x\"\"y"}), 0},
         {"a field quoted after a break", "a\n\"b,c\"", list({"a", "b,c"}), 0},
+        {"a quoted CRLF", "\"x\r\ny\",z\r\nw", list({"x y", "z", "w"}), 1},
+        {"a quoted field over three lines", "\"\nb\n\",c", list({"b", "c"}), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -211,6 +211,43 @@ TEST_F(SeriesImport, FilesWithMoreValuesThanASeriesHoldsAreRefused) {
     EXPECT_TRUE(entries().isEmpty());
 }
 
+TEST_F(SeriesImport, ATextWhoseSeriesWouldBeOverTheBoundIsRefusedBeforeWriting) {
+    // The euro sign is one byte in Windows-1252 and three in UTF-8: a third of the bound read as
+    // one line of them makes a series a byte over it, line feed included.
+    const QString euros = file("euros.txt", QByteArray(qsizetype(kMaxSeriesFileBytes / 3 + 1), '\x80'));
+    ASSERT_TRUE(Write_Series(folder.path(), QStringLiteral("Euros"), list({"old"})));
+    alerts->answer(0); // replace: Yes, were it asked
+    EXPECT_FALSE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        textImport(euros, QStringLiteral("Euros"));
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_EQ(w.window->result(), 0);
+        w.cancel_btn->click();
+    }));
+    EXPECT_EQ(alerts->messages(), QStringList{Import_Too_Large_Message()});
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Euros.txt")});
+    EXPECT_EQ(seriesBytes(QStringLiteral("Euros.txt")), QByteArray("old\n"));
+}
+
+TEST_F(SeriesImport, RowsAddedToASeriesPastTheValueBoundAreRefused) {
+    const QByteArray full = QByteArray("v\n").repeated(kMaxSeriesValues - 1);
+    writeFile(QDir(folder.path()).filePath(QStringLiteral("Full.txt")), full);
+    EXPECT_FALSE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        w.Excel_path->setText(book("pairs.xlsx"));
+        w.ok_btn->click();
+    }, [&](Import_Excel_DataSheet& s, QDialog&) {
+        tick(s, {0, 2}); // four values
+        s.Fill_col_RD->click();
+        s.matrix_fill_type->button(2)->click();
+        s.List_ComboBox->setCurrentText(QStringLiteral("Full"));
+        s.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_EQ(s.window->result(), 0);
+        s.cancel_btn->click();
+    }));
+    EXPECT_EQ(alerts->messages(), QStringList{Import_Too_Large_Message()});
+    EXPECT_EQ(seriesBytes(QStringLiteral("Full.txt")), full);
+}
+
 TEST_F(SeriesImport, StoppedImportWritesNothing) {
     QByteArray many;
     for (int i = 0; i < 100000; ++i)

@@ -156,6 +156,17 @@ TEST(SeriesStore, PathCheckAnswersYesForAnInvalidPath) {
     EXPECT_EQ(alerts->messages(), QStringList(3, QStringLiteral("Please select valid file path.")));
 }
 
+TEST(SeriesStore, AWriteOverTheBoundIsRefusedAndWritesNothing) {
+    // A series no read would take is never written; as many values as a read takes are.
+    QTemporaryDir folder;
+    const QStringList over(kMaxSeriesValues + 1, QStringLiteral("v"));
+    QString error;
+    EXPECT_FALSE(Write_Series(folder.path(), QStringLiteral("Over"), over, &error));
+    EXPECT_EQ(error, Series_Too_Large_To_Save_Message(QStringLiteral("Over")));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(Write_Series(folder.path(), QStringLiteral("Full"), over.mid(1)));
+}
+
 TEST(SeriesStore, FilesOverTheBoundAreRefusedByName) {
     QTemporaryDir folder;
     const auto at = [&](const char* name) { return folder.filePath(QLatin1String(name)); };

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 using namespace tw;
 
@@ -72,6 +73,42 @@ TEST(TextFileReading, LinesEndAtLineFeedsInEveryEncoding) {
     }
     // A line that is no text makes the whole file none.
     EXPECT_EQ(Decode_Text_Lines(QByteArray("ok\nab\x01\n")), std::nullopt);
+}
+
+TEST(TextFileReading, LongTextsReadInPiecesGiveTheSameLines) {
+    // The encoding is settled in pieces of 64 KiB, and the lines are made from the last one back
+    // while the bytes decoded are let go every few megabytes: a character across a piece's end,
+    // a Windows-1252 byte after the first piece, and texts of many megabytes in both encodings.
+    const qsizetype piece = 65536;
+    const auto manyLines = [](const char* accent, const QString& decoded) {
+        QByteArray bytes;
+        QStringList lines;
+        const QByteArray filler(1000, 'x');
+        for (int i = 0; i < 12000; ++i) {
+            bytes += QByteArray::number(i) + filler + accent + '\n';
+            lines << QString::number(i) + QLatin1String(filler) + decoded;
+        }
+        lines << QString();
+        return std::pair{bytes, lines};
+    };
+    const auto [utf8Bytes, utf8Lines] = manyLines("caf\xC3\xA9", QStringLiteral("café"));
+    const auto [cp1252Bytes, cp1252Lines] = manyLines("caf\xE9", QStringLiteral("café"));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"UTF-8 across a piece's end", QByteArray(piece - 1, 'a') + "\xC3\xA9\n",
+         {QString(piece - 1, QLatin1Char('a')) + QStringLiteral("é"), QString()}},
+        {"Windows-1252 after the first piece", QByteArray(piece + 10, 'a') + "\xE9",
+         {QString(piece + 10, QLatin1Char('a')) + QStringLiteral("é")}},
+        {"megabytes of UTF-8", utf8Bytes, utf8Lines},
+        {"megabytes of Windows-1252", cp1252Bytes, cp1252Lines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Decode_Text_Lines(c.bytes), c.lines);
+    }
 }
 
 TEST(TextFileReading, OnlyRegularFilesAreRead) {

@@ -2,4 +2,5 @@ tagwright_test(platform_text_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TextLayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextLayoutCacheTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TextViewStringTest.cpp
   LIBS tagwright_platform)
