@@ -35,6 +35,7 @@ class CanvasWindowServices : public MainWindowServices {
     virtual void Set_Undo_Controls_Enabled(bool enabled) = 0;
     virtual void Set_Redo_Controls_Enabled(bool enabled) = 0;
     virtual void Set_Des_Mode_Save_Flag_TRUE() = 0;
+    virtual void Set_Des_Mode_Save_Flag_False() = 0;
     virtual void Check_Series_Or_Excel_Use_or_not() = 0;
 
     // --- Creating objects ------------------------------------------------------------

@@ -110,11 +110,14 @@ void SnapshotUndo::perform(std::vector<Snapshot>& from, const QString& lastStack
         Check_Undo_Redo_Btn_Enability();
         return;
     }
-    const Snapshot shown = snapshotOf(Get_Front_Controls_Array());
-    Last_Stack(lastStack);
+    Snapshot shown = snapshotOf(Get_Front_Controls_Array());
+    // The canvas as shown goes to the other list as Last_Stack puts it, but without marking the
+    // design changed: whether it is changed depends on where the command lands.
+    const bool same = from.back() == shown;
+    (lastStack == QLatin1String("U") ? Rcontrol : Ucontrol).push_back(std::move(shown));
     // Most changes are recorded after they happen: a newest snapshot that is the canvas as
     // shown would make the command change nothing, so it is passed over.
-    if (from.back() == shown)
+    if (same)
         from.pop_back();
     if (from.empty())
         return;
@@ -143,9 +146,12 @@ void SnapshotUndo::Undo_Action_Perform() {
     if (Ucontrol.empty() && !Ucontrol_Log.empty()) {
         Fill_Undo_Redo_Control(Ucontrol_Log.front().archives());
         afterRestore();
+        restored = true;
     } else if (!restored) {
         Check_Undo_Redo_Btn_Enability();
     }
+    if (restored)
+        settleChangedFlag();
 }
 
 void SnapshotUndo::Redo_Action_Perform() {
@@ -155,10 +161,23 @@ void SnapshotUndo::Redo_Action_Perform() {
     }
     bool restored = false;
     perform(Rcontrol, QStringLiteral("R"), restored);
-    if (restored)
+    if (restored) {
         afterRestore();
-    else
+        settleChangedFlag();
+    } else {
         Check_Undo_Redo_Btn_Enability();
+    }
+}
+
+void SnapshotUndo::Mark_Saved_State() { savedState_ = snapshotOf(Get_Front_Controls_Array()); }
+
+void SnapshotUndo::settleChangedFlag() {
+    // Only recorded canvas changes mark the design changed, and undo restores nothing but the
+    // canvas: a canvas equal to the saved one is the saved design.
+    if (savedState_ && snapshotOf(Get_Front_Controls_Array()) == *savedState_)
+        window_.Set_Des_Mode_Save_Flag_False();
+    else
+        window_.Set_Des_Mode_Save_Flag_TRUE();
 }
 
 void SnapshotUndo::Undo_Clicked() {
@@ -174,6 +193,8 @@ void SnapshotUndo::Redo_Clicked() {
 void SnapshotUndo::Undo_Redo_Clear() {
     Ucontrol.clear();
     Rcontrol.clear();
+    // Whoever clears the lists and seeds them marks the saved state again.
+    savedState_.reset();
     Enable_Disable_Undo(false);
     Enable_Disable_Redo(false);
 }

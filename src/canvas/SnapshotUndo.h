@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CanvasWindowServices;
@@ -76,11 +77,21 @@ class SnapshotUndo {
     // An empty snapshot for each list that is empty.
     void Insert_Blank_Value_in_Undo_Redo();
 
+    // The canvas as shown is what the design's file holds (saved, opened or a new design): Undo
+    // and Redo count the design as unchanged exactly when they come back to it.
+    void Mark_Saved_State();
+    // No state of the history is in the design's file any more (it was written over, or the
+    // lists were cleared): Undo and Redo leave the design changed.
+    void Forget_Saved_State() { savedState_.reset(); }
+
   private:
     // Moves the canvas from `from` to the other list as the two commands do.
     void perform(std::vector<Snapshot>& from, const QString& lastStack, bool& restored);
     void afterRestore();
+    // After Undo or Redo: changed unless the canvas is back at the saved state.
+    void settleChangedFlag();
 
     CanvasWindowServices& window_;
     SKTGraphicView* canvas_;
+    std::optional<Snapshot> savedState_;
 };

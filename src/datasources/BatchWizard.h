@@ -3,6 +3,8 @@
 // folder and the values of the series being edited. The generator and the import windows reach
 // it through `BatchWizard_Window` to hand values over or to have the series list rebuilt; the
 // screens and commands around the lists build on this.
+#include "model/FileStamp.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -122,6 +124,10 @@ class BatchWizard {
     WizardListModel* listModel_ = nullptr;
     WizardListModel* valueModel_ = nullptr;
     Update_Ex_Num* valueEditor_ = nullptr;
+    // The opened series' file as read, so that Save sees what another instance wrote since.
+    FileStamp openedSeries_;
+    // Reads the opened series again and adds the list's values it lacks after its own.
+    void reloadChangedSeries(const QString& name);
 };
 
 // The wizard once its window is loaded; null before.

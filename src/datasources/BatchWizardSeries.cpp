@@ -42,6 +42,7 @@ void BatchWizard::AddNew_Btn_Clicked() {
         showValueScreen();
         batch_list_name->setText(QStringLiteral("Untitled"));
         update_list_name->clear();
+        openedSeries_ = {};
         setListData_value({});
         batch_list_name->setFocus();
     });
@@ -78,6 +79,8 @@ void BatchWizard::On_Update() {
     }
     file.close();
     Show_Create_Modeless(window);
+    // Stamped before the read: a write in between shows as a change, never the other way.
+    const FileStamp stamp = Stamp_Of_File(file.fileName());
     const SeriesRead read = Read_Series_Checked(Data_Folder_Path, name);
     Hide_Destroy_Modeless();
     // A series over the bound is not opened as an empty list, which Save would write over it.
@@ -88,6 +91,7 @@ void BatchWizard::On_Update() {
     showValueScreen();
     batch_list_name->setText(name);
     update_list_name->setText(name);
+    openedSeries_ = stamp;
     setListData_value({});
     // A file that is not UTF-8 opens as an empty list; blank values are dropped.
     Create_Value_List(read.values.value_or(QStringList{}));

@@ -190,6 +190,18 @@ void BatchWizard::Save_Btn_Clicked() {
     if (targetExisted && newName != opened &&
         !Show_YES_NO_MessageBox(QStringLiteral("Batch Processing Series already exists. Do you want to replace it?")))
         return;
+    // Another instance may have saved the series since it was opened here: its values are not
+    // written over unasked.
+    if (Changed_Since_Stamp(openedSeries_, Series_File_Path(Data_Folder_Path, name))) {
+        const ChangedFileAnswer answer = Ask_About_Changed_File(
+            Series_File_Path(Data_Folder_Path, name),
+            QStringLiteral("Keep leaves it as it is and loads it again, with the values of this list it lacks "
+                           "added after its own, for you to save."));
+        if (answer == ChangedFileAnswer::Keep)
+            reloadChangedSeries(name);
+        if (answer != ChangedFileAnswer::Replace)
+            return;
+    }
     // The series is written whole before anything is removed: a failed write keeps the old file,
     // and a renamed series loses its old file only once the new one is complete.
     Show_Create_Modeless(window);
@@ -215,6 +227,31 @@ void BatchWizard::Save_Btn_Clicked() {
     window->raise();
     showListScreen();
     Fill_List();
+}
+
+void BatchWizard::reloadChangedSeries(const QString& name) {
+    const QString path = Series_File_Path(Data_Folder_Path, name);
+    const FileStamp stamp = Stamp_Of_File(path);
+    const SeriesRead read = Read_Series_Checked(Data_Folder_Path, name);
+    if (!read.failure.isEmpty()) {
+        Show_MessageBox(read.failure);
+        return;
+    }
+    const QStringList ours = ListData_value();
+    setListData_value(read.values.value_or(QStringList{}));
+    // Each of the list's values is matched with one of the file's at most: a value the list holds
+    // twice and the file once is added once.
+    QStringList unmatched = ListData_value();
+    QStringList added;
+    for (const QString& value : ours) {
+        const qsizetype at = unmatched.indexOf(value);
+        if (at >= 0)
+            unmatched.removeAt(at);
+        else
+            added.append(value);
+    }
+    Create_Value_List(added);
+    openedSeries_ = stamp;
 }
 
 void BatchWizard::Back_Btn_Clicked() {

@@ -113,6 +113,10 @@ BarcodeSettingRecord collectBarcodeSettings(SKTWindowController& w) {
 
 bool SKTWindowController::Save_project_file_Barcode(bool saveAs) {
     const QString previous = Project_File_Name_Barcode;
+    if (!settleFileChangedSince(Project_File_Name_Barcode, barcodeFileStamp_, saveAs,
+                                QStringLiteral("Keep leaves it as it is and saves these barcode settings under "
+                                               "another name.")))
+        return false;
     if (!settleSaveName(Project_File_Name_Barcode, saveAs))
         return false;
     const BarcodeSettingRecord record = collectBarcodeSettings(*this);
@@ -125,6 +129,7 @@ bool SKTWindowController::Save_project_file_Barcode(bool saveAs) {
     Show_MessageBox(QStringLiteral("Barcode Log has been saved successfully."));
     Set_Log_Name_In_Title();
     Set_Barcode_Mode_Save_Flag_False();
+    noteFileWritten(0);
     return true;
 }
 
@@ -133,6 +138,7 @@ void SKTWindowController::Read_Barcode_Log_File(const QString& path) {
 }
 
 bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOver) {
+    const FileStamp stamp = Stamp_Of_File(path);
     const std::optional<tw::PlistArray> items = Load_Design_File_Array(path);
     if (!items || Classify_Design_File_Array(*items) == DesignFileStatus::WrongMagic) {
         Show_MessageBox(kCorruptDesignFile);
@@ -280,5 +286,6 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
     Barcode_Mode_Select();
     // Reading is no change of the user's.
     Set_Barcode_Mode_Save_Flag_False();
+    barcodeFileStamp_ = stamp;
     return true;
 }

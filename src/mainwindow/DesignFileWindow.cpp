@@ -126,6 +126,9 @@ void SKTWindowController::reportFailedWrite(const DesignFileWrite& written, QStr
 
 bool SKTWindowController::Save_project_file(bool saveAs, bool showMessage, const QString& logOrTemplate) {
     const QString previous = Project_File_Name;
+    if (!settleFileChangedSince(Project_File_Name, designFileStamp_, saveAs,
+                                QStringLiteral("Keep leaves it as it is and saves this design under another name.")))
+        return false;
     if (!settleSaveName(Project_File_Name, saveAs))
         return false;
     const bool asTemplate = logOrTemplate == QLatin1String("T");
@@ -144,6 +147,12 @@ bool SKTWindowController::Save_project_file(bool saveAs, bool showMessage, const
         return false;
     }
     Set_Des_Mode_Save_Flag_False();
+    // A template is no save of the user's design.
+    if (!asTemplate) {
+        if (undo_)
+            undo_->Mark_Saved_State();
+        noteFileWritten(1);
+    }
     if (showMessage) {
         Show_MessageBox(QStringLiteral("Barcode Label Design has been saved successfully."));
         Set_Log_Name_In_Title();
@@ -160,6 +169,8 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
                                     bool handedOver) {
     // What the design replaced here holds goes back to the system when it is freed.
     tw::giveLargeBlocksBackWhenFreed();
+    // Stamped before the read: a write in between shows as a change, never the other way.
+    const FileStamp stamp = Stamp_Of_File(path);
     const std::optional<tw::PlistArray> items = Load_Design_File_Array(path);
     if (!items) {
         Show_MessageBox(kCorruptDesignFile);
@@ -293,5 +304,8 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         undo_->Insert_In_Undo_Stack_For_Log(undo_->Get_Front_Controls_Array());
     // Loading is no change of the user's.
     Set_Des_Mode_Save_Flag_False();
+    designFileStamp_ = asLog ? stamp : FileStamp{};
+    if (undo_)
+        undo_->Mark_Saved_State();
     return 1;
 }

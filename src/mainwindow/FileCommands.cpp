@@ -8,6 +8,7 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "platform/Alerts.h"
 #include "platform/FileChooser.h"
 
 #include <QAction>
@@ -99,6 +100,8 @@ void SKTWindowController::seedOpenedDesign() {
             design.sett_tab->setCurrentWidget(tab.page);
     // The seeding snapshot is no change of the user's.
     Set_Des_Mode_Save_Flag_False();
+    if (undo_)
+        undo_->Mark_Saved_State();
 }
 
 int SKTWindowController::Open_Log_File() {
@@ -162,12 +165,25 @@ void SKTWindowController::Open_Btn_Clicked() {
     Open_Log_file_Func();
 }
 
+bool SKTWindowController::askBeforeClosingDesign() {
+    if (!save_flag_des_mode)
+        return true;
+    tw::AlertRequest request;
+    request.message = SaveChangesPrompt::questionOf(1);
+    request.informativeText = QStringLiteral("Close replaces the label design with a new one. Yes saves the design "
+                                             "first; No closes it without its changes.");
+    request.buttons = {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
+    request.style = tw::AlertStyle::Warning;
+    const int answer = tw::runAlert(request);
+    if (answer == kYes)
+        return Save_project_file(false, true, QStringLiteral("L"));
+    return answer == kNo;
+}
+
 void SKTWindowController::Close_Document_Clicked() {
-    if (!Check_And_Show_Save_Message(false, true, QStringLiteral("C")))
-        return;
-    // Close replaces the design in every mode: outside the design mode its changes are asked
-    // about too (in the design mode the prompt has asked already).
-    if (Barcode_Setting_Or_Designing_Mode != 1 && !askBeforeReplacing(1))
+    // Close replaces the label design in every mode, so the design is what it asks about, also
+    // from the barcode setting mode, whose settings it leaves as they are.
+    if (!askBeforeClosingDesign())
         return;
     startNewDesignOfModeForPrompt(1);
 }

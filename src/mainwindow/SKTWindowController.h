@@ -18,6 +18,7 @@
 #include "mainwindow/formats/Product_Details.h"
 #include "model/BarcodeValueRow.h"
 #include "model/Card_Property.h"
+#include "model/FileStamp.h"
 #include "model/MainWindowServices.h"
 #include "model/WindowControllerFactory.h"
 #include "panels/PanelHost.h"
@@ -146,7 +147,7 @@ class SKTWindowController : public QObject,
     QString Project_File_Name, Project_File_Name_Barcode;
 
     // Window utilities (utilities file).
-    void Set_Des_Mode_Save_Flag_False();
+    void Set_Des_Mode_Save_Flag_False() override;
     void Set_Barcode_Mode_Save_Flag_False();
     void validateVisibleItems();
     // Whether the item is enabled in the edition and mode in force; the item is set so.
@@ -625,6 +626,17 @@ class SKTWindowController : public QObject,
     // A write that did not happen: the message naming the file and the reason, the name back.
     void reportFailedWrite(const DesignFileWrite& written, QString& name, const QString& previous);
     bool exitConfirmed_ = false;
+    // Each mode's file as this window last read or wrote it (another instance, or the other
+    // mode, may write it meanwhile).
+    FileStamp designFileStamp_, barcodeFileStamp_;
+    // Before Save writes over `name`: when it changed since the stamp, asks Keep (save under
+    // another name: `saveAs` is set) or Replace; false when cancelled.
+    bool settleFileChangedSince(const QString& name, const FileStamp& stamp, bool& saveAs, const QString& keepMeans);
+    // After a mode (0 or 1) wrote its file: its stamp, and the other mode's work counts as
+    // changed when that was the other mode's file too.
+    void noteFileWritten(int mode);
+    // Close's question about the label design it closes.
+    bool askBeforeClosingDesign();
     QWidget* myCurrentViewController_ = nullptr;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     LabelPagePanel* labelPage_ = nullptr;          // owned by the window

@@ -23,6 +23,7 @@ class RecordingCanvasWindow : public CanvasWindowServices {
     bool undoEnabled = false;
     bool redoEnabled = false;
     int designChangedMarks = 0;
+    bool designChanged = false;
     int recounts = 0;
     int snapshots = 0;
     // The window commands the canvas forwards, by name, in order.
@@ -56,7 +57,11 @@ class RecordingCanvasWindow : public CanvasWindowServices {
     void Enable_Make_Same_Size_Buttons(bool enabled) override { sameSizeButtons.push_back(enabled); }
     void Set_Undo_Controls_Enabled(bool enabled) override { undoEnabled = enabled; }
     void Set_Redo_Controls_Enabled(bool enabled) override { redoEnabled = enabled; }
-    void Set_Des_Mode_Save_Flag_TRUE() override { ++designChangedMarks; }
+    void Set_Des_Mode_Save_Flag_TRUE() override {
+        ++designChangedMarks;
+        designChanged = true;
+    }
+    void Set_Des_Mode_Save_Flag_False() override { designChanged = false; }
     void Check_Series_Or_Excel_Use_or_not() override { ++recounts; }
     void Insert_In_Undo_Redo() override { ++snapshots; }
     void Undo_Action_Perform() override { commands.push_back(QStringLiteral("Undo_Action_Perform")); }

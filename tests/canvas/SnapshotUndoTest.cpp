@@ -189,4 +189,43 @@ TEST(SnapshotUndo, OnlyTheUndoSideMarksTheDesignChangedAndTheCommandsRecount) {
     EXPECT_TRUE(f.undo.Ucontrol.front().empty());
 }
 
+// After Undo and Redo the design counts as changed exactly when the canvas is not the one saved,
+// whichever way the command got there.
+TEST(SnapshotUndo, UndoAndRedoLeaveTheDesignChangedUnlessBackAtTheSavedCanvas) {
+    UndoFixture f;
+    f.create(10);
+    f.undo.Mark_Saved_State(); // saved with the shape at 10
+    f.window->designChanged = false;
+
+    f.moveFront(30);
+    EXPECT_TRUE(f.window->designChanged);
+    f.undo.Undo_Clicked();
+    EXPECT_EQ(shown(f), (std::vector<double>{10}));
+    EXPECT_FALSE(f.window->designChanged) << "back at the saved canvas";
+    f.undo.Undo_Clicked();
+    EXPECT_TRUE(shown(f).empty());
+    EXPECT_TRUE(f.window->designChanged) << "undone past the save";
+    f.undo.Redo_Clicked();
+    EXPECT_FALSE(f.window->designChanged) << "redone to the save";
+    f.undo.Redo_Clicked();
+    EXPECT_TRUE(f.window->designChanged);
+
+    // A paste records before it happens: undone, the saved canvas is back.
+    f.undo.Undo_Clicked();
+    f.undo.Insert_In_Undo_Redo();
+    auto pasted = std::make_shared<Shape_Control>();
+    pasted->setBounds({90, 10, 20, 20});
+    f.view->insertGraphics({pasted}, {0});
+    f.undo.Undo_Clicked();
+    EXPECT_EQ(shown(f), (std::vector<double>{10}));
+    EXPECT_FALSE(f.window->designChanged);
+
+    // Once the file no longer holds any state of the history, nothing undoes to a saved design.
+    f.undo.Forget_Saved_State();
+    f.undo.Redo_Clicked();
+    f.undo.Undo_Clicked();
+    EXPECT_EQ(shown(f), (std::vector<double>{10}));
+    EXPECT_TRUE(f.window->designChanged);
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -143,6 +144,64 @@ TEST_F(SeriesWindows, BackupResetAndRestoreBringTheSeriesBack) {
                                                "Data has been reset successfully.",
                                                "Are you sure, you want to append the selected data Backup with the existing data?",
                                                "Data has been restored successfully."}));
+}
+
+// Another instance saved the opened series meanwhile (here: the file written behind the wizard's
+// back). Save asks before writing over it; Keep loads the file again with this list's additions
+// after its values, so that neither instance's additions are lost.
+TEST_F(SeriesWindows, ASeriesSavedElsewhereSinceItWasOpenedIsNotWrittenOverUnasked) {
+    const QStringList theirs{"V1", "V2", "V3", "X"};
+    const QStringList ours{"V1", "V2", "V3", "10", "11"};
+    constexpr int kKeep = 0, kReplace = 1, kCancel = 2;
+    const struct {
+        const char* name;
+        int button;
+        QStringList listAfter, fileAfter;
+    } cases[] = {
+        {"keep", kKeep, {"V1", "V2", "V3", "X", "10", "11"}, theirs},
+        {"replace", kReplace, {}, ours},
+        {"cancel", kCancel, ours, theirs},
+    };
+    scripts[QStringLiteral("Generate_List")] = [](QDialog& dialog) {
+        Generate_List& g = Generate_List::defaultInstance();
+        g.from_txt->setText(QStringLiteral("10"));
+        g.to_txt->setText(QStringLiteral("11"));
+        g.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(30000));
+        return dialog.result();
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        writeSeries(QStringLiteral("Prices"), 3);
+        scripts[QStringLiteral("BatchWizard")] = [&](QDialog& dialog) {
+            BatchWizard& wizard = BatchWizard::defaultInstance();
+            wizard.List->selectRow(int(wizard.ListData().indexOf(QStringLiteral("Prices"))));
+            wizard.open_btn->click();
+            alerts->answer(1); // "Add" after the values there
+            wizard.series_value_btn->click();
+            EXPECT_EQ(wizard.ListData_value(), ours);
+            Write_Series(Data_Folder_Path, QStringLiteral("Prices"), theirs);
+            const size_t asked = alerts->shown().size();
+            alerts->answer(t.button);
+            wizard.save_btn->click();
+            EXPECT_EQ(alerts->shown().size(), asked + 1);
+            EXPECT_EQ(alerts->shown().back().request.buttons, (QStringList{"Keep", "Replace", "Cancel"}));
+            EXPECT_TRUE(alerts->shown().back().request.informativeText.startsWith(QStringLiteral("Prices.txt")));
+            EXPECT_EQ(wizard.valueScreenShown(), t.button != kReplace);
+            if (t.button != kReplace)
+                EXPECT_EQ(wizard.ListData_value(), t.listAfter);
+            EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Prices")), t.fileAfter);
+            if (t.button == kKeep) {
+                // What was loaded is what the file holds now: saving it asks nothing.
+                wizard.save_btn->click();
+                EXPECT_EQ(alerts->shown().size(), asked + 1);
+                EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Prices")), t.listAfter);
+            }
+            (wizard.valueScreenShown() ? wizard.close_2_btn : wizard.close_btn)->click();
+            return dialog.result();
+        };
+        trigger("manage_series_menu_item");
+    }
 }
 
 } // namespace

@@ -8,4 +8,5 @@ tagwright_test(mainwindow_save_prompt_tests
 tagwright_test(mainwindow_design_open_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesignOpenTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UnsavedWorkTest.cpp
   LIBS tagwright_designfile_test_support tagwright_mainwindow tagwright_test_decode Qt6::Test)

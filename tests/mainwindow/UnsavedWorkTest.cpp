@@ -1,0 +1,273 @@
+// Saved or not, through the real main window's File menu, toolbar and Undo/Redo buttons: undo
+// after a save, a file the other mode or another instance wrote meanwhile, and Close from the
+// barcode setting mode.
+#include "DesignFileTestSupport.h"
+#include "MainWindowFixture.h"
+#include "support/FixedFileChooser.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "mainwindow/formats/DesignFileContainer.h"
+#include "platform/FileChooser.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+constexpr int kYes = 0, kNo = 1, kCancel = 2;
+constexpr int kKeep = 0, kReplace = 1;
+const QString kDesignQuestion = QStringLiteral("Do you want to save the changes of 'Label Design'?");
+const QString kBarcodeQuestion = QStringLiteral("Do you want to save the changes?");
+const QString kChangedFile = QStringLiteral("File changed since it was opened :");
+
+class UnsavedWorkTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        w = buildWindow(Edition::Full);
+        c = w->controller;
+        previousAlerts_ = tw::setAlertPresenter(alerts);
+        tw::setFileChooser(chooser);
+        c->Designing_Mode_Select();
+        save_flag_des_mode = save_flag_barcode_mode = false;
+    }
+    void TearDown() override {
+        w.reset();
+        tw::setFileChooser(nullptr);
+        tw::setAlertPresenter(previousAlerts_);
+        save_flag_des_mode = save_flag_barcode_mode = false;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void trigger(const char* name) { c->window()->findChild<QAction*>(QLatin1String(name))->trigger(); }
+    void save() { c->toolbar.Save_menu_item->trigger(); }
+    void saveAs(const QString& file) {
+        chooser->answers.push_back(file);
+        c->toolbar.Save_As_menu_item->trigger();
+    }
+    void addRectangle() { c->design.Rect_Tool_btn->click(); }
+    size_t shapes() const { return c->graphicView()->graphics().size(); }
+    QStringList messages() const { return alerts->messages(); }
+    // What a file holds: a label design or barcode settings.
+    DesignFileStatus kind(const QString& file) const {
+        const auto items = Load_Design_File_Array(file);
+        return items ? Classify_Design_File_Array(*items) : DesignFileStatus::WrongMagic;
+    }
+    // Another instance writes the file: other bytes, a later time.
+    void writeBehindTheWindow(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    }
+    QByteArray bytes(const QString& file) const {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<BuiltWindow> w;
+    SKTWindowController* c = nullptr;
+    std::shared_ptr<ScriptedAlerts> alerts = std::make_shared<ScriptedAlerts>();
+    std::shared_ptr<QueuedChooser> chooser = std::make_shared<QueuedChooser>();
+    ScopedScriptedModalRunner runner; // the start wizard is cancelled
+    std::shared_ptr<tw::AlertPresenter> previousAlerts_;
+};
+
+// Add a shape, Save, Undo: the design shown is not the one saved, and Close asks. Redo back to
+// the saved design: nothing to ask. A change undone to the saved design: nothing to ask either.
+TEST_F(UnsavedWorkTest, UndoAndRedoAfterASaveFollowWhatTheFileHolds) {
+    addRectangle();
+    saveAs(path(QStringLiteral("label")));
+    ASSERT_FALSE(save_flag_des_mode);
+    addRectangle();
+    save();
+    ASSERT_FALSE(save_flag_des_mode);
+    ASSERT_EQ(shapes(), 2u);
+
+    c->design.Undo_btn->click();
+    ASSERT_EQ(shapes(), 1u);
+    EXPECT_TRUE(save_flag_des_mode);
+    alerts->answer(kCancel);
+    trigger("Close_menu_item");
+    EXPECT_EQ(messages().last(), kDesignQuestion);
+    EXPECT_EQ(shapes(), 1u); // Cancel keeps what is shown
+
+    c->design.Redo_btn->click();
+    ASSERT_EQ(shapes(), 2u);
+    EXPECT_FALSE(save_flag_des_mode);
+
+    addRectangle();
+    c->design.Undo_btn->click();
+    ASSERT_EQ(shapes(), 2u);
+    EXPECT_FALSE(save_flag_des_mode);
+    const auto asked = messages().size();
+    trigger("Close_menu_item");
+    EXPECT_EQ(messages().size(), asked);
+    EXPECT_EQ(shapes(), 0u);
+}
+
+// Barcode settings saved over the file the design mode shows (and the other way round): the
+// mode whose work was in that file counts as changed, and Quit asks about it.
+TEST_F(UnsavedWorkTest, SavingOverTheOtherModesFileLeavesItsWorkUnsaved) {
+    const QString shared = path(QStringLiteral("shared.zbs"));
+    addRectangle();
+    saveAs(shared);
+    ASSERT_EQ(kind(shared), DesignFileStatus::LabelDesign);
+
+    c->Barcode_Mode_Select();
+    c->barcode.dataText->setText(QStringLiteral("12345"));
+    saveAs(shared);
+    ASSERT_EQ(kind(shared), DesignFileStatus::BarcodeSetting);
+    EXPECT_FALSE(save_flag_barcode_mode);
+    EXPECT_TRUE(save_flag_des_mode);
+
+    // Quit from the barcode setting mode visits the design mode and asks; Cancel stays.
+    alerts->answer(kCancel);
+    trigger("Exit_menu_item");
+    EXPECT_EQ(messages().last(), kDesignQuestion);
+    EXPECT_EQ(w->quitRequests, 0);
+
+    // Yes saves the design: its file now holds something else, so Keep saves it elsewhere.
+    const QString elsewhere = path(QStringLiteral("design.zbs"));
+    alerts->answer(kYes);
+    alerts->answer(kKeep);
+    chooser->answers.push_back(elsewhere);
+    trigger("Exit_menu_item");
+    EXPECT_EQ(messages().at(messages().size() - 2), kChangedFile);
+    EXPECT_EQ(kind(shared), DesignFileStatus::BarcodeSetting);
+    EXPECT_EQ(kind(elsewhere), DesignFileStatus::LabelDesign);
+    EXPECT_EQ(w->quitRequests, 1);
+
+    // The design saved over the barcode settings' file: the barcode settings are unsaved now.
+    save_flag_barcode_mode = false;
+    c->Designing_Mode_Select();
+    saveAs(shared);
+    EXPECT_EQ(kind(shared), DesignFileStatus::LabelDesign);
+    EXPECT_TRUE(save_flag_barcode_mode);
+}
+
+// Another instance wrote the file since this window opened or saved it: Save asks Keep or
+// Replace. Keep leaves the file and saves under a new name, Replace writes over it, Cancel
+// writes nothing. A file nobody else wrote is saved without a question.
+TEST_F(UnsavedWorkTest, AFileWrittenElsewhereIsNotReplacedUnasked) {
+    const QByteArray theirs = "written by the other instance";
+    const struct {
+        const char* name;
+        int mode; // 1 design, 0 barcode settings
+        bool opened; // read with Open rather than saved first
+        int answer;
+        bool written, elsewhere;
+    } cases[] = {
+        {"design keep", 1, false, kKeep, false, true},
+        {"design replace", 1, false, kReplace, true, false},
+        {"design cancel", 1, false, kCancel, false, false},
+        {"opened design replace", 1, true, kReplace, true, false},
+        {"barcode keep", 0, false, kKeep, false, true},
+        {"barcode replace", 0, false, kReplace, true, false},
+    };
+    int round = 0;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        ++round;
+        const QString file = path(QStringLiteral("file%1.zbs").arg(round));
+        const QString other = path(QStringLiteral("other%1.zbs").arg(round));
+        t.mode == 1 ? c->Designing_Mode_Select() : c->Barcode_Mode_Select();
+        addRectangle();
+        c->barcode.dataText->setText(QStringLiteral("A%1").arg(round));
+        saveAs(file);
+        if (t.opened) {
+            chooser->answers.push_back(file);
+            c->toolbar.Open_menu_item->trigger();
+        }
+        // Saved again with nobody else writing: no question.
+        const auto before = messages().size();
+        save();
+        ASSERT_EQ(messages().size(), before + 1); // the save's own message
+
+        writeBehindTheWindow(file, theirs);
+        addRectangle();
+        c->barcode.dataText->setText(QStringLiteral("B%1").arg(round));
+        save_flag_des_mode = save_flag_barcode_mode = true;
+        alerts->answer(t.answer);
+        if (t.elsewhere)
+            chooser->answers.push_back(other);
+        const size_t chosen = chooser->requests.size();
+        save();
+        const auto& shown = alerts->shown();
+        const auto question = std::find_if(shown.begin(), shown.end(), [&](const ScriptedAlerts::Shown& s) {
+            return s.request.message == kChangedFile &&
+                   s.request.informativeText.startsWith(QStringLiteral("file%1.zbs").arg(round));
+        });
+        ASSERT_NE(question, shown.end());
+        EXPECT_EQ(question->request.buttons, (QStringList{"Keep", "Replace", "Cancel"}));
+        EXPECT_EQ(bytes(file) == theirs, !t.written);
+        EXPECT_EQ(chooser->requests.size(), chosen + (t.elsewhere ? 1 : 0));
+        EXPECT_EQ(QFile::exists(other), t.elsewhere);
+        const QString name = t.mode == 1 ? c->Project_File_Name : c->Project_File_Name_Barcode;
+        EXPECT_EQ(name, t.elsewhere ? other : file);
+        const bool flag = t.mode == 1 ? save_flag_des_mode : save_flag_barcode_mode;
+        EXPECT_EQ(flag, t.answer == kCancel);
+    }
+}
+
+// Close from the barcode setting mode closes the label design, as from the design mode: it asks
+// about the design, says what Yes and No do, and No closes it without its changes. The barcode
+// settings are neither asked about nor touched.
+TEST_F(UnsavedWorkTest, CloseInTheBarcodeSettingModeAsksAboutTheDesignItCloses) {
+    c->Barcode_Mode_Select();
+    c->barcode.dataText->setText(QStringLiteral("KEPT"));
+    save_flag_barcode_mode = true;
+
+    // Only the barcode settings changed: the design is closed, nothing is asked.
+    c->Designing_Mode_Select();
+    addRectangle();
+    save_flag_des_mode = false;
+    c->Barcode_Mode_Select();
+    trigger("Close_menu_item");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shapes(), 0u);
+    EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("KEPT"));
+    EXPECT_TRUE(save_flag_barcode_mode);
+
+    const struct {
+        const char* name;
+        int answer;
+        size_t shapesAfter;
+    } cases[] = {{"cancel", kCancel, 1}, {"no", kNo, 0}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        c->Designing_Mode_Select();
+        c->graphicView()->delete_all_control();
+        addRectangle();
+        ASSERT_TRUE(save_flag_des_mode);
+        c->Barcode_Mode_Select();
+        alerts->answer(t.answer);
+        trigger("Close_menu_item");
+        ASSERT_FALSE(alerts->shown().empty());
+        const tw::AlertRequest asked = alerts->shown().back().request;
+        EXPECT_EQ(asked.message, kDesignQuestion);
+        EXPECT_TRUE(asked.informativeText.contains(QStringLiteral("No closes it without its changes")))
+            << asked.informativeText.toStdString();
+        EXPECT_FALSE(messages().contains(kBarcodeQuestion));
+        EXPECT_EQ(shapes(), t.shapesAfter);
+        EXPECT_EQ(save_flag_des_mode, t.answer == kCancel);
+        EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("KEPT"));
+        EXPECT_TRUE(save_flag_barcode_mode);
+    }
+}
+
+} // namespace
