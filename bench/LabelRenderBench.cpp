@@ -42,6 +42,7 @@ class PlainWindow : public CanvasWindowServices {
     void Set_Undo_Controls_Enabled(bool) override {}
     void Set_Redo_Controls_Enabled(bool) override {}
     void Set_Des_Mode_Save_Flag_TRUE() override {}
+    void Set_Des_Mode_Save_Flag_False() override {}
     void Check_Series_Or_Excel_Use_or_not() override {}
 };
 
