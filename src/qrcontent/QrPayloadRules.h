@@ -7,9 +7,8 @@
 
 namespace qrcontent {
 
-// Whether the link begins with a scheme the link kinds write: "http://" or "https://", in any case
-// of letters. Every link rule asks this one question before it adds or drops a scheme, so that a
-// host such as "httpd.example.org" gets one.
+// Whether the link begins with a scheme the profile links are written with: "http://" or
+// "https://", in any case of letters, so that a host such as "httpd.example.org" is no scheme.
 bool hasWebScheme(const QString& link);
 // Whether the link begins with a scheme of any kind (a letter, then letters, digits, "+", "-" or
 // ".", then ":"), as "ftp:", "spotify:", "market:" or "geo:" do. A host followed by a port

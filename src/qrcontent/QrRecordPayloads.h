@@ -12,8 +12,9 @@ QrComposition composeEvent(const QrEventPanel& form, const QrDateContext& dates)
 struct QrEventTimes {
     QString start;
     QString end;
-    // Calendars refuse or change an event whose end comes before its start; one that ends as it
-    // starts is a moment, which they take.
+    // Calendars refuse or change an event whose end comes before its start. One that ends as it
+    // starts is what a form holds whose pickers were left as they were set, and calendars show it
+    // as a moment.
     bool endsBeforeStart() const { return end < start; }
 };
 QrEventTimes eventTimes(const QrEventPanel& form, const QrDateContext& dates);
