@@ -1,10 +1,11 @@
-// The barcode setting mode's Copy: the preview's barcode as vector PDF on the clipboard, and as
-// a file other programs can take by its URL.
+// The Copy commands: the barcode setting mode's barcode or the advanced QR mode's symbol as vector
+// PDF on the clipboard, and as a file other programs can take by its URL.
 #include "mainwindow/SKTWindowController.h"
 
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/PanelCheck.h"
 #include "model/Alerts.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ProcessTempFolder.h"
@@ -39,6 +40,12 @@ QString writeCopiedPdf(const QByteArray& pdf, const QString& name) {
 } // namespace
 
 void SKTWindowController::Copy_Button() {
+    // In the advanced QR mode the toolbar's Copy is the page's own: the symbol shown there, refused
+    // as the page refuses it, never the barcode setting mode's barcode behind it.
+    if (Barcode_Setting_Or_Designing_Mode.load() == 2) {
+        Copy_QR_Code_Clicked();
+        return;
+    }
     try {
         if (!Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), true, true, &barcodeSetting()))
             return;

@@ -1,7 +1,9 @@
 #include "qrcontent/QrComposer.h"
 
 #include "model/StringHelpers.h"
+#include "qrcontent/QrAmounts.h"
 #include "qrcontent/QrCoordinates.h"
+#include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrLinkHosts.h"
@@ -12,21 +14,23 @@ namespace qrcontent {
 
 namespace {
 
-// The prefix a profile link is built with: empty when the value already names the host.
+// The prefix a profile link is built with: empty when the value is a link of its own, whichever
+// of the site's hosts it names.
 QString profilePrefix(const QString& kind, const QString& value) {
     const QString host = linkHost(kind);
-    if (value.contains(host))
+    if (isProfileLink(value, host))
         return QString();
-    if (kind == QLatin1String("YouTube")) {
-        const QString firstLabel = host.section(QLatin1Char('.'), 0, 0);
-        if (Trim_Str(removeEvery(value, QStringLiteral("."))).contains(firstLabel))
-            return QString();
-    }
     if (kind == QLatin1String("Snapchat") && !value.contains(QStringLiteral("add/")))
         return host + QStringLiteral("/add/");
     if (kind == QLatin1String("Quora") && !value.contains(QStringLiteral("profile/")))
         return host + QStringLiteral("/profile/");
     return host + QLatin1Char('/');
+}
+
+// The amount as the payment link holds it; a value that is no plain amount is refused when the
+// form is confirmed, and written as typed until then.
+QString paymentAmount(const QString& typed) {
+    return plainAmount(typed).value_or(Trim_Str(typed));
 }
 
 // A multi-line text as a query value: one line feed per line end, as it was written before values
@@ -54,13 +58,13 @@ QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
 }
 
 QrComposition composeEmail(const QrEmailPanel& form) {
-    const QString& address = form.Email_ID_field;
+    const QString address = emailRecipient(form.Email_ID_field);
     const QString& subject = form.Subject_field;
     const QString& body = form.Message_Field;
     // The address is encoded too: scanners decode it form-style, and "+" is common in addresses.
     return {QStringLiteral("mailto:") + encodeQueryValue(address) + QStringLiteral("?&subject=") +
                 encodeQueryValue(subject) + QStringLiteral("&body=") + encodeTextValue(Trim_Str_End(body)),
-            QStringLiteral("Email : ") + address + QStringLiteral("\nSubject : ") + subject +
+            QStringLiteral("Email : ") + form.Email_ID_field + QStringLiteral("\nSubject : ") + subject +
                 QStringLiteral("\nMessage : ") + body};
 }
 
@@ -94,7 +98,7 @@ QrComposition composeUpi(const QrUpiPanel& form) {
     const QString amount = Trim_Str(form.amount_field);
     const QString note = Trim_Str(form.note_field);
     return {QStringLiteral("upi://pay?pa=") + encodeQueryValue(id) + QStringLiteral("&pn=") + encodeQueryValue(name) +
-                QStringLiteral("&am=") + encodeQueryValue(amount) + QStringLiteral("&tn=") + encodeQueryValue(note),
+                QStringLiteral("&am=") + encodeQueryValue(paymentAmount(amount)) + QStringLiteral("&tn=") + encodeQueryValue(note),
             QStringLiteral("UPI ID : ") + id + QStringLiteral("\nName : ") + name +
                 QStringLiteral("\nAmount : ") + amount + QStringLiteral("\nNote : ") + note};
 }
@@ -113,7 +117,7 @@ QrComposition composeCoin(const QString& kind, const QrCoinPanel& form) {
     display += QStringLiteral("Wallet Address : ") + address + QStringLiteral("\nAmount : ") + amount +
                QStringLiteral("\nRecipient : ") + recipient + QStringLiteral("\nMessage : ") + message;
     return {scheme + QLatin1Char(':') + encodeQueryValue(address) + QStringLiteral("?amount=") +
-                encodeQueryValue(amount) + QStringLiteral("&label=") + encodeQueryValue(recipient) +
+                encodeQueryValue(paymentAmount(amount)) + QStringLiteral("&label=") + encodeQueryValue(recipient) +
                 QStringLiteral("&message=") + encodeQueryValue(message),
             display};
 }

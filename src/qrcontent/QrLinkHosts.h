@@ -1,6 +1,7 @@
 #pragma once
 // The one table of link hosts that payloads are built with and read back by. Hosts that go
-// through the profile-link rule carry no "www.", which that rule removes anywhere in a link.
+// through the profile-link rule carry no "www.", which that rule removes from the start of a
+// typed link's host.
 #include <QString>
 
 namespace qrcontent {

@@ -3,6 +3,8 @@
 #include "model/StringHelpers.h"
 #include "qrcontent/QrLinkEncoding.h"
 
+#include <QRegularExpression>
+
 namespace qrcontent {
 
 namespace {
@@ -25,6 +27,18 @@ QString withoutWebScheme(const QString& link) {
     return link;
 }
 
+// A host name as a link is written before its first "/": dotted labels of letters, digits and
+// "-", the last holding a letter, and perhaps a port. A handle's "_" or "@" is no part of one.
+bool isHostName(const QString& text) {
+    static const QRegularExpression host(
+        QStringLiteral("^([\\p{L}\\p{N}-]+\\.)+[\\p{L}\\p{N}-]*\\p{L}[\\p{L}\\p{N}-]*\\.?(:[0-9]*)?$"));
+    return host.match(text).hasMatch();
+}
+
+QString withoutLeadingWww(const QString& link) {
+    return link.startsWith(QStringLiteral("www."), Qt::CaseInsensitive) ? link.mid(4) : link;
+}
+
 } // namespace
 
 QString removeEvery(const QString& text, const QString& part) {
@@ -39,16 +53,27 @@ bool hasWebScheme(const QString& link) {
     return withoutWebScheme(link).size() != link.size();
 }
 
+bool hasTypedScheme(const QString& link) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    // What a port looks like after a host: up to five digits, then the path, query or fragment.
+    static const QRegularExpression port(QStringLiteral("^(?:([0-9]{1,5})(?:[/?#]|$)|$)"));
+    const QRegularExpressionMatch found = scheme.match(link);
+    if (!found.hasMatch())
+        return false;
+    const QRegularExpressionMatch digits = port.match(link.mid(found.capturedEnd()));
+    return !digits.hasMatch() || digits.captured(1).toInt() > 65535;
+}
+
 QString webLinkRule(const QString& value) {
     const QString link = withoutBlanks(value);
-    return encodeLink(hasWebScheme(link) ? link : QStringLiteral("https://") + link);
+    return encodeLink(hasTypedScheme(link) ? link : QStringLiteral("https://") + link);
 }
 
 QString phoneRule(const QString& number) {
     const QString scheme = QStringLiteral("tel:");
-    if (!startsWithFolded(number, QLatin1String("tel:")))
-        return Trim_Str(scheme + number);
-    return Trim_Str(scheme + number.mid(scheme.size()));
+    const QString typed = Trim_Str(number);
+    const QString digits = startsWithFolded(typed, QLatin1String("tel:")) ? typed.mid(scheme.size()) : typed;
+    return scheme + QString(digits).replace(QLatin1Char('#'), QStringLiteral("%23"));
 }
 
 QString alternativeUrlRule(const QString& value) {
@@ -58,9 +83,22 @@ QString alternativeUrlRule(const QString& value) {
     return webLinkRule(link);
 }
 
+bool isProfileLink(const QString& value, const QString& siteHost) {
+    const QString link = withoutBlanks(value);
+    if (hasWebScheme(link))
+        return true;
+    const qsizetype slash = link.indexOf(QLatin1Char('/'));
+    const QString host = slash < 0 ? link : link.left(slash);
+    if (!isHostName(host))
+        return false;
+    return slash >= 0 || withoutLeadingWww(host).compare(siteHost, Qt::CaseInsensitive) == 0;
+}
+
 QString profileLinkRule(const QString& value, const QString& prefix) {
-    const QString link = QStringLiteral("https://") + prefix + withoutWebScheme(withoutBlanks(value));
-    return encodeLink(removeEvery(link, QStringLiteral("www.")));
+    QString typed = withoutWebScheme(withoutBlanks(value));
+    if (prefix.isEmpty())
+        typed = withoutLeadingWww(typed);
+    return encodeLink(QStringLiteral("https://") + prefix + typed);
 }
 
 QStringList splitByLabels(QString rest, const QStringList& labels) {

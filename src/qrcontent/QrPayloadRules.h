@@ -7,23 +7,32 @@
 
 namespace qrcontent {
 
-// Whether the link begins with a scheme the link kinds write: "http://" or "https://", in any case
-// of letters. Every link rule asks this one question before it adds or drops a scheme, so that a
-// host such as "httpd.example.org" gets one.
+// Whether the link begins with a scheme the profile links are written with: "http://" or
+// "https://", in any case of letters, so that a host such as "httpd.example.org" is no scheme.
 bool hasWebScheme(const QString& link);
+// Whether the link begins with a scheme of any kind (a letter, then letters, digits, "+", "-" or
+// ".", then ":"), as "ftp:", "spotify:", "market:" or "geo:" do. A host followed by a port
+// ("localhost:3000/app", "example.com:8443") has none.
+bool hasTypedScheme(const QString& link);
 
-// Every space removed and the value trimmed; "https://" in front unless it has a web scheme; then
-// made a valid link (encodeLink).
+// Every space removed and the value trimmed; "https://" in front unless it begins with a scheme;
+// then made a valid link (encodeLink).
 QString webLinkRule(const QString& value);
-// A number shorter than 5 characters, or not starting with "tel:" in any case, gets "tel:" in
-// front; a "tel:" typed in another case is written in lower case, which is how scanners know the
-// scheme. Then it is trimmed. Spaces inside stay.
+// The number trimmed; "tel:" in front unless it starts with "tel:" in any case and is 5 characters
+// or longer; a "tel:" typed in another case is written in lower case, which is how scanners know
+// the scheme. Spaces inside stay. A "#" (the end of a dial code) is written "%23": a URI parser
+// takes everything after a bare "#" for a fragment, and the dialer would lose it.
 QString phoneRule(const QString& number);
 // The link form of the meeting and location kinds: a value shorter than 5 characters once its
 // spaces are removed gets "https://www." in front; a longer one follows the web-link rule.
 QString alternativeUrlRule(const QString& value);
-// A link to a profile: "https://" + prefix + the value without its web scheme, with every "www."
-// and space removed, trimmed and made a valid link.
+// Whether the value of a profile field is a link rather than a handle, told by its form: a web
+// scheme, or a host name before its first "/" (or alone, when it is the site's own host). A handle
+// that holds a dot or the site's name ("the_www.studio", "@bestyoutubetips") is no link.
+bool isProfileLink(const QString& value, const QString& siteHost);
+// A link to a profile: "https://" + prefix + the value without its web scheme and spaces, trimmed
+// and made a valid link. Without a prefix the value is a link of its own, and a "www." that is the
+// first label of its host goes; a "www." anywhere else is part of a name and stays.
 QString profileLinkRule(const QString& value, const QString& prefix);
 
 struct SplitParts {

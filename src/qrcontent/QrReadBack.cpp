@@ -166,7 +166,9 @@ QrReadBack Set_Text_On_Controls(const QString& kind, const QString& payload, con
     if (kind == QLatin1String("Text")) {
         f.text.Text_Field = payload;
     } else if (kind == QLatin1String("Call")) {
-        f.text.Call_Value_field = Trim_Str(removeLeading(payload, QStringLiteral("tel:")));
+        // The one escape a call link writes is the "#" of a dial code.
+        f.text.Call_Value_field =
+            Trim_Str(removeLeading(payload, QStringLiteral("tel:"))).replace(QStringLiteral("%23"), QStringLiteral("#"));
     } else if (isWebLinkKind(kind)) {
         f.text.URL_Value_field = typedLink(display, QStringLiteral("URL :"));
     } else if (isMessageKind(kind)) {

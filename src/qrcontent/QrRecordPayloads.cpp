@@ -59,18 +59,33 @@ QrComposition composeContact(const QrContactPanel& c) {
     return {payload, display};
 }
 
+namespace {
+
+QString writtenMoment(const QDateTime& moment, const QString& pattern, const QrDateContext& dates) {
+    return Format_Date_Pattern(moment.toTimeZone(dates.zone), pattern, dates.locale);
+}
+
+} // namespace
+
+QrEventTimes eventTimes(const QrEventPanel& e, const QrDateContext& dates) {
+    // Floating times: wall-clock time of the user's zone, with no zone designator.
+    const auto payloadTime = [&](const QDateTime& date, const QDateTime& time) {
+        return writtenMoment(date, kEventPayloadDate, dates) + QLatin1Char('T') +
+               writtenMoment(time, kEventPayloadTime, dates);
+    };
+    return {payloadTime(e.Date_From_Ctrl, e.Time_From_Ctrl), payloadTime(e.Date_To_Ctrl, e.Time_To_Ctrl)};
+}
+
 QrComposition composeEvent(const QrEventPanel& e, const QrDateContext& dates) {
     const auto written = [&](const QDateTime& moment, const QString& pattern) {
-        return Format_Date_Pattern(moment.toTimeZone(dates.zone), pattern, dates.locale);
+        return writtenMoment(moment, pattern, dates);
     };
     const QString name = Trim_Str(e.event_name);
     const QString location = Trim_Str(e.event_location);
     const QString description = Trim_Str(e.event_description);
-    // Floating times: wall-clock time of the user's zone, with no zone designator.
-    const QString start = written(e.Date_From_Ctrl, kEventPayloadDate) + QLatin1Char('T') +
-                          written(e.Time_From_Ctrl, kEventPayloadTime);
-    const QString end = written(e.Date_To_Ctrl, kEventPayloadDate) + QLatin1Char('T') +
-                        written(e.Time_To_Ctrl, kEventPayloadTime);
+    const QrEventTimes times = eventTimes(e, dates);
+    const QString& start = times.start;
+    const QString& end = times.end;
     const QString payload = QStringLiteral("BEGIN:VEVENT\nSUMMARY:") + escapeCardText(name) +
                             QStringLiteral("\nLOCATION:") + escapeCardText(location) +
                             QStringLiteral("\nDTSTART:") + start + QStringLiteral("\nDTEND:") + end +

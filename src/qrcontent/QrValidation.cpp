@@ -1,8 +1,11 @@
 #include "qrcontent/QrValidation.h"
 
 #include "model/StringHelpers.h"
+#include "qrcontent/QrAmounts.h"
 #include "qrcontent/QrCoordinates.h"
+#include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrKinds.h"
+#include "qrcontent/QrRecordPayloads.h"
 
 #include <initializer_list>
 #include <utility>
@@ -82,7 +85,7 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
 
 } // namespace
 
-std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f) {
+std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f, const QrDateContext& dates) {
     if (kind == QLatin1String("Send SMS") && !isPhoneNumber(f.sms.Number_Field))
         return QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only.");
     if (kind == QLatin1String("Location") && !f.location.Loc_URL_radio) {
@@ -91,13 +94,22 @@ std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& 
         if (!isCoordinateWithin(f.location.Longitude_Field, kLongitudeLimit))
             return QStringLiteral("Please enter the Longitude as a number from -180 to 180.");
     }
+    if (isEmailKind(kind) && hasQuotedComma(emailRecipient(f.email.Email_ID_field)))
+        return QStringLiteral("Please enter a valid Email: no comma inside quotes.");
+    const QString* amount = kind == QLatin1String("UPI") ? &f.upi.amount_field
+                            : isCoinKind(kind)          ? &f.coin.amount_field
+                                                        : nullptr;
+    if (amount && !plainAmount(*amount))
+        return QStringLiteral("Please enter the Amount as a plain number, such as 1000 or 10.50.");
+    if (kind == QLatin1String("Event") && eventTimes(f.event, dates).endsBeforeStart())
+        return QStringLiteral("Please enter an end that is not before the start of the event.");
     return std::nullopt;
 }
 
-std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& f) {
+std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& f, const QrDateContext& dates) {
     if (auto empty = firstEmptyRequired(kind, f))
         return empty;
-    return unwritableValue(kind, f);
+    return unwritableValue(kind, f, dates);
 }
 
 } // namespace qrcontent

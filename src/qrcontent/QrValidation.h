@@ -10,10 +10,13 @@ namespace qrcontent {
 // The message of the first required field of the kind's form that is empty once trimmed, then of
 // the first value that cannot be written as typed (unwritableValue); nothing when the form may be
 // confirmed.
-std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& form);
+std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& form, const QrDateContext& dates = {});
 // The message of the first value whose payload a scanner would read as another value: a text
 // message's number holding what no phone number holds, a latitude or longitude that is no
-// number in its range (a decimal comma counts as the point). Nothing when there is none.
-std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& form);
+// number in its range (a decimal comma counts as the point), an e-mail address with a comma
+// inside quotes, a payment amount that is no plain decimal (plainAmount), an event that ends
+// before it starts. Nothing when there is none.
+std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& form,
+                                       const QrDateContext& dates = {});
 
 } // namespace qrcontent

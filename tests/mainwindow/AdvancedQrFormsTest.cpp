@@ -21,11 +21,13 @@
 #include "qrcontent/forms/QrFormSets.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QDateTimeEdit>
@@ -232,6 +234,52 @@ TEST_F(QuickMode, AValueAScannerWouldMisreadIsShownNotDrawn) {
     QTest::keyClicks(forms().location->Longitude_Field, QStringLiteral("2,3522"));
     EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden());
     EXPECT_TRUE(decodedPreview().endsWith(QStringLiteral("/maps/dir/48.8566,2.3522"))) << decodedPreview().toStdString();
+}
+
+// Every value the content editor refuses is shown with the same message in place of the symbol.
+TEST_F(QuickMode, EveryValueTheEditorRefusesIsShownNotDrawn) {
+    for (const QrSample& sample : qrRefusedForms()) {
+        SCOPED_TRACE(sample.name.toStdString());
+        choose(sample.kind);
+        forms().fill(sample.form);
+        c->advancedQr().Set_Qr_Type_Value_Main_Or_Barcode_Wnd(); // what a form edit does
+        EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+        EXPECT_EQ(c->advQr.ADV_QR_barcode_error_label->text(), sample.refusal);
+        EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+    }
+}
+
+// The toolbar's Copy in this mode is the page's own: the symbol shown, or the page's refusal,
+// never the barcode setting mode's barcode.
+TEST_F(QuickMode, TheToolbarCopyCopiesTheSymbolShown) {
+    QAction* copy = c->window()->findChild<QAction*>(QStringLiteral("Copy_Toolbar_Item"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->isVisible());
+    choose(QStringLiteral("Send SMS"));
+    QTest::keyClicks(forms().sms->Number_Field, QStringLiteral("555:0100"));
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    qsizetype before = alerts->messages().size();
+    copy->trigger();
+    ASSERT_EQ(alerts->messages().size(), before + 1);
+    EXPECT_EQ(alerts->messages().back(), QStringLiteral("Please generate QR Code."));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    forms().sms->Number_Field->selectAll();
+    QTest::keyClicks(forms().sms->Number_Field, QStringLiteral("555 0100"));
+    before = alerts->messages().size();
+    copy->trigger();
+    ASSERT_EQ(alerts->messages().size(), before + 1);
+    EXPECT_TRUE(alerts->messages().back().startsWith(QStringLiteral("QR Code is copied successfully.")));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied->hasFormat(QStringLiteral("application/pdf")));
+    ASSERT_EQ(copied->urls().size(), 1);
+    const QString pdf = copied->urls().front().toLocalFile();
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("QrCode.pdf"));
+    QTemporaryDir pages;
+    const QString base = pages.filePath(QStringLiteral("page"));
+    pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, base});
+    EXPECT_EQ(testdecode::decode(QImage(base + QStringLiteral(".png"))).text, QStringLiteral("SMSTO:555 0100:"));
 }
 
 TEST_F(QuickMode, NothingToEncodeRefusesEveryOutput) {

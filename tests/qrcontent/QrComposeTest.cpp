@@ -58,6 +58,22 @@ TEST(QrCompose, SimpleKinds) {
          "URL : \n\nmy site"},
         {"Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("Tel:5551234"); }, "tel:5551234",
          "Phone Number : \n\nTel:5551234"},
+        {"Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("*31#5550100"); }, "tel:*31%235550100",
+         "Phone Number : \n\n*31#5550100"},
+        {"Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral(" tel:555"); }, "tel:555",
+         "Phone Number : \n\n tel:555"},
+        {"File", [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("ftp://ftp.example.org/pub/file.txt"); },
+         "ftp://ftp.example.org/pub/file.txt", "URL : \n\nftp://ftp.example.org/pub/file.txt"},
+        {"Spotify", [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("spotify:track:4uLU6hMC"); },
+         "spotify:track:4uLU6hMC", "URL : \n\nspotify:track:4uLU6hMC"},
+        {"Mobile App", [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("market://details?id=com.x"); },
+         "market://details?id=com.x", "URL : \n\nmarket://details?id=com.x"},
+        {"URL", [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("localhost:3000/app"); },
+         "https://localhost:3000/app", "URL : \n\nlocalhost:3000/app"},
+        {"Location", [](QrFormValues& f) { f.location.URL_Path_Field = QStringLiteral("geo:48.8566,2.3522"); },
+         "geo:48.8566,2.3522", "Location URL : \n\ngeo:48.8566,2.3522"},
+        {"Zoom", [](QrFormValues& f) { f.zoom.URL_Path_Field = QStringLiteral("zoommtg://zoom.us/join?confno=123"); },
+         "zoommtg://zoom.us/join?confno=123", "Zoom Meeting URL : \nzoommtg://zoom.us/join?confno=123"},
         {"URL", [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("example.com/café"); },
          "https://example.com/caf%C3%A9", "URL : \n\nexample.com/café"},
         {"Instagram", [](QrFormValues& f) { f.social.URL_label = QStringLiteral("instagram.com/café.bar"); },
@@ -113,6 +129,8 @@ TEST(QrCompose, SimpleKinds) {
          },
          "mailto:ann%2Btips@example.com?&subject=%20C%2B%2B%20tips&body=1%2B1%3D2",
          "Email : ann+tips@example.com\nSubject :  C++ tips\nMessage : 1+1=2\n \n"},
+        {"Email", [](QrFormValues& f) { f.email.Email_ID_field = QStringLiteral(" MAILTO:ann@example.com"); },
+         "mailto:ann@example.com?&subject=&body=", "Email :  MAILTO:ann@example.com\nSubject : \nMessage : "},
         {"Zoom",
          [](QrFormValues& f) {
              f.zoom.Zoom_URL_radio = false;
@@ -145,6 +163,18 @@ TEST(QrCompose, SimpleKinds) {
              f.upi.amount_field = QStringLiteral("10");
          },
          "upi://pay?pa=shop@upi&pn=A%20%26%20B&am=10&tn=", "UPI ID : shop@upi\nName : A & B\nAmount : 10\nNote : "},
+        {"UPI",
+         [](QrFormValues& f) {
+             f.upi.upi_id_field = QStringLiteral("shop@upi");
+             f.upi.amount_field = QStringLiteral(" ₹1 250,5 ");
+         },
+         "upi://pay?pa=shop@upi&pn=&am=1250.5&tn=", "UPI ID : shop@upi\nName : \nAmount : ₹1 250,5\nNote : "},
+        {"Bitcoin",
+         [](QrFormValues& f) {
+             f.coin.wallet_address = QStringLiteral("1Abc");
+             f.coin.amount_field = QStringLiteral("0,001");
+         },
+         "bitcoin:1Abc?amount=0.001&label=&message=", "Wallet Address : 1Abc\nAmount : 0,001\nRecipient : \nMessage : "},
         {"Bitcoin",
          [](QrFormValues& f) {
              f.coin.wallet_address = QStringLiteral("1Abc");
@@ -188,10 +218,9 @@ TEST(QrCompose, ProfileLinks) {
                   QStringLiteral("https://") + host + QStringLiteral("/someone"));
         EXPECT_EQ(profilePayload(kind, host + QStringLiteral("/some one")),
                   QStringLiteral("https://") + host + QStringLiteral("/someone"));
-        // The host test is case-sensitive: a host in capitals is taken for a profile name.
-        const QString shouting = host.toUpper() + QStringLiteral("/someone");
-        EXPECT_TRUE(profilePayload(kind, shouting).endsWith(QLatin1Char('/') + shouting));
-        EXPECT_TRUE(profilePayload(kind, shouting).startsWith(QStringLiteral("https://") + host + QLatin1Char('/')));
+        // A host is a host in any case of letters.
+        const QString shouting = QStringLiteral("WWW.") + host.toUpper() + QStringLiteral("/someone");
+        EXPECT_EQ(profilePayload(kind, shouting), QStringLiteral("https://") + host.toUpper() + QStringLiteral("/someone"));
     }
     for (const QString& kind : plain) {
         EXPECT_EQ(profilePayload(kind, QStringLiteral("someone")),
@@ -211,6 +240,27 @@ TEST(QrCompose, ProfileLinks) {
     EXPECT_EQ(profilePayload(QStringLiteral("YouTube"), QStringLiteral("https://www.youtu.be/abc")),
               QStringLiteral("https://youtu.be/abc"));
     EXPECT_EQ(profilePayload(QStringLiteral("Telegram"), QStringLiteral("ab")), QStringLiteral("https://t.me/ab"));
+    // A handle is told from a link by its form, not by a "www." or the site's name inside it, and a
+    // link to another of the site's hosts is kept as typed.
+    const struct {
+        const char* kind;
+        const char* typed;
+        const char* link;
+    } typed[] = {
+        {"Instagram", "the_www.studio", "https://instagram.com/the_www.studio"},
+        {"Facebook", "facebook.com/groups/www.example.org.fans", "https://facebook.com/groups/www.example.org.fans"},
+        {"YouTube", "@bestyoutubetips", "https://youtube.com/@bestyoutubetips"},
+        {"YouTube", "youtube", "https://youtube.com/youtube"},
+        {"X(Twitter)", "twitter.com/someone", "https://twitter.com/someone"},
+        {"Twitter", "https://mobile.twitter.com/someone", "https://mobile.twitter.com/someone"},
+        {"Facebook", "m.facebook.com/some.page", "https://m.facebook.com/some.page"},
+        {"Instagram", "instagram.com", "https://instagram.com"},
+        {"Snapchat", "www.snapchat.com/add/someone", "https://snapchat.com/add/someone"},
+        {"Quora", "Some.One", "https://quora.com/profile/Some.One"},
+    };
+    for (const auto& t : typed)
+        EXPECT_EQ(profilePayload(QString::fromUtf8(t.kind), QString::fromUtf8(t.typed)), QString::fromUtf8(t.link))
+            << t.kind << " " << t.typed;
     EXPECT_EQ(linkHost(QStringLiteral("Twitter")), linkHost(QStringLiteral("X(Twitter)")));
 }
 

@@ -120,6 +120,26 @@ TEST_F(Editor, ABarcodeWithoutComposedContentOpensAsText) {
     EXPECT_EQ(editor->SEL_QR_DISPLAY_VALUE.trimmed(), QStringLiteral("plain value"));
 }
 
+// A value a scanner would read as another is refused on OK with the message that names it.
+TEST_F(Editor, ValuesAScannerWouldMisreadAreRefused) {
+    for (const QrSample& sample : qrRefusedForms()) {
+        SCOPED_TRACE(sample.name.toStdString());
+        bool refused = false;
+        const int code = open(sample.kind, QStringLiteral(" "), QString(), [&](QDialog& d) {
+            QrFormPanels forms = editor->forms();
+            forms.fill(sample.form);
+            const qsizetype shown = alerts->messages().size();
+            EXPECT_EQ(ok(d), 0);
+            EXPECT_EQ(alerts->messages().size(), shown + 1);
+            EXPECT_EQ(alerts->messages().value(shown), sample.refusal);
+            refused = true;
+            return 0;
+        });
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(code, 0);
+    }
+}
+
 // Within one opening each kind keeps what was typed; the next opening shows only what is read
 // back from the stored content.
 TEST_F(Editor, KindsRememberWithinOneOpeningOnly) {

@@ -1,3 +1,5 @@
+#include "qrcontent/QrAmounts.h"
+#include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrTextEscapes.h"
@@ -33,7 +35,20 @@ TEST(QrPayloadRules, WebLink) {
                              {"httpd.apache.org/docs/?lang=en", "https://httpd.apache.org/docs/?lang=en"},
                              {" HTTPS://example.com", "HTTPS://example.com"},
                              // Typed already encoded: left as it is.
-                             {"example.com/caf%C3%A9?q=a%20b", "https://example.com/caf%C3%A9?q=a%20b"}});
+                             {"example.com/caf%C3%A9?q=a%20b", "https://example.com/caf%C3%A9?q=a%20b"},
+                             // A scheme of any kind is kept; browsers would read it as the host.
+                             {"ftp://ftp.example.org/pub/file.txt", "ftp://ftp.example.org/pub/file.txt"},
+                             {"spotify:track:4uLU6hMC", "spotify:track:4uLU6hMC"},
+                             {" market://details?id=com.example.app", "market://details?id=com.example.app"},
+                             {"geo:48.8566,2.3522", "geo:48.8566,2.3522"},
+                             {"web+app:x", "web+app:x"},
+                             // A host and its port is no scheme.
+                             {"localhost:3000/app", "https://localhost:3000/app"},
+                             {"example.com:8443", "https://example.com:8443"},
+                             {"example.com:8443?q=1", "https://example.com:8443?q=1"},
+                             {"localhost:", "https://localhost:"},
+                             {"host:99999/x", "host:99999/x"},
+                             {"3d:x", "https://3d:x"}});
 }
 
 TEST(QrPayloadRules, AlternativeUrl) {
@@ -52,7 +67,12 @@ TEST(QrPayloadRules, Phone) {
                            {"Tel:5551234", "tel:5551234"},
                            {"TEL:+1 555", "tel:+1 555"},
                            {"tel:", "tel:tel:"},
-                           {" 12 ", "tel: 12"}});
+                           // Blanks go before the scheme is looked for.
+                           {" 12 ", "tel:12"},
+                           {" tel:555", "tel:555"},
+                           // A "#" would start a fragment, and the dialer would lose the rest.
+                           {"*31#5550100", "tel:*31%235550100"},
+                           {"tel:#31#", "tel:%2331%23"}});
 }
 
 TEST(QrPayloadRules, ProfileLink) {
@@ -74,12 +94,117 @@ TEST(QrPayloadRules, ProfileLink) {
         {"httpfan", "example.com/", "https://example.com/httpfan"},
         {"https://t.me/share?url=https://x.example", "", "https://t.me/share?url=https://x.example"},
         {"instagram.com/café.bar", "", "https://instagram.com/caf%C3%A9.bar"},
+        // "www." goes only as the first label of a link's host: elsewhere it is part of a name.
+        {"facebook.com/groups/www.example.org.fans", "", "https://facebook.com/groups/www.example.org.fans"},
+        {"WWW.facebook.com/x", "", "https://facebook.com/x"},
+        {"the_www.studio", "instagram.com/", "https://instagram.com/the_www.studio"},
+        {"www.someone", "example.com/", "https://example.com/www.someone"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(profileLinkRule(QString::fromUtf8(c.value), QString::fromUtf8(c.prefix)),
                   QString::fromUtf8(c.link))
             << c.value;
     }
+}
+
+// A profile field holds a link when a host name stands before its first "/" (or is the site's own
+// host); a handle may hold dots, "www" or the site's name and is still a handle.
+TEST(QrPayloadRules, ProfileLinkOrHandle) {
+    const struct {
+        const char* value;
+        bool link;
+    } cases[] = {
+        {"someone", false},
+        {"some.page", false},
+        {"the_www.studio", false},
+        {"@bestyoutubetips", false},
+        {"@best.tips/videos", false},
+        {"in/someone", false},
+        {"instagram.com.fan", false},
+        {"john.doe.1/x", false},
+        {"x.com/someone", true},
+        {"twitter.com/someone", true},
+        {"m.facebook.com/x", true},
+        {"youtu.be/abc", true},
+        {" http://anything", true},
+        {"HTTPS://x.com", true},
+        {"x.com", true},
+        {"WWW.X.COM", true},
+        {"twitter.com", false},
+        {"localhost:3000/x", false},
+        {"bücher.example/x", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isProfileLink(QString::fromUtf8(c.value), QStringLiteral("x.com")), c.link) << c.value;
+}
+
+// Amounts as people type them become the plain decimal of payment links, or are refused where the
+// number is not sure.
+TEST(QrAmounts, PlainAmount) {
+    const struct {
+        const char* typed;
+        const char* plain; // nullptr: refused
+    } cases[] = {
+        {"10", "10"},
+        {" 250.00 ", "250.00"},
+        {"", ""},
+        {"10,50", "10.50"},
+        {"0,001", "0.001"},
+        {"1,0000", "1.0000"},
+        {"₹250", "250"},
+        {"₹ 250", "250"},
+        {"250 €", "250"},
+        {"$1 000.5", "1000.5"},
+        // The no-break and thin spaces that group digits in many locales.
+        {"1\u00a0234,56", "1234.56"},
+        {"1\u202f000\u202f000", "1000000"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"1,000", nullptr},
+        {"12,500", nullptr},
+        {"1,000.50", nullptr},
+        {"1.000,50", nullptr},
+        {"1,2,3", nullptr},
+        {"10 50", nullptr},
+        {"1 0000", nullptr},
+        {" 1 000 ", "1000"},
+        {"-5", nullptr},
+        {"+5", nullptr},
+        {"1e3", nullptr},
+        {"₹", nullptr},
+        {"$5€", nullptr},
+        {"Rs. 250", nullptr},
+        {"ten", nullptr},
+        {".", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> plain = plainAmount(QString::fromUtf8(c.typed));
+        if (c.plain)
+            EXPECT_EQ(plain, QString::fromUtf8(c.plain)) << c.typed;
+        else
+            EXPECT_EQ(plain, std::nullopt) << c.typed;
+    }
+}
+
+TEST(QrEmailAddress, SchemeAndQuotedComma) {
+    expectRule(emailRecipient, {{"ann@example.com", "ann@example.com"},
+                                {"mailto:ann@example.com", "ann@example.com"},
+                                {"  MailTo:ann@example.com", "ann@example.com"},
+                                {" ann@example.com", " ann@example.com"},
+                                {"ann.mailto:x@example.com", "ann.mailto:x@example.com"}});
+    const struct {
+        const char* address;
+        bool quotedComma;
+    } cases[] = {
+        {"\"doe, john\"@example.com", true},
+        {"\"john doe\"@example.com", false},
+        {"ann@example.com,bob@example.com", false},
+        {"\"a\\\"b,c\"@example.com", true},
+        {"\"a\\\"\",b@example.com", false},
+        {"\"unclosed, quote@example.com", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hasQuotedComma(QString::fromUtf8(c.address)), c.quotedComma) << c.address;
 }
 
 // What a URI may not hold is encoded; what the user typed as a link (reserved characters, escapes)

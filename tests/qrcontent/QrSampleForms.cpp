@@ -10,7 +10,9 @@ namespace {
 const QString kAwkward = QStringLiteral("a\\b;c,d:e\"f\"%g&h#i+j?k=l");
 
 QrSample sample(const char* name, const char* kind, const std::function<void(QrFormValues&)>& fill) {
-    QrSample s{QString::fromUtf8(name), QString::fromUtf8(kind), QrFormValues{}};
+    QrSample s;
+    s.name = QString::fromUtf8(name);
+    s.kind = QString::fromUtf8(kind);
     // The pickers as a host leaves them after a reset, at a fixed moment.
     const QDateTime now = sampleMoment(2024, 12, 31, 23, 15);
     s.form.event.Date_From_Ctrl = s.form.event.Time_From_Ctrl = now;
@@ -38,6 +40,11 @@ std::vector<QrSample> qrSampleForms() {
     s.push_back(sample("call", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("+49 30 1234 567"); }));
     s.push_back(sample("call scheme typed", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("Tel:5551234"); }));
     s.back().typedAsReadBack = false;
+    s.push_back(sample("call blank before scheme", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral(" tel:555 0100"); }));
+    s.back().typedAsReadBack = false;
+    s.back().reads = QStringLiteral("555 0100");
+    // A dial code: the dialer gets all of it, "#" and what follows.
+    s.push_back(sample("call dial code", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("*31#5550100"); }));
     const char* const webKinds[] = {"URL", "Review", "Meeting", "Mobile App", "File", "Spotify"};
     const char* const webValues[] = {"example.com/straße?q=東京&r=1#top", "HTTP://Example.com/Review",
                                      "meet.example.org/abc-defg-hij", "apps.example.com/app/id123",
@@ -57,6 +64,24 @@ std::vector<QrSample> qrSampleForms() {
     s.push_back(sample("url typed encoded", "URL", [](QrFormValues& f) {
         f.text.URL_Value_field = QStringLiteral("https://example.com/caf%C3%A9?q=a%20b%2B");
     }));
+    // A scheme typed is kept, whatever it is; a host with a port has none.
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+        const char* reads;
+    } links[] = {
+        {"file on ftp", "File", "ftp://ftp.example.org/pub/file.txt", "ftp://ftp.example.org/pub/file.txt"},
+        {"spotify uri", "Spotify", " spotify:track:4uLU6hMCjMI75M1A2tKUQC", "spotify:track:4uLU6hMCjMI75M1A2tKUQC"},
+        {"app store uri", "Mobile App", "market://details?id=com.example.app", "market://details?id=com.example.app"},
+        {"url host with port and path", "URL", "localhost:3000/app", "https://localhost:3000/app"},
+        {"url host with port", "URL", "example.com:8443", "https://example.com:8443"},
+    };
+    for (const auto& link : links) {
+        s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
+        s.back().reads = QString::fromUtf8(link.reads);
+        s.back().typedAsReadBack = link.typed[0] != ' ';
+    }
     s.push_back(sample("sms", "Send SMS", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("+44 20 7946 0000");
         f.sms.Message_field = QStringLiteral("Hi: see you at 8 ") + kAwkward + QStringLiteral("\nÇa va? 🎉");
@@ -118,6 +143,25 @@ std::vector<QrSample> qrSampleForms() {
                        [](QrFormValues& f) { f.social.URL_label = QStringLiteral("instagram.com/café.bar"); }));
     s.push_back(sample("telegram awkward", "Telegram",
                        [](QrFormValues& f) { f.social.URL_label = QStringLiteral(" t.me/a\"b\\c%d 東 "); }));
+    // A handle is told from a link by its form: a host before the first "/".
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+        const char* reads;
+    } profiles[] = {
+        {"instagram handle holding www", "Instagram", "the_www.studio", "https://instagram.com/the_www.studio"},
+        {"facebook group named by a host", "Facebook", "facebook.com/groups/www.example.org.fans",
+         "https://facebook.com/groups/www.example.org.fans"},
+        {"facebook link with www host", "Facebook", "https://www.facebook.com/groups/www.example.org.fans",
+         "https://facebook.com/groups/www.example.org.fans"},
+        {"youtube handle naming the site", "YouTube", "@bestyoutubetips", "https://youtube.com/@bestyoutubetips"},
+        {"x link to its older host", "X(Twitter)", "twitter.com/someone", "https://twitter.com/someone"},
+    };
+    for (const auto& profile : profiles) {
+        s.push_back(sample(profile.name, profile.kind, [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profile.typed); }));
+        s.back().reads = QString::fromUtf8(profile.reads);
+    }
     s.push_back(sample("email", "Email", [](QrFormValues& f) {
         f.email.Email_ID_field = QStringLiteral("zoë@example.com");
         f.email.Subject_field = QStringLiteral("Hello you &body= ") + kAwkward;
@@ -129,6 +173,16 @@ std::vector<QrSample> qrSampleForms() {
         f.email.Message_Field = QStringLiteral("\n 1+1=2 & 50% #1\r\nbye  \n");
     }));
     s.back().typedAsReadBack = false;
+    s.push_back(sample("email scheme typed", "Email", [](QrFormValues& f) {
+        f.email.Email_ID_field = QStringLiteral(" MailTo:ann@example.com");
+        f.email.Subject_field = QStringLiteral("Hi");
+    }));
+    s.back().typedAsReadBack = false;
+    s.back().reads = QStringLiteral("ann@example.com");
+    // Quotes without a comma inside are one address to every reader.
+    s.push_back(sample("email quoted local part", "Email", [](QrFormValues& f) {
+        f.email.Email_ID_field = QStringLiteral("\"john doe\"@example.com");
+    }));
     s.push_back(sample("feedback empty", "Feedback", [](QrFormValues& f) {
         f.email.Email_ID_field = QStringLiteral("feedback@example.com");
     }));
@@ -174,6 +228,10 @@ std::vector<QrSample> qrSampleForms() {
         f.location.Latitude_Field = QStringLiteral("48,8566");
         f.location.Longitude_Field = QStringLiteral("2,3522");
     }));
+    s.push_back(sample("location geo uri", "Location", [](QrFormValues& f) {
+        f.location.URL_Path_Field = QStringLiteral("geo:48.8566,2.3522");
+    }));
+    s.back().reads = QStringLiteral("geo:48.8566,2.3522");
     s.push_back(sample("location link host beginning with http", "Location", [](QrFormValues& f) {
         f.location.URL_Path_Field = QStringLiteral("httpmaps.example.org/place/1");
     }));
@@ -216,6 +274,30 @@ std::vector<QrSample> qrSampleForms() {
         f.upi.upi_id_field = QStringLiteral("shop@upi");
         f.upi.amount_field = QStringLiteral("1");
     }));
+    // Amounts as people type them: the wallet takes the plain decimal.
+    const struct {
+        const char* name;
+        const char* kind;
+        int coin;
+        const char* typed;
+        const char* reads;
+    } amounts[] = {
+        {"upi decimal comma", "UPI", 0, "10,50", "10.50"},
+        {"upi currency sign", "UPI", 0, "₹250", "250"},
+        {"upi grouped with a sign after", "UPI", 0, "1 234,5 €", "1234.5"},
+        {"bitcoin decimal comma", "Bitcoin", 0, "0,001", "0.001"},
+        {"crypto grouped", "Crypto", 1, "1 000.5", "1000.5"},
+    };
+    for (const auto& amount : amounts) {
+        s.push_back(sample(amount.name, amount.kind, [&](QrFormValues& f) {
+            f.upi.upi_id_field = QStringLiteral("shop@upi");
+            f.upi.amount_field = QString::fromUtf8(amount.typed);
+            f.coin.crypto_type_matrix = amount.coin;
+            f.coin.wallet_address = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
+            f.coin.amount_field = QString::fromUtf8(amount.typed);
+        }));
+        s.back().reads = QString::fromUtf8(amount.reads);
+    }
     s.push_back(sample("bitcoin", "Bitcoin", [](QrFormValues& f) {
         f.coin.wallet_address = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
         f.coin.amount_field = QStringLiteral("0.01");
@@ -275,5 +357,37 @@ std::vector<QrSample> qrRefusedForms() {
             f.location.Longitude_Field = QString::fromUtf8(place.longitude);
         });
     }
+    // Mail apps split the recipients at commas after decoding the link: two addresses.
+    refused("email comma inside quotes", "Email", "Please enter a valid Email: no comma inside quotes.",
+            [](QrFormValues& f) { f.email.Email_ID_field = QStringLiteral("\"doe, john\"@example.com"); });
+    const char* const amount = "Please enter the Amount as a plain number, such as 1000 or 10.50.";
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+    } amounts[] = {
+        {"upi amount a thousand or one", "UPI", "1,000"},
+        {"upi amount with a currency word", "UPI", "Rs. 250"},
+        {"upi amount grouped with points", "UPI", "1.000,50"},
+        {"bitcoin amount negative", "Bitcoin", "-0.5"},
+        {"bitcoin amount blank inside a group", "Bitcoin", "10 50"},
+        {"crypto amount with two points", "Crypto", "1.2.3"},
+    };
+    for (const auto& a : amounts) {
+        refused(a.name, a.kind, amount, [&](QrFormValues& f) {
+            f.upi.upi_id_field = QStringLiteral("shop@upi");
+            f.upi.amount_field = QString::fromUtf8(a.typed);
+            f.coin.wallet_address = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
+            f.coin.amount_field = QString::fromUtf8(a.typed);
+        });
+    }
+    // Calendars refuse an event that ends before it starts, or change it.
+    refused("event ends before it starts", "Event", "Please enter an end that is not before the start of the event.",
+            [](QrFormValues& f) {
+                f.event.event_name = QStringLiteral("Party");
+                f.event.event_location = QStringLiteral("Hall");
+                f.event.Date_From_Ctrl = f.event.Time_From_Ctrl = sampleMoment(2025, 6, 20, 23, 0);
+                f.event.Date_To_Ctrl = f.event.Time_To_Ctrl = sampleMoment(2025, 6, 20, 1, 0);
+            });
     return s;
 }

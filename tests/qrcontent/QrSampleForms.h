@@ -17,6 +17,10 @@ struct QrSample {
     bool typedAsReadBack = true;
     // The message the form refuses the values with; empty for a form that is confirmed.
     QString refusal;
+    // What a scanner reads from the field the sample is about where that is not what was typed:
+    // the link a profile or link kind opens, the address an e-mail goes to, the amount a wallet
+    // takes. Empty where the scanner reads the value as typed.
+    QString reads;
 };
 
 // English (United States) and a fixed zone five and a half hours east of UTC, so that

@@ -86,6 +86,7 @@ int main() {
         o.insert(QStringLiteral("payload"), c.payload);
         o.insert(QStringLiteral("display"), c.display);
         o.insert(QStringLiteral("form"), form(s.form));
+        o.insert(QStringLiteral("reads"), s.reads);
         samples.append(o);
     }
     QJsonObject root;

@@ -58,9 +58,13 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
         return found == parameters.end() ? QStringLiteral("<none>") : found->second;
     };
     const auto path = [&] { return scannerDecoded(link.path(QUrl::FullyEncoded)); };
+    // The value the sample is about, as the scanner should read it.
+    const auto reads = [&](const QString& typed) { return s.reads.isEmpty() ? typed : s.reads; };
     if (isEmailKind(kind)) {
         EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
-        EXPECT_EQ(path(), f.email.Email_ID_field);
+        EXPECT_EQ(path(), reads(f.email.Email_ID_field));
+        // One recipient: mail apps split the decoded address list at commas.
+        EXPECT_EQ(path().count(QLatin1Char(',')), f.email.Email_ID_field.count(QLatin1Char(',')));
         EXPECT_EQ(parameter("subject"), f.email.Subject_field);
         EXPECT_EQ(parameter("body"), lineFeeds(Trim_Str_End(f.email.Message_Field)));
     } else if (kind == QLatin1String("WhatsApp")) {
@@ -71,13 +75,13 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
         EXPECT_EQ(link.host(), QStringLiteral("pay"));
         EXPECT_EQ(parameter("pa"), Trim_Str(f.upi.upi_id_field));
         EXPECT_EQ(parameter("pn"), Trim_Str(f.upi.name_field));
-        EXPECT_EQ(parameter("am"), Trim_Str(f.upi.amount_field));
+        EXPECT_EQ(parameter("am"), reads(Trim_Str(f.upi.amount_field)));
         EXPECT_EQ(parameter("tn"), Trim_Str(f.upi.note_field));
     } else if (isCoinKind(kind)) {
         EXPECT_EQ(link.scheme(), kind == QLatin1String("Bitcoin") ? QStringLiteral("bitcoin")
                                                                   : coinScheme(f.coin.crypto_type_matrix));
         EXPECT_EQ(path(), Trim_Str(f.coin.wallet_address));
-        EXPECT_EQ(parameter("amount"), Trim_Str(f.coin.amount_field));
+        EXPECT_EQ(parameter("amount"), reads(Trim_Str(f.coin.amount_field)));
         EXPECT_EQ(parameter("label"), Trim_Str(f.coin.recipient_field));
         EXPECT_EQ(parameter("message"), Trim_Str(f.coin.message_field));
     } else if (kind == QLatin1String("Zoom") && !f.zoom.Zoom_URL_radio) {
@@ -94,6 +98,15 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
         };
         EXPECT_EQ(place[0].toDouble(), typed(f.location.Latitude_Field));
         EXPECT_EQ(place[1].toDouble(), typed(f.location.Longitude_Field));
+    } else if (!s.reads.isEmpty()) {
+        // A link whose scheme, host and path the sample names: a typed scheme of any kind kept, a
+        // handle on the site's host, a link to another host of the site kept.
+        const QUrl wanted(s.reads, QUrl::StrictMode);
+        EXPECT_EQ(link.scheme(), wanted.scheme());
+        EXPECT_EQ(link.authority(), wanted.authority());
+        EXPECT_EQ(link.path(), wanted.path());
+        EXPECT_EQ(link.query(), wanted.query());
+        EXPECT_EQ(text, s.reads);
     } else {
         // A web, profile, meeting or map link as typed: a web address with a dotted host name, so
         // that neither a host beginning with "http" nor a scheme typed in capitals is taken for
@@ -112,12 +125,14 @@ void expectScannerReadsTyped(const QrSample& s, const QString& text) {
     if (s.kind == QLatin1String("Text")) {
         EXPECT_EQ(text, Trim_Str(f.text.Text_Field));
     } else if (s.kind == QLatin1String("Call")) {
-        // Scanners know the scheme in lower case only.
+        // Scanners know the scheme in lower case only. A URI parser ends the number at a "#",
+        // the start of a fragment, and the dialer gets the rest decoded.
         EXPECT_TRUE(text.startsWith(QStringLiteral("tel:")));
         QString typed = Trim_Str(f.text.Call_Value_field);
         if (typed.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive))
             typed = typed.mid(4);
-        EXPECT_EQ(text.mid(4), typed);
+        const QString dialled = QUrl::fromPercentEncoding(text.mid(4).section(QLatin1Char('#'), 0, 0).toUtf8());
+        EXPECT_EQ(dialled, s.reads.isEmpty() ? typed : s.reads);
     } else if (s.kind == QLatin1String("Send SMS")) {
         // The number runs to the first colon after the scheme, the message is the rest.
         ASSERT_TRUE(text.startsWith(QStringLiteral("SMSTO:"), Qt::CaseInsensitive));

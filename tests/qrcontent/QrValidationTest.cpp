@@ -21,8 +21,8 @@ QrFormValues filledForm() {
     f.wifi.wifi_Password = v;
     f.location = {true, v, QStringLiteral("1"), QStringLiteral("1")};
     f.event.event_name = f.event.event_location = v;
-    f.upi.upi_id_field = f.upi.amount_field = v;
-    f.coin.wallet_address = f.coin.amount_field = v;
+    f.upi.upi_id_field = f.coin.wallet_address = v;
+    f.upi.amount_field = f.coin.amount_field = QStringLiteral("1");
     return f;
 }
 
@@ -136,4 +136,21 @@ TEST(QrValidation, OnlyTheChosenFormAndRequiredFieldsCount) {
     EXPECT_EQ(OK_Clicked(QStringLiteral("Send SMS"), form), std::nullopt);
     form.sms.Number_Field = QStringLiteral("SAVE:10");
     EXPECT_EQ(OK_Clicked(QStringLiteral("Coupon"), form), std::nullopt);
+
+    // Several recipients, parted by commas outside quotes, are what the user asked for.
+    form.email.Email_ID_field = QStringLiteral("ann@example.com,\"b\"@example.com");
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Feedback"), form), std::nullopt);
+    // An event may end as it starts; it is compared as the payload writes it, to the minute and
+    // in the user's zone, each picker giving its date or its time.
+    form.event.event_name = form.event.event_location = QStringLiteral("x");
+    const QrDateContext zone{QLocale::c(), QTimeZone(QByteArrayLiteral("UTC+05:30"))};
+    const QDateTime start(QDate(2025, 6, 20), QTime(23, 0), zone.zone);
+    form.event.Date_From_Ctrl = form.event.Time_From_Ctrl = start;
+    form.event.Date_To_Ctrl = form.event.Time_To_Ctrl = start.addSecs(59);
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Event"), form, zone), std::nullopt);
+    form.event.Time_To_Ctrl = start.addSecs(-60);
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Event"), form, zone),
+              QStringLiteral("Please enter an end that is not before the start of the event."));
+    form.event.Date_To_Ctrl = start.addDays(1);
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Event"), form, zone), std::nullopt);
 }

@@ -9,9 +9,10 @@ of any sample, after reporting all of them.
 """
 import datetime
 import json
+import re
 import subprocess
 import sys
-from urllib.parse import unquote_plus, urlsplit
+from urllib.parse import unquote, unquote_plus, urlsplit
 
 import icalendar
 import vobject
@@ -120,28 +121,47 @@ def check_wifi(payload, form):
     expect("H", fields.get("H"), "true" if w["hidden_radio"] else "false")
 
 
-def check_link(kind, payload, form, hosts):
+def names_host(value, host):
+    """Whether a profile field holds a link rather than a handle: a web scheme, or a host name
+    (dotted labels of letters, digits and '-') before the first '/', or the site's host alone."""
+    value = value.replace(" ", "").strip()
+    if re.match(r"(?i)https?://", value):
+        return True
+    before, slash, _ = value.partition("/")
+    if not re.fullmatch(r"(?:[^\W_]|-)+(?:\.(?:[^\W_]|-)+)+(?::\d*)?", before):
+        return False
+    return bool(slash) or re.sub(r"(?i)^www\.", "", before).lower() == host
+
+
+def check_link(kind, payload, form, hosts, reads):
     link = urlsplit(payload)
-    if kind in WEB_KINDS:
+    if reads and (kind in WEB_KINDS or kind in PROFILE_KINDS or kind in ("Zoom", "Location")):
+        # The sample names the link the scanner opens.
+        wanted = urlsplit(reads)
+        expect("link", (link.scheme, link.netloc, unquote(link.path), link.query, link.fragment),
+               (wanted.scheme, wanted.netloc, wanted.path, wanted.query, wanted.fragment))
+    elif kind in WEB_KINDS:
         expect("scheme", link.scheme.lower() in ("http", "https"), True)
         expect("host given", bool(link.netloc), True)
     elif kind in PROFILE_KINDS:
         host = hosts["X(Twitter)" if kind == "Twitter" else kind]
         value = form["social"]["URL_label"]
         expect("scheme", link.scheme, "https")
-        if host not in value and not (kind == "YouTube" and "youtube" in value.replace(".", "")):
+        if not names_host(value, host):
             expect("host", link.netloc, host)
     elif kind == "Call":
-        # Scanners take the scheme in lower case only (urlsplit would fold it).
+        # Scanners take the scheme in lower case only (urlsplit would fold it); a URI parser ends
+        # the number at a '#', and the dialer gets it decoded.
         number = form["text"]["Call_Value_field"].strip()
         if len(number) >= 5 and number[:4].lower() == "tel:":
             number = number[4:]
         expect("scheme", payload[:4], "tel:")
-        expect("number", link.path, number)
+        expect("number", unquote(link.path), reads or number)
+        expect("fragment", link.fragment, "")
     elif kind in ("Email", "Feedback"):
         m = form["email"]
         expect("scheme", link.scheme, "mailto")
-        expect("address", unquote_plus(link.path), m["Email_ID_field"])
+        expect("address", unquote_plus(link.path), reads or m["Email_ID_field"])
         # The body loses the blanks at its end, and a line end is one line feed.
         expect("parameters", query_params(link.query),
                [("subject", m["Subject_field"]), ("body", m["Message_Field"].rstrip().replace("\r\n", "\n"))])
@@ -178,14 +198,14 @@ def check_link(kind, payload, form, hosts):
         expect("link", (link.scheme, link.netloc, link.path), ("upi", "pay", ""))
         expect("parameters", query_params(link.query),
                [("pa", u["upi_id_field"].strip()), ("pn", u["name_field"].strip()),
-                ("am", u["amount_field"].strip()), ("tn", u["note_field"].strip())])
+                ("am", reads or u["amount_field"].strip()), ("tn", u["note_field"].strip())])
         expect("fragment", link.fragment, "")
     elif kind in ("Bitcoin", "Crypto"):
         c = form["coin"]
         scheme = "bitcoin" if kind == "Bitcoin" else COINS[c["crypto_type_matrix"]]
         expect("link", (link.scheme, link.path), (scheme, c["wallet_address"].strip()))
         expect("parameters", query_params(link.query),
-               [("amount", c["amount_field"].strip()), ("label", c["recipient_field"].strip()),
+               [("amount", reads or c["amount_field"].strip()), ("label", c["recipient_field"].strip()),
                 ("message", c["message_field"].strip())])
         expect("fragment", link.fragment, "")
     else:
@@ -208,7 +228,7 @@ def main():
                 check_event(payload, form)
             elif kind == "WIFI":
                 check_wifi(payload, form)
-            elif not check_link(kind, payload, form, hosts):
+            elif not check_link(kind, payload, form, hosts, sample["reads"]):
                 continue
             checked.add(kind)
         except Exception as error:  # a reader's own error is a failure of the payload too
