@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <cstdio>
 
@@ -80,6 +81,26 @@ void breakBeforeChapters(QTextDocument& document) {
     }
 }
 
+// Tables span the text width with single rules and room round the words, as a printed
+// reference table does.
+void styleTables(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            format.clearColumnWidthConstraints();
+            format.setBorderCollapse(true);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setBorder(1);
+            format.setBorderBrush(QColor(0x88, 0x88, 0x88));
+            format.setCellPadding(3);
+            format.setCellSpacing(0);
+            table->setFormat(format);
+        }
+        styleTables(child);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +128,7 @@ int main(int argc, char** argv) {
     if (!missing.isEmpty())
         return fail(QStringLiteral("cannot read the pictures %1").arg(missing.join(QStringLiteral(", "))));
     breakBeforeChapters(document);
+    styleTables(document.rootFrame());
 
     // Written beside the target and renamed into place, so an interrupted build never leaves
     // half a document where the program looks for it.
