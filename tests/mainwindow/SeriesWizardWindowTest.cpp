@@ -9,16 +9,22 @@
 #include "datasources/Backup_Restore.h"
 #include "datasources/BatchWizard.h"
 #include "datasources/Generate_List.h"
+#include "datasources/Import_Wizard.h"
 #include "datasources/SeriesStore.h"
 #include "mainwindow/SettingControls.h"
+#include "model/Globals.h"
+#include "platform/Workspace.h"
 #include "progress/ProgressRunner.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
@@ -202,6 +208,52 @@ TEST_F(SeriesWindows, ASeriesSavedElsewhereSinceItWasOpenedIsNotWrittenOverUnask
         };
         trigger("manage_series_menu_item");
     }
+}
+
+// The Help buttons of the series windows open the help document that ships with the program,
+// and it is a real guide, not an empty file.
+TEST_F(SeriesWindows, EveryHelpButtonOpensTheShippedHelpDocument) {
+    QStringList opened;
+    const auto previous = tw::setWorkspaceOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    struct Case {
+        const char* menuItem;
+        const char* window;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"manage_series_menu_item", "BatchWizard", [] { BatchWizard::defaultInstance().help_btn->click(); }},
+        {"manage_series_menu_item", "BatchWizard",
+         [] {
+             BatchWizard& wizard = BatchWizard::defaultInstance();
+             wizard.new_btn->click();
+             wizard.help_2_btn->click();
+         }},
+        {"import_wizard_menu_item", "Import_Wizard", [] { Import_Wizard::defaultInstance()->help_btn->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        opened.clear();
+        scripts.clear();
+        scripts[QLatin1String(c.window)] = [&c](QDialog&) {
+            c.press();
+            return 0;
+        };
+        trigger(c.menuItem);
+        EXPECT_EQ(opened, QStringList{Resource_Path + QStringLiteral("/Help.pdf")});
+    }
+    tw::setWorkspaceOpener(previous);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+
+    QFile document(Resource_Path + QStringLiteral("/Help.pdf"));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << document.fileName();
+    const QByteArray bytes = document.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    const qsizetype pages = QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)")));
+    EXPECT_GE(pages, 8);
+    EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the guide shows the program's windows";
 }
 
 } // namespace
