@@ -252,6 +252,7 @@ TEST(PrintProfiles, TheDialogRefusesWhatCannotBeAProfile) {
         {"Shelf", "", false, true, "Please select printer.", ""},
         {"   ", "", true, true, "Please enter profile name.", ""},
         {" Default ", "", true, true, "This is a Default profile name.\n\nPlease enter another profile name.", ""},
+        {"Default/", "Shelf", true, true, "This is a Default profile name.\n\nPlease enter another profile name.", ""},
         {"Default", "Default", true, true, "", "Default"},
         {"default", "", true, true, "", "default"},
         {"a.b/c", "", true, true, "", "a_b_c"},
@@ -379,7 +380,7 @@ TEST(PrintProfiles, ReplacingAnotherProfileAsksAndARenameRemovesOnlyItsOwn) {
         p.Make_select_on_index(0);
         type(p.Col_Text, QStringLiteral("1"));
         p.Edit_profile_btn->click();
-        EXPECT_EQ(listed(p), QStringList({"Default", "Shelf", "Shelf 2", "Tray"}));
+        ASSERT_EQ(listed(p), QStringList({"Default", "Shelf", "Shelf 2", "Tray"}));
         EXPECT_EQ(shelfColumns(), QStringLiteral("1"));
         // "Tray" renamed to "Shelf 2" in the list only: Save asks, No keeps both; Edit renames
         // from "Tray" (not from the name shown); Delete removes "Tray" and never "Shelf 2".
@@ -389,7 +390,7 @@ TEST(PrintProfiles, ReplacingAnotherProfileAsksAndARenameRemovesOnlyItsOwn) {
         p.Save_profile_btn->click();
         scene.others = nameInTurn({QStringLiteral("Tray 2")});
         p.Edit_profile_btn->click();
-        EXPECT_EQ(listed(p), QStringList({"Default", "Shelf", "Shelf 2", "Tray 2"}));
+        ASSERT_EQ(listed(p), QStringList({"Default", "Shelf", "Shelf 2", "Tray 2"}));
         p.Make_select_on_index(3);
         p.List_profile->item(3, 0)->setText(QStringLiteral("Shelf 2"));
         scene.alerts->answer(kYes); // the delete question
@@ -482,10 +483,10 @@ TEST(CustomStocks, ReplacingAnotherStockAsks) {
         scene.alerts->answer(0); // Yes
         p.save_label_btn->click();
         EXPECT_EQ(rows("B.zlk"), QStringLiteral("4"));
-        type(p.Row_Text_pre, QStringLiteral("6"));
+        type(p.Row_Text_pre, QStringLiteral("2"));
         scene.others = nameInTurn({QStringLiteral("B")});
         p.save_label_btn->click();
-        EXPECT_EQ(rows("B.zlk"), QStringLiteral("6"));
+        EXPECT_EQ(rows("B.zlk"), QStringLiteral("2"));
         EXPECT_EQ(rows("A.zlk"), QStringLiteral("5"));
     });
     EXPECT_EQ(scene.alerts->messages().count(question), 2);
