@@ -320,14 +320,16 @@ void Print_Wnd::Save_profile_btn_clicked() {
     const int row = selectedRow(List_profile);
     if (row < 0)
         return;
-    // A name edited in the list is a file name too: cleaned as the dialog cleans it, and another
+    // A name edited in the list becomes a file name: cleaned as the dialog cleans it, and another
     // profile of that name is replaced only when the user says so.
-    const QString name = Trim_Str(Remove_Reserve_Char_In_File_Name(Get_List_Name_Text(row)));
+    const QString own = profileFileName(row);
+    const QString shown = Get_List_Name_Text(row);
+    const QString name = shown == own ? own : Trim_Str(Remove_Reserve_Char_In_File_Name(shown));
     if (name.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please enter valid profile name."));
         return;
     }
-    if (name != profileFileName(row) && Print_Profile_Exists(name) && !Show_YES_NO_MessageBox(kPrintProfileExists))
+    if (name != own && Print_Profile_Exists(name) && !Show_YES_NO_MessageBox(kPrintProfileExists))
         return;
     if (Save_Print_Profile(name, Printer_ComboBox->currentText()))
         Make_select_on_index(row);
