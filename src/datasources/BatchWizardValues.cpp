@@ -12,6 +12,7 @@
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/Log.h"
+#include "model/SavePanelFile.h"
 #include "model/StringHelpers.h"
 #include "progress/PleaseWait.h"
 #include "platform/AccessoryViewController.h"
@@ -116,7 +117,11 @@ void BatchWizard::Delete_Rows_Btn_Clicked() {
 }
 
 QString BatchWizard::Export_list_method_2() {
-    const QString path = tw::Run_Save_Panel_With_Format(QStringLiteral("Export"), batch_list_name->text());
+    // A name without ".xlsx" or ".txt" is written as text; the panel never saw that final name,
+    // so an existing file of it is asked about.
+    const QString path = Choose_File_To_Write(
+        tw::Save_Panel_With_Format(QStringLiteral("Export"), batch_list_name->text()), QStringLiteral("txt"),
+        [](tw::FileChooserRequest& panel) { return tw::AccessoryViewController::aVC().run(panel); });
     window->raise();
     window->activateWindow();
     return path;
@@ -140,13 +145,10 @@ void BatchWizard::Export_Value_Btn_Clicked() {
         List_value->setFocus();
         return;
     }
-    QString path = Export_list_method_2();
+    const QString path = Export_list_method_2();
     if (path.isEmpty())
         return;
-    const QString extension = QFileInfo(path).suffix().toLower();
-    const bool workbook = extension == QLatin1String("xlsx");
-    if (!workbook && extension != QLatin1String("txt"))
-        path += QStringLiteral(".txt");
+    const bool workbook = QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
     // Written beside the target and renamed over it: a failed export leaves the file that was there.
     Show_Create_Modeless(window);
     QString reason;

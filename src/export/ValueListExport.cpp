@@ -1,6 +1,7 @@
 #include "export/ValueListExport.h"
 
 #include "datasources/SpreadsheetWriter.h"
+#include "model/SavePanelFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,10 +25,7 @@ QList<QStringList> Value_List_Table(const QList<BarcodeValueRow>& rows) {
 }
 
 QString Value_List_Export_Path(const QString& chosen) {
-    const QString suffix = QFileInfo(chosen).suffix().toLower();
-    if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("txt"))
-        return chosen;
-    return chosen + QStringLiteral(".txt");
+    return Save_Path_With_Extension(chosen, {QStringLiteral("xlsx"), QStringLiteral("txt")}, QStringLiteral("txt"));
 }
 
 bool Write_Value_List(const QString& path, const QList<BarcodeValueRow>& rows) {

@@ -19,6 +19,7 @@
 #include "model/Globals.h"
 #include "model/SKTDocument.h"
 #include "model/SKTImage.h"
+#include "model/SavePanelFile.h"
 #include "model/StringHelpers.h"
 #include "panels/LabelPagePanel.h"
 #include "panels/PropertyPanels.h"
@@ -88,12 +89,10 @@ QString SKTWindowController::chooseDesignFileToSave() {
     request.extensions = {design_file_EXT};
     request.accessoryComboName = QStringLiteral("Save_Ext_ComboBox");
     request.accessoryChoices = {design_file_EXT};
-    QString chosen = tw::runFileChooser(request);
+    // A name typed without the extension gets it, and a file of that final name is asked about.
+    const QString chosen = Choose_File_To_Write(request, design_file_EXT);
     if (chosen.isEmpty())
         return chosen;
-    // A name typed without the extension gets it.
-    if (QFileInfo(chosen).suffix().compare(design_file_EXT, Qt::CaseInsensitive) != 0)
-        chosen += QLatin1Char('.') + design_file_EXT;
     if (window_) {
         window_->activateWindow();
         window_->raise();

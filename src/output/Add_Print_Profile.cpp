@@ -64,14 +64,25 @@ void Add_Print_Profile::OKPressed() {
         Show_MessageBox(QStringLiteral("Please enter profile name."));
         return;
     }
-    if (name == kDefaultProfile && pass_profile_name->text() != kDefaultProfile) {
+    const QString former = pass_profile_name->text();
+    const QString cleaned = Trim_Str(Remove_Reserve_Char_In_File_Name(name));
+    // Cleaned for a file name, "Default/" would be the file of "Default" too.
+    if ((name == kDefaultProfile || cleaned == kDefaultProfile) && former != kDefaultProfile) {
         Show_MessageBox(QStringLiteral("This is a Default profile name.\n\nPlease enter another profile name."));
         return;
     }
     custom_profile_Printer = printer;
-    custom_print_profile_name = Trim_Str(Remove_Reserve_Char_In_File_Name(name));
+    custom_print_profile_name = cleaned;
     if (custom_print_profile_name.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please enter valid profile name."));
+        return;
+    }
+    // Another profile of that name goes only when the user says so; No goes back to the name. The
+    // profile being edited is rewritten under its own name without a question.
+    if (custom_print_profile_name != former && Print_Profile_Exists(custom_print_profile_name) &&
+        !Show_YES_NO_MessageBox(kPrintProfileExists)) {
+        Profile_name->setFocus();
+        Profile_name->selectAll();
         return;
     }
     if (!Run_Page_Layout_Panel(this))

@@ -7,6 +7,10 @@ QStringList Custom_Stock_Names() {
     return Zlk_Names_In(custom_label_path);
 }
 
+bool Custom_Stock_Exists(const QString& name) {
+    return Zlk_Listed(custom_label_path, name);
+}
+
 QString Custom_Stock_Path(const QString& name) {
     return Zlk_Path(custom_label_path, name);
 }

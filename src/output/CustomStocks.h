@@ -12,6 +12,7 @@ constexpr int kCustomStockFields = 15;
 
 // The product numbers of the stocks in the folder, sorted.
 QStringList Custom_Stock_Names();
+bool Custom_Stock_Exists(const QString& name);
 QString Custom_Stock_Path(const QString& name);
 // The fifteen fields of a stock; nothing when its file cannot be read as fifteen strings.
 std::optional<QStringList> Read_Custom_Stock(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "model/Alerts.h"
 #include "model/StringHelpers.h"
+#include "output/CustomStocks.h"
 #include "platform/AccessibleNames.h"
 #include "platform/WidgetMaker.h"
 
@@ -44,6 +45,12 @@ void Custom_Product_Label::OKPressed() {
     const QString cleaned = Trim_Str(Remove_Reserve_Char_In_File_Name(number));
     if (cleaned.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please enter valid product number."));
+        return;
+    }
+    if (cleaned != shown_number && Custom_Stock_Exists(cleaned) &&
+        !Show_YES_NO_MessageBox(QStringLiteral("Custom Product Number already exists. Do you want to replace it?"))) {
+        prod_number->setFocus();
+        prod_number->selectAll();
         return;
     }
     custom_prod_name = cleaned;

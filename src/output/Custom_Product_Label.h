@@ -14,11 +14,14 @@ class Custom_Product_Label : public QDialog {
   public:
     explicit Custom_Product_Label(QWidget* parent = nullptr);
 
-    // A number is required, and one that is still a name once cleaned for a file name.
+    // A number is required, and one that is still a name once cleaned for a file name. Another
+    // stock of that number is replaced only after a Yes; No goes back to the number.
     void OKPressed();
     void CancelPressed();
 
     QLineEdit* prod_number = nullptr;
+    // The stock shown when the dialog opened: saved under its own number without a question.
+    QString shown_number;
     QPushButton* ok_btn = nullptr;
     QPushButton* cancel_btn = nullptr;
 };

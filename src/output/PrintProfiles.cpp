@@ -7,6 +7,10 @@ QStringList Print_Profile_Names() {
     return Zlk_Names_In(print_profile_path);
 }
 
+bool Print_Profile_Exists(const QString& name) {
+    return Zlk_Listed(print_profile_path, name);
+}
+
 QString Print_Profile_Path(const QString& name) {
     return Zlk_Path(print_profile_path, name);
 }

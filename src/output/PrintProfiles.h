@@ -12,8 +12,11 @@ constexpr int kPrintProfileFields = 22;
 
 // The profile that always exists: it may be rewritten but not deleted nor taken as a new name.
 inline const QString kDefaultProfile = QStringLiteral("Default");
+// Asked before another profile of the chosen name is replaced.
+inline const QString kPrintProfileExists = QStringLiteral("Print Profile already exists. Do you want to replace it?");
 
 QStringList Print_Profile_Names();
+bool Print_Profile_Exists(const QString& name);
 QString Print_Profile_Path(const QString& name);
 std::optional<QStringList> Read_Print_Profile(const QString& name);
 bool Write_Print_Profile(const QString& name, const QStringList& fields, QString* error = nullptr);

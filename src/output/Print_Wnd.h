@@ -81,6 +81,9 @@ class Print_Wnd : public SheetDialog {
     void Load_Print_Profile();
     void Create_Profile_List(const QString& name);
     QString Get_List_Name_Text(int row) const;
+    // The profile a row was listed for: a name edited in the list names no file, so applying,
+    // deleting and renaming act on this one.
+    QString profileFileName(int row) const;
     // Selects exactly `row` of the profile list; the selection applies that profile.
     void Make_select_on_index(int row);
     // The window's settings written as profile `name` with `printer`; on success "saved" is

@@ -5,6 +5,7 @@
 #include "canvas/Units.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "model/StringHelpers.h"
 #include "output/Add_Print_Profile.h"
 #include "output/PageSetup.h"
 #include "output/PrintInfo.h"
@@ -132,11 +133,18 @@ void Print_Wnd::Create_Profile_List(const QString& name) {
     ListData_profile << trimmed;
     const int row = List_profile->rowCount();
     List_profile->insertRow(row);
-    List_profile->setItem(row, 0, new QTableWidgetItem(trimmed));
+    auto* item = new QTableWidgetItem(trimmed);
+    item->setData(Qt::UserRole, trimmed);
+    List_profile->setItem(row, 0, item);
 }
 
 QString Print_Wnd::Get_List_Name_Text(int row) const {
     return row >= 0 && row < ListData_profile.size() ? ListData_profile.at(row).trimmed() : QString();
+}
+
+QString Print_Wnd::profileFileName(int row) const {
+    const QTableWidgetItem* item = row >= 0 && row < List_profile->rowCount() ? List_profile->item(row, 0) : nullptr;
+    return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 void Print_Wnd::Make_select_on_index(int row) {
@@ -157,7 +165,7 @@ void Print_Wnd::profileSelectionChanged() {
     Delete_profile_btn->setEnabled(row >= 0);
     if (row < 0)
         return;
-    const QString name = Get_List_Name_Text(row);
+    const QString name = profileFileName(row);
     Delete_profile_btn->setEnabled(name != kDefaultProfile);
     Read_and_load_profile_info(name);
 }
@@ -264,17 +272,18 @@ void Print_Wnd::Read_and_load_profile_info(const QString& name) {
 void Print_Wnd::Add_Edit_Print_Profile(const QString& mode) {
     const bool editing = mode == QLatin1String("E");
     int row = -1;
-    QString former;
+    QString shown, former;
     if (editing) {
         row = selectedRow(List_profile);
         if (row < 0) {
             Show_MessageBox(QStringLiteral("Please select a print profile."));
             return;
         }
-        former = Get_List_Name_Text(row);
+        shown = Get_List_Name_Text(row);
+        former = profileFileName(row);
     }
     Add_Print_Profile* dialog = profileDialog();
-    dialog->Profile_name->setText(former);
+    dialog->Profile_name->setText(shown);
     dialog->pass_profile_name->setText(former);
     const int code = tw::runModal(*dialog);
     dialog->hide();
@@ -311,7 +320,18 @@ void Print_Wnd::Save_profile_btn_clicked() {
     const int row = selectedRow(List_profile);
     if (row < 0)
         return;
-    if (Save_Print_Profile(Get_List_Name_Text(row), Printer_ComboBox->currentText()))
+    // A name edited in the list becomes a file name: cleaned as the dialog cleans it, and another
+    // profile of that name is replaced only when the user says so.
+    const QString own = profileFileName(row);
+    const QString shown = Get_List_Name_Text(row);
+    const QString name = shown == own ? own : Trim_Str(Remove_Reserve_Char_In_File_Name(shown));
+    if (name.isEmpty()) {
+        Show_MessageBox(QStringLiteral("Please enter valid profile name."));
+        return;
+    }
+    if (name != own && Print_Profile_Exists(name) && !Show_YES_NO_MessageBox(kPrintProfileExists))
+        return;
+    if (Save_Print_Profile(name, Printer_ComboBox->currentText()))
         Make_select_on_index(row);
 }
 
@@ -319,7 +339,7 @@ void Print_Wnd::Delete_profile_btn_clicked() {
     const int row = selectedRow(List_profile);
     if (row < 0)
         return;
-    const QString name = Get_List_Name_Text(row);
+    const QString name = profileFileName(row);
     if (name == kDefaultProfile)
         return;
     if (!Show_YES_NO_MessageBox(QStringLiteral("Are you sure want to delete selected 'Print Profile'?")))

@@ -20,6 +20,7 @@ Custom_Product_Label* Print_Wnd::customProductDialog() {
 void Print_Wnd::Save_Label_Pressed() {
     Custom_Product_Label* dialog = customProductDialog();
     dialog->prod_number->setText(Product_num_ComboBox->currentText());
+    dialog->shown_number = Product_num_ComboBox->currentText();
     const int code = tw::runModal(*dialog);
     dialog->hide();
     if (code != 1)

@@ -30,6 +30,10 @@ QStringList Zlk_Names_In(const QString& folder) {
     return names;
 }
 
+bool Zlk_Listed(const QString& folder, const QString& name) {
+    return !name.isEmpty() && Zlk_Names_In(folder).contains(name);
+}
+
 QString Zlk_Path(const QString& folder, const QString& name) {
     return folder + QLatin1Char('/') + name + QStringLiteral(".zlk");
 }

@@ -8,6 +8,8 @@
 // The entries of `folder` (".zlk" files, the extension matched ignoring case, none without a
 // name), sorted; none when the folder is not set.
 QStringList Zlk_Names_In(const QString& folder);
+// Whether the list of `folder` shows an entry `name` (its extension in any case).
+bool Zlk_Listed(const QString& folder, const QString& name);
 // The file of entry `name`.
 QString Zlk_Path(const QString& folder, const QString& name);
 // The first `count` strings of an entry; nothing when its file is missing, unreadable, not an

@@ -24,13 +24,13 @@ QString AccessoryViewController::run(FileChooserRequest& savePanel) {
     return answer.path;
 }
 
-QString Run_Save_Panel_With_Format(const QString& title, const QString& suggestedName) {
+FileChooserRequest Save_Panel_With_Format(const QString& title, const QString& suggestedName) {
     FileChooserRequest request;
     request.kind = FileChooserKind::Save;
     request.title = title;
     request.suggestedName = suggestedName;
     request.extensions = {QStringLiteral("xlsx"), QStringLiteral("txt")};
-    return AccessoryViewController::aVC().run(request);
+    return request;
 }
 
 } // namespace tw

@@ -25,8 +25,7 @@ class AccessoryViewController {
     AccessoryViewController() = default;
 };
 
-// Runs a save panel for "xlsx" and "txt" with the accessory; answers the chosen path, or the
-// empty text when cancelled.
-QString Run_Save_Panel_With_Format(const QString& title, const QString& suggestedName);
+// A save panel for "xlsx" and "txt"; the accessory is put in when it runs (`run`).
+FileChooserRequest Save_Panel_With_Format(const QString& title, const QString& suggestedName);
 
 } // namespace tw

@@ -358,7 +358,8 @@ TEST(FormatAccessory, AChangeOfRowRewritesTheNameAndTheFilter) {
         return int(QDialog::Accepted);
     };
     const auto previous = tw::setFileChooser(tw::makeFileDialogChooser());
-    const QString path = tw::Run_Save_Panel_With_Format(QStringLiteral("Export"), QString());
+    tw::FileChooserRequest panel = tw::Save_Panel_With_Format(QStringLiteral("Export"), QString());
+    const QString path = tw::AccessoryViewController::aVC().run(panel);
     tw::setFileChooser(previous);
     EXPECT_EQ(typedName, QStringLiteral("Prices.txt"));
     EXPECT_EQ(filters, QStringList{"(*.txt *.TXT)"});

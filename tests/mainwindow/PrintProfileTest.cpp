@@ -252,6 +252,7 @@ TEST(PrintProfiles, TheDialogRefusesWhatCannotBeAProfile) {
         {"Shelf", "", false, true, "Please select printer.", ""},
         {"   ", "", true, true, "Please enter profile name.", ""},
         {" Default ", "", true, true, "This is a Default profile name.\n\nPlease enter another profile name.", ""},
+        {"Default/", "Shelf", true, true, "This is a Default profile name.\n\nPlease enter another profile name.", ""},
         {"Default", "Default", true, true, "", "Default"},
         {"default", "", true, true, "", "default"},
         {"a.b/c", "", true, true, "", "a_b_c"},
@@ -313,16 +314,92 @@ TEST(PrintProfiles, EditingRewritesOrMovesAndAddingReplaces) {
         p.Make_select_on_index(2);
         p.Edit_profile_btn->click();
         EXPECT_EQ(listed(p), QStringList({"Default", "Kept", "Moved"}));
-        // Adding under an existing name replaces it without a question.
+        // Adding under an existing name replaces it after a Yes.
         type(p.Col_Text, QStringLiteral("1"));
         scene.others = answerDialogs(QStringLiteral("Kept"));
+        scene.alerts->answer(0);
         p.Add_profile_btn->click();
         EXPECT_EQ(plistStrings(profiles.file(QStringLiteral("Kept.zlk"))).value(0), QStringLiteral("1"));
         EXPECT_EQ(p.List_profile->selectedItems().value(0)->text(), QStringLiteral("Default"))
             << "after adding, row 0 is chosen";
     });
     for (const QString& said : scene.alerts->messages())
-        EXPECT_EQ(said, QStringLiteral("Print Profile has been saved successfully."));
+        if (said != kPrintProfileExists)
+            EXPECT_EQ(said, QStringLiteral("Print Profile has been saved successfully."));
+}
+
+// The profile dialog answered with each name in turn, pressing OK after each while it stays open.
+std::function<int(QDialog&)> nameInTurn(const QStringList& names) {
+    return [names](QDialog& dialog) {
+        if (qobject_cast<QPageSetupDialog*>(&dialog))
+            return int(QDialog::Accepted);
+        auto* profile = qobject_cast<Add_Print_Profile*>(&dialog);
+        auto* stock = qobject_cast<Custom_Product_Label*>(&dialog);
+        dialog.setResult(0);
+        for (const QString& name : names) {
+            (profile ? profile->Profile_name : stock->prod_number)->setText(name);
+            (profile ? profile->ok_btn : stock->ok_btn)->click();
+            if (dialog.result() != 0)
+                break;
+        }
+        return dialog.result();
+    };
+}
+
+// Another profile is replaced only after a Yes, by Add, by Edit's rename and by Save under a name
+// edited in the list; No goes back to the name. Each acts on the profile its row was listed for.
+TEST(PrintProfiles, ReplacingAnotherProfileAsksAndARenameRemovesOnlyItsOwn) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    UserFolder profiles(print_profile_path);
+    QStringList shelf = storedProfile();
+    shelf[0] = QStringLiteral("7");
+    for (const char* name : {"Box.zlk", "Default.zlk", "Tray.zlk"})
+        profiles.strings(QLatin1String(name), storedProfile());
+    profiles.strings(QStringLiteral("Shelf.zlk"), shelf);
+    const auto shelfColumns = [&] { return plistStrings(profiles.file(QStringLiteral("Shelf.zlk"))).value(0); };
+    constexpr int kYes = 0, kNo = 1;
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        ASSERT_EQ(listed(p), QStringList({"Box", "Default", "Shelf", "Tray"}));
+        type(p.Col_Text, QStringLiteral("1"));
+        // Add: No goes back to the name, and the next name is saved.
+        scene.others = nameInTurn({QStringLiteral("Shelf"), QStringLiteral("Shelf 2")});
+        scene.alerts->answer(kNo);
+        p.Add_profile_btn->click();
+        EXPECT_EQ(shelfColumns(), QStringLiteral("7"));
+        EXPECT_EQ(listed(p), QStringList({"Box", "Default", "Shelf", "Shelf 2", "Tray"}));
+        // Edit: "Box" renamed onto "Shelf". No, then the dialog cancelled: both stay.
+        scene.others = nameInTurn({QStringLiteral("Shelf")});
+        scene.alerts->answer(kNo);
+        p.Make_select_on_index(0);
+        p.Edit_profile_btn->click();
+        EXPECT_EQ(listed(p), QStringList({"Box", "Default", "Shelf", "Shelf 2", "Tray"}));
+        EXPECT_EQ(shelfColumns(), QStringLiteral("7"));
+        // Yes: "Shelf" holds the window's settings and "Box" moved there.
+        scene.alerts->answer(kYes);
+        p.Make_select_on_index(0);
+        type(p.Col_Text, QStringLiteral("1"));
+        p.Edit_profile_btn->click();
+        ASSERT_EQ(listed(p), QStringList({"Default", "Shelf", "Shelf 2", "Tray"}));
+        EXPECT_EQ(shelfColumns(), QStringLiteral("1"));
+        // "Tray" renamed to "Shelf 2" in the list only: Save asks, No keeps both; Edit renames
+        // from "Tray" (not from the name shown); Delete removes "Tray" and never "Shelf 2".
+        p.Make_select_on_index(3);
+        p.List_profile->item(3, 0)->setText(QStringLiteral("Shelf 2"));
+        scene.alerts->answer(kNo);
+        p.Save_profile_btn->click();
+        scene.others = nameInTurn({QStringLiteral("Tray 2")});
+        p.Edit_profile_btn->click();
+        ASSERT_EQ(listed(p), QStringList({"Default", "Shelf", "Shelf 2", "Tray 2"}));
+        p.Make_select_on_index(3);
+        p.List_profile->item(3, 0)->setText(QStringLiteral("Shelf 2"));
+        scene.alerts->answer(kYes); // the delete question
+        p.Delete_profile_btn->click();
+        EXPECT_EQ(listed(p), QStringList({"Default", "Shelf", "Shelf 2"}));
+    });
+    const QStringList said = scene.alerts->messages();
+    EXPECT_EQ(said.count(kPrintProfileExists), 4) << qPrintable(said.join('|'));
+    EXPECT_EQ(said.count(QStringLiteral("Print Profile has been saved successfully.")), 3) << qPrintable(said.join('|'));
 }
 
 // A profile that cannot be written says why, keeps any old file and claims nothing.
@@ -377,6 +454,43 @@ TEST(CustomStocks, SavedStocksAreCleanedReplacedAndReadBack) {
                                  "Custom Product Number has been saved successfully.",
                                  "Please enter valid product number."}));
     EXPECT_FALSE(QFile::exists(stocks.file(QStringLiteral(".zlk"))));
+}
+
+// Saving under another stock's number asks; No goes back to the number; the stock shown is saved
+// under its own number without a question.
+TEST(CustomStocks, ReplacingAnotherStockAsks) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    UserFolder stocks(custom_label_path);
+    const QStringList fields = {"2", "5", "10.00", "13.50", "5.00", "0.00", "92.50", "54.00", "A4",
+                                "Portrait", "210.00 x 297.00", "210.00", "297.00", "Custom", "Two"};
+    stocks.strings(QStringLiteral("A.zlk"), fields);
+    stocks.strings(QStringLiteral("B.zlk"), fields);
+    const auto rows = [&](const char* name) { return plistStrings(stocks.file(QLatin1String(name))).value(1); };
+    const QString question = QStringLiteral("Custom Product Number already exists. Do you want to replace it?");
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        p.rd_predefined->click();
+        ASSERT_EQ(p.Product_num_ComboBox->currentText(), QStringLiteral("A"));
+        type(p.Row_Text_pre, QStringLiteral("3"));
+        scene.others = nameInTurn({QStringLiteral("B"), QStringLiteral("C")});
+        scene.alerts->answer(1); // No
+        p.save_label_btn->click();
+        EXPECT_EQ(rows("B.zlk"), QStringLiteral("5"));
+        EXPECT_EQ(rows("C.zlk"), QStringLiteral("3"));
+        p.Product_num_ComboBox->setCurrentText(QStringLiteral("A"));
+        type(p.Row_Text_pre, QStringLiteral("4"));
+        scene.others = nameInTurn({QStringLiteral("B")});
+        scene.alerts->answer(0); // Yes
+        p.save_label_btn->click();
+        EXPECT_EQ(rows("B.zlk"), QStringLiteral("4"));
+        type(p.Row_Text_pre, QStringLiteral("2"));
+        scene.others = nameInTurn({QStringLiteral("B")});
+        p.save_label_btn->click();
+        EXPECT_EQ(rows("B.zlk"), QStringLiteral("2"));
+        EXPECT_EQ(rows("A.zlk"), QStringLiteral("5"));
+    });
+    EXPECT_EQ(scene.alerts->messages().count(question), 2);
+    EXPECT_EQ(scene.alerts->messages().count(QStringLiteral("Custom Product Number has been saved successfully.")), 3);
 }
 
 TEST(CustomStocks, DeletingAsksAndKeepsTheLastStock) {
