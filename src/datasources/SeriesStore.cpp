@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -292,8 +293,11 @@ bool Series_Stream_Writer::Append(const QString& value) {
         overBound_ = true;
         return false;
     }
-    if (file_->write(line) != line.size())
+    errno = 0;
+    if (file_->write(line) != line.size()) {
         failed_ = true;
+        failure_ = File_Failure_Reason(*file_, errno);
+    }
     return !failed_;
 }
 
@@ -310,9 +314,8 @@ bool Series_Stream_Writer::Commit(QString* error) {
         file_.reset();
         return false;
     }
-    const bool done = file_->commit();
-    if (!done && error)
-        *error = file_->errorString();
+    // A write that failed on the way is refused here too, with its reason.
+    const bool done = Commit_Save_File(*file_, error, failure_);
     file_.reset();
     return done;
 }

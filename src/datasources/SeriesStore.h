@@ -77,6 +77,7 @@ class Series_Stream_Writer {
     qint64 lineFeeds_ = 0;
     bool overBound_ = false;
     bool failed_ = false;
+    QString failure_; // why a write failed
 };
 
 // Names of the series: the folder's files whose extension, lower-cased, is the series

@@ -169,25 +169,63 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
     return QString();
 }
 
-bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error) {
+// A failed flush says "Unknown error", a short write nothing at all.
+QString File_Failure_Reason(const QFileDevice& file, int systemError) {
+    const bool qtKnows = file.error() != QFileDevice::NoError && file.errorString() != QLatin1String("Unknown error");
+    if (!qtKnows && systemError != 0)
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    return qtKnows ? file.errorString() : QStringLiteral("The file could not be written.");
+}
+
+bool Commit_Save_File(QSaveFile& file, QString* error, const QString& failedBefore) {
+    QString reason = failedBefore;
+    if (reason.isEmpty() && !file.isOpen())
+        reason = QStringLiteral("The file is not open.");
+    else if (reason.isEmpty() && file.error() != QFileDevice::NoError)
+        reason = file.errorString();
+    // A flush writes one buffered block at a time; whatever is left would only be written,
+    // unchecked, by the commit.
+    while (reason.isEmpty() && file.bytesToWrite() > 0) {
+        const qint64 before = file.bytesToWrite();
+        errno = 0;
+        if (!file.flush() || file.bytesToWrite() >= before)
+            reason = File_Failure_Reason(file, errno);
+    }
+    // Some file systems say a write failed only when the file is forced to disk.
+    if (reason.isEmpty() && ::fsync(file.handle()) != 0 && errno != EINVAL)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (reason.isEmpty()) {
+        if (file.commit())
+            return true;
+        reason = file.errorString();
+    } else if (file.isOpen()) {
+        file.cancelWriting();
+        file.commit(); // removes the temporary file now, not when `file` goes
+    }
+    Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), reason));
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error, NewFileAccess access) {
     QSaveFile file(path);
-    auto fail = [&] {
+    if (!file.open(QIODevice::WriteOnly)) {
         const QString reason = file.errorString();
         Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, reason));
         if (error)
             *error = reason;
         return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (file.write(data) != data.size()) {
-        const bool failed = fail();
-        file.cancelWriting();
-        return failed;
     }
-    if (!file.commit())
-        return fail();
-    return true;
+    QString reason;
+    errno = 0;
+    if (access == NewFileAccess::OwnerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        reason = File_Failure_Reason(file, errno);
+    errno = 0;
+    if (reason.isEmpty() && file.write(data) != data.size())
+        reason = File_Failure_Reason(file, errno);
+    return Commit_Save_File(file, error, reason);
 }
 
 namespace {

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+class QFileDevice;
+class QSaveFile;
+
 // Creates the folder and its missing parents, private to the user. False when it could not be
 // made or a plain file occupies the path; true when it exists.
 bool Create_Folder(const QString& path);
@@ -64,10 +67,24 @@ QString Known_Entry_Ignoring_Case(const QString& path);
 // "name (n).EXT" for n from `counter` up (0 counts as 1).
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 
+// Who may read a file the program writes: anyone the umask allows, or its owner alone (a file
+// holding a password), set before any byte is written.
+enum class NewFileAccess { Default, OwnerOnly };
 // Writes the data to a temporary file beside `path` and renames it over the target,
 // so that a failed write never leaves a half-written file behind. On failure `error` (when
 // given) receives the system's reason.
-bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error = nullptr,
+                           NewFileAccess access = NewFileAccess::Default);
+// Puts a file written through QSaveFile in place, or discards it: every writer of a whole file
+// ends here. What is still buffered is written and checked, and the file forced to disk, before
+// the rename; QSaveFile's commit alone reports success when its buffered tail cannot be written
+// (a full disk) and puts the short file over the old one. On any failure, a write that failed
+// earlier included (`failedBefore`, its reason, when the caller met it), the temporary file is
+// removed, the target stays as it was and `error` (when given) receives the reason.
+bool Commit_Save_File(QSaveFile& file, QString* error = nullptr, const QString& failedBefore = QString());
+// Why the last call on a file failed: the system's reason `systemError` (errno, cleared before the
+// call) where Qt gives none worth showing, else Qt's.
+QString File_Failure_Reason(const QFileDevice& file, int systemError);
 // The same without forcing the data to disk before the rename: for batches of output files
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.

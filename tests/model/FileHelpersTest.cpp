@@ -2,6 +2,7 @@
 #include "model/DateHelpers.h"
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,5 +244,42 @@ TEST(DateHelpers, ReadsBackWhatTheyWrite) {
         const auto read = Read_Date_Pattern(written, QStringLiteral("hh:mm a"), locale, zone);
         ASSERT_TRUE(read) << written.toStdString();
         EXPECT_EQ(read->time(), QTime(17, 45)) << written.toStdString();
+    }
+}
+
+// A full disk (a write past the process's file size limit fails as one would): the write is
+// refused with the system's reason, the old file keeps its bytes and nothing is left beside it.
+// A small write is only buffered, so its failure comes when the buffer is written out; a large
+// one fails on the way.
+TEST(FileHelpers, AtomicWriteOnAFullDiskKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        qsizetype size;
+        NewFileAccess access;
+        bool written;
+    } const cases[] = {
+        {"small, buffered", 16, 100, NewFileAccess::Default, false},
+        {"small, owner only", 16, 100, NewFileAccess::OwnerOnly, false},
+        {"large", 64 * 1024, 1024 * 1024, NewFileAccess::Default, false},
+        {"within the limit", 1024 * 1024, 100, NewFileAccess::Default, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tmp;
+        const QString target = tmp.filePath(QStringLiteral("design.zlk"));
+        const QByteArray old = "the old design";
+        ASSERT_TRUE(Write_File_Atomically(target, old));
+        const QByteArray data(c.size, 'x');
+        const int answer = Run_With_File_Size_Limit(c.limit, [&] {
+            QString reason;
+            const bool written = Write_File_Atomically(target, data, &reason, c.access);
+            if (written)
+                return 1;
+            return reason.isEmpty() ? 2 : 0;
+        });
+        EXPECT_EQ(answer, c.written ? 1 : 0);
+        EXPECT_EQ(contentsOf(target), c.written ? data : old);
+        EXPECT_EQ(everythingIn(tmp.path()), QStringList{QStringLiteral("design.zlk")});
     }
 }
