@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -282,4 +283,57 @@ TEST(FileHelpers, AtomicWriteOnAFullDiskKeepsTheOldFile) {
         EXPECT_EQ(contentsOf(target), c.written ? data : old);
         EXPECT_EQ(everythingIn(tmp.path()), QStringList{QStringLiteral("design.zlk")});
     }
+}
+
+// What a replaced file was stays so: its permissions, and a link to it stays a link. A file for
+// its owner alone is so from the start, over a file others could read too.
+TEST(FileHelpers, AtomicWriteKeepsPermissionsAndLinks) {
+    QTemporaryDir tmp;
+    const QString real = tmp.filePath(QStringLiteral("real.zlk"));
+    ASSERT_TRUE(Write_File_Atomically(real, "old"));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QString link = tmp.filePath(QStringLiteral("link.zlk"));
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_TRUE(Write_File_Atomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentsOf(real), QByteArray("new"));
+    EXPECT_EQ(QFileInfo(real).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+    const QString mail = tmp.filePath(QStringLiteral("mail.plist"));
+    ASSERT_TRUE(Write_File_Atomically(mail, "open"));
+    ASSERT_TRUE(QFile::setPermissions(mail, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    EXPECT_TRUE(Write_File_Atomically(mail, "secret", nullptr, NewFileAccess::OwnerOnly));
+    EXPECT_EQ(QFileInfo(mail).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(everythingIn(tmp.path()), (QStringList{"link.zlk", "mail.plist", "real.zlk"}));
+}
+
+// What a writer killed before its rename left is cleared; a file a living writer holds, and
+// every name the writer does not give, stay.
+TEST(FileHelpers, LeftoversOfDeadWritesAreCleared) {
+    QTemporaryDir tmp;
+    const auto make = [&](const char* name) {
+        QFile file(tmp.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("values\n");
+    };
+    for (const char* name : {"Prices.txt", ".Prices.txt.0a1b2c3d.tmp", ".staged.99999999.tmp", "Prices.txt.backup",
+                             "Prices.txt.FtKujN", ".Prices.txt.tmp", "Prices.txt.0a1b2c3d.tmp", ".Prices.txt.0A1B2C3D.tmp",
+                             ".held.txt.12345678.tmp"})
+        make(name);
+    QDir(tmp.path()).mkdir(QStringLiteral(".folder.txt.12345678.tmp"));
+    ASSERT_TRUE(QFile::link(tmp.filePath(QStringLiteral("Prices.txt")), tmp.filePath(QStringLiteral(".link.txt.12345678.tmp"))));
+    // A writer of this or another process still at work holds its file.
+    QFile held(tmp.filePath(QStringLiteral(".held.txt.12345678.tmp")));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+
+    Remove_Atomic_Write_Leftovers(tmp.path());
+    EXPECT_EQ(everythingIn(tmp.path()),
+              (QStringList{".Prices.txt.0A1B2C3D.tmp", ".Prices.txt.tmp", ".folder.txt.12345678.tmp",
+                           ".held.txt.12345678.tmp", ".link.txt.12345678.tmp", "Prices.txt", "Prices.txt.0a1b2c3d.tmp",
+                           "Prices.txt.FtKujN", "Prices.txt.backup"}));
+    EXPECT_EQ(contentsOf(tmp.filePath(QStringLiteral("Prices.txt"))), QByteArray("values\n"));
+    held.close();
+    Remove_Atomic_Write_Leftovers(tmp.path());
+    EXPECT_FALSE(everythingIn(tmp.path()).contains(QStringLiteral(".held.txt.12345678.tmp")));
 }
