@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
 #include <exception>
@@ -259,10 +258,7 @@ bool Write_Series_Bytes(const QString& folder, const QString& name, const QByteA
 Series_Stream_Writer::Series_Stream_Writer(const QString& folder, const QString& name)
     : path_(Series_File_Path(folder, name)) {}
 
-Series_Stream_Writer::~Series_Stream_Writer() {
-    if (file_)
-        file_->cancelWriting();
-}
+Series_Stream_Writer::~Series_Stream_Writer() = default;
 
 bool Series_Stream_Writer::Open(QString* error) {
     if (path_.isEmpty()) {
@@ -270,11 +266,9 @@ bool Series_Stream_Writer::Open(QString* error) {
             *error = QStringLiteral("The series name cannot be a file name.");
         return false;
     }
-    file_ = std::make_unique<QSaveFile>(path_);
-    if (file_->open(QIODevice::WriteOnly))
+    file_ = std::make_unique<AtomicFileWriter>(path_);
+    if (file_->open(error))
         return true;
-    if (error)
-        *error = file_->errorString();
     file_.reset();
     return false;
 }
@@ -292,7 +286,7 @@ bool Series_Stream_Writer::Append(const QString& value) {
         overBound_ = true;
         return false;
     }
-    if (file_->write(line) != line.size())
+    if (!file_->write(line))
         failed_ = true;
     return !failed_;
 }
@@ -306,13 +300,11 @@ bool Series_Stream_Writer::Commit(QString* error) {
     if (overBound_) {
         if (error)
             *error = Series_Too_Large_To_Save_Message(QFileInfo(path_).completeBaseName());
-        file_->cancelWriting();
         file_.reset();
         return false;
     }
-    const bool done = file_->commit();
-    if (!done && error)
-        *error = file_->errorString();
+    // A write that failed on the way is refused here too, with its reason.
+    const bool done = file_->commit(error);
     file_.reset();
     return done;
 }

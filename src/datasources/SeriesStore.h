@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class QSaveFile;
+class AtomicFileWriter;
 
 // The read rule: the bytes decoded as strict UTF-8 (a byte-order mark dropped), the end of the
 // text trimmed of blanks, line ends and control characters, the rest split at every line feed.
@@ -72,7 +72,7 @@ class Series_Stream_Writer {
 
   private:
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<AtomicFileWriter> file_;
     qint64 written_ = 0;
     qint64 lineFeeds_ = 0;
     bool overBound_ = false;

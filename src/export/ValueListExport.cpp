@@ -1,10 +1,10 @@
 #include "export/ValueListExport.h"
 
 #include "datasources/SpreadsheetWriter.h"
+#include "model/FileHelpers.h"
 #include "model/SavePanelFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 QByteArray Value_List_Text(const QList<BarcodeValueRow>& rows) {
     QString text;
@@ -31,13 +31,5 @@ QString Value_List_Export_Path(const QString& chosen) {
 bool Write_Value_List(const QString& path, const QList<BarcodeValueRow>& rows) {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("xlsx"))
         return SpreadsheetWriter::WriteWorkbook(path, Value_List_Table(rows), false);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = Value_List_Text(rows);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return Write_File_Atomically(path, Value_List_Text(rows));
 }

@@ -5,6 +5,7 @@
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/PanelCheck.h"
 #include "model/Alerts.h"
+#include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/ControlStandIns.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QUrl>
 #include <memory>
 
@@ -31,8 +31,7 @@ QString writeCopiedPdf(const QByteArray& pdf, const QString& name) {
     if (folder.isEmpty() || !QDir(folder).exists())
         return QString();
     const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
+    if (!Write_File_Atomically(path, pdf))
         return QString();
     return path;
 }

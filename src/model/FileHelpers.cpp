@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -167,27 +168,6 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
             return dir.filePath(entry);
     }
     return QString();
-}
-
-bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error) {
-    QSaveFile file(path);
-    auto fail = [&] {
-        const QString reason = file.errorString();
-        Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-        if (error)
-            *error = reason;
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (file.write(data) != data.size()) {
-        const bool failed = fail();
-        file.cancelWriting();
-        return failed;
-    }
-    if (!file.commit())
-        return fail();
-    return true;
 }
 
 namespace {
@@ -455,4 +435,177 @@ QStringList Allowd_Image_fileTypes_List() {
 
 bool Give_New_File_Permissions(const QString& path) {
     return ::chmod(QFile::encodeName(path).constData(), 0666 & ~currentUmask()) == 0;
+}
+
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error, NewFileAccess access) {
+    AtomicFileWriter file(path, access);
+    if (!file.open(error))
+        return false;
+    file.write(data);
+    return file.commit(error);
+}
+
+namespace {
+
+constexpr qsizetype kWriteBufferBytes = 1 << 20;
+
+QString systemReason(int reason) {
+    return QString::fromLocal8Bit(std::strerror(reason));
+}
+
+// A temporary name this writer gives: `.<target's name>.<8 hex digits>.tmp`.
+bool isTemporaryName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
+    return pattern.match(name).hasMatch();
+}
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(const QString& path, NewFileAccess access) : path_(path), access_(access) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
+
+bool AtomicFileWriter::fail(int reason, QString* error) {
+    if (failure_.isEmpty())
+        failure_ = systemReason(reason);
+    discard();
+    Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path_, failure_));
+    if (error)
+        *error = failure_;
+    return false;
+}
+
+bool AtomicFileWriter::open(QString* error) {
+    discard();
+    failure_.clear();
+    QFileInfo info(path_);
+    // Through a link the file it points at is replaced, and the link stays.
+    if (info.isSymLink()) {
+        const QString canonical = info.canonicalFilePath();
+        info = QFileInfo(canonical.isEmpty() ? info.symLinkTarget() : canonical);
+    }
+    if (info.fileName().isEmpty() || info.isDir())
+        return fail(EISDIR, error);
+    target_ = QFile::encodeName(info.absoluteFilePath());
+    const QString folder = info.absolutePath();
+    // A file replaced keeps its permissions; until then the new bytes are the owner's alone.
+    struct stat existing {};
+    keepMode_ = -1;
+    if (::stat(target_.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+        keepMode_ = int(existing.st_mode & 07777);
+    const mode_t mode = access_ == NewFileAccess::OwnerOnly || keepMode_ >= 0 ? 0600 : 0666;
+    if (canNameUnnamedFiles())
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // A file system without unnamed files: a hidden file, which the next start clears when a
+    // crash leaves it.
+    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+        hidden_ = hiddenName(folder, info.fileName());
+        fd_ = ::open(hidden_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd_ < 0) {
+        const int reason = errno;
+        hidden_.clear();
+        return fail(reason, error);
+    }
+    // Held until the file is in place: a start clearing leftovers keeps a file a live writer holds.
+    ::flock(fd_, LOCK_EX);
+    return true;
+}
+
+bool AtomicFileWriter::write(QByteArrayView bytes) {
+    if (fd_ < 0 || !failure_.isEmpty())
+        return false;
+    if (buffer_.size() + bytes.size() > kWriteBufferBytes && !writeBuffer())
+        return false;
+    if (bytes.size() > kWriteBufferBytes) {
+        if (const int reason = writeAllTo(fd_, QByteArray::fromRawData(bytes.data(), bytes.size()))) {
+            failure_ = systemReason(reason);
+            return false;
+        }
+        return true;
+    }
+    buffer_.append(bytes);
+    return true;
+}
+
+bool AtomicFileWriter::writeBuffer() {
+    const int reason = writeAllTo(fd_, buffer_);
+    buffer_.clear();
+    if (reason != 0)
+        failure_ = systemReason(reason);
+    return reason == 0;
+}
+
+bool AtomicFileWriter::commit(QString* error) {
+    if (fd_ < 0)
+        return fail(EBADF, error);
+    if (!failure_.isEmpty() || !writeBuffer())
+        return fail(EIO, error);
+    // Some file systems say a write failed only when the file is forced to disk.
+    if (::fsync(fd_) != 0 && errno != EINVAL)
+        return fail(errno, error);
+    if (access_ == NewFileAccess::Default && keepMode_ >= 0 && ::fchmod(fd_, mode_t(keepMode_)) != 0)
+        return fail(errno, error);
+    if (hidden_.isEmpty()) {
+        // Replacing takes a rename: the unnamed file gets a hidden name beside the target first.
+        const QString folder = QFileInfo(QFile::decodeName(target_)).path();
+        const QString name = QFileInfo(QFile::decodeName(target_)).fileName();
+        for (int attempt = 0; attempt < 16 && hidden_.isEmpty(); ++attempt) {
+            const QByteArray candidate = hiddenName(folder, name);
+            if (linkUnnamedFile(fd_, candidate) == 0)
+                hidden_ = candidate;
+            else if (errno != EEXIST)
+                return fail(errno, error);
+        }
+        if (hidden_.isEmpty())
+            return fail(EEXIST, error);
+    }
+    if (::rename(hidden_.constData(), target_.constData()) != 0)
+        return fail(errno, error);
+    hidden_.clear();
+    // Forced to disk already; the rename took the file, and closing gives back the lock.
+    ::close(fd_);
+    fd_ = -1;
+    return true;
+}
+
+void AtomicFileWriter::discard() {
+    if (!hidden_.isEmpty())
+        ::unlink(hidden_.constData());
+    hidden_.clear();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+}
+
+bool Is_Atomic_Write_Leftover_Name(const QString& fileName) {
+    return isTemporaryName(fileName);
+}
+
+void Remove_Atomic_Write_Leftovers(const QString& folder) {
+    const std::optional<QStringList> entries = Read_Folder_Entries(folder);
+    if (!entries)
+        return;
+    const QDir dir(folder);
+    for (const QString& name : *entries) {
+        if (!isTemporaryName(name))
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat opened {}, named {};
+        // Only a plain file that no living writer holds, still under the name looked at.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            if (::unlink(path.constData()) == 0)
+                Show_NSLog_Message(QStringLiteral("Removed %1, left by a write that did not end.").arg(dir.filePath(name)));
+        }
+        ::close(fd);
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Folder and file helpers. Listings are sorted, so that every run sees the same order.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
 
 // Creates the folder and its missing parents, private to the user. False when it could not be
 // made or a plain file occupies the path; true when it exists.
@@ -64,10 +67,55 @@ QString Known_Entry_Ignoring_Case(const QString& path);
 // "name (n).EXT" for n from `counter` up (0 counts as 1).
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 
+// Who may read a file the program writes: anyone the umask allows, or its owner alone (a file
+// holding a password), set before any byte is written.
+enum class NewFileAccess { Default, OwnerOnly };
 // Writes the data to a temporary file beside `path` and renames it over the target,
 // so that a failed write never leaves a half-written file behind. On failure `error` (when
 // given) receives the system's reason.
-bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error = nullptr,
+                           NewFileAccess access = NewFileAccess::Default);
+// The writer behind Write_File_Atomically, for a file written piece by piece: the bytes go to a
+// file beside the target that has no name yet (or, where the file system has no such files, a
+// hidden one), and Commit puts it in place. Every write is checked, what is buffered is written
+// and the file forced to disk before the rename, so a full or failing disk leaves the old file
+// as it was and says so; nothing else puts a file in place. A file replaced keeps its
+// permissions, and through a link the file linked to is replaced. A writer dropped without
+// Commit leaves no file behind.
+class AtomicFileWriter {
+  public:
+    explicit AtomicFileWriter(const QString& path, NewFileAccess access = NewFileAccess::Default);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    // False (the reason logged and in `error`) when the new file cannot be made.
+    bool open(QString* error = nullptr);
+    // Buffered; false once a write has failed, which Commit then reports.
+    bool write(QByteArrayView bytes);
+    // Puts the file in place; false (the reason logged and in `error`) when any step failed, an
+    // earlier write included, and the target is then as it was.
+    bool commit(QString* error = nullptr);
+    // Drops what was written.
+    void discard();
+
+  private:
+    bool writeBuffer();
+    bool fail(int reason, QString* error);
+    QString path_;
+    NewFileAccess access_;
+    QByteArray target_; // encoded, a link's target
+    int keepMode_ = -1; // the permissions of the file replaced
+    int fd_ = -1;
+    QByteArray hidden_; // the encoded temporary name, once it has one
+    QByteArray buffer_;
+    QString failure_;
+};
+
+// Whether a file name is one the writer gives its files before they are in place.
+bool Is_Atomic_Write_Leftover_Name(const QString& fileName);
+// Removes from `folder` the temporary files of writers that died before their rename (a kill, a
+// power cut); a file a living writer holds stays.
+void Remove_Atomic_Write_Leftovers(const QString& folder);
 // The same without forcing the data to disk before the rename: for batches of output files
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.

@@ -21,12 +21,13 @@ void seed(const QString& folder, const QString& seedFolderName, const QString& f
         Show_NSLog_Message(QStringLiteral("Seed file missing: %1").arg(source));
         return;
     }
-    if (!QFile::copy(source, target)) {
+    // Whole or not at all: a seed cut short by a full disk would otherwise stay for good, as a
+    // seed is copied only where the user has none. The shipped copy is read-only; the user's
+    // own must not be.
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly) ||
+        !Write_File_Atomically(target, in.readAll(), nullptr, NewFileAccess::OwnerOnly))
         Show_NSLog_Message(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
-        return;
-    }
-    // The shipped copy is read-only; the user's own must not be.
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace

@@ -338,6 +338,18 @@ std::vector<int> pagesOf(QFile& file, const CrossReference& table) {
 }
 } // namespace
 
+bool Pdf_File_Is_Whole(const QString& path) {
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        crossReferenceOf(file);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QString* error) {
     try {
         QFile file(path);

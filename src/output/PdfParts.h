@@ -21,3 +21,7 @@ inline const char* const kCreator = "Tagwright";
 // and the page and information dictionaries only: no page content is read or written again. False
 // with the reason in `error` when the file cannot be read or appended to.
 bool Complete_Pdf_File(const QString& path, const std::vector<QSizeF>& pages, QString* error);
+// Whether the PDF a writer has just written at `path` is whole: its trailer names where its
+// cross-reference table begins, and the table is there. Qt's writer reports success when its
+// file could not be written to the end (a full disk); the file is then cut short.
+bool Pdf_File_Is_Whole(const QString& path);

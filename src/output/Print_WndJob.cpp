@@ -8,6 +8,7 @@
 #include "model/Log.h"
 #include "output/JobPrinter.h"
 #include "output/PageSetup.h"
+#include "output/PdfParts.h"
 #include "output/PrintHost.h"
 #include "output/PrintInfo.h"
 #include "output/Printing_View.h"
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -274,8 +276,16 @@ void Print_Wnd::startRealJob(const std::shared_ptr<const SheetJob>& job, int cop
         if (!outcome.stopped && !outcome.failed && run->painter.isActive()) {
             run->done = run->painter.end();
             if (run->done && !run->finalFile.isEmpty()) {
-                QFile::remove(run->finalFile);
-                run->done = QFile::rename(run->finalFile + QStringLiteral(".part"), run->finalFile);
+                // The file the panel named is replaced only by a whole one.
+                const QString part = run->finalFile + QStringLiteral(".part");
+                run->done = Pdf_File_Is_Whole(part);
+                if (!run->done)
+                    Show_NSLog_Message(QStringLiteral("Cannot write %1: the file was cut short").arg(run->finalFile));
+            }
+            if (run->done && !run->finalFile.isEmpty()) {
+                // One step: the file named stays as it was until the whole new one takes its place.
+                const QByteArray part = QFile::encodeName(run->finalFile + QStringLiteral(".part"));
+                run->done = std::rename(part.constData(), QFile::encodeName(run->finalFile).constData()) == 0;
             }
             if (!run->done)
                 Show_MessageBox(QStringLiteral("The printer did not accept the job."));

@@ -2,6 +2,7 @@
 // exporting series, and values added by the generator.
 #include "DatasourcesTestSupport.h"
 #include "WizardTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "support/FixedFileChooser.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -116,6 +117,26 @@ TEST_F(Wizard, SavingUnderTheNameOfAnotherSeriesAsksFirst) {
     EXPECT_EQ(alerts->messages(),
               QStringList{"Batch Processing Series already exists. Do you want to replace it?"});
     EXPECT_EQ(folder.read("Untitled.txt"), QByteArray("u\n"));
+}
+
+// Saved over an existing series on a full disk (in a child whose files cannot grow, as on one),
+// the wizard says the save failed and stays on the values; the series keeps its values.
+TEST_F(Wizard, ASaveOnAFullDiskSaysSoAndKeepsTheSeries) {
+    folder.write("Prices.txt", "1.00\n2.00\n");
+    int answer = -1;
+    inWizard([&] {
+        openSeries(0);
+        ASSERT_TRUE(w.valueScreenShown());
+        w.Create_Value_List(QStringLiteral("3.00"));
+        answer = Run_With_File_Size_Limit(4, [&] {
+            w.save_btn->click();
+            const bool told = alerts->messages() == QStringList{QStringLiteral("Error in file accessing.")};
+            return told && w.valueScreenShown() ? 0 : 1;
+        });
+    });
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(folder.read("Prices.txt"), QByteArray("1.00\n2.00\n"));
+    EXPECT_EQ(folder.entries(), QStringList{"Prices.txt"});
 }
 
 TEST_F(Wizard, ValuesMoreThanASeriesHoldsAreNotSaved) {

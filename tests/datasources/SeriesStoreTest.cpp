@@ -2,6 +2,7 @@
 #include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
 #include "model/Globals.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QDateTime>
@@ -83,6 +84,61 @@ TEST(SeriesStore, WriterLeavesTheOldContentWhenItCannotWrite) {
     if (!written) // root may write anyway; then there is nothing to check
         EXPECT_EQ(readBytes(folder.filePath(QStringLiteral("Kept.txt"))), QByteArray("old\n"));
     EXPECT_FALSE(Write_Series(folder.path(), QStringLiteral("a/b"), {QStringLiteral("x")}));
+}
+
+// A full disk (writes past the process's file size limit fail as on one): a series written
+// whole or value by value is refused with the reason and keeps its old content, and no file is
+// left beside it. The small ones sit in the write buffer until the commit; of the large one,
+// either a value on the way or only the buffered tail fails.
+TEST(SeriesStore, WritesOnAFullDiskKeepTheOldSeries) {
+    QStringList many;
+    for (int i = 0; i < 10300; ++i)
+        many << QStringLiteral("value-%1").arg(i, 6, 10, QLatin1Char('0'));
+    const qint64 manyBytes = Series_File_Size(many);
+    const QStringList few{QStringLiteral("new 1"), QStringLiteral("new 2")};
+    enum class Road { Whole, Stream };
+    struct Case {
+        const char* what;
+        Road road;
+        QStringList values;
+        rlim_t limit;
+        bool written;
+    } const cases[] = {
+        {"whole, small", Road::Whole, few, 4, false},
+        {"whole, large", Road::Whole, many, rlim_t(manyBytes / 2), false},
+        {"stream, small", Road::Stream, few, 4, false},
+        {"stream, a value fails", Road::Stream, many, rlim_t(manyBytes / 2), false},
+        {"stream, the tail fails", Road::Stream, many, rlim_t(manyBytes - 100), false},
+        {"stream, within the limit", Road::Stream, many, rlim_t(manyBytes), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Prices.txt"));
+        writeBytes(path, "old 1\nold 2\n");
+        const int answer = Run_With_File_Size_Limit(c.limit, [&] {
+            QString error;
+            bool written = false;
+            if (c.road == Road::Whole) {
+                written = Write_Series(folder.path(), QStringLiteral("Prices"), c.values, &error);
+            } else {
+                Series_Stream_Writer writer(folder.path(), QStringLiteral("Prices"));
+                if (!writer.Open(&error))
+                    return 3;
+                for (const QString& value : c.values)
+                    if (!writer.Append(value))
+                        break;
+                written = writer.Commit(&error);
+            }
+            if (written)
+                return 1;
+            return error.isEmpty() ? 2 : 0;
+        });
+        EXPECT_EQ(answer, c.written ? 1 : 0);
+        EXPECT_EQ(readBytes(path), c.written ? Series_File_Bytes(c.values) : QByteArray("old 1\nold 2\n"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("Prices.txt")});
+    }
 }
 
 TEST(SeriesStore, ReadRule) {

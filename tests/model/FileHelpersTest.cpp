@@ -2,12 +2,14 @@
 #include "model/DateHelpers.h"
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -244,4 +246,94 @@ TEST(DateHelpers, ReadsBackWhatTheyWrite) {
         ASSERT_TRUE(read) << written.toStdString();
         EXPECT_EQ(read->time(), QTime(17, 45)) << written.toStdString();
     }
+}
+
+// A full disk (a write past the process's file size limit fails as one would): the write is
+// refused with the system's reason, the old file keeps its bytes and nothing is left beside it.
+// A small write is only buffered, so its failure comes when the buffer is written out; a large
+// one fails on the way.
+TEST(FileHelpers, AtomicWriteOnAFullDiskKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        qsizetype size;
+        NewFileAccess access;
+        bool written;
+    } const cases[] = {
+        {"small, buffered", 16, 100, NewFileAccess::Default, false},
+        {"small, owner only", 16, 100, NewFileAccess::OwnerOnly, false},
+        {"large", 64 * 1024, 1024 * 1024, NewFileAccess::Default, false},
+        {"within the limit", 1024 * 1024, 100, NewFileAccess::Default, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tmp;
+        const QString target = tmp.filePath(QStringLiteral("design.zlk"));
+        const QByteArray old = "the old design";
+        ASSERT_TRUE(Write_File_Atomically(target, old));
+        const QByteArray data(c.size, 'x');
+        const int answer = Run_With_File_Size_Limit(c.limit, [&] {
+            QString reason;
+            const bool written = Write_File_Atomically(target, data, &reason, c.access);
+            if (written)
+                return 1;
+            return reason.isEmpty() ? 2 : 0;
+        });
+        EXPECT_EQ(answer, c.written ? 1 : 0);
+        EXPECT_EQ(contentsOf(target), c.written ? data : old);
+        EXPECT_EQ(everythingIn(tmp.path()), QStringList{QStringLiteral("design.zlk")});
+    }
+}
+
+// What a replaced file was stays so: its permissions, and a link to it stays a link. A file for
+// its owner alone is so from the start, over a file others could read too.
+TEST(FileHelpers, AtomicWriteKeepsPermissionsAndLinks) {
+    QTemporaryDir tmp;
+    const QString real = tmp.filePath(QStringLiteral("real.zlk"));
+    ASSERT_TRUE(Write_File_Atomically(real, "old"));
+    ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QString link = tmp.filePath(QStringLiteral("link.zlk"));
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_TRUE(Write_File_Atomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentsOf(real), QByteArray("new"));
+    EXPECT_EQ(QFileInfo(real).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+    const QString mail = tmp.filePath(QStringLiteral("mail.plist"));
+    ASSERT_TRUE(Write_File_Atomically(mail, "open"));
+    ASSERT_TRUE(QFile::setPermissions(mail, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    EXPECT_TRUE(Write_File_Atomically(mail, "secret", nullptr, NewFileAccess::OwnerOnly));
+    EXPECT_EQ(QFileInfo(mail).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(everythingIn(tmp.path()), (QStringList{"link.zlk", "mail.plist", "real.zlk"}));
+}
+
+// What a writer killed before its rename left is cleared; a file a living writer holds, and
+// every name the writer does not give, stay.
+TEST(FileHelpers, LeftoversOfDeadWritesAreCleared) {
+    QTemporaryDir tmp;
+    const auto make = [&](const char* name) {
+        QFile file(tmp.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("values\n");
+    };
+    for (const char* name : {"Prices.txt", ".Prices.txt.0a1b2c3d.tmp", ".staged.99999999.tmp", "Prices.txt.backup",
+                             "Prices.txt.FtKujN", ".Prices.txt.tmp", "Prices.txt.0a1b2c3d.tmp", ".Prices.txt.0A1B2C3D.tmp",
+                             ".held.txt.12345678.tmp"})
+        make(name);
+    QDir(tmp.path()).mkdir(QStringLiteral(".folder.txt.12345678.tmp"));
+    ASSERT_TRUE(QFile::link(tmp.filePath(QStringLiteral("Prices.txt")), tmp.filePath(QStringLiteral(".link.txt.12345678.tmp"))));
+    // A writer of this or another process still at work holds its file.
+    QFile held(tmp.filePath(QStringLiteral(".held.txt.12345678.tmp")));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+
+    Remove_Atomic_Write_Leftovers(tmp.path());
+    EXPECT_EQ(everythingIn(tmp.path()),
+              (QStringList{".Prices.txt.0A1B2C3D.tmp", ".Prices.txt.tmp", ".folder.txt.12345678.tmp",
+                           ".held.txt.12345678.tmp", ".link.txt.12345678.tmp", "Prices.txt", "Prices.txt.0a1b2c3d.tmp",
+                           "Prices.txt.FtKujN", "Prices.txt.backup"}));
+    EXPECT_EQ(contentsOf(tmp.filePath(QStringLiteral("Prices.txt"))), QByteArray("values\n"));
+    held.close();
+    Remove_Atomic_Write_Leftovers(tmp.path());
+    EXPECT_FALSE(everythingIn(tmp.path()).contains(QStringLiteral(".held.txt.12345678.tmp")));
 }

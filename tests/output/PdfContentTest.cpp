@@ -146,10 +146,12 @@ TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
         const char* name;
         QByteArray bytes;
         std::vector<QSizeF> pages;
+        bool whole; // as the printing of a file checks it before it replaces the file named
     } cases[] = {
-        {"cut short", whole.left(whole.size() / 2), {QSizeF(100.5, 60.25)}},
-        {"table elsewhere", elsewhere, {QSizeF(100.5, 60.25)}},
-        {"a page missing", whole, {QSizeF(100.5, 60.25), QSizeF(100.5, 60.25)}},
+        {"cut short", whole.left(whole.size() / 2), {QSizeF(100.5, 60.25)}, false},
+        {"cut short in the table", whole.left(whole.size() - 40), {QSizeF(100.5, 60.25)}, false},
+        {"table elsewhere", elsewhere, {QSizeF(100.5, 60.25)}, false},
+        {"a page missing", whole, {QSizeF(100.5, 60.25), QSizeF(100.5, 60.25)}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +160,7 @@ TEST(PdfFileCompletion, DamagedFileIsRefusedAndLeftAsItWas) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.bytes);
         file.close();
+        EXPECT_EQ(Pdf_File_Is_Whole(path), c.whole);
         QString error;
         EXPECT_FALSE(Complete_Pdf_File(path, c.pages, &error));
         EXPECT_FALSE(error.isEmpty());

@@ -1,10 +1,9 @@
 #include "output/mail/Preferences.h"
 
+#include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/PlistIO.h"
-
-#include <QSaveFile>
 
 const QString send_email_RecipientKey = QStringLiteral("SendEmailRecipient");
 const QString send_email_SenderEmailKey = QStringLiteral("SendEmailSender");
@@ -49,17 +48,10 @@ bool Preferences::flush() const {
         Show_NSLog_Message(QStringLiteral("Mail settings not written: ") + error);
         return false;
     }
-    QSaveFile file(mPreferencesPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Show_NSLog_Message(QStringLiteral("Mail settings not written: ") + file.errorString());
-        return false;
-    }
-    // Set on the temporary file before anything is written into it, so the password is never
-    // readable by others, not even for a moment.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(data);
-    if (!file.commit()) {
-        Show_NSLog_Message(QStringLiteral("Mail settings not written: ") + file.errorString());
+    // Made readable by the user alone before anything is written into it, so the password is
+    // never readable by others, not even for a moment.
+    if (!Write_File_Atomically(mPreferencesPath, data, &error, NewFileAccess::OwnerOnly)) {
+        Show_NSLog_Message(QStringLiteral("Mail settings not written: ") + error);
         return false;
     }
     return true;
