@@ -35,6 +35,17 @@ QByteArray readAll(const QString& path) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+// A folder as a run cut short left it, each file holding its own name.
+void makeFolderIn(const QString& parent, const QString& name, const QStringList& files) {
+    const QString path = QDir(parent).filePath(name);
+    ASSERT_TRUE(QDir().mkpath(path));
+    for (const QString& file : files) {
+        QFile out(QDir(path).filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.toUtf8());
+    }
+}
+
 struct BackupWindow : ::testing::Test {
     SeriesFolder folder;
     QTemporaryDir elsewhere;
@@ -365,53 +376,75 @@ TEST_F(BackupWindow, SeriesNamedAlikeButForTheCaseOfTheirExtensionAreEachBackedU
 }
 
 // A backup killed part-way leaves the earlier backup or the new one whole at its place, and the
-// next backup there settles it before asking whether to replace it.
+// next backup there settles it before asking whether to replace it. An earlier backup moved aside
+// by a run that never recorded its end is never removed: where another backup stands it is kept,
+// and the user is told where, once.
 TEST_F(BackupWindow, WhatAKilledBackupLeftIsSettledBeforeTheNextOneAsks) {
     folder.write("A.txt", "a\n");
-    const auto makeFolder = [&](const QString& name, const QStringList& files) {
-        const QString path = elsewhere.filePath(name);
-        ASSERT_TRUE(QDir().mkpath(path));
-        for (const QString& file : files) {
-            QFile out(QDir(path).filePath(file));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(file.toUtf8());
-        }
-    };
     // Named after a process long gone.
     const QString movedAside = QStringLiteral(".Zelk_Barcode_Backup.replaced-999999999-1");
     const QString staging = QStringLiteral(".Zelk_Barcode_Backup.saving-999999999-2");
+    const QString kept = QStringLiteral(".Zelk_Barcode_Backup.kept");
+    const QString question =
+        QStringLiteral("Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?");
     struct Case {
         const char* when;
         QStringList place, movedAside, staging; // what each held when the run was killed
         bool placeThere;
         QStringList expected; // what the place then holds
+        bool asideKept;       // the earlier backup moved aside is kept beside, and told of
     } cases[] = {
-        {"between the two moves", {}, {"Old.txt"}, {"New.txt"}, false, {"Old.txt"}},
-        {"after the exchange", {"New.txt"}, {}, {"Old.txt"}, true, {"New.txt"}},
-        {"after the two moves, no series backed up", {}, {"Old.txt"}, {}, true, {"Old.txt"}},
-        {"after the two moves", {"New.txt"}, {"Old.txt"}, {}, true, {"New.txt"}},
+        {"between the two moves", {}, {"Old.txt"}, {"New.txt"}, false, {"Old.txt"}, false},
+        {"after the exchange", {"New.txt"}, {}, {"Old.txt"}, true, {"New.txt"}, false},
+        {"after the two moves, no series backed up", {}, {"Old.txt"}, {}, true, {"Old.txt"}, false},
+        {"after the two moves, before the end was recorded", {"New.txt"}, {"Old.txt"}, {}, true, {"New.txt"}, true},
     };
     for (const Case& c : cases) {
-        Delete_Folder(backup());
+        for (const QString& name : {Backup_Folder_name, movedAside, staging})
+            Delete_Folder(elsewhere.filePath(name));
+        QFile::remove(elsewhere.filePath(kept));
         if (c.placeThere)
-            makeFolder(Backup_Folder_name, c.place);
+            makeFolderIn(elsewhere.path(), Backup_Folder_name, c.place);
         if (!c.movedAside.isEmpty())
-            makeFolder(movedAside, c.movedAside);
+            makeFolderIn(elsewhere.path(), movedAside, c.movedAside);
         if (!c.staging.isEmpty())
-            makeFolder(staging, c.staging);
-        ScopedScriptedAlerts seen;
-        seen->answer(1); // No: the backup found there stays
-        EXPECT_EQ(backUpInto(elsewhere.path()), 0) << c.when;
-        EXPECT_EQ(seen->messages().value(0),
-                  QStringLiteral("Selected location already contains a backup folder.\n\nDo you want to replace it "
-                                 "with new backup?"))
-            << c.when;
+            makeFolderIn(elsewhere.path(), staging, c.staging);
+        QStringList expectedMessages{question};
+        if (c.asideKept)
+            expectedMessages.prepend(Kept_Backup_Message({elsewhere.filePath(movedAside)}, backup()));
+        // Asked twice: what was kept is told of once.
+        for (int round = 0; round < 2; ++round) {
+            ScopedScriptedAlerts seen;
+            seen->answer(c.asideKept && round == 0 ? 0 : 1); // No: the backup found there stays
+            seen->answer(1);
+            EXPECT_EQ(backUpInto(elsewhere.path()), 0) << c.when;
+            EXPECT_EQ(seen->messages(), round == 0 ? expectedMessages : QStringList{question}) << c.when;
+        }
         EXPECT_EQ(backupEntries(), c.expected) << c.when;
-        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{Backup_Folder_name})
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  c.asideKept ? QStringList({kept, movedAside, Backup_Folder_name}) : QStringList{Backup_Folder_name})
             << c.when;
+        if (c.asideKept)
+            EXPECT_EQ(readAll(elsewhere.filePath(movedAside + "/Old.txt")), QByteArray("Old.txt")) << c.when;
     }
     EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+}
+
+// A backup cut short between its two moves has no backup at its place; a restore from there
+// finds the earlier one, put back, whether the backup folder or the folder holding it is chosen.
+TEST_F(BackupWindow, ARestoreFindsTheBackupACutShortBackupHadMovedAside) {
+    folder.write("Mine.txt", "mine\n");
+    for (const QString& chosen : {elsewhere.path(), backup()}) {
+        Delete_Folder(backup());
+        makeFolderIn(elsewhere.path(), ".Zelk_Barcode_Backup.replaced-1-1", {"Old.txt"});
+        makeFolderIn(elsewhere.path(), ".Zelk_Barcode_Backup.saving-1-2", {"New.txt"});
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(restoreFrom(chosen, true), 1) << chosen;
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("Data has been restored successfully.")) << chosen;
+        EXPECT_EQ(folder.entries(), QStringList{"Old.txt"}) << chosen;
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name});
+    }
 }
 
 TEST_F(BackupWindow, ResetEmptiesTheSeriesFolder) {
@@ -525,29 +558,34 @@ TEST_F(BackupWindow, AddingNamesEachCopyFreelyAmongTheSeriesAndTheOtherCopies) {
     EXPECT_EQ(folder.read("PRICES.TXT"), QByteArray("current\n"));
 }
 
-TEST_F(BackupWindow, WhatAKilledRestoreLeftBesideTheSeriesFolderIsClearedByTheNextRestore) {
+TEST_F(BackupWindow, WhatAKilledRestoreLeftBesideTheSeriesFolderIsSettledByTheNextRestore) {
     folder.write("Mine.txt", "mine\n");
     writeBackup("Kept.txt", "kept\n");
     QDir beside(folder.scratch.path());
-    // A staging folder of a restore killed half-way (of a process long gone, and of the old
-    // naming without a process), and a series folder another killed run's swap had moved aside
-    // before it moved its replacement in.
-    for (const char* name : {".DataSet.restoring-999999999-0123", ".DataSet.restoring-0123456789abcdef",
-                             ".DataSet.replaced-999999998-4567"}) {
-        ASSERT_TRUE(beside.mkpath(name));
-        QFile part(beside.filePath(QString::fromLatin1(name) + "/Half.txt"));
-        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
-    }
+    // Staging folders of restores killed half-way (of a process long gone, and of the old naming
+    // without a process), and a series folder another killed run's swap had moved aside before it
+    // moved its replacement in and recorded that: it may hold the only copy of those series.
+    for (const char* name : {".DataSet.restoring-999999999-0123", ".DataSet.restoring-0123456789abcdef"})
+        makeFolderIn(beside.path(), name, {"Half.txt"});
+    const QString movedAside = QStringLiteral(".DataSet.replaced-999999998-4567");
+    makeFolderIn(beside.path(), movedAside, {"Older.txt"});
+    const QStringList left{".DataSet.kept", movedAside, "DataSet"};
     EXPECT_EQ(restoreFrom(backup(), false), 1);
-    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    EXPECT_EQ(alerts->messages().mid(1),
+              (QStringList{Kept_Series_Message({beside.filePath(movedAside)}, folder.path),
+                           "Data has been restored successfully."}));
+    EXPECT_EQ(besideSeries(), left);
     EXPECT_EQ(folder.entries(), (QStringList{"Kept.txt", "Mine.txt"}));
 
-    // Killed between the two moves of a replacing restore: the series folder is gone and only
-    // the one moved aside holds the series; it comes back rather than going.
+    // Killed between the two moves of a replacing restore: the series folder is gone and the one
+    // just moved aside comes back, rather than the one kept before; nothing is told again.
     ASSERT_TRUE(beside.rename("DataSet", ".DataSet.replaced-999999999-89ab"));
+    const int told = int(alerts->messages().size());
     Remove_Stale_Restore_Folders(folder.path);
-    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    EXPECT_EQ(alerts->messages().size(), told);
+    EXPECT_EQ(besideSeries(), left);
     EXPECT_EQ(folder.entries(), (QStringList{"Kept.txt", "Mine.txt"}));
+    EXPECT_EQ(readAll(beside.filePath(movedAside + "/Older.txt")), QByteArray("Older.txt"));
 }
 
 TEST_F(BackupWindow, StopOnTheProgressPanelLeavesTheSeriesFolderAsItWas) {
