@@ -6,8 +6,10 @@
 #include "support/ScriptedModalRunner.h"
 
 #include "datasources/Backup_Restore.h"
+#include "datasources/FolderSwap.h"
 #include "datasources/SeriesBackup.h"
 #include "datasources/SeriesBound.h"
+#include "datasources/SeriesFileCopy.h"
 #include "datasources/SeriesRestore.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
@@ -695,4 +697,225 @@ TEST_F(BackupWindow, ASeriesOverTheBoundIsRefusedByNameAndNeverRestored) {
     EXPECT_EQ(restoreFrom(backup(), false), 1);
     EXPECT_TRUE(alerts->messages().last().contains(QStringLiteral("Huge.txt")));
     EXPECT_EQ(folder.entries(), (QStringList{"Good.txt", "Mine.txt"}));
+}
+
+namespace {
+
+// The steps of a file system without an exchange, with a look after each, for one test.
+struct SwapSteps {
+    SwapSteps(bool exchange, std::function<void(const QString&)> after = {}) {
+        Set_Folder_Swap_Steps({exchange, std::move(after)});
+    }
+    ~SwapSteps() { Set_Folder_Swap_Steps({}); }
+};
+
+QString besideNamed(const QString& parent, const QString& prefix) {
+    const QStringList found = QDir(parent).entryList({prefix + "*"}, QDir::Dirs | QDir::Hidden);
+    return found.size() == 1 ? QDir(parent).filePath(found.first()) : QString();
+}
+
+} // namespace
+
+// Replacing takes the series folder's place whole, in one exchange or in two moves, and leaves
+// nothing beside it.
+TEST_F(BackupWindow, ReplacingWorksWithOrWithoutAnExchange) {
+    writeBackup("New.txt", "new\n");
+    const QString second = elsewhere.filePath("second");
+    for (const bool exchange : {true, false}) {
+        const SwapSteps steps(exchange);
+        Delete_Folder(folder.path);
+        QDir().mkpath(folder.path);
+        folder.write("Old.txt", "old\n");
+        EXPECT_EQ(restoreFrom(backup(), true), 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Data has been restored successfully.")) << exchange;
+        EXPECT_EQ(folder.entries(), QStringList{"New.txt"}) << exchange;
+        EXPECT_EQ(besideSeries(), QStringList{"DataSet"}) << exchange;
+        // A backup replacing an earlier one likewise.
+        folder.write("Mine.txt", "mine\n");
+        EXPECT_EQ(backUpTyped(second), 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Backup has been saved successfully.")) << exchange;
+        EXPECT_EQ(QDir(QDir(second).filePath(Backup_Folder_name)).entryList(QDir::Files), (QStringList{"Mine.txt", "New.txt"}));
+        EXPECT_EQ(QDir(second).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name});
+    }
+}
+
+// Another start of the program between a replacing restore's two moves makes the series folder
+// again, and a series may be saved into it. The restore still takes the place of an empty folder;
+// of one holding a series it says what is where, and nothing is deleted then or at a later start.
+TEST_F(BackupWindow, AStartDuringAReplacingRestoreLosesNoSeries) {
+    writeBackup("New.txt", "new\n");
+    for (const bool seriesSaved : {false, true}) {
+        Delete_Folder(folder.path);
+        QDir().mkpath(folder.path);
+        folder.write("Old.txt", "old\n");
+        const SwapSteps steps(false, [&](const QString& step) {
+            if (step != QLatin1String("moved aside"))
+                return;
+            // As the other start does: the restore's folders are left to it while it runs.
+            Remove_Stale_Restore_Folders(folder.path);
+            Create_Folder(folder.path);
+            if (seriesSaved)
+                folder.write("Other.txt", "other\n");
+        });
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(restoreFrom(backup(), true), 1);
+        if (!seriesSaved) {
+            EXPECT_EQ(seen->messages().last(), QStringLiteral("Data has been restored successfully."));
+            EXPECT_EQ(folder.entries(), QStringList{"New.txt"});
+            EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+            continue;
+        }
+        const QString aside = besideNamed(folder.scratch.path(), ".DataSet.replaced-");
+        const QString staging = besideNamed(folder.scratch.path(), ".DataSet.restoring-");
+        ASSERT_FALSE(aside.isEmpty());
+        ASSERT_FALSE(staging.isEmpty());
+        EXPECT_EQ(seen->messages().last(),
+                  QStringLiteral("The series folder \"%1\" could not be replaced: something else took its place during "
+                                 "the restore, so the series it held could not be put back either. Nothing was deleted: "
+                                 "the series it held are in \"%2\", and the restored series in \"%3\".")
+                      .arg(folder.path, aside, staging));
+        // Told once: a later start or restore keeps both and says nothing more.
+        for (int start = 0; start < 2; ++start) {
+            Remove_Stale_Restore_Folders(folder.path);
+            EXPECT_EQ(folder.entries(), QStringList{"Other.txt"});
+            EXPECT_EQ(readAll(QDir(aside).filePath("Old.txt")), QByteArray("old\n"));
+            EXPECT_EQ(readAll(QDir(staging).filePath("New.txt")), QByteArray("new\n"));
+        }
+        EXPECT_EQ(seen->messages().size(), 2);
+    }
+}
+
+// A backup whose place something took while the earlier backup was moved aside keeps both and
+// says where.
+TEST_F(BackupWindow, ABackupWhosePlaceWasTakenMeanwhileSaysWhereBothBackupsAre) {
+    folder.write("A.txt", "a\n");
+    writeBackup("Old.txt", "old\n");
+    const SwapSteps steps(false, [&](const QString& step) {
+        if (step == QLatin1String("moved aside"))
+            makeFolderIn(elsewhere.path(), Backup_Folder_name, {"Other.txt"});
+    });
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    const QString earlier = besideNamed(elsewhere.path(), ".Zelk_Barcode_Backup.replaced-");
+    const QString made = besideNamed(elsewhere.path(), ".Zelk_Barcode_Backup.saving-");
+    EXPECT_EQ(alerts->messages().last(),
+              QStringLiteral("The backup could not be put in place at \"%1\": something else took the place of the "
+                             "earlier backup meanwhile. Nothing was deleted: the earlier backup is in \"%2\", the new "
+                             "one in \"%3\".")
+                  .arg(backup(), earlier, made));
+    EXPECT_EQ(backupEntries(), QStringList{"Other.txt"});
+    EXPECT_EQ(readAll(QDir(earlier).filePath("Old.txt")), QByteArray("old\n"));
+    EXPECT_EQ(readAll(QDir(made).filePath("A.txt")), QByteArray("a\n"));
+}
+
+// An earlier backup, or series replaced by a restore, that cannot be removed (read-only) is said
+// to be left, and where, on either road.
+TEST_F(BackupWindow, WhatAReplacedFolderLeftBecauseItCouldNotBeRemovedIsSaid) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder binds every user but root";
+    folder.write("A.txt", "a\n");
+    const auto unlock = [](const QString& path) { ::chmod(QFile::encodeName(path).constData(), 0700); };
+    for (const bool exchange : {true, false}) {
+        const SwapSteps steps(exchange);
+        writeBackup("Old.txt", "old\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(backup()).constData(), 0500), 0);
+        ScopedScriptedAlerts seen; // Yes to replacing
+        EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+        const QString left = besideNamed(elsewhere.path(), ".Zelk_Barcode_Backup.saving-");
+        ASSERT_FALSE(left.isEmpty()) << exchange;
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("Backup has been saved successfully.\n\nThe earlier backup "
+                                                          "could not be removed; it is in \"%1\".")
+                                               .arg(left));
+        EXPECT_EQ(backupEntries(), QStringList{"A.txt"});
+        unlock(left);
+        Delete_Folder(left);
+
+        // The series a restore replaced, from a series folder that cannot be written.
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path).constData(), 0500), 0);
+        EXPECT_EQ(restoreFrom(backup(), true), 1);
+        const QString old = besideNamed(folder.scratch.path(), ".DataSet.restoring-");
+        ASSERT_FALSE(old.isEmpty()) << exchange;
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("Data has been restored successfully.\n\nThe series the folder "
+                                                          "held before could not be removed; they are in \"%1\".")
+                                               .arg(old));
+        EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+        EXPECT_EQ(readAll(QDir(old).filePath("A.txt")), QByteArray("a\n"));
+        unlock(old);
+        Delete_Folder(old);
+        Delete_Folder(backup());
+    }
+}
+
+// A series folder that is a link (a synced folder) stays one: a restore or a reset changes the
+// folder it leads to, and nothing is made beside the link.
+TEST_F(BackupWindow, ASeriesFolderThatIsALinkStaysALinkWhileItsFolderChanges) {
+    const QString synced = elsewhere.filePath("Synced/Series");
+    const QString link = folder.scratch.filePath("Linked");
+    ASSERT_TRUE(QFile::link(synced, link));
+    Data_Folder_Path = link;
+    writeBackup("New.txt", "new\n");
+    struct Case {
+        const char* action;
+        std::function<int()> run;
+        QString message;
+        QStringList expected;
+    } cases[] = {
+        {"replacing", [&] { return restoreFrom(backup(), true); }, "Data has been restored successfully.", {"New.txt"}},
+        {"adding", [&] { return restoreFrom(backup(), false); }, "Data has been restored successfully.",
+         {"Mine.txt", "New.txt"}},
+        {"reset",
+         [&] {
+             return run([&] {
+                 b.Reset_Radio->click();
+                 b.OK_btn->click();
+             });
+         },
+         "Data has been reset successfully.", {}},
+    };
+    for (const Case& c : cases) {
+        Delete_Folder(synced);
+        makeFolderIn(elsewhere.filePath("Synced"), "Series", {"Mine.txt"});
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(c.run(), 1) << c.action;
+        EXPECT_EQ(seen->messages().last(), c.message) << c.action;
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.action;
+        EXPECT_EQ(QDir(synced).entryList(QDir::Files | QDir::Hidden), c.expected) << c.action;
+        EXPECT_EQ(QDir(elsewhere.filePath("Synced")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Series"})
+            << c.action;
+        EXPECT_EQ(besideSeries(), (QStringList{"DataSet", "Linked"})) << c.action;
+    }
+    Data_Folder_Path = folder.path;
+}
+
+// A copy stops at its bound, however large the file looked before it was read: a file under
+// /proc looks empty and is not.
+TEST(SeriesFileCopy, ACopyStopsAtItsBoundHoweverLargeTheFileLookedFirst) {
+    QTemporaryDir scratch;
+    const QString ten = scratch.filePath("ten.txt");
+    {
+        QFile out(ten);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("0123456789");
+    }
+    struct Case {
+        QString source;
+        qint64 bound;
+        SeriesCopy expected;
+    } cases[] = {
+        {ten, 10, SeriesCopy::Copied},
+        {ten, -1, SeriesCopy::Copied},
+        {ten, 9, SeriesCopy::TooLarge},
+        {QStringLiteral("/proc/self/status"), 64, SeriesCopy::TooLarge},
+        {QStringLiteral("/proc/self/status"), -1, SeriesCopy::Copied},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        const QString target = scratch.filePath(QStringLiteral("copy%1").arg(made++));
+        EXPECT_EQ(Copy_Regular_File(c.source, target, c.bound), c.expected) << c.source << " " << c.bound;
+        EXPECT_EQ(QFileInfo::exists(target), c.expected == SeriesCopy::Copied) << c.source;
+        if (c.source == ten && c.expected == SeriesCopy::Copied)
+            EXPECT_EQ(readAll(target), QByteArray("0123456789"));
+    }
+    EXPECT_GT(QFileInfo(scratch.filePath("copy4")).size(), 64);
 }
