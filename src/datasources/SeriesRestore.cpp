@@ -92,8 +92,10 @@ bool Series_Restore::Begin() {
     // A backup that cannot be read must not pass for an empty one: replacing would empty the
     // series folder.
     const std::optional<QStringList> listed = Read_Folder_Entries(backup_);
-    if (!listed)
+    if (!listed) {
+        lock_.reset();
         return false;
+    }
     entries_ = *listed;
     staging_ = Beside_Folder(seriesFolder_, kRestoring);
     if (!QDir().mkpath(staging_)) {

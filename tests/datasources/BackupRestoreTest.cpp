@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -918,4 +920,38 @@ TEST(SeriesFileCopy, ACopyStopsAtItsBoundHoweverLargeTheFileLookedFirst) {
             EXPECT_EQ(readAll(target), QByteArray("0123456789"));
     }
     EXPECT_GT(QFileInfo(scratch.filePath("copy4")).size(), 64);
+}
+
+// While another run (another instance of the program) works on the same place, a restore or
+// backup there changes nothing and says why.
+TEST_F(BackupWindow, ARunWhileAnotherWorksOnTheSamePlaceChangesNothingAndSaysSo) {
+    folder.write("Mine.txt", "mine\n");
+    writeBackup("Old.txt", "old\n");
+    struct Case {
+        const char* action;
+        QString place; // whose lock the other run holds
+        std::function<int()> run;
+        QString message;
+    } cases[] = {
+        {"restoring", folder.path, [&] { return restoreFrom(backup(), true); },
+         "Another restore of the series is running. Please try again when it has finished."},
+        {"backing up", backup(), [&] { return backUpInto(elsewhere.path()); },
+         QStringLiteral("Another backup to \"%1\" is being saved. Please try again when it has finished.").arg(backup())},
+    };
+    for (const Case& c : cases) {
+        const int other = ::open(QFile::encodeName(Beside_Folder_Lock_File(c.place)).constData(),
+                                 O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+        ScopedScriptedAlerts seen; // Yes to every question
+        EXPECT_EQ(c.run(), 0) << c.action;
+        ::close(other);
+        QFile::remove(Beside_Folder_Lock_File(c.place));
+        EXPECT_EQ(seen->messages().last(), c.message) << c.action;
+        EXPECT_EQ(folder.entries(), QStringList{"Mine.txt"}) << c.action;
+        EXPECT_EQ(backupEntries(), QStringList{"Old.txt"}) << c.action;
+        EXPECT_EQ(besideSeries(), QStringList{"DataSet"}) << c.action;
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name});
+    }
 }
