@@ -36,7 +36,9 @@ QString parentOf(const QString& folder) { return QFileInfo(folder).absolutePath(
 
 // ".<folder's name>." beside the folder: what every name a run makes there starts with.
 QString besideStem(const QString& folder) { return QStringLiteral(".%1.").arg(QFileInfo(folder).fileName()); }
-QString besidePrefix(const QString& folder, const QString& purpose) { return besideStem(folder) + purpose + QLatin1Char('-'); }
+QString besidePrefix(const QString& folder, const QString& purpose) {
+    return besideStem(folder) + purpose + QLatin1Char('-');
+}
 
 bool existsOrLink(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
@@ -66,7 +68,9 @@ QString removeReplaced(const QString& path) {
 
 // The folders beside `folder` kept for the user and already told of, by name: a file beside it,
 // one name a line. Without the record, the user would be told again at every start.
-QString keptRecord(const QString& folder) { return QDir(parentOf(folder)).filePath(besideStem(folder) + QStringLiteral("kept")); }
+QString keptRecord(const QString& folder) {
+    return QDir(parentOf(folder)).filePath(besideStem(folder) + QStringLiteral("kept"));
+}
 
 QSet<QString> readKept(const QString& folder) {
     QFile in(keptRecord(folder));
@@ -245,7 +249,8 @@ QStringList Settle_Beside_Folders(const Beside_Folder_Lock& lock, const QString&
     std::stable_sort(asides.begin(), asides.end(), [&](const QString& one, const QString& other) {
         if (told.contains(one) != told.contains(other))
             return !told.contains(one);
-        return QFileInfo(parent.filePath(one)).metadataChangeTime() > QFileInfo(parent.filePath(other)).metadataChangeTime();
+        const auto moved = [&](const QString& name) { return QFileInfo(parent.filePath(name)).metadataChangeTime(); };
+        return moved(one) > moved(other);
     });
     for (const QString& name : asides) {
         const QString aside = parent.filePath(name);
