@@ -84,6 +84,8 @@ QString withListed(QString message, const QStringList& lines) {
     return message;
 }
 
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
 // The message with a note of the entries passed over, when there were any.
 QString withSkipped(const QString& message, int skipped) {
     if (skipped <= 0)
@@ -295,8 +297,23 @@ void Backup_Restore::backUp() {
                          result.failed),
             result.skipped));
         break;
+    case SeriesBackupResult::Outcome::Busy:
+        return Show_MessageBox(QStringLiteral("Another backup to \"%1\" is being saved. Please try again when it has "
+                                              "finished.")
+                                   .arg(native(path)));
+    case SeriesBackupResult::Outcome::Stranded:
+        Show_MessageBox(QStringLiteral("The backup could not be put in place at \"%1\": something else took the place of "
+                                       "the earlier backup meanwhile. Nothing was deleted: the earlier backup is in "
+                                       "\"%2\", the new one in \"%3\".")
+                            .arg(native(path), native(result.earlier), native(result.made)));
+        break;
     case SeriesBackupResult::Outcome::Saved:
-        Show_MessageBox(withSkipped(QStringLiteral("Backup has been saved successfully."), result.skipped));
+        Show_MessageBox(withSkipped(
+            QStringLiteral("Backup has been saved successfully.") +
+                (result.earlier.isEmpty()
+                     ? QString()
+                     : QStringLiteral("\n\nThe earlier backup could not be removed; it is in \"%1\".").arg(native(result.earlier))),
+            result.skipped));
         break;
     }
     finish(Action::Backup);
@@ -306,6 +323,11 @@ void Backup_Restore::restore() {
     const QString path = Trim_Str(Restore_Path->text());
     if (path.isEmpty())
         return Show_MessageBox(kChooseRestoreFolder);
+    // A backup cut short between its two moves has its earlier backup beside its place: it is
+    // put back before the place is looked at.
+    Remove_Stale_Backup_Folders(QDir(path).filePath(Backup_Folder_name));
+    if (QFileInfo(QDir::cleanPath(path)).fileName() == Backup_Folder_name)
+        Remove_Stale_Backup_Folders(path);
     const QString source = Restore_Source_For(path, Data_Folder_Path);
     if (source.isEmpty())
         return Show_MessageBox(kChooseRestoreFolder);
@@ -317,7 +339,10 @@ void Backup_Restore::restore() {
     auto run = std::make_shared<RestoreRun>(source, replacing ? Series_Restore::Mode::Replace : Series_Restore::Mode::Append);
     run->replacing = replacing;
     if (!run->restore.Begin())
-        return Show_MessageBox(QStringLiteral("The backup could not be restored; the series were left as they were."));
+        return Show_MessageBox(run->restore.busy()
+                                   ? QStringLiteral("Another restore of the series is running. Please try again when it "
+                                                    "has finished.")
+                                   : QStringLiteral("The backup could not be restored; the series were left as they were."));
 
     // The copies go to a folder of their own while the panel counts them; Stop before the last
     // step leaves the series folder as it was, and only the last step changes it.
@@ -357,7 +382,13 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
         return Show_MessageBox(run.failure + QStringLiteral(" The series were left as they were."));
     if (!run.reachedCommit)
         return Show_MessageBox(QStringLiteral("The restore was stopped; the series were left as they were."));
-    if (!run.placed)
+    if (!run.placed && !run.restore.strandedNew().isEmpty())
+        Show_MessageBox(QStringLiteral("The series folder \"%1\" could not be replaced: something else took its place "
+                                       "during the restore, so the series it held could not be put back either. Nothing "
+                                       "was deleted: the series it held are in \"%2\", and the restored series in \"%3\".")
+                            .arg(native(run.restore.seriesFolder()), native(run.restore.oldLeft()),
+                                 native(run.restore.strandedNew())));
+    else if (!run.placed)
         Show_MessageBox(QStringLiteral("The series folder could not be replaced; it was left as it was."));
     else if (run.restore.stopped())
         Show_MessageBox(QStringLiteral("The restore was stopped: %1 of %2 series were added, the others were not.")
@@ -370,7 +401,13 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
     else if (failed > 0)
         Show_MessageBox(withSkipped(withListed(failureText(failed), run.restore.refusals()), skipped));
     else
-        Show_MessageBox(withSkipped(QStringLiteral("Data has been restored successfully."), skipped));
+        Show_MessageBox(withSkipped(
+            QStringLiteral("Data has been restored successfully.") +
+                (run.restore.oldLeft().isEmpty()
+                     ? QString()
+                     : QStringLiteral("\n\nThe series the folder held before could not be removed; they are in \"%1\".")
+                           .arg(native(run.restore.oldLeft()))),
+            skipped));
     finish(Action::Restore);
 }
 

@@ -62,6 +62,7 @@ QStringList copySeries(const QString& seriesFolder, const QStringList& files, co
             ++skipped;
             break;
         case SeriesCopy::Failed:
+        case SeriesCopy::TooLarge: // no bound is asked of a backup: it keeps each file whole
             Show_NSLog_Message(QStringLiteral("Could not copy %1 into the backup").arg(source));
             failed.append(fileName);
             break;
@@ -105,7 +106,27 @@ QString Backup_Place_Refusal(const QString& backupFolder, const QString& seriesF
     return QString();
 }
 
-void Remove_Stale_Backup_Folders(const QString& backupFolder) { Remove_Stale_Beside_Folders(backupFolder, kSaving); }
+QString Kept_Backup_Message(const QStringList& kept, const QString& backupFolder) {
+    QStringList places;
+    for (const QString& path : kept)
+        places << QDir::toNativeSeparators(path);
+    return QStringLiteral("A backup was cut short earlier. \"%1\" holds another backup now, so the backup there before "
+                          "it was kept in:\n%2")
+        .arg(QDir::toNativeSeparators(backupFolder), places.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+void tellKept(const QStringList& kept, const QString& backupFolder) {
+    if (!kept.isEmpty())
+        Show_MessageBox(Kept_Backup_Message(kept, backupFolder));
+}
+
+} // namespace
+
+void Remove_Stale_Backup_Folders(const QString& backupFolder) {
+    tellKept(Remove_Stale_Beside_Folders(backupFolder, kSaving), backupFolder);
+}
 
 SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QString& backupFolder) {
     SeriesBackupResult result;
@@ -121,10 +142,19 @@ SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QStri
         result.outcome = SeriesBackupResult::Outcome::Unreadable;
         return result;
     }
-    Remove_Stale_Backup_Folders(backupFolder);
-    // The new backup is made whole beside the old one, which it replaces only then.
     const QString made = Beside_Folder(backupFolder, kSaving);
-    if (!Create_Folder(QFileInfo(made).path()) || !Create_Folder(made))
+    if (!Create_Folder(QFileInfo(made).path()))
+        return result;
+    // Held until the backup is in place, so no other run settles this one's folders as left over.
+    const Beside_Folder_Lock lock(backupFolder);
+    if (!lock.held()) {
+        if (lock.busy())
+            result.outcome = SeriesBackupResult::Outcome::Busy;
+        return result;
+    }
+    tellKept(Settle_Beside_Folders(lock, kSaving), backupFolder);
+    // The new backup is made whole beside the old one, which it replaces only then.
+    if (!Create_Folder(made))
         return result;
     result.failed = copySeries(seriesFolder, *series, made, result.skipped);
     if (!result.failed.isEmpty()) {
@@ -143,11 +173,21 @@ SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QStri
         result.outcome = SeriesBackupResult::Outcome::Refused;
         return result;
     }
-    if (!Swap_Folder_In(made, backupFolder)) {
+    const FolderSwapResult swap = Swap_Folder_In(made, backupFolder);
+    switch (swap.outcome) {
+    case FolderSwapResult::Outcome::Unchanged:
         Delete_Folder(made);
-        return result;
+        break;
+    case FolderSwapResult::Outcome::Stranded:
+        result.outcome = SeriesBackupResult::Outcome::Stranded;
+        result.earlier = swap.oldFolder;
+        result.made = swap.newFolder;
+        break;
+    case FolderSwapResult::Outcome::Swapped:
+        result.outcome = SeriesBackupResult::Outcome::Saved;
+        result.earlier = swap.oldFolder;
+        break;
     }
-    result.outcome = SeriesBackupResult::Outcome::Saved;
     return result;
 }
 
@@ -166,15 +206,19 @@ QString Restore_Source_For(const QString& path, const QString& seriesFolder) {
 }
 
 SeriesReset Reset_Series_Folder(const QString& seriesFolder, QStringList& notRemoved) {
-    Delete_Folder(seriesFolder);
-    // A folder that cannot be written keeps its series, and one that cannot be read may: the
-    // reset is then no success.
-    const QFileInfo left(seriesFolder);
-    if (left.exists() && !left.isSymLink()) {
-        const std::optional<QStringList> entries = Read_Folder_Entries(seriesFolder);
+    // Emptied where it is, so a series folder that links elsewhere (a synced folder) stays
+    // linked and its series go, rather than the link giving way to a new folder.
+    const QString folder = Folder_Behind_Links(seriesFolder);
+    if (QFileInfo(folder).isDir()) {
+        for (const QString& entry : Read_Folder_Entries(folder).value_or(QStringList()))
+            Delete_Folder(QDir(folder).filePath(entry));
+        // A folder that cannot be written keeps its series, and one that cannot be read may:
+        // the reset is then no success.
+        const std::optional<QStringList> entries = Read_Folder_Entries(folder);
         notRemoved = entries.value_or(QStringList());
         if (!entries || !entries->isEmpty())
             return SeriesReset::NotEmptied;
+        return SeriesReset::Done;
     }
-    return Create_Folder_Or_Say(seriesFolder) ? SeriesReset::Done : SeriesReset::NotMade;
+    return Create_Folder_Or_Say(folder) ? SeriesReset::Done : SeriesReset::NotMade;
 }

@@ -21,16 +21,23 @@ bool Is_Backup_Folder(const QString& path);
 // the series folder (after links), or something other than a backup folder is there already.
 QString Backup_Place_Refusal(const QString& backupFolder, const QString& seriesFolder);
 
-// Clears what a backup cut short left beside `backupFolder` (Remove_Stale_Beside_Folders): an
-// earlier backup moved aside comes back unless the new one took its place.
+// Settles what a backup cut short left beside `backupFolder` (Remove_Stale_Beside_Folders): an
+// earlier backup moved aside comes back where no backup stands, and is kept (said once) where
+// one does.
 void Remove_Stale_Backup_Folders(const QString& backupFolder);
+// The message telling where an earlier backup a backup cut short had moved aside was kept.
+QString Kept_Backup_Message(const QStringList& kept, const QString& backupFolder);
 
 struct SeriesBackupResult {
-    // Unreadable: the series folder could not be listed.
-    enum class Outcome { Saved, Refused, NotMade, Incomplete, Unreadable } outcome = Outcome::NotMade;
+    // Unreadable: the series folder could not be listed. Busy: another backup to the same place
+    // is running. Stranded: something took the place of the earlier backup while it was being
+    // replaced; the earlier and the new backup are both kept, at `earlier` and `made`.
+    enum class Outcome { Saved, Refused, NotMade, Incomplete, Unreadable, Busy, Stranded } outcome = Outcome::NotMade;
     QString refusal;    // Refused: why
     QStringList failed; // Incomplete: the series files that could not be copied
     int skipped = 0;    // series files passed over as no regular files
+    QString earlier;    // Saved: where the earlier backup stays when it could not be removed; Stranded: where it is
+    QString made;       // Stranded: where the new backup is
 };
 
 // Writes a backup of every series of `seriesFolder` (byte-for-byte, under its own file name) in a
@@ -45,8 +52,8 @@ SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QStri
 // series folder (restoring a folder onto itself).
 QString Restore_Source_For(const QString& path, const QString& seriesFolder);
 
-// Empties the series folder: removed and made again. NotEmptied: something in it could not be
-// removed, and `notRemoved` names what is left (nothing when the folder cannot even be read).
-// NotMade: it could not be made again, which is said here.
+// Empties the series folder, or the folder it links to (the link stays), and makes it when it is
+// missing. NotEmptied: something in it could not be removed, and `notRemoved` names what is left
+// (nothing when the folder cannot even be read). NotMade: it could not be made, which is said here.
 enum class SeriesReset { Done, NotEmptied, NotMade };
 SeriesReset Reset_Series_Folder(const QString& seriesFolder, QStringList& notRemoved);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,45 +23,55 @@ bool writeAll(int fd, const char* data, ssize_t size) {
     return true;
 }
 
-bool copyByReading(int from, int to) {
+enum class Copied { Whole, Failed, TooLarge };
+
+// Reads to the file's end, or until more than `left` bytes came (a negative `left`: no bound).
+Copied copyByReading(int from, int to, qint64 left) {
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(from, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return false;
+            return Copied::Failed;
         if (got == 0)
-            return true;
+            return Copied::Whole;
+        if (left >= 0 && got > left)
+            return Copied::TooLarge;
         if (!writeAll(to, buffer, got))
-            return false;
+            return Copied::Failed;
+        if (left >= 0)
+            left -= got;
     }
 }
 
 // The kernel copies (or shares the blocks, where the file system can) without the bytes
 // passing through here; file systems that cannot are read and written plainly.
-bool copyContent(int from, int to, off_t size) {
-    off_t left = size;
+Copied copyContent(int from, int to, off_t size, qint64 maxBytes) {
+    off_t left = maxBytes >= 0 ? std::min<off_t>(size, maxBytes) : size;
+    const off_t wanted = left;
     while (left > 0) {
         const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, size_t(left), 0);
         if (moved < 0 && errno == EINTR)
             continue;
         if (moved < 0) {
-            if (left != size || (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
-                return false;
-            return copyByReading(from, to);
+            if (left != wanted || (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
+                return Copied::Failed;
+            break;
         }
         if (moved == 0)
             break; // the file shrank meanwhile
         left -= moved;
     }
-    // A file that grew meanwhile is copied to its end.
-    return copyByReading(from, to);
+    // The rest read plainly: all of it where the kernel could not copy, and whatever a file that
+    // grew meanwhile gained, up to the bound.
+    const off_t done = wanted - left;
+    return copyByReading(from, to, maxBytes >= 0 ? maxBytes - done : -1);
 }
 
 } // namespace
 
-SeriesCopy Copy_Regular_File(const QString& source, const QString& target) {
+SeriesCopy Copy_Regular_File(const QString& source, const QString& target, qint64 maxBytes) {
     // Non-blocking, so that opening a named pipe does not wait for a writer; the opened file is
     // checked, so a name switched to a pipe after a look cannot block either.
     const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -75,18 +86,22 @@ SeriesCopy Copy_Regular_File(const QString& source, const QString& target) {
         ::close(from);
         return SeriesCopy::Skipped;
     }
+    if (maxBytes >= 0 && status.st_size > maxBytes) {
+        ::close(from);
+        return SeriesCopy::TooLarge;
+    }
     const QByteArray targetName = QFile::encodeName(target);
     const int to = ::open(targetName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (to < 0) {
         ::close(from);
         return SeriesCopy::Failed;
     }
-    bool copied = copyContent(from, to, status.st_size);
+    const Copied content = copyContent(from, to, status.st_size, maxBytes);
     ::close(from);
-    copied = ::close(to) == 0 && copied;
-    if (!copied) {
+    const bool closed = ::close(to) == 0;
+    if (content != Copied::Whole || !closed) {
         ::unlink(targetName.constData());
-        return SeriesCopy::Failed;
+        return content == Copied::TooLarge ? SeriesCopy::TooLarge : SeriesCopy::Failed;
     }
     return SeriesCopy::Copied;
 }

@@ -3,6 +3,7 @@
 #include "datasources/FolderSwap.h"
 #include "datasources/SeriesBound.h"
 #include "datasources/SeriesFileCopy.h"
+#include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Log.h"
 
@@ -52,24 +53,54 @@ QString Free_Name_Among(TakenNames& taken, const QString& name) {
     }
 }
 
-void Remove_Stale_Restore_Folders(const QString& seriesFolder) { Remove_Stale_Beside_Folders(seriesFolder, kRestoring); }
+QString Kept_Series_Message(const QStringList& kept, const QString& seriesFolder) {
+    QStringList places;
+    for (const QString& path : kept)
+        places << QDir::toNativeSeparators(path);
+    return QStringLiteral("A restore of the series was cut short earlier. The series folder \"%1\" holds other series "
+                          "now, so the series it held before were kept in:\n%2")
+        .arg(QDir::toNativeSeparators(seriesFolder), places.join(QLatin1Char('\n')));
+}
+
+namespace {
+
+void tellKept(const QStringList& kept, const QString& seriesFolder) {
+    if (!kept.isEmpty())
+        Show_MessageBox(Kept_Series_Message(kept, seriesFolder));
+}
+
+} // namespace
+
+void Remove_Stale_Restore_Folders(const QString& seriesFolder) {
+    tellKept(Remove_Stale_Beside_Folders(seriesFolder, kRestoring), Folder_Behind_Links(seriesFolder));
+}
 
 Series_Restore::Series_Restore(const QString& backup, const QString& seriesFolder, Mode mode)
-    : backup_(backup), seriesFolder_(cleanFolder(seriesFolder)), mode_(mode) {}
+    : backup_(backup), seriesFolder_(Folder_Behind_Links(cleanFolder(seriesFolder))), mode_(mode) {}
 
 Series_Restore::~Series_Restore() { Abandon(); }
 
 bool Series_Restore::Begin() {
-    Remove_Stale_Restore_Folders(seriesFolder_);
+    // Held until the restore ends, so no other run settles this one's folders as left over.
+    lock_ = std::make_unique<Beside_Folder_Lock>(seriesFolder_);
+    if (!lock_->held()) {
+        busy_ = lock_->busy();
+        lock_.reset();
+        return false;
+    }
+    tellKept(Settle_Beside_Folders(*lock_, kRestoring), seriesFolder_);
     // A backup that cannot be read must not pass for an empty one: replacing would empty the
     // series folder.
     const std::optional<QStringList> listed = Read_Folder_Entries(backup_);
-    if (!listed)
+    if (!listed) {
+        lock_.reset();
         return false;
+    }
     entries_ = *listed;
     staging_ = Beside_Folder(seriesFolder_, kRestoring);
     if (!QDir().mkpath(staging_)) {
         staging_.clear();
+        lock_.reset();
         return false;
     }
     return true;
@@ -80,20 +111,27 @@ void Series_Restore::Copy_Entry(int index) {
         return;
     const QString& name = entries_.at(index);
     const QString source = QDir(backup_).filePath(name);
-    // A series over the bound is refused as a failed copy, so a replacing restore changes nothing;
-    // what is no regular file is left to the copy, which skips it.
-    if (QFileInfo(source).isFile()) {
-        const QString refused = Series_File_Bound_Failure(source);
-        if (!refused.isEmpty()) {
-            Show_NSLog_Message(refused);
-            refusals_.append(refused);
-            ++failed_;
-            return;
-        }
-    }
-    switch (Copy_Regular_File(source, QDir(staging_).filePath(name))) {
+    const QString copy = QDir(staging_).filePath(name);
+    // A series over the bound is refused as a failed copy, so a replacing restore changes nothing.
+    // The bound is held against the copy, which no one else writes: a backup file that grows
+    // while it is restored is cut off at the bound rather than copied whole.
+    const auto refuse = [&] {
+        const QString refused = Series_Too_Large_Message(source);
+        Show_NSLog_Message(refused);
+        refusals_.append(refused);
+        ++failed_;
+    };
+    switch (Copy_Regular_File(source, copy, kMaxSeriesFileBytes)) {
     case SeriesCopy::Copied:
+        if (!Series_File_Bound_Failure(copy).isEmpty()) {
+            QFile::remove(copy);
+            refuse();
+            break;
+        }
         staged_.append(name);
+        break;
+    case SeriesCopy::TooLarge:
+        refuse();
         break;
     case SeriesCopy::Skipped:
         Show_NSLog_Message(QStringLiteral("Not restored, as it is no regular file: %1").arg(name));
@@ -121,10 +159,22 @@ bool Series_Restore::Commit(const std::function<bool()>& stopRequested) {
 }
 
 bool Series_Restore::swapIn() {
-    if (!Swap_Folder_In(staging_, seriesFolder_))
+    const FolderSwapResult swap = Swap_Folder_In(staging_, seriesFolder_);
+    switch (swap.outcome) {
+    case FolderSwapResult::Outcome::Unchanged:
         return false;
-    staging_.clear();
-    return true;
+    case FolderSwapResult::Outcome::Stranded:
+        // Kept for the user, who is told where: the staging folder holds the restored series.
+        oldLeft_ = swap.oldFolder;
+        strandedNew_ = swap.newFolder;
+        staging_.clear();
+        return false;
+    case FolderSwapResult::Outcome::Swapped:
+        oldLeft_ = swap.oldFolder;
+        staging_.clear();
+        return true;
+    }
+    return false;
 }
 
 bool Series_Restore::moveIn(const std::function<bool()>& stopRequested) {
@@ -157,8 +207,9 @@ bool Series_Restore::moveIn(const std::function<bool()>& stopRequested) {
 }
 
 void Series_Restore::Abandon() {
-    if (staging_.isEmpty())
-        return;
-    Delete_Folder(staging_);
-    staging_.clear();
+    if (!staging_.isEmpty()) {
+        Delete_Folder(staging_);
+        staging_.clear();
+    }
+    lock_.reset();
 }

@@ -10,29 +10,38 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class Beside_Folder_Lock;
 
 class Series_Restore {
   public:
     enum class Mode { Replace, Append };
 
+    // A series folder that is a link is restored where the link leads; the link stays.
     Series_Restore(const QString& backup, const QString& seriesFolder, Mode mode);
     ~Series_Restore();
     Series_Restore(const Series_Restore&) = delete;
     Series_Restore& operator=(const Series_Restore&) = delete;
 
-    // Removes what killed restores left beside the series folder, lists the backup and makes the
-    // staging folder. False when the backup could not be read or the staging folder made.
+    // Takes the series folder's lock for the whole restore, settles what restores cut short left
+    // beside it (telling of what it keeps), lists the backup and makes the staging folder. False
+    // when another run holds the lock (busy()), the backup could not be read or the staging
+    // folder made.
     bool Begin();
+    bool busy() const { return busy_; }
     // The backup's entries, by name.
     int Count() const { return int(entries_.size()); }
     // Copies entry `index` into the staging folder; an entry that is no regular file is skipped.
     void Copy_Entry(int index);
     // Puts the staged copies in place after one sync. Replacing does nothing when a copy failed.
-    // False when the series folder could not be replaced; it was then left as it was. Adding
+    // False when the series folder could not be replaced; it was then left as it was, unless
+    // something took its place meanwhile: then both folders are kept (strandedOld, strandedNew)
+    // and the series folder holds what took its place. Adding
     // asks `stopRequested` before each copy it moves in, and ends there when it answers true:
     // what was moved in stays, the rest goes with the staging folder.
     bool Commit(const std::function<bool()>& stopRequested = {});
-    // Drops the staged copies; the series folder is untouched.
+    // Drops the staged copies and the lock; the series folder is untouched.
     void Abandon();
 
     int failed() const { return failed_; }
@@ -41,6 +50,12 @@ class Series_Restore {
     int staged() const { return int(staged_.size()); }
     bool stopped() const { return stopped_; }
     int skipped() const { return skipped_; }
+    // Where the old series are after a replacing swap that could not remove them, or one that
+    // could neither move the new series in nor the old ones back (the new ones then in
+    // strandedNew); empty otherwise.
+    const QString& oldLeft() const { return oldLeft_; }
+    const QString& strandedNew() const { return strandedNew_; }
+    const QString& seriesFolder() const { return seriesFolder_; }
     // The messages of the series refused as over the bound, each naming its file.
     const QStringList& refusals() const { return refusals_; }
 
@@ -58,6 +73,10 @@ class Series_Restore {
     int skipped_ = 0;
     int added_ = 0;
     bool stopped_ = false;
+    bool busy_ = false;
+    QString oldLeft_;
+    QString strandedNew_;
+    std::unique_ptr<Beside_Folder_Lock> lock_;
     QStringList refusals_;
 };
 
@@ -76,7 +95,8 @@ struct TakenNames {
 // compared without regard to case.
 QString Free_Name_Among(TakenNames& taken, const QString& name);
 
-// Clears what a restore killed half-way left beside the series folder: staging folders are
-// removed; a series folder moved aside is put back when the series folder is missing, else
-// removed. Folders of a restore still running in another process are left alone.
+// Settles what restores cut short left beside the series folder (Remove_Stale_Beside_Folders),
+// unless one still runs, and tells once where old series were kept.
 void Remove_Stale_Restore_Folders(const QString& seriesFolder);
+// The message telling where the series a restore cut short had moved aside were kept.
+QString Kept_Series_Message(const QStringList& kept, const QString& seriesFolder);

@@ -6,8 +6,9 @@
 #include "model/Globals.h"
 
 void Prepare_User_Folders() {
-    // A restore killed between its two moves leaves no series folder; made again empty first, it
-    // would look like the restore's finished replacement.
+    // A restore cut short between its two moves leaves no series folder: the series moved aside
+    // come back before anything makes the folder again, and a start while the restore still runs
+    // leaves its folders to it.
     Remove_Stale_Restore_Folders(Data_Folder_Path);
     // A series write killed between naming its new file and the rename leaves that file for good.
     Remove_Atomic_Write_Leftovers(Data_Folder_Path);

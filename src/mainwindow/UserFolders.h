@@ -1,6 +1,7 @@
 #pragma once
 
 // The per-user folder tree as the program starts: what a restore cut short left beside the
-// series folder is settled first, while nothing has made that folder again, and what series
-// writes cut short left in it is cleared; then the tree and its seed files are made.
+// series folder is settled first (and where old series were kept is said, once), while nothing
+// has made that folder again, and what series writes cut short left in it is cleared; then the
+// tree and its seed files are made.
 void Prepare_User_Folders();

@@ -6,8 +6,10 @@
 #include "support/ScriptedModalRunner.h"
 
 #include "datasources/Backup_Restore.h"
+#include "datasources/FolderSwap.h"
 #include "datasources/SeriesBackup.h"
 #include "datasources/SeriesBound.h"
+#include "datasources/SeriesFileCopy.h"
 #include "datasources/SeriesRestore.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
@@ -23,6 +25,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +37,17 @@ namespace {
 QByteArray readAll(const QString& path) {
     QFile in(path);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// A folder as a run cut short left it, each file holding its own name.
+void makeFolderIn(const QString& parent, const QString& name, const QStringList& files) {
+    const QString path = QDir(parent).filePath(name);
+    ASSERT_TRUE(QDir().mkpath(path));
+    for (const QString& file : files) {
+        QFile out(QDir(path).filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.toUtf8());
+    }
 }
 
 struct BackupWindow : ::testing::Test {
@@ -365,53 +380,75 @@ TEST_F(BackupWindow, SeriesNamedAlikeButForTheCaseOfTheirExtensionAreEachBackedU
 }
 
 // A backup killed part-way leaves the earlier backup or the new one whole at its place, and the
-// next backup there settles it before asking whether to replace it.
+// next backup there settles it before asking whether to replace it. An earlier backup moved aside
+// by a run that never recorded its end is never removed: where another backup stands it is kept,
+// and the user is told where, once.
 TEST_F(BackupWindow, WhatAKilledBackupLeftIsSettledBeforeTheNextOneAsks) {
     folder.write("A.txt", "a\n");
-    const auto makeFolder = [&](const QString& name, const QStringList& files) {
-        const QString path = elsewhere.filePath(name);
-        ASSERT_TRUE(QDir().mkpath(path));
-        for (const QString& file : files) {
-            QFile out(QDir(path).filePath(file));
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-            out.write(file.toUtf8());
-        }
-    };
     // Named after a process long gone.
     const QString movedAside = QStringLiteral(".Zelk_Barcode_Backup.replaced-999999999-1");
     const QString staging = QStringLiteral(".Zelk_Barcode_Backup.saving-999999999-2");
+    const QString kept = QStringLiteral(".Zelk_Barcode_Backup.kept");
+    const QString question =
+        QStringLiteral("Selected location already contains a backup folder.\n\nDo you want to replace it with new backup?");
     struct Case {
         const char* when;
         QStringList place, movedAside, staging; // what each held when the run was killed
         bool placeThere;
         QStringList expected; // what the place then holds
+        bool asideKept;       // the earlier backup moved aside is kept beside, and told of
     } cases[] = {
-        {"between the two moves", {}, {"Old.txt"}, {"New.txt"}, false, {"Old.txt"}},
-        {"after the exchange", {"New.txt"}, {}, {"Old.txt"}, true, {"New.txt"}},
-        {"after the two moves, no series backed up", {}, {"Old.txt"}, {}, true, {"Old.txt"}},
-        {"after the two moves", {"New.txt"}, {"Old.txt"}, {}, true, {"New.txt"}},
+        {"between the two moves", {}, {"Old.txt"}, {"New.txt"}, false, {"Old.txt"}, false},
+        {"after the exchange", {"New.txt"}, {}, {"Old.txt"}, true, {"New.txt"}, false},
+        {"after the two moves, no series backed up", {}, {"Old.txt"}, {}, true, {"Old.txt"}, false},
+        {"after the two moves, before the end was recorded", {"New.txt"}, {"Old.txt"}, {}, true, {"New.txt"}, true},
     };
     for (const Case& c : cases) {
-        Delete_Folder(backup());
+        for (const QString& name : {Backup_Folder_name, movedAside, staging})
+            Delete_Folder(elsewhere.filePath(name));
+        QFile::remove(elsewhere.filePath(kept));
         if (c.placeThere)
-            makeFolder(Backup_Folder_name, c.place);
+            makeFolderIn(elsewhere.path(), Backup_Folder_name, c.place);
         if (!c.movedAside.isEmpty())
-            makeFolder(movedAside, c.movedAside);
+            makeFolderIn(elsewhere.path(), movedAside, c.movedAside);
         if (!c.staging.isEmpty())
-            makeFolder(staging, c.staging);
-        ScopedScriptedAlerts seen;
-        seen->answer(1); // No: the backup found there stays
-        EXPECT_EQ(backUpInto(elsewhere.path()), 0) << c.when;
-        EXPECT_EQ(seen->messages().value(0),
-                  QStringLiteral("Selected location already contains a backup folder.\n\nDo you want to replace it "
-                                 "with new backup?"))
-            << c.when;
+            makeFolderIn(elsewhere.path(), staging, c.staging);
+        QStringList expectedMessages{question};
+        if (c.asideKept)
+            expectedMessages.prepend(Kept_Backup_Message({elsewhere.filePath(movedAside)}, backup()));
+        // Asked twice: what was kept is told of once.
+        for (int round = 0; round < 2; ++round) {
+            ScopedScriptedAlerts seen;
+            seen->answer(c.asideKept && round == 0 ? 0 : 1); // No: the backup found there stays
+            seen->answer(1);
+            EXPECT_EQ(backUpInto(elsewhere.path()), 0) << c.when;
+            EXPECT_EQ(seen->messages(), round == 0 ? expectedMessages : QStringList{question}) << c.when;
+        }
         EXPECT_EQ(backupEntries(), c.expected) << c.when;
-        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{Backup_Folder_name})
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  c.asideKept ? QStringList({kept, movedAside, Backup_Folder_name}) : QStringList{Backup_Folder_name})
             << c.when;
+        if (c.asideKept)
+            EXPECT_EQ(readAll(elsewhere.filePath(movedAside + "/Old.txt")), QByteArray("Old.txt")) << c.when;
     }
     EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+}
+
+// A backup cut short between its two moves has no backup at its place; a restore from there
+// finds the earlier one, put back, whether the backup folder or the folder holding it is chosen.
+TEST_F(BackupWindow, ARestoreFindsTheBackupACutShortBackupHadMovedAside) {
+    folder.write("Mine.txt", "mine\n");
+    for (const QString& chosen : {elsewhere.path(), backup()}) {
+        Delete_Folder(backup());
+        makeFolderIn(elsewhere.path(), ".Zelk_Barcode_Backup.replaced-1-1", {"Old.txt"});
+        makeFolderIn(elsewhere.path(), ".Zelk_Barcode_Backup.saving-1-2", {"New.txt"});
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(restoreFrom(chosen, true), 1) << chosen;
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("Data has been restored successfully.")) << chosen;
+        EXPECT_EQ(folder.entries(), QStringList{"Old.txt"}) << chosen;
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name});
+    }
 }
 
 TEST_F(BackupWindow, ResetEmptiesTheSeriesFolder) {
@@ -525,29 +562,34 @@ TEST_F(BackupWindow, AddingNamesEachCopyFreelyAmongTheSeriesAndTheOtherCopies) {
     EXPECT_EQ(folder.read("PRICES.TXT"), QByteArray("current\n"));
 }
 
-TEST_F(BackupWindow, WhatAKilledRestoreLeftBesideTheSeriesFolderIsClearedByTheNextRestore) {
+TEST_F(BackupWindow, WhatAKilledRestoreLeftBesideTheSeriesFolderIsSettledByTheNextRestore) {
     folder.write("Mine.txt", "mine\n");
     writeBackup("Kept.txt", "kept\n");
     QDir beside(folder.scratch.path());
-    // A staging folder of a restore killed half-way (of a process long gone, and of the old
-    // naming without a process), and a series folder another killed run's swap had moved aside
-    // before it moved its replacement in.
-    for (const char* name : {".DataSet.restoring-999999999-0123", ".DataSet.restoring-0123456789abcdef",
-                             ".DataSet.replaced-999999998-4567"}) {
-        ASSERT_TRUE(beside.mkpath(name));
-        QFile part(beside.filePath(QString::fromLatin1(name) + "/Half.txt"));
-        ASSERT_TRUE(part.open(QIODevice::WriteOnly));
-    }
+    // Staging folders of restores killed half-way (of a process long gone, and of the old naming
+    // without a process), and a series folder another killed run's swap had moved aside before it
+    // moved its replacement in and recorded that: it may hold the only copy of those series.
+    for (const char* name : {".DataSet.restoring-999999999-0123", ".DataSet.restoring-0123456789abcdef"})
+        makeFolderIn(beside.path(), name, {"Half.txt"});
+    const QString movedAside = QStringLiteral(".DataSet.replaced-999999998-4567");
+    makeFolderIn(beside.path(), movedAside, {"Older.txt"});
+    const QStringList left{".DataSet.kept", movedAside, "DataSet"};
     EXPECT_EQ(restoreFrom(backup(), false), 1);
-    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    EXPECT_EQ(alerts->messages().mid(1),
+              (QStringList{Kept_Series_Message({beside.filePath(movedAside)}, folder.path),
+                           "Data has been restored successfully."}));
+    EXPECT_EQ(besideSeries(), left);
     EXPECT_EQ(folder.entries(), (QStringList{"Kept.txt", "Mine.txt"}));
 
-    // Killed between the two moves of a replacing restore: the series folder is gone and only
-    // the one moved aside holds the series; it comes back rather than going.
+    // Killed between the two moves of a replacing restore: the series folder is gone and the one
+    // just moved aside comes back, rather than the one kept before; nothing is told again.
     ASSERT_TRUE(beside.rename("DataSet", ".DataSet.replaced-999999999-89ab"));
+    const int told = int(alerts->messages().size());
     Remove_Stale_Restore_Folders(folder.path);
-    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    EXPECT_EQ(alerts->messages().size(), told);
+    EXPECT_EQ(besideSeries(), left);
     EXPECT_EQ(folder.entries(), (QStringList{"Kept.txt", "Mine.txt"}));
+    EXPECT_EQ(readAll(beside.filePath(movedAside + "/Older.txt")), QByteArray("Older.txt"));
 }
 
 TEST_F(BackupWindow, StopOnTheProgressPanelLeavesTheSeriesFolderAsItWas) {
@@ -657,4 +699,259 @@ TEST_F(BackupWindow, ASeriesOverTheBoundIsRefusedByNameAndNeverRestored) {
     EXPECT_EQ(restoreFrom(backup(), false), 1);
     EXPECT_TRUE(alerts->messages().last().contains(QStringLiteral("Huge.txt")));
     EXPECT_EQ(folder.entries(), (QStringList{"Good.txt", "Mine.txt"}));
+}
+
+namespace {
+
+// The steps of a file system without an exchange, with a look after each, for one test.
+struct SwapSteps {
+    SwapSteps(bool exchange, std::function<void(const QString&)> after = {}) {
+        Set_Folder_Swap_Steps({exchange, std::move(after)});
+    }
+    ~SwapSteps() { Set_Folder_Swap_Steps({}); }
+};
+
+QString besideNamed(const QString& parent, const QString& prefix) {
+    const QStringList found = QDir(parent).entryList({prefix + "*"}, QDir::Dirs | QDir::Hidden);
+    return found.size() == 1 ? QDir(parent).filePath(found.first()) : QString();
+}
+
+} // namespace
+
+// Replacing takes the series folder's place whole, in one exchange or in two moves, and leaves
+// nothing beside it.
+TEST_F(BackupWindow, ReplacingWorksWithOrWithoutAnExchange) {
+    writeBackup("New.txt", "new\n");
+    const QString second = elsewhere.filePath("second");
+    for (const bool exchange : {true, false}) {
+        const SwapSteps steps(exchange);
+        Delete_Folder(folder.path);
+        QDir().mkpath(folder.path);
+        folder.write("Old.txt", "old\n");
+        EXPECT_EQ(restoreFrom(backup(), true), 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Data has been restored successfully.")) << exchange;
+        EXPECT_EQ(folder.entries(), QStringList{"New.txt"}) << exchange;
+        EXPECT_EQ(besideSeries(), QStringList{"DataSet"}) << exchange;
+        // A backup replacing an earlier one likewise.
+        folder.write("Mine.txt", "mine\n");
+        EXPECT_EQ(backUpTyped(second), 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Backup has been saved successfully.")) << exchange;
+        EXPECT_EQ(QDir(QDir(second).filePath(Backup_Folder_name)).entryList(QDir::Files), (QStringList{"Mine.txt", "New.txt"}));
+        EXPECT_EQ(QDir(second).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name});
+    }
+}
+
+// Another start of the program between a replacing restore's two moves makes the series folder
+// again, and a series may be saved into it. The restore still takes the place of an empty folder;
+// of one holding a series it says what is where, and nothing is deleted then or at a later start.
+TEST_F(BackupWindow, AStartDuringAReplacingRestoreLosesNoSeries) {
+    writeBackup("New.txt", "new\n");
+    for (const bool seriesSaved : {false, true}) {
+        Delete_Folder(folder.path);
+        QDir().mkpath(folder.path);
+        folder.write("Old.txt", "old\n");
+        const SwapSteps steps(false, [&](const QString& step) {
+            if (step != QLatin1String("moved aside"))
+                return;
+            // As the other start does: the restore's folders are left to it while it runs.
+            Remove_Stale_Restore_Folders(folder.path);
+            Create_Folder(folder.path);
+            if (seriesSaved)
+                folder.write("Other.txt", "other\n");
+        });
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(restoreFrom(backup(), true), 1);
+        if (!seriesSaved) {
+            EXPECT_EQ(seen->messages().last(), QStringLiteral("Data has been restored successfully."));
+            EXPECT_EQ(folder.entries(), QStringList{"New.txt"});
+            EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+            continue;
+        }
+        const QString aside = besideNamed(folder.scratch.path(), ".DataSet.replaced-");
+        const QString staging = besideNamed(folder.scratch.path(), ".DataSet.restoring-");
+        ASSERT_FALSE(aside.isEmpty());
+        ASSERT_FALSE(staging.isEmpty());
+        EXPECT_EQ(seen->messages().last(),
+                  QStringLiteral("The series folder \"%1\" could not be replaced: something else took its place during "
+                                 "the restore, so the series it held could not be put back either. Nothing was deleted: "
+                                 "the series it held are in \"%2\", and the restored series in \"%3\".")
+                      .arg(folder.path, aside, staging));
+        // Told once: a later start or restore keeps both and says nothing more.
+        for (int start = 0; start < 2; ++start) {
+            Remove_Stale_Restore_Folders(folder.path);
+            EXPECT_EQ(folder.entries(), QStringList{"Other.txt"});
+            EXPECT_EQ(readAll(QDir(aside).filePath("Old.txt")), QByteArray("old\n"));
+            EXPECT_EQ(readAll(QDir(staging).filePath("New.txt")), QByteArray("new\n"));
+        }
+        EXPECT_EQ(seen->messages().size(), 2);
+    }
+}
+
+// A backup whose place something took while the earlier backup was moved aside keeps both and
+// says where.
+TEST_F(BackupWindow, ABackupWhosePlaceWasTakenMeanwhileSaysWhereBothBackupsAre) {
+    folder.write("A.txt", "a\n");
+    writeBackup("Old.txt", "old\n");
+    const SwapSteps steps(false, [&](const QString& step) {
+        if (step == QLatin1String("moved aside"))
+            makeFolderIn(elsewhere.path(), Backup_Folder_name, {"Other.txt"});
+    });
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    const QString earlier = besideNamed(elsewhere.path(), ".Zelk_Barcode_Backup.replaced-");
+    const QString made = besideNamed(elsewhere.path(), ".Zelk_Barcode_Backup.saving-");
+    EXPECT_EQ(alerts->messages().last(),
+              QStringLiteral("The backup could not be put in place at \"%1\": something else took the place of the "
+                             "earlier backup meanwhile. Nothing was deleted: the earlier backup is in \"%2\", the new "
+                             "one in \"%3\".")
+                  .arg(backup(), earlier, made));
+    EXPECT_EQ(backupEntries(), QStringList{"Other.txt"});
+    EXPECT_EQ(readAll(QDir(earlier).filePath("Old.txt")), QByteArray("old\n"));
+    EXPECT_EQ(readAll(QDir(made).filePath("A.txt")), QByteArray("a\n"));
+}
+
+// An earlier backup, or series replaced by a restore, that cannot be removed (read-only) is said
+// to be left, and where, on either road.
+TEST_F(BackupWindow, WhatAReplacedFolderLeftBecauseItCouldNotBeRemovedIsSaid) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder binds every user but root";
+    folder.write("A.txt", "a\n");
+    const auto unlock = [](const QString& path) { ::chmod(QFile::encodeName(path).constData(), 0700); };
+    for (const bool exchange : {true, false}) {
+        const SwapSteps steps(exchange);
+        writeBackup("Old.txt", "old\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(backup()).constData(), 0500), 0);
+        ScopedScriptedAlerts seen; // Yes to replacing
+        EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+        const QString left = besideNamed(elsewhere.path(), ".Zelk_Barcode_Backup.saving-");
+        ASSERT_FALSE(left.isEmpty()) << exchange;
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("Backup has been saved successfully.\n\nThe earlier backup "
+                                                          "could not be removed; it is in \"%1\".")
+                                               .arg(left));
+        EXPECT_EQ(backupEntries(), QStringList{"A.txt"});
+        unlock(left);
+        Delete_Folder(left);
+
+        // The series a restore replaced, from a series folder that cannot be written.
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path).constData(), 0500), 0);
+        EXPECT_EQ(restoreFrom(backup(), true), 1);
+        const QString old = besideNamed(folder.scratch.path(), ".DataSet.restoring-");
+        ASSERT_FALSE(old.isEmpty()) << exchange;
+        EXPECT_EQ(seen->messages().last(), QStringLiteral("Data has been restored successfully.\n\nThe series the folder "
+                                                          "held before could not be removed; they are in \"%1\".")
+                                               .arg(old));
+        EXPECT_EQ(folder.entries(), QStringList{"A.txt"});
+        EXPECT_EQ(readAll(QDir(old).filePath("A.txt")), QByteArray("a\n"));
+        unlock(old);
+        Delete_Folder(old);
+        Delete_Folder(backup());
+    }
+}
+
+// A series folder that is a link (a synced folder) stays one: a restore or a reset changes the
+// folder it leads to, and nothing is made beside the link.
+TEST_F(BackupWindow, ASeriesFolderThatIsALinkStaysALinkWhileItsFolderChanges) {
+    const QString synced = elsewhere.filePath("Synced/Series");
+    const QString link = folder.scratch.filePath("Linked");
+    ASSERT_TRUE(QFile::link(synced, link));
+    Data_Folder_Path = link;
+    writeBackup("New.txt", "new\n");
+    struct Case {
+        const char* action;
+        std::function<int()> run;
+        QString message;
+        QStringList expected;
+    } cases[] = {
+        {"replacing", [&] { return restoreFrom(backup(), true); }, "Data has been restored successfully.", {"New.txt"}},
+        {"adding", [&] { return restoreFrom(backup(), false); }, "Data has been restored successfully.",
+         {"Mine.txt", "New.txt"}},
+        {"reset",
+         [&] {
+             return run([&] {
+                 b.Reset_Radio->click();
+                 b.OK_btn->click();
+             });
+         },
+         "Data has been reset successfully.", {}},
+    };
+    for (const Case& c : cases) {
+        Delete_Folder(synced);
+        makeFolderIn(elsewhere.filePath("Synced"), "Series", {"Mine.txt"});
+        ScopedScriptedAlerts seen;
+        EXPECT_EQ(c.run(), 1) << c.action;
+        EXPECT_EQ(seen->messages().last(), c.message) << c.action;
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.action;
+        EXPECT_EQ(QDir(synced).entryList(QDir::Files | QDir::Hidden), c.expected) << c.action;
+        EXPECT_EQ(QDir(elsewhere.filePath("Synced")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Series"})
+            << c.action;
+        EXPECT_EQ(besideSeries(), (QStringList{"DataSet", "Linked"})) << c.action;
+    }
+    Data_Folder_Path = folder.path;
+}
+
+// A copy stops at its bound, however large the file looked before it was read: a file under
+// /proc looks empty and is not.
+TEST(SeriesFileCopy, ACopyStopsAtItsBoundHoweverLargeTheFileLookedFirst) {
+    QTemporaryDir scratch;
+    const QString ten = scratch.filePath("ten.txt");
+    {
+        QFile out(ten);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("0123456789");
+    }
+    struct Case {
+        QString source;
+        qint64 bound;
+        SeriesCopy expected;
+    } cases[] = {
+        {ten, 10, SeriesCopy::Copied},
+        {ten, -1, SeriesCopy::Copied},
+        {ten, 9, SeriesCopy::TooLarge},
+        {QStringLiteral("/proc/self/status"), 64, SeriesCopy::TooLarge},
+        {QStringLiteral("/proc/self/status"), -1, SeriesCopy::Copied},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        const QString target = scratch.filePath(QStringLiteral("copy%1").arg(made++));
+        EXPECT_EQ(Copy_Regular_File(c.source, target, c.bound), c.expected) << c.source << " " << c.bound;
+        EXPECT_EQ(QFileInfo::exists(target), c.expected == SeriesCopy::Copied) << c.source;
+        if (c.source == ten && c.expected == SeriesCopy::Copied)
+            EXPECT_EQ(readAll(target), QByteArray("0123456789"));
+    }
+    EXPECT_GT(QFileInfo(scratch.filePath("copy4")).size(), 64);
+}
+
+// While another run (another instance of the program) works on the same place, a restore or
+// backup there changes nothing and says why.
+TEST_F(BackupWindow, ARunWhileAnotherWorksOnTheSamePlaceChangesNothingAndSaysSo) {
+    folder.write("Mine.txt", "mine\n");
+    writeBackup("Old.txt", "old\n");
+    struct Case {
+        const char* action;
+        QString place; // whose lock the other run holds
+        std::function<int()> run;
+        QString message;
+    } cases[] = {
+        {"restoring", folder.path, [&] { return restoreFrom(backup(), true); },
+         "Another restore of the series is running. Please try again when it has finished."},
+        {"backing up", backup(), [&] { return backUpInto(elsewhere.path()); },
+         QStringLiteral("Another backup to \"%1\" is being saved. Please try again when it has finished.").arg(backup())},
+    };
+    for (const Case& c : cases) {
+        const int other = ::open(QFile::encodeName(Beside_Folder_Lock_File(c.place)).constData(),
+                                 O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+        ScopedScriptedAlerts seen; // Yes to every question
+        EXPECT_EQ(c.run(), 0) << c.action;
+        ::close(other);
+        QFile::remove(Beside_Folder_Lock_File(c.place));
+        EXPECT_EQ(seen->messages().last(), c.message) << c.action;
+        EXPECT_EQ(folder.entries(), QStringList{"Mine.txt"}) << c.action;
+        EXPECT_EQ(backupEntries(), QStringList{"Old.txt"}) << c.action;
+        EXPECT_EQ(besideSeries(), QStringList{"DataSet"}) << c.action;
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{Backup_Folder_name});
+    }
 }
