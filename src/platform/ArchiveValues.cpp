@@ -1,5 +1,6 @@
 #include "platform/ArchiveValues.h"
 
+#include "platform/Picture.h"
 #include "platform/PlistIO.h"
 
 #include <QBuffer>
@@ -258,7 +259,8 @@ std::optional<qint64> picturePixelCount(const PlistValue& v) {
     QBuffer buffer;
     buffer.setData(v.value(QStringLiteral("bytes")).toData());
     buffer.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&buffer).size();
+    QImageReader reader(&buffer);
+    const QSize size = pictureFormatReadable(reader) ? reader.size() : QSize();
     if (!size.isValid())
         return std::nullopt;
     return qint64(size.width()) * qint64(size.height());

@@ -1,6 +1,7 @@
 #include "platform/NSImageArchive.h"
 
 #include "platform/NSKeyedArchive.h"
+#include "platform/Picture.h"
 #include "platform/PngHeader.h"
 
 #include <QBuffer>
@@ -30,7 +31,8 @@ qint64 declaredPixels(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&buffer).size();
+    QImageReader reader(&buffer);
+    const QSize size = pictureFormatReadable(reader) ? reader.size() : QSize();
     return size.isValid() ? qint64(size.width()) * qint64(size.height()) : -1;
 }
 

@@ -395,6 +395,14 @@ void logPictureRefused(const QString& source, QSize stated) {
 }
 } // namespace
 
+bool pictureFormatReadable(QImageReader& reader) {
+    // The program's picture formats. Qt's other readers (the icon formats among them) take chunk
+    // lengths from the data and allocate them before reading, beyond the allocation limit's
+    // reach: a few hostile bytes could ask for gigabytes.
+    static const QList<QByteArray> readable = {"png", "jpeg", "jpg", "gif", "bmp", "tiff", "tif"};
+    return readable.contains(reader.format().toLower());
+}
+
 bool admitPicture(QImageReader& reader, const QString& source) {
     // Set once for the process; every reader of the program passes here first.
     static const bool limitSet = [] {
@@ -402,6 +410,13 @@ bool admitPicture(QImageReader& reader, const QString& source) {
         return true;
     }();
     (void)limitSet;
+    if (!pictureFormatReadable(reader)) {
+        const QByteArray format = reader.format();
+        if (!format.isEmpty())
+            logLine(QStringLiteral("Picture %1 not read: the %2 format is not one of the program's picture formats")
+                        .arg(source, QString::fromLatin1(format)));
+        return false;
+    }
     reader.setAutoTransform(true);
     const QSize stated = reader.size();
     if (stated.isValid() && qint64(stated.width()) * qint64(stated.height()) > kMaxPicturePixels) {

@@ -120,9 +120,13 @@ constexpr int kPictureAllocationLimitMiB = int(kMaxPicturePixels * 4 / (1024 * 1
 
 // Readies a reader for decoding: Qt's allocation limit set to the bound, the file's orientation
 // applied. False, with a log line naming `source`, when the size the picture's header states
-// exceeds kMaxPicturePixels: the caller must then not read it. A header that states no size
-// passes, and the allocation limit stops a picture whose data lie about it.
+// exceeds kMaxPicturePixels, or when it is in none of the program's picture formats: the caller
+// must then not read it. A header that states no size passes, and the allocation limit stops a
+// picture whose data lie about it.
 bool admitPicture(QImageReader& reader, const QString& source);
+// Whether the reader holds one of the program's picture formats (PNG, JPEG, GIF, BMP, TIFF),
+// the only ones read; false for data that is no picture.
+bool pictureFormatReadable(QImageReader& reader);
 // The header's verdict alone, for a file that may be read later: a regular file whose stated
 // size is within the bound (or states none). Logs a refusal as admitPicture does.
 bool pictureFileWithinBound(const QString& path);

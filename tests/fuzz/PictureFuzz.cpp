@@ -61,6 +61,19 @@ QByteArray lyingGif(const QByteArray& gif, quint16 width, quint16 height) {
     return out;
 }
 
+// An icon file whose table of contents states a 2 GB entry before the PNG it really holds: a
+// reader that allocates what the table states asks for gigabytes from a few hundred bytes.
+QByteArray lyingIcns(const QByteArray& png) {
+    auto chunk = [](const char* type, quint32 length) {
+        QByteArray out(type, 4);
+        out.resize(8);
+        qToBigEndian(length, out.data() + 4);
+        return out;
+    };
+    const QByteArray body = chunk("TOC ", 16) + chunk("icp4", 0x7FFFFFF0) + chunk("icp4", quint32(8 + png.size())) + png;
+    return chunk("icns", quint32(8 + body.size())) + body;
+}
+
 std::vector<fuzz::Seed> seeds() {
     std::vector<fuzz::Seed> all;
     const QImage image = sample();
@@ -80,6 +93,7 @@ std::vector<fuzz::Seed> seeds() {
     const QByteArray bmp = written(image, "bmp");
     all.push_back({QStringLiteral("lying-65000.bmp"), lyingBmp(bmp, 65000, -65000)});
     all.push_back({QStringLiteral("lying-65000.gif"), lyingGif(written(image, "gif"), 65000, 65000)});
+    all.push_back({QStringLiteral("lying-toc.icns"), lyingIcns(png)});
     return all;
 }
 
