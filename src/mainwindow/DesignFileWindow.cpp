@@ -148,8 +148,7 @@ bool SKTWindowController::Save_project_file(bool saveAs, bool showMessage, const
     Set_Des_Mode_Save_Flag_False();
     // A template is no save of the user's design.
     if (!asTemplate) {
-        if (undo_)
-            undo_->Mark_Saved_State();
+        markDesignSaved();
         noteFileWritten(1);
     }
     if (showMessage) {
@@ -304,7 +303,6 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     // Loading is no change of the user's.
     Set_Des_Mode_Save_Flag_False();
     designFileStamp_ = asLog ? stamp : FileStamp{};
-    if (undo_)
-        undo_->Mark_Saved_State();
+    markDesignSaved();
     return 1;
 }

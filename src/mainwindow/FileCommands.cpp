@@ -31,7 +31,7 @@ class WindowSaveChangesHost final : public SaveChangesHost {
     int currentMode() const override { return Barcode_Setting_Or_Designing_Mode.load(); }
     bool onlyQrEdition() const override { return ONLY_QR_MODE != 0; }
     bool hasUnsavedChanges(int mode) const override {
-        return mode == 0 ? save_flag_barcode_mode : mode == 1 ? save_flag_des_mode : false;
+        return mode == 0 ? save_flag_barcode_mode : mode == 1 ? w_.designUnsaved() : false;
     }
     int ask(const QString& question) override { return Show_YES_NO_Cancel_MessageBox(question); }
     bool save(int mode) override {
@@ -70,7 +70,7 @@ bool SKTWindowController::Check_And_Show_Save_Message(bool newDesign, bool launc
 }
 
 bool SKTWindowController::askBeforeReplacing(int mode) {
-    const bool unsaved = mode == 0 ? save_flag_barcode_mode : save_flag_des_mode;
+    const bool unsaved = mode == 0 ? save_flag_barcode_mode : designUnsaved();
     if (!unsaved)
         return true;
     const int answer = Show_YES_NO_Cancel_MessageBox(SaveChangesPrompt::questionOf(mode));
@@ -100,8 +100,7 @@ void SKTWindowController::seedOpenedDesign() {
             design.sett_tab->setCurrentWidget(tab.page);
     // The seeding snapshot is no change of the user's.
     Set_Des_Mode_Save_Flag_False();
-    if (undo_)
-        undo_->Mark_Saved_State();
+    markDesignSaved();
 }
 
 int SKTWindowController::Open_Log_File() {
@@ -165,8 +164,18 @@ void SKTWindowController::Open_Btn_Clicked() {
     Open_Log_file_Func();
 }
 
+void SKTWindowController::markDesignSaved() {
+    if (undo_)
+        undo_->Mark_Saved_State();
+    labelPageEdited_ = false;
+}
+
+bool SKTWindowController::designUnsaved() const {
+    return save_flag_des_mode || labelPageEdited_;
+}
+
 bool SKTWindowController::askBeforeClosingDesign() {
-    if (!save_flag_des_mode)
+    if (!designUnsaved())
         return true;
     tw::AlertRequest request;
     request.message = SaveChangesPrompt::questionOf(1);

@@ -236,6 +236,8 @@ class SKTWindowController : public QObject,
     // After a design was opened: label size, fresh undo history with Undo and Redo disabled,
     // the label information tab.
     void seedOpenedDesign();
+    // Whether the label design holds changes that are not in its file.
+    bool designUnsaved() const;
     // The barcode setting record behind the panel's settings that have no control of their own.
     BarcodeSettingRecord& barcodeSettings();
     BarcodeSettingComboCounts barcodeComboCounts() const;
@@ -422,6 +424,7 @@ class SKTWindowController : public QObject,
     void Set_Control_Pos_And_Size(SKTGraphic& graphic) override;
     std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override;
     Card_Property& frontCard() override { return Front_card_Prop; }
+    void labelPageEdited() override { labelPageEdited_ = true; }
     tw::Font& labelFont(LabelFont which) override;
     tw::Color& commonTextColour() override { return All_Text_clr_; }
     std::optional<QSizeF> pagePaperMillimetres() override;
@@ -637,6 +640,11 @@ class SKTWindowController : public QObject,
     void noteFileWritten(int mode);
     // Close's question about the label design it closes.
     bool askBeforeClosingDesign();
+    // The page's panel edits the label page directly, outside the undo history: an edit since
+    // the design was saved, opened or begun is unsaved work as much as a changed canvas.
+    bool labelPageEdited_ = false;
+    // The design as it stands is the saved one: the canvas (for undo) and the label page.
+    void markDesignSaved();
     QWidget* myCurrentViewController_ = nullptr;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window
     LabelPagePanel* labelPage_ = nullptr;          // owned by the window

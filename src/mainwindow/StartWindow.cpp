@@ -83,8 +83,7 @@ void SKTWindowController::Open_Start_Window() {
         if (response == 0) {
             New_Project_Setting_Reset(1);
             // The empty label is the state the new design starts from.
-            if (undo_)
-                undo_->Mark_Saved_State();
+            markDesignSaved();
             Show_Hide_Main_Window(true);
             return;
         }
@@ -113,11 +112,10 @@ void SKTWindowController::Open_Start_Window() {
                     undo_->Enable_Disable_Redo(false);
                 }
                 save_flag_des_mode = false;
-                if (undo_)
-                    undo_->Mark_Saved_State();
                 const tw::Size size = Front_card_Prop.Card_Size();
                 Set_Card_Size_In_Control(Points_to_MM_Convert(float(size.width)), Points_to_MM_Convert(float(size.height)));
                 Apply_Size_Clicked();
+                markDesignSaved();
             }
         }
         if (response == 1) {

@@ -47,6 +47,8 @@ class PanelHost {
     // A size in millimetres into the label size fields, and those fields applied to the label.
     virtual void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) = 0;
     virtual void Apply_Size_Clicked() = 0;
+    // The user changed the label page in its panel: unsaved work, outside the undo history.
+    virtual void labelPageEdited() {}
     // The paper chosen in the page setup panel, in millimetres; none when it was cancelled.
     virtual std::optional<QSizeF> pagePaperMillimetres() = 0;
 

@@ -12,6 +12,7 @@
 #include "platform/FileChooser.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
@@ -117,6 +118,34 @@ TEST_F(UnsavedWorkTest, UndoAndRedoAfterASaveFollowWhatTheFileHolds) {
     const auto asked = messages().size();
     trigger("Close_menu_item");
     EXPECT_EQ(messages().size(), asked);
+    EXPECT_EQ(shapes(), 0u);
+}
+
+// The label page's panel edits the page outside the undo history: a page edited after the save
+// is unsaved work, which no Undo of the canvas makes saved, and Close asks about it. Saved
+// again, it is nothing to ask about.
+TEST_F(UnsavedWorkTest, ALabelPageEditAfterASaveIsAskedAbout) {
+    addRectangle();
+    saveAs(path(QStringLiteral("page")));
+    QCheckBox* border = nullptr;
+    for (QCheckBox* box : c->window()->findChildren<QCheckBox*>(QStringLiteral("Card_border_chk")))
+        if (box->window() == c->window())
+            border = box;
+    ASSERT_NE(border, nullptr);
+
+    border->click();
+    addRectangle();
+    c->design.Undo_btn->click();
+    ASSERT_EQ(shapes(), 1u);
+    alerts->answer(kCancel);
+    trigger("Close_menu_item");
+    EXPECT_EQ(messages().last(), kDesignQuestion);
+    EXPECT_EQ(shapes(), 1u);
+
+    save();
+    const auto asked = messages().size();
+    trigger("Close_menu_item");
+    EXPECT_EQ(messages().size(), asked) << messages().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(shapes(), 0u);
 }
 
