@@ -227,6 +227,7 @@ void DesignBinding::Browse_excel_Btn_Clicked() {
         enable(view_excel_btn_, true);
         table.Excel_Binding_Use = true;
         table.Excel_Source_Path = path;
+        host_.designEditedOutsideUndo();
         window.Show_RHS_Properties(nullptr);
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));

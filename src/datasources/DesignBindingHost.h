@@ -35,6 +35,8 @@ class DesignBindingHost {
     virtual void Update_Object_Panel_Graphics(GraphicKind kind) = 0;
     // The window's areas laid out again after the record list was shown or hidden.
     virtual void screenResize() = 0;
+    // The design changed outside the undo history (a workbook bound to it): unsaved work.
+    virtual void designEditedOutsideUndo() {}
     // A help button's text in the help box.
     virtual void openHelp(const QString& title, const QString& text) = 0;
 };

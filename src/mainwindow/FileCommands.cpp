@@ -167,11 +167,11 @@ void SKTWindowController::Open_Btn_Clicked() {
 void SKTWindowController::markDesignSaved() {
     if (undo_)
         undo_->Mark_Saved_State();
-    labelPageEdited_ = false;
+    editedOutsideUndo_ = false;
 }
 
 bool SKTWindowController::designUnsaved() const {
-    return save_flag_des_mode || labelPageEdited_;
+    return save_flag_des_mode || editedOutsideUndo_;
 }
 
 bool SKTWindowController::askBeforeClosingDesign() {

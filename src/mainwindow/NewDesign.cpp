@@ -214,7 +214,7 @@ void SKTWindowController::New_Project_Setting_Reset(int) {
         // 3.
         Check_Series_Or_Excel_Use_or_not();
         Set_Des_Mode_Save_Flag_False();
-        labelPageEdited_ = false;
+        editedOutsideUndo_ = false;
         Not_Draw_Only_Prop_Change = true;
         // 4.
         s.labelSizeBinding->setValue(QStringLiteral("width_Text"), 100.0);

@@ -424,7 +424,7 @@ class SKTWindowController : public QObject,
     void Set_Control_Pos_And_Size(SKTGraphic& graphic) override;
     std::optional<double> Layout_Panel_Value(LayoutPanelField field) const override;
     Card_Property& frontCard() override { return Front_card_Prop; }
-    void labelPageEdited() override { labelPageEdited_ = true; }
+    void designEditedOutsideUndo() override { editedOutsideUndo_ = true; }
     tw::Font& labelFont(LabelFont which) override;
     tw::Color& commonTextColour() override { return All_Text_clr_; }
     std::optional<QSizeF> pagePaperMillimetres() override;
@@ -640,9 +640,10 @@ class SKTWindowController : public QObject,
     void noteFileWritten(int mode);
     // Close's question about the label design it closes.
     bool askBeforeClosingDesign();
-    // The page's panel edits the label page directly, outside the undo history: an edit since
-    // the design was saved, opened or begun is unsaved work as much as a changed canvas.
-    bool labelPageEdited_ = false;
+    // The label page's panel and the design's spreadsheet binding change the design outside the
+    // undo history: such an edit since the design was saved, opened or begun is unsaved work as
+    // much as a changed canvas.
+    bool editedOutsideUndo_ = false;
     // The design as it stands is the saved one: the canvas (for undo) and the label page.
     void markDesignSaved();
     QWidget* myCurrentViewController_ = nullptr;

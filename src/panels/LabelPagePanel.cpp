@@ -300,7 +300,7 @@ void LabelPagePanel::connectHandlers() {
 void LabelPagePanel::Update_Card_Graphics() {
     if (Not_Draw_Only_Prop_Change)
         return;
-    host_.labelPageEdited();
+    host_.designEditedOutsideUndo();
     Card_Property& card = host_.frontCard();
     // Border: colour and width only while it is on, so that turning it off keeps them.
     card.setCard_border_chk(Card_border_chk->isChecked());

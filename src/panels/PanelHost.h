@@ -48,7 +48,7 @@ class PanelHost {
     virtual void Set_Card_Size_In_Control(float widthMillimetres, float heightMillimetres) = 0;
     virtual void Apply_Size_Clicked() = 0;
     // The user changed the label page in its panel: unsaved work, outside the undo history.
-    virtual void labelPageEdited() {}
+    virtual void designEditedOutsideUndo() {}
     // The paper chosen in the page setup panel, in millimetres; none when it was cancelled.
     virtual std::optional<QSizeF> pagePaperMillimetres() = 0;
 

@@ -311,6 +311,7 @@ TEST_F(BindingWindow, BrowsingReplacesTheTableOnlyWhenAnImportFinishes) {
     EXPECT_TRUE(w->find<QPushButton>("view_excel_btn")->isEnabled());
     EXPECT_EQ(c->settings().excel_path_field->text(), first);
     EXPECT_TRUE(table.Excel_Binding_Use);
+    EXPECT_TRUE(c->designUnsaved()) << "the design's file does not hold the workbook yet";
 
     auto boundText = addColumnText(*w, 2);
     auto keptText = addColumnText(*w, 1);
