@@ -62,6 +62,8 @@ bool SpreadsheetWriter::WriteWorkbook(const QString& path, const SpreadsheetTabl
         return failWrite(QStringLiteral("Error when writing file %1").arg(path));
     // The side file was made private; the workbook gets the permissions of a new file.
     Give_New_File_Permissions(side.fileName());
+    if (!Sync_File_To_Disk(side.fileName()))
+        return failWrite(QStringLiteral("Error when writing file %1").arg(path));
     if (std::rename(QFile::encodeName(side.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return failWrite(QStringLiteral("Error when writing file %1").arg(path));
     side.setAutoRemove(false);

@@ -433,6 +433,17 @@ QStringList Allowd_Image_fileTypes_List() {
             QStringLiteral("tiff")};
 }
 
+bool Sync_File_To_Disk(const QString& path, QString* error) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+    const int reason = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced && error)
+        *error = QString::fromLocal8Bit(std::strerror(reason));
+    return synced;
+}
+
 bool Give_New_File_Permissions(const QString& path) {
     return ::chmod(QFile::encodeName(path).constData(), 0666 & ~currentUmask()) == 0;
 }

@@ -116,6 +116,10 @@ bool Is_Atomic_Write_Leftover_Name(const QString& fileName);
 // Removes from `folder` the temporary files of writers that died before their rename (a kill, a
 // power cut); a file a living writer holds stays.
 void Remove_Atomic_Write_Leftovers(const QString& folder);
+// Forces a file written by another writer (a zip package, a PDF) to disk before it is renamed
+// over the file it replaces, so that a power cut leaves the old file or the whole new one. False,
+// with the system's reason in `error`, when the disk reports a failed write.
+bool Sync_File_To_Disk(const QString& path, QString* error = nullptr);
 // The same without forcing the data to disk before the rename: for batches of output files
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.

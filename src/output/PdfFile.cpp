@@ -1,5 +1,6 @@
 #include "output/PdfFile.h"
 
+#include "model/FileHelpers.h"
 #include "output/PdfDrawingRelay.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ bool PdfFile::finish() {
         abandon();
         return false;
     }
-    if (!Complete_Pdf_File(temporary_, pages_, &error_)) {
+    if (!Complete_Pdf_File(temporary_, pages_, &error_) || !Sync_File_To_Disk(temporary_, &error_)) {
         abandon();
         return false;
     }
