@@ -644,7 +644,7 @@ class SKTWindowController : public QObject,
     // undo history: such an edit since the design was saved, opened or begun is unsaved work as
     // much as a changed canvas.
     bool editedOutsideUndo_ = false;
-    // The design as it stands is the saved one: the canvas (for undo) and the label page.
+    // The design as it stands is the saved one: the canvas for undo, and no edit outside it.
     void markDesignSaved();
     QWidget* myCurrentViewController_ = nullptr;
     BarcodePanelHandlers* barcodePanel_ = nullptr; // owned by the window

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-
 // Creates the folder and its missing parents, private to the user. False when it could not be
 // made or a plain file occupies the path; true when it exists.
 bool Create_Folder(const QString& path);

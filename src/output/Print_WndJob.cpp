@@ -4,6 +4,7 @@
 
 #include "canvas/Units.h"
 #include "model/Alerts.h"
+#include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/JobPrinter.h"
@@ -276,16 +277,16 @@ void Print_Wnd::startRealJob(const std::shared_ptr<const SheetJob>& job, int cop
         if (!outcome.stopped && !outcome.failed && run->painter.isActive()) {
             run->done = run->painter.end();
             if (run->done && !run->finalFile.isEmpty()) {
-                // The file the panel named is replaced only by a whole one.
+                // The file the panel named stays as it was until a whole new one, forced to disk,
+                // takes its place in one step.
                 const QString part = run->finalFile + QStringLiteral(".part");
-                run->done = Pdf_File_Is_Whole(part);
-                if (!run->done)
+                if (!Pdf_File_Is_Whole(part)) {
                     Show_NSLog_Message(QStringLiteral("Cannot write %1: the file was cut short").arg(run->finalFile));
-            }
-            if (run->done && !run->finalFile.isEmpty()) {
-                // One step: the file named stays as it was until the whole new one takes its place.
-                const QByteArray part = QFile::encodeName(run->finalFile + QStringLiteral(".part"));
-                run->done = std::rename(part.constData(), QFile::encodeName(run->finalFile).constData()) == 0;
+                    run->done = false;
+                } else {
+                    run->done = Sync_File_To_Disk(part) && std::rename(QFile::encodeName(part).constData(),
+                                                                       QFile::encodeName(run->finalFile).constData()) == 0;
+                }
             }
             if (!run->done)
                 Show_MessageBox(QStringLiteral("The printer did not accept the job."));

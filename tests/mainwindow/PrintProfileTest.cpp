@@ -51,6 +51,14 @@ class UserFolder {
     QString saved_;
 };
 
+// Two custom stocks, "A" and "B", of five rows each.
+void writeStocksAAndB(const UserFolder& stocks) {
+    const QStringList fields = {"2", "5", "10.00", "13.50", "5.00", "0.00", "92.50", "54.00", "A4",
+                                "Portrait", "210.00 x 297.00", "210.00", "297.00", "Custom", "Two"};
+    stocks.strings(QStringLiteral("A.zlk"), fields);
+    stocks.strings(QStringLiteral("B.zlk"), fields);
+}
+
 // The strings of a property-list array as Python's plistlib reads them; empty when it cannot.
 QStringList plistStrings(const QString& path) {
     QProcess p;
@@ -461,10 +469,7 @@ TEST(CustomStocks, SavedStocksAreCleanedReplacedAndReadBack) {
 TEST(CustomStocks, ReplacingAnotherStockAsks) {
     PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder stocks(custom_label_path);
-    const QStringList fields = {"2", "5", "10.00", "13.50", "5.00", "0.00", "92.50", "54.00", "A4",
-                                "Portrait", "210.00 x 297.00", "210.00", "297.00", "Custom", "Two"};
-    stocks.strings(QStringLiteral("A.zlk"), fields);
-    stocks.strings(QStringLiteral("B.zlk"), fields);
+    writeStocksAAndB(stocks);
     const auto rows = [&](const char* name) { return plistStrings(stocks.file(QLatin1String(name))).value(1); };
     const QString question = QStringLiteral("Custom Product Number already exists. Do you want to replace it?");
     scene.designLabel();
@@ -496,10 +501,7 @@ TEST(CustomStocks, ReplacingAnotherStockAsks) {
 TEST(CustomStocks, DeletingAsksAndKeepsTheLastStock) {
     PrintScene scene; // built first: building the window sets the per-user folders
     UserFolder stocks(custom_label_path);
-    const QStringList fields = {"2", "5", "10.00", "13.50", "5.00", "0.00", "92.50", "54.00", "A4",
-                                "Portrait", "210.00 x 297.00", "210.00", "297.00", "Custom", "Two"};
-    stocks.strings(QStringLiteral("A.zlk"), fields);
-    stocks.strings(QStringLiteral("B.zlk"), fields);
+    writeStocksAAndB(stocks);
     scene.designLabel();
     scene.alerts->answer(1); // No
     scene.alerts->answer(0); // Yes

@@ -143,7 +143,9 @@ int main(int argc, char** argv) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         document.print(&writer);
     }
-    if (!out.commit())
+    // The writer buffers: a full disk shows only when the rest is written out, which commit()
+    // would not report.
+    if (!out.flush() || !out.commit())
         return fail(QStringLiteral("cannot write %1").arg(args.at(2)));
     return 0;
 }
