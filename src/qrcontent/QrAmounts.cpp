@@ -34,14 +34,27 @@ std::optional<QString> withoutGroupBlanks(const QString& text) {
 
 } // namespace
 
-std::optional<QString> plainAmount(const QString& typed) {
+QString ownCurrencySign(const QString& scheme) {
+    static const struct {
+        const char* scheme;
+        const char* sign;
+    } kSigns[] = {{"upi", "₹"},       {"bitcoin", "₿"},  {"usdt", "₮"},
+                  {"ethereum", "Ξ"}, {"litecoin", "Ł"}, {"dogecoin", "Ð"}};
+    for (const auto& entry : kSigns) {
+        if (scheme == QLatin1String(entry.scheme))
+            return QString::fromUtf8(entry.sign);
+    }
+    return QString();
+}
+
+std::optional<QString> plainAmount(const QString& typed, const QString& ownSign) {
     QString text = typed.trimmed();
     if (text.isEmpty())
         return QString();
-    if (text.front().category() == QChar::Symbol_Currency)
-        text = text.mid(1).trimmed();
-    else if (text.back().category() == QChar::Symbol_Currency)
-        text.chop(1);
+    if (!ownSign.isEmpty() && text.startsWith(ownSign))
+        text = text.mid(ownSign.size()).trimmed();
+    else if (!ownSign.isEmpty() && text.endsWith(ownSign))
+        text.chop(ownSign.size());
     std::optional<QString> grouped = withoutGroupBlanks(text.trimmed());
     if (!grouped)
         return std::nullopt;

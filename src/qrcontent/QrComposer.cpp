@@ -8,6 +8,7 @@
 #include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrLinkHosts.h"
 #include "qrcontent/QrPayloadRules.h"
+#include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrRecordPayloads.h"
 
 namespace qrcontent {
@@ -27,10 +28,10 @@ QString profilePrefix(const QString& kind, const QString& value) {
     return host + QLatin1Char('/');
 }
 
-// The amount as the payment link holds it; a value that is no plain amount is refused when the
-// form is confirmed, and written as typed until then.
-QString paymentAmount(const QString& typed) {
-    return plainAmount(typed).value_or(Trim_Str(typed));
+// The amount as the payment link of the scheme holds it; a value that is no plain amount is
+// refused when the form is confirmed, and written as typed until then.
+QString paymentAmount(const QString& typed, const QString& scheme) {
+    return plainAmount(typed, ownCurrencySign(scheme)).value_or(Trim_Str(typed));
 }
 
 // A multi-line text as a query value: one line feed per line end, as it was written before values
@@ -48,7 +49,8 @@ QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
     }
     if (kind == QLatin1String("WhatsApp")) {
         const QString host = linkHost(kind);
-        const QString prefix = number.contains(host) ? QString() : host + QLatin1Char('/');
+        // Host names are the same in any case of letters.
+        const QString prefix = number.contains(host, Qt::CaseInsensitive) ? QString() : host + QLatin1Char('/');
         return {profileLinkRule(number, prefix) + QStringLiteral("/?text=") + encodeTextValue(Trim_Str(message)),
                 QStringLiteral("WhatsApp Number : ") + number + QStringLiteral("\n\nWhatsApp Message : ") +
                     message};
@@ -97,8 +99,10 @@ QrComposition composeUpi(const QrUpiPanel& form) {
     const QString name = Trim_Str(form.name_field);
     const QString amount = Trim_Str(form.amount_field);
     const QString note = Trim_Str(form.note_field);
-    return {QStringLiteral("upi://pay?pa=") + encodeQueryValue(id) + QStringLiteral("&pn=") + encodeQueryValue(name) +
-                QStringLiteral("&am=") + encodeQueryValue(paymentAmount(amount)) + QStringLiteral("&tn=") + encodeQueryValue(note),
+    const QString scheme = paymentScheme(QStringLiteral("UPI"), 0);
+    return {paymentLinkStart(scheme) + encodeQueryValue(paymentAddress(id, scheme)) + QStringLiteral("&pn=") +
+                encodeQueryValue(name) + QStringLiteral("&am=") + encodeQueryValue(paymentAmount(amount, scheme)) +
+                QStringLiteral("&tn=") + encodeQueryValue(note),
             QStringLiteral("UPI ID : ") + id + QStringLiteral("\nName : ") + name +
                 QStringLiteral("\nAmount : ") + amount + QStringLiteral("\nNote : ") + note};
 }
@@ -108,16 +112,15 @@ QrComposition composeCoin(const QString& kind, const QrCoinPanel& form) {
     const QString recipient = Trim_Str(form.recipient_field);
     const QString amount = Trim_Str(form.amount_field);
     const QString message = Trim_Str(form.message_field);
-    QString scheme = QStringLiteral("bitcoin");
+    const QString scheme = paymentScheme(kind, form.crypto_type_matrix);
     QString display;
     if (kind == QLatin1String("Crypto")) {
-        scheme = coinScheme(form.crypto_type_matrix);
         display = QStringLiteral("Crypto Payment type : ") + scheme.toUpper() + QLatin1Char('\n');
     }
     display += QStringLiteral("Wallet Address : ") + address + QStringLiteral("\nAmount : ") + amount +
                QStringLiteral("\nRecipient : ") + recipient + QStringLiteral("\nMessage : ") + message;
-    return {scheme + QLatin1Char(':') + encodeQueryValue(address) + QStringLiteral("?amount=") +
-                encodeQueryValue(paymentAmount(amount)) + QStringLiteral("&label=") + encodeQueryValue(recipient) +
+    return {paymentLinkStart(scheme) + encodeQueryValue(paymentAddress(address, scheme)) + QStringLiteral("?amount=") +
+                encodeQueryValue(paymentAmount(amount, scheme)) + QStringLiteral("&label=") + encodeQueryValue(recipient) +
                 QStringLiteral("&message=") + encodeQueryValue(message),
             display};
 }

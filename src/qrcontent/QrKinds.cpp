@@ -68,4 +68,12 @@ int coinColumn(const QString& scheme) {
     return int(kCoinSchemes.indexOf(scheme));
 }
 
+QString paymentScheme(const QString& kind, int coinColumn) {
+    if (kind == QLatin1String("UPI"))
+        return QStringLiteral("upi");
+    if (kind == QLatin1String("Bitcoin"))
+        return QStringLiteral("bitcoin");
+    return kind == QLatin1String("Crypto") ? coinScheme(coinColumn) : QString();
+}
+
 } // namespace qrcontent

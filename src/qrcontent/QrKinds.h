@@ -21,5 +21,8 @@ bool isCoinKind(const QString& kind);     // "Bitcoin", "Crypto"
 // any other column. And the column of a scheme word, -1 for none.
 QString coinScheme(int column);
 int coinColumn(const QString& scheme);
+// The scheme word of a payment kind's link: "upi" for "UPI", "bitcoin" for "Bitcoin", the coin of
+// the column for "Crypto"; empty for any other kind.
+QString paymentScheme(const QString& kind, int coinColumn);
 
 } // namespace qrcontent

@@ -39,6 +39,67 @@ QString withoutLeadingWww(const QString& link) {
     return link.startsWith(QStringLiteral("www."), Qt::CaseInsensitive) ? link.mid(4) : link;
 }
 
+// The index of the first of the characters at or after `from`; the text's size when none is there.
+qsizetype indexOfAny(const QString& text, const QString& characters, qsizetype from) {
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (characters.contains(text[i]))
+            return i;
+    }
+    return text.size();
+}
+
+// Schemes whose own form is "scheme:someone@host": what follows is an address, no user info.
+bool isAddressScheme(const QString& word) {
+    static const QStringList schemes = {QStringLiteral("mailto"), QStringLiteral("sip"),  QStringLiteral("sips"),
+                                        QStringLiteral("xmpp"),   QStringLiteral("im"),   QStringLiteral("pres"),
+                                        QStringLiteral("acct"),   QStringLiteral("mid"),  QStringLiteral("cid"),
+                                        QStringLiteral("news"),   QStringLiteral("facetime"),
+                                        QStringLiteral("facetime-audio")};
+    return schemes.contains(word, Qt::CaseInsensitive);
+}
+
+// "name:password@host", perhaps with a port, then the path, query or fragment: the user info of
+// a link typed without its scheme. The host is a name of dotted labels, an address, or an address
+// in brackets. A second ":" before the "@" belongs to an opaque link ("spotify:user:x@y").
+bool startsWithUserInfo(const QString& link) {
+    static const QRegularExpression userInfo(QStringLiteral(
+        "^([A-Za-z][A-Za-z0-9+.-]*):[^/?#@: ]*@(?:\\[[0-9A-Fa-f:.]+\\]|[\\p{L}\\p{N}-]+(?:\\.[\\p{L}\\p{N}-]+)*\\.?)"
+        "(?::[0-9]{0,5})?(?:[/?#]|$)"));
+    const QRegularExpressionMatch found = userInfo.match(link);
+    return found.hasMatch() && !isAddressScheme(found.captured(1));
+}
+
+// A link as typed, made what its reader takes: trimmed; blanks around the scheme, user info, host
+// and port removed, where they are slips of a paste ("https:// example.com"); blanks in the path,
+// query and fragment kept, for encodeLink to write as "%20". In a link without a scheme, or with a
+// web or file scheme, a backslash before the query is read as "/", as browsers read it.
+QString typedLink(const QString& value) {
+    static const QRegularExpression hierarchical(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*) *: */ */"));
+    static const QRegularExpression opaque(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*) *: *"));
+    static const QStringList backslashSchemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                                 QStringLiteral("ftp"),  QStringLiteral("ws"),
+                                                 QStringLiteral("wss"),  QStringLiteral("file")};
+    QString link = Trim_Str(value);
+    const QRegularExpressionMatch withAuthority = hierarchical.match(link);
+    const QRegularExpressionMatch withPath = opaque.match(link);
+    const bool opaqueScheme = !withAuthority.hasMatch() && withPath.hasMatch() && hasTypedScheme(withoutBlanks(link));
+    const QString scheme = withAuthority.hasMatch() ? withAuthority.captured(1)
+                           : opaqueScheme           ? withPath.captured(1)
+                                                    : QString();
+    if (scheme.isEmpty() || backslashSchemes.contains(scheme, Qt::CaseInsensitive)) {
+        const qsizetype queryStart = indexOfAny(link, QStringLiteral("?#"), 0);
+        for (qsizetype i = 0; i < queryStart; ++i) {
+            if (link[i] == QLatin1Char('\\'))
+                link[i] = QLatin1Char('/');
+        }
+    }
+    const QString pathMarks = QStringLiteral("/?#");
+    const qsizetype pathStart = withAuthority.hasMatch() ? indexOfAny(link, pathMarks, withAuthority.capturedEnd())
+                                : opaqueScheme           ? withPath.capturedEnd()
+                                                         : indexOfAny(link, pathMarks, 0);
+    return removeEvery(link.left(pathStart), QStringLiteral(" ")) + link.mid(pathStart);
+}
+
 } // namespace
 
 QString removeEvery(const QString& text, const QString& part) {
@@ -58,14 +119,14 @@ bool hasTypedScheme(const QString& link) {
     // What a port looks like after a host: up to five digits, then the path, query or fragment.
     static const QRegularExpression port(QStringLiteral("^(?:([0-9]{1,5})(?:[/?#]|$)|$)"));
     const QRegularExpressionMatch found = scheme.match(link);
-    if (!found.hasMatch())
+    if (!found.hasMatch() || startsWithUserInfo(link))
         return false;
     const QRegularExpressionMatch digits = port.match(link.mid(found.capturedEnd()));
     return !digits.hasMatch() || digits.captured(1).toInt() > 65535;
 }
 
 QString webLinkRule(const QString& value) {
-    const QString link = withoutBlanks(value);
+    const QString link = typedLink(value);
     return encodeLink(hasTypedScheme(link) ? link : QStringLiteral("https://") + link);
 }
 
@@ -77,7 +138,7 @@ QString phoneRule(const QString& number) {
 }
 
 QString alternativeUrlRule(const QString& value) {
-    const QString link = withoutBlanks(value);
+    const QString link = typedLink(value);
     if (link.size() < 5)
         return encodeLink(QStringLiteral("https://www.") + link);
     return webLinkRule(link);

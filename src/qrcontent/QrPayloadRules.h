@@ -12,19 +12,24 @@ namespace qrcontent {
 bool hasWebScheme(const QString& link);
 // Whether the link begins with a scheme of any kind (a letter, then letters, digits, "+", "-" or
 // ".", then ":"), as "ftp:", "spotify:", "market:" or "geo:" do. A host followed by a port
-// ("localhost:3000/app", "example.com:8443") has none.
+// ("localhost:3000/app", "example.com:8443") has none, nor has user info before a host
+// ("admin:s3cret@router.example:8080/cfg"), unless the word is a scheme whose links are written
+// that way ("mailto:ann@example.com", "sip:", "xmpp:").
 bool hasTypedScheme(const QString& link);
 
-// Every space removed and the value trimmed; "https://" in front unless it begins with a scheme;
-// then made a valid link (encodeLink).
+// The value trimmed, the blanks around its scheme, user info, host and port removed; "https://"
+// in front unless it begins with a scheme; then made a valid link (encodeLink), so that a blank
+// in the path, query or fragment is written "%20". In a link without a scheme or with a web or
+// file scheme, a backslash before the query is "/", as browsers read it.
 QString webLinkRule(const QString& value);
 // The number trimmed; "tel:" in front unless it starts with "tel:" in any case and is 5 characters
 // or longer; a "tel:" typed in another case is written in lower case, which is how scanners know
 // the scheme. Spaces inside stay. A "#" (the end of a dial code) is written "%23": a URI parser
 // takes everything after a bare "#" for a fragment, and the dialer would lose it.
 QString phoneRule(const QString& number);
-// The link form of the meeting and location kinds: a value shorter than 5 characters once its
-// spaces are removed gets "https://www." in front; a longer one follows the web-link rule.
+// The link form of the meeting and location kinds: a value shorter than 5 characters once the
+// blanks around its host are removed gets "https://www." in front; a longer one follows the
+// web-link rule.
 QString alternativeUrlRule(const QString& value);
 // Whether the value of a profile field is a link rather than a handle, told by its form: a web
 // scheme, or a host name before its first "/" (or alone, when it is the site's own host). A handle

@@ -5,8 +5,11 @@
 #include "qrcontent/QrCoordinates.h"
 #include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrKinds.h"
+#include "qrcontent/QrLinkHosts.h"
+#include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrRecordPayloads.h"
 
+#include <QRegularExpression>
 #include <initializer_list>
 #include <utility>
 
@@ -36,6 +39,27 @@ bool isPhoneNumber(const QString& number) {
     return true;
 }
 
+// The number a text message or a messaging link goes to: for the messaging link, the number field
+// without the link to the service that may stand before it ("https://wa.me/"), which the link keeps.
+QString messagingNumber(const QString& kind, const QString& typed) {
+    if (kind != QLatin1String("WhatsApp"))
+        return typed;
+    const QRegularExpression link(QStringLiteral("^(?:https?://)?(?:www\\.)?") +
+                                      QRegularExpression::escape(linkHost(QStringLiteral("WhatsApp"))) +
+                                      QStringLiteral("/"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return Trim_Str(typed).remove(link);
+}
+
+// A Wi-Fi login with WEP or WPA and no password: no phone joins the network with it.
+bool lacksPassword(const QrWifiPanel& wifi) {
+    return (wifi.encryption == 1 || wifi.encryption == 2) && Trim_Str(wifi.wifi_Password).isEmpty();
+}
+
+QString payingAddressMessage(const QString& field) {
+    return QStringLiteral("Please enter the ") + field + QStringLiteral(" alone, without the rest of a payment link.");
+}
+
 // The message of the first required field of the kind's form that is empty once trimmed.
 std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValues& f) {
     if (kind == QLatin1String("Text"))
@@ -58,13 +82,9 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
         return firstEmpty({{&f.zoom.ID_Field, "Please enter meeting details."},
                            {&f.zoom.Pwd_Field, "Please enter meeting details."}});
     }
-    if (kind == QLatin1String("WIFI")) {
-        if (auto message = firstEmpty({{&f.wifi.Wifi_Name, "Please enter Network name."}}))
-            return message;
-        if (f.wifi.encryption == 1)
-            return firstEmpty({{&f.wifi.wifi_Password, "Please enter Network password."}});
-        return std::nullopt;
-    }
+    // The password of a protected network is refused with the values a phone cannot use.
+    if (kind == QLatin1String("WIFI"))
+        return firstEmpty({{&f.wifi.Wifi_Name, "Please enter Network name."}});
     if (kind == QLatin1String("Location")) {
         if (f.location.Loc_URL_radio)
             return firstEmpty({{&f.location.URL_Path_Field, "Please enter valid URL."}});
@@ -86,8 +106,12 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
 } // namespace
 
 std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f, const QrDateContext& dates) {
-    if (kind == QLatin1String("Send SMS") && !isPhoneNumber(f.sms.Number_Field))
+    const bool textsNumber = kind == QLatin1String("Send SMS") || kind == QLatin1String("WhatsApp");
+    if (textsNumber && !isPhoneNumber(messagingNumber(kind, f.sms.Number_Field)))
         return QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only.");
+    if (kind == QLatin1String("WIFI") && lacksPassword(f.wifi))
+        return QStringLiteral("Please enter Network password, or choose \"") + wifiEncryptionTitle(0) +
+               QStringLiteral("\" for an open network.");
     if (kind == QLatin1String("Location") && !f.location.Loc_URL_radio) {
         if (!isCoordinateWithin(f.location.Latitude_Field, kLatitudeLimit))
             return QStringLiteral("Please enter the Latitude as a number from -90 to 90.");
@@ -96,10 +120,14 @@ std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& 
     }
     if (isEmailKind(kind) && hasQuotedComma(emailRecipient(f.email.Email_ID_field)))
         return QStringLiteral("Please enter a valid Email: no comma inside quotes.");
-    const QString* amount = kind == QLatin1String("UPI") ? &f.upi.amount_field
-                            : isCoinKind(kind)          ? &f.coin.amount_field
-                                                        : nullptr;
-    if (amount && !plainAmount(*amount))
+    const bool upi = kind == QLatin1String("UPI");
+    const QString scheme = paymentScheme(kind, f.coin.crypto_type_matrix);
+    if (upi && !isAddressAlone(paymentAddress(f.upi.upi_id_field, scheme)))
+        return payingAddressMessage(QStringLiteral("UPI ID"));
+    if (isCoinKind(kind) && !isAddressAlone(paymentAddress(f.coin.wallet_address, scheme)))
+        return payingAddressMessage(QStringLiteral("Wallet Address"));
+    const QString* amount = upi ? &f.upi.amount_field : isCoinKind(kind) ? &f.coin.amount_field : nullptr;
+    if (amount && !plainAmount(*amount, ownCurrencySign(scheme)))
         return QStringLiteral("Please enter the Amount as a plain number, such as 1000 or 10.50.");
     if (kind == QLatin1String("Event") && eventTimes(f.event, dates).endsBeforeStart())
         return QStringLiteral("Please enter an end that is not before the start of the event.");

@@ -236,6 +236,24 @@ TEST_F(QuickMode, AValueAScannerWouldMisreadIsShownNotDrawn) {
     EXPECT_TRUE(decodedPreview().endsWith(QStringLiteral("/maps/dir/48.8566,2.3522"))) << decodedPreview().toStdString();
 }
 
+// Typed into the real fields: an amount in another currency than the link's is shown, not paid in
+// the link's own; a pasted link's scheme is written once.
+TEST_F(QuickMode, AnAmountInAnotherCurrencyIsShownNotDrawn) {
+    choose(QStringLiteral("Bitcoin"));
+    QTest::keyClicks(forms().coin->wallet_address, QStringLiteral("bitcoin:1BoatSLRHtKNngkdXEeobR76b53LETtpyT"));
+    QTest::keyClicks(forms().coin->amount_field, QStringLiteral("$50"));
+    EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_error_label->text(),
+              QStringLiteral("Please enter the Amount as a plain number, such as 1000 or 10.50."));
+    EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+    forms().coin->amount_field->selectAll();
+    // A key beyond ASCII arrives as a key event carrying its text.
+    QTest::sendKeyEvent(QTest::Click, forms().coin->amount_field, Qt::Key_unknown, QStringLiteral("₿"), Qt::NoModifier);
+    QTest::keyClicks(forms().coin->amount_field, QStringLiteral(" 0.5"));
+    EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_EQ(decodedPreview(), QStringLiteral("bitcoin:1BoatSLRHtKNngkdXEeobR76b53LETtpyT?amount=0.5&label=&message="));
+}
+
 // Every value the content editor refuses is shown with the same message in place of the symbol.
 TEST_F(QuickMode, EveryValueTheEditorRefusesIsShownNotDrawn) {
     for (const QrSample& sample : qrRefusedForms()) {

@@ -93,6 +93,9 @@ TEST(QrCompose, SimpleKinds) {
          "WhatsApp Number : 4412 345\n\nWhatsApp Message : Hi\n\"there\" & 50% #1"},
         {"WhatsApp", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("https://wa.me/99"); },
          "https://wa.me/99/?text=", "WhatsApp Number : https://wa.me/99\n\nWhatsApp Message : "},
+        // The service's host in capitals is the same host: the link is not put inside another.
+        {"WhatsApp", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("WA.ME/99"); },
+         "https://WA.ME/99/?text=", "WhatsApp Number : WA.ME/99\n\nWhatsApp Message : "},
         {"WhatsApp",
          [](QrFormValues& f) {
              f.sms.Number_Field = QStringLiteral("1");

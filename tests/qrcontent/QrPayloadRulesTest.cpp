@@ -2,6 +2,7 @@
 #include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrPayloadRules.h"
+#include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrTextEscapes.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +49,35 @@ TEST(QrPayloadRules, WebLink) {
                              {"example.com:8443?q=1", "https://example.com:8443?q=1"},
                              {"localhost:", "https://localhost:"},
                              {"host:99999/x", "host:99999/x"},
-                             {"3d:x", "https://3d:x"}});
+                             {"3d:x", "https://3d:x"},
+                             // Blanks inside the path, query and fragment are the link's; around the
+                             // scheme, user info and host they are slips of a paste.
+                             {"example.com/a b?q=c d#e f", "https://example.com/a%20b?q=c%20d#e%20f"},
+                             {" https :// www.example.com /x y ", "https://www.example.com/x%20y"},
+                             {"example.com ?q=a b", "https://example.com?q=a%20b"},
+                             {"spotify: search:daft punk", "spotify:search:daft%20punk"},
+                             {"localhost: 3000/my app", "https://localhost:3000/my%20app"},
+                             // A backslash before the query is "/" to browsers; after it, and in
+                             // links of other schemes, it is the character.
+                             {"example.com\\docs\\a.html?p=c:\\x", "https://example.com/docs/a.html?p=c:%5Cx"},
+                             {"HTTPS://example.com\\a#b\\c", "HTTPS://example.com/a#b%5Cc"},
+                             {"market://a\\b", "market://a%5Cb"},
+                             // User info before a host is no scheme; addresses of mail and calls are.
+                             {"admin:s3cret@router.example:8080/cfg", "https://admin:s3cret@router.example:8080/cfg"},
+                             {"user:pw@192.168.1.1", "https://user:pw@192.168.1.1"},
+                             {"admin:@router/x", "https://admin:@router/x"},
+                             {"MAILTO:ann@example.com", "MAILTO:ann@example.com"},
+                             {"sip:alice@example.com", "sip:alice@example.com"},
+                             {"spotify:user:a@b", "spotify:user:a@b"}});
 }
 
 TEST(QrPayloadRules, AlternativeUrl) {
     expectRule(alternativeUrlRule, {{"ab", "https://www.ab"},
                                     {"abcde", "https://abcde"},
                                     {"Https://a b", "Https://ab"},
+                                    {"a b c", "https://www.abc"},
+                                    {"geo:0,0?q=Eiffel Tower, Paris", "geo:0,0?q=Eiffel%20Tower,%20Paris"},
+                                    {"zoom.us/my/team room", "https://zoom.us/my/team%20room"},
                                     {"www.example.com", "https://www.example.com"},
                                     {"httpmaps.example.org/x", "https://httpmaps.example.org/x"},
                                     {"maps.example.com/Zürich", "https://maps.example.com/Z%C3%BCrich"}});
@@ -139,7 +162,7 @@ TEST(QrPayloadRules, ProfileLinkOrHandle) {
 }
 
 // Amounts as people type them become the plain decimal of payment links, or are refused where the
-// number is not sure.
+// number is not sure. The cases are typed into a UPI link, whose own sign is "₹".
 TEST(QrAmounts, PlainAmount) {
     const struct {
         const char* typed;
@@ -153,8 +176,8 @@ TEST(QrAmounts, PlainAmount) {
         {"1,0000", "1.0000"},
         {"₹250", "250"},
         {"₹ 250", "250"},
-        {"250 €", "250"},
-        {"$1 000.5", "1000.5"},
+        {"250 ₹", "250"},
+        {"₹1 000.5", "1000.5"},
         // The no-break and thin spaces that group digits in many locales.
         {"1\u00a0234,56", "1234.56"},
         {"1\u202f000\u202f000", "1000000"},
@@ -178,11 +201,80 @@ TEST(QrAmounts, PlainAmount) {
         {".", nullptr},
     };
     for (const auto& c : cases) {
-        const std::optional<QString> plain = plainAmount(QString::fromUtf8(c.typed));
+        const std::optional<QString> plain = plainAmount(QString::fromUtf8(c.typed), QStringLiteral("₹"));
         if (c.plain)
             EXPECT_EQ(plain, QString::fromUtf8(c.plain)) << c.typed;
         else
             EXPECT_EQ(plain, std::nullopt) << c.typed;
+    }
+}
+
+// Only the link's own currency sign goes: the link names no currency, and a wallet pays the
+// number in its own.
+TEST(QrAmounts, OnlyTheLinksOwnCurrency) {
+    const struct {
+        const char* scheme;
+        const char* typed;
+        const char* plain; // nullptr: refused
+    } cases[] = {
+        {"bitcoin", "₿0.5", "0.5"},
+        {"bitcoin", "0.5 ₿", "0.5"},
+        {"ethereum", "Ξ 2", "2"},
+        {"litecoin", "1,5 Ł", "1.5"},
+        {"usdt", "₮12", "12"},
+        {"dogecoin", "Ð100", "100"},
+        {"bitcoin", "$50", nullptr},
+        {"bitcoin", "50 $", nullptr},
+        {"bitcoin", "₹100", nullptr},
+        {"bitcoin", "50 USD", nullptr},
+        {"bitcoin", "USD50", nullptr},
+        {"bitcoin", "BTC 0.5", nullptr},
+        {"upi", "€ 5", nullptr},
+        {"upi", "£5", nullptr},
+        {"upi", "¥500", nullptr},
+        {"upi", "₨ 250", nullptr},
+        {"upi", "₹₹5", nullptr},
+        {"bitcoincash", "₿1", nullptr},
+        {"xrp", "1", "1"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> plain =
+            plainAmount(QString::fromUtf8(c.typed), ownCurrencySign(QString::fromUtf8(c.scheme)));
+        if (c.plain)
+            EXPECT_EQ(plain, QString::fromUtf8(c.plain)) << c.scheme << " " << c.typed;
+        else
+            EXPECT_EQ(plain, std::nullopt) << c.scheme << " " << c.typed;
+    }
+}
+
+// A payment link pasted into the address field gives its address; anything more of the link
+// stays, for the form to refuse.
+TEST(QrPaymentAddress, PastedLinks) {
+    const struct {
+        const char* scheme;
+        const char* typed;
+        const char* address;
+        bool alone;
+    } cases[] = {
+        {"bitcoin", "bc1qxy2k", "bc1qxy2k", true},
+        {"bitcoin", " Bitcoin:bc1qxy2k ", "bc1qxy2k", true},
+        {"bitcoin", "bitcoin://bc1qxy2k", "bc1qxy2k", true},
+        {"bitcoin", "bitcoin:bc1qxy2k?amount=1", "bc1qxy2k?amount=1", false},
+        {"bitcoin", "bitcoin:bc1qxy2k%3Famount=1", "bc1qxy2k?amount=1", false},
+        {"bitcoin", "ethereum:0xab", "ethereum:0xab", false},
+        {"ethereum", "ethereum:vitalik.eth", "vitalik.eth", true},
+        {"ethereum", "ETHEREUM:0xAb@137", "0xAb@137", true},
+        {"bitcoincash", "bitcoincash:qpm2q", "qpm2q", true},
+        {"upi", "upi://pay?pa=shop@upi", "shop@upi", true},
+        {"upi", "upi://pay?pa=shop%40upi", "shop@upi", true},
+        {"upi", "upi://pay?pa=shop@upi&am=10", "shop@upi&am=10", false},
+        {"upi", "upi://mandate?pa=shop@upi", "upi://mandate?pa=shop@upi", false},
+        {"upi", "john.doe-1@okbank", "john.doe-1@okbank", true},
+    };
+    for (const auto& c : cases) {
+        const QString address = paymentAddress(QString::fromUtf8(c.typed), QString::fromUtf8(c.scheme));
+        EXPECT_EQ(address, QString::fromUtf8(c.address)) << c.typed;
+        EXPECT_EQ(isAddressAlone(address), c.alone) << c.typed;
     }
 }
 

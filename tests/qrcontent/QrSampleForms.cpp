@@ -76,6 +76,19 @@ std::vector<QrSample> qrSampleForms() {
         {"app store uri", "Mobile App", "market://details?id=com.example.app", "market://details?id=com.example.app"},
         {"url host with port and path", "URL", "localhost:3000/app", "https://localhost:3000/app"},
         {"url host with port", "URL", "example.com:8443", "https://example.com:8443"},
+        // A blank inside the path, query or fragment is part of the link; around the scheme and
+        // host it is a slip of the paste.
+        {"url query with a blank", "URL", "https://www.google.com/search?q=red shoes",
+         "https://www.google.com/search?q=red%20shoes"},
+        {"file name with a blank", "File", "example.com/my file.pdf", "https://example.com/my%20file.pdf"},
+        {"spotify search with a blank", "Spotify", "spotify:search:daft punk", "spotify:search:daft%20punk"},
+        {"url blank after the scheme", "URL", "https:// example.com/a b#c d", "https://example.com/a%20b#c%20d"},
+        // Browsers read a backslash before the query as "/".
+        {"file path with backslashes", "File", "example.com\\docs\\a.html", "https://example.com/docs/a.html"},
+        // User info before a host is no scheme; a mail link is one.
+        {"url user info and port", "URL", "admin:s3cret@router.example:8080/cfg",
+         "https://admin:s3cret@router.example:8080/cfg"},
+        {"url mail link", "URL", "mailto:ann@example.com", "mailto:ann@example.com"},
     };
     for (const auto& link : links) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
@@ -200,6 +213,7 @@ std::vector<QrSample> qrSampleForms() {
     s.push_back(sample("zoom link beyond ascii", "Zoom", [](QrFormValues& f) {
         f.zoom.URL_Path_Field = QStringLiteral("zoom.us/my/café room");
     }));
+    s.back().reads = QStringLiteral("https://zoom.us/my/caf%C3%A9%20room");
     s.push_back(sample("zoom link", "Zoom", [](QrFormValues& f) {
         f.zoom.URL_Path_Field = QStringLiteral("https://zoom.us/j/8561234567");
     }));
@@ -232,6 +246,10 @@ std::vector<QrSample> qrSampleForms() {
         f.location.URL_Path_Field = QStringLiteral("geo:48.8566,2.3522");
     }));
     s.back().reads = QStringLiteral("geo:48.8566,2.3522");
+    s.push_back(sample("location geo search with blanks", "Location", [](QrFormValues& f) {
+        f.location.URL_Path_Field = QStringLiteral("geo:0,0?q=Eiffel Tower, Paris");
+    }));
+    s.back().reads = QStringLiteral("geo:0,0?q=Eiffel%20Tower,%20Paris");
     s.push_back(sample("location link host beginning with http", "Location", [](QrFormValues& f) {
         f.location.URL_Path_Field = QStringLiteral("httpmaps.example.org/place/1");
     }));
@@ -284,9 +302,13 @@ std::vector<QrSample> qrSampleForms() {
     } amounts[] = {
         {"upi decimal comma", "UPI", 0, "10,50", "10.50"},
         {"upi currency sign", "UPI", 0, "₹250", "250"},
-        {"upi grouped with a sign after", "UPI", 0, "1 234,5 €", "1234.5"},
+        {"upi grouped with a sign after", "UPI", 0, "1 234,5 ₹", "1234.5"},
         {"bitcoin decimal comma", "Bitcoin", 0, "0,001", "0.001"},
         {"crypto grouped", "Crypto", 1, "1 000.5", "1000.5"},
+        // Only the link's own currency sign goes.
+        {"bitcoin own sign", "Bitcoin", 0, "₿0.5", "0.5"},
+        {"crypto ether sign", "Crypto", 1, "Ξ 0.25", "0.25"},
+        {"crypto tether sign after", "Crypto", 0, "12 ₮", "12"},
     };
     for (const auto& amount : amounts) {
         s.push_back(sample(amount.name, amount.kind, [&](QrFormValues& f) {
@@ -297,6 +319,34 @@ std::vector<QrSample> qrSampleForms() {
             f.coin.amount_field = QString::fromUtf8(amount.typed);
         }));
         s.back().reads = QString::fromUtf8(amount.reads);
+    }
+    // A payment link pasted into the address field: the kind's own scheme goes, as the wallet
+    // would read it; the sample reads the whole link.
+    const struct {
+        const char* name;
+        const char* kind;
+        int coin;
+        const char* typed;
+        const char* reads;
+    } pasted[] = {
+        {"bitcoin link pasted as the address", "Bitcoin", 0, "bitcoin:1BoatSLRHtKNngkdXEeobR76b53LETtpyT",
+         "bitcoin:1BoatSLRHtKNngkdXEeobR76b53LETtpyT?amount=0.01&label=&message="},
+        {"bitcoin link in capitals after a blank", "Bitcoin", 0, " BITCOIN:1BoatSLRHtKNngkdXEeobR76b53LETtpyT",
+         "bitcoin:1BoatSLRHtKNngkdXEeobR76b53LETtpyT?amount=0.01&label=&message="},
+        {"ether link pasted as the address", "Crypto", 1, "ethereum:0xAbC1", "ethereum:0xAbC1?amount=0.01&label=&message="},
+        {"upi link pasted as the id", "UPI", 0, "upi://pay?pa=shop@upi", "upi://pay?pa=shop@upi&pn=&am=0.01&tn="},
+        {"upi link in capitals with an encoded at", "UPI", 0, "UPI://PAY?PA=shop%40upi",
+         "upi://pay?pa=shop@upi&pn=&am=0.01&tn="},
+    };
+    for (const auto& link : pasted) {
+        s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) {
+            f.upi.upi_id_field = QString::fromUtf8(link.typed);
+            f.upi.amount_field = QStringLiteral("0.01");
+            f.coin.crypto_type_matrix = link.coin;
+            f.coin.wallet_address = QString::fromUtf8(link.typed);
+            f.coin.amount_field = QStringLiteral("0.01");
+        }));
+        s.back().reads = QString::fromUtf8(link.reads);
     }
     s.push_back(sample("bitcoin", "Bitcoin", [](QrFormValues& f) {
         f.coin.wallet_address = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
@@ -335,6 +385,19 @@ std::vector<QrSample> qrRefusedForms() {
         f.sms.Message_field = QStringLiteral("Hi there");
     });
     refused("sms letters in number", "Send SMS", phone, [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("call me"); });
+    // A number from a shop sign: the letters reach the messaging service as they stand.
+    refused("whatsapp letters in number", "WhatsApp", phone,
+            [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("+1 (555) FLOWERS"); });
+    // A phone joins a protected network only with its password.
+    const char* const password = "Please enter Network password, or choose \"None\" for an open network.";
+    for (const int encryption : {1, 2}) {
+        refused(encryption == 1 ? "wifi wep without password" : "wifi wpa without password", "WIFI", password,
+                [&](QrFormValues& f) {
+                    f.wifi.Wifi_Name = QStringLiteral("Home");
+                    f.wifi.encryption = encryption;
+                    f.wifi.encryption_title = wifiEncryptionTitle(encryption);
+                });
+    }
     const char* const latitude = "Please enter the Latitude as a number from -90 to 90.";
     const char* const longitude = "Please enter the Longitude as a number from -180 to 180.";
     const struct {
@@ -372,6 +435,16 @@ std::vector<QrSample> qrRefusedForms() {
         {"bitcoin amount negative", "Bitcoin", "-0.5"},
         {"bitcoin amount blank inside a group", "Bitcoin", "10 50"},
         {"crypto amount with two points", "Crypto", "1.2.3"},
+        // Another currency than the link's own: the wallet would pay the number in its own.
+        {"upi amount in euros", "UPI", "1 234,5 €"},
+        {"upi amount in dollars", "UPI", "$10"},
+        {"upi amount by currency code", "UPI", "10 USD"},
+        {"bitcoin amount in dollars", "Bitcoin", "$50"},
+        {"bitcoin amount with a dollar sign after", "Bitcoin", "50$"},
+        {"bitcoin amount by currency code", "Bitcoin", "EUR 20"},
+        {"bitcoin amount in rupees", "Bitcoin", "₹100"},
+        {"bitcoin amount in yen", "Bitcoin", "¥ 500"},
+        {"crypto amount with another coin's sign", "Crypto", "₿1"},
     };
     for (const auto& a : amounts) {
         refused(a.name, a.kind, amount, [&](QrFormValues& f) {
@@ -379,6 +452,30 @@ std::vector<QrSample> qrRefusedForms() {
             f.upi.amount_field = QString::fromUtf8(a.typed);
             f.coin.wallet_address = QStringLiteral("1BoatSLRHtKNngkdXEeobR76b53LETtpyT");
             f.coin.amount_field = QString::fromUtf8(a.typed);
+        });
+    }
+    // A payment link pasted whole, or another coin's, holds more than the address: the link would
+    // hold two.
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+        const char* message;
+    } addresses[] = {
+        {"bitcoin link with its amount pasted as the address", "Bitcoin",
+         "bitcoin:1BoatSLRHtKNngkdXEeobR76b53LETtpyT?amount=1",
+         "Please enter the Wallet Address alone, without the rest of a payment link."},
+        {"crypto address of another coin's link", "Crypto", "bitcoin:1BoatSLRHtKNngkdXEeobR76b53LETtpyT",
+         "Please enter the Wallet Address alone, without the rest of a payment link."},
+        {"upi link with its values pasted as the id", "UPI", "upi://pay?pa=shop@upi&pn=Shop&am=10",
+         "Please enter the UPI ID alone, without the rest of a payment link."},
+    };
+    for (const auto& a : addresses) {
+        refused(a.name, a.kind, a.message, [&](QrFormValues& f) {
+            f.upi.upi_id_field = QString::fromUtf8(a.typed);
+            f.upi.amount_field = QStringLiteral("10");
+            f.coin.wallet_address = QString::fromUtf8(a.typed);
+            f.coin.amount_field = QStringLiteral("1");
         });
     }
     // Calendars refuse an event that ends before it starts, or change it.

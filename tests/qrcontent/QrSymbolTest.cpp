@@ -70,6 +70,13 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
     } else if (kind == QLatin1String("WhatsApp")) {
         EXPECT_EQ(link.host(), linkHost(kind));
         EXPECT_EQ(parameter("text"), lineFeeds(Trim_Str(f.sms.Message_field)));
+    } else if ((kind == QLatin1String("UPI") || isCoinKind(kind)) && s.reads.contains(QLatin1Char(':'))) {
+        // A payment link pasted into the address field: the wallet opens the link the sample names.
+        const QUrl wanted(s.reads, QUrl::StrictMode);
+        EXPECT_EQ(link.scheme(), wanted.scheme());
+        EXPECT_EQ(link.host(), wanted.host());
+        EXPECT_EQ(path(), scannerDecoded(wanted.path(QUrl::FullyEncoded)));
+        EXPECT_EQ(parameters, scannerParameters(wanted));
     } else if (kind == QLatin1String("UPI")) {
         EXPECT_EQ(link.scheme(), QStringLiteral("upi"));
         EXPECT_EQ(link.host(), QStringLiteral("pay"));

@@ -66,7 +66,7 @@ TEST(QrValidation, MessagesInOrder) {
         {{"WIFI"},
          [](QrFormValues& f) { f.wifi.encryption = 1; },
          {{[&](QrFormValues& f) { f.wifi.Wifi_Name = blank; }, "Please enter Network name."},
-          {[&](QrFormValues& f) { f.wifi.wifi_Password = blank; }, "Please enter Network password."}}},
+          {[&](QrFormValues& f) { f.wifi.wifi_Password = blank; }, "Please enter Network password, or choose \"None\" for an open network."}}},
         {{"Location"}, none, {{[&](QrFormValues& f) { f.location.URL_Path_Field = blank; }, "Please enter valid URL."}}},
         {{"Location"},
          [](QrFormValues& f) { f.location.Loc_URL_radio = false; },
@@ -108,14 +108,18 @@ TEST(QrValidation, OnlyTheChosenFormAndRequiredFieldsCount) {
     EXPECT_EQ(OK_Clicked(QStringLiteral("Text"), form), std::nullopt);
     EXPECT_EQ(OK_Clicked(QStringLiteral("Unknown"), form), std::nullopt);
 
-    // Wi-Fi: a password is required by WEP only.
+    // Wi-Fi: a password is required by WEP and WPA, which no phone joins without one.
     form.wifi.Wifi_Name = QStringLiteral("Net");
-    for (const int index : {0, 2, -1}) {
+    for (const int index : {0, -1}) {
         form.wifi.encryption = index;
         EXPECT_EQ(OK_Clicked(QStringLiteral("WIFI"), form), std::nullopt) << index;
     }
-    form.wifi.encryption = 1;
-    EXPECT_EQ(OK_Clicked(QStringLiteral("WIFI"), form), QStringLiteral("Please enter Network password."));
+    for (const int index : {1, 2}) {
+        form.wifi.encryption = index;
+        EXPECT_EQ(OK_Clicked(QStringLiteral("WIFI"), form),
+                  QStringLiteral("Please enter Network password, or choose \"None\" for an open network."))
+            << index;
+    }
 
     // The link form's field is not needed by the ID form, and the other way round.
     form.zoom.Zoom_URL_radio = false;
@@ -136,6 +140,22 @@ TEST(QrValidation, OnlyTheChosenFormAndRequiredFieldsCount) {
     EXPECT_EQ(OK_Clicked(QStringLiteral("Send SMS"), form), std::nullopt);
     form.sms.Number_Field = QStringLiteral("SAVE:10");
     EXPECT_EQ(OK_Clicked(QStringLiteral("Coupon"), form), std::nullopt);
+    // A messaging number may stand in the service's link, which the payload keeps.
+    for (const char* number : {"+44 1234 567890", "https://wa.me/441234567890", "WA.ME/441234567890",
+                               "http://www.wa.me/44 1234"}) {
+        form.sms.Number_Field = QString::fromUtf8(number);
+        EXPECT_EQ(OK_Clicked(QStringLiteral("WhatsApp"), form), std::nullopt) << number;
+    }
+    for (const char* number : {"wa.me/441234?text=hi", "example.com/wa.me/4412", "whatsapp://send?phone=4412"}) {
+        form.sms.Number_Field = QString::fromUtf8(number);
+        EXPECT_EQ(OK_Clicked(QStringLiteral("WhatsApp"), form),
+                  QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only."))
+            << number;
+    }
+    // A text message has no link to stand in.
+    form.sms.Number_Field = QStringLiteral("wa.me/441234");
+    EXPECT_EQ(OK_Clicked(QStringLiteral("Send SMS"), form),
+              QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only."));
 
     // Several recipients, parted by commas outside quotes, are what the user asked for.
     form.email.Email_ID_field = QStringLiteral("ann@example.com,\"b\"@example.com");

@@ -139,7 +139,7 @@ def check_link(kind, payload, form, hosts, reads):
         # The sample names the link the scanner opens.
         wanted = urlsplit(reads)
         expect("link", (link.scheme, link.netloc, unquote(link.path), link.query, link.fragment),
-               (wanted.scheme, wanted.netloc, wanted.path, wanted.query, wanted.fragment))
+               (wanted.scheme, wanted.netloc, unquote(wanted.path), wanted.query, wanted.fragment))
     elif kind in WEB_KINDS:
         expect("scheme", link.scheme.lower() in ("http", "https"), True)
         expect("host given", bool(link.netloc), True)
@@ -193,6 +193,13 @@ def check_link(kind, payload, form, hosts, reads):
             expect("link", (link.scheme, link.netloc, link.path),
                    ("https", hosts["Location"],
                     "/maps/dir/" + coordinate(loc["Latitude_Field"]) + "," + coordinate(loc["Longitude_Field"])))
+    elif kind in ("UPI", "Bitcoin", "Crypto") and ":" in reads:
+        # The sample names the whole payment link a wallet opens: a link pasted into the address.
+        wanted = urlsplit(reads)
+        expect("link", (link.scheme, link.netloc, unquote(link.path)),
+               (wanted.scheme, wanted.netloc, unquote(wanted.path)))
+        expect("parameters", query_params(link.query), query_params(wanted.query))
+        expect("fragment", link.fragment, "")
     elif kind == "UPI":
         u = form["upi"]
         expect("link", (link.scheme, link.netloc, link.path), ("upi", "pay", ""))
