@@ -2,6 +2,7 @@
 // the toolbar's Help window, in every edition and mode that shows them, and what the reader is
 // told when the guide cannot be shown.
 #include "MainWindowFixture.h"
+#include "support/PdfReadBack.h"
 #include "support/ResourcePathOverride.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <functional>
@@ -152,6 +154,36 @@ TEST(HelpCommands, AGuideNoProgramOpensIsNamedWithItsPath) {
     c.toolbar.User_Guide_menu_item->trigger();
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Help file does not exist!")});
+}
+
+// The guide's contents give each chapter's page: the page named starts with that chapter.
+TEST(HelpCommands, TheGuidesContentsGiveThePageEachChapterStartsOn) {
+    auto w = buildWindow(Edition::Full);
+    const QString guide = Resource_Path + QStringLiteral("/Help.pdf");
+    const auto pageText = [&guide](int page) {
+        return pdfreadback::run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"),
+                                                              QString::number(page), QStringLiteral("-l"),
+                                                              QString::number(page), guide, QStringLiteral("-")});
+    };
+    const int pages = pdfreadback::pageCount(guide);
+    const QRegularExpression entry(QStringLiteral("^\\s*(\\d+)\\. (.+?)\\s{2,}(\\d+)\\s*$"));
+    int chapters = 0;
+    int lastPage = 1;
+    for (const QString& line : pageText(1).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = entry.match(line);
+        if (!m.hasMatch())
+            continue;
+        ++chapters;
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(m.captured(1).toInt(), chapters);
+        const int page = m.captured(3).toInt();
+        EXPECT_GT(page, lastPage);
+        EXPECT_LE(page, pages);
+        lastPage = page;
+        const QString heading = m.captured(1) + QStringLiteral(". ") + m.captured(2).simplified();
+        EXPECT_TRUE(pageText(page).simplified().startsWith(heading)) << pageText(page).left(200).toStdString();
+    }
+    EXPECT_GE(chapters, 8) << "every chapter of the guide is listed";
 }
 
 } // namespace
