@@ -516,7 +516,10 @@ void Cropping_Tool::Output_Browse_Clicked() {
 }
 
 void Cropping_Tool::Open_Output_Folder_Clicked() {
-    tw::openWithDefaultApplication(output_path->text());
+    // With no folder chosen there is nothing to show.
+    const QString folder = Trim_Str(output_path->text());
+    if (!folder.isEmpty())
+        tw::openWithDefaultApplicationOrSay(folder);
 }
 
 namespace {

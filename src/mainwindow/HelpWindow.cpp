@@ -1,6 +1,8 @@
 #include "mainwindow/HelpWindow.h"
 
 #include "mainwindow/PatternViews.h"
+#include "model/FolderSetup.h"
+#include "model/Globals.h"
 #include "platform/Log.h"
 
 #include <QBoxLayout>
@@ -74,24 +76,48 @@ HelpWindow::HelpWindow(QWidget* parent) : ModalDialog(parent, "HelpWindow") {
     body->setContentsMargins(12, 8, 12, 4);
     body->addWidget(text);
     column->addLayout(body, 1);
-    column->addLayout(okRow(this));
+    QHBoxLayout* buttons = okRow(this);
+    // The guide opens beside this window, which stays for the reader to close.
+    auto* guide = new QPushButton(QStringLiteral("User Guide"));
+    guide->setObjectName(QStringLiteral("user_guide_button"));
+    guide->setAutoDefault(false);
+    connect(guide, &QPushButton::clicked, this, [] { Open_Help_File(); });
+    buttons->insertWidget(0, guide);
+    column->addLayout(buttons);
 }
 
 QString HelpWindow::helpText() {
-    return QStringLiteral(
-        "<p><b>%1</b> designs, produces and prints barcode and QR-code labels.</p>"
-        "<p><b>Barcode Setting</b>: choose a symbology, type a value or load a series of values, "
-        "and produce one barcode label per value.</p>"
-        "<p><b>Designing Mode</b>: lay out a label on the canvas with text, lines, shapes, pictures, "
-        "signatures and barcodes. Bind objects to a series or to spreadsheet columns, and every label "
-        "of a batch gets its own values.</p>"
-        "<p><b>Quick Mode</b>: make a QR code for a web link, contact, Wi-Fi network, e-mail, event "
-        "and more in a few steps.</p>"
-        "<p>Print the labels on sheets of label stock, export them as PDF or picture files, or send "
-        "them by e-mail. The help buttons beside the settings explain each one.</p>"
-        "<p>Your designs, series, templates and cropped pictures are kept in your own data folder; "
-        "the program never changes its shipped files.</p>")
-        .arg(programName().toHtmlEscaped());
+    // Only the modes of the edition running: the QR edition has no barcode setting mode, the
+    // standard edition no Quick Mode.
+    QString modes;
+    if (!ONLY_QR_MODE)
+        modes += QStringLiteral("<p><b>Barcode Setting</b>: choose a symbology, type a value or load a series of "
+                                "values, and produce one barcode label per value.</p>");
+    modes += QStringLiteral("<p><b>Designing Mode</b>: lay out a label on the canvas with text, lines, shapes, "
+                            "pictures, signatures and barcodes.");
+    if (!ONLY_QR_MODE)
+        modes += QStringLiteral(" Bind objects to a series or to spreadsheet columns, and every label of a batch "
+                                "gets its own values.");
+    modes += QStringLiteral("</p>");
+    // In the order of the mode tabs: the QR edition's first tab is Quick Mode.
+    const QString quick = QStringLiteral("<p><b>Quick Mode</b>: make a QR code for a web link, contact, Wi-Fi "
+                                         "network, e-mail, event and more in a few steps.</p>");
+    if (ONLY_QR_MODE)
+        modes.prepend(quick);
+    else if (!ONLY_STD_MODE)
+        modes += quick;
+    const QString output = ONLY_QR_MODE ? QStringLiteral("<p>Print the labels on sheets of label stock, or export "
+                                                         "them as PDF or picture files.")
+                                        : QStringLiteral("<p>Print the labels on sheets of label stock, export them "
+                                                         "as PDF or picture files, or send them by e-mail.");
+    return QStringLiteral("<p><b>%1</b> designs, produces and prints barcode and QR-code labels.</p>")
+               .arg(programName().toHtmlEscaped()) +
+           modes + output +
+           QStringLiteral(" The help buttons beside the settings explain each one.</p>"
+                          "<p>Your designs, series, templates and cropped pictures are kept in your own data "
+                          "folder; the program never changes its shipped files.</p>"
+                          "<p>The <b>User Guide</b> describes every mode and window step by step: open it "
+                          "with the button below, or with Help &#9656; User Guide (F1).</p>");
 }
 
 void HelpWindow::run(QWidget* parent) {

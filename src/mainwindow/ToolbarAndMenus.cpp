@@ -90,6 +90,10 @@ void buildToolbarAndMenus(QMainWindow& window, ToolbarAndMenus& t) {
     t.create_series_menu_item = menuItem(series, QStringLiteral("Create Series…"), "create_series_menu_item");
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->menuAction()->setObjectName(QStringLiteral("HELP_MAIN_menu_item"));
+    t.User_Guide_menu_item = menuItem(help, QStringLiteral("User Guide"), "User_Guide_menu_item", QKeySequence::HelpContents);
+    // Left out with the support commands when none of them is offered.
+    help->addSeparator();
     t.Support_Mail_menu_item = menuItem(help, QStringLiteral("Write to Support…"), "Support_Mail_menu_item");
     t.Copy_Email_menu_item = menuItem(help, QStringLiteral("Copy Support E-mail Address"), "Copy_Email_menu_item");
     t.Website_menu_item = menuItem(help, QStringLiteral("Visit the Website"), "Website_menu_item");

@@ -58,7 +58,8 @@ struct ToolbarAndMenus {
     QAction* Delete_menu_item = nullptr;
     QAction* grid_options_menu_item = nullptr;
     QAction* Exit_menu_item = nullptr;
-    // Help menu: the support commands.
+    // Help menu: the user guide, then the support commands.
+    QAction* User_Guide_menu_item = nullptr;
     QAction* Copy_Email_menu_item = nullptr;
     QAction* Copy_URL_menu_item = nullptr;
     QAction* Support_Mail_menu_item = nullptr;

@@ -6,6 +6,7 @@
 
 #include "datasources/DataSourceWindows.h"
 #include "model/Alerts.h"
+#include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/ControlStandIns.h"
@@ -203,18 +204,20 @@ void SKTWindowController::Copy_URL() {
 }
 
 void SKTWindowController::Open_Support_Mail() {
-    tw::openWithDefaultApplication(Support_Mail_Link(supportAddresses().mail, App_Name()));
+    tw::openWithDefaultApplicationOrSay(Support_Mail_Link(supportAddresses().mail, App_Name()),
+                                        QStringLiteral("No mail program could write to \"%1\".").arg(supportAddresses().mail));
 }
 
 void SKTWindowController::Open_Zelk_Site() {
-    tw::openWithDefaultApplication(supportAddresses().website);
+    tw::openWithDefaultApplicationOrSay(supportAddresses().website);
 }
 
 void SKTWindowController::Open_Website_2() {
-    tw::openWithDefaultApplication(supportAddresses().website2);
+    tw::openWithDefaultApplicationOrSay(supportAddresses().website2);
 }
 
 void SKTWindowController::connectUtilityCommands() {
+    connect(toolbar.User_Guide_menu_item, &QAction::triggered, this, [] { Open_Help_File(); });
     connect(toolbar.Copy_Email_menu_item, &QAction::triggered, this, [this] { Copy_Email(); });
     connect(toolbar.Copy_URL_menu_item, &QAction::triggered, this, [this] { Copy_URL(); });
     connect(toolbar.Support_Mail_menu_item, &QAction::triggered, this, [this] { Open_Support_Mail(); });

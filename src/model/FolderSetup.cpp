@@ -6,6 +6,7 @@
 #include "model/Log.h"
 #include "platform/Workspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,8 +55,13 @@ void Check_Path_And_Create_Files() {
 
 void Open_Help_File() {
     const QString path = Resource_Path + QStringLiteral("/Help.pdf");
-    if (QFileInfo(path).isFile())
-        tw::openWithDefaultApplication(path);
-    else
+    if (!QFileInfo(path).isFile()) {
         Show_MessageBox(QStringLiteral("Help file does not exist!"));
+        return;
+    }
+    // Where no program shows PDF files, the reader is told where the guide is, to open it some
+    // other way.
+    tw::openWithDefaultApplicationOrSay(
+        path, QStringLiteral("No program could open the user guide, a PDF file.\n\nThe guide is the file:\n%1")
+                  .arg(QDir::toNativeSeparators(path)));
 }

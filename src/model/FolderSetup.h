@@ -4,5 +4,6 @@
 // into it when they are missing. Safe to run again at any time.
 void Check_Path_And_Create_Files();
 
-// Opens the help document of the resource folder, or says that it is missing.
+// Opens the help document of the resource folder, or says that it is missing or that no
+// program could open it, naming where it is.
 void Open_Help_File();

@@ -53,7 +53,7 @@ Open_Export_Log::Open_Export_Log(const QString& path, QWidget* parent) : QDialog
 
 void Open_Export_Log::OKPressed() {
     if (_open_log_chk->isChecked())
-        tw::openWithDefaultApplication(path_);
+        tw::openWithDefaultApplicationOrSay(path_);
     done(1);
 }
 

@@ -8,11 +8,13 @@
 #include "platform/ModalRunner.h"
 #include "platform/Workspace.h"
 #include "support/OnWorker.h"
+#include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -86,6 +88,19 @@ TEST_F(PostExportBox, OkOpensTheExportedFileWhenTicked) {
     EXPECT_EQ(opened, QStringList{file});
     EXPECT_TRUE(Export_File_Path.get().isEmpty());
     EXPECT_TRUE(Export_File_Message.get().isEmpty());
+}
+
+// Where no program shows the file, the box says so and names it; the export itself stands.
+TEST_F(PostExportBox, AFileNoProgramOpensIsNamed) {
+    ScopedScriptedAlerts alerts;
+    tw::setWorkspaceOpener([](const QString&) { return false; });
+    const QString file = dir.filePath(QStringLiteral("Label.png"));
+    writeAll(file, "x");
+    Export_File_Path.set(file);
+    Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
+    pressing("OK", true);
+    EXPECT_EQ(Open_Export_File_Box(), 1);
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("No program could open \"%1\".").arg(QDir::toNativeSeparators(file))});
 }
 
 TEST_F(PostExportBox, AFolderOffersItsFolderAndNothingOpensUnticked) {

@@ -325,6 +325,13 @@ TEST_F(CroppingToolTest, BrowseButtonsFillTheirFieldsAndOpenFolderOpensTheOutput
     EXPECT_EQ(chooser->requests.front().extensions, Allowd_Image_fileTypes_List());
     t.Open_Folder_Btn->click();
     EXPECT_EQ(opened, QStringList{path(QStringLiteral("chosen"))});
+    // With no program to show folders the button says so and names the folder.
+    tw::setWorkspaceOpener([](const QString&) { return false; });
+    const qsizetype before = alerts->messages().size();
+    t.Open_Folder_Btn->click();
+    ASSERT_EQ(alerts->messages().size(), before + 1);
+    EXPECT_EQ(alerts->messages().back(),
+              QStringLiteral("No program could open \"%1\".").arg(QDir::toNativeSeparators(path(QStringLiteral("chosen")))));
     tw::setWorkspaceOpener(previousOpener);
     tw::setFileChooser(previous);
 }

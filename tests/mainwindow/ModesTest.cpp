@@ -423,6 +423,14 @@ TEST(Utilities, SupportCommands) {
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("https://example.org"));
     ASSERT_EQ(alerts->shown().size(), 2u);
     EXPECT_EQ(alerts->shown().front().request.message.trimmed(), QStringLiteral("Text copied successfully."));
+
+    // Without a mail program or a browser each menu command says so and names the address.
+    previous = tw::setWorkspaceOpener([](const QString&) { return false; });
+    c.toolbar.Support_Mail_menu_item->trigger();
+    c.toolbar.Website_menu_item->trigger();
+    tw::setWorkspaceOpener(previous);
+    EXPECT_EQ(alerts->messages().mid(2), (QStringList{QStringLiteral("No mail program could write to \"help@example.org\"."),
+                                                      QStringLiteral("No program could open \"https://example.org\".")}));
     setSupportAddresses(saved);
 }
 

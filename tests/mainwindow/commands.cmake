@@ -1,5 +1,6 @@
 tagwright_test(mainwindow_command_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HelpCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateExportTest.cpp
   LIBS tagwright_designfile_test_support tagwright_mainwindow)
