@@ -208,6 +208,14 @@ TEST_F(Forms, OpenLinkOpensOnlyAComposedWebAddress) {
             EXPECT_EQ(alerts->messages().back(), QStringLiteral("Please enter the valid URL."));
         }
     }
+    // With no browser to take it, the user is told rather than left with a button that does nothing.
+    tw::setWorkspaceOpener([](const QString&) { return false; });
+    const qsizetype shown = alerts->messages().size();
+    panels.text->URL_Value_field->setText(QStringLiteral("example.org"));
+    host.payload = QStringLiteral("https://example.org");
+    panels.text->Open_Url_Btn->click();
+    ASSERT_EQ(alerts->messages().size(), shown + 1);
+    EXPECT_EQ(alerts->messages().back(), QStringLiteral("No program could open \"https://example.org\"."));
     tw::setWorkspaceOpener(previous);
 }
 

@@ -81,7 +81,7 @@ void QrForm::openComposedLink(const QLineEdit* linkField) {
         Show_MessageBox(QStringLiteral("Please enter the valid URL."));
         return;
     }
-    tw::openWithDefaultApplication(link.toString());
+    tw::openWithDefaultApplicationOrSay(link.toString());
 }
 
 void QrForm::finishLoading() {
