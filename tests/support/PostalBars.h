@@ -65,19 +65,22 @@ inline std::vector<Bar> barsOf(const QImage& picture, const QColor& barColour) {
 }
 
 // The 4-state letter of each bar: F full, A ascender, D descender, T tracker, from whether its
-// top reaches the highest tops and its bottom the lowest bottoms (within `slack` pixels).
-inline std::string lettersOf(const std::vector<Bar>& bars, int slack) {
+// top lies nearer the highest tops than the lowest, and its bottom nearer the lowest bottoms.
+inline std::string lettersOf(const std::vector<Bar>& bars) {
     if (bars.empty())
         return {};
-    int highest = bars.front().top, lowest = bars.front().bottom;
+    int highest = bars.front().top, lowestTop = bars.front().top;
+    int lowest = bars.front().bottom, highestBottom = bars.front().bottom;
     for (const Bar& bar : bars) {
         highest = std::min(highest, bar.top);
+        lowestTop = std::max(lowestTop, bar.top);
         lowest = std::max(lowest, bar.bottom);
+        highestBottom = std::min(highestBottom, bar.bottom);
     }
     std::string letters;
     for (const Bar& bar : bars) {
-        const bool up = bar.top <= highest + slack;
-        const bool down = bar.bottom >= lowest - slack;
+        const bool up = 2 * (bar.top - highest) <= lowestTop - highest;
+        const bool down = 2 * (lowest - bar.bottom) <= lowest - highestBottom;
         letters += up ? (down ? 'F' : 'A') : (down ? 'D' : 'T');
     }
     return letters;

@@ -73,6 +73,12 @@ void settingEan13Scenario(SKTWindowController& c) {
     c.settings().hideHeaderCheckbox->click();
 }
 
+void settingJapanPostScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    choose(c, "Japan Post Barcode");
+}
+
 void settingPdf417Scenario(SKTWindowController& c) {
     c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();

@@ -72,7 +72,7 @@ void expectBarsOfTheEncoder(const QImage& image, const NKDBarcode& barcode, cons
     ASSERT_EQ(bars.size(), expected.size()) << what << " in a picture of " << image.width() << " x "
                                             << image.height();
     const double pixelsPerPoint = kDpi / 72;
-    EXPECT_EQ(postalbars::lettersOf(bars, 3), expected) << what;
+    EXPECT_EQ(postalbars::lettersOf(bars), expected) << what;
 
     // Each bar as long and as wide as the encoder makes it.
     const std::string modules = barcode.completeBarcode();
