@@ -79,6 +79,11 @@ void settingJapanPostScenario(SKTWindowController& c) {
     choose(c, "Japan Post Barcode");
 }
 
+void designJapanPostScenario(SKTWindowController& c) {
+    settingJapanPostScenario(c);
+    c.barcode.Use_Quick_Barcode_Btn->click();
+}
+
 void settingPdf417Scenario(SKTWindowController& c) {
     c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();
