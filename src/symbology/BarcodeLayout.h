@@ -69,6 +69,12 @@ bool Barcode_Logo_Wanted(const BarcodeRenderSettings& settings);
 BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRenderSettings& settings,
                                     const tw::Rect& bounds);
 
+// The height (points) a linear layout takes to hold its tallest bar between the value line,
+// header and footer with their margins. For most symbologies the bars fill what the barcode's
+// height leaves them, and this is that height; the postal codes' bars keep their code's lengths
+// and may need more.
+float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRenderSettings& settings);
+
 // `logoDivider`: the logo's side is the picture's width divided by it.
 BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
                                 int32_t logoDivider, const tw::Rect& bounds);

@@ -68,7 +68,8 @@ int checkValueOf(char c) {
 
 bool JapanPostBarcode::initWithContent(const QString& value, bool, float, float height, float, int) {
     setContent(value);
-    setHeight(height >= 8 && height <= 11.5f ? height : 10);
+    setNominalSize(height >= 8 && height <= 11.5f ? height : 10);
+    setHeight(barTop(0) - barBottom(0)); // the start's full bar
     return true;
 }
 
@@ -133,15 +134,15 @@ std::string JapanPostBarcode::barcode() const {
     return modules;
 }
 
-void JapanPostBarcode::setHeight(float height) {
-    NKDBarcode::setHeight(std::clamp(height, 8.5f, 11.5f));
-    NKDBarcode::setBarWidth(this->height() / 6);
+void JapanPostBarcode::setNominalSize(float size) {
+    nominalSize_ = std::clamp(size, 8.5f, 11.5f);
+    NKDBarcode::setBarWidth(nominalSize_ / 6);
     calculateWidth();
 }
 
 void JapanPostBarcode::setBarWidth(float barWidth) {
     NKDBarcode::setBarWidth(std::clamp(barWidth, 1.3333334f, 1.9166666f));
-    NKDBarcode::setHeight(6 * this->barWidth());
+    nominalSize_ = 6 * this->barWidth();
     calculateWidth();
 }
 
@@ -166,11 +167,11 @@ int JapanPostBarcode::_barDescriptor(int index) const {
 }
 
 float JapanPostBarcode::barTop(int index) const {
-    const float millimetres = (_barDescriptor(index) & kAscender ? 3.6f : 2.4f) * height() / 10;
+    const float millimetres = (_barDescriptor(index) & kAscender ? 3.6f : 2.4f) * nominalSize_ / 10;
     return millimetres / kMillimetresPerPoint;
 }
 
 float JapanPostBarcode::barBottom(int index) const {
-    const float millimetres = (_barDescriptor(index) & kDescender ? 0.0f : 1.2f) * height() / 10;
+    const float millimetres = (_barDescriptor(index) & kDescender ? 0.0f : 1.2f) * nominalSize_ / 10;
     return millimetres / kMillimetresPerPoint;
 }

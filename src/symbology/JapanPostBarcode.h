@@ -8,8 +8,9 @@
 class JapanPostBarcode : public NKDBarcode {
   public:
     using NKDBarcode::initWithContent;
-    // The usual initialiser (rejecting non-ASCII values) ends here with height 36, which is
-    // outside 8..11.5 and so gives the nominal size 10.
+    // The height argument is the nominal size when it lies in 8..11.5, else the nominal size is 10
+    // (the usual initialiser, rejecting non-ASCII values, ends here with height 36). The object's
+    // height becomes that of the full bars.
     bool initWithContent(const QString& content, bool printsCaption, float barWidth, float height,
                          float fontSize, int checkDigit) override;
     // Derives the 20 symbol characters; `content` then holds the printable form encoded.
@@ -21,9 +22,14 @@ class JapanPostBarcode : public NKDBarcode {
     std::string initiator() const override { return "1010"; }
     std::string terminator() const override { return "101"; }
     std::string _encodeChar(char) const override { return "101010"; }
-    // The height is the code's nominal size (clamped to 8.5..11.5); the bar width follows it.
-    void setHeight(float height) override;
-    // Clamped to 1.3333334..1.9166666; the height follows it.
+    // The code's nominal size, 10 for the standard symbol: the bar width is a sixth of it and the
+    // bar lengths scale with it / 10. It is kept apart from the height, which is (as for every
+    // symbology) the whole picture's: bars, value line, header, footer and margins, which the
+    // generator sets through setHeight.
+    float nominalSize() const { return nominalSize_; }
+    // Clamped to 8.5..11.5; the bar width follows it.
+    void setNominalSize(float size);
+    // Clamped to 1.3333334..1.9166666; the nominal size follows it.
     void setBarWidth(float barWidth) override;
     void calculateWidth() override;
     int _barDescriptor(int index) const;
@@ -43,4 +49,5 @@ class JapanPostBarcode : public NKDBarcode {
 
   private:
     QString japanpostContents_;
+    float nominalSize_ = 10;
 };

@@ -5,6 +5,7 @@
 #include "symbology/NKDBarcode.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -135,4 +136,24 @@ BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRend
         layout.footer = Barcode_Text_Band(barcode.footer(), settings.footer_font, settings.bar_ftr_clr,
                                           settings.align_ftr, bounds.x(), settings.TB_margin, bounds.width());
     return layout;
+}
+
+float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRenderSettings& settings) {
+    // The bands as the inherited bar top takes them off the height, so that a barcode whose bars
+    // fill its height needs exactly that height.
+    float bands = 2 * settings.TB_margin;
+    if (barcode.printsCaption())
+        bands += barcode.captionHeight() * 72 + settings.value_margin;
+    if (barcode.printsHeader())
+        bands += barcode.headerHeight() * 72 + settings.header_margin;
+    if (barcode.printsFooter())
+        bands += barcode.footerHeight() * 72 + settings.footer_margin;
+    // A bar reaches barTop above the bar base, whether or not it has a bottom of its own.
+    const std::string modules = barcode.completeBarcode();
+    float tallest = 0;
+    for (size_t i = 0; i < modules.size(); ++i) {
+        if (modules[i] == '1' && (i + 1 == modules.size() || modules[i + 1] != '1'))
+            tallest = std::max(tallest, barcode.barTop(int(i)));
+    }
+    return bands + tallest;
 }

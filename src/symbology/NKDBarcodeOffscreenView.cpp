@@ -22,6 +22,9 @@ namespace {
 // A symbol narrower than this gets a relatively larger centre logo.
 constexpr double kNarrowSymbolWidth = 50.0;
 
+// What the sums of a barcode's heights may differ by in float arithmetic (points).
+constexpr float kHeightSlack = 0.01f;
+
 } // namespace
 
 NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(NKDBarcode& barcode) : settings_(barcode.renderSettings()) {
@@ -31,13 +34,18 @@ NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(NKDBarcode& barcode) : settings
     float width = header > footer ? header : footer;
     if (!(width > barcode.width()))
         width = barcode.width();
-    frame_ = tw::Rect(0, 0, width, barcode.height());
     const size_t modules = barcode.completeBarcode().size();
     if (modules > kMaxBarcodeModules) {
         tw::logLine(QStringLiteral("Barcode of %1 modules not drawn: no scanner reads more than %2")
                         .arg(modules)
                         .arg(kMaxBarcodeModules));
         frame_ = tw::Rect();
+    } else {
+        // The postal codes' bars keep their code's lengths whatever height was asked: the frame
+        // grows to hold them rather than let them run into the header or out of the picture.
+        const float needed = Linear_Barcode_Height_Needed(barcode, settings_);
+        const float height = needed > barcode.height() + kHeightSlack ? needed : barcode.height();
+        frame_ = tw::Rect(0, 0, width, height);
     }
     setBarcode(&barcode);
 }

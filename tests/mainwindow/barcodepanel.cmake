@@ -1,3 +1,5 @@
 tagwright_test(mainwindow_barcodepanel_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/BarcodeSettingPanelTest.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BarcodeSettingPanelTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PostalBarcodeTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode)

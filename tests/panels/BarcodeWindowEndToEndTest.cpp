@@ -5,12 +5,15 @@
 #include "PanelFixture.h"
 #include "support/AccessibleTree.h"
 #include "support/Decode.h"
+#include "support/PostalBars.h"
 #include "support/ScriptedModalRunner.h"
 
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/window/BarcodeWindow.h"
 #include "model/SKTGraphicKinds.h"
 #include "model/SKTText.h"
+#include "symbology/JapanPostBarcode.h"
+#include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FontPanel.h"
 
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -276,6 +280,46 @@ TEST_F(BarcodeWindowInDesign, TwoDimensionalOptionsAndAFontReachTheLabel) {
     };
     find<QPushButton>("View_barcode_prop_Button")->click();
     EXPECT_EQ(sizeShown, QStringLiteral("57"));
+}
+
+// Japan Post chosen in the window's own list for the program's value: the label's picture shows
+// every bar of the encoder's pattern, the texts clear of them.
+TEST_F(BarcodeWindowInDesign, AJapanPostBarcodeReachesTheLabelWithItsBars) {
+    const auto barcode = placeAndClick();
+    ASSERT_TRUE(barcode);
+    const QColor blue(0, 0, 255);
+    const QString value = QStringLiteral("123456789012");
+    runner->script = [&](QDialog& window) {
+        auto* popup = window.findChild<QComboBox*>(QStringLiteral("barcodeTypePopup"));
+        const int index = popup->findText(QStringLiteral("Japan Post Barcode"));
+        popup->setCurrentIndex(index);
+        emit popup->activated(index);
+        window.findChild<tw::ColorWell*>(QStringLiteral("barcode_clr"))->chooseColor(blue);
+        auto* field = window.findChild<QLineEdit*>(QStringLiteral("dataText"));
+        field->setText(value);
+        emit field->textEdited(value);
+        window.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        return window.result();
+    };
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    ASSERT_EQ(runner->ran.size(), 1u);
+
+    const tw::Picture& picture = view->graphics().front()->_barcode_image;
+    QImage image(int(picture.size().width * 4), int(picture.size().height * 4), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture.render(image.width(), image.height()));
+    painter.end();
+    const std::vector<postalbars::Bar> bars = postalbars::barsOf(image, blue);
+    ASSERT_EQ(bars.size(), 67u) << image.width() << " x " << image.height();
+    EXPECT_EQ(postalbars::lettersOf(bars), postalbars::lettersOf(*Make_Barcode<JapanPostBarcode>(value)));
+    int top = image.height(), bottom = 0;
+    for (const postalbars::Bar& bar : bars) {
+        top = std::min(top, bar.top);
+        bottom = std::max(bottom, bar.bottom);
+    }
+    EXPECT_EQ(postalbars::textRowsWithin(image, top, bottom), 0);
+    EXPECT_GT(postalbars::textRowsWithin(image, bottom + 1, image.height() - 1), 0);
 }
 
 } // namespace

@@ -5,4 +5,5 @@ tagwright_test(barcodeview_tests
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/OffscreenViewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/ViewDecodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/DigitGlyphsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeview/PostalPictureTest.cpp
   LIBS tagwright_symbology tagwright_test_decode)

@@ -73,6 +73,17 @@ void settingEan13Scenario(SKTWindowController& c) {
     c.settings().hideHeaderCheckbox->click();
 }
 
+void settingJapanPostScenario(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    choose(c, "Japan Post Barcode");
+}
+
+void designJapanPostScenario(SKTWindowController& c) {
+    settingJapanPostScenario(c);
+    c.barcode.Use_Quick_Barcode_Btn->click();
+}
+
 void settingPdf417Scenario(SKTWindowController& c) {
     c.Set_Text_Change_Notification();
     c.Barcode_Mode_Select();

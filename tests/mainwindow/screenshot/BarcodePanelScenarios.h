@@ -6,6 +6,10 @@ class SKTWindowController;
 void settingQrLogoScenario(SKTWindowController& c);
 // An EAN-13 with wider bars and its header hidden.
 void settingEan13Scenario(SKTWindowController& c);
+// The Japan Post Barcode of the default value, chosen in the Type pop-up.
+void settingJapanPostScenario(SKTWindowController& c);
+// That barcode placed on the label with "Use in Design".
+void designJapanPostScenario(SKTWindowController& c);
 // A PDF417 with its box of sizes.
 void settingPdf417Scenario(SKTWindowController& c);
 // A DataMatrix in the format "C16X48", its sizes raised to fit.

@@ -236,6 +236,8 @@ const std::vector<Scenario>& scenarios() {
         {"label-border", "the label's border tab", [](SKTWindowController& c) { labelTabScenario(c, "card_brdr_tab"); }},
         {"setting-qr-logo", "a QR Code of a link at version 10 with a logo, the QR tab", settingQrLogoScenario},
         {"setting-ean13", "an EAN-13 with wider bars and no header", settingEan13Scenario},
+        {"setting-japan-post", "the Japan Post Barcode of the default value", settingJapanPostScenario},
+        {"design-japan-post", "that Japan Post Barcode placed on the label", designJapanPostScenario},
         {"setting-pdf417", "a PDF417 and its sizes", settingPdf417Scenario},
         {"setting-datamatrix", "a DataMatrix in the format C16X48", settingDataMatrixScenario},
         {"setting-fonts-colours", "a Code 128 in blue on yellow with a bold header, the font tab",

@@ -118,7 +118,7 @@ TEST(JapanPost, SymbolTextCheckAndBars) {
     EXPECT_EQ(modules.size(), 133u);
     const std::vector<int> indices = barIndices(modules);
     ASSERT_EQ(indices.size(), 67u);
-    EXPECT_FLOAT_EQ(japan->height(), 10);
+    EXPECT_FLOAT_EQ(japan->nominalSize(), 10);
     EXPECT_FLOAT_EQ(japan->barWidth(), 10.0f / 6);
     EXPECT_FLOAT_EQ(japan->width(), 133 * 10.0f / 6);
 
@@ -210,21 +210,29 @@ TEST(JapanPost, TheCutNeverSplitsALetter) {
 TEST(JapanPost, SizeClamps) {
     JapanPostBarcode japan;
     ASSERT_TRUE(japan.initWithContent(QStringLiteral("1234567"), true, 1, 9.5f, 6, -1));
-    EXPECT_FLOAT_EQ(japan.height(), 9.5f);
-    const struct { float height, expectedHeight; } heights[] = {{12, 11.5f}, {5, 8.5f}, {10.25f, 10.25f}};
-    for (const auto& h : heights) {
-        japan.setHeight(h.height);
-        EXPECT_FLOAT_EQ(japan.height(), h.expectedHeight);
-        EXPECT_FLOAT_EQ(japan.barWidth(), h.expectedHeight / 6);
-        EXPECT_FLOAT_EQ(japan.width(), 133 * h.expectedHeight / 6);
+    EXPECT_FLOAT_EQ(japan.nominalSize(), 9.5f);
+    // As high as its full bars: 3.6 mm at the nominal size 10.
+    EXPECT_FLOAT_EQ(japan.height(), 3.6f * 0.95f / 0.3527777777777777f);
+    const struct { float size, expectedSize; } sizes[] = {{12, 11.5f}, {5, 8.5f}, {10.25f, 10.25f}};
+    for (const auto& s : sizes) {
+        japan.setNominalSize(s.size);
+        EXPECT_FLOAT_EQ(japan.nominalSize(), s.expectedSize);
+        EXPECT_FLOAT_EQ(japan.barWidth(), s.expectedSize / 6);
+        EXPECT_FLOAT_EQ(japan.width(), 133 * s.expectedSize / 6);
     }
     japan.setBarWidth(3);
     EXPECT_FLOAT_EQ(japan.barWidth(), 1.9166666f);
-    EXPECT_FLOAT_EQ(japan.height(), 6 * 1.9166666f);
+    EXPECT_FLOAT_EQ(japan.nominalSize(), 6 * 1.9166666f);
     japan.setBarWidth(0.5f);
+    EXPECT_FLOAT_EQ(japan.barWidth(), 1.3333334f);
+    // The height is the picture's, as the generator grows it by the texts and margins: it leaves
+    // the code's size alone.
+    japan.setHeight(60);
+    EXPECT_FLOAT_EQ(japan.height(), 60);
+    EXPECT_FLOAT_EQ(japan.nominalSize(), 8);
     EXPECT_FLOAT_EQ(japan.barWidth(), 1.3333334f);
     // The designated initialiser takes only heights from 8 to 11.5; others give the nominal 10.
     JapanPostBarcode outside;
     outside.initWithContent(QStringLiteral("1234567"), true, 1, 7.9f, 6, -1);
-    EXPECT_FLOAT_EQ(outside.height(), 10);
+    EXPECT_FLOAT_EQ(outside.nominalSize(), 10);
 }

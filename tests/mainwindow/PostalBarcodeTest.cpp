@@ -1,0 +1,137 @@
+// The postal codes in the barcode setting mode of the real window, chosen in the Type pop-up with
+// the program's default value: the preview, the exported PNG and the barcode placed on the label
+// show every bar of the encoder's pattern at the code's heights, the texts clear of them. No
+// independent decoder reads these codes, so the pictures are checked against the encoder.
+#include "MainWindowFixture.h"
+#include "support/PostalBars.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "export/ExportGlobals.h"
+#include "export/Export_Barcode.h"
+#include "mainwindow/SettingControls.h"
+#include "model/SKTGraphic.h"
+#include "platform/ColorWell.h"
+#include "platform/ControlStandIns.h"
+#include "symbology/JapanPostBarcode.h"
+#include "symbology/RoyalMailBarcode.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kBarColour(0, 0, 255);
+
+struct GlobalsGuard {
+    ~GlobalsGuard() {
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+    }
+};
+
+void choose(SKTWindowController& c, const QString& title) {
+    QComboBox* popup = c.barcode.barcodeTypePopup;
+    const int index = popup->findText(title);
+    ASSERT_GE(index, 0) << title.toStdString();
+    popup->setCurrentIndex(index);
+    emit popup->activated(index);
+}
+
+// Every bar of the encoder's pattern, the heights told apart, no text over the bars and the
+// header and value line beside them.
+void expectBars(const QImage& image, const std::string& expected, const std::string& what) {
+    ASSERT_FALSE(image.isNull()) << what;
+    const std::vector<postalbars::Bar> bars = postalbars::barsOf(image, kBarColour);
+    ASSERT_EQ(bars.size(), expected.size()) << what << " in a picture of " << image.width() << " x " << image.height();
+    EXPECT_EQ(postalbars::lettersOf(bars), expected) << what;
+    int top = image.height(), bottom = 0;
+    for (const postalbars::Bar& bar : bars) {
+        top = std::min(top, bar.top);
+        bottom = std::max(bottom, bar.bottom);
+    }
+    EXPECT_EQ(postalbars::textRowsWithin(image, top, bottom), 0) << what;
+    EXPECT_GT(postalbars::textRowsWithin(image, 0, top - 1), 0) << what << ": no header";
+    EXPECT_GT(postalbars::textRowsWithin(image, bottom + 1, image.height() - 1), 0) << what << ": no value line";
+}
+
+QImage onWhite(const QImage& image) {
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return out;
+}
+
+} // namespace
+
+TEST(PostalBarcode, TheDefaultValueShowsItsBarsInPreviewExportAndOnTheLabel) {
+    const struct {
+        const char* title;
+        std::function<std::unique_ptr<NKDBarcode>(const QString&)> encoder;
+    } cases[] = {
+        {"Japan Post Barcode", [](const QString& v) { return Make_Barcode<JapanPostBarcode>(v); }},
+        {"Royal Mail Barcode (RM4SCC / CBC)", [](const QString& v) { return Make_Barcode<NKDRoyalMailBarcode>(v); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.title);
+        GlobalsGuard globals;
+        QTemporaryDir out;
+        ScopedScriptedAlerts alerts;
+        ScopedScriptedModalRunner runner;
+        auto w = buildWindow(Edition::Full);
+        SKTWindowController& c = *w->controller;
+        c.Set_Text_Change_Notification();
+        c.Barcode_Mode_Select();
+        c.settings().barcode_clr->chooseColor(kBarColour);
+        choose(c, QLatin1String(k.title));
+        const QString value = c.barcode.dataText->text();
+        ASSERT_EQ(value, QStringLiteral("123456789012"));
+        const std::string expected = postalbars::lettersOf(*k.encoder(value));
+
+        // The preview.
+        expectBars(onWhite(c.barcode.barcodeImage->image()), expected, "preview");
+
+        // Export of the current barcode to a PNG file.
+        setValueListValues(c, {value});
+        runner->script = [&](QDialog& dialog) {
+            auto* options = dynamic_cast<Export_Barcode*>(&dialog);
+            if (!options)
+                return 0; // the post-export box
+            options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+            options->Export_barcode_Dest_Path->setText(out.path());
+            options->export_btn_on_export_image->click();
+            return options->result();
+        };
+        c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+        const QStringList files = QDir(out.path()).entryList(QDir::Files);
+        ASSERT_EQ(files, QStringList{QStringLiteral("Barcode.png")});
+        expectBars(onWhite(QImage(out.filePath(files.front()))), expected, "exported file");
+
+        // Wider bars (the preview redrawn without a new height) and the lowest bar height the
+        // field takes: the bars stay whole and clear of the header.
+        const int widthBefore = c.barcode.barcodeImage->image().width();
+        c.settings().widthStepper->stepBy(5);
+        expectBars(onWhite(c.barcode.barcodeImage->image()), expected, "wider bars");
+        EXPECT_GT(c.barcode.barcodeImage->image().width(), widthBefore);
+        c.settings().HeightStepper->setValue(c.settings().HeightStepper->minimum());
+        expectBars(onWhite(c.barcode.barcodeImage->image()), expected, "lowest bar height");
+
+        // "Use in Design": the barcode on the label, drawn as the canvas draws it.
+        c.barcode.Use_Quick_Barcode_Btn->click();
+        const SKTGraphic& placed = *c.graphicView()->graphics().back();
+        const tw::Picture& picture = placed._barcode_image;
+        expectBars(onWhite(picture.render(int(picture.size().width * 4), int(picture.size().height * 4))), expected,
+                   "label");
+    }
+}
