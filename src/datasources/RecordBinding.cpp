@@ -49,21 +49,31 @@ void setContent(SKTGraphic& g, const QString& value) {
     }
 }
 
+// A hair of slack: a picture exactly as long as the label fits whatever the rounding.
+constexpr double kFitSlack = 1e-3;
+
+// The picture with its header, footer and value line, which all move with it.
 void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& value, const QString& header,
-                  const QString& footer) {
+                  const QString& footer, std::vector<SymbolNotWhole>& notWhole) {
     const tw::Picture picture =
         sources.renderBarcode ? sources.renderBarcode(g, value, header, footer) : tw::Picture();
     g.Set_Barcode_image(picture);
     const tw::Size size = picture.isNull() ? tw::Size() : picture.size();
-    const tw::Point origin = Centred_Barcode_Origin(g.bar_image_ctrl_bounds, size);
+    const tw::Point origin = Placed_Barcode_Origin(g.bar_image_ctrl_bounds, size, sources.label);
     g.setBounds(tw::Rect(origin.x, origin.y, g.width(), g.height()));
+    if (picture.isNull() || sources.label.isEmpty())
+        return;
+    const bool wider = size.width > sources.label.width() + kFitSlack;
+    const bool taller = size.height > sources.label.height() + kFitSlack;
+    if (wider || taller)
+        notWhole.push_back(SymbolNotWhole{value, wider, taller});
 }
 
 void removeBarcodePicture(SKTGraphic& g) { g.Set_Barcode_image(tw::Picture()); }
 
 QString fixedValue(const SKTGraphic& g) { return g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val; }
 
-void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources) {
+void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std::vector<SymbolNotWhole>& notWhole) {
     if (!isBarcode(g)) {
         if (!exists(sources, g.batch_list_name))
             return;
@@ -90,10 +100,11 @@ void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources) {
     QString footer = seriesValue(sources, row, k);
     if (footer.isEmpty() && k == -1)
         footer = g.footer_val;
-    placeBarcode(g, sources, value, header, footer);
+    placeBarcode(g, sources, value, header, footer, notWhole);
 }
 
-void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources) {
+void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
+                           std::vector<SymbolNotWhole>& notWhole) {
     const int column = columnOrNone(g.excel_col_indx);
     if (!isBarcode(g)) {
         if (column == -1)
@@ -110,7 +121,7 @@ void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources)
     const QString header = Trim_Str(headerColumn == -1 ? g.header_val : cellOf(sources, row, headerColumn));
     const int footerColumn = columnOrNone(g.batch_ftr_list_index);
     const QString footer = Trim_Str(footerColumn == -1 ? g.footer_val : cellOf(sources, row, footerColumn));
-    placeBarcode(g, sources, value, header, footer);
+    placeBarcode(g, sources, value, header, footer, notWhole);
 }
 
 } // namespace
@@ -187,19 +198,38 @@ int Record_Count(int dataTableRows, int excelTableRows) {
     return larger == 0 ? 1 : larger;
 }
 
-void Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics, const RecordSources& sources) {
+std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
+                                                           const RecordSources& sources) {
+    std::vector<SymbolNotWhole> notWhole;
     for (const auto& g : graphics) {
         if (!g || !isBindable(*g))
             continue;
         if (g->data_source_type == 1 && sources.useSeries)
-            assignFromSeries(*g, row, sources);
+            assignFromSeries(*g, row, sources, notWhole);
         else if (g->data_source_type == 2 && sources.useSpreadsheet)
-            assignFromSpreadsheet(*g, row, sources);
+            assignFromSpreadsheet(*g, row, sources, notWhole);
     }
+    return notWhole;
 }
 
 tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size) {
     const float x = float(frame.x()) + float(frame.width()) / 2.0f - float(size.width) / 2.0f;
     const float y = float(frame.y()) + float(frame.height()) / 2.0f - float(size.height) / 2.0f;
     return tw::Point{double(x), double(y)};
+}
+
+tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::Rect& label) {
+    tw::Point origin = Centred_Barcode_Origin(frame, size);
+    if (label.isEmpty())
+        return origin;
+    // Within the label when it fits: the near edge first, so a picture that only just fits lies
+    // on the label's origin rather than a rounding past it.
+    const auto inward = [](double at, double length, double low, double span) {
+        if (length > span + kFitSlack)
+            return at;
+        return std::max(low, std::min(at, double(float(low + span - length))));
+    };
+    origin.x = inward(origin.x, size.width, label.x(), label.width());
+    origin.y = inward(origin.y, size.height, label.y(), label.height());
+    return origin;
 }
