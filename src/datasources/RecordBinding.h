@@ -77,7 +77,9 @@ std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundG
 // The origin that centres a picture of `size` on `frame`, computed in single precision.
 tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size);
 // Where a record's barcode picture of `size` goes: centred on `frame`, then, along each axis in
-// which it fits on `label` but would run past an edge of it, moved inward just far enough to lie
-// wholly on it. An empty label, or an axis in which the picture is longer than the label, keeps
-// the centred place.
+// which its part `kept` (in the picture's own points; the whole picture when not given) fits on
+// `label` but would run past an edge of it, moved inward just far enough for that part to lie
+// wholly on it. An empty label, or an axis in which the part is longer than the label, keeps the
+// centred place.
 tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::Rect& label);
+tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::Rect& label, const tw::Rect& kept);

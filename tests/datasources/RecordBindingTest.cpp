@@ -356,6 +356,11 @@ TEST(RecordBinding, RecordBarcodesMoveInwardToStayOnTheLabel) {
         EXPECT_NEAR(origin.x, c.origin.x, 1e-4);
         EXPECT_NEAR(origin.y, c.origin.y, 1e-4);
     }
+    // Only a part of the picture may need to be on the label (its background margin may not): a
+    // picture wider than the label whose drawn part fits lies with that part on the label.
+    EXPECT_NEAR(Placed_Barcode_Origin({17, 40, 40, 40}, {270, 40}, label, {10, 0, 250, 40}).x, -10, 1e-4);
+    EXPECT_NEAR(Placed_Barcode_Origin({200, 40, 40, 40}, {270, 40}, label, {10, 0, 250, 40}).x, -5, 1e-4);
+    EXPECT_NEAR(Placed_Barcode_Origin({17, 40, 40, 40}, {300, 40}, label, {20, 0, 260, 40}).x, 37 - 150, 1e-4);
     // Without a label the centre is kept, as it always was.
     EXPECT_EQ(Placed_Barcode_Origin({17, 40, 40, 40}, {180, 40}, tw::Rect()),
               Centred_Barcode_Origin({17, 40, 40, 40}, {180, 40}));
@@ -363,12 +368,11 @@ TEST(RecordBinding, RecordBarcodesMoveInwardToStayOnTheLabel) {
 
 namespace {
 
-// A 90 x 50 mm label with a Code 128 barcode laid out for its first value 6 mm from the left
-// edge, its values from the series "Codes". Its modules are 15 mils, so that 12 characters fit
-// on the label.
-std::shared_ptr<RecordJob> narrowEdgeJob(const QStringList& values) {
+// A 90 x 50 mm label with a Code 128 barcode of `mils` modules laid out for its first value 6 mm
+// from the left edge, its values from the series "Codes".
+std::shared_ptr<RecordJob> narrowEdgeJob(const QStringList& values, float mils = 15) {
     auto code = std::make_shared<SKTBarcode>();
-    code->linear_width_val = 15;
+    code->linear_width_val = mils;
     code->data_source_type = 1;
     code->batch_list_name = QStringLiteral("Codes");
     code->batch_hdr_list_index = -1;
@@ -391,25 +395,31 @@ std::shared_ptr<RecordJob> narrowEdgeJob(const QStringList& values) {
 } // namespace
 
 // A longer value than the first record's near the label's left edge: its barcode stays whole on
-// the label (a scanner reads it on the label's own picture) and keeps its vertical place.
+// the label (a scanner reads it on the label's own picture) and keeps its vertical place. At 20
+// mils the longer picture is wider than the label by its background margin alone: its bars,
+// which fit, lie on the label.
 TEST(RecordBinding, ALongerRecordNearTheEdgeIsDrawnWhole) {
     const QStringList values{QStringLiteral("AB"), QStringLiteral("ABCDEFGHIJKL")};
-    const std::shared_ptr<RecordJob> job = narrowEdgeJob(values);
-    RecordLabelMaker maker(job);
+    for (const float mils : {15.0f, 20.0f})
     for (int row = 0; row < values.size(); ++row) {
+        SCOPED_TRACE(mils);
         SCOPED_TRACE(row);
+        const std::shared_ptr<RecordJob> job = narrowEdgeJob(values, mils);
+        RecordLabelMaker maker(job);
         const std::optional<tw::Picture> label = maker.labelOf(row);
         ASSERT_TRUE(label && label->isValid());
         const SKTGraphic& code = *maker.graphics().front();
-        EXPECT_GE(code.bounds().x(), 0);
-        EXPECT_LE(code.bounds().maxX(), job->frame.maxX() + 1e-3);
+        if (code.bounds().width() <= job->frame.width()) {
+            EXPECT_GE(code.bounds().x(), 0);
+            EXPECT_LE(code.bounds().maxX(), job->frame.maxX() + 1e-3);
+        }
         EXPECT_NEAR(code.bounds().midY(), code.bar_image_ctrl_bounds.midY(), 0.01);
         // The label alone, cut at its edges, as the exported picture holds it.
         const testdecode::Decoded read = testdecode::decode(testdecode::onWhite(label->renderAtResolution(300), 0));
         EXPECT_TRUE(read.ok);
         EXPECT_EQ(read.text, values[row]);
+        EXPECT_TRUE(Records_Not_Whole(job, 0, int(values.size())).empty());
     }
-    EXPECT_TRUE(Records_Not_Whole(job, 0, int(values.size())).empty());
 }
 
 // A barcode wider than the label cannot be drawn whole: the record is named before anything is
