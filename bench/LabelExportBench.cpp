@@ -2,8 +2,11 @@
 // a Code 128 barcode, both taking their values from a series, written as PNG files at 600 dpi.
 // One worker against one per core, and the peak memory after 100 and after 1,000 labels.
 //   labelexport_benchmark --benchmark_filter='Labels/100/'   (then /1000/, each in its own process)
+// Also the check every design-mode output makes before it writes: which records' barcodes are
+// larger than the label (one thread, every record's barcode drawn once).
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/LogoCache.h"
+#include "datasources/RecordFit.h"
 #include "export/ExportBatchEnd.h"
 #include "export/ExportLabelBatch.h"
 #include "model/Globals.h"
@@ -106,5 +109,18 @@ BENCHMARK(BM_Labels_PNG_600dpi)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
+
+void BM_Records_Not_Whole(benchmark::State& state) {
+    application();
+    const int count = int(state.range(0));
+    const std::shared_ptr<const RecordJob> records = labelsOf(count);
+    size_t found = 0;
+    for (auto _ : state)
+        found = Records_Not_Whole(records, 0, count).size();
+    state.counters["not_whole"] = double(found);
+    state.counters["records_per_s"] =
+        benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Records_Not_Whole)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -93,10 +93,13 @@ class DesignBinding : public QObject {
     QString Get_sel_row_col_value_of_dataset(int row, int index) const;
     const SeriesValueTable& data_table_content() const { return data_table_content_; }
     void setData_table_content(const SeriesValueTable& table) { data_table_content_ = table; }
-    // Record `row` on the objects of Graphics_array_Batch (GUI thread).
-    void Assign_Batch_Values_To_Control(int row);
+    // Record `row` on the objects of Graphics_array_Batch (GUI thread); answers its barcodes that
+    // cannot be drawn whole on the label.
+    std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row);
     // Record `row` (-1: 0) on the front objects, and its label picture; the design keeps the
-    // record's content. On the GUI thread; a call from elsewhere is handed over there.
+    // record's content. None when a barcode of the record cannot be drawn whole on the label: an
+    // output leaves such a record out rather than cut its symbol. On the GUI thread; a call from
+    // elsewhere is handed over there.
     std::optional<tw::Picture> Set_data_table_value_to_card(int row, const QString& side, int printFlag);
     void Generate_Batch_Image_For_Differ_Value(const BoundGraphics& graphics);
     std::optional<tw::Picture> batch_value_image;

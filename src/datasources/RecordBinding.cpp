@@ -6,7 +6,9 @@
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
 
+#include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -49,21 +51,85 @@ void setContent(SKTGraphic& g, const QString& value) {
     }
 }
 
+// A hair of slack: a picture exactly as long as the label fits whatever the rounding.
+constexpr double kFitSlack = 1e-3;
+// Pixels per point when a picture is looked at for what is drawn on it.
+constexpr double kDrawnPartScale = 2;
+
+// The part of a barcode picture that something is drawn on (bars, value line, header, footer), in
+// the picture's points, rounded outward to whole pixels; the rest is its background margin.
+tw::Rect drawnPart(const tw::Picture& picture, const SKTGraphic& g) {
+    const tw::Rect whole(0, 0, picture.size().width, picture.size().height);
+    const QImage pixels = picture.renderAtResolution(72 * kDrawnPartScale);
+    if (pixels.isNull())
+        return whole;
+    const QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
+    // The background is clear with the fill switch on, else the object's background colour.
+    const bool clear = g.drawingFillSetting();
+    const QRgb background = g.barcode_back_clr_val.toQColor().rgba();
+    const auto drawn = [&](QRgb p) {
+        if (clear)
+            return qAlpha(p) > 32;
+        return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                   std::abs(qBlue(p) - qBlue(background)) + std::abs(qAlpha(p) - qAlpha(background)) >
+               48;
+    };
+    int left = argb.width(), right = -1, top = argb.height(), bottom = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (!drawn(line[x]))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return tw::Rect();
+    return tw::Rect(left / kDrawnPartScale, top / kDrawnPartScale, (right + 1 - left) / kDrawnPartScale,
+                    (bottom + 1 - top) / kDrawnPartScale);
+}
+
+// The picture with its header, footer and value line, which all move with it. A picture longer
+// than the label may still be whole on it when only its background margin runs past the edge.
 void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& value, const QString& header,
-                  const QString& footer) {
+                  const QString& footer, std::vector<SymbolNotWhole>& notWhole) {
     const tw::Picture picture =
         sources.renderBarcode ? sources.renderBarcode(g, value, header, footer) : tw::Picture();
     g.Set_Barcode_image(picture);
     const tw::Size size = picture.isNull() ? tw::Size() : picture.size();
-    const tw::Point origin = Centred_Barcode_Origin(g.bar_image_ctrl_bounds, size);
+    const tw::Rect& label = sources.label;
+    tw::Rect kept(0, 0, size.width, size.height);
+    const bool longer = !label.isEmpty() && (size.width > label.width() + kFitSlack ||
+                                              size.height > label.height() + kFitSlack);
+    if (!picture.isNull() && longer) {
+        const tw::Rect drawn = drawnPart(picture, g);
+        if (size.width > label.width() + kFitSlack) {
+            kept.origin.x = drawn.x();
+            kept.size.width = drawn.width();
+        }
+        if (size.height > label.height() + kFitSlack) {
+            kept.origin.y = drawn.y();
+            kept.size.height = drawn.height();
+        }
+    }
+    const tw::Point origin = Placed_Barcode_Origin(g.bar_image_ctrl_bounds, size, label, kept);
     g.setBounds(tw::Rect(origin.x, origin.y, g.width(), g.height()));
+    if (picture.isNull() || label.isEmpty())
+        return;
+    const bool wider = kept.width() > label.width() + kFitSlack;
+    const bool taller = kept.height() > label.height() + kFitSlack;
+    if (wider || taller)
+        notWhole.push_back(SymbolNotWhole{value, wider, taller});
 }
 
 void removeBarcodePicture(SKTGraphic& g) { g.Set_Barcode_image(tw::Picture()); }
 
 QString fixedValue(const SKTGraphic& g) { return g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val; }
 
-void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources) {
+void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std::vector<SymbolNotWhole>& notWhole) {
     if (!isBarcode(g)) {
         if (!exists(sources, g.batch_list_name))
             return;
@@ -90,10 +156,11 @@ void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources) {
     QString footer = seriesValue(sources, row, k);
     if (footer.isEmpty() && k == -1)
         footer = g.footer_val;
-    placeBarcode(g, sources, value, header, footer);
+    placeBarcode(g, sources, value, header, footer, notWhole);
 }
 
-void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources) {
+void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
+                           std::vector<SymbolNotWhole>& notWhole) {
     const int column = columnOrNone(g.excel_col_indx);
     if (!isBarcode(g)) {
         if (column == -1)
@@ -110,7 +177,7 @@ void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources)
     const QString header = Trim_Str(headerColumn == -1 ? g.header_val : cellOf(sources, row, headerColumn));
     const int footerColumn = columnOrNone(g.batch_ftr_list_index);
     const QString footer = Trim_Str(footerColumn == -1 ? g.footer_val : cellOf(sources, row, footerColumn));
-    placeBarcode(g, sources, value, header, footer);
+    placeBarcode(g, sources, value, header, footer, notWhole);
 }
 
 } // namespace
@@ -187,19 +254,44 @@ int Record_Count(int dataTableRows, int excelTableRows) {
     return larger == 0 ? 1 : larger;
 }
 
-void Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics, const RecordSources& sources) {
+std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
+                                                           const RecordSources& sources) {
+    std::vector<SymbolNotWhole> notWhole;
     for (const auto& g : graphics) {
         if (!g || !isBindable(*g))
             continue;
         if (g->data_source_type == 1 && sources.useSeries)
-            assignFromSeries(*g, row, sources);
+            assignFromSeries(*g, row, sources, notWhole);
         else if (g->data_source_type == 2 && sources.useSpreadsheet)
-            assignFromSpreadsheet(*g, row, sources);
+            assignFromSpreadsheet(*g, row, sources, notWhole);
     }
+    return notWhole;
 }
 
 tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size) {
     const float x = float(frame.x()) + float(frame.width()) / 2.0f - float(size.width) / 2.0f;
     const float y = float(frame.y()) + float(frame.height()) / 2.0f - float(size.height) / 2.0f;
     return tw::Point{double(x), double(y)};
+}
+
+tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::Rect& label) {
+    return Placed_Barcode_Origin(frame, size, label, tw::Rect(0, 0, size.width, size.height));
+}
+
+tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::Rect& label, const tw::Rect& kept) {
+    tw::Point origin = Centred_Barcode_Origin(frame, size);
+    if (label.isEmpty())
+        return origin;
+    // The kept part [from, from + length) of the picture put within [low, low + span); the near
+    // edge wins a rounding tie, so a part as long as the label starts on its edge.
+    const auto inward = [](double at, double from, double length, double low, double span) {
+        if (length > span + kFitSlack)
+            return at;
+        const double first = low - from;
+        const double last = double(float(low + span - from - length));
+        return std::max(first, std::min(at, last));
+    };
+    origin.x = inward(origin.x, kept.x(), kept.width(), label.x(), label.width());
+    origin.y = inward(origin.y, kept.y(), kept.height(), label.y(), label.height());
+    return origin;
 }

@@ -44,6 +44,14 @@ QString Get_sel_row_col_value_of_dataset(const SeriesValueTable& table, int row,
 // The record count: the larger of the two row counts, at least 1.
 int Record_Count(int dataTableRows, int excelTableRows);
 
+// A record's barcode that cannot be drawn whole on the label: its value, and whether it is wider or
+// taller than the label itself.
+struct SymbolNotWhole {
+    QString value;
+    bool wider = false;
+    bool taller = false;
+};
+
 // What one assignment reads besides the objects.
 struct RecordSources {
     bool useSeries = false;      // Use_Data_Sheet_Values
@@ -56,11 +64,22 @@ struct RecordSources {
     // The picture of a barcode object for a value, header and footer, from the object's own
     // settings; null when the value is not valid for its symbology.
     std::function<tw::Picture(SKTGraphic&, const QString&, const QString&, const QString&)> renderBarcode;
+    // The label, in the objects' coordinates: a record's barcode is kept on it. Empty: none known.
+    tw::Rect label;
 };
 
 // Puts record `row` on the objects, in order. Objects of other kinds, and bindings whose
 // source is not in use, are left as they are. A failure ends the assignment at the failing
-// object (thrown); the objects after it keep their content.
-void Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics, const RecordSources& sources);
+// object (thrown); the objects after it keep their content. Answers the record's barcodes that
+// are wider or taller than the label, in the objects' order.
+std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
+                                                           const RecordSources& sources);
 // The origin that centres a picture of `size` on `frame`, computed in single precision.
 tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size);
+// Where a record's barcode picture of `size` goes: centred on `frame`, then, along each axis in
+// which its part `kept` (in the picture's own points; the whole picture when not given) fits on
+// `label` but would run past an edge of it, moved inward just far enough for that part to lie
+// wholly on it. An empty label, or an axis in which the part is longer than the label, keeps the
+// centred place.
+tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::Rect& label);
+tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::Rect& label, const tw::Rect& kept);

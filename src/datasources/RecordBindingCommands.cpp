@@ -153,7 +153,7 @@ void DesignBinding::Fill_List_Thread_Call() {
 
 // --- Record N -------------------------------------------------------------------------------
 
-void DesignBinding::Assign_Batch_Values_To_Control(int row) {
+std::vector<SymbolNotWhole> DesignBinding::Assign_Batch_Values_To_Control(int row) {
     RecordSources sources;
     sources.useSeries = Use_Data_Sheet_Values.load();
     sources.useSpreadsheet = Use_Excel_Binding_Values.load();
@@ -168,7 +168,8 @@ void DesignBinding::Assign_Batch_Values_To_Control(int row) {
         Barcode_output_image = picture;
         return picture;
     };
-    ::Assign_Batch_Values_To_Control(row, Graphics_array_Batch, sources);
+    sources.label = SKTRenderingView::renderFrame();
+    return ::Assign_Batch_Values_To_Control(row, Graphics_array_Batch, sources);
 }
 
 std::optional<tw::Picture> DesignBinding::Set_data_table_value_to_card(int row, const QString& side,
@@ -180,9 +181,13 @@ std::optional<tw::Picture> DesignBinding::Set_data_table_value_to_card(int row, 
         return made;
     }
     batch_value_image.reset();
+    const int record = row < 0 ? 0 : row;
     try {
         Graphics_array_Batch = frontObjects();
-        Assign_Batch_Values_To_Control(row < 0 ? 0 : row);
+        if (!Assign_Batch_Values_To_Control(record).empty()) {
+            Show_NSLog_Message(QStringLiteral("Record %1 left out: a barcode is larger than the label").arg(record + 1));
+            return std::nullopt;
+        }
     } catch (const std::exception& failure) {
         Show_MessageBox(QString::fromUtf8(failure.what()));
     }

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -34,6 +35,7 @@ RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(
     sources_.table = &job_->table;
     sources_.rows = &job_->rows;
     sources_.excelTableRows = job_->excelTableRows;
+    sources_.label = job_->frame;
     const RecordJob* made = job_.get();
     sources_.seriesExists = [made](const QString& name) { return Series_Index_In(made->existingSeries, name) >= 0; };
     sources_.renderBarcode = [this](SKTGraphic& barcode, const QString& value, const QString& header,
@@ -46,8 +48,9 @@ RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(
 }
 
 std::optional<tw::Picture> RecordLabelMaker::labelOf(int row) {
+    if (!assign(row))
+        return std::nullopt;
     try {
-        Assign_Batch_Values_To_Control(row < 0 ? 0 : row, graphics_, sources_);
         return Draw_Label_Picture(graphics_, job_->page, job_->cardShape, job_->frame);
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
@@ -57,12 +60,23 @@ std::optional<tw::Picture> RecordLabelMaker::labelOf(int row) {
 
 bool RecordLabelMaker::assign(int row) {
     try {
-        Assign_Batch_Values_To_Control(row < 0 ? 0 : row, graphics_, sources_);
-        return true;
+        if (symbolsNotWhole(row).empty())
+            return true;
+        Show_NSLog_Message(
+            QStringLiteral("Record %1 left out: a barcode is larger than the label").arg((row < 0 ? 0 : row) + 1));
+        return false;
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
         return false;
     }
+}
+
+std::vector<SymbolNotWhole> RecordLabelMaker::symbolsNotWhole(int row) {
+    return Assign_Batch_Values_To_Control(row < 0 ? 0 : row, graphics_, sources_);
+}
+
+bool RecordLabelMaker::hasBarcodes() const {
+    return std::any_of(settingsOf_.begin(), settingsOf_.end(), [](const BarcodeGenSettings* s) { return s; });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "export/ExportBatchEnd.h"
 
+#include "datasources/RecordFit.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportMessages.h"
 #include "export/OpenExportLog.h"
@@ -34,7 +35,9 @@ bool Make_Batch_Folder(const QString& folder) {
 
 void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally) {
     Export_File_Path.set(folder);
-    Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
+    Export_File_Message.set(tally.leftOut > 0 ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"),
+                                                                      tally.leftOut)
+                                              : QStringLiteral("Label has been exported successfully."));
     Show_NSLog_Message(QStringLiteral("Batch: %1 files written to %2, %3 could not be written")
                            .arg(QString::number(tally.written), folder, QString::number(tally.unwritten)));
     if (!tally.failure.isEmpty())

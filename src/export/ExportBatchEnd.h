@@ -17,11 +17,12 @@ struct ExportBatchTally {
     int written = 0;   // files put in place
     int unwritten = 0; // records due a file that could not be made or written
     QString failure;   // why the batch ended early; empty when it did not
+    int leftOut = 0;   // records left out as the user agreed: their barcode is larger than the label
 };
 
 // The end of a batch into `folder`, on the batch's thread: Export_File_Path is the folder and
 // Export_File_Message "Label has been exported successfully."; then the failure is shown, or the
 // post-export box when a file was written, or unable_saving_Msg when files were due and none
 // could be written. A batch that wrote nothing and owed nothing (every record skipped) ends
-// without a word.
+// without a word. With records left out the message says how many and why instead.
 void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally);

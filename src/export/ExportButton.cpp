@@ -3,6 +3,7 @@
 #include "export/ExportCommands.h"
 
 #include "canvas/SnapshotUndo.h"
+#include "datasources/RecordFit.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "export/ExportGlobals.h"
@@ -107,6 +108,12 @@ void ExportCommands::exportLabel() {
     job.export_card_side = host_->export_card_side();
     job.design = host_->Graphics_Backup();
     job.records = host_->Make_Record_Job();
+    const std::vector<RecordNotWhole> notWhole = Records_Not_Whole(job.records, Print_Start, host_->Total_Label());
+    if (!Go_On_Without_Records_Not_Whole(notWhole, host_->Total_Label() - Print_Start)) {
+        host_->Check_Series_Or_Excel_Use_or_not();
+        return;
+    }
+    job.leftOut = Record_Numbers(notWhole);
     job.namingValues = namingValues(options.naming);
     // The batch draws from its own copy of the design; the canvas's objects are put back from
     // the backup once it is over, on this thread, so nothing is drawn while they are replaced.

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The naming scheme chosen in the export sheet or the barcode export options.
@@ -57,6 +58,8 @@ struct LabelExportJob {
     std::vector<QByteArray> design;
     // What a worker makes each record's label from (RecordLabelMaker, one per thread).
     std::shared_ptr<const RecordJob> records;
+    // Records left out, by number from 0: their barcode is larger than the label.
+    std::set<int> leftOut;
     // The value each record's file is named by, by record index: the chosen series' values, or
     // for "<ECOL>" the chosen spreadsheet column's cells.
     QStringList namingValues;

@@ -93,6 +93,10 @@ void writeRecord(LabelBatchRun& run, int record) {
     case BatchFiles::Placement::Skipped:
         break;
     case BatchFiles::Placement::Unmade:
+        if (run.job.leftOut.count(record)) {
+            ++run.leftOut;
+            break;
+        }
         Show_NSLog_Message(QStringLiteral("Record %1 not exported: no label picture").arg(record + 1));
         ++run.unwritten;
         break;
@@ -112,7 +116,7 @@ void endBatch(LabelBatchRun& run) {
     if (run.job.rebuildDesign)
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
     Tell_Export_Batch_End(run.job.options.file_export_Path,
-                          ExportBatchTally{run.written.load(), run.unwritten, run.failure});
+                          ExportBatchTally{run.written.load(), run.unwritten, run.failure, run.leftOut});
 }
 
 } // namespace

@@ -20,6 +20,7 @@ struct LabelBatchRun {
     LabelExportJob job; // its destination is the batch's folder
     std::atomic<int> written{0};
     int unwritten = 0; // records whose label could not be made or named
+    int leftOut = 0;   // records of the job's leftOut met
     QString failure;   // why the job ended early, shown when it ends
     ExportFolderListing listing; // the folder is read once for the whole batch
     // The records' files, named in record order and put in place by the workers that drew them.

@@ -42,6 +42,11 @@ class MainWindowMailHost final : public MailMergeHost {
         }
         return Barcode_Record_Pictures(w_);
     }
+    std::vector<RecordNotWhole> recordsNotWhole(int first, int end) override {
+        if (Barcode_Setting_Or_Designing_Mode.load() != 1)
+            return {};
+        return Records_Not_Whole(w_.binding().Make_Record_Job(), first, end);
+    }
 
     void Create_Card_Design_Again() override { w_.Create_Card_Design_Again(); }
     void Select_First_Value_For_Barcode_Setting_Mode() override {

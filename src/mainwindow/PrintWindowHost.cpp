@@ -121,6 +121,12 @@ class MainWindowPrintHost final : public PrintHost {
         return Record_Label_Pictures(w_.binding().Make_Record_Job());
     }
 
+    std::vector<RecordNotWhole> recordsNotWhole(int first, int end) override {
+        if (Barcode_Setting_Or_Designing_Mode.load() != 1)
+            return {};
+        return Records_Not_Whole(w_.binding().Make_Record_Job(), first, end);
+    }
+
     QStringList usedSeriesNames() override { return w_.exportCommands().Used_Source_Lists().Use_SER_Array; }
     QList<QPair<QString, int>> usedColumns() override {
         const UsedSources used = w_.exportCommands().Used_Source_Lists();

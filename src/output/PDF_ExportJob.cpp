@@ -196,6 +196,9 @@ void PDF_Export::OKPressed() {
     try {
         if (isExporting() || !Execute_Exporting())
             return;
+        std::set<int> leftOut;
+        if (!Go_On_Past_Records_Not_Whole(Print_Start, Total_Label_Real, leftOut))
+            return;
         tw::FileChooserRequest request;
         request.kind = tw::FileChooserKind::Folder;
         request.title = QStringLiteral("Choose the folder for the PDF files");
@@ -207,7 +210,9 @@ void PDF_Export::OKPressed() {
             Show_MessageBox(unable_saving_Msg);
             return;
         }
-        auto job = std::make_shared<const PdfJob>(makeJob(destination));
+        PdfJob made = makeJob(destination);
+        made.leftOut = std::move(leftOut);
+        auto job = std::make_shared<const PdfJob>(std::move(made));
         *running_ = true;
         std::shared_ptr<bool> exporting = running_;
         QPointer<PDF_Export> self(this);

@@ -1,6 +1,7 @@
 #include "output/PdfWriter.h"
 
 #include "barcodegen/BarcodeBatch.h"
+#include "datasources/RecordFit.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportNames.h"
 #include "export/ExportNaming.h"
@@ -107,6 +108,10 @@ class PdfRun {
         if (counters_)
             counters_->curr_card_count = counters_->curr_card_count.load() + 1;
         const bool invalid = !picture.isValid();
+        if (invalid && job_.leftOut.count(record)) {
+            ++outcome_.leftOut;
+            return true; // the same cell takes the next record
+        }
         if (invalid && record >= 0 && job_.sheet.skip_invalid_barcode)
             return true; // left out: the same cell takes the next record
         if (cell_ == 0 && !beginUnit(record, picture))
@@ -293,7 +298,9 @@ ProgressJob Export_PDF_File(std::shared_ptr<const PdfJob> job, ProgressCounters&
             Show_MessageBox(QStringLiteral("The PDF file could not be written:\n\n%1\n\n%2")
                                 .arg(QDir::toNativeSeparators(outcome->failedFile), outcome->failure));
         Export_File_Path.set(job->folder);
-        Export_File_Message.set(QLatin1String(kPdfExportedMessage));
+        Export_File_Message.set(outcome->leftOut > 0
+                                    ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"), outcome->leftOut)
+                                    : QLatin1String(kPdfExportedMessage));
         tw::runOnGuiThreadAndWait([outcome, ended] {
             if (outcome->filesWritten > 0)
                 Open_Export_File_Box();

@@ -17,6 +17,7 @@ struct PdfOutcome {
     bool stopped = false;   // the user stopped the job (or skipped all at Keep/Replace)
     QString failedFile;     // a file that could not be written, and why
     QString failure;
+    int leftOut = 0; // records of the job's leftOut met
 };
 
 // Writes the job's files on the calling thread, advancing `counters` (curr_card_count) as labels

@@ -3,6 +3,7 @@
 // binding switches and counts, the label's picture and size, where record pictures come from and
 // the main window's state back after a job. The main window implements it and installs it around
 // the window's run; without it the windows see one unbound label with no picture.
+#include "datasources/RecordFit.h"
 #include "export/ExportJob.h"
 #include "output/StockProduct.h"
 #include "platform/Picture.h"
@@ -41,6 +42,8 @@ class PrintHost {
     // The pictures of the binding's records, taken now (GUI thread); the function answers record
     // i's picture, null when it has none, and may be called on any one thread at a time.
     virtual std::function<tw::Picture(int)> recordPictures() { return {}; }
+    // The design mode's records of [first, end) whose barcode is larger than the label (GUI thread).
+    virtual std::vector<RecordNotWhole> recordsNotWhole(int /*first*/, int /*end*/) { return {}; }
     // After a job's last label, on the GUI thread: the barcode setting mode's first value selected
     // again, or the design rebuilt unless `Start_Card_Option` is "G".
     virtual void restoreAfterJob() {}

@@ -156,7 +156,13 @@ void Print_Wnd::Execute_Printing(bool preview) {
             Show_MessageBox(QStringLiteral("No printer is installed."));
             return;
         }
+        // Left out of the sheets as the plan leaves out any record without a picture.
+        std::set<int> leftOut;
+        if (!Go_On_Past_Records_Not_Whole(Print_Start, Print_Start + Total_Label_Real, leftOut))
+            return;
         auto job = std::make_shared<SheetJob>(makeJob(preview));
+        // The sheets of the labels that print: a record left out takes no cell.
+        job->Total_Label -= int(leftOut.size());
         if (preview)
             runPreview(job);
         else

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QAbstractSpinBox;
 class QCheckBox;
@@ -240,6 +241,10 @@ class SheetDialog : public QDialog {
     void Apply_Batch_Choice() const;
     // The sheet job of the window as it is now (GUI thread).
     SheetJob sheetJob() const;
+    // A batch of the design mode: its records of [first, end) whose barcode is larger than the
+    // label are named to the user, who may go on without them (their numbers into `leftOut`);
+    // false when the job is not to start.
+    bool Go_On_Past_Records_Not_Whole(int first, int end, std::set<int>& leftOut) const;
 
     bool batchOn() const;
     bool jobRunning() const { return *running_; }

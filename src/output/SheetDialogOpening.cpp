@@ -173,6 +173,17 @@ void SheetDialog::Apply_Batch_Choice() const {
     }
 }
 
+bool SheetDialog::Go_On_Past_Records_Not_Whole(int first, int end, std::set<int>& leftOut) const {
+    leftOut.clear();
+    if (Barcode_Setting_Or_Designing_Mode.load() != 1 || !batchOn())
+        return true;
+    const std::vector<RecordNotWhole> notWhole = printHost().recordsNotWhole(first, end);
+    if (!Go_On_Without_Records_Not_Whole(notWhole, end - first))
+        return false;
+    leftOut = Record_Numbers(notWhole);
+    return true;
+}
+
 SheetJob SheetDialog::sheetJob() const {
     SheetJob job;
     job.layout = layout;

@@ -3,7 +3,9 @@
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
+#include "canvas/Units.h"
 #include "datasources/RecordBinding.h"
+#include "datasources/RecordFit.h"
 #include "datasources/RecordJob.h"
 #include "datasources/SeriesStore.h"
 #include "model/SKTBarcode.h"
@@ -325,4 +327,148 @@ TEST(RecordBinding, PdfLabelsHeldTogetherShowTheirOwnRecords) {
         EXPECT_EQ(read.text, values[row]) << row;
         EXPECT_TRUE(pixels == recorded.renderAtResolution(288)) << row;
     }
+}
+
+// A record's picture keeps the laid-out centre where it fits; where it would run past an edge of
+// the label it moves inward just enough, axis by axis; longer than the label in an axis, it keeps
+// the centre there (it cannot be whole, and the outputs leave such a record out).
+TEST(RecordBinding, RecordBarcodesMoveInwardToStayOnTheLabel) {
+    const tw::Rect label(0, 0, 255, 141);
+    const struct {
+        const char* what;
+        tw::Rect laidOut;
+        tw::Size picture;
+        tw::Point origin;
+    } cases[] = {
+        {"fits where it is", {60, 40, 80, 40}, {100, 50}, {50, 35}},
+        {"past the left edge", {17, 40, 40, 40}, {180, 40}, {0, 40}},
+        {"past the right edge", {200, 40, 40, 40}, {120, 40}, {135, 40}},
+        {"past the top edge", {60, 2, 40, 20}, {40, 60}, {60, 0}},
+        {"past the bottom edge", {60, 120, 40, 20}, {40, 60}, {60, 81}},
+        {"past two edges", {-10, 130, 20, 20}, {60, 40}, {0, 101}},
+        {"as wide as the label", {17, 40, 40, 40}, {255, 40}, {0, 40}},
+        {"wider than the label", {17, 40, 40, 40}, {300, 40}, {37 - 150, 40}},
+        {"taller than the label, past the left edge", {17, 40, 40, 40}, {80, 200}, {0, 60 - 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const tw::Point origin = Placed_Barcode_Origin(c.laidOut, c.picture, label);
+        EXPECT_NEAR(origin.x, c.origin.x, 1e-4);
+        EXPECT_NEAR(origin.y, c.origin.y, 1e-4);
+    }
+    // Only a part of the picture may need to be on the label (its background margin may not): a
+    // picture wider than the label whose drawn part fits lies with that part on the label.
+    EXPECT_NEAR(Placed_Barcode_Origin({17, 40, 40, 40}, {270, 40}, label, {10, 0, 250, 40}).x, -10, 1e-4);
+    EXPECT_NEAR(Placed_Barcode_Origin({200, 40, 40, 40}, {270, 40}, label, {10, 0, 250, 40}).x, -5, 1e-4);
+    EXPECT_NEAR(Placed_Barcode_Origin({17, 40, 40, 40}, {300, 40}, label, {20, 0, 260, 40}).x, 37 - 150, 1e-4);
+    // Without a label the centre is kept, as it always was.
+    EXPECT_EQ(Placed_Barcode_Origin({17, 40, 40, 40}, {180, 40}, tw::Rect()),
+              Centred_Barcode_Origin({17, 40, 40, 40}, {180, 40}));
+}
+
+namespace {
+
+// A 90 x 50 mm label with a Code 128 barcode of `mils` modules laid out for its first value 6 mm
+// from the left edge, its values from the series "Codes".
+std::shared_ptr<RecordJob> narrowEdgeJob(const QStringList& values, float mils = 15) {
+    auto code = std::make_shared<SKTBarcode>();
+    code->linear_width_val = mils;
+    code->data_source_type = 1;
+    code->batch_list_name = QStringLiteral("Codes");
+    code->batch_hdr_list_index = -1;
+    code->batch_ftr_list_index = -1;
+    const BarcodeGenSettings settings = Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List());
+    const tw::Size first = Get_Image_From_Val(settings, values.front(), QString(), QString()).size();
+    code->setBounds(tw::Rect(double(MM_to_Points_Convert(6)), 30, first.width, first.height));
+    code->Set_Barcode_image_control_bounds();
+    auto job = std::make_shared<RecordJob>();
+    job->design = {code->archivedData()};
+    job->barcodeSettings = {settings};
+    job->frame = tw::Rect(0, 0, double(MM_to_Points_Convert(90)), double(MM_to_Points_Convert(50)));
+    job->useSeries = true;
+    job->table.names = {QStringLiteral("Codes")};
+    job->table.values = {values};
+    job->existingSeries = job->table.names;
+    return job;
+}
+
+} // namespace
+
+// A longer value than the first record's near the label's left edge: its barcode stays whole on
+// the label (a scanner reads it on the label's own picture) and keeps its vertical place. At 20
+// mils the longer picture is wider than the label by its background margin alone: its bars,
+// which fit, lie on the label.
+TEST(RecordBinding, ALongerRecordNearTheEdgeIsDrawnWhole) {
+    const QStringList values{QStringLiteral("AB"), QStringLiteral("ABCDEFGHIJKL")};
+    for (const float mils : {15.0f, 20.0f})
+    for (int row = 0; row < values.size(); ++row) {
+        SCOPED_TRACE(mils);
+        SCOPED_TRACE(row);
+        const std::shared_ptr<RecordJob> job = narrowEdgeJob(values, mils);
+        RecordLabelMaker maker(job);
+        const std::optional<tw::Picture> label = maker.labelOf(row);
+        ASSERT_TRUE(label && label->isValid());
+        const SKTGraphic& code = *maker.graphics().front();
+        if (code.bounds().width() <= job->frame.width()) {
+            EXPECT_GE(code.bounds().x(), 0);
+            EXPECT_LE(code.bounds().maxX(), job->frame.maxX() + 1e-3);
+        }
+        EXPECT_NEAR(code.bounds().midY(), code.bar_image_ctrl_bounds.midY(), 0.01);
+        // The label alone, cut at its edges, as the exported picture holds it.
+        const testdecode::Decoded read = testdecode::decode(testdecode::onWhite(label->renderAtResolution(300), 0));
+        EXPECT_TRUE(read.ok);
+        EXPECT_EQ(read.text, values[row]);
+        EXPECT_TRUE(Records_Not_Whole(job, 0, int(values.size())).empty());
+    }
+}
+
+// A barcode wider than the label cannot be drawn whole: the record is named before anything is
+// output, with its value and why, and its label is not made.
+TEST(RecordBinding, ABarcodeWiderThanTheLabelIsNamedAndNotDrawn) {
+    const QString tooLong = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD");
+    const std::shared_ptr<RecordJob> job =
+        narrowEdgeJob({QStringLiteral("AB"), tooLong, QStringLiteral("CD"), tooLong + QStringLiteral("E")});
+    const std::vector<RecordNotWhole> found = Records_Not_Whole(job, 0, 4);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].record, 1);
+    EXPECT_EQ(found[0].symbol.value, tooLong);
+    EXPECT_TRUE(found[0].symbol.wider);
+    EXPECT_FALSE(found[0].symbol.taller);
+    EXPECT_EQ(found[1].record, 3);
+    // Only the range asked about.
+    EXPECT_EQ(Records_Not_Whole(job, 2, 3).size(), 0u);
+
+    RecordLabelMaker maker(job);
+    EXPECT_TRUE(maker.labelOf(0));
+    EXPECT_FALSE(maker.labelOf(1));
+    EXPECT_FALSE(maker.assign(1));
+    EXPECT_TRUE(maker.labelOf(2));
+    EXPECT_TRUE(Record_Label_Pictures(job)(0).isValid());
+    EXPECT_FALSE(Record_Label_Pictures(job)(1).isValid());
+}
+
+// The message names the records by number (from 1) and value, says why, counts past the tenth,
+// and asks only when some records remain.
+TEST(RecordBinding, RecordsNotWholeMessage) {
+    std::vector<RecordNotWhole> records;
+    for (int i = 0; i < 12; ++i)
+        records.push_back(RecordNotWhole{i * 2, SymbolNotWhole{QStringLiteral("V%1").arg(i), true, i == 1}});
+    const QString asked = Records_Not_Whole_Text(records, true);
+    EXPECT_TRUE(asked.contains(QStringLiteral("Record 1 \u201CV0\u201D: wider than the label\n")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("Record 3 \u201CV1\u201D: wider and taller than the label\n")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("Record 19 \u201CV9\u201D")));
+    EXPECT_FALSE(asked.contains(QStringLiteral("V10")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("and 2 more.")));
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("Do you want to go on without these records?")));
+    const QString told = Records_Not_Whole_Text({records.front()}, false);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The barcode of this record is larger than the label")));
+    EXPECT_FALSE(told.contains(QStringLiteral("more")));
+    EXPECT_FALSE(told.contains(QLatin1Char('?')));
+    // A long value with line breaks shows as one shortened line.
+    const QString value = QStringLiteral("line one\nline two ") + QString(60, QLatin1Char('x'));
+    const QString shown = Records_Not_Whole_Text({RecordNotWhole{0, SymbolNotWhole{value, false, true}}}, false);
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u201Cline one line two xxxx")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u2026\u201D: taller than the label")));
+    EXPECT_EQ(Records_Left_Out_Text(QStringLiteral("Labels have been exported"), 1),
+              QStringLiteral("Labels have been exported without 1 record: its barcode is larger than the label."));
 }

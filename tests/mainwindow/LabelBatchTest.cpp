@@ -1,6 +1,7 @@
 // The design mode's batch through the real window: a design bound to a series, the export sheet
 // answered by script, real files written by the real batch and read back by independent tools.
 #include "BoundDesign.h"
+#include "EdgeBarcodeDesign.h"
 #include "MainWindowFixture.h"
 #include "export/ExportCommands.h"
 #include "support/Decode.h"
@@ -352,6 +353,76 @@ TEST_F(LabelBatch, ThroughTheWindowFromOpenToTheSeriesViewer) {
     c.exportCommands().exportSheet().View_export_Series_btn->click();
     EXPECT_EQ(runner->ran.back(), QStringLiteral("View_Data_Series"));
     tw::setFileChooser(nullptr);
+}
+
+// Records of a barcode laid out near the label's left edge, the export sheet left as it opens.
+struct EdgeBarcodeBatch : LabelBatch {
+    void SetUp() override {}
+};
+
+// A longer value than the first record's: its barcode keeps the label's edge rather than running
+// past it, so each file reads back as its record's value, and the export says it succeeded.
+TEST_F(EdgeBarcodeBatch, ALongerRecordStaysWholeOnTheLabel) {
+    designEdgeBarcode(*w, {QStringLiteral("AB"), QStringLiteral("ABCDEFGHIJKL")});
+    exportWith({});
+    EXPECT_EQ(filesIn(folder), (QStringList{"Label (1).png", "Label.png"}));
+    EXPECT_EQ(testdecode::decode(QImage(folder + QStringLiteral("/Label.png"))).text, QStringLiteral("AB"));
+    EXPECT_EQ(testdecode::decode(QImage(folder + QStringLiteral("/Label (1).png"))).text,
+              QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
+}
+
+// A barcode wider than the label is named with its record before anything is written. Yes goes on
+// without it, and the end says so rather than success; No writes nothing; with every record too
+// wide there is nothing to ask.
+TEST_F(EdgeBarcodeBatch, ABarcodeWiderThanTheLabelIsNamedBeforeAnythingIsWritten) {
+    const QString shown = QStringLiteral("Record 2 \u201C") + kWiderThanTheLabel.left(31) + QChar(0x2026) +
+                          QStringLiteral("\u201D: wider than the label");
+    designEdgeBarcode(*w, {QStringLiteral("AB"), kWiderThanTheLabel, QStringLiteral("ABCDEFGHIJKL")});
+    const std::vector<QByteArray> before = design();
+    const struct {
+        const char* what;
+        int button;
+        QStringList files;
+        QString box;
+    } cases[] = {
+        {"go on", 0, {"Label (2).png", "Label.png"},
+         "Labels have been exported without 1 record: its barcode is larger than the label."},
+        {"stop", 1, {}, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        QDir(folder).removeRecursively();
+        boxMessage.clear();
+        const size_t shownBefore = alerts->shown().size();
+        alerts->answer(k.button);
+        exportWith({});
+        const std::vector<ScriptedAlerts::Shown> all = alerts->shown();
+        ASSERT_EQ(all.size(), shownBefore + 1);
+        const tw::AlertRequest& asked = all.back().request;
+        EXPECT_TRUE(asked.message.contains(shown)) << asked.message.toStdString();
+        EXPECT_TRUE(asked.message.contains(QStringLiteral("Do you want to go on without this record?")));
+        EXPECT_EQ(asked.buttons, (QStringList{"Yes", "No"}));
+        EXPECT_EQ(filesIn(folder), k.files);
+        for (const QString& file : k.files)
+            EXPECT_TRUE(testdecode::decode(QImage(folder + QLatin1Char('/') + file)).ok) << file.toStdString();
+        EXPECT_EQ(boxMessage, k.box);
+        EXPECT_EQ(design(), before);
+    }
+}
+
+TEST_F(EdgeBarcodeBatch, EveryRecordWiderThanTheLabelIsToldAndNothingWritten) {
+    designEdgeBarcode(*w, {kWiderThanTheLabel, kWiderThanTheLabel + QStringLiteral("E")});
+    exportWith({});
+    const std::vector<ScriptedAlerts::Shown> shown = alerts->shown();
+    ASSERT_EQ(shown.size(), 1u);
+    const tw::AlertRequest& told = shown.front().request;
+    EXPECT_TRUE(told.message.contains(QStringLiteral("Record 1 ")));
+    EXPECT_TRUE(told.message.contains(QStringLiteral("Record 2 ")));
+    EXPECT_FALSE(told.message.contains(QLatin1Char('?')));
+    EXPECT_EQ(told.buttons, QStringList{"OK"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 } // namespace

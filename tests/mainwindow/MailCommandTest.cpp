@@ -2,6 +2,7 @@
 // settings through the mail window's Settings button, and messages received by a real SMTP
 // server on 127.0.0.1 whose attachments' barcodes read as what was sent.
 #include "BoundDesign.h"
+#include "EdgeBarcodeDesign.h"
 #include "MainWindowFixture.h"
 #include "output/mail/LocalSmtpServer.h"
 #include "output/mail/MailTestSupport.h"
@@ -274,6 +275,31 @@ TEST(MailCommand, DesignModeBatchSendsEachRecordsLabelFromTheSeries) {
     EXPECT_EQ(scene.attachedBarcodes(),
               QStringList({"MAIL-1", "MAIL-1", "MAIL-2", "MAIL-2", "MAIL-3", "MAIL-3"}));
     EXPECT_EQ(scene.w->document->graphics().size(), 2u); // the design is back
+}
+
+// Records of a barcode laid out near the label's left edge: a longer value than the first keeps to
+// the label and reads back; one wider than the label is named before anything is sent and, the
+// user going on, is left out, the end saying so rather than success.
+TEST(MailCommand, DesignModeBatchLeavesOutARecordWhoseBarcodeIsWiderThanTheLabel) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SeriesFolderGuard seriesFolder;
+    designEdgeBarcode(*scene.w, {QStringLiteral("AB"), kWiderThanTheLabel, QStringLiteral("ABCDEFGHIJKL")});
+    scene.alerts->answer(0);
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org"), [](Send_Mail& m) {
+        ASSERT_TRUE(m.send_with_batch_chk->isEnabled());
+        m.send_with_batch_chk->click();
+        m.rd_all_to_every->click();
+    });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    const QStringList said = scene.alerts->messages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Record 2 \u201CABCDEFGHIJ"))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral("Do you want to go on without this record?")));
+    EXPECT_EQ(said[1], QStringLiteral("E-mail has been sent without 1 record: its barcode is larger than the label."));
+    ASSERT_TRUE(scene.server.waitForMessages(2));
+    EXPECT_EQ(scene.attachedBarcodes(), QStringList({"AB", "ABCDEFGHIJKL"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // through its controls by the scripted modal runner; the files it writes read back with pdfinfo,
 // pdftoppm and zbarimg.
 #include "BoundDesign.h"
+#include "EdgeBarcodeDesign.h"
 #include "MainWindowFixture.h"
 #include "support/FixedFileChooser.h"
 #include "support/PdfReadBack.h"
@@ -29,6 +30,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +48,7 @@ struct PdfScene {
     std::shared_ptr<FixedChooser> chooser = std::make_shared<FixedChooser>();
     std::shared_ptr<tw::FileChooser> previousChooser;
     std::vector<QString> boxes; // dialogs other than the window run meanwhile
+    QStringList boxMessages;    // the messages of the post-export boxes among them
 
     PdfScene() {
         setPrintInfo(sharedPrintInfo());
@@ -104,6 +107,8 @@ struct PdfScene {
                 return 0;
             }
             boxes.push_back(dialog.objectName());
+            if (auto* message = dialog.findChild<QLabel*>(QStringLiteral("_open_log_message")))
+                boxMessages << message->text();
             return 0;
         };
         w->find<QAction>("PDF_Toolbar_Item")->trigger();
@@ -485,6 +490,46 @@ TEST(PdfExportWindow, SpreadsheetColumnNamesAFilePerLabel) {
     });
     EXPECT_EQ(scene.alerts->messages(), QStringList{});
     EXPECT_EQ(scene.files(), (QStringList{"R1.PDF", "R2.PDF", "R3.PDF"}));
+}
+
+// Records of a barcode laid out near the label's left edge: a longer value than the first keeps to
+// the label and reads back; one wider than the label is named before anything is written, and
+// the file goes without it (its end saying so) or is not written at all.
+TEST(PdfExportWindow, RecordBarcodesStayWholeOnTheLabelOrAreLeftOutAsAsked) {
+    const struct {
+        const char* what;
+        int button;
+        QStringList pages;
+    } cases[] = {
+        {"go on", 0, {"AB", "ABCDEFGHIJKL"}},
+        {"stop", 1, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PdfScene scene;
+        SeriesFolderGuard folder;
+        designEdgeBarcode(*scene.w, {QStringLiteral("AB"), kWiderThanTheLabel, QStringLiteral("ABCDEFGHIJKL")});
+        scene.alerts->answer(k.button);
+        scene.open([](PDF_Export& p) {
+            EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+            ASSERT_TRUE(exportAndWait(p));
+        });
+        const QStringList asked = scene.alerts->messages();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.front().contains(QStringLiteral("Record 2 \u201CABCDEFGHIJ"))) << asked.front().toStdString();
+        EXPECT_TRUE(asked.front().contains(QStringLiteral("wider than the label")));
+        if (k.pages.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(scene.folder()));
+            EXPECT_TRUE(scene.boxMessages.isEmpty());
+            continue;
+        }
+        const QString pdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
+        ASSERT_EQ(pdfreadback::pageCount(pdf), int(k.pages.size()));
+        for (int page = 1; page <= k.pages.size(); ++page)
+            EXPECT_EQ(pdfreadback::valuesOnPage(pdf, page, scene.dir.path()), QStringList{k.pages.value(page - 1)});
+        EXPECT_EQ(scene.boxMessages,
+                  QStringList{"Labels have been exported without 1 record: its barcode is larger than the label."});
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its controls by the scripted modal runner; jobs printed into a PDF through the job printer and
 // read back with pdfinfo and zbarimg.
 #include "PrintScene.h"
+#include "EdgeBarcodeDesign.h"
 #include "support/AccessibleTree.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
@@ -642,6 +643,24 @@ TEST(PrintWindow, AStockOnOtherPaperAsksFirstAndNoChangesNothing) {
     ASSERT_EQ(scene.alerts->messages().size(), 1);
     EXPECT_TRUE(scene.alerts->messages().first().startsWith(QStringLiteral("The Printer Paper is different")));
     EXPECT_FALSE(QFile::exists(scene.pdf));
+}
+
+// Records of a barcode laid out near the label's left edge, one label a sheet: a longer value
+// than the first keeps to the label and reads back; one wider than the label is named before the
+// job starts and, the user going on, is left out of the sheets.
+TEST(PrintWindow, RecordBarcodesStayWholeOnTheLabelOrAreLeftOutAsAsked) {
+    PrintScene scene;
+    SeriesFolderGuard folder;
+    designEdgeBarcode(*scene.w, {QStringLiteral("AB"), kWiderThanTheLabel, QStringLiteral("ABCDEFGHIJKL")});
+    scene.alerts->answer(0);
+    scene.open([](Print_Wnd& p) { ASSERT_TRUE(printAndWait(p)); });
+    const QStringList asked = scene.alerts->messages();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(QStringLiteral("Record 2 \u201CABCDEFGHIJ"))) << asked.front().toStdString();
+    EXPECT_TRUE(asked.front().endsWith(QStringLiteral("Do you want to go on without this record?")));
+    ASSERT_EQ(pdfreadback::pageCount(scene.pdf), 2);
+    EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 1, scene.dir.path()), QStringList{"AB"});
+    EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 2, scene.dir.path()), QStringList{"ABCDEFGHIJKL"});
 }
 
 } // namespace

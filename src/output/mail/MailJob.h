@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <set>
 
 enum class MailRange { AllToEvery, OnePerRecipient, Range };
 
@@ -38,6 +39,8 @@ struct MailJob {
     // The picture of record i (with a batch); null when the record has none. Called on the
     // worker; it hands the work to the GUI thread itself where it must.
     std::function<tw::Picture(int)> recordPicture;
+    // Records left out, by number from 0: their barcode is larger than the label.
+    std::set<int> leftOut;
     // Run on the GUI thread after the loop: the design or the first list value back.
     std::function<void()> restoreAfterJob;
 };

@@ -1,5 +1,6 @@
 #include "output/mail/MailMerge.h"
 
+#include "datasources/RecordFit.h"
 #include "export/SaveGenImage.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -128,6 +129,7 @@ class MailSteps {
             if (picture.isNull()) {
                 // Skipped: no mail, not asked for, and not counted for the pause.
                 skipped += job_.range == MailRange::OnePerRecipient ? 1 : R;
+                leftOut += job_.leftOut.count(i) ? 1 : 0;
                 return true;
             }
             if (!Save_gen_image(picture, labelPath_)) {
@@ -157,6 +159,7 @@ class MailSteps {
     int failed = 0;
     int sent = 0;
     int skipped = 0;
+    int leftOut = 0; // records of the job's leftOut met
     QStringList reasons;
 
   private:
@@ -312,7 +315,9 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
         outcome.message = ran.reason; // shown by the runner
         return outcome;
     }
-    const QString sentText = QStringLiteral("E-mail has been sent successfully.");
+    const QString sentText = steps.leftOut > 0
+                                 ? Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), steps.leftOut)
+                                 : QStringLiteral("E-mail has been sent successfully.");
     // Every message the job was asked for is counted, also those a failure or Stop left unsent.
     const QString countsText = QStringLiteral("%1 of %2 messages were sent; %3 were not sent.")
                                    .arg(QString::number(outcome.sent), QString::number(outcome.asked),

@@ -2,6 +2,7 @@
 // What the mail window asks of the main window: the record counts of the data binding, the
 // label's picture, the record pictures, and the design back after a job. The main window
 // implements it and installs it; without it the mail window counts one record and sends no label.
+#include "datasources/RecordFit.h"
 #include "platform/Picture.h"
 
 #include <functional>
@@ -25,6 +26,9 @@ class MailMergeHost {
     // The pictures of the binding's records, taken on the GUI thread; the function answers
     // record i's picture (null when it has none) and may be called on a worker.
     virtual std::function<tw::Picture(int)> recordPictures() { return {}; }
+    // The label design mode's records of [first, end) whose barcode is larger than the label.
+    // GUI thread.
+    virtual std::vector<RecordNotWhole> recordsNotWhole(int /*first*/, int /*end*/) { return {}; }
     // After a job: the design rebuilt (label design mode), or the first list value selected
     // again (barcode setting mode). GUI thread.
     virtual void Create_Card_Design_Again() {}

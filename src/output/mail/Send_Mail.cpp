@@ -596,6 +596,14 @@ bool Send_Mail::prepareJob(MailJob& job) {
     // The pictures are taken before the start, on this thread.
     if (job.withLabel && !job.batch)
         job.label = host.currentLabelPicture();
+    if (job.batch && mode == 1) {
+        const MailCounts counts = Mail_Counts(job);
+        const int end = std::min(counts.end, job.recordCount);
+        const std::vector<RecordNotWhole> notWhole = host.recordsNotWhole(counts.start, end);
+        if (!Go_On_Without_Records_Not_Whole(notWhole, end - counts.start))
+            return false;
+        job.leftOut = Record_Numbers(notWhole);
+    }
     if (job.batch)
         job.recordPicture = host.recordPictures();
     const bool batch = job.batch;

@@ -1,0 +1,94 @@
+#include "datasources/RecordFit.h"
+
+#include "model/Alerts.h"
+#include "model/Log.h"
+
+#include <exception>
+
+namespace {
+
+// Records named in the message; the rest are counted.
+constexpr int kRecordsNamed = 10;
+// A value is shown up to this many characters.
+constexpr int kValueShown = 32;
+
+QString shownValue(const QString& value) {
+    QString line = value.simplified();
+    if (line.size() > kValueShown)
+        line = line.left(kValueShown - 1) + QChar(0x2026);
+    return line;
+}
+
+QString why(const SymbolNotWhole& symbol) {
+    if (symbol.wider && symbol.taller)
+        return QStringLiteral("wider and taller than the label");
+    return symbol.wider ? QStringLiteral("wider than the label") : QStringLiteral("taller than the label");
+}
+
+} // namespace
+
+std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const RecordJob>& job, int first, int end) {
+    std::vector<RecordNotWhole> found;
+    if (!job || job->frame.isEmpty())
+        return found;
+    RecordLabelMaker maker(job);
+    if (!maker.hasBarcodes())
+        return found;
+    for (int record = std::max(0, first); record < end; ++record) {
+        try {
+            const std::vector<SymbolNotWhole> symbols = maker.symbolsNotWhole(record);
+            if (!symbols.empty())
+                found.push_back(RecordNotWhole{record, symbols.front()});
+        } catch (const std::exception& failure) {
+            // A record that cannot be filled is the output's to report, as it was before.
+            Show_NSLog_Message(QString::fromUtf8(failure.what()));
+        }
+    }
+    return found;
+}
+
+std::set<int> Record_Numbers(const std::vector<RecordNotWhole>& records) {
+    std::set<int> numbers;
+    for (const RecordNotWhole& r : records)
+        numbers.insert(r.record);
+    return numbers;
+}
+
+QString Records_Not_Whole_Text(const std::vector<RecordNotWhole>& records, bool askToGoOn) {
+    QString text = records.size() == 1
+                       ? QStringLiteral("The barcode of this record is larger than the label and cannot be drawn whole:")
+                       : QStringLiteral("The barcode of these records is larger than the label and cannot be drawn whole:");
+    text += QStringLiteral("\n");
+    const int named = std::min(int(records.size()), kRecordsNamed);
+    for (int i = 0; i < named; ++i) {
+        const RecordNotWhole& r = records[size_t(i)];
+        text += QStringLiteral("\nRecord %1 \u201C%2\u201D: %3")
+                    .arg(QString::number(r.record + 1), shownValue(r.symbol.value), why(r.symbol));
+    }
+    if (int(records.size()) > named)
+        text += QStringLiteral("\nand %1 more.").arg(int(records.size()) - named);
+    text += QStringLiteral("\n\nMake the barcode smaller or the label larger to include ") +
+            (records.size() == 1 ? QStringLiteral("it.") : QStringLiteral("them."));
+    if (askToGoOn)
+        text += records.size() == 1 ? QStringLiteral("\n\nDo you want to go on without this record?")
+                                    : QStringLiteral("\n\nDo you want to go on without these records?");
+    return text;
+}
+
+bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records, int due) {
+    if (records.empty())
+        return true;
+    Show_NSLog_Message(QStringLiteral("%1 of %2 records have a barcode larger than the label")
+                           .arg(QString::number(records.size()), QString::number(due)));
+    if (int(records.size()) >= due) {
+        Show_MessageBox(Records_Not_Whole_Text(records, false));
+        return false;
+    }
+    return Show_YES_NO_MessageBox(Records_Not_Whole_Text(records, true));
+}
+
+QString Records_Left_Out_Text(const QString& done, int count) {
+    return count == 1 ? QStringLiteral("%1 without 1 record: its barcode is larger than the label.").arg(done)
+                      : QStringLiteral("%1 without %2 records: their barcode is larger than the label.")
+                            .arg(done, QString::number(count));
+}

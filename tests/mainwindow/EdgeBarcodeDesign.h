@@ -1,0 +1,34 @@
+#pragma once
+// A design whose record barcodes grow past the label's edge: a 90 x 50 mm label in the design
+// mode with a Code 128 barcode laid out for its first value 6 mm from the label's left edge, its
+// values from a series. Its modules are 15 mils, so that 12 characters fit on the label.
+#include "BoundDesign.h"
+
+#include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/LogoCache.h"
+#include "canvas/CanvasSize.h"
+#include "canvas/SKTGraphicView.h"
+#include "canvas/Units.h"
+
+// Too long for Code 128 on a 90 mm label.
+inline const QString kWiderThanTheLabel = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD");
+
+inline std::shared_ptr<SKTBarcode> designEdgeBarcode(BuiltWindow& w, const QStringList& values) {
+    SKTWindowController& c = *w.controller;
+    c.Designing_Mode_Select();
+    const double width = MM_to_Points_Convert(90);
+    const double height = MM_to_Points_Convert(50);
+    Set_Document_Size(width, height);
+    SetDocumentCanvasSize(*c.graphicView(), width, height);
+    Write_Series(Data_Folder_Path, QStringLiteral("Codes"), values);
+    auto code = addSeriesBarcode(w, QStringLiteral("Codes"), tw::Rect());
+    code->linear_width_val = 15;
+    const tw::Size first = Get_Image_From_Val(Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List()),
+                                              values.front(), QString(), QString())
+                               .size();
+    code->setBounds(tw::Rect(MM_to_Points_Convert(6), 40, first.width, first.height));
+    code->Set_Barcode_image_control_bounds();
+    c.Check_Series_Or_Excel_Use_or_not();
+    return code;
+}
