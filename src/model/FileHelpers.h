@@ -50,8 +50,16 @@ class ExportFolderListing {
     ExportFolderListing& operator=(const ExportFolderListing&) = delete;
 };
 
-// Every writer of an export file says so here once the file is in place.
+// Every writer of an export file says so here once the file is in place. While a listing is
+// kept, the file counts as one of the running export's own (Is_File_Of_Running_Export).
 void Note_Exported_File(const QString& path);
+// A name a batch gives a file it has yet to put in place: taken in the kept listing, so the names
+// after it are chosen as if its file were there, but not yet a file of the export.
+void Hold_Export_Name(const QString& path);
+// Whether the entry at `path` (as Existing_Entry_Ignoring_Case answers it) was put there by an
+// export while the kept listing lives: a file the running export wrote, not one that was there
+// before it began.
+bool Is_File_Of_Running_Export(const QString& path);
 
 // The path of the entry of `path`'s folder whose name equals `path`'s ignoring case (the exact
 // name first); empty when there is none.
