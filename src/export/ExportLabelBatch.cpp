@@ -98,7 +98,7 @@ void writeRecord(LabelBatchRun& run, int record) {
         break;
     case BatchFiles::Placement::Failed:
         // A full or vanished disk fails every record after it alike.
-        run.failure = unable_saving_Msg;
+        run.failure = unable_saving_label_Msg;
         Stop_Processing_Now = 1;
         break;
     }
@@ -112,7 +112,7 @@ void endBatch(LabelBatchRun& run) {
     if (run.job.rebuildDesign)
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
     Tell_Export_Batch_End(run.job.options.file_export_Path,
-                          ExportBatchTally{run.written.load(), run.unwritten, run.failure});
+                          ExportBatchTally{run.written.load(), run.unwritten, run.failure, unable_saving_label_Msg});
 }
 
 } // namespace

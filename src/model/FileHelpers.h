@@ -130,7 +130,8 @@ bool Sync_File_To_Disk(const QString& path, QString* error = nullptr);
 // The same without forcing the data to disk before the rename: for batches of output files
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.
-bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data);
+// On failure `error` (when given) receives the system's reason.
+bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data, QString* error = nullptr);
 // Gives `path` the permissions a file made now would have (read and write for everyone, less the
 // umask): for a file made private while it was written and then put in place. False when the
 // permissions cannot be set.
