@@ -9,6 +9,7 @@
 #include "datasources/RecordFit.h"
 #include "export/ExportBatchEnd.h"
 #include "export/ExportLabelBatch.h"
+#include "export/ExportMessages.h"
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
 #include "model/SKTText.h"
@@ -94,7 +95,7 @@ void BM_Labels_PNG_600dpi(benchmark::State& state) {
         run->job.options.range = ExportRange{0, count, count};
         run->job.records = records;
         run->job.workers = workers;
-        Make_Batch_Folder(run->job.options.file_export_Path);
+        Make_Batch_Folder(run->job.options.file_export_Path, unable_saving_label_Msg);
         Run_Progress_Job(owner, Label_Batch_Job(run));
         written = run->written.load();
     }

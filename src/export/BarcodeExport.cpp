@@ -134,13 +134,12 @@ void ExportCommands::Export_ADV_QR_Image() {
     }
 }
 
-void ExportCommands::Export_Single_File_Barcode(const QString& path) {
+bool ExportCommands::Export_Single_File_Barcode(const QString& path) {
     const bool advanced = Barcode_Setting_Or_Designing_Mode.load() == 2;
     tw::Picture picture = advanced ? host_->advancedQrPreviewPicture() : host_->barcodePreviewPicture();
     // Without a picture the invalid-value picture is written as it is.
     if (!picture.isValid()) {
-        Export_File_Function(path, host_->Invalid_Barcode_Data_Image(), true, true, false);
-        return;
+        return Export_File_Function(path, host_->Invalid_Barcode_Data_Image(), true, true, false);
     }
     const ExportControls controls = host_->controls();
     const bool transparent =
@@ -159,13 +158,11 @@ void ExportCommands::Export_Single_File_Barcode(const QString& path) {
         exported =
             Export_Barcode_Picture(panel, Barcode_Panel_Value(panel), panel.header, panel.footer, extension, onWhite);
     }
-    if (exported.isValid()) {
-        Export_File_Function(path, exported, true, true, !Export_Barcode_Picture_In_Pixels(extension));
-        return;
-    }
+    if (exported.isValid())
+        return Export_File_Function(path, exported, true, true, !Export_Barcode_Picture_In_Pixels(extension));
     if (onWhite)
         picture = imageWithWhiteBackgroundAndContent(picture);
-    Export_File_Function(path, picture, true, true, true);
+    return Export_File_Function(path, picture, true, true, true);
 }
 
 std::vector<BarcodeExportRecord> ExportCommands::Barcode_Batch_Records(int start, int end) const {

@@ -104,8 +104,9 @@ bool BatchFiles::nameOne(int item, Slot& slot, std::vector<Slot*>& toPlace) {
         slot.state = State::ToSettle;
         return false;
     }
-    // Held for the item at once, so the names after it are chosen as if its file were there.
-    Note_Exported_File(slot.named);
+    // Held for the item at once, so the names after it are chosen as if its file were there; it
+    // counts as the batch's own file once it is in place.
+    Hold_Export_Name(slot.named);
     ++export_card_counter;
     slot.state = State::Placing;
     toPlace.push_back(&slot);

@@ -191,7 +191,7 @@ std::shared_ptr<BarcodeBatchRun> Prepare_Barcode_Batch(const BarcodeExportJob& j
     run->job.options.file_export_Path = Barcode_Batch_Folder(job.options.file_export_Path);
     // Every file of a batch carries its extension in capitals.
     run->job.options.file_path_ext = job.options.file_path_ext.toUpper();
-    if (!Make_Batch_Folder(run->job.options.file_export_Path))
+    if (!Make_Batch_Folder(run->job.options.file_export_Path, unable_saving_Msg))
         return nullptr;
     run->invalidBytes = invalidPictureBytes(run->job);
     return run;
@@ -211,7 +211,7 @@ ProgressJob Barcode_Batch_Job(std::shared_ptr<BarcodeBatchRun> run) {
         if (run->job.selectFirstRecord)
             tw::runOnGuiThreadAndWait(run->job.selectFirstRecord);
         Tell_Export_Batch_End(run->job.options.file_export_Path,
-                              ExportBatchTally{run->written.load(), run->unwritten, run->failure});
+                              ExportBatchTally{run->written.load(), run->unwritten, run->failure, unable_saving_Msg});
     };
     return progress;
 }

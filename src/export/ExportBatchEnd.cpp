@@ -25,11 +25,11 @@ void Run_Batch_Record(QString& failure, const std::function<void()>& take) {
     }
 }
 
-bool Make_Batch_Folder(const QString& folder) {
+bool Make_Batch_Folder(const QString& folder, const QString& unableMessage) {
     if (QFileInfo(folder).isDir() || (Create_Folder(folder) && QFileInfo(folder).isDir()))
         return true;
     Show_NSLog_Message(QStringLiteral("Cannot make the folder %1").arg(folder));
-    Show_MessageBox(unable_saving_Msg);
+    Show_MessageBox(unableMessage);
     return false;
 }
 
@@ -45,5 +45,5 @@ void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally)
     else if (Export_Any_File.load() == 1 && tally.written > 0)
         tw::runOnGuiThreadAndWait([] { Open_Export_File_Box(); });
     else if (tally.unwritten > 0)
-        Show_MessageBox(unable_saving_Msg);
+        Show_MessageBox(tally.unableMessage);
 }

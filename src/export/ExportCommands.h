@@ -24,8 +24,9 @@ class ExportCommands {
     void Export_Button();
     void Export_Barcode();
     void Export_ADV_QR_Image();
-    // Writes the barcode or advanced QR preview's picture at `path` (Keep/Replace already asked).
-    void Export_Single_File_Barcode(const QString& path);
+    // Writes the barcode or advanced QR preview's picture at `path` (Keep/Replace already asked);
+    // whether written. A file that could not be written is told, with the reason.
+    bool Export_Single_File_Barcode(const QString& path);
     // Writes the label side `export_card_side` at `path` (type by extension); whether written.
     bool Export_Single_File(const QString& path, bool show_msg, bool increase_dpi);
 

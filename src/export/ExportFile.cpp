@@ -1,10 +1,12 @@
 #include "export/ExportFile.h"
 
 #include "export/ExportGlobals.h"
+#include "export/ExportMessages.h"
 #include "export/KeepReplace.h"
 #include "export/OpenExportLog.h"
 #include "export/SaveGenImage.h"
 #include "model/FileHelpers.h"
+#include "model/Alerts.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 #include "platform/Alerts.h"
@@ -14,31 +16,42 @@
 #include <exception>
 
 bool Export_File_Function(const QString& path, const tw::Picture& original, bool show_msg,
-                          bool skip_keep_replace_msg, bool increase_dpi) {
+                          bool skip_keep_replace_msg, bool increase_dpi, QString* failure) {
+    QString target = path;
+    QString reason;
     try {
         const QString extension = QFileInfo(path).suffix().toUpper();
         // Without a picture there is nothing to ask about, and no file is touched.
         if (!original.isValid()) {
             Show_NSLog_Message(QStringLiteral("No picture to export to %1").arg(path));
-            return false;
+            reason = QStringLiteral("There is no picture to write.");
+        } else {
+            if (!skip_keep_replace_msg) {
+                target = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(path, true));
+                if (target.isEmpty())
+                    return false; // skipped: nothing was due
+            }
+            const QByteArray bytes = Export_File_Bytes(original, extension, increase_dpi);
+            if (bytes.isEmpty()) {
+                reason = QStringLiteral("The picture could not be made into a %1 file.").arg(extension);
+            } else if (Export_File_Write(target, bytes, &reason)) {
+                if (show_msg) {
+                    Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
+                    tw::runOnGuiThreadAndWait([] { Open_Export_File_Box(); });
+                }
+                return true;
+            }
         }
-        QString target = path;
-        if (!skip_keep_replace_msg) {
-            target = Trim_Str(Check_And_Show_Keep_Replace_File_Msg(path, true));
-            if (target.isEmpty())
-                return false;
-        }
-        if (!Export_File_Write(target, Export_File_Bytes(original, extension, increase_dpi)))
-            return false;
-        if (show_msg) {
-            Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
-            tw::runOnGuiThreadAndWait([] { Open_Export_File_Box(); });
-        }
-        return true;
     } catch (const std::exception& e) {
         Show_NSLog_Message(QStringLiteral("Export of %1 failed: %2").arg(path, QString::fromUtf8(e.what())));
-        return false;
+        reason = QString::fromUtf8(e.what());
     }
+    const QString message = Export_Write_Failure_Msg(target, reason);
+    if (failure)
+        *failure = message;
+    if (show_msg)
+        Show_MessageBox(message);
+    return false;
 }
 
 QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extension, bool increase_dpi) {
@@ -57,8 +70,8 @@ QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extensio
     return bytes;
 }
 
-bool Export_File_Write(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty() || bytes.isEmpty() || !Write_File_Atomically_Unsynced(path, bytes))
+bool Export_File_Write(const QString& path, const QByteArray& bytes, QString* error) {
+    if (path.isEmpty() || bytes.isEmpty() || !Write_File_Atomically_Unsynced(path, bytes, error))
         return false;
     Note_Exported_File(path);
     Export_File_Path.set(path);

@@ -13,9 +13,12 @@ constexpr double kExportDpi = 600.0;
 // re-renders the picture at 600 dpi when `increase_dpi` (not for EPS), and writes it. Only when
 // a file was written: Export_File_Path is the path written and Export_Any_File 1, and with
 // `show_msg` the post-export box is shown ("Label has been exported successfully."), on the GUI
-// thread while the caller waits. Answers whether a file was written. Any thread.
+// thread while the caller waits. A file that was due and could not be written (not one skipped by
+// the answer) is told with `show_msg` (Export_Write_Failure_Msg), and its message is put in
+// `failure` when given, for a caller that tells it its own way. Answers whether a file was
+// written. Any thread.
 bool Export_File_Function(const QString& path, const tw::Picture& original, bool show_msg,
-                          bool skip_keep_replace_msg, bool increase_dpi);
+                          bool skip_keep_replace_msg, bool increase_dpi, QString* failure = nullptr);
 
 // The bytes Export_File_Function writes for `picture` in the type `extension` names: re-rendered
 // at 600 dpi first when `increase_dpi` (not for EPS). Empty (logged) when there is no picture or
@@ -24,8 +27,9 @@ QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extensio
 
 // Writes bytes from Export_File_Bytes at `path` (already settled with Keep/Replace) as
 // Export_File_Function writes its file: beside the target first, then renamed over it; once in
-// place, Export_File_Path is the path and Export_Any_File 1. Whether the file was written.
-bool Export_File_Write(const QString& path, const QByteArray& bytes);
+// place, Export_File_Path is the path and Export_Any_File 1. Whether the file was written; when
+// not, `error` (when given) receives the reason.
+bool Export_File_Write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // A file a batch worker staged (Stage_File_In) put in place at `path`, as
 // Export_File_Function would have written it (no Keep/Replace: the batch chose a free name):

@@ -5,6 +5,8 @@
 #include "export/ExportFile.h"
 #include "export/ExportBatchEnd.h"
 #include "export/ExportLabelBatch.h"
+#include "export/ExportMessages.h"
+#include "model/Alerts.h"
 #include "export/ExportGlobals.h"
 #include "export/Export_Barcode.h"
 #include "export/OpenExportLog.h"
@@ -31,7 +33,7 @@ class PresentExportJobs final : public ExportJobs {
         auto run = std::make_shared<LabelBatchRun>();
         run->job = job;
         run->job.options.file_export_Path = Label_Batch_Folder(job.options.file_export_Path);
-        if (!Make_Batch_Folder(run->job.options.file_export_Path)) {
+        if (!Make_Batch_Folder(run->job.options.file_export_Path, unable_saving_label_Msg)) {
             if (job.rebuildDesign)
                 tw::runOnGuiThreadAndWait(job.rebuildDesign);
             return;
@@ -60,6 +62,9 @@ bool ExportJobs::Export_Single_File(const std::vector<std::shared_ptr<SKTGraphic
     const std::optional<tw::Picture> label = SKTRenderingView::image_From_Card_Graphics(graphics, false);
     if (!label) {
         Show_NSLog_Message(QStringLiteral("No label picture to write to %1").arg(path));
+        // A caller that shows the message tells the outcome either way.
+        if (show_msg)
+            Show_MessageBox(Export_Write_Failure_Msg(path, QStringLiteral("The label could not be drawn.")));
         return false;
     }
     // A caller that shows the message has asked Keep/Replace itself.

@@ -102,7 +102,7 @@ void writeRecord(LabelBatchRun& run, int record) {
         break;
     case BatchFiles::Placement::Failed:
         // A full or vanished disk fails every record after it alike.
-        run.failure = unable_saving_Msg;
+        run.failure = unable_saving_label_Msg;
         Stop_Processing_Now = 1;
         break;
     }
@@ -116,7 +116,8 @@ void endBatch(LabelBatchRun& run) {
     if (run.job.rebuildDesign)
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
     Tell_Export_Batch_End(run.job.options.file_export_Path,
-                          ExportBatchTally{run.written.load(), run.unwritten, run.failure, run.leftOut});
+                          ExportBatchTally{run.written.load(), run.unwritten, run.failure, unable_saving_label_Msg,
+                                           run.leftOut});
 }
 
 } // namespace

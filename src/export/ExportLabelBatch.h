@@ -37,7 +37,7 @@ QString Label_Batch_Folder(const QString& destination);
 // again when it has gone, the file named by the label naming with counter i + 1 and record i's
 // naming value, Keep/Replace asked with apply-to-all for a name taken, record i's label (drawn
 // and encoded ahead on the workers) written; export_card_counter counts every record. A write
-// that fails ends the job with unable_saving_Msg. When the loop is over, however it ended, the
-// design is rebuilt on the GUI thread, then the failure, the post-export box (a file was written)
-// or unable_saving_Msg (records were due and none could be written) is shown.
+// that fails ends the job with unable_saving_label_Msg. When the loop is over, however it ended,
+// the design is rebuilt on the GUI thread, then the failure, the post-export box (a file was
+// written) or unable_saving_label_Msg (records were due and none could be written) is shown.
 ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run);

@@ -24,6 +24,11 @@ QString Check_And_Show_Keep_Replace_File_Msg(const QString& path, bool show_appl
         const QString existing = Existing_Entry_Ignoring_Case(path);
         if (existing.isEmpty())
             return path;
+        // The question is about files that were there before the export began. A name taken by
+        // a file this export wrote (two records whose names clean to the same one) gets the next
+        // free name, whatever was answered: an export never replaces its own output.
+        if (Is_File_Of_Running_Export(existing))
+            return Check_Exist_Path_and_Create_New(path, 1);
         int flag = replace_keep_file_flag;
         if (flag != 2 && flag != 3) {
             Replcae_Confirm_Box& box = Replcae_Confirm_Box::defaultInstance();

@@ -42,6 +42,10 @@ struct CropBatchRun {
     QStringList lines;
     // A failure outside a single crop ended the loop.
     bool ended = false;
+    // Held while the batch runs: the output folder is read once, and the crops this batch wrote
+    // are known as its own, never asked about nor replaced when a later crop comes to the same
+    // name.
+    ExportFolderListing listing;
 };
 } // namespace
 

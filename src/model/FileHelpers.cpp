@@ -247,13 +247,16 @@ void logCannotWrite(const QString& path, int reason) {
     Show_NSLog_Message(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(reason))));
 }
 
-// Renames the hidden file `from` over `path`; removes it and logs why when that fails.
-bool renameHiddenOver(const QByteArray& from, const QString& path) {
+// Renames the hidden file `from` over `path`; removes it and logs why when that fails, the
+// reason in `error` when given.
+bool renameHiddenOver(const QByteArray& from, const QString& path, QString* error = nullptr) {
     if (::rename(from.constData(), QFile::encodeName(path).constData()) == 0)
         return true;
     const int reason = errno;
     ::unlink(from.constData());
     logCannotWrite(path, reason);
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(reason));
     return false;
 }
 
@@ -289,19 +292,23 @@ int linkUnnamedFile(int fd, const QByteArray& to) {
 
 } // namespace
 
-bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data) {
+bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data, QString* error) {
     const QFileInfo target(path);
     if (target.fileName().isEmpty() || target.isDir()) {
         Show_NSLog_Message(QStringLiteral("Cannot write %1: not a file name").arg(path));
+        if (error)
+            *error = target.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR)) : QStringLiteral("Not a file name.");
         return false;
     }
     int reason = 0;
     const QByteArray temporary = writeHiddenFile(target.path(), target.fileName(), data, reason);
     if (temporary.isEmpty()) {
         logCannotWrite(path, reason);
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(reason));
         return false;
     }
-    return renameHiddenOver(temporary, path);
+    return renameHiddenOver(temporary, path, error);
 }
 
 StagedFile::~StagedFile() {

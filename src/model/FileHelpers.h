@@ -50,8 +50,16 @@ class ExportFolderListing {
     ExportFolderListing& operator=(const ExportFolderListing&) = delete;
 };
 
-// Every writer of an export file says so here once the file is in place.
+// Every writer of an export file says so here once the file is in place. While a listing is
+// kept, the file counts as one of the running export's own (Is_File_Of_Running_Export).
 void Note_Exported_File(const QString& path);
+// A name a batch gives a file it has yet to put in place: taken in the kept listing, so the names
+// after it are chosen as if its file were there, but not yet a file of the export.
+void Hold_Export_Name(const QString& path);
+// Whether the entry at `path` (as Existing_Entry_Ignoring_Case answers it) was put there by an
+// export while the kept listing lives: a file the running export wrote, not one that was there
+// before it began.
+bool Is_File_Of_Running_Export(const QString& path);
 
 // The path of the entry of `path`'s folder whose name equals `path`'s ignoring case (the exact
 // name first); empty when there is none.
@@ -122,7 +130,8 @@ bool Sync_File_To_Disk(const QString& path, QString* error = nullptr);
 // The same without forcing the data to disk before the rename: for batches of output files
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
 // A failed write still leaves the old file; only a system crash may lose the newest files.
-bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data);
+// On failure `error` (when given) receives the system's reason.
+bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data, QString* error = nullptr);
 // Gives `path` the permissions a file made now would have (read and write for everyone, less the
 // umask): for a file made private while it was written and then put in place. False when the
 // permissions cannot be set.

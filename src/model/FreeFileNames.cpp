@@ -59,6 +59,9 @@ struct FolderListings {
     std::mutex mutex;
     int holders = 0;
     QHash<QString, QHash<QString, QString>> folders;
+    // Per folder, the case-folded names of the files exports put there while the listing lives:
+    // the files the running export made itself, which it never asks about replacing.
+    QHash<QString, QSet<QString>> exported;
     // Per numbered name (folder, name, extension and first number): the number below which every
     // name is a kept entry. Kept entries are never dropped while the listing lives, so a batch
     // numbering thousands of files from one name starts where the last search found its run of
@@ -151,18 +154,43 @@ ExportFolderListing::~ExportFolderListing() {
     const std::lock_guard<std::mutex> lock(listings.mutex);
     if (--listings.holders == 0) {
         listings.folders.clear();
+        listings.exported.clear();
         listings.numberedFrom.clear();
     }
 }
 
-void Note_Exported_File(const QString& path) {
+namespace {
+// Keeps `path` in its folder's listing, and among the exported files when `exported`.
+void keepName(const QString& path, bool exported) {
     const SplitPath split = splitPath(path);
     FolderListings& listings = folderListings();
     const std::lock_guard<std::mutex> lock(listings.mutex);
     if (listings.holders == 0)
         return;
     keptEntries(listings, split.folder);
-    listings.folders[split.folder].insert(split.file.toCaseFolded(), split.file);
+    const QString folded = split.file.toCaseFolded();
+    listings.folders[split.folder].insert(folded, split.file);
+    if (exported)
+        listings.exported[split.folder].insert(folded);
+}
+} // namespace
+
+void Note_Exported_File(const QString& path) {
+    keepName(path, true);
+}
+
+void Hold_Export_Name(const QString& path) {
+    keepName(path, false);
+}
+
+bool Is_File_Of_Running_Export(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const SplitPath split = splitPath(path);
+    FolderListings& listings = folderListings();
+    const std::lock_guard<std::mutex> lock(listings.mutex);
+    const auto found = listings.exported.constFind(split.folder);
+    return found != listings.exported.constEnd() && found->contains(split.file.toCaseFolded());
 }
 
 QString Existing_Entry_Ignoring_Case(const QString& path) {

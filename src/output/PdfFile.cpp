@@ -14,6 +14,8 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 
@@ -41,9 +43,84 @@ void setPage(QPdfWriter& writer, QSizeF size) {
 
 } // namespace
 
+// The file Qt's writer writes into, written with the system's own calls. The writer goes on past
+// a write that failed and only says whether it ended, and Qt's own file says "Unknown error" for a
+// write a full disk cut short; this one keeps the system's reason for the first failure ("No space
+// left on device") and writes nothing more after it.
+class WrittenFile final : public QIODevice {
+  public:
+    explicit WrittenFile(const QString& path) : path_(QFile::encodeName(path)) {}
+    ~WrittenFile() override { finish(); }
+    WrittenFile(const WrittenFile&) = delete;
+    WrittenFile& operator=(const WrittenFile&) = delete;
+
+    // Opens the file, made already, emptied; false with the reason kept.
+    bool openForWriting() {
+        fd_ = ::open(path_.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd_ < 0) {
+            keep(errno);
+            return false;
+        }
+        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    // Writes out what is buffered and closes; false when any write failed, the reason kept.
+    bool finish() {
+        if (fd_ >= 0) {
+            writeBuffer();
+            if (::close(fd_) != 0)
+                keep(errno);
+            fd_ = -1;
+        }
+        if (isOpen())
+            QIODevice::close();
+        return failure_.isEmpty();
+    }
+    const QString& failure() const { return failure_; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (!failure_.isEmpty())
+            return -1;
+        buffer_.append(data, length);
+        if (buffer_.size() >= kBufferBytes && !writeBuffer())
+            return -1;
+        return length;
+    }
+
+  private:
+    static constexpr qsizetype kBufferBytes = 1 << 20;
+
+    bool writeBuffer() {
+        qsizetype done = 0;
+        // A write cut short is tried again for the rest, which then says why it cannot be written.
+        while (done < buffer_.size() && failure_.isEmpty()) {
+            const ssize_t written = ::write(fd_, buffer_.constData() + done, size_t(buffer_.size() - done));
+            if (written > 0)
+                done += written;
+            else if (written < 0 && errno != EINTR)
+                keep(errno);
+            else if (written == 0)
+                keep(EIO);
+        }
+        buffer_.clear();
+        return failure_.isEmpty();
+    }
+    void keep(int reason) {
+        if (failure_.isEmpty())
+            failure_ = QString::fromLocal8Bit(std::strerror(reason));
+    }
+
+    QByteArray path_;
+    int fd_ = -1;
+    QByteArray buffer_;
+    QString failure_;
+};
+
 // The writer and its painter; pictures are drawn through the relay, which hands them on to it.
 struct PdfFile::Writing {
-    explicit Writing(const QString& path) : writer(path), relay(painter) {}
+    explicit Writing(const QString& path) : file(path), writer(&file), relay(painter) {}
+    WrittenFile file; // made before the writer, which writes into it, and gone after it
     QPdfWriter writer;
     QPainter painter;
     PdfDrawingRelay relay;
@@ -66,6 +143,11 @@ bool PdfFile::open(const QString& target, QSizeF pageSize) {
     if (temporary_.isEmpty())
         return false;
     writing_ = std::make_unique<Writing>(temporary_);
+    if (!writing_->file.openForWriting()) {
+        error_ = writing_->file.failure();
+        abandon();
+        return false;
+    }
     QPdfWriter& writer = writing_->writer;
     writer.setResolution(72);
     writer.setTitle(QString::fromLatin1(pdfinfo::kTitle));
@@ -107,9 +189,11 @@ bool PdfFile::finish() {
         return false;
     writing_->relayPainter.end();
     const bool ended = writing_->painter.end();
+    const bool written = writing_->file.finish();
+    const QString failure = writing_->file.failure();
     writing_.reset();
-    if (!ended) {
-        error_ = QStringLiteral("The file could not be written.");
+    if (!ended || !written) {
+        error_ = failure.isEmpty() ? QStringLiteral("The file could not be written.") : failure;
         abandon();
         return false;
     }

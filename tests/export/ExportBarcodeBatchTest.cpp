@@ -183,34 +183,48 @@ TEST(BarcodeBatch, SchemesThatNeverAskOnAListWithAnEmptyValue) {
     }
 }
 
-TEST(BarcodeBatch, ByValueAsksAboutANameTakenWithinTheBatch) {
-    // A1, "" and A1 again, then B2: the third record meets the first one's file.
-    const QStringList values = {"A1", "", "A1", "B2"};
+TEST(BarcodeBatch, ByValueAsksOnlyAboutAFileThatWasThereBefore) {
+    // A1, "", B2, then A1 again: B2.PNG is the user's, there before the batch, and asked about;
+    // the fourth record meets the first one's file, which this batch wrote: never asked about nor
+    // replaced, whatever the answer, it takes the next free name.
+    const QStringList values = {"A1", "", "B2", "A1"};
     const struct {
         const char* what;
         Button button;
         bool forAll;
         QStringList expected;
         int written;
+        bool userFileKept;
     } cases[] = {
-        {"replace", Replace, false, {"A1.PNG", "B2.PNG", "Value (2).PNG"}, 4},
-        {"keep", Keep, false, {"A1 (1).PNG", "A1.PNG", "B2.PNG", "Value (2).PNG"}, 4},
-        {"skip", Cancel, false, {"A1.PNG", "B2.PNG", "Value (2).PNG"}, 3},
-        {"skip all", Cancel, true, {"A1.PNG", "Value (2).PNG"}, 2},
+        {"replace", Replace, false, {"A1 (1).PNG", "A1.PNG", "B2.PNG", "Value (2).PNG"}, 4, false},
+        {"keep", Keep, false, {"A1 (1).PNG", "A1.PNG", "B2 (1).PNG", "B2.PNG", "Value (2).PNG"}, 4, true},
+        {"skip", Cancel, false, {"A1 (1).PNG", "A1.PNG", "B2.PNG", "Value (2).PNG"}, 3, true},
+        {"skip all", Cancel, true, {"A1.PNG", "B2.PNG", "Value (2).PNG"}, 2, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         BatchScene scene;
+        QDir().mkpath(scene.folder());
+        {
+            QFile mine(scene.file(QStringLiteral("B2.PNG")));
+            ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+            mine.write("mine");
+        }
         scene.alerts->answer(k.button, k.forAll);
         EXPECT_EQ(scene.write(scene.job(values, QStringLiteral("<BV>"))), k.written);
         EXPECT_EQ(filesIn(scene.folder()), k.expected);
         const auto shown = scene.alerts->shown();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_TRUE(shown[0].request.informativeText.startsWith(QStringLiteral("A1.PNG\n\n")));
+        EXPECT_TRUE(shown[0].request.informativeText.startsWith(QStringLiteral("B2.PNG\n\n")));
         EXPECT_TRUE(shown[0].request.checkBox.shown); // apply to all offered
         // A skipped record still counts; after skip-all no record is taken up.
         EXPECT_EQ(export_card_counter.load(), k.forAll ? 3 : 4);
         EXPECT_EQ(decodedFile(scene.file(QStringLiteral("A1.PNG"))), QStringLiteral("A1"));
+        if (k.expected.contains(QStringLiteral("A1 (1).PNG")))
+            EXPECT_EQ(decodedFile(scene.file(QStringLiteral("A1 (1).PNG"))), QStringLiteral("A1"));
+        QFile user(scene.file(QStringLiteral("B2.PNG")));
+        ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+        EXPECT_EQ(user.readAll() == "mine", k.userFileKept);
     }
 }
 

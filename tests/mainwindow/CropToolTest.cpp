@@ -137,6 +137,33 @@ TEST_F(CropToolWindowTest, ANewSeriesFromCropAllIsOfferedByTheMainWindow) {
     EXPECT_GE(c->settings().val_combo_list->findText(QStringLiteral("Shelf (1)")), 1);
 }
 
+// Crop All names each output after its picture plus a running number, so "x_1.png" first and
+// "x.png" second both come to "x_1": the second is a file of this same batch, never asked about
+// nor replaced, even with Replace for all ready; it gets the next free name.
+TEST_F(CropToolWindowTest, ACropNamedLikeAFileOfTheSameBatchGetsTheNextFreeName) {
+    QStringList pictures;
+    for (const char* name : {"x_1.png", "x.png", "y.png"})
+        pictures << picture(QLatin1String(name), 200, 150);
+    ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Shelf"), pictures));
+    alerts->answer(0);       // Yes to a new series of the cropped pictures
+    alerts->answer(1, true); // Replace, for all, should anything else be asked
+    onTool([&](Cropping_Tool& t, QDialog&) {
+        t.input_option_matrix->row(2)->click();
+        t.camera_list->setCurrentIndex(t.camera_list->findText(QStringLiteral("Shelf")));
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.Next_Btn->click();
+        t.crop_all_btn->click();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    EXPECT_EQ(alerts->shown().size(), 1u);
+    const QStringList written{path(QStringLiteral("out/x_1.JPG")), path(QStringLiteral("out/x_1 (1).JPG")),
+                              path(QStringLiteral("out/y_2.JPG"))};
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Shelf (1)")), written);
+    EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files), (QStringList{"x_1 (1).JPG", "x_1.JPG", "y_2.JPG"}));
+}
+
 TEST_F(CropToolWindowTest, ASeriesOverTheBoundIsNamedNotTakenForOneWithoutPictures) {
     QByteArray lines = picture(QStringLiteral("p.png"), 20, 20).toUtf8() + '\n';
     for (qsizetype i = 0; i < kMaxSeriesValues; ++i)

@@ -9,6 +9,7 @@
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/FileSizeLimit.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "export/BatchPause.h"
@@ -42,6 +43,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -606,6 +608,57 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndEscapeOrCloseAskAsStopDoe
     const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
     EXPECT_EQ(runner->ran, ran);
     setBarcodeBatchPause(pause);
+}
+
+// A single picture over an existing file on a full disk, answered Replace, in each mode that
+// writes one: the user is told the file could not be written and why, no success box follows,
+// and the old file stays as it was.
+TEST(ExportSingleFile, AFailedWriteIsSaidWithItsReasonAndKeepsTheOldFile) {
+    const struct {
+        const char* mode;
+        const char* file;
+    } cases[] = {{"design", "Label.png"}, {"barcode setting", "Barcode.png"}, {"advanced QR", "QR Code for Text.png"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.mode);
+        ExportScene scene;
+        SKTWindowController& c = scene.c;
+        const QString file = scene.out.filePath(QLatin1String(k.file));
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        ExportOptions chosen;
+        chosen.file_export_Path = scene.out.path();
+        chosen.file_path_ext = QStringLiteral("png");
+        if (QLatin1String(k.mode) == QLatin1String("design")) {
+            designWithRecords(*scene.w, scene.recount(), false, 1);
+            scene.runner->script = pressExport(scene.out.path());
+        } else if (QLatin1String(k.mode) == QLatin1String("barcode setting")) {
+            barcodeWithValue(c, QStringLiteral("5901234123457"));
+            scene.jobs->dialogAnswer = chosen;
+        } else {
+            c.Advance_QR_Mode_Select();
+            c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("Exported QR"));
+            scene.jobs->dialogAnswer = chosen;
+        }
+        scene.alerts->answer(1); // Replace
+        {
+            // Drawn at 600 dpi, the picture is scaled on Qt's threads: the limit is this process's.
+            const Scoped_File_Size_Limit fullDisk(64);
+            ASSERT_TRUE(fullDisk.applied());
+            c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+        }
+        EXPECT_EQ(scene.alerts->messages(),
+                  (QStringList{QStringLiteral("File already exists :"),
+                               QStringLiteral("The file \"%1\" could not be written.\nFile too large").arg(file)}));
+        const auto& ran = scene.runner->ran;
+        EXPECT_EQ(std::find(ran.begin(), ran.end(), QStringLiteral("Open_Export_Files")), ran.end());
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old"));
+        EXPECT_EQ(QDir(scene.out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(k.file)});
+    }
 }
 
 TEST(CopyCommand, ToolbarItemRunsTheCommand) {

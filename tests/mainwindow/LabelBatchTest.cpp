@@ -253,12 +253,45 @@ TEST_F(LabelBatch, KeepForAllAndAFolderRemovedMidway) {
     EXPECT_EQ(filesIn(folder), (QStringList{"V10.png", "V4.png", "V5.png", "V6.png", "V7.png", "V8.png", "V9.png"}));
 }
 
+// Records whose values clean to one file name ("A/B", "A_B" and "A.B" all give "A_B"): the
+// Keep/Replace question is only about a file that was there before the batch began, and Replace
+// with apply to all never writes over a file of this same batch; every record keeps its file.
+TEST_F(LabelBatch, ARecordNamedLikeAFileOfTheSameBatchGetsTheNextFreeName) {
+    ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Records"),
+                             {QStringLiteral("A/B"), QStringLiteral("A_B"), QStringLiteral("A.B"), QStringLiteral("plain")}));
+    c.Check_Series_Or_Excel_Use_or_not();
+    const struct {
+        const char* name;
+        bool fileBefore; // an A_B.png of the user's is in the folder before the export
+        size_t asked;
+    } cases[] = {{"A_B.png there before", true, 1}, {"empty folder", false, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        if (k.fileBefore)
+            QFile(folder + QStringLiteral("/A_B.png")).open(QIODevice::WriteOnly);
+        const size_t shownBefore = alerts->shown().size();
+        alerts->answer(Replace, true); // wherever the batch asks
+        boxMessage.clear();
+        exportWith([](ExportWindow& sheet) { nameBy(sheet, sheet.exp_rad_sv); });
+        EXPECT_EQ(alerts->shown().size() - shownBefore, k.asked);
+        const QStringList files{"A_B (1).PNG", "A_B (2).PNG", "A_B.png", "plain.png"};
+        EXPECT_EQ(filesIn(folder), files);
+        const char* values[] = {"A_B", "A.B", "A/B", "plain"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(testdecode::decode(QImage(folder + QLatin1Char('/') + files[i])).text, QLatin1String(values[i]))
+                << files[i].toStdString();
+        EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
+    }
+}
+
 // A plain file where the folder goes: the message, nothing written, the design as it was.
 TEST_F(LabelBatch, AFileInPlaceOfTheFolderIsSaidAndNothingIsWritten) {
     QFile(folder).open(QIODevice::WriteOnly);
     const std::vector<QByteArray> before = design();
     exportWith({});
-    EXPECT_EQ(alerts->messages(), QStringList{unable_saving_Msg});
+    EXPECT_EQ(alerts->messages(), QStringList{unable_saving_label_Msg});
     EXPECT_EQ(filesIn(out.path()), QStringList{QStringLiteral("Zelk Label")});
     EXPECT_EQ(QFileInfo(folder).size(), 0);
     EXPECT_EQ(design(), before);
@@ -300,7 +333,7 @@ TEST_F(LabelBatch, AFailedWriteEndsTheBatchWithItsReason) {
     const std::vector<QByteArray> before = design();
     exportWith({});
     EXPECT_EQ(alerts->messages().size(), 2);
-    EXPECT_EQ(alerts->messages().value(1), unable_saving_Msg);
+    EXPECT_EQ(alerts->messages().value(1), unable_saving_label_Msg);
     EXPECT_TRUE(filesIn(folder).isEmpty());
     EXPECT_EQ(Export_Any_File.load(), 0);
     EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("ExportWindow")});

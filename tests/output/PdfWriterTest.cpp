@@ -1,5 +1,6 @@
 // The PDF writer's files read back by independent tools: qpdf --check, pdfinfo (pages, boxes and
 // document information), pdftoppm and zbarimg for the barcodes in their cells.
+#include "support/FileSizeLimit.h"
 #include "support/OnWorker.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
@@ -469,6 +470,42 @@ TEST_F(PdfWriter, StopDuringTheSingleFileLeavesNoFile) {
     write(job);
     EXPECT_EQ(files(), QStringList{});
     EXPECT_FALSE(boxShown());
+}
+
+// Records whose values clean to one file name ("A/B", "A_B" and "A.B" all give "A_B"), a file per
+// label: no question about the job's own files, even with Replace for all ready, and every
+// record keeps its file.
+TEST_F(PdfWriter, ARecordNamedLikeAFileOfTheSameJobGetsTheNextFreeName) {
+    const QStringList values{QStringLiteral("A/B"), QStringLiteral("A_B"), QStringLiteral("A.B"), QStringLiteral("plain")};
+    PdfJob job = recordJob(2, 4);
+    job.customNaming = false;
+    job.naming.file_name_exported = QStringLiteral("<BV>");
+    job.sheet.recordPicture = [values](int i) { return code128(values.value(i)); };
+    job.barcodeRecord = [values](int i) { return BarcodeExportRecord{values.value(i), {}, {}}; };
+    alerts->answer(1, true); // Replace, for all, should anything be asked
+    write(job);
+    EXPECT_TRUE(alerts->shown().empty());
+    const QStringList written{"A_B (1).PDF", "A_B (2).PDF", "A_B.PDF", "plain.PDF"};
+    EXPECT_EQ(files(), written);
+    const char* held[] = {"A_B", "A.B", "A/B", "plain"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pdfreadback::valuesOnPage(file(written[i]), 1, dir.path()), QStringList{QLatin1String(held[i])})
+            << written[i].toStdString();
+}
+
+// A full disk cuts the file short: the message names the system's reason, and nothing of the
+// file is left.
+TEST_F(PdfWriter, AFullDiskIsSaidWithTheSystemsReason) {
+    {
+        // The pictures are made on threads of their own: the limit is this process's.
+        const Scoped_File_Size_Limit fullDisk(4096);
+        ASSERT_TRUE(fullDisk.applied());
+        write(recordJob(0, 12));
+    }
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("The PDF file could not be written:\n\n%1\n\nFile too large")
+                                                  .arg(file(QStringLiteral("ZelkLabel.PDF")))});
+    EXPECT_FALSE(boxShown());
+    EXPECT_EQ(files(), QStringList{});
 }
 
 TEST_F(PdfWriter, DestinationThatCannotBeWrittenIsReportedNotCounted) {

@@ -37,3 +37,30 @@ inline int Run_With_File_Size_Limit(rlim_t limit, const std::function<int()>& bo
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The same limit on this process for a scope, without a fork: for a step that draws large
+// pictures, which Qt hands to a pool of threads a forked child does not have. Only the soft limit
+// is lowered, so it can be raised again at the end; SIGXFSZ is ignored meanwhile. Nothing else of
+// the test may write a file past the limit while it holds.
+class Scoped_File_Size_Limit {
+  public:
+    explicit Scoped_File_Size_Limit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit bound = saved_;
+        bound.rlim_cur = limit;
+        applied_ = ::setrlimit(RLIMIT_FSIZE, &bound) == 0;
+    }
+    ~Scoped_File_Size_Limit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    Scoped_File_Size_Limit(const Scoped_File_Size_Limit&) = delete;
+    Scoped_File_Size_Limit& operator=(const Scoped_File_Size_Limit&) = delete;
+    bool applied() const { return applied_; }
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool applied_ = false;
+};

@@ -5,6 +5,7 @@
 #include "export/ExportBatchEnd.h"
 #include "export/ExportCommands.h"
 #include "export/ExportLabelBatch.h"
+#include "export/ExportMessages.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
 #include "model/SKTBarcode.h"
@@ -87,7 +88,7 @@ int labelExportProgressScenario(SKTWindowController& c, const QString& out) {
     run->job.options.file_path_ext = QStringLiteral("png");
     run->job.options.range = ExportRange{0, 8, 8};
     run->job.records = c.binding().Make_Record_Job();
-    Make_Batch_Folder(run->job.options.file_export_Path);
+    Make_Batch_Folder(run->job.options.file_export_Path, unable_saving_label_Msg);
     ProgressJob batch = Label_Batch_Job(run);
     std::atomic<bool> held{false}, release{false};
     const auto write = batch.item;
