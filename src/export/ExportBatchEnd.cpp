@@ -33,11 +33,24 @@ bool Make_Batch_Folder(const QString& folder, const QString& unableMessage) {
     return false;
 }
 
+QString Export_Batch_End_Text(const ExportBatchTally& tally) {
+    QString text = tally.leftOut > 0 ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"), tally.leftOut)
+                                     : QStringLiteral("Label has been exported successfully.");
+    // Files were written, so the box to open them still comes; it must not call the run whole.
+    if (tally.unwritten > 0) {
+        if (tally.leftOut == 0)
+            text = QStringLiteral("%1 of %2 files have been exported.")
+                       .arg(QString::number(tally.written), QString::number(tally.written + tally.unwritten));
+        text += tally.unwritten == 1 ? QStringLiteral("\n\n1 record could not be made into a picture and has no file.")
+                                     : QStringLiteral("\n\n%1 records could not be made into a picture and have no file.")
+                                           .arg(QString::number(tally.unwritten));
+    }
+    return text;
+}
+
 void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally) {
     Export_File_Path.set(folder);
-    Export_File_Message.set(tally.leftOut > 0 ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"),
-                                                                      tally.leftOut)
-                                              : QStringLiteral("Label has been exported successfully."));
+    Export_File_Message.set(Export_Batch_End_Text(tally));
     Show_NSLog_Message(QStringLiteral("Batch: %1 files written to %2, %3 could not be written")
                            .arg(QString::number(tally.written), folder, QString::number(tally.unwritten)));
     if (!tally.failure.isEmpty())

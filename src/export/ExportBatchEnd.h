@@ -28,3 +28,6 @@ struct ExportBatchTally {
 // could be written. A batch that wrote nothing and owed nothing (every record skipped) ends
 // without a word. With records left out the message says how many and why instead.
 void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally);
+// The end message of a batch that wrote files: a success only when every record due a file has
+// one; otherwise how many were written and why the rest are missing.
+QString Export_Batch_End_Text(const ExportBatchTally& tally);

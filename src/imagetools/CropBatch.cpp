@@ -57,7 +57,7 @@ CropBatchResult Crop_Batch_Picture(const CropBatchJob& job, int index, int& crop
         naming.inputPath = path;
         target = Cropped_File_Name(naming, crop_num);
     }
-    result.written = Write_Cropped_Picture(cropped, target, job.direct);
+    result.written = Write_Cropped_Picture(cropped, target, job.direct, &result.failure);
     return result;
 }
 

@@ -50,6 +50,7 @@ struct CropBatchResult {
     QString written;  // the path written; empty when nothing was
     bool noFace = false;
     bool unreadable = false; // the file yields no picture: nothing cropped, nothing written
+    QString failure;          // the crop was due and could not be written: why
 };
 
 // Crops picture `index` of the job: reads its preview as the window would show it, maps the

@@ -82,13 +82,13 @@ QString Cropped_File_Name(const CropNaming& naming, int& crop_num) {
     return naming.outputFolder + QLatin1Char('/') + name + QLatin1Char('.') + Cropped_File_Extension(naming.formatIndex);
 }
 
-QString Write_Cropped_Picture(const QImage& picture, const QString& path, bool direct) {
+QString Write_Cropped_Picture(const QImage& picture, const QString& path, bool direct, QString* failure) {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return {};
     // One point per pixel, so the file keeps the cropped pixels.
     const tw::Picture result = tw::Picture::fromImage(
         picture, tw::Size{double(picture.width()), double(picture.height())});
-    if (!Export_File_Function(path, result, false, direct, false))
+    if (!Export_File_Function(path, result, false, direct, false, failure))
         return {};
     return Export_File_Path.get();
 }

@@ -41,4 +41,6 @@ QString Cropped_File_Name(const CropNaming& naming, int& crop_num);
 // picture's own resolution. `direct` replaces an existing file without asking (the direct crops
 // of a picture object); otherwise the Keep/Replace question applies. Answers the path written,
 // or empty when nothing was (nothing is written for a null picture, or when the user skipped).
-QString Write_Cropped_Picture(const QImage& picture, const QString& path, bool direct);
+// A file that was due and could not be written puts its message, with the system's reason, in
+// `failure` when given; a skip leaves it empty.
+QString Write_Cropped_Picture(const QImage& picture, const QString& path, bool direct, QString* failure = nullptr);

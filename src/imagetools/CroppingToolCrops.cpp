@@ -42,6 +42,9 @@ struct CropBatchRun {
     QStringList lines;
     // A failure outside a single crop ended the loop.
     bool ended = false;
+    // Why a crop could not be written; the batch ends there, as every crop after it on the same
+    // disk would fail alike, and the end says so in place of a success.
+    QString failure;
     // Held while the batch runs: the output folder is read once, and the crops this batch wrote
     // are known as its own, never asked about nor replaced when a later crop comes to the same
     // name.
@@ -88,7 +91,10 @@ QString Cropping_Tool::Crop_Image_Function(const QString& tag) {
         return {};
     const bool direct = crop_direct == 1 || crop_direct == 2;
     const QString path = direct ? Crop_Direct_Path : Cropped_File_Name(cropNaming(), crop_num);
-    croped_file = Write_Cropped_Picture(cropped, path, direct);
+    QString failure;
+    croped_file = Write_Cropped_Picture(cropped, path, direct, &failure);
+    if (!failure.isEmpty())
+        Show_MessageBox(failure);
     return croped_file;
 }
 
@@ -252,6 +258,10 @@ void Cropping_Tool::startBatch() {
                 Show_MessageBox(tw::unreadablePictureMessage(run->job.paths.at(i)));
             if (!result.written.isEmpty())
                 run->lines << result.written;
+            if (!result.failure.isEmpty()) {
+                run->failure = result.failure;
+                run->ended = true;
+            }
         } catch (const std::exception& e) {
             Show_NSLog_Message(QString::fromUtf8(e.what()));
             run->ended = true;
@@ -292,13 +302,17 @@ void Cropping_Tool::startBatch() {
         });
         Export_File_Path.set(run->job.naming.outputFolder);
         Export_File_Message.set(kCropped);
+        if (!run->failure.isEmpty())
+            Show_MessageBox(QStringLiteral("%1\n\nCropping stopped there: %2 of %3 pictures were written.")
+                                .arg(run->failure, QString::number(run->lines.size()),
+                                     QString::number(run->job.paths.size())));
         if (run->series == CropBatchRun::Series::Direct) {
             // Only a finished series is handed to the picture object.
             const int code = seriesMade && !stopped && !run->ended ? 1 : 0;
             tw::runOnGuiThreadAndWait([this, code] { endRun(code); });
             return;
         }
-        if (stopped)
+        if (stopped || !run->failure.isEmpty())
             return;
         tw::runOnGuiThreadAndWait([this] {
             Open_Export_File_Box(window, kOpenFile);

@@ -152,7 +152,7 @@ class Cropping_Tool {
 
     // The crops.
     // Crops the picture on display by the chosen option and writes it; the path written, or
-    // empty when nothing was.
+    // empty when nothing was. A crop that could not be written is told, with its reason.
     QString Crop_Image_Function(const QString& tag);
     void Crop_Single_Image_Clicked();
     void Crop_All_Clicked();

@@ -1,6 +1,7 @@
 // The post-export box and the please-wait sheet, offscreen. Set TAGWRIGHT_GRAB_DIR to keep a
 // picture of each.
 #include "ExportTestSupport.h"
+#include "export/ExportBatchEnd.h"
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
 #include "export/OpenExportLog.h"
@@ -119,6 +120,28 @@ TEST_F(PostExportBox, AFolderOffersItsFolderAndNothingOpensUnticked) {
         EXPECT_TRUE(opened.isEmpty()) << c.button;
         EXPECT_TRUE(Export_File_Path.get().isEmpty()) << c.button;
         EXPECT_TRUE(Export_File_Message.get().isEmpty()) << c.button;
+    }
+}
+
+// A batch that wrote files but could not make every record's picture is not a success.
+TEST(ExportBatchEnd, OnlyAWholeBatchIsCalledASuccess) {
+    const struct {
+        int written, unwritten, leftOut;
+        const char* text;
+    } cases[] = {
+        {4, 0, 0, "Label has been exported successfully."},
+        {3, 1, 0, "3 of 4 files have been exported.\n\n1 record could not be made into a picture and has no file."},
+        {2, 3, 0, "2 of 5 files have been exported.\n\n3 records could not be made into a picture and have no file."},
+        {3, 0, 1, "Labels have been exported without 1 record: its barcode is larger than the label."},
+        {3, 2, 1, "Labels have been exported without 1 record: its barcode is larger than the label.\n\n"
+                  "2 records could not be made into a picture and have no file."},
+    };
+    for (const auto& c : cases) {
+        ExportBatchTally tally;
+        tally.written = c.written;
+        tally.unwritten = c.unwritten;
+        tally.leftOut = c.leftOut;
+        EXPECT_EQ(Export_Batch_End_Text(tally), QString::fromUtf8(c.text));
     }
 }
 

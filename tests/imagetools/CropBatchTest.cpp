@@ -8,6 +8,7 @@
 #include "progress/ProgressOwner.h"
 #include "progress/Send_Modeless.h"
 #include "platform/ControlStandIns.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +136,63 @@ TEST_F(CropBatchTest, AStopAfterTheFirstPictureStaysOnTheCropScreen) {
     tool().Open_Wnd();
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("out/a.JPG"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out/b_1.JPG"))));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(tool().batchRunning());
+}
+
+// A disk that takes the first crop and then no more: a single crop says why it wrote nothing,
+// and a batch ends at the first crop it cannot write, says so and how far it got, and never shows
+// its success box. BMP keeps every crop the same known size (100 x 80 pixels, some 24 KB).
+TEST_F(CropBatchTest, ACropThatCannotBeWrittenIsSaidWithItsReasonAndNoSuccess) {
+    for (const char* name : {"a", "b", "c"})
+        picture(QStringLiteral("pics/%1.png").arg(QLatin1String(name)), 240, 160);
+    const auto cropSelection = [](Cropping_Tool& t) {
+        t.canvasController->currentSelector()->Set_Selector_frame(tw::Rect(40, 30, 100, 80));
+    };
+    {
+        Scoped_File_Size_Limit full(4096);
+        ASSERT_TRUE(full.applied());
+        onTool([&](Cropping_Tool& t) {
+            t.file_path->setText(path(QStringLiteral("pics/a.png")));
+            t.output_path->setText(path(QStringLiteral("single")));
+            t.output_format_combo->setCurrentIndex(1);
+            t.Next_Btn->click();
+            cropSelection(t);
+            t.crop_btn->click();
+        });
+        tool().Open_Wnd();
+    }
+    ASSERT_EQ(alerts->messages().size(), 1);
+    EXPECT_TRUE(alerts->messages().front().startsWith(
+        QStringLiteral("The file \"%1\" could not be written.\n").arg(path(QStringLiteral("single/a.BMP")))))
+        << alerts->messages().front().toStdString();
+    EXPECT_TRUE(alerts->messages().front().endsWith(QStringLiteral("File too large")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("single/a.BMP"))));
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // The batch: the limit falls once the first crop is written.
+    std::unique_ptr<Scoped_File_Size_Limit> full;
+    whenRowShown([&](int row) {
+        if (row == 1)
+            full = std::make_unique<Scoped_File_Size_Limit>(4096);
+    });
+    onTool([&](Cropping_Tool& t) {
+        t.input_option_matrix->row(1)->click();
+        t.folder_path->setText(path(QStringLiteral("pics")));
+        t.output_path->setText(path(QStringLiteral("batch")));
+        t.output_format_combo->setCurrentIndex(1);
+        t.Next_Btn->click();
+        t.crop_all_btn->click();
+        finishBatch();
+    });
+    tool().Open_Wnd();
+    full.reset();
+    ASSERT_EQ(alerts->messages().size(), 2);
+    EXPECT_TRUE(alerts->messages().back().contains(QStringLiteral("File too large")));
+    EXPECT_TRUE(alerts->messages().back().endsWith(QStringLiteral("Cropping stopped there: 1 of 3 pictures were written.")))
+        << alerts->messages().back().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("batch/a.BMP"))));
+    EXPECT_EQ(QDir(path(QStringLiteral("batch"))).entryList(QDir::Files), QStringList{QStringLiteral("a.BMP")});
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(tool().batchRunning());
 }
