@@ -291,8 +291,8 @@ void Backup_Restore::backUp() {
         break;
     case SeriesBackupResult::Outcome::NotWritten:
         Show_MessageBox(QStringLiteral("The backup could not be written to disk: %1.").arg(result.reason) +
-                        (Is_Backup_Folder(path) ? QStringLiteral(" The backup there before was kept.")
-                                                : QStringLiteral(" No backup was saved.")));
+                        (Is_Backup_Folder(path) ? QStringLiteral(" The backup was not saved; the one there before was kept.")
+                                                : QStringLiteral(" The backup was not saved.")));
         break;
     case SeriesBackupResult::Outcome::Incomplete:
         Show_MessageBox(withSkipped(

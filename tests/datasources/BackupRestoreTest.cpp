@@ -356,7 +356,9 @@ TEST_F(BackupWindow, AFlushTheDiskFailsChangesNeitherTheSeriesNorTheBackup) {
     alerts->answer(0); // Yes, replace the backup there
     EXPECT_EQ(backUpInto(elsewhere.path()), 1);
     EXPECT_EQ(alerts->messages().last(),
-              QStringLiteral("The backup could not be written to disk: %1. The backup there before was kept.").arg(reason));
+              QStringLiteral("The backup could not be written to disk: %1. The backup was not saved; the one there "
+                             "before was kept.")
+                  .arg(reason));
     EXPECT_EQ(backupEntries(), QStringList{"Old.txt"});
     EXPECT_EQ(readAll(QDir(backup()).filePath("Old.txt")), QByteArray("old\n"));
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
