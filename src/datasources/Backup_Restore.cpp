@@ -289,6 +289,11 @@ void Backup_Restore::backUp() {
         Show_MessageBox(QStringLiteral("The backup folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(path)) +
                         (Is_Backup_Folder(path) ? QStringLiteral(" The backup there before was kept.") : QString()));
         break;
+    case SeriesBackupResult::Outcome::NotWritten:
+        Show_MessageBox(QStringLiteral("The backup could not be written to disk: %1.").arg(result.reason) +
+                        (Is_Backup_Folder(path) ? QStringLiteral(" The backup was not saved; the one there before was kept.")
+                                                : QStringLiteral(" The backup was not saved.")));
+        break;
     case SeriesBackupResult::Outcome::Incomplete:
         Show_MessageBox(withSkipped(
             withListed(failureText(int(result.failed.size())) +
@@ -382,7 +387,11 @@ void Backup_Restore::endRestore(const RestoreRun& run) {
         return Show_MessageBox(run.failure + QStringLiteral(" The series were left as they were."));
     if (!run.reachedCommit)
         return Show_MessageBox(QStringLiteral("The restore was stopped; the series were left as they were."));
-    if (!run.placed && !run.restore.strandedNew().isEmpty())
+    if (!run.restore.flushFailure().isEmpty())
+        Show_MessageBox(QStringLiteral("The restored series could not be written to disk: %1. The series were left as "
+                                       "they were.")
+                            .arg(run.restore.flushFailure()));
+    else if (!run.placed && !run.restore.strandedNew().isEmpty())
         Show_MessageBox(QStringLiteral("The series folder \"%1\" could not be replaced: something else took its place "
                                        "during the restore, so the series it held could not be put back either. Nothing "
                                        "was deleted: the series it held are in \"%2\", and the restored series in \"%3\".")

@@ -162,8 +162,10 @@ SeriesBackupResult Backup_Series_Folder(const QString& seriesFolder, const QStri
         result.outcome = SeriesBackupResult::Outcome::Incomplete;
         return result;
     }
-    if (!Sync_Files_Below(made)) {
+    if (!Sync_Files_Below(made, &result.reason)) {
+        Show_NSLog_Message(QStringLiteral("Could not write the backup to disk: %1").arg(result.reason));
         Delete_Folder(made);
+        result.outcome = SeriesBackupResult::Outcome::NotWritten;
         return result;
     }
     // Looked at again: something else may have come to the place while the copies were made.

@@ -32,7 +32,10 @@ struct SeriesBackupResult {
     // Unreadable: the series folder could not be listed. Busy: another backup to the same place
     // is running. Stranded: something took the place of the earlier backup while it was being
     // replaced; the earlier and the new backup are both kept, at `earlier` and `made`.
-    enum class Outcome { Saved, Refused, NotMade, Incomplete, Unreadable, Busy, Stranded } outcome = Outcome::NotMade;
+    // NotWritten: the copies could not be forced to disk; nothing changed at the place.
+    enum class Outcome { Saved, Refused, NotMade, NotWritten, Incomplete, Unreadable, Busy, Stranded } outcome =
+        Outcome::NotMade;
+    QString reason;     // NotWritten: the system's reason
     QString refusal;    // Refused: why
     QStringList failed; // Incomplete: the series files that could not be copied
     int skipped = 0;    // series files passed over as no regular files

@@ -3,12 +3,16 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+std::atomic<int> flushFailure{0};
 
 bool writeAll(int fd, const char* data, ssize_t size) {
     while (size > 0) {
@@ -106,12 +110,22 @@ SeriesCopy Copy_Regular_File(const QString& source, const QString& target, qint6
     return SeriesCopy::Copied;
 }
 
-bool Sync_Files_Below(const QString& folder) {
+bool Sync_Files_Below(const QString& folder, QString* error) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // One flush of the whole file system rather than one per file: each fsync waits for the disk.
-    const bool synced = ::syncfs(fd) == 0;
-    ::close(fd);
+    bool synced = fd >= 0;
+    if (synced) {
+        // One flush of the whole file system rather than one per file: each fsync waits for the disk.
+        const int failing = flushFailure.load();
+        synced = failing == 0 && ::syncfs(fd) == 0;
+        if (failing != 0)
+            errno = failing;
+    }
+    const int reason = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced && error)
+        *error = QString::fromLocal8Bit(std::strerror(reason));
     return synced;
 }
+
+void Set_Files_Flush_Failure(int reason) { flushFailure.store(reason); }

@@ -13,6 +13,10 @@ enum class SeriesCopy { Copied, Skipped, Failed, TooLarge };
 // The copy is not forced to disk; Sync_Files_Below does that once for a batch.
 SeriesCopy Copy_Regular_File(const QString& source, const QString& target, qint64 maxBytes = -1);
 
-// Forces everything written on the file system of `folder` to disk, in one call. False when it
-// could not be done.
-bool Sync_Files_Below(const QString& folder);
+// Forces everything written on the file system of `folder` to disk, in one call. False, with the
+// system's reason in `error` when given, when it could not be done: a failing disk says so here.
+bool Sync_Files_Below(const QString& folder, QString* error = nullptr);
+
+// For tests: Sync_Files_Below fails with `reason` (an errno), as on a failing disk, on any thread;
+// 0 gives the system's flush back.
+void Set_Files_Flush_Failure(int reason);

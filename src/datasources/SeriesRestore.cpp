@@ -151,8 +151,13 @@ bool Series_Restore::Commit(const std::function<bool()>& stopRequested) {
         Abandon();
         return true;
     }
-    // The copies reach the disk before any name in the series folder points at them.
-    Sync_Files_Below(staging_);
+    // The copies reach the disk before any name in the series folder points at them; a disk that
+    // cannot keep them leaves the series folder as it was.
+    if (!Sync_Files_Below(staging_, &flushFailure_)) {
+        Show_NSLog_Message(QStringLiteral("Could not write the restored series to disk: %1").arg(flushFailure_));
+        Abandon();
+        return false;
+    }
     const bool done = mode_ == Mode::Replace ? swapIn() : moveIn(stopRequested);
     Abandon();
     return done;

@@ -35,7 +35,8 @@ class Series_Restore {
     // Copies entry `index` into the staging folder; an entry that is no regular file is skipped.
     void Copy_Entry(int index);
     // Puts the staged copies in place after one sync. Replacing does nothing when a copy failed.
-    // False when the series folder could not be replaced; it was then left as it was, unless
+    // False when the copies could not be forced to disk (flushFailure() says why) or the series
+    // folder could not be replaced; it was then left as it was, unless
     // something took its place meanwhile: then both folders are kept (strandedOld, strandedNew)
     // and the series folder holds what took its place. Adding
     // asks `stopRequested` before each copy it moves in, and ends there when it answers true:
@@ -56,6 +57,8 @@ class Series_Restore {
     const QString& oldLeft() const { return oldLeft_; }
     const QString& strandedNew() const { return strandedNew_; }
     const QString& seriesFolder() const { return seriesFolder_; }
+    // The system's reason when the staged copies could not be forced to disk; empty otherwise.
+    const QString& flushFailure() const { return flushFailure_; }
     // The messages of the series refused as over the bound, each naming its file.
     const QStringList& refusals() const { return refusals_; }
 
@@ -76,6 +79,7 @@ class Series_Restore {
     bool busy_ = false;
     QString oldLeft_;
     QString strandedNew_;
+    QString flushFailure_;
     std::unique_ptr<Beside_Folder_Lock> lock_;
     QStringList refusals_;
 };

@@ -126,10 +126,12 @@ bool SKTWindowController::Save_project_file_Barcode(bool saveAs) {
         return false;
     }
     barcodeSettings() = record;
-    Show_MessageBox(QStringLiteral("Barcode Log has been saved successfully."));
-    Set_Log_Name_In_Title();
+    // Booked before the notice, as a design save is: while its box is up, what counts as saved
+    // and changed is what the files now hold.
     Set_Barcode_Mode_Save_Flag_False();
     noteFileWritten(0);
+    Set_Log_Name_In_Title();
+    Show_MessageBox(QStringLiteral("Barcode Log has been saved successfully."));
     return true;
 }
 

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -320,6 +322,47 @@ TEST_F(BackupWindow, ACopyThatFailsIsReportedAndAReplacingRestoreChangesNothing)
     EXPECT_EQ(restoreFrom(backup(), false), 1);
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("1 series could not be copied."));
     EXPECT_EQ(folder.entries(), (QStringList{"Good.txt", "Mine.txt"}));
+}
+
+namespace {
+
+// A disk that fails to flush what was written to it, for one test.
+struct FailingFlush {
+    FailingFlush() { Set_Files_Flush_Failure(EIO); }
+    ~FailingFlush() { Set_Files_Flush_Failure(0); }
+};
+
+} // namespace
+
+// The disk fails the flush of the copies just made: a restore, replacing or adding, says why and
+// leaves the series folder as it was with nothing staged beside it; a backup keeps the earlier one.
+TEST_F(BackupWindow, AFlushTheDiskFailsChangesNeitherTheSeriesNorTheBackup) {
+    folder.write("Mine.txt", "mine\n");
+    writeBackup("Old.txt", "old\n");
+    const QString reason = QString::fromLocal8Bit(std::strerror(EIO));
+    const FailingFlush failing;
+    for (const bool replacing : {true, false}) {
+        SCOPED_TRACE(replacing ? "replacing" : "adding");
+        EXPECT_EQ(restoreFrom(backup(), replacing), 1);
+        EXPECT_EQ(alerts->messages().last(),
+                  QStringLiteral("The restored series could not be written to disk: %1. The series were left as they "
+                                 "were.")
+                      .arg(reason));
+        EXPECT_EQ(folder.entries(), QStringList{"Mine.txt"});
+        EXPECT_EQ(folder.read("Mine.txt"), QByteArray("mine\n"));
+        EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
+    }
+
+    alerts->answer(0); // Yes, replace the backup there
+    EXPECT_EQ(backUpInto(elsewhere.path()), 1);
+    EXPECT_EQ(alerts->messages().last(),
+              QStringLiteral("The backup could not be written to disk: %1. The backup was not saved; the one there "
+                             "before was kept.")
+                  .arg(reason));
+    EXPECT_EQ(backupEntries(), QStringList{"Old.txt"});
+    EXPECT_EQ(readAll(QDir(backup()).filePath("Old.txt")), QByteArray("old\n"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{Backup_Folder_name});
 }
 
 // A series folder the backup cannot read is no empty one: nothing is saved and the earlier

@@ -9,7 +9,7 @@
 #include "support/ImageMagick.h"
 #include "support/ManualClock.h"
 #include "support/RecordingWindowSeams.h"
-#include "support/ScriptedAlerts.h"
+#include "support/ActingAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
 #include "canvas/SKTGraphicView.h"
@@ -43,18 +43,6 @@
 namespace {
 
 enum KeepReplaceButton { Keep = 0, Replace = 1, Cancel = 2 };
-
-// Scripted alerts that first let the test act while the alert is up (on the GUI thread, the
-// batch waiting): press Stop, remove a folder, let the progress refresh.
-class ActingAlerts : public ScriptedAlerts {
-  public:
-    std::function<void(const tw::AlertRequest&)> whileShown;
-    tw::AlertAnswer presentWithCheckBox(const tw::AlertRequest& request) override {
-        if (whileShown)
-            whileShown(request);
-        return ScriptedAlerts::presentWithCheckBox(request);
-    }
-};
 
 bool asksAbout(const tw::AlertRequest& request, const QString& file) {
     return (request.message + request.informativeText).contains(file + QLatin1Char('\n'));

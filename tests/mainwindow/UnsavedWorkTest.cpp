@@ -4,7 +4,7 @@
 #include "DesignFileTestSupport.h"
 #include "MainWindowFixture.h"
 #include "support/FixedFileChooser.h"
-#include "support/ScriptedAlerts.h"
+#include "support/ActingAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
 #include "canvas/SKTGraphicView.h"
@@ -82,7 +82,7 @@ class UnsavedWorkTest : public ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<BuiltWindow> w;
     SKTWindowController* c = nullptr;
-    std::shared_ptr<ScriptedAlerts> alerts = std::make_shared<ScriptedAlerts>();
+    std::shared_ptr<ActingAlerts> alerts = std::make_shared<ActingAlerts>();
     std::shared_ptr<QueuedChooser> chooser = std::make_shared<QueuedChooser>();
     ScopedScriptedModalRunner runner; // the start wizard is cancelled
     std::shared_ptr<tw::AlertPresenter> previousAlerts_;
@@ -187,6 +187,49 @@ TEST_F(UnsavedWorkTest, SavingOverTheOtherModesFileLeavesItsWorkUnsaved) {
     saveAs(shared);
     EXPECT_EQ(kind(shared), DesignFileStatus::LabelDesign);
     EXPECT_TRUE(save_flag_barcode_mode);
+}
+
+// The barcode setting mode's Save is booked before its notice shows, as the design save's is:
+// while the box is up (a Close or Quit may come, or a kill), the settings count as saved, the
+// design whose file they replaced as changed, and the title names the file written.
+TEST_F(UnsavedWorkTest, TheBarcodeSettingsSaveIsBookedBeforeItsNoticeShows) {
+    const QString shared = path(QStringLiteral("shared.zbs"));
+    const QString saved = QStringLiteral("Barcode Log has been saved successfully.");
+    struct Seen {
+        bool barcodeChanged = true, designChanged = false;
+        QString title;
+    };
+    Seen seen;
+    alerts->whileShown = [&](const tw::AlertRequest& request) {
+        if (request.message.trimmed() == saved)
+            seen = {save_flag_barcode_mode, save_flag_des_mode, c->window()->windowTitle()};
+    };
+
+    // Save As: the title names the new file while the notice shows.
+    c->Barcode_Mode_Select();
+    c->barcode.dataText->setText(QStringLiteral("12345"));
+    save_flag_barcode_mode = true;
+    saveAs(shared);
+    EXPECT_FALSE(seen.barcodeChanged);
+    EXPECT_FALSE(seen.designChanged);
+    EXPECT_EQ(seen.title, c->window()->windowTitle());
+    EXPECT_TRUE(seen.title.contains(QStringLiteral("shared.zbs"))) << seen.title.toStdString();
+
+    // The design saved over that file, then the settings saved there again with Save, Replace
+    // answered: the design's work is no longer in the file by the time the notice shows.
+    c->Designing_Mode_Select();
+    addRectangle();
+    saveAs(shared);
+    ASSERT_EQ(kind(shared), DesignFileStatus::LabelDesign);
+    ASSERT_FALSE(save_flag_des_mode);
+    c->Barcode_Mode_Select();
+    seen = {};
+    alerts->answer(kReplace);
+    save();
+    ASSERT_EQ(messages().last(), saved);
+    ASSERT_EQ(kind(shared), DesignFileStatus::BarcodeSetting);
+    EXPECT_FALSE(seen.barcodeChanged);
+    EXPECT_TRUE(seen.designChanged);
 }
 
 // Another instance wrote the file since this window opened or saved it: Save asks Keep or
