@@ -54,14 +54,10 @@ void expectBars(const QImage& image, const std::string& expected, const std::str
     const std::vector<postalbars::Bar> bars = postalbars::barsOf(image, kBarColour);
     ASSERT_EQ(bars.size(), expected.size()) << what << " in a picture of " << image.width() << " x " << image.height();
     EXPECT_EQ(postalbars::lettersOf(bars), expected) << what;
-    int top = image.height(), bottom = 0;
-    for (const postalbars::Bar& bar : bars) {
-        top = std::min(top, bar.top);
-        bottom = std::max(bottom, bar.bottom);
-    }
-    EXPECT_EQ(postalbars::textRowsWithin(image, top, bottom), 0) << what;
-    EXPECT_GT(postalbars::textRowsWithin(image, 0, top - 1), 0) << what << ": no header";
-    EXPECT_GT(postalbars::textRowsWithin(image, bottom + 1, image.height() - 1), 0) << what << ": no value line";
+    const postalbars::TextRowsAround texts = postalbars::textRowsAround(image, bars);
+    EXPECT_EQ(texts.over, 0) << what;
+    EXPECT_GT(texts.above, 0) << what << ": no header";
+    EXPECT_GT(texts.below, 0) << what << ": no value line";
 }
 
 QImage onWhite(const QImage& image) {

@@ -122,4 +122,20 @@ inline int textRowsWithin(const QImage& picture, int top, int bottom) {
     return rows;
 }
 
+// Rows holding text over the bars' span, above it (the header) and below it (value line, footer).
+struct TextRowsAround {
+    int over = 0;
+    int above = 0;
+    int below = 0;
+};
+inline TextRowsAround textRowsAround(const QImage& image, const std::vector<Bar>& bars) {
+    int top = image.height(), bottom = 0;
+    for (const Bar& bar : bars) {
+        top = std::min(top, bar.top);
+        bottom = std::max(bottom, bar.bottom);
+    }
+    return {textRowsWithin(image, top, bottom), textRowsWithin(image, 0, top - 1),
+            textRowsWithin(image, bottom + 1, image.height() - 1)};
+}
+
 } // namespace postalbars

@@ -89,14 +89,10 @@ void expectBarsOfTheEncoder(const QImage& image, const NKDBarcode& barcode, cons
     }
 
     // Header above the bars, value line and footer below them, none over them.
-    int top = image.height(), bottom = 0;
-    for (const postalbars::Bar& bar : bars) {
-        top = std::min(top, bar.top);
-        bottom = std::max(bottom, bar.bottom);
-    }
-    EXPECT_EQ(postalbars::textRowsWithin(image, top, bottom), 0) << what;
-    EXPECT_GT(postalbars::textRowsWithin(image, 0, top - 1), 0) << what << ": no header";
-    EXPECT_GT(postalbars::textRowsWithin(image, bottom + 1, image.height() - 1), 0) << what << ": no value line";
+    const postalbars::TextRowsAround texts = postalbars::textRowsAround(image, bars);
+    EXPECT_EQ(texts.over, 0) << what;
+    EXPECT_GT(texts.above, 0) << what << ": no header";
+    EXPECT_GT(texts.below, 0) << what << ": no value line";
 }
 
 } // namespace
