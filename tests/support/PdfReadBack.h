@@ -1,6 +1,8 @@
 #pragma once
 // Reads a written PDF back with the poppler tools and zbarimg: page count and size, and the
 // barcodes a scanner finds on one page.
+#include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace pdfreadback {
 
@@ -59,6 +62,23 @@ inline QStringList valuesInCells(const QString& pdf, int page, const QString& fo
         values << read.section(QLatin1Char(':'), 1);
     }
     return values;
+}
+
+// The first page of PDF data rendered by pdftoppm at `dpi`; null when that fails.
+inline QImage firstPageOf(const QByteArray& pdf, double dpi) {
+    QTemporaryDir dir;
+    const QString pdfPath = dir.filePath(QStringLiteral("data.pdf"));
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return QImage();
+    file.close();
+    const QString outBase = dir.filePath(QStringLiteral("page"));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdfPath, outBase});
+    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
+        return QImage();
+    return QImage(outBase + QStringLiteral(".png"));
 }
 
 } // namespace pdfreadback

@@ -3,6 +3,7 @@
 // the encoder's pattern present at the code's own heights, the texts clear of the bars. No
 // independent decoder reads these codes, so the picture is checked against the encoder.
 #include "BarcodeViewTestSupport.h"
+#include "support/PdfReadBack.h"
 #include "support/PostalBars.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/JapanPostBarcode.h"
@@ -45,23 +46,6 @@ void sizeAsTheGenerator(NKDBarcode& barcode, float barHeight) {
     barcode.setHeight(h);
     barcode.setHeight(h + 2 * settings.TB_margin);
     barcode.calculateWidth();
-}
-
-// The first page of PDF data rendered by pdftoppm; null when that fails.
-QImage pageOfPdf(const QByteArray& pdf) {
-    QTemporaryDir dir;
-    const QString pdfPath = dir.filePath(QStringLiteral("barcode.pdf"));
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return QImage();
-    file.close();
-    const QString outBase = dir.filePath(QStringLiteral("page"));
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
-                                                QStringLiteral("-singlefile"), pdfPath, outBase});
-    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
-        return QImage();
-    return QImage(outBase + QStringLiteral(".png"));
 }
 
 // The picture holds the encoder's bars at their heights, with the texts above and below them.
@@ -138,7 +122,7 @@ TEST(PostalPicture, EveryRoadShowsTheEncodersBarsClearOfTheTexts) {
         const tw::Picture pixels = imageFromBarcodeAtResolution(*barcode, kDpi);
         ASSERT_TRUE(pixels.isValid()) << c.name;
         expectBarsOfTheEncoder(viewtest::onWhiteAt(pixels, kDpi), *barcode, name + " bitmap");
-        expectBarsOfTheEncoder(pageOfPdf(pdfFromBarcode(*barcode)), *barcode, name + " PDF");
+        expectBarsOfTheEncoder(pdfreadback::firstPageOf(pdfFromBarcode(*barcode), kDpi), *barcode, name + " PDF");
     }
 }
 

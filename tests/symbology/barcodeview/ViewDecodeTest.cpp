@@ -2,6 +2,7 @@
 // footer and (for QR Code) a centre logo, made by the image factory, rendered at 600 dpi both
 // directly and from the PDF data through pdftoppm, and read back by the independent decoder.
 #include "BarcodeViewTestSupport.h"
+#include "support/PdfReadBack.h"
 #include "support/Decode.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/Code128Barcode.h"
@@ -24,24 +25,6 @@ namespace {
 constexpr double kDpi = 600;
 // Quiet zone added around a picture before decoding, in pixels: the view adds none of its own.
 constexpr int kQuietZone = 120;
-
-// The first page of PDF data rendered by pdftoppm at `dpi`; null when that fails.
-QImage pageOfPdf(const QByteArray& pdf, double dpi) {
-    QTemporaryDir dir;
-    const QString pdfPath = dir.filePath(QStringLiteral("barcode.pdf"));
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return QImage();
-    file.close();
-    const QString outBase = dir.filePath(QStringLiteral("page"));
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                    QStringLiteral("-singlefile"), pdfPath, outBase});
-    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
-        return QImage();
-    return QImage(outBase + QStringLiteral(".png"));
-}
 
 // Whether any pixel in the band of rows [top, bottom) is darker than mid grey.
 bool inkInRows(const QImage& image, int top, int bottom) {
@@ -119,7 +102,7 @@ TEST(ViewDecode, LinearBarcodesWithHeaderAndFooter) {
         ASSERT_TRUE(picture.isValid()) << c.name;
         expectDecodes(viewtest::onWhiteAt(picture, kDpi), c.format, QString::fromLatin1(c.expected),
                       std::string(c.name) + " picture");
-        expectDecodes(pageOfPdf(pdfFromBarcode(*barcode), kDpi), c.format, QString::fromLatin1(c.expected),
+        expectDecodes(pdfreadback::firstPageOf(pdfFromBarcode(*barcode), kDpi), c.format, QString::fromLatin1(c.expected),
                       std::string(c.name) + " PDF");
     }
 }
@@ -189,7 +172,7 @@ TEST(ViewDecode, TwoDimensionalPicturesWithHeaderAndFooter) {
             << c.name;
 
         const NKDBarcodeOffscreenView view(c.symbol, settings);
-        expectDecodes(pageOfPdf(view.dataWithPDFInsideRect(view.bounds()), kDpi), c.format, c.expected,
+        expectDecodes(pdfreadback::firstPageOf(view.dataWithPDFInsideRect(view.bounds()), kDpi), c.format, c.expected,
                       std::string(c.name) + " PDF");
     }
 }
