@@ -44,6 +44,9 @@ QString Export_Batch_End_Text(const ExportBatchTally& tally) {
         text += tally.unwritten == 1 ? QStringLiteral("\n\n1 record could not be made into a picture and has no file.")
                                      : QStringLiteral("\n\n%1 records could not be made into a picture and have no file.")
                                            .arg(QString::number(tally.unwritten));
+    } else if (tally.written > 1) {
+        // The folder may hold files of earlier runs: say how many this one wrote.
+        text += QStringLiteral("\n\n%1 files have been written.").arg(QString::number(tally.written));
     }
     return text;
 }

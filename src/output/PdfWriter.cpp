@@ -1,7 +1,7 @@
 #include "output/PdfWriter.h"
 
 #include "barcodegen/BarcodeBatch.h"
-#include "datasources/RecordFit.h"
+#include "export/ExportBatchEnd.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportNames.h"
 #include "export/ExportNaming.h"
@@ -294,15 +294,18 @@ ProgressJob Export_PDF_File(std::shared_ptr<const PdfJob> job, ProgressCounters&
     work.finished = [job, outcome, ended](const ProgressOutcome&) {
         if (job->sheet.bound() && job->sheet.restoreOwner)
             job->sheet.restoreOwner();
-        if (!outcome->failure.isEmpty())
+        const bool failed = !outcome->failure.isEmpty();
+        if (failed)
             Show_MessageBox(QStringLiteral("The PDF file could not be written:\n\n%1\n\n%2")
                                 .arg(QDir::toNativeSeparators(outcome->failedFile), outcome->failure));
         Export_File_Path.set(job->folder);
-        Export_File_Message.set(outcome->leftOut > 0
-                                    ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"), outcome->leftOut)
-                                    : QLatin1String(kPdfExportedMessage));
-        tw::runOnGuiThreadAndWait([outcome, ended] {
-            if (outcome->filesWritten > 0)
+        ExportBatchTally tally;
+        tally.written = outcome->filesWritten;
+        tally.leftOut = outcome->leftOut;
+        Export_File_Message.set(Export_Batch_End_Text(tally));
+        // A job cut short by a failure has said so; no success box follows it.
+        tw::runOnGuiThreadAndWait([outcome, ended, failed] {
+            if (outcome->filesWritten > 0 && !failed)
                 Open_Export_File_Box();
             if (ended)
                 ended();

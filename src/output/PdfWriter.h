@@ -27,10 +27,7 @@ PdfOutcome Write_Pdf_Files(const PdfJob& job, ProgressCounters* counters);
 
 // The job as one job of the progress runner (`Export_PDF_File`): the panel counts the labels, and
 // at the end the main window gets its state back, a failure is reported with its file and
-// reason, and the post-export box is shown when a file was written. `ended` then runs on the GUI
+// reason, and the post-export box is shown when files were written and none failed. `ended` then runs on the GUI
 // thread.
 ProgressJob Export_PDF_File(std::shared_ptr<const PdfJob> job, ProgressCounters& counters,
                             std::function<void()> ended = {});
-
-// The box's message after a job that wrote a file.
-inline const char* const kPdfExportedMessage = "Label has been exported successfully.";

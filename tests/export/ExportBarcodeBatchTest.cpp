@@ -178,7 +178,7 @@ TEST(BarcodeBatch, SchemesThatNeverAskOnAListWithAnEmptyValue) {
         EXPECT_TRUE(scene.firstRecordShownOnGuiThread);
         EXPECT_EQ(scene.modalRuns(), std::vector<QString>{QStringLiteral("Open_Export_Files")});
         EXPECT_EQ(scene.boxPath, scene.folder());
-        EXPECT_EQ(scene.boxMessage, QStringLiteral("Label has been exported successfully."));
+        EXPECT_EQ(scene.boxMessage, QStringLiteral("Label has been exported successfully.\n\n3 files have been written."));
         EXPECT_FALSE(scene.owner.send_modls_wnd()->isVisible());
     }
 }
@@ -548,7 +548,7 @@ TEST(BarcodeBatch, StartedFromTheCommandRunsOnAWorkerUnderThePanel) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
     EXPECT_EQ(filesIn(scene.folder()), (QStringList{"Barcode (1).PNG", "Barcode.PNG"}));
-    EXPECT_EQ(scene.boxMessage, QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(scene.boxMessage, QStringLiteral("Label has been exported successfully.\n\n2 files have been written."));
     EXPECT_EQ(scene.firstRecordShown, 1);
     EXPECT_FALSE(scene.owner.send_modls_wnd()->isVisible());
 }

@@ -123,16 +123,19 @@ TEST_F(PostExportBox, AFolderOffersItsFolderAndNothingOpensUnticked) {
     }
 }
 
-// A batch that wrote files but could not make every record's picture is not a success.
+// A batch that wrote files but could not make every record's picture is not a success; a whole
+// one says how many files it wrote, as the folder may hold others.
 TEST(ExportBatchEnd, OnlyAWholeBatchIsCalledASuccess) {
     const struct {
         int written, unwritten, leftOut;
         const char* text;
     } cases[] = {
-        {4, 0, 0, "Label has been exported successfully."},
+        {1, 0, 0, "Label has been exported successfully."},
+        {4, 0, 0, "Label has been exported successfully.\n\n4 files have been written."},
         {3, 1, 0, "3 of 4 files have been exported.\n\n1 record could not be made into a picture and has no file."},
         {2, 3, 0, "2 of 5 files have been exported.\n\n3 records could not be made into a picture and have no file."},
-        {3, 0, 1, "Labels have been exported without 1 record: its barcode is larger than the label."},
+        {3, 0, 1, "Labels have been exported without 1 record: its barcode is larger than the label.\n\n"
+                  "3 files have been written."},
         {3, 2, 1, "Labels have been exported without 1 record: its barcode is larger than the label.\n\n"
                   "2 records could not be made into a picture and have no file."},
     };

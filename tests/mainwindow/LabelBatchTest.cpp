@@ -148,7 +148,7 @@ TEST_F(LabelBatch, EveryRecordIsWrittenAt600DpiWithItsOwnBarcode) {
     EXPECT_EQ(w->document->graphics().size(), 2u);
     EXPECT_FALSE(Card_Value_In_Process.load());
     EXPECT_EQ(boxPath, folder);
-    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully.\n\n10 files have been written."));
     EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("ExportWindow"), QStringLiteral("Open_Export_Files")}));
     EXPECT_TRUE(alerts->messages().isEmpty());
 }
@@ -270,7 +270,7 @@ TEST_F(LabelBatch, ARecordNamedLikeAFileOfTheSameBatchGetsTheNextFreeName) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(testdecode::decode(QImage(folder + QLatin1Char('/') + files[i])).text, QLatin1String(values[i]))
                 << files[i].toStdString();
-        EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
+        EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully.\n\n4 files have been written."));
     }
 }
 
@@ -391,7 +391,7 @@ TEST_F(EdgeBarcodeBatch, ALongerRecordStaysWholeOnTheLabel) {
     EXPECT_EQ(testdecode::decode(QImage(folder + QStringLiteral("/Label (1).png"))).text,
               QStringLiteral("ABCDEFGHIJKL"));
     EXPECT_TRUE(alerts->messages().isEmpty());
-    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully.\n\n2 files have been written."));
 }
 
 // A barcode wider than the label is named with its record before anything is written. Yes goes on
@@ -409,7 +409,8 @@ TEST_F(EdgeBarcodeBatch, ABarcodeWiderThanTheLabelIsNamedBeforeAnythingIsWritten
         QString box;
     } cases[] = {
         {"go on", 0, {"Label (2).png", "Label.png"},
-         "Labels have been exported without 1 record: its barcode is larger than the label."},
+         "Labels have been exported without 1 record: its barcode is larger than the label.\n\n"
+         "2 files have been written."},
         {"stop", 1, {}, ""},
     };
     for (const auto& k : cases) {

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
@@ -457,7 +458,7 @@ TEST_F(PdfWriter, StopAfterTwoFilesKeepsThemAndBeginsNoThird) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
     EXPECT_TRUE(boxShown());
-    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully."));
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully.\n\n2 files have been written."));
 }
 
 TEST_F(PdfWriter, StopDuringTheSingleFileLeavesNoFile) {
@@ -506,6 +507,42 @@ TEST_F(PdfWriter, AFullDiskIsSaidWithTheSystemsReason) {
                                                   .arg(file(QStringLiteral("ZelkLabel.PDF")))});
     EXPECT_FALSE(boxShown());
     EXPECT_EQ(files(), QStringList{});
+}
+
+// One PDF per label, the disk full at the second: the first file stays, the failure is said, and
+// no success box follows it.
+TEST_F(PdfWriter, AFilePerLabelJobCutShortByAFullDiskIsNoSuccess) {
+    QImage noise(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * 31 + y * 17) % 253, (x * y) % 241));
+    const tw::Picture large = tw::Picture::fromImage(noise, tw::Size{150, 100});
+    const auto jobOf = [&] {
+        PdfJob job = recordJob(2, 3);
+        job.customNaming = false;
+        job.naming.file_name_exported = QStringLiteral("<BV>");
+        job.sheet.recordPicture = [this, large](int i) {
+            count(i);
+            return i == 0 ? code128(QStringLiteral("REC-1")) : large;
+        };
+        return job;
+    };
+    // The first file's size on this machine, so the limit falls between it and the second's.
+    write(jobOf());
+    const qint64 first = QFileInfo(file(QStringLiteral("REC-1.PDF"))).size();
+    ASSERT_GT(QFileInfo(file(QStringLiteral("REC-2.PDF"))).size(), first + 8192);
+    QDir(folder).removeRecursively();
+    (*modal).ran.clear();
+    {
+        const Scoped_File_Size_Limit fullDisk(first + 4096);
+        ASSERT_TRUE(fullDisk.applied());
+        write(jobOf());
+    }
+    EXPECT_EQ(files(), QStringList{QStringLiteral("REC-1.PDF")});
+    ASSERT_EQ(alerts->messages().size(), 1);
+    EXPECT_TRUE(alerts->messages().front().endsWith(QStringLiteral("File too large")))
+        << alerts->messages().front().toStdString();
+    EXPECT_FALSE(boxShown());
 }
 
 TEST_F(PdfWriter, DestinationThatCannotBeWrittenIsReportedNotCounted) {
