@@ -1,6 +1,7 @@
 // The barcode export as a user goes through it on the real window: a batch of value-list rows
 // made with the list's own controls and exported through the options window, then one advanced
 // QR code.
+#include "BarcodeExportScript.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/QrModules.h"
@@ -169,15 +170,7 @@ TEST(BarcodeBatchExport, TheAdvancedQrExportKeepsTheChosenVersion) {
     c.advQr.ADV_QR_version_ComboBox->setCurrentIndex(10);
     emit c.advQr.ADV_QR_version_ComboBox->activated(10);
     c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("Version ten"));
-    runner->script = [&](QDialog& dialog) {
-        auto* options = dynamic_cast<Export_Barcode*>(&dialog);
-        if (!options)
-            return 0;
-        options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
-        options->Export_barcode_Dest_Path->setText(out.path());
-        options->export_btn_on_export_image->click();
-        return options->result();
-    };
+    runner->script = exportBarcodesAsPngInto(out.path());
     pressExport(c);
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("QR Code for Text.png")});

@@ -75,6 +75,20 @@ class CropToolWindowTest : public ::testing::Test {
         };
     }
 
+    // Opens the tool from the toolbar and crops every picture of `series` into "out" with Crop All.
+    void cropAllOfSeries(const QString& series) {
+        onTool([&](Cropping_Tool& t, QDialog&) {
+            t.input_option_matrix->row(2)->click();
+            t.camera_list->setCurrentIndex(t.camera_list->findText(series));
+            t.output_path->setText(path(QStringLiteral("out")));
+            t.Next_Btn->click();
+            t.crop_all_btn->click();
+            ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+            t.Cancel_Btn->click();
+        });
+        w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    }
+
     QTemporaryDir dir;
     ScopedScriptedModalRunner runner;
     ScopedScriptedAlerts alerts;
@@ -121,16 +135,7 @@ TEST_F(CropToolWindowTest, ANewSeriesFromCropAllIsOfferedByTheMainWindow) {
     for (const char* name : {"p.png", "q.png", "r.png"})
         pictures << picture(QLatin1String(name), 200, 150);
     ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Shelf"), pictures));
-    onTool([&](Cropping_Tool& t, QDialog&) {
-        t.input_option_matrix->row(2)->click();
-        t.camera_list->setCurrentIndex(t.camera_list->findText(QStringLiteral("Shelf")));
-        t.output_path->setText(path(QStringLiteral("out")));
-        t.Next_Btn->click();
-        t.crop_all_btn->click();
-        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
-        t.Cancel_Btn->click();
-    });
-    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    cropAllOfSeries(QStringLiteral("Shelf"));
     EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Shelf (1)")),
               (QStringList{path(QStringLiteral("out/p.JPG")), path(QStringLiteral("out/q_1.JPG")),
                            path(QStringLiteral("out/r_2.JPG"))}));
@@ -147,16 +152,7 @@ TEST_F(CropToolWindowTest, ACropNamedLikeAFileOfTheSameBatchGetsTheNextFreeName)
     ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Shelf"), pictures));
     alerts->answer(0);       // Yes to a new series of the cropped pictures
     alerts->answer(1, true); // Replace, for all, should anything else be asked
-    onTool([&](Cropping_Tool& t, QDialog&) {
-        t.input_option_matrix->row(2)->click();
-        t.camera_list->setCurrentIndex(t.camera_list->findText(QStringLiteral("Shelf")));
-        t.output_path->setText(path(QStringLiteral("out")));
-        t.Next_Btn->click();
-        t.crop_all_btn->click();
-        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
-        t.Cancel_Btn->click();
-    });
-    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    cropAllOfSeries(QStringLiteral("Shelf"));
     EXPECT_EQ(alerts->shown().size(), 1u);
     const QStringList written{path(QStringLiteral("out/x_1.JPG")), path(QStringLiteral("out/x_1 (1).JPG")),
                               path(QStringLiteral("out/y_2.JPG"))};

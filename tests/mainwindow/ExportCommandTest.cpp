@@ -1,6 +1,7 @@
 // The Export command on the real window: the design mode's sheet read back into one file or a
 // batch job, and the barcode and advanced QR exports through a recording options dialog.
 #include "BoundDesign.h"
+#include "BarcodeExportScript.h"
 #include "MainWindowFixture.h"
 #include "export/ExportCommands.h"
 #include "support/Decode.h"
@@ -15,7 +16,6 @@
 #include "export/BatchPause.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportJobs.h"
-#include "export/Export_Barcode.h"
 #include "export/ExportWindow.h"
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
@@ -508,15 +508,7 @@ TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
     SKTWindowController& c = *w->controller;
     const QString value = QStringLiteral("5901234123457");
     barcodeWithValue(c, value);
-    runner->script = [&](QDialog& dialog) {
-        auto* options = dynamic_cast<Export_Barcode*>(&dialog);
-        if (!options)
-            return 0; // the post-export box
-        options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
-        options->Export_barcode_Dest_Path->setText(out.path());
-        options->export_btn_on_export_image->click();
-        return options->result();
-    };
+    runner->script = exportBarcodesAsPngInto(out.path());
     c.Export_Button();
 
     const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
@@ -557,15 +549,7 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndEscapeOrCloseAskAsStopDoe
     for (int i = 0; i < records; ++i)
         shelves.append(QStringLiteral("SHELF-%1").arg(i + 1));
     setValueListValues(c, shelves);
-    runner->script = [&](QDialog& dialog) {
-        auto* options = dynamic_cast<Export_Barcode*>(&dialog);
-        if (!options)
-            return 0; // the post-export box
-        options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
-        options->Export_barcode_Dest_Path->setText(out.path());
-        options->export_btn_on_export_image->click();
-        return options->result();
-    };
+    runner->script = exportBarcodesAsPngInto(out.path());
     c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
 
     const QDeadlineTimer deadline(60000);

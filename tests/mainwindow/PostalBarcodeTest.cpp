@@ -2,6 +2,7 @@
 // the program's default value: the preview, the exported PNG and the barcode placed on the label
 // show every bar of the encoder's pattern at the code's heights, the texts clear of them. No
 // independent decoder reads these codes, so the pictures are checked against the encoder.
+#include "BarcodeExportScript.h"
 #include "MainWindowFixture.h"
 #include "support/PostalBars.h"
 #include "support/ScriptedAlerts.h"
@@ -9,7 +10,6 @@
 
 #include "canvas/SKTGraphicView.h"
 #include "export/ExportGlobals.h"
-#include "export/Export_Barcode.h"
 #include "mainwindow/SettingControls.h"
 #include "model/SKTGraphic.h"
 #include "platform/ColorWell.h"
@@ -100,15 +100,7 @@ TEST(PostalBarcode, TheDefaultValueShowsItsBarsInPreviewExportAndOnTheLabel) {
 
         // Export of the current barcode to a PNG file.
         setValueListValues(c, {value});
-        runner->script = [&](QDialog& dialog) {
-            auto* options = dynamic_cast<Export_Barcode*>(&dialog);
-            if (!options)
-                return 0; // the post-export box
-            options->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
-            options->Export_barcode_Dest_Path->setText(out.path());
-            options->export_btn_on_export_image->click();
-            return options->result();
-        };
+        runner->script = exportBarcodesAsPngInto(out.path());
         c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
         const QStringList files = QDir(out.path()).entryList(QDir::Files);
         ASSERT_EQ(files, QStringList{QStringLiteral("Barcode.png")});
