@@ -9,6 +9,7 @@
 #include "qrcontent/QrLinkHosts.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPaymentAddress.h"
+#include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrRecordPayloads.h"
 
 namespace qrcontent {
@@ -26,6 +27,14 @@ QString profilePrefix(const QString& kind, const QString& value) {
     if (kind == QLatin1String("Quora") && !value.contains(QStringLiteral("profile/")))
         return host + QStringLiteral("/profile/");
     return host + QLatin1Char('/');
+}
+
+// The link to a profile. A Telegram account may be named by its phone number in international
+// form, which the service opens from "+" and the number's digits alone.
+QString profileLink(const QString& kind, const QString& value) {
+    if (kind == QLatin1String("Telegram") && isInternationalNumber(value))
+        return QStringLiteral("https://") + linkHost(kind) + QStringLiteral("/+") + internationalDigits(value);
+    return profileLinkRule(value, profilePrefix(kind, value));
 }
 
 // The amount as the payment link of the scheme holds it; a value that is no plain amount is
@@ -48,10 +57,12 @@ QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
                 QStringLiteral("Number : ") + number + QStringLiteral("\n\nMessage : ") + message};
     }
     if (kind == QLatin1String("WhatsApp")) {
-        const QString host = linkHost(kind);
-        // Host names are the same in any case of letters.
-        const QString prefix = number.contains(host, Qt::CaseInsensitive) ? QString() : host + QLatin1Char('/');
-        return {profileLinkRule(number, prefix) + QStringLiteral("/?text=") + encodeTextValue(Trim_Str(message)),
+        // The service opens a chat from the number's digits in international form only; a value that
+        // is no number is refused when the form is confirmed, and written without its blanks until then.
+        const QString typed = withoutMessagingLink(number);
+        const QString digits =
+            isPhoneNumber(typed) ? internationalDigits(typed) : encodeLinkText(removeEvery(typed, QStringLiteral(" ")));
+        return {messagingLinkPrefix() + digits + QStringLiteral("/?text=") + encodeTextValue(Trim_Str(message)),
                 QStringLiteral("WhatsApp Number : ") + number + QStringLiteral("\n\nWhatsApp Message : ") +
                     message};
     }
@@ -150,9 +161,7 @@ QrComposition Assign_QR_Value_Text_Acc_Type(const QString& kind, const QrFormVal
     } else if (kind == QLatin1String("Contact")) {
         c = composeContact(form.contact);
     } else if (isProfileKind(kind)) {
-        const QString canonical = canonicalKind(kind);
-        const QString& value = form.social.URL_label;
-        c = {profileLinkRule(value, profilePrefix(canonical, value)), value};
+        c = {profileLink(canonicalKind(kind), form.social.URL_label), form.social.URL_label};
     } else if (isEmailKind(kind)) {
         c = composeEmail(form.email);
     } else if (kind == QLatin1String("Zoom")) {

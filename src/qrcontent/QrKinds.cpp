@@ -76,4 +76,9 @@ QString paymentScheme(const QString& kind, int coinColumn) {
     return kind == QLatin1String("Crypto") ? coinScheme(coinColumn) : QString();
 }
 
+bool isPaymentScheme(const QString& word) {
+    return word == paymentScheme(QStringLiteral("UPI"), 0) || word == paymentScheme(QStringLiteral("Bitcoin"), 0) ||
+           coinColumn(word) >= 0;
+}
+
 } // namespace qrcontent

@@ -24,5 +24,7 @@ int coinColumn(const QString& scheme);
 // The scheme word of a payment kind's link: "upi" for "UPI", "bitcoin" for "Bitcoin", the coin of
 // the column for "Crypto"; empty for any other kind.
 QString paymentScheme(const QString& kind, int coinColumn);
+// Whether the word, in lower case, is the scheme of a payment kind's link: "upi", "bitcoin" or a coin's.
+bool isPaymentScheme(const QString& word);
 
 } // namespace qrcontent

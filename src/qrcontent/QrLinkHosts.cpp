@@ -1,6 +1,9 @@
 #include "qrcontent/QrLinkHosts.h"
 
+#include "model/StringHelpers.h"
 #include "qrcontent/QrKinds.h"
+
+#include <QRegularExpression>
 
 namespace qrcontent {
 
@@ -31,6 +34,14 @@ QString mapDirectionsPrefix() {
 
 QString messagingLinkPrefix() {
     return QStringLiteral("https://") + linkHost(QStringLiteral("WhatsApp")) + QStringLiteral("/");
+}
+
+QString withoutMessagingLink(const QString& text) {
+    static const QRegularExpression link(QStringLiteral("^(?:https?://)?(?:www\\.)?") +
+                                             QRegularExpression::escape(linkHost(QStringLiteral("WhatsApp"))) +
+                                             QStringLiteral("/"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return Trim_Str(Trim_Str(text).remove(link));
 }
 
 } // namespace qrcontent

@@ -24,5 +24,8 @@ QString meetingLinkPrefix();
 QString mapDirectionsPrefix();
 // "https://" + the messaging host + "/": the start of a messaging link to a number.
 QString messagingLinkPrefix();
+// The text without the link to the messaging host that may begin it: "http://" or "https://",
+// perhaps "www.", the host and "/", in any case of letters, as host names are. Trimmed.
+QString withoutMessagingLink(const QString& text);
 
 } // namespace qrcontent

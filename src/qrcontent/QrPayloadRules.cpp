@@ -2,6 +2,7 @@
 
 #include "model/StringHelpers.h"
 #include "qrcontent/QrLinkEncoding.h"
+#include "qrcontent/QrUriSchemes.h"
 
 #include <QRegularExpression>
 
@@ -48,25 +49,17 @@ qsizetype indexOfAny(const QString& text, const QString& characters, qsizetype f
     return text.size();
 }
 
-// Schemes whose own form is "scheme:someone@host": what follows is an address, no user info.
-bool isAddressScheme(const QString& word) {
-    static const QStringList schemes = {QStringLiteral("mailto"), QStringLiteral("sip"),  QStringLiteral("sips"),
-                                        QStringLiteral("xmpp"),   QStringLiteral("im"),   QStringLiteral("pres"),
-                                        QStringLiteral("acct"),   QStringLiteral("mid"),  QStringLiteral("cid"),
-                                        QStringLiteral("news"),   QStringLiteral("facetime"),
-                                        QStringLiteral("facetime-audio")};
-    return schemes.contains(word, Qt::CaseInsensitive);
-}
-
 // "name:password@host", perhaps with a port, then the path, query or fragment: the user info of
 // a link typed without its scheme. The host is a name of dotted labels, an address, or an address
-// in brackets. A second ":" before the "@" belongs to an opaque link ("spotify:user:x@y").
+// in brackets. A second ":" before the "@" belongs to an opaque link ("spotify:user:x@y"). A name
+// that is a URI scheme is one: many schemes write "scheme:someone@host" ("mailto:", "sip:",
+// "lightning:", "skype:", "callto:"), or put a chain after "@" ("ethereum:0x…@1").
 bool startsWithUserInfo(const QString& link) {
     static const QRegularExpression userInfo(QStringLiteral(
         "^([A-Za-z][A-Za-z0-9+.-]*):[^/?#@: ]*@(?:\\[[0-9A-Fa-f:.]+\\]|[\\p{L}\\p{N}-]+(?:\\.[\\p{L}\\p{N}-]+)*\\.?)"
         "(?::[0-9]{0,5})?(?:[/?#]|$)"));
     const QRegularExpressionMatch found = userInfo.match(link);
-    return found.hasMatch() && !isAddressScheme(found.captured(1));
+    return found.hasMatch() && !isUriScheme(found.captured(1));
 }
 
 // A link as typed, made what its reader takes: trimmed; blanks around the scheme, user info, host

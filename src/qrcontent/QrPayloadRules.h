@@ -13,8 +13,8 @@ bool hasWebScheme(const QString& link);
 // Whether the link begins with a scheme of any kind (a letter, then letters, digits, "+", "-" or
 // ".", then ":"), as "ftp:", "spotify:", "market:" or "geo:" do. A host followed by a port
 // ("localhost:3000/app", "example.com:8443") has none, nor has user info before a host
-// ("admin:s3cret@router.example:8080/cfg"), unless the word is a scheme whose links are written
-// that way ("mailto:ann@example.com", "sip:", "xmpp:").
+// ("admin:s3cret@router.example:8080/cfg"), unless the word is a URI scheme in its own right
+// ("mailto:ann@example.com", "lightning:alice@getalby.com", "skype:", "ethereum:"; isUriScheme).
 bool hasTypedScheme(const QString& link);
 
 // The value trimmed, the blanks around its scheme, user info, host and port removed; "https://"

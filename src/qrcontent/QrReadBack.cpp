@@ -26,8 +26,8 @@ void readMessage(const QString& kind, const QString& payload, QrSmsPanel& form) 
             message = rest.mid(colon + 1);
         }
     } else if (kind == QLatin1String("WhatsApp")) {
-        const SplitParts split =
-            splitAt(Trim_Str(removeLeading(payload, messagingLinkPrefix())), QStringLiteral("/?text="));
+        // The host in any case of letters, as a link stored before it was written in lower case has it.
+        const SplitParts split = splitAt(withoutMessagingLink(payload), QStringLiteral("/?text="));
         number = decodePercent(split.before);
         message = decodePercent(split.after);
     } else {

@@ -7,9 +7,9 @@
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrLinkHosts.h"
 #include "qrcontent/QrPaymentAddress.h"
+#include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrRecordPayloads.h"
 
-#include <QRegularExpression>
 #include <initializer_list>
 #include <utility>
 
@@ -27,28 +27,12 @@ std::optional<QString> firstEmpty(std::initializer_list<Check> checks) {
     return std::nullopt;
 }
 
-// Digits, blanks and the punctuation phone numbers are written with. The text message payload
-// ends the number at its first colon and has no escape, so a number holding anything else could
-// reach the scanner as another number.
-bool isPhoneNumber(const QString& number) {
-    static const QString punctuation = QStringLiteral(" +-.()");
-    for (const QChar c : Trim_Str(number)) {
-        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !punctuation.contains(c))
-            return false;
-    }
-    return true;
-}
-
 // The number a text message or a messaging link goes to: for the messaging link, the number field
-// without the link to the service that may stand before it ("https://wa.me/"), which the link keeps.
+// without the link to the service that may stand before it ("https://wa.me/"). The text message
+// payload ends the number at its first colon and has no escape, so a number holding anything but
+// digits and phone punctuation could reach the scanner as another number.
 QString messagingNumber(const QString& kind, const QString& typed) {
-    if (kind != QLatin1String("WhatsApp"))
-        return typed;
-    const QRegularExpression link(QStringLiteral("^(?:https?://)?(?:www\\.)?") +
-                                      QRegularExpression::escape(linkHost(QStringLiteral("WhatsApp"))) +
-                                      QStringLiteral("/"),
-                                  QRegularExpression::CaseInsensitiveOption);
-    return Trim_Str(typed).remove(link);
+    return kind == QLatin1String("WhatsApp") ? withoutMessagingLink(typed) : typed;
 }
 
 // A Wi-Fi login with WEP or WPA and no password: no phone joins the network with it.
@@ -107,7 +91,10 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
 
 std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f, const QrDateContext& dates) {
     const bool textsNumber = kind == QLatin1String("Send SMS") || kind == QLatin1String("WhatsApp");
-    if (textsNumber && !isPhoneNumber(messagingNumber(kind, f.sms.Number_Field)))
+    const QString number = messagingNumber(kind, f.sms.Number_Field);
+    // A chat link without a digit ("+", or the service's link alone) opens no chat.
+    const bool noChat = kind == QLatin1String("WhatsApp") && internationalDigits(number).isEmpty();
+    if (textsNumber && (!isPhoneNumber(number) || noChat))
         return QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only.");
     if (kind == QLatin1String("WIFI") && lacksPassword(f.wifi))
         return QStringLiteral("Please enter Network password, or choose \"") + wifiEncryptionTitle(0) +

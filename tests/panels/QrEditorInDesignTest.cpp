@@ -196,6 +196,56 @@ TEST_F(QrEditorInDesign, TheChosenVersionIsKeptOrTheContentRefused) {
     EXPECT_EQ(decoded(*qr), fills);
 }
 
+// Values typed every day: a link in a scheme of its own keeps it, user info before a host gets
+// "https://", a chat number is written as the service opens it; opened again, the editor shows
+// what the link holds.
+TEST_F(QrEditorInDesign, TypedLinksAndChatNumbersReachTheSymbolAsTheirAppsOpenThem) {
+    const struct {
+        const char* kind;
+        const char* field;
+        const char* typed;
+        const char* payload;
+        const char* readBack;
+    } cases[] = {
+        {"URL", "URL_Value_field", "lightning:alice@getalby.com", "lightning:alice@getalby.com",
+         "lightning:alice@getalby.com"},
+        {"URL", "URL_Value_field", "skype:alice.smith@outlook.com?call", "skype:alice.smith@outlook.com?call",
+         "skype:alice.smith@outlook.com?call"},
+        {"URL", "URL_Value_field", "admin:s3cret@router.example:8080/cfg",
+         "https://admin:s3cret@router.example:8080/cfg", "admin:s3cret@router.example:8080/cfg"},
+        {"WhatsApp", "Number_Field", "+1 (555) 010-0200", "https://wa.me/15550100200/?text=", "15550100200"},
+        {"WhatsApp", "Number_Field", "WA.ME/15550100200", "https://wa.me/15550100200/?text=", "15550100200"},
+    };
+    auto qr = addQr(QStringLiteral("before"), {{20, 20}, {60, 60}});
+    select({0});
+    lastClicked(qr.get());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString field = QString::fromUtf8(c.field);
+        runner->script = [&](QDialog& dlg) {
+            dlg.findChild<QToolButton*>(QStringLiteral("QR_Kind_Button_") + QString::fromUtf8(c.kind))->click();
+            auto* line = dlg.findChild<QLineEdit*>(field);
+            line->clear();
+            QTest::keyClicks(line, QString::fromUtf8(c.typed));
+            dlg.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+            return dlg.result();
+        };
+        pressEdit();
+        EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(qr->AQR_Final_Value, QString::fromUtf8(c.payload));
+        EXPECT_EQ(decoded(*qr), QString::fromUtf8(c.payload));
+
+        QString shown;
+        runner->script = [&](QDialog& dlg) {
+            shown = dlg.findChild<QLineEdit*>(field)->text();
+            dlg.findChild<QPushButton*>(QStringLiteral("Cancel_Btn"))->click();
+            return dlg.result();
+        };
+        pressEdit();
+        EXPECT_EQ(shown, QString::fromUtf8(c.readBack));
+    }
+}
+
 // Cancel and a failure inside the run leave the barcode as it was but for the two defaults; a
 // kind outside the list stores its payload as its display text.
 TEST_F(QrEditorInDesign, CancelFailureAndAnUnknownKind) {

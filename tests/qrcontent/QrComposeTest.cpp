@@ -95,7 +95,7 @@ TEST(QrCompose, SimpleKinds) {
          "https://wa.me/99/?text=", "WhatsApp Number : https://wa.me/99\n\nWhatsApp Message : "},
         // The service's host in capitals is the same host: the link is not put inside another.
         {"WhatsApp", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("WA.ME/99"); },
-         "https://WA.ME/99/?text=", "WhatsApp Number : WA.ME/99\n\nWhatsApp Message : "},
+         "https://wa.me/99/?text=", "WhatsApp Number : WA.ME/99\n\nWhatsApp Message : "},
         {"WhatsApp",
          [](QrFormValues& f) {
              f.sms.Number_Field = QStringLiteral("1");

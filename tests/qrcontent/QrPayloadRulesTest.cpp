@@ -3,6 +3,7 @@
 #include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPaymentAddress.h"
+#include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrTextEscapes.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,17 @@ TEST(QrPayloadRules, WebLink) {
                              {"admin:@router/x", "https://admin:@router/x"},
                              {"MAILTO:ann@example.com", "MAILTO:ann@example.com"},
                              {"sip:alice@example.com", "sip:alice@example.com"},
-                             {"spotify:user:a@b", "spotify:user:a@b"}});
+                             {"spotify:user:a@b", "spotify:user:a@b"},
+                             // Every registered scheme, and every payment scheme the kinds write, is
+                             // one whatever its case; a word that is none is a user name.
+                             {"Lightning:alice@getalby.com", "Lightning:alice@getalby.com"},
+                             {"callto:alice@example.com", "callto:alice@example.com"},
+                             {"ethereum:0xAb@1?value=1e18", "ethereum:0xAb@1?value=1e18"},
+                             {"dogecoin:DAb@host", "dogecoin:DAb@host"},
+                             {"upi:shop@upi", "upi:shop@upi"},
+                             {"coap+tcp:a@host", "coap+tcp:a@host"},
+                             {"lightningx:alice@getalby.com", "https://lightningx:alice@getalby.com"},
+                             {"root:toor@10.0.0.1:22", "https://root:toor@10.0.0.1:22"}});
 }
 
 TEST(QrPayloadRules, AlternativeUrl) {
@@ -96,6 +107,21 @@ TEST(QrPayloadRules, Phone) {
                            // A "#" would start a fragment, and the dialer would lose the rest.
                            {"*31#5550100", "tel:*31%235550100"},
                            {"tel:#31#", "tel:%2331%23"}});
+}
+
+// A chat link's number: digits alone, in international form when the number was typed in it.
+TEST(QrPayloadRules, InternationalDigits) {
+    expectRule(internationalDigits, {{"+1 (555) 010-0200", "15550100200"},
+                                     {" 0044 20 7946 0000 ", "442079460000"},
+                                     {"(00) 44 20", "4420"},
+                                     {"+44 (0)20 7946 0000", "442079460000"},
+                                     {"+49 (0) 30 1234", "49301234"},
+                                     // No sign of an international number: the digits as typed, its
+                                     // own leading zero and bracketed groups included.
+                                     {"(0)20 7946.0000", "02079460000"},
+                                     {"020 7946 0000", "02079460000"},
+                                     {"", ""},
+                                     {"+", ""}});
 }
 
 TEST(QrPayloadRules, ProfileLink) {

@@ -64,6 +64,10 @@ TEST(QrReadBack, Messages) {
          "4412", "Hi\n\"there\" & 50% #1"},
         {"WhatsApp", "https://wa.me/4412/?text=see%20https://wa.me/1", "4412", "see https://wa.me/1"},
         {"WhatsApp", "https://wa.me/4412", "", ""},
+        // The number as the link holds it: the host in any case of letters, as links stored before
+        // it was written in lower case have it, and punctuation stored before it was dropped.
+        {"WhatsApp", "https://WA.ME/15550100200/?text=hi", "15550100200", "hi"},
+        {"WhatsApp", "https://wa.me/+1(555)010-0200/?text=", "+1(555)010-0200", ""},
         {"Coupon", "COUPON\r\nSAVE\r\nShow this COUPON\r\ntoday", "SAVE", "Show this COUPON\r\ntoday"},
         // Line ends that lost their carriage returns in a text view.
         {"Coupon", "COUPON\nSAVE10\n10% off\ntoday", "SAVE10", "10% off\ntoday"},

@@ -85,10 +85,16 @@ std::vector<QrSample> qrSampleForms() {
         {"url blank after the scheme", "URL", "https:// example.com/a b#c d", "https://example.com/a%20b#c%20d"},
         // Browsers read a backslash before the query as "/".
         {"file path with backslashes", "File", "example.com\\docs\\a.html", "https://example.com/docs/a.html"},
-        // User info before a host is no scheme; a mail link is one.
+        // User info before a host is no scheme; a registered scheme written "scheme:someone@host",
+        // or with a chain after "@", is one: the wallet or calling app gets the address.
         {"url user info and port", "URL", "admin:s3cret@router.example:8080/cfg",
          "https://admin:s3cret@router.example:8080/cfg"},
         {"url mail link", "URL", "mailto:ann@example.com", "mailto:ann@example.com"},
+        {"url lightning address", "URL", "lightning:alice@getalby.com", "lightning:alice@getalby.com"},
+        {"url ether payment on a chain", "URL", "ethereum:0xfb6916095ca1df60bb79Ce92cE3Ea74c37c5d359@1?value=1e18",
+         "ethereum:0xfb6916095ca1df60bb79Ce92cE3Ea74c37c5d359@1?value=1e18"},
+        {"url skype call", "URL", "skype:alice.smith@outlook.com?call", "skype:alice.smith@outlook.com?call"},
+        {"url callto address", "URL", "callto:alice@example.com", "callto:alice@example.com"},
     };
     for (const auto& link : links) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
@@ -109,6 +115,28 @@ std::vector<QrSample> qrSampleForms() {
         f.sms.Message_field = QStringLiteral("  1+1=2? a=b&c \\ Ça va 😀\n\n  ");
     }));
     s.back().typedAsReadBack = false;
+    s.back().reads = QStringLiteral("441234567890");
+    // The service opens a chat from the digits of the number in international form alone.
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* reads;
+    } chats[] = {
+        {"whatsapp number with brackets and dashes", "+1 (555) 010-0200", "15550100200"},
+        {"whatsapp number dialled abroad with 00", "0044 20 7946 0000", "442079460000"},
+        {"whatsapp number with a trunk zero", "+44 (0)20 7946 0000", "442079460000"},
+        {"whatsapp number typed without a sign", "44 20 7946.0000", "442079460000"},
+        {"whatsapp link with its host in capitals", "WA.ME/15550100200", "15550100200"},
+        {"whatsapp link to a number with a sign", "https://wa.me/+1 555 010 0200", "15550100200"},
+    };
+    for (const auto& chat : chats) {
+        s.push_back(sample(chat.name, "WhatsApp", [&](QrFormValues& f) {
+            f.sms.Number_Field = QString::fromUtf8(chat.typed);
+            f.sms.Message_field = QStringLiteral("Hi");
+        }));
+        s.back().typedAsReadBack = false;
+        s.back().reads = QString::fromUtf8(chat.reads);
+    }
     s.push_back(sample("coupon", "Coupon", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("SAVE-20");
         f.sms.Message_field = QStringLiteral("Show this COUPON: 20% off ") + kAwkward + QStringLiteral("\n東京 🎉");
@@ -170,6 +198,9 @@ std::vector<QrSample> qrSampleForms() {
          "https://facebook.com/groups/www.example.org.fans"},
         {"youtube handle naming the site", "YouTube", "@bestyoutubetips", "https://youtube.com/@bestyoutubetips"},
         {"x link to its older host", "X(Twitter)", "twitter.com/someone", "https://twitter.com/someone"},
+        // An account named by its number: the service opens "+" and the digits alone.
+        {"telegram phone number", "Telegram", "+1 (555) 010-0200", "https://t.me/+15550100200"},
+        {"telegram number dialled abroad with 00", "Telegram", "0044 20 7946 0000", "https://t.me/+442079460000"},
     };
     for (const auto& profile : profiles) {
         s.push_back(sample(profile.name, profile.kind, [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profile.typed); }));

@@ -8,6 +8,7 @@
 #include "support/Decode.h"
 #include "symbology/QREncoder.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <map>
@@ -68,7 +69,11 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
         EXPECT_EQ(parameter("subject"), f.email.Subject_field);
         EXPECT_EQ(parameter("body"), lineFeeds(Trim_Str_End(f.email.Message_Field)));
     } else if (kind == QLatin1String("WhatsApp")) {
+        // The chat opens from the number's digits in international form, nothing else.
         EXPECT_EQ(link.host(), linkHost(kind));
+        const QString number = reads(Trim_Str(f.sms.Number_Field));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+$")).match(number).hasMatch()) << number.toStdString();
+        EXPECT_EQ(link.path(), QLatin1Char('/') + number + QLatin1Char('/'));
         EXPECT_EQ(parameter("text"), lineFeeds(Trim_Str(f.sms.Message_field)));
     } else if ((kind == QLatin1String("UPI") || isCoinKind(kind)) && s.reads.contains(QLatin1Char(':'))) {
         // A payment link pasted into the address field: the wallet opens the link the sample names.

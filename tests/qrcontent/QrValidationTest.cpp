@@ -146,7 +146,9 @@ TEST(QrValidation, OnlyTheChosenFormAndRequiredFieldsCount) {
         form.sms.Number_Field = QString::fromUtf8(number);
         EXPECT_EQ(OK_Clicked(QStringLiteral("WhatsApp"), form), std::nullopt) << number;
     }
-    for (const char* number : {"wa.me/441234?text=hi", "example.com/wa.me/4412", "whatsapp://send?phone=4412"}) {
+    // A chat link without a digit opens no chat.
+    for (const char* number : {"wa.me/441234?text=hi", "example.com/wa.me/4412", "whatsapp://send?phone=4412", "+",
+                               "https://wa.me/", "( - )"}) {
         form.sms.Number_Field = QString::fromUtf8(number);
         EXPECT_EQ(OK_Clicked(QStringLiteral("WhatsApp"), form),
                   QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only."))

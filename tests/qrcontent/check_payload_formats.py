@@ -170,7 +170,11 @@ def check_link(kind, payload, form, hosts, reads):
         s = form["sms"]
         expect("scheme", link.scheme, "https")
         expect("host", link.netloc, hosts["WhatsApp"])
-        expect("path", link.path, "/" + s["Number_Field"].strip().replace(" ", "") + "/")
+        # Click-to-chat takes the full number in international form as digits alone: no "+", "00",
+        # blanks, brackets or dashes.
+        number = reads or s["Number_Field"].strip()
+        expect("number is digits alone", re.fullmatch(r"[0-9]+", number) is not None, True)
+        expect("path", link.path, "/" + number + "/")
         expect("parameters", query_params(link.query), [("text", s["Message_field"].strip())])
         expect("fragment", link.fragment, "")
     elif kind == "Zoom":
