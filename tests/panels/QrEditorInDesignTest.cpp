@@ -232,8 +232,8 @@ TEST_F(QrEditorInDesign, TypedLinksAndChatNumbersReachTheSymbolAsTheirAppsOpenTh
         };
         pressEdit();
         EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(qr->AQR_Final_Value, QString::fromUtf8(c.payload));
-        EXPECT_EQ(decoded(*qr), QString::fromUtf8(c.payload));
+        EXPECT_EQ(qr->AQR_Final_Value.toStdString(), c.payload);
+        EXPECT_EQ(decoded(*qr).toStdString(), c.payload);
 
         QString shown;
         runner->script = [&](QDialog& dlg) {
@@ -242,7 +242,7 @@ TEST_F(QrEditorInDesign, TypedLinksAndChatNumbersReachTheSymbolAsTheirAppsOpenTh
             return dlg.result();
         };
         pressEdit();
-        EXPECT_EQ(shown, QString::fromUtf8(c.readBack));
+        EXPECT_EQ(shown.toStdString(), c.readBack);
     }
 }
 
