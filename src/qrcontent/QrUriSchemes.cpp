@@ -60,9 +60,9 @@ const char* const kRegisteredSchemes[] = {
     "ymsgr", "z39.50r", "z39.50s",
 };
 
-// Schemes that phones hand to widely used wallets and calling apps and that the list above lacks:
-// Lightning Network payments ("lightning:alice@getalby.com"), FaceTime audio calls and Microsoft
-// Teams.
+// Schemes that phones hand to widely used wallets and calling apps, named here as well in case
+// the copy of the registry above misses them: Lightning Network payments
+// ("lightning:alice@getalby.com"), FaceTime audio calls and Microsoft Teams.
 const char* const kUnregisteredAppSchemes[] = {"lightning", "facetime-audio", "msteams"};
 
 QSet<QString> schemeSet() {
