@@ -8,7 +8,8 @@
 // (transform, clip, pen, brush, font, opacity, hints); the clip and the transform only when
 // something is drawn under them, and only where they changed. A frame, when set, bounds whatever
 // is drawn as the edges of a picture of its own size would: a recording that replaces or lifts the
-// clip (a barcode's recording clips to itself, replacing the label's outline) stays inside it.
+// clip (a barcode's recording clips to itself, replacing the label's outline) stays inside it;
+// the printed sheet's labels go through a relay for that alone (Draw_Framed_Picture).
 #include <QPaintDevice>
 #include <QRectF>
 #include <QTransform>

@@ -14,7 +14,6 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "mainwindow/SettingControls.h"
-#include "model/SKTBarcode.h"
 #include "model/SKTText.h"
 #include "output/CellPlacement.h"
 #include "output/PDF_Export.h"
@@ -35,7 +34,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -494,42 +492,6 @@ TEST(PdfExportWindow, SpreadsheetColumnNamesAFilePerLabel) {
     EXPECT_EQ(scene.files(), (QStringList{"R1.PDF", "R2.PDF", "R3.PDF"}));
 }
 
-// Dark pixels of page 1 of `pdf` (rendered at 72 dpi, one pixel a point) that lie outside every
-// cell of `cells` (points from the page's top left), and those inside a cell along its right edge.
-struct DarkPixels {
-    int outside = 0;
-    int alongRightEdges = 0; // within 4 pt of the edge
-};
-DarkPixels darkPixelsAround(const QString& pdf, const QString& folder, const QList<QRectF>& cells) {
-    const QString base = folder + QStringLiteral("/clip");
-    pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
-                                                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
-    const QImage page(base + QStringLiteral(".png"));
-    DarkPixels dark;
-    dark.outside = -1;
-    if (page.isNull())
-        return dark;
-    dark.outside = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qGray(page.pixel(x, y)) >= 128)
-                continue;
-            const QPointF centre(x + 0.5, y + 0.5);
-            // A pixel the cell's edge runs through may be grey either way.
-            const auto in = [&](const QRectF& cell) { return cell.adjusted(-1, -1, 1, 1).contains(centre); };
-            const auto cell = std::find_if(cells.begin(), cells.end(), in);
-            if (cell == cells.end()) {
-                ++dark.outside;
-                continue;
-            }
-            if (centre.x() > cell->right() - 4)
-                ++dark.alongRightEdges;
-        }
-    }
-    return dark;
-}
-
 // A Code 128 (not bound) a third of which runs past the label's right edge is cut at the edge of
 // each label's own cell: nothing of it lands in the gap beside the cell or in the page's margin.
 TEST(PdfExportWindow, EachLabelIsCutAtItsOwnCell) {
@@ -543,16 +505,7 @@ TEST(PdfExportWindow, EachLabelIsCutAtItsOwnCell) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         PdfScene scene;
-        scene.c.Designing_Mode_Select();
-        Set_Document_Size(180, 120);
-        SetDocumentCanvasSize(*scene.c.graphicView(), 180, 120);
-        BarcodeGenSettings code128;
-        code128.title = QStringLiteral("Code 128");
-        auto barcode = std::make_shared<SKTBarcode>();
-        barcode->setBounds({110, 30, 105, 60});
-        barcode->Set_Batch_Record_Image(
-            Get_Image_From_Val(code128, QStringLiteral("EDGE-7"), QString(), QString()));
-        scene.w->document->addInGraphics(barcode);
+        designBarcodePastTheRightEdge(*scene.w);
         SheetLayout seen;
         scene.open([&](PDF_Export& p) {
             if (k.option != 0) {
@@ -573,10 +526,9 @@ TEST(PdfExportWindow, EachLabelIsCutAtItsOwnCell) {
         for (const QRectF& cell : Sheet_Cell_Rects(seen, float(paper.paperWidth), float(paper.paperHeight)))
             cells << Page_To_Device_Rect(cell, float(paper.paperHeight));
         ASSERT_EQ(cells.size(), k.option == 0 ? 2 : 1);
-        const DarkPixels dark = darkPixelsAround(pdf, scene.dir.path(), cells);
+        const pdfreadback::DarkPixels dark = pdfreadback::darkPixelsAround(pdf, scene.dir.path(), cells);
         EXPECT_EQ(dark.outside, 0);
-        // The bars still reach the edge of each cell.
-        EXPECT_GE(dark.alongRightEdges, 20 * cells.size());
+        EXPECT_GE(dark.alongRightEdges, 20 * cells.size()); // the bars still reach each cell's edge
     }
 }
 
