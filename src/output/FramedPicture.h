@@ -11,5 +11,5 @@ class QPainter;
 
 // Draws `picture` stretched into `target` (in the painter's units), nothing of it outside
 // `target`; the painter's state is as it was afterwards.
-void Draw_Framed_Picture(QPainter& painter, const tw::Picture& picture, const QRectF& target, double opacity = 1.0,
-                         bool smooth = true);
+void Draw_Framed_Picture(QPainter& painter, const tw::Picture& picture, const QRectF& target,
+                         double opacity = 1.0, bool smooth = true);
