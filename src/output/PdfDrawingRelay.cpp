@@ -92,6 +92,15 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
         target_.setTransform(given_ * base_);
     }
 
+    void setFrame(const QRectF& frame) {
+        frame_.clear();
+        if (!frame.isEmpty()) {
+            QPainterPath path;
+            path.addRect(frame);
+            frame_.push_back({path, QTransform()});
+        }
+    }
+
     bool begin(QPaintDevice*) override { return target_.isActive(); }
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
@@ -211,23 +220,27 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     };
 
     // Gives the page the clip and the transform now in force, where they changed since it was
-    // last drawn on: a clip that only gained steps gains them there too.
+    // last drawn on: a clip that only gained steps gains them there too. The frame comes first,
+    // and every clip of the painter's within it.
     void place() {
-        const bool on = clipOn_ && !clip_.empty();
-        if (!clipApplied_ || on != appliedOn_ || (on && clip_ != applied_)) {
+        std::vector<ClipStep> clip = frame_;
+        if (clipOn_)
+            clip.insert(clip.end(), clip_.begin(), clip_.end());
+        const bool on = !clip.empty();
+        if (!clipApplied_ || on != appliedOn_ || (on && clip != applied_)) {
             if (!on) {
                 target_.setClipping(false);
             } else {
                 size_t from = 0;
-                if (clipApplied_ && appliedOn_ && applied_.size() < clip_.size() &&
-                    std::equal(applied_.begin(), applied_.end(), clip_.begin()))
+                if (clipApplied_ && appliedOn_ && applied_.size() < clip.size() &&
+                    std::equal(applied_.begin(), applied_.end(), clip.begin()))
                     from = applied_.size();
-                for (size_t i = from; i < clip_.size(); ++i) {
-                    target_.setTransform(clip_[i].transform * base_);
-                    target_.setClipPath(clip_[i].path, i == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
+                for (size_t i = from; i < clip.size(); ++i) {
+                    target_.setTransform(clip[i].transform * base_);
+                    target_.setClipPath(clip[i].path, i == 0 ? Qt::ReplaceClip : Qt::IntersectClip);
                 }
             }
-            applied_ = clip_;
+            applied_ = std::move(clip);
             appliedOn_ = on;
             clipApplied_ = true;
         }
@@ -244,6 +257,7 @@ class PdfDrawingRelay::Engine : public QPaintEngine {
     // The painter's clip (Replace, then each Intersect) and whether it is on; what the page has.
     std::vector<ClipStep> clip_;
     bool clipOn_ = false;
+    std::vector<ClipStep> frame_; // none, or the frame in this device's units
     std::vector<ClipStep> applied_;
     bool appliedOn_ = false;
     bool clipApplied_ = false;
@@ -255,6 +269,10 @@ PdfDrawingRelay::~PdfDrawingRelay() = default;
 
 void PdfDrawingRelay::setBase(const QTransform& base) {
     engine_->setBase(base);
+}
+
+void PdfDrawingRelay::setFrame(const QRectF& frame) {
+    engine_->setFrame(frame);
 }
 
 QPaintEngine* PdfDrawingRelay::paintEngine() const {

@@ -180,8 +180,13 @@ void PdfFile::newPage(QSizeF pageSize) {
 }
 
 void PdfFile::place(const tw::Picture& picture, const QRectF& target) {
-    if (writing_)
-        picture.draw(writing_->relayPainter, target);
+    if (!writing_)
+        return;
+    // Cut at its own edges, as a raster of its size is: nothing of a label reaches its neighbours,
+    // the gaps or the margins.
+    writing_->relay.setFrame(target);
+    picture.draw(writing_->relayPainter, target);
+    writing_->relay.setFrame(QRectF());
 }
 
 bool PdfFile::finish() {

@@ -27,7 +27,7 @@ class PdfFile {
     bool open(const QString& target, QSizeF pageSize);
     // Ends the current page and begins the next, of its own size.
     void newPage(QSizeF pageSize);
-    // Draws `picture` stretched into `target` on the current page.
+    // Draws `picture` stretched into `target` on the current page, nothing of it outside `target`.
     void place(const tw::Picture& picture, const QRectF& target);
     // Completes the file and puts it in place; false with `error()` set when any step fails.
     bool finish();

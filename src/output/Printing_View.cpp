@@ -3,6 +3,7 @@
 #include "model/Alerts.h"
 #include "model/Log.h"
 #include "output/CellPlacement.h"
+#include "output/FramedPicture.h"
 #include "output/SheetDrawing.h"
 #include "platform/PaintedWhereDrawn.h"
 
@@ -117,7 +118,7 @@ void Printing_View::drawRect(QPainter& painter, int sheet) {
                         // At its own size, its top meeting the top of a stock's lower cell.
                         target = QRectF(x, y - stockDrop, picture.size().width, picture.size().height);
                     }
-                    picture.draw(painter, Page_To_Device_Rect(target, H), 1.0, true);
+                    Draw_Framed_Picture(painter, picture, Page_To_Device_Rect(target, H));
                     Draw_Margin_rect(painter, placed);
                 } else {
                     Draw_Label_String(painter, placed, QStringLiteral("Invalid Data"), row, col);

@@ -32,3 +32,18 @@ inline std::shared_ptr<SKTBarcode> designEdgeBarcode(BuiltWindow& w, const QStri
     c.Check_Series_Or_Excel_Use_or_not();
     return code;
 }
+
+// A 180 x 120 pt label in the design mode with a Code 128 "EDGE-7", not bound, a third of which
+// runs past the label's right edge.
+inline void designBarcodePastTheRightEdge(BuiltWindow& w) {
+    SKTWindowController& c = *w.controller;
+    c.Designing_Mode_Select();
+    Set_Document_Size(180, 120);
+    SetDocumentCanvasSize(*c.graphicView(), 180, 120);
+    BarcodeGenSettings code128;
+    code128.title = QStringLiteral("Code 128");
+    auto barcode = std::make_shared<SKTBarcode>();
+    barcode->setBounds({110, 30, 105, 60});
+    barcode->Set_Batch_Record_Image(Get_Image_From_Val(code128, QStringLiteral("EDGE-7"), QString(), QString()));
+    w.document->addInGraphics(barcode);
+}

@@ -492,6 +492,46 @@ TEST(PdfExportWindow, SpreadsheetColumnNamesAFilePerLabel) {
     EXPECT_EQ(scene.files(), (QStringList{"R1.PDF", "R2.PDF", "R3.PDF"}));
 }
 
+// A Code 128 (not bound) a third of which runs past the label's right edge is cut at the edge of
+// each label's own cell: nothing of it lands in the gap beside the cell or in the page's margin.
+TEST(PdfExportWindow, EachLabelIsCutAtItsOwnCell) {
+    const struct {
+        const char* what;
+        int option;
+    } cases[] = {
+        {"two labels in a row with a gap", 0},
+        {"a label per page", 3},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PdfScene scene;
+        designBarcodePastTheRightEdge(*scene.w);
+        SheetLayout seen;
+        scene.open([&](PDF_Export& p) {
+            if (k.option != 0) {
+                p.pdf_matrix->row(k.option)->click();
+            } else {
+                type(p.Col_Text, QStringLiteral("2"));
+                type(p.horz_mar_Text, QStringLiteral("20")); // mm: wider than the part past the edge
+            }
+            ASSERT_TRUE(exportAndWait(p));
+            seen = p.layout;
+        });
+        const QString pdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << qPrintable(scene.alerts->messages().join('|'));
+        if (k.option != 0)
+            seen.Print_Row = seen.Print_Col = 1;
+        const PageSetup paper = Page_Setup_From_Layout(sharedPrintInfo());
+        QList<QRectF> cells;
+        for (const QRectF& cell : Sheet_Cell_Rects(seen, float(paper.paperWidth), float(paper.paperHeight)))
+            cells << Page_To_Device_Rect(cell, float(paper.paperHeight));
+        ASSERT_EQ(cells.size(), k.option == 0 ? 2 : 1);
+        const pdfreadback::DarkPixels dark = pdfreadback::darkPixelsAround(pdf, scene.dir.path(), cells);
+        EXPECT_EQ(dark.outside, 0);
+        EXPECT_GE(dark.alongRightEdges, 20 * cells.size()); // the bars still reach each cell's edge
+    }
+}
+
 // Records of a barcode laid out near the label's left edge: a longer value than the first keeps to
 // the label and reads back; one wider than the label is named before anything is written, and
 // the file goes without it (its end saying so) or is not written at all.

@@ -36,7 +36,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -307,6 +309,47 @@ TEST(PrintWindow, PreviewShowsTheSheetsOfTheJob) {
         p.preview_btn->click();
     });
     EXPECT_EQ(pages, 2);
+}
+
+// A Code 128 (not bound) a third of which runs past the label's right edge is cut at the edge of
+// each label's cell, in the preview as on paper: nothing of it in the gap or the margin. The
+// preview's pages are printed from the preview itself into a PDF to be read back.
+TEST(PrintWindow, EachLabelIsCutAtItsOwnCellInThePreviewAsOnPaper) {
+    for (const bool preview : {true, false}) {
+        SCOPED_TRACE(preview ? "preview" : "print");
+        PrintScene scene;
+        designBarcodePastTheRightEdge(*scene.w);
+        const QString pdf = preview ? scene.dir.filePath(QStringLiteral("preview.pdf")) : scene.pdf;
+        SheetLayout seen;
+        scene.open([&](Print_Wnd& p) {
+            type(p.Col_Text, QStringLiteral("2"));
+            type(p.horz_mar_Text, QStringLiteral("20")); // mm: wider than the part past the edge
+            seen = p.layout;
+            if (!preview) {
+                ASSERT_TRUE(printAndWait(p));
+                return;
+            }
+            scene.runner->script = [&](QDialog& dialog) {
+                auto* shown = dynamic_cast<QPrintPreviewDialog*>(&dialog);
+                auto* widget = dialog.findChild<QPrintPreviewWidget*>();
+                if (shown && widget) {
+                    shown->printer()->setOutputFormat(QPrinter::PdfFormat);
+                    shown->printer()->setOutputFileName(pdf);
+                    widget->print();
+                }
+                return 0;
+            };
+            p.preview_btn->click();
+        });
+        ASSERT_TRUE(QFile::exists(pdf));
+        QList<QRectF> cells;
+        for (int col = 0; col < 2; ++col)
+            cells << QRectF(seen.Left_Mar + col * (seen.label_width + seen.horz_mar), seen.Top_Mar, seen.label_width,
+                            seen.label_hight);
+        const pdfreadback::DarkPixels dark = pdfreadback::darkPixelsAround(pdf, scene.dir.path(), cells);
+        EXPECT_EQ(dark.outside, 0);
+        EXPECT_GE(dark.alongRightEdges, 40); // the bars still reach each cell's edge
+    }
 }
 
 // The print preview as a screen reader walks it: its zoom list, page field and page view are

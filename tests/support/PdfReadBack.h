@@ -1,14 +1,16 @@
 #pragma once
-// Reads a written PDF back with the poppler tools and zbarimg: page count and size, and the
-// barcodes a scanner finds on one page.
+// Reads a written PDF back with the poppler tools and zbarimg: page count and size, the
+// barcodes a scanner finds on one page, and where its dark pixels lie.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QPointF>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
+#include <algorithm>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -62,6 +64,42 @@ inline QStringList valuesInCells(const QString& pdf, int page, const QString& fo
         values << read.section(QLatin1Char(':'), 1);
     }
     return values;
+}
+
+// Dark pixels of page 1 of `pdf` (rendered at 72 dpi, one pixel a point) that lie outside every
+// cell of `cells` (points from the page's top left), and those inside a cell along its right edge.
+struct DarkPixels {
+    int outside = 0;
+    int alongRightEdges = 0; // within 4 pt of the edge
+};
+inline DarkPixels darkPixelsAround(const QString& pdf, const QString& folder, const QList<QRectF>& cells) {
+    const QString base = folder + QStringLiteral("/clip");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, base});
+    const QImage page(base + QStringLiteral(".png"));
+    DarkPixels dark;
+    dark.outside = -1;
+    if (page.isNull())
+        return dark;
+    dark.outside = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) >= 128)
+                continue;
+            const QPointF centre(x + 0.5, y + 0.5);
+            // A pixel the cell's edge runs through may be grey either way.
+            const auto in = [&](const QRectF& cell) { return cell.adjusted(-1, -1, 1, 1).contains(centre); };
+            const auto cell = std::find_if(cells.begin(), cells.end(), in);
+            if (cell == cells.end()) {
+                ++dark.outside;
+                continue;
+            }
+            if (centre.x() > cell->right() - 4)
+                ++dark.alongRightEdges;
+        }
+    }
+    return dark;
 }
 
 // The first page of PDF data rendered by pdftoppm at `dpi`; null when that fails.
