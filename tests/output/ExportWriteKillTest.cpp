@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,14 +106,24 @@ TEST_F(ExportWriteKill, AWriteKilledPartWayLeavesOnlyTheOldFile) {
     }
 }
 
-TEST_F(ExportWriteKill, WithoutUnnamedFilesEachWriterStillWritesItsFileWhole) {
-    setUnnamedFilesRefusedForTests(true);
-    for (const Writer& w : kWriters) {
-        SCOPED_TRACE(w.name);
-        QTemporaryDir dir;
-        ASSERT_TRUE(w.write(dir.path()));
-        EXPECT_EQ(everythingIn(dir.path()).join(QLatin1Char('|')).toStdString(), w.file);
-        EXPECT_TRUE(contentsOf(dir.filePath(QLatin1String(w.file))).startsWith(w.magic));
+// With unnamed files and without them, each writer puts its whole file in place with the
+// permissions any new file gets, and nothing beside it.
+TEST_F(ExportWriteKill, EachWriterPutsItsWholeFileInPlaceWithOrWithoutUnnamedFiles) {
+    const mode_t umask = ::umask(022);
+    ::umask(umask);
+    for (const bool refused : {false, true}) {
+        setUnnamedFilesRefusedForTests(refused);
+        for (const Writer& w : kWriters) {
+            SCOPED_TRACE(std::string(w.name) + (refused ? ", unnamed files refused" : ""));
+            QTemporaryDir dir;
+            const QString target = dir.filePath(QLatin1String(w.file));
+            EXPECT_TRUE(w.write(dir.path()));
+            EXPECT_EQ(everythingIn(dir.path()).join(QLatin1Char('|')).toStdString(), w.file);
+            EXPECT_TRUE(contentsOf(target).startsWith(w.magic));
+            struct stat written {};
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &written), 0);
+            EXPECT_EQ(written.st_mode & 0777, 0666 & ~umask);
+        }
     }
     setUnnamedFilesRefusedForTests(false);
 }
