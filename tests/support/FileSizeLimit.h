@@ -1,6 +1,7 @@
 #pragma once
-// A full disk without root: in a forked child whose files may not grow past a limit, a write
-// past it fails (EFBIG) as one on a full disk fails, instead of the signal killing the child.
+// A full disk, or a kill part-way through a write, without root: in a forked child whose files
+// may not grow past a limit, a write past it fails (EFBIG) as one on a full disk fails, or, with
+// the signal left to its default, ends the child there.
 // The limit holds for the whole process, so only the child carries it; it answers through its
 // exit code and leaves at once (_exit: no handlers, no leak check of the copied heap).
 #include "platform/Log.h"
