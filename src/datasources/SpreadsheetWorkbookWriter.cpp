@@ -10,9 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 
@@ -52,20 +49,11 @@ bool SpreadsheetWriter::WriteWorkbook(const QString& path, const SpreadsheetTabl
     for (const QString& item : items)
         paths.append(work + item);
 
-    // The package is made beside the target and renamed over it only once it is whole.
+    // The package is made beside the target and put over it only once it is whole.
     const QFileInfo target(path);
-    QTemporaryFile side(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!side.open())
+    StagedFile side = Begin_Staged_File(target.absolutePath(), target.fileName());
+    if (!side.isValid() || !SSZipArchive::createZipFileAtPath(side.path(), paths) ||
+        !Sync_File_To_Disk(side.path()) || !Put_Staged_File(side, path))
         return failWrite(QStringLiteral("Error when writing file %1").arg(path));
-    side.close();
-    if (!SSZipArchive::createZipFileAtPath(side.fileName(), paths))
-        return failWrite(QStringLiteral("Error when writing file %1").arg(path));
-    // The side file was made private; the workbook gets the permissions of a new file.
-    Give_New_File_Permissions(side.fileName());
-    if (!Sync_File_To_Disk(side.fileName()))
-        return failWrite(QStringLiteral("Error when writing file %1").arg(path));
-    if (std::rename(QFile::encodeName(side.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return failWrite(QStringLiteral("Error when writing file %1").arg(path));
-    side.setAutoRemove(false);
     return true;
 }

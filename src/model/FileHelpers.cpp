@@ -267,6 +267,18 @@ bool canNameUnnamedFiles() {
     return can;
 }
 
+std::atomic<bool> unnamedFilesRefused{false};
+
+// A new file in `folder` without a name, open for writing; -1 where the file system (or the
+// system) has none, and every writer then makes a hidden file instead.
+int openUnnamedFile(const QString& folder, mode_t mode) {
+    if (!canNameUnnamedFiles() || unnamedFilesRefused.load(std::memory_order_relaxed)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
 QByteArray procPathOf(int fd) {
     return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
 }
@@ -292,6 +304,10 @@ int linkUnnamedFile(int fd, const QByteArray& to) {
 
 } // namespace
 
+void setUnnamedFilesRefusedForTests(bool refused) {
+    unnamedFilesRefused.store(refused);
+}
+
 bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data, QString* error) {
     const QFileInfo target(path);
     if (target.fileName().isEmpty() || target.isDir()) {
@@ -301,14 +317,14 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data,
         return false;
     }
     int reason = 0;
-    const QByteArray temporary = writeHiddenFile(target.path(), target.fileName(), data, reason);
-    if (temporary.isEmpty()) {
+    StagedFile staged = StagedFile::stage(target.path(), target.fileName(), data, reason);
+    if (!staged.isValid()) {
         logCannotWrite(path, reason);
         if (error)
             *error = QString::fromLocal8Bit(std::strerror(reason));
         return false;
     }
-    return renameHiddenOver(temporary, path, error);
+    return Put_Staged_File(staged, path, error);
 }
 
 StagedFile::~StagedFile() {
@@ -340,32 +356,59 @@ void StagedFile::release() {
     hidden_.clear();
 }
 
-StagedFile Stage_File_In(const QString& folder, const QByteArray& data) {
+QString StagedFile::path() const {
+    if (fd_ >= 0)
+        return QFile::decodeName(procPathOf(fd_));
+    return QFile::decodeName(hidden_);
+}
+
+StagedFile StagedFile::stage(const QString& folder, const QString& name, const QByteArray& data, int& reason) {
     StagedFile staged;
-    // Unnamed, a file costs its folder one entry, made when it is named, instead of a hidden
-    // entry made and then renamed: the threads of a batch writing into one folder then seldom
-    // wait for one another on it.
-    if (canNameUnnamedFiles()) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd >= 0 && writeAllTo(fd, data) == 0) {
-            staged.fd_ = fd;
-            return staged;
-        }
-        if (fd >= 0)
-            ::close(fd);
-        // A file system without unnamed files, or no descriptor left: a hidden file instead,
-        // which also says why when nothing can be written.
+    reason = 0;
+    // Unnamed, a file is never seen in the folder, nor left there by a kill; and it costs its
+    // folder one entry, made when it is named, instead of a hidden entry made and then renamed:
+    // the threads of a batch writing into one folder then seldom wait for one another on it.
+    const int fd = openUnnamedFile(folder, 0666);
+    if (fd >= 0 && writeAllTo(fd, data) == 0) {
+        staged.fd_ = fd;
+        return staged;
     }
+    if (fd >= 0)
+        ::close(fd);
+    // A file system without unnamed files, or no descriptor left: a hidden file instead, which
+    // also says why when nothing can be written.
+    staged.hidden_ = writeHiddenFile(folder, name, data, reason);
+    return staged;
+}
+
+StagedFile Stage_File_In(const QString& folder, const QByteArray& data) {
     int reason = 0;
-    staged.hidden_ = writeHiddenFile(folder, QStringLiteral("staged"), data, reason);
-    if (staged.hidden_.isEmpty())
+    StagedFile staged = StagedFile::stage(folder, QStringLiteral("staged"), data, reason);
+    if (!staged.isValid())
         Show_NSLog_Message(
             QStringLiteral("Cannot write in %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(reason))));
     return staged;
 }
 
-bool Put_Staged_File(StagedFile& staged, const QString& path) {
+StagedFile Begin_Staged_File(const QString& folder, const QString& name, QString* error) {
+    int reason = 0;
+    StagedFile staged = StagedFile::stage(folder, name, QByteArray(), reason);
+    if (!staged.isValid()) {
+        Show_NSLog_Message(
+            QStringLiteral("Cannot write in %1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(reason))));
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(reason));
+    }
+    return staged;
+}
+
+bool Put_Staged_File(StagedFile& staged, const QString& path, QString* error) {
     if (staged.fd_ >= 0) {
+        // A free name is given to the file in one step, so that not even a hidden name is seen.
+        if (linkUnnamedFile(staged.fd_, QFile::encodeName(path)) == 0) {
+            staged.release();
+            return true;
+        }
         // Replacing takes a rename: the file is given a hidden name beside `path` first.
         const QString folder = QFileInfo(path).path();
         int reason = 0;
@@ -384,15 +427,19 @@ bool Put_Staged_File(StagedFile& staged, const QString& path) {
         if (staged.fd_ >= 0) {
             staged.release();
             logCannotWrite(path, reason);
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(reason));
             return false;
         }
     }
     if (staged.hidden_.isEmpty()) {
         logCannotWrite(path, ENOENT);
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(ENOENT));
         return false;
     }
     const QByteArray hidden = std::exchange(staged.hidden_, QByteArray());
-    return renameHiddenOver(hidden, path);
+    return renameHiddenOver(hidden, path, error);
 }
 
 StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path) {
@@ -514,8 +561,7 @@ bool AtomicFileWriter::open(QString* error) {
     if (::stat(target_.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         keepMode_ = int(existing.st_mode & 07777);
     const mode_t mode = access_ == NewFileAccess::OwnerOnly || keepMode_ >= 0 ? 0600 : 0666;
-    if (canNameUnnamedFiles())
-        fd_ = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    fd_ = openUnnamedFile(folder, mode);
     // A file system without unnamed files: a hidden file, which the next start clears when a
     // crash leaves it.
     for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {

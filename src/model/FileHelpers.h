@@ -129,8 +129,10 @@ void Remove_Atomic_Write_Leftovers(const QString& folder);
 bool Sync_File_To_Disk(const QString& path, QString* error = nullptr);
 // The same without forcing the data to disk before the rename: for batches of output files
 // (thousands of exported images), where a sync per file would cost more than the writing itself.
-// A failed write still leaves the old file; only a system crash may lose the newest files.
-// On failure `error` (when given) receives the system's reason.
+// A failed write still leaves the old file; only a system crash may lose the newest files. The
+// bytes go to an unnamed file where the file system has them (StagedFile), so a kill meanwhile
+// leaves nothing in a folder the user chose. On failure `error` (when given) receives the
+// system's reason.
 bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data, QString* error = nullptr);
 // Gives `path` the permissions a file made now would have (read and write for everyone, less the
 // umask): for a file made private while it was written and then put in place. False when the
@@ -152,10 +154,18 @@ class StagedFile {
 
     // Whether it holds bytes still to be put in place.
     bool isValid() const { return fd_ >= 0 || !hidden_.isEmpty(); }
+    // Where a writer that opens files by path reaches the file until it is put in place: the
+    // unnamed file's entry in /proc, or the hidden file.
+    QString path() const;
 
   private:
+    // Writes `data` into `folder`; the hidden file, where one is needed, is named after `name`.
+    // Invalid, with the system's reason in `reason`, when nothing can be written.
+    static StagedFile stage(const QString& folder, const QString& name, const QByteArray& data, int& reason);
     friend StagedFile Stage_File_In(const QString& folder, const QByteArray& data);
-    friend bool Put_Staged_File(StagedFile& staged, const QString& path);
+    friend StagedFile Begin_Staged_File(const QString& folder, const QString& name, QString* error);
+    friend bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data, QString* error);
+    friend bool Put_Staged_File(StagedFile& staged, const QString& path, QString* error);
     friend StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path);
     void release();
     int fd_ = -1;       // an unnamed file, open for writing
@@ -165,12 +175,21 @@ class StagedFile {
 // Writes the data into `folder` for placing later; an invalid staged file, the failure logged,
 // when it cannot be written.
 StagedFile Stage_File_In(const QString& folder, const QByteArray& data);
+// An empty staged file for a writer that writes its file itself, by path (StagedFile::path): a
+// PDF, a zip package. A process killed while it writes leaves nothing in the folder where the
+// file system has unnamed files; elsewhere the hidden file is named after `name`, the target's
+// name. Invalid, the failure logged and the system's reason in `error`, when none can be made.
+StagedFile Begin_Staged_File(const QString& folder, const QString& name, QString* error = nullptr);
 // Puts the staged file at `path`, replacing what is there. The staged file is used up either
-// way; a failure is logged and leaves `path` as it was.
-bool Put_Staged_File(StagedFile& staged, const QString& path);
+// way; a failure is logged, its reason put in `error` when given, and leaves `path` as it was.
+bool Put_Staged_File(StagedFile& staged, const QString& path, QString* error = nullptr);
 // Puts a staged file at `path` only when nothing is there, checking and placing in one step, so
 // that a file someone makes meanwhile is never written over. Placed and Failed use the staged
 // file up (Failed logs why). Taken leaves it for the caller. Gone says the folder of `path`, or
 // the staged file's, is no longer there, nothing logged: the staged file is still valid when its
 // bytes outlived the folder, and can be placed again once the folder is made again.
 StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path);
+
+// Tests: every writer acts as on a file system without unnamed files (true) or as the system
+// allows again (false).
+void setUnnamedFilesRefusedForTests(bool refused);

@@ -3,7 +3,6 @@
 #include "model/FileHelpers.h"
 #include "output/PdfDrawingRelay.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMarginsF>
@@ -11,26 +10,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
-#include <cstdio>
 #include <cstring>
 
 namespace {
-
-// A new empty hidden file in `folder`; empty when the folder does not take one.
-QString hiddenFileIn(const QString& folder, QString* error) {
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral(".pdf-XXXXXX.part")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        *error = file.errorString();
-        return {};
-    }
-    return file.fileName();
-}
 
 // The paper as the writer wants it: a sheet wider than tall is a turned page.
 void setPage(QPdfWriter& writer, QSizeF size) {
@@ -139,10 +125,11 @@ bool PdfFile::open(const QString& target, QSizeF pageSize) {
     abandon();
     error_.clear();
     target_ = target;
-    temporary_ = hiddenFileIn(QFileInfo(target).absolutePath(), &error_);
-    if (temporary_.isEmpty())
+    const QFileInfo info(target);
+    staged_ = Begin_Staged_File(info.absolutePath(), info.fileName(), &error_);
+    if (!staged_.isValid())
         return false;
-    writing_ = std::make_unique<Writing>(temporary_);
+    writing_ = std::make_unique<Writing>(staged_.path());
     if (!writing_->file.openForWriting()) {
         error_ = writing_->file.failure();
         abandon();
@@ -202,17 +189,16 @@ bool PdfFile::finish() {
         abandon();
         return false;
     }
-    if (!Complete_Pdf_File(temporary_, pages_, &error_) || !Sync_File_To_Disk(temporary_, &error_)) {
+    const QString inProgress = staged_.path();
+    if (!Complete_Pdf_File(inProgress, pages_, &error_) || !Sync_File_To_Disk(inProgress, &error_)) {
         abandon();
         return false;
     }
-    // Renamed over the target, which stays as it was until now.
-    if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+    // Put over the target, which stays as it was until now.
+    if (!Put_Staged_File(staged_, target_, &error_)) {
         abandon();
         return false;
     }
-    temporary_.clear();
     pages_.clear();
     open_ = false;
     return true;
@@ -226,9 +212,7 @@ void PdfFile::abandon() {
             writing_->painter.end();
         writing_.reset();
     }
-    if (!temporary_.isEmpty())
-        QFile::remove(temporary_);
-    temporary_.clear();
+    staged_ = StagedFile();
     pages_.clear();
     open_ = false;
 }

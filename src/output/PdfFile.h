@@ -1,9 +1,11 @@
 #pragma once
 // One PDF file of an export as it is written. Pages are drawn in order, as they come, by Qt's PDF
-// writer straight into a hidden temporary file beside the target; finishing appends what that
-// writer cannot say (every page's exact size, the rest of the document information) as a small
-// update of the file and renames it over the target. A file abandoned or failed leaves nothing
-// behind, and an existing target stays as it was until the rename.
+// writer straight into a staged file beside the target (unnamed where the file system allows, so
+// that a kill leaves nothing in the user's folder); finishing appends what that writer cannot say
+// (every page's exact size, the rest of the document information) as a small update of the file
+// and puts it over the target. A file abandoned or failed leaves nothing behind, and an existing
+// target stays as it was until then.
+#include "model/FileHelpers.h"
 #include "output/PdfParts.h"
 #include "platform/Picture.h"
 
@@ -44,7 +46,7 @@ class PdfFile {
 
     bool open_ = false;
     QString target_;
-    QString temporary_;
+    StagedFile staged_;
     std::vector<QSizeF> pages_;
     std::unique_ptr<Writing> writing_;
     QString error_;

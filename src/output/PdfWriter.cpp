@@ -206,9 +206,6 @@ class PdfRun {
     bool finishFile() {
         if (!file_.finish())
             return fail(openPath_, file_.error());
-        // Written as a private file and renamed into place: it takes the permissions every other
-        // exported file has.
-        Give_New_File_Permissions(openPath_);
         Note_Exported_File(openPath_);
         Export_Any_File = 1;
         ++outcome_.filesWritten;

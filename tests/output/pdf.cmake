@@ -3,3 +3,7 @@ tagwright_test(output_pdf_tests
     ${CMAKE_CURRENT_LIST_DIR}/PdfWriterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PdfContentTest.cpp
   LIBS tagwright_output tagwright_barcodegen tagwright_datasources)
+tagwright_test(output_export_kill_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ExportWriteKillTest.cpp
+  LIBS tagwright_output)
