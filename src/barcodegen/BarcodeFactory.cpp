@@ -38,12 +38,13 @@ BarcodeMetrics twoDMetrics(const BarcodeGenSettings& s, const QString& value, co
 // fonts, bar width and (unless kept) height, and the width that follows from them.
 void styleLinear(NKDBarcode& barcode, const BarcodeGenSettings& s, const QString& header, const QString& footer,
                  bool caption, bool withHeight) {
-    barcode.setRenderSettings(Barcode_Render_Settings(s));
     barcode.setHeader(header);
     barcode.setFooter(footer);
     barcode.setPrintsCaption(caption);
     barcode.setPrintsHeader(s.hideHeaderCheckbox != 1);
     barcode.setPrintsFooter(s.hideFooterCheckbox != 1);
+    // The margins the drawing reads are those of the texts the object prints.
+    barcode.setRenderSettings(Barcode_Render_Settings(Hide_Boxes_As_Printed(s, barcode)));
     if (s.widthTextEnabled)
         barcode.setBarWidth(float(Barcode_Mils_To_Points(s.widthText)));
     barcode.setCaptionFontSize(float(s.value_font.pointSize));
@@ -118,7 +119,7 @@ void buildLinear(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag,
     // The twin leaves the transparency to the panel's own control; the value carries it as that
     // control last set it, so both read transparent_bkgnd.
     styleLinear(*barcode, s, header, footer, caption, true);
-    build.renderSettings = Barcode_Render_Settings(s);
+    build.renderSettings = barcode->renderSettings();
     build.barcode = std::move(barcode);
     if (drawFlag == 1 && window)
         Get_Image_From_Barcode(*build.barcode, s, true, from_batch, window);

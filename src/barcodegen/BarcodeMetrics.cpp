@@ -32,6 +32,17 @@ BarcodeMargins Barcode_Margins_In_Points(const BarcodeGenSettings& s) {
     return m;
 }
 
+BarcodeGenSettings Hide_Boxes_As_Printed(const BarcodeGenSettings& s, const NKDBarcode& barcode) {
+    BarcodeGenSettings shown = s;
+    if (barcode.printsCaption())
+        shown.captionCheckbox = 0;
+    if (barcode.printsHeader())
+        shown.hideHeaderCheckbox = 0;
+    if (barcode.printsFooter())
+        shown.hideFooterCheckbox = 0;
+    return shown;
+}
+
 void BarcodeMetrics::setCaptionFontSize(float size) {
     captionFontSize_ = size;
     captionHeight_ = Barcode_Text_Band_Height(settings_.value_font);
@@ -66,7 +77,7 @@ void BarcodeMetrics::Set_2d_Barcode_Width(const tw::Picture& image) {
 }
 
 void Set_Barcode_Height(NKDBarcode& barcode, const BarcodeGenSettings& settings) {
-    const BarcodeMargins m = Barcode_Margins_In_Points(settings);
+    const BarcodeMargins m = Barcode_Margins_In_Points(Hide_Boxes_As_Printed(settings, barcode));
     double h = Barcode_Unit_To_Points(settings.HeightText, settings.unit);
     barcode.setHeight(float(h));
     if (barcode.printsCaption()) {
@@ -85,9 +96,10 @@ void Set_Barcode_Height(NKDBarcode& barcode, const BarcodeGenSettings& settings)
 }
 
 float Set_Linear_Barcode_Width(const NKDBarcode& barcode, const BarcodeGenSettings& settings) {
-    const BarcodeMargins m = Barcode_Margins_In_Points(settings);
-    const double hw = settings.hideHeaderCheckbox == 1 ? 0 : barcode.headerWidth();
-    const double fw = settings.hideFooterCheckbox == 1 ? 0 : barcode.footerWidth();
+    const BarcodeGenSettings shown = Hide_Boxes_As_Printed(settings, barcode);
+    const BarcodeMargins m = Barcode_Margins_In_Points(shown);
+    const double hw = shown.hideHeaderCheckbox == 1 ? 0 : barcode.headerWidth();
+    const double fw = shown.hideFooterCheckbox == 1 ? 0 : barcode.footerWidth();
     const double w = std::max({hw, fw, double(barcode.width())});
     return float(w + 2 * m.LR_margin + (m.LR_margin > 0 ? 15 : 0));
 }

@@ -33,6 +33,11 @@ struct BarcodeMargins {
 };
 BarcodeMargins Barcode_Margins_In_Points(const BarcodeGenSettings& settings);
 
+// The hide boxes as a linear barcode object draws its texts: a text the symbology prints whatever
+// its box says (Royal Mail and Japan Post print all three) counts as shown, so that it keeps its
+// margin from the bars and the picture keeps room for it.
+BarcodeGenSettings Hide_Boxes_As_Printed(const BarcodeGenSettings& settings, const NKDBarcode& barcode);
+
 // The metric fields of the two-dimensional path and their accessors.
 class BarcodeMetrics {
   public:
@@ -101,7 +106,8 @@ class BarcodeMetrics {
 
 // Linear path: the object's height from the bar height, its value line, header and footer and
 // their margins; and the picture width (returned, not stored) from the object's width after
-// calculateWidth and its header and footer widths.
+// calculateWidth and its header and footer widths. Both read the hide boxes as the object prints
+// its texts (Hide_Boxes_As_Printed).
 void Set_Barcode_Height(NKDBarcode& barcode, const BarcodeGenSettings& settings);
 float Set_Linear_Barcode_Width(const NKDBarcode& barcode, const BarcodeGenSettings& settings);
 

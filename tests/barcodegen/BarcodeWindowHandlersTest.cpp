@@ -2,6 +2,7 @@
 // through the engine), the pairs, the value line, the symbology change, the lists and the
 // two-dimensional options, and the help texts.
 #include "support/BarcodeWindowOnlyHost.h"
+#include "support/PostalBars.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -156,6 +157,34 @@ TEST_F(Handlers, TheValueLineSwitches) {
     hide->click();
     EXPECT_TRUE(top->isEnabled());
     EXPECT_TRUE(w->Get_Print_State());
+}
+
+TEST_F(Handlers, HideValueKeepsThePostalValueLineClearOfTheBars) {
+    // Royal Mail and Japan Post print their value line whatever the box says: ticking it leaves
+    // the digits as far below the bars as before.
+    const QColor bar(0, 0, 255);
+    for (const char* title : {"Japan Post Barcode", "Royal Mail Barcode (RM4SCC / CBC)"}) {
+        SCOPED_TRACE(title);
+        choose(title);
+        find<tw::ColorWell>("barcode_clr")->chooseColor(bar);
+        find<tw::ColorWell>("bar_back_clr")->chooseColor(Qt::white);
+        typeIn(find<QLineEdit>("dataText"), QStringLiteral("123456789012"));
+        find<QDoubleSpinBox>("val_mar_Stepper")->setValue(3); // wide enough to measure in the preview
+        auto* hide = find<QCheckBox>("captionCheckbox");
+        ASSERT_FALSE(hide->isChecked());
+        const QImage clear = preview();
+        const std::vector<postalbars::Bar> clearBars = postalbars::barsOf(clear, bar);
+        ASSERT_FALSE(clearBars.empty());
+        const std::optional<int> margin = postalbars::clearanceOf(clear, clearBars).below;
+        ASSERT_GT(margin.value_or(0), 0);
+
+        hide->click();
+        const QImage ticked = preview();
+        const std::vector<postalbars::Bar> tickedBars = postalbars::barsOf(ticked, bar);
+        EXPECT_EQ(postalbars::lettersOf(tickedBars), postalbars::lettersOf(clearBars));
+        EXPECT_NEAR(postalbars::clearanceOf(ticked, tickedBars).below.value_or(-1000), *margin, 1);
+        hide->click();
+    }
 }
 
 TEST_F(Handlers, TheSymbologyChange) {

@@ -3,4 +3,5 @@ tagwright_test(barcodegen_decode_tests
     ${CMAKE_CURRENT_LIST_DIR}/EndToEndDecodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordThreadsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RasterRoadTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PostalClearanceTest.cpp
   LIBS tagwright_barcodegen tagwright_test_decode)

@@ -18,6 +18,7 @@
 #include "symbology/RoyalMailBarcode.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QDir>
@@ -121,5 +122,58 @@ TEST(PostalBarcode, TheDefaultValueShowsItsBarsInPreviewExportAndOnTheLabel) {
         const tw::Picture& picture = placed._barcode_image;
         expectBars(onWhite(picture.render(int(picture.size().width * 4), int(picture.size().height * 4))), expected,
                    "label");
+    }
+}
+
+TEST(PostalBarcode, HideValueKeepsTheValueLineAsFarFromTheBarsInPreviewExportAndOnTheLabel) {
+    // These codes print their value line whatever the box says; ticking it must not pull the
+    // digits onto the bars. Each picture is measured with the box clear and then ticked.
+    for (const char* title : {"Japan Post Barcode", "Royal Mail Barcode (RM4SCC / CBC)"}) {
+        SCOPED_TRACE(title);
+        // The preview, the exported PNG and the barcode placed on the label, in that order, each
+        // state in a window of its own (the label takes one barcode of the setting mode).
+        const auto pictures = [&](bool hideValue) {
+            GlobalsGuard globals;
+            ScopedScriptedAlerts alerts;
+            ScopedScriptedModalRunner runner;
+            auto w = buildWindow(Edition::Full);
+            SKTWindowController& c = *w->controller;
+            c.Set_Text_Change_Notification();
+            c.Barcode_Mode_Select();
+            c.settings().barcode_clr->chooseColor(kBarColour);
+            choose(c, QLatin1String(title));
+            setValueListValues(c, {c.barcode.dataText->text()});
+            if (hideValue)
+                c.settings().captionCheckbox->click();
+            EXPECT_EQ(c.settings().captionCheckbox->isChecked(), hideValue);
+
+            std::vector<QImage> images{onWhite(c.barcode.barcodeImage->image())};
+            QTemporaryDir out;
+            runner->script = exportBarcodesAsPngInto(out.path());
+            c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+            images.push_back(onWhite(QImage(out.filePath(QStringLiteral("Barcode.png")))));
+            c.barcode.Use_Quick_Barcode_Btn->click();
+            const SKTGraphic& placed = *c.graphicView()->graphics().back();
+            EXPECT_EQ(placed.show_hide_val, hideValue ? 1 : 0);
+            const tw::Picture& picture = placed._barcode_image;
+            images.push_back(onWhite(picture.render(int(picture.size().width * 4), int(picture.size().height * 4))));
+            return images;
+        };
+        const std::vector<QImage> clear = pictures(false);
+        const std::vector<QImage> ticked = pictures(true);
+
+        const char* roads[] = {"preview", "exported file", "label"};
+        for (size_t i = 0; i < clear.size(); ++i) {
+            SCOPED_TRACE(roads[i]);
+            ASSERT_FALSE(ticked[i].isNull());
+            const std::vector<postalbars::Bar> clearBars = postalbars::barsOf(clear[i], kBarColour);
+            const std::vector<postalbars::Bar> tickedBars = postalbars::barsOf(ticked[i], kBarColour);
+            EXPECT_EQ(postalbars::lettersOf(tickedBars), postalbars::lettersOf(clearBars));
+            EXPECT_EQ(postalbars::textRowsAround(ticked[i], tickedBars).over, 0);
+            const std::optional<int> margin = postalbars::clearanceOf(clear[i], clearBars).below;
+            ASSERT_TRUE(margin.has_value());
+            EXPECT_GT(*margin, 0);
+            EXPECT_NEAR(postalbars::clearanceOf(ticked[i], tickedBars).below.value_or(-1000), *margin, 1);
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,37 @@ inline TextRowsAround textRowsAround(const QImage& image, const std::vector<Bar>
     }
     return {textRowsWithin(image, top, bottom), textRowsWithin(image, 0, top - 1),
             textRowsWithin(image, bottom + 1, image.height() - 1)};
+}
+
+// Rows clear of text between the bars and the nearest text below them (the value line) and above
+// them (the header); negative when that text reaches in among the bars, empty when there is none.
+// Each side is scanned outward from the bars' middle row.
+struct Clearance {
+    std::optional<int> below;
+    std::optional<int> above;
+};
+inline Clearance clearanceOf(const QImage& picture, const std::vector<Bar>& bars) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int top = image.height(), bottom = 0;
+    for (const Bar& bar : bars) {
+        top = std::min(top, bar.top);
+        bottom = std::max(bottom, bar.bottom);
+    }
+    const auto hasText = [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            if (isTextPixel(image.pixel(x, y)))
+                return true;
+        return false;
+    };
+    const int middle = (top + bottom) / 2;
+    Clearance clearance;
+    for (int y = middle + 1; y < image.height() && !clearance.below; ++y)
+        if (hasText(y))
+            clearance.below = y - bottom - 1;
+    for (int y = middle; y >= 0 && !clearance.above; --y)
+        if (hasText(y))
+            clearance.above = top - y - 1;
+    return clearance;
 }
 
 } // namespace postalbars

@@ -1,0 +1,110 @@
+// Royal Mail and Japan Post print their value line, header and footer whatever the hide boxes
+// say. A ticked box must then leave those texts where they stand with the box clear, as far
+// from the bars as their margins put them, on every road a barcode picture takes: the recorded
+// picture (preview, label on the canvas, PDF and print draw it), the raster picture of image
+// export, and the barcode's own PDF data. No independent decoder reads these codes, so the bars
+// are checked against the encoder.
+#include "EngineTestSupport.h"
+#include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "support/PdfReadBack.h"
+#include "support/PostalBars.h"
+#include "symbology/BarcodeImageFactory.h"
+#include "symbology/JapanPostBarcode.h"
+#include "symbology/RoyalMailBarcode.h"
+
+#include <QPainter>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kDpi = 600;
+const QColor kBarColour(0, 0, 255);
+
+QImage onWhite(const tw::Picture& picture, double dpi) {
+    const tw::Picture pixels = dpi > 0 ? tw::Increase_DPI(picture, dpi) : picture;
+    QImage out(pixels.image().size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, pixels.image());
+    painter.end();
+    return out;
+}
+
+struct Road {
+    const char* name;
+    std::function<QImage(const BarcodeGenSettings&, const QString&)> draw;
+};
+
+const Road kRoads[] = {
+    {"picture",
+     [](const BarcodeGenSettings& s, const QString& value) {
+         return onWhite(Get_Image_From_Val(s, value, s.header, s.footer), kDpi);
+     }},
+    {"exported bitmap",
+     [](const BarcodeGenSettings& s, const QString& value) {
+         return onWhite(Get_Image_From_Val_In_Pixels(s, value, s.header, s.footer), 0);
+     }},
+    {"PDF",
+     [](const BarcodeGenSettings& s, const QString& value) {
+         const BarcodeBuild build = Generate_Barcode_Variable(s, 0, value, s.header, s.footer);
+         return build.barcode ? pdfreadback::firstPageOf(pdfFromBarcode(*build.barcode), kDpi) : QImage();
+     }},
+};
+
+} // namespace
+
+TEST(PostalPicture, AHideBoxKeepsTheTextsOfTheCodesThatAlwaysPrintThemClearOfTheBars) {
+    const struct {
+        const char* title;
+        std::function<std::unique_ptr<NKDBarcode>(const QString&)> encoder;
+    } codes[] = {
+        {"Japan Post Barcode", [](const QString& v) { return Make_Barcode<JapanPostBarcode>(v); }},
+        {"Royal Mail Barcode (RM4SCC / CBC)", [](const QString& v) { return Make_Barcode<NKDRoyalMailBarcode>(v); }},
+    };
+    const struct {
+        const char* name;
+        int BarcodeGenSettings::*box;
+    } boxes[] = {
+        {"Hide value", &BarcodeGenSettings::captionCheckbox},
+        {"Hide header", &BarcodeGenSettings::hideHeaderCheckbox},
+        {"Hide footer", &BarcodeGenSettings::hideFooterCheckbox},
+    };
+    const QString value = QStringLiteral("123456789012");
+    for (const auto& code : codes) {
+        BarcodeGenSettings clear = enginetest::settingsFor(QLatin1String(code.title));
+        clear.barcode_clr = tw::Color::fromQColor(kBarColour);
+        // Wider than the bars, so that the picture's width has to make room for it.
+        clear.header = QStringLiteral("A HEADER FAR WIDER THAN THE BARS BELOW IT");
+        const std::string expected = postalbars::lettersOf(*code.encoder(value));
+        for (const Road& road : kRoads) {
+            const std::string where = std::string(code.title) + ", " + road.name;
+            const QImage unticked = road.draw(clear, value);
+            ASSERT_FALSE(unticked.isNull()) << where;
+            const std::vector<postalbars::Bar> bars = postalbars::barsOf(unticked, kBarColour);
+            ASSERT_EQ(postalbars::lettersOf(bars), expected) << where;
+            const postalbars::Clearance margins = postalbars::clearanceOf(unticked, bars);
+            // 1 mm margins at 600 dpi.
+            ASSERT_GT(margins.below.value_or(0), 15) << where;
+            ASSERT_GT(margins.above.value_or(0), 15) << where;
+
+            for (const auto& b : boxes) {
+                SCOPED_TRACE(where + ", " + b.name + " ticked");
+                BarcodeGenSettings ticked = clear;
+                ticked.*b.box = 1;
+                const QImage image = road.draw(ticked, value);
+                ASSERT_FALSE(image.isNull());
+                const std::vector<postalbars::Bar> tickedBars = postalbars::barsOf(image, kBarColour);
+                EXPECT_EQ(postalbars::lettersOf(tickedBars), expected);
+                EXPECT_EQ(postalbars::textRowsAround(image, tickedBars).over, 0);
+                const postalbars::Clearance clearance = postalbars::clearanceOf(image, tickedBars);
+                EXPECT_NEAR(clearance.below.value_or(-1000), *margins.below, 1) << "value line";
+                EXPECT_NEAR(clearance.above.value_or(-1000), *margins.above, 1) << "header";
+                // The footer keeps its margin too: the box changes nothing of the picture.
+                EXPECT_EQ(image.size(), unticked.size());
+                EXPECT_TRUE(image == unticked);
+            }
+        }
+    }
+}
