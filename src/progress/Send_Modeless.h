@@ -1,7 +1,8 @@
 #pragma once
 // The progress panel of the long jobs: the job's total, a count text, a determinate bar, Stop,
 // and the mail merge's pause line. It holds no job logic: its owner (ProgressOwner) fills it on
-// the GUI thread, and Stop only raises Stop_Processing_Now, which the worker polls.
+// the GUI thread, and Stop only raises Stop_Processing_Now, which the worker polls (holding its
+// next step while the question is open).
 #include <QDialog>
 
 class QLabel;
