@@ -6,6 +6,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
+#include "progress/StopQuestion.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,8 +157,9 @@ void BatchFiles::nameInTurn(std::unique_lock<std::mutex>& lock) {
         bool toSettle = false;
         try {
             for (; named < found; ++named) {
-                // As a loop of one record at a time: a stop ends it before the next record.
-                if (Stop_Processing_Now.load()) {
+                // As a loop of one record at a time: a stop ends it before the next record, and
+                // while Stop is asked no further file is named.
+                if (Stop_Before_Next_Step()) {
                     stopped = true;
                     break;
                 }

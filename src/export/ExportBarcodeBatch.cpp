@@ -205,13 +205,16 @@ ProgressJob Barcode_Batch_Job(std::shared_ptr<BarcodeBatchRun> run) {
     progress.total = recordCount(run->job);
     progress.startText = QStringLiteral("%1 / %2 Barcode").arg(0).arg(progress.total);
     progress.item = [run](int record) { Run_Batch_Record(run->failure, [&] { run->writeRecord(record); }); };
-    progress.finished = [run](const ProgressOutcome&) {
+    const int records = progress.loopEnd - progress.firstItem;
+    progress.finished = [run, records](const ProgressOutcome& o) {
         // What the workers made ahead of a stop is dropped here.
         run->finish();
         if (run->job.selectFirstRecord)
             tw::runOnGuiThreadAndWait(run->job.selectFirstRecord);
-        Tell_Export_Batch_End(run->job.options.file_export_Path,
-                              ExportBatchTally{run->written.load(), run->unwritten, run->failure, unable_saving_Msg});
+        ExportBatchTally tally{run->written.load(), run->unwritten, run->failure, unable_saving_Msg};
+        // A stop during the last record lets it finish: the batch is whole.
+        tally.stopped = o.stopped && o.begun < records;
+        Tell_Export_Batch_End(run->job.options.file_export_Path, tally);
     };
     return progress;
 }

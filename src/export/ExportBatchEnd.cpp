@@ -33,7 +33,24 @@ bool Make_Batch_Folder(const QString& folder, const QString& unableMessage) {
     return false;
 }
 
+namespace {
+QString unwrittenText(int unwritten) {
+    return unwritten == 1 ? QStringLiteral("\n\n1 record could not be made into a picture and has no file.")
+                          : QStringLiteral("\n\n%1 records could not be made into a picture and have no file.")
+                                .arg(QString::number(unwritten));
+}
+} // namespace
+
 QString Export_Batch_End_Text(const ExportBatchTally& tally) {
+    // The user's stop is no success: what was written before it, and what was missing.
+    if (tally.stopped) {
+        QString text = tally.written == 1 ? QStringLiteral("The export was stopped: 1 file has been exported.")
+                                          : QStringLiteral("The export was stopped: %1 files have been exported.")
+                                                .arg(QString::number(tally.written));
+        if (tally.unwritten > 0)
+            text += unwrittenText(tally.unwritten);
+        return text;
+    }
     QString text = tally.leftOut > 0 ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"), tally.leftOut)
                                      : QStringLiteral("Label has been exported successfully.");
     // Files were written, so the box to open them still comes; it must not call the run whole.
@@ -41,9 +58,7 @@ QString Export_Batch_End_Text(const ExportBatchTally& tally) {
         if (tally.leftOut == 0)
             text = QStringLiteral("%1 of %2 files have been exported.")
                        .arg(QString::number(tally.written), QString::number(tally.written + tally.unwritten));
-        text += tally.unwritten == 1 ? QStringLiteral("\n\n1 record could not be made into a picture and has no file.")
-                                     : QStringLiteral("\n\n%1 records could not be made into a picture and have no file.")
-                                           .arg(QString::number(tally.unwritten));
+        text += unwrittenText(tally.unwritten);
     } else if (tally.written > 1) {
         // The folder may hold files of earlier runs: say how many this one wrote.
         text += QStringLiteral("\n\n%1 files have been written.").arg(QString::number(tally.written));

@@ -20,6 +20,7 @@ struct ExportBatchTally {
     QString failure;   // why the batch ended early; empty when it did not
     QString unableMessage; // what says that files were due and none could be written
     int leftOut = 0;   // records left out as the user agreed: their barcode is larger than the label
+    bool stopped = false; // the user stopped the batch before its last record
 };
 
 // The end of a batch into `folder`, on the batch's thread: Export_File_Path is the folder and
@@ -29,5 +30,5 @@ struct ExportBatchTally {
 // without a word. With records left out the message says how many and why instead.
 void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally);
 // The end message of a batch that wrote files: a success only when every record due a file has
-// one; otherwise how many were written and why the rest are missing.
+// one and the batch was not stopped; otherwise how many were written and why the rest are missing.
 QString Export_Batch_End_Text(const ExportBatchTally& tally);

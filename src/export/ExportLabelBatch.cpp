@@ -108,16 +108,16 @@ void writeRecord(LabelBatchRun& run, int record) {
     }
 }
 
-void endBatch(LabelBatchRun& run) {
+void endBatch(LabelBatchRun& run, bool stopped) {
     // What the workers made ahead of a stop is dropped here; files they put in place stay.
     run.ahead.reset();
     if (run.files)
         run.written += run.files->finish();
     if (run.job.rebuildDesign)
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
-    Tell_Export_Batch_End(run.job.options.file_export_Path,
-                          ExportBatchTally{run.written.load(), run.unwritten, run.failure, unable_saving_label_Msg,
-                                           run.leftOut});
+    ExportBatchTally tally{run.written.load(), run.unwritten, run.failure, unable_saving_label_Msg, run.leftOut};
+    tally.stopped = stopped;
+    Tell_Export_Batch_End(run.job.options.file_export_Path, tally);
 }
 
 } // namespace
@@ -151,6 +151,8 @@ ProgressJob Label_Batch_Job(std::shared_ptr<LabelBatchRun> run) {
             writeRecord(*run, record);
         });
     };
-    progress.finished = [run](const ProgressOutcome&) { endBatch(*run); };
+    const int records = progress.loopEnd - progress.firstItem;
+    // A stop during the last record lets it finish: the batch is whole.
+    progress.finished = [run, records](const ProgressOutcome& o) { endBatch(*run, o.stopped && o.begun < records); };
     return progress;
 }

@@ -15,6 +15,7 @@
 #include "output/CellPlacement.h"
 #include "output/PdfFile.h"
 #include "progress/ProgressCounters.h"
+#include "progress/StopQuestion.h"
 #include "platform/Alerts.h"
 #include "platform/FreedMemory.h"
 #include "platform/PdfRecording.h"
@@ -101,7 +102,8 @@ class PdfRun {
 
     // Takes the next record's picture (record -1: the job's own picture); false ends the job.
     bool take(int record, const tw::Picture& picture) {
-        if (Stop_Processing_Now.load()) {
+        // Nothing more is drawn into a file while Stop is asked.
+        if (Stop_Before_Next_Step()) {
             outcome_.stopped = true;
             return false;
         }
@@ -299,6 +301,7 @@ ProgressJob Export_PDF_File(std::shared_ptr<const PdfJob> job, ProgressCounters&
         ExportBatchTally tally;
         tally.written = outcome->filesWritten;
         tally.leftOut = outcome->leftOut;
+        tally.stopped = outcome->stopped;
         Export_File_Message.set(Export_Batch_End_Text(tally));
         // A job cut short by a failure has said so; no success box follows it.
         tw::runOnGuiThreadAndWait([outcome, ended, failed] {

@@ -49,7 +49,7 @@ Send_Modeless* ProgressOwner::send_modls_wnd() {
 void ProgressOwner::prepare(int total, const QString& startText) {
     Send_Modeless* panel = send_modls_wnd();
     panel->_stop_btn->setEnabled(true);
-    panel->pause_label->clear();
+    panel->showPause(QString());
     const QString text = startText.isEmpty() ? format_(0, total) : startText;
     counters_.set_curr_msg_count(text);
     panel->showCounts(0, total, text);

@@ -4,6 +4,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "progress/ProgressOwner.h"
+#include "progress/StopQuestion.h"
 #include "platform/Alerts.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ ProgressOutcome runClearedJob(ProgressOwner& owner, const ProgressJob& job) {
     ProgressOutcome outcome;
     try {
         for (int i = job.firstItem; i < end; ++i) {
-            if (Stop_Processing_Now.load())
+            if (Stop_Before_Next_Step())
                 break;
             counters.curr_card_count = counters.curr_card_count.load() + 1;
             ++outcome.begun;

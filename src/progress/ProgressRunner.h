@@ -3,7 +3,8 @@
 // clear the stop flag, fill and show the owner's panel, refresh it every 0.5 s, run the items
 // while polling Stop_Processing_Now before each, then stop the refresh, hide the panel and give
 // the owner's end message. A failure escaping an item ends the job the same way and shows its
-// reason. Showing, refreshing, stopping and teardown exist here only.
+// reason. While the panel asks whether to stop, no item begins until the answer. Showing,
+// refreshing, stopping and teardown exist here only.
 //
 //   ProgressJob job;
 //   job.total = records;                       // the panel's total (show_count)

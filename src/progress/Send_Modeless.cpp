@@ -2,6 +2,7 @@
 
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "progress/StopQuestion.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,10 +25,23 @@ QLabel* countText(QWidget* parent, const char* name, const QString& accessible) 
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(QLatin1String(name));
     label->setAccessibleName(accessible);
+    label->setAccessibleDescription(label->text());
     // Room for "999999 / 999999 Barcode" without cutting it.
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("999999 / 999999 Barcode")));
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
+}
+
+// A count label's text as a screen reader says it: "3 / 20 " is "3 of 20".
+QString spokenCount(const QString& text) {
+    return text.trimmed().replace(QStringLiteral(" / "), QStringLiteral(" of "));
+}
+
+// A label's caption is its name; what it shows is its description, so that assistive tools
+// read the value as they read the bar's.
+void showValue(QLabel* label, const QString& text, const QString& spoken) {
+    label->setText(text);
+    label->setAccessibleDescription(spoken);
 }
 
 } // namespace
@@ -78,6 +92,9 @@ Send_Modeless* Send_Modeless::defaultInstance() {
 }
 
 void Send_Modeless::Stop_Sending_Pressed() {
+    // The job holds before its next step until the answer: a job running on past the question
+    // would have done more than the user meant by the time Yes comes.
+    const Stop_Question_Hold hold;
     if (Show_YES_NO_MessageBox(QStringLiteral("Are you sure you want to stop?")))
         Stop_Processing_Now = 1;
 }
@@ -95,7 +112,11 @@ void Send_Modeless::showCounts(double done, int total, const QString& progressTe
     const int maximum = std::max(total, 0);
     _Curr_Progress->setRange(0, std::max(maximum, 1));
     _Curr_Progress->setValue(std::clamp(int(std::floor(done)), 0, maximum));
-    _tot_msg_cnt->setText(QString::number(maximum));
-    _curr_msg_cnt->setText(progressText);
+    showValue(_tot_msg_cnt, QString::number(maximum), QString::number(maximum));
+    showValue(_curr_msg_cnt, progressText, spokenCount(progressText));
     emit countsShown();
+}
+
+void Send_Modeless::showPause(const QString& text) {
+    showValue(pause_label, text, text);
 }

@@ -123,13 +123,18 @@ TEST_F(PostExportBox, AFolderOffersItsFolderAndNothingOpensUnticked) {
     }
 }
 
-// A batch that wrote files but could not make every record's picture is not a success; a whole
-// one says how many files it wrote, as the folder may hold others.
+// A batch that wrote files but could not make every record's picture, or that the user stopped,
+// is not a success; a whole one says how many files it wrote, as the folder may hold others.
 TEST(ExportBatchEnd, OnlyAWholeBatchIsCalledASuccess) {
     const struct {
         int written, unwritten, leftOut;
         const char* text;
+        bool stopped = false;
     } cases[] = {
+        {1, 0, 0, "The export was stopped: 1 file has been exported.", true},
+        {7, 0, 1, "The export was stopped: 7 files have been exported.", true},
+        {3, 2, 0, "The export was stopped: 3 files have been exported.\n\n"
+                  "2 records could not be made into a picture and have no file.", true},
         {1, 0, 0, "Label has been exported successfully."},
         {4, 0, 0, "Label has been exported successfully.\n\n4 files have been written."},
         {3, 1, 0, "3 of 4 files have been exported.\n\n1 record could not be made into a picture and has no file."},
@@ -144,6 +149,7 @@ TEST(ExportBatchEnd, OnlyAWholeBatchIsCalledASuccess) {
         tally.written = c.written;
         tally.unwritten = c.unwritten;
         tally.leftOut = c.leftOut;
+        tally.stopped = c.stopped;
         EXPECT_EQ(Export_Batch_End_Text(tally), QString::fromUtf8(c.text));
     }
 }

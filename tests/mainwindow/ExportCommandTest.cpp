@@ -4,6 +4,7 @@
 #include "BarcodeExportScript.h"
 #include "MainWindowFixture.h"
 #include "export/ExportCommands.h"
+#include "support/ActingAlerts.h"
 #include "support/Decode.h"
 #include "support/ExportedPixels.h"
 #include "support/ManualClock.h"
@@ -20,6 +21,7 @@
 #include "mainwindow/SettingControls.h"
 #include "model/Shape_Control.h"
 #include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
 #include "progress/Send_Modeless.h"
 #include "platform/ColorWell.h"
@@ -591,6 +593,67 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndEscapeOrCloseAskAsStopDoe
             << qPrintable(file);
     const std::vector<QString> ran = {QStringLiteral("Export_Barcode"), QStringLiteral("Open_Export_Files")};
     EXPECT_EQ(runner->ran, ran);
+    setBarcodeBatchPause(pause);
+}
+
+// Stop pressed while a long batch runs on every core: while the question is open no further file
+// is named (those named before it may still be put in place), and Yes ends the batch with a box
+// that says it was stopped and how many files there are, not that it succeeded.
+TEST(ExportBarcode, NoFileIsNamedWhileStopIsAskedAndAStoppedBatchIsNoSuccess) {
+    GlobalsGuard globals;
+    QTemporaryDir out;
+    auto acting = std::make_shared<ActingAlerts>();
+    const auto scripted = tw::setAlertPresenter(acting);
+    ScopedScriptedModalRunner runner;
+    ScopedManualClock clock;
+    ScopedDataSourceWindows sources;
+    const auto pause = setBarcodeBatchPause([](double) {});
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    barcodeWithValue(c, QStringLiteral("5901234123457"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.settings().Custom_Sheet_RD->setChecked(true);
+    constexpr int records = 600;
+    QStringList shelves;
+    for (int i = 0; i < records; ++i)
+        shelves.append(QStringLiteral("SHELF-%1").arg(i + 1));
+    setValueListValues(c, shelves);
+    QString boxMessage;
+    const auto exportScript = exportBarcodesAsPngInto(out.path());
+    runner->script = [&](QDialog& dialog) {
+        if (auto* message = dialog.findChild<QLabel*>(QStringLiteral("_open_log_message")))
+            boxMessage = message->text();
+        return exportScript(dialog);
+    };
+    const QString folder = out.filePath(QStringLiteral("Zelk Barcode"));
+    const auto serveFor = [](int ms) {
+        const QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    // The files there once the question has been open a while, and again later.
+    int settled = -1, later = -1;
+    acting->whileShown = [&](const tw::AlertRequest&) {
+        serveFor(500);
+        settled = int(filesIn(folder).size());
+        serveFor(500);
+        later = int(filesIn(folder).size());
+        acting->answer(0); // "Yes"
+    };
+    c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+    const QDeadlineTimer deadline(60000);
+    while (filesIn(folder).size() < 3 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    c.progressOwner().send_modls_wnd()->_stop_btn->click();
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    tw::setAlertPresenter(scripted);
+
+    EXPECT_EQ(later, settled) << "files were still being named while Stop was asked";
+    EXPECT_LT(settled, records);
+    const int files = int(filesIn(folder).size());
+    EXPECT_EQ(boxMessage, QStringLiteral("The export was stopped: %1 files have been exported.").arg(files));
     setBarcodeBatchPause(pause);
 }
 

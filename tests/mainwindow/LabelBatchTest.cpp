@@ -209,8 +209,9 @@ TEST_F(LabelBatch, StopDuringARecordFinishesItAndWritesNoMore) {
     EXPECT_TRUE(texts.contains(QStringLiteral("8 / 10 "))) << texts.join(QLatin1Char('|')).toStdString();
     for (const QString& text : texts)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9]|10) / 10 $")).match(text).hasMatch()) << text.toStdString();
-    // The box still offers what was written.
+    // The box still offers what was written, and does not call the stopped batch a success.
     EXPECT_EQ(runner->ran.back(), QStringLiteral("Open_Export_Files"));
+    EXPECT_EQ(boxMessage, QStringLiteral("The export was stopped: 7 files have been exported."));
 }
 
 // Keep with apply to all on the first clash: never asked again, every clash numbered; the

@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "output/mail/LocalSmtpServer.h"
 #include "output/mail/MailTestSupport.h"
+#include "support/ActingAlerts.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -44,7 +45,7 @@ struct MailScene {
     ScopedDataSourceWindows sources;
     LocalSmtpServer server;
     std::unique_ptr<BuiltWindow> w;
-    MailScene() {
+    explicit MailScene(const LocalSmtpServer::Options& options = {}) : server(options) {
         setMailCertificateAuthorityForTests(LocalSmtpServer::certificateFile());
         setMailTimeLimitsForTests(5, 20);
         w = buildWindow(Edition::Full);
@@ -300,6 +301,111 @@ TEST(MailCommand, DesignModeBatchLeavesOutARecordWhoseBarcodeIsWiderThanTheLabel
     EXPECT_EQ(said[1], QStringLiteral("E-mail has been sent without 1 record: its barcode is larger than the label."));
     ASSERT_TRUE(scene.server.waitForMessages(2));
     EXPECT_EQ(scene.attachedBarcodes(), QStringList({"AB", "ABCDEFGHIJKL"}));
+}
+
+// Twenty records, one to each of twenty recipients, on a server that takes a quarter second per
+// message and no pause between them. Stop after the third: while the question is open no new
+// message starts (the one under way may finish); No goes on from there with nothing sent twice;
+// Yes at the second Stop ends it, saying how many went and how many did not, and no success.
+TEST(MailCommand, StopHoldsTheSendingWhileItAsksAndNoGoesOnWhereItLeftOff) {
+    LocalSmtpServer::Options slow;
+    slow.mode = LocalSmtpServer::Mode::StartTls;
+    slow.delaySeconds = 0.25;
+    MailScene scene(slow);
+    SKIP_WITHOUT_SERVER(scene);
+    auto acting = std::make_shared<ActingAlerts>();
+    auto scripted = tw::setAlertPresenter(acting);
+    SKTWindowController& c = *scene.w->controller;
+    c.Barcode_Mode_Select();
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    QStringList values, recipients;
+    for (int i = 1; i <= 20; ++i) {
+        values << QStringLiteral("REC-%1").arg(i);
+        recipients << QStringLiteral("r%1@x.org").arg(i);
+    }
+    setValueListValues(c, values);
+    c.barcode.dataText->setText(values.first());
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.barcodeSetting().goButtonActionPerformed();
+    c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode();
+
+    const auto received = [&scene] { return int(scene.server.messages().size()); };
+    const auto serveFor = [](int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    const auto serveUntil = [&](int count) {
+        QDeadlineTimer deadline(60000);
+        while (received() < count && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return received() >= count;
+    };
+    // Per question: the messages received when it opened and after two seconds open (eight
+    // messages' time), and the panel's count as assistive tools read it then.
+    struct Asked {
+        int atOpen = 0;
+        int afterWait = 0;
+        QString doneSpoken;
+    };
+    std::vector<Asked> asked;
+    Send_Modeless* panel = nullptr;
+    acting->whileShown = [&](const tw::AlertRequest& request) {
+        if (request.message != QLatin1String("Are you sure you want to stop?"))
+            return;
+        Asked a;
+        a.atOpen = received();
+        serveFor(2000);
+        a.afterWait = received();
+        a.doneSpoken = panel->_curr_msg_cnt->accessibleDescription();
+        asked.push_back(a);
+        acting->answer(asked.size() == 1 ? 1 : 0); // No, then Yes
+    };
+    QString ended;
+    scene.runner->script = [&](QDialog& dialog) {
+        if (scene.answerSettings(dialog))
+            return dialog.result();
+        auto* mail = dynamic_cast<Send_Mail*>(&dialog);
+        if (!mail)
+            return 0;
+        mail->findChild<QPushButton*>(QStringLiteral("Setting_Button"))->click();
+        mail->to_txt->setPlainText(recipients.join(QStringLiteral(", ")));
+        mail->subject_txt->setPlainText(QStringLiteral("Your label"));
+        mail->send_with_batch_chk->click();
+        mail->rd_one_per_recp->click();
+        panel = mail->progressOwner().send_modls_wnd();
+        mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
+        EXPECT_TRUE(serveUntil(3));
+        panel->_stop_btn->click(); // answered No
+        EXPECT_TRUE(serveUntil(asked.empty() ? 0 : asked.back().afterWait + 3)) << "No goes on sending";
+        panel->_stop_btn->click(); // answered Yes
+        EXPECT_TRUE(mail->waitForJob(60000));
+        const QStringList said = acting->messages();
+        ended = said.isEmpty() ? QString() : said.last();
+        mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
+        return mail->result();
+    };
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+    tw::setAlertPresenter(scripted);
+
+    ASSERT_EQ(asked.size(), 2u);
+    for (const Asked& a : asked) {
+        // At most the message under way when Stop was pressed arrives while it asks.
+        EXPECT_LE(a.afterWait, a.atOpen + 1) << a.atOpen;
+        EXPECT_TRUE(a.doneSpoken.endsWith(QStringLiteral(" of 20"))) << a.doneSpoken.toStdString();
+    }
+    const QList<QJsonObject> got = scene.server.messages();
+    const int sent = int(got.size());
+    EXPECT_LT(sent, 20);
+    EXPECT_GT(sent, asked[0].afterWait);
+    // In order from the first recipient, each once: nothing sent twice, nothing passed over.
+    for (int i = 0; i < sent; ++i)
+        EXPECT_EQ(got[i]["rcpt_tos"][0].toString(), recipients[i]);
+    EXPECT_EQ(ended, QStringLiteral("Sending was stopped.\n\n%1 of 20 messages were sent; %2 were not sent.")
+                         .arg(sent)
+                         .arg(20 - sent));
+    EXPECT_FALSE(ended.contains(QStringLiteral("successfully")));
 }
 
 } // namespace

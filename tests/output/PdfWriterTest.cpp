@@ -458,7 +458,8 @@ TEST_F(PdfWriter, StopAfterTwoFilesKeepsThemAndBeginsNoThird) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("mine"));
     EXPECT_TRUE(boxShown());
-    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully.\n\n2 files have been written."));
+    // The box offers what was written, and does not call the stopped job a success.
+    EXPECT_EQ(boxMessage, QStringLiteral("The export was stopped: 2 files have been exported."));
 }
 
 TEST_F(PdfWriter, StopDuringTheSingleFileLeavesNoFile) {

@@ -1,5 +1,6 @@
 // The progress panel and the job runner: Stop and its question, the end of a job in each way it
 // can end, and the 0.5 s refresh on a clock moved by hand.
+#include "support/ActingAlerts.h"
 #include "support/ManualClock.h"
 #include "support/OnWorker.h"
 #include "support/ScriptedAlerts.h"
@@ -9,13 +10,17 @@
 #include "progress/ProgressRunner.h"
 #include "progress/Send_Modeless.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -118,6 +123,60 @@ TEST(ProgressRunner, EndsAsTheStopAnswerOrAFailureSays) {
         EXPECT_FALSE(scene.owner.refreshRunning());
         EXPECT_EQ(scene.clock->pendingCount(), 0u);
         EXPECT_TRUE(scene.panel->_stop_btn->isEnabled());
+    }
+}
+
+// Stop pressed during item 2 of 5 while the worker goes on: no item begins while the question is
+// open (a third of a second of it); No then runs the rest, each once, and Yes runs no more.
+TEST(ProgressRunner, NoItemBeginsWhileStopIsAsked) {
+    const struct {
+        const char* name;
+        int answer;
+        std::vector<int> itemsRun;
+    } cases[] = {
+        {"No", kNo, {0, 1, 2, 3, 4}},
+        {"Yes", kYes, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        auto acting = std::make_shared<ActingAlerts>();
+        const auto scripted = tw::setAlertPresenter(acting);
+        std::mutex guard;
+        std::vector<int> run;
+        std::atomic<bool> asking{false};
+        std::vector<int> runWhileAsked;
+        acting->whileShown = [&](const tw::AlertRequest&) {
+            asking = true;
+            const size_t before = [&] { std::lock_guard lock(guard); return run.size(); }();
+            QDeadlineTimer open(300);
+            while (!open.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::lock_guard lock(guard);
+            runWhileAsked.assign(run.begin() + ptrdiff_t(before), run.end());
+            acting->answer(c.answer);
+        };
+        ProgressJob job;
+        job.total = 5;
+        job.item = [&](int i) {
+            {
+                std::lock_guard lock(guard);
+                run.push_back(i);
+            }
+            if (i != 1)
+                return;
+            // The click comes as the user's would, the worker not waiting for it.
+            QMetaObject::invokeMethod(scene.panel, [&] { scene.panel->_stop_btn->click(); }, Qt::QueuedConnection);
+            while (!asking)
+                QThread::msleep(1);
+        };
+        ProgressOutcome outcome;
+        onWorker([&] { outcome = Run_Progress_Job(scene.owner, job); });
+        tw::setAlertPresenter(scripted);
+
+        EXPECT_EQ(runWhileAsked, std::vector<int>{});
+        EXPECT_EQ(run, c.itemsRun);
+        EXPECT_EQ(outcome.stopped, c.answer == kYes);
     }
 }
 
@@ -242,6 +301,29 @@ TEST(SendModeless, AccessibleNames) {
     EXPECT_EQ(scene.panel->_tot_msg_cnt->accessibleName(), QStringLiteral("Total"));
     EXPECT_EQ(scene.panel->_curr_msg_cnt->accessibleName(), QStringLiteral("Done"));
     EXPECT_EQ(scene.panel->_stop_btn->accessibleName(), QStringLiteral("Stop"));
+}
+
+// The counts' captions are their names; what they show is read too, as the bar's value is.
+TEST(SendModeless, TheCountsGiveAssistiveToolsTheirValues) {
+    Scene scene;
+    const auto described = [&](QWidget* w) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? iface->text(QAccessible::Description) : QStringLiteral("<none>");
+    };
+    const struct {
+        double done;
+        int total;
+        QString text, doneSaid, totalSaid;
+    } cases[] = {
+        {3, 20, "3 / 20 ", "3 of 20", "20"},
+        {0, 7, "0 / 7 Barcode", "0 of 7 Barcode", "7"},
+        {1, 4, "25 %", "25 %", "4"},
+    };
+    for (const auto& c : cases) {
+        scene.panel->showCounts(c.done, c.total, c.text);
+        EXPECT_EQ(described(scene.panel->_curr_msg_cnt), c.doneSaid);
+        EXPECT_EQ(described(scene.panel->_tot_msg_cnt), c.totalSaid);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
 #include "progress/Send_Modeless.h"
+#include "progress/StopQuestion.h"
 #include "platform/Alerts.h"
 #include "platform/Clock.h"
 #include "platform/ProcessTempFolder.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+// The pause keeps counting down while Stop is asked (its ticks share the lock this is read
+// under, so it must not wait); the message after it waits for the answer as every step does.
 bool stopAsked() {
     return Stop_Processing_Now.load() != 0;
 }
@@ -146,7 +149,8 @@ class MailSteps {
             } else {
                 tag("send Label with batch to all image to everyone",
                     "send barcode with batch to all image to everyone");
-                for (int r = 0; r < R && !stopAsked(); ++r)
+                // Each recipient's message is a step of its own: none starts while Stop is asked.
+                for (int r = 0; r < R && !Stop_Before_Next_Step(); ++r)
                     if (!send(job_.recipients.at(r), {labelPath_}))
                         break; // this record's pass only
             }
@@ -276,7 +280,7 @@ int Mail_Messages_Asked(const MailJob& job) {
 
 MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPauseDisplay display) {
     if (!display)
-        display = [&owner](const QString& text) { owner.send_modls_wnd()->pause_label->setText(text); };
+        display = [&owner](const QString& text) { owner.send_modls_wnd()->showPause(text); };
     MailMergeOutcome outcome;
     // The label file lives in a folder of this job alone, removed with it on every way out.
     QTemporaryDir folder(tw::processTempFolder() + QStringLiteral("/mail-XXXXXX"));
@@ -324,8 +328,9 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
                                         QString::number(outcome.asked - outcome.sent));
     if (outcome.sent > 0 && outcome.sent >= outcome.asked) {
         outcome.message = sentText;
-    } else if (outcome.sent > 0 && outcome.failed == 0 && outcome.stopped) {
-        outcome.message = sentText + QStringLiteral("\n\n") + countsText;
+    } else if (outcome.failed == 0 && outcome.stopped) {
+        // The user's stop is neither a success nor a failure: what went and what did not.
+        outcome.message = QStringLiteral("Sending was stopped.\n\n") + countsText;
     } else {
         outcome.message = failureText(job);
         if (!outcome.reasons.isEmpty())

@@ -89,6 +89,8 @@ LocalSmtpServer::LocalSmtpServer(const Options& options) {
                      "120"};
     if (!options.refuse.isEmpty())
         args << "--refuse" << options.refuse;
+    if (options.delaySeconds > 0)
+        args << "--delay" << QString::number(options.delaySeconds);
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     process_->start(python, args);

@@ -17,6 +17,7 @@ class LocalSmtpServer {
         QString user = QStringLiteral("sender@example.org");
         QString password = QStringLiteral("s3cret-Pw");
         QString refuse; // a recipient the server refuses
+        double delaySeconds = 0; // each message is accepted only after this long
     };
 
     static Options withMode(Mode mode) {

@@ -130,6 +130,7 @@ class MailMerge : public ::testing::Test {
     GTEST_SKIP() << (server).unavailable().toStdString()
 
 const QString kSent = QStringLiteral("E-mail has been sent successfully.");
+const QString kStopped = QStringLiteral("Sending was stopped.\n\n");
 
 TEST_F(MailMerge, CountsAndAttachments) {
     struct Case {
@@ -293,7 +294,7 @@ TEST_F(MailMerge, AHostileSenderSendsNothingAndSaysWhy) {
     EXPECT_TRUE(server.authLog().isEmpty());
 }
 
-TEST_F(MailMerge, StopAfterOneSentMessageIsASuccess) {
+TEST_F(MailMerge, StopAfterOneSentMessageSaysWhatWentAndWhatDidNot) {
     LocalSmtpServer server;
     START_SERVER(server);
     MailJob j = job(server, 3);
@@ -307,7 +308,7 @@ TEST_F(MailMerge, StopAfterOneSentMessageIsASuccess) {
     const MailMergeOutcome outcome = run(j, progress);
     tw::setLogSink(stopAtFirst);
     EXPECT_TRUE(outcome.stopped);
-    EXPECT_EQ(outcome.message, kSent + QStringLiteral("\n\n1 of 3 messages were sent; 2 were not sent."));
+    EXPECT_EQ(outcome.message, kStopped + QStringLiteral("1 of 3 messages were sent; 2 were not sent."));
     ASSERT_TRUE(server.waitForMessages(1));
     EXPECT_EQ(server.messages().size(), 1);
 }
@@ -349,6 +350,31 @@ TEST_F(MailMerge, NoPauseFollowsTheLastStep) {
     EXPECT_EQ(clock_->pendingCount(), 0u);
 }
 
+// The panel's own pause line: assistive tools read the time left, as it shows.
+TEST_F(MailMerge, ThePauseLineGivesAssistiveToolsTheTimeLeft) {
+    LocalSmtpServer server;
+    START_SERVER(server);
+    MailJob j = job(server, 2);
+    j.withLabel = false;
+    j.mailsBetweenPauses = 1;
+    j.pauseMilliseconds = 3000;
+    RecordingProgress progress;
+    progress.display = {}; // the job writes the panel's pause line itself
+    QLabel* line = progress.owner.send_modls_wnd()->pause_label;
+    QStringList read;
+    EXPECT_EQ(run(j, progress, [&] {
+                  if (line->text().isEmpty())
+                      return;
+                  if (read.isEmpty() || read.last() != line->accessibleDescription())
+                      read << line->accessibleDescription();
+                  clock_->advance(0.25);
+              }).message,
+              kSent);
+    EXPECT_EQ(read, (QStringList{"Pausing the process for 3 Seconds.", "Pausing the process for 2 Seconds.",
+                                 "Pausing the process for 1 Second."}));
+    EXPECT_TRUE(line->accessibleDescription().isEmpty()) << "the pause is over";
+}
+
 TEST_F(MailMerge, StopDuringAPauseEndsItWithinASecond) {
     LocalSmtpServer server;
     START_SERVER(server);
@@ -367,7 +393,7 @@ TEST_F(MailMerge, StopDuringAPauseEndsItWithinASecond) {
     ASSERT_TRUE(sinceStop.isValid());
     EXPECT_LT(sinceStop.elapsed(), 1000);
     EXPECT_TRUE(outcome.stopped);
-    EXPECT_EQ(outcome.message, kSent + QStringLiteral("\n\n1 of 3 messages were sent; 2 were not sent."));
+    EXPECT_EQ(outcome.message, kStopped + QStringLiteral("1 of 3 messages were sent; 2 were not sent."));
     EXPECT_EQ(server.messages().size(), 1);
 }
 

@@ -2,13 +2,15 @@
 """A local SMTP server for the mail tests, on 127.0.0.1 only.
 
 Modes: "starttls" (STARTTLS offered and required before AUTH), "plain" (no STARTTLS offered),
-"smtps" (TLS from the start), "silent" (accepts connections and never answers).
+"smtps" (TLS from the start), "silent" (accepts connections and never answers). With --delay,
+each message is accepted only after that many seconds, as a slow server does.
 Every accepted message is kept as NNN.json (envelope, subject, body, attachments) beside the
 attachments' files; every AUTH attempt is noted in auth.log (never the password).
 Prints "READY <port>" once listening, and ends when its standard input closes or after
 --lifetime seconds, whichever comes first.
 """
 import argparse
+import asyncio
 import email
 import email.policy
 import json
@@ -36,6 +38,8 @@ def main():
     p.add_argument("--password", default="")
     p.add_argument("--refuse", default="", help="a recipient address refused with 550")
     p.add_argument("--lifetime", type=float, default=120)
+    p.add_argument("--delay", type=float, default=0,
+                   help="seconds each message's DATA waits before it is accepted (a slow server)")
     a = p.parse_args()
     port = free_port()
     stop = threading.Event()
@@ -91,6 +95,8 @@ def main():
             return "250 OK"
 
         async def handle_DATA(self, server, session, envelope):
+            if a.delay > 0:
+                await asyncio.sleep(a.delay)
             msg = email.message_from_bytes(envelope.content, policy=email.policy.default)
             with lock:
                 counter["n"] += 1

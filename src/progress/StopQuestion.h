@@ -1,0 +1,24 @@
+#pragma once
+// While the progress panel asks "Are you sure you want to stop?", a job starts nothing new: what
+// is under way may finish, and the job waits for the answer before its next step. Mails cannot
+// be unsent and files once written are the user's to clean up, so a question that the job runs
+// past would answer itself.
+//
+// The panel holds the job for as long as its question is open:
+//   { Stop_Question_Hold hold; if (Show_YES_NO_MessageBox(...)) Stop_Processing_Now = 1; }
+// and a job asks before each step that the user would see (a message sent, a file named):
+//   if (Stop_Before_Next_Step()) break;
+
+// Open for its lifetime; holds may nest.
+class Stop_Question_Hold {
+  public:
+    Stop_Question_Hold();
+    ~Stop_Question_Hold();
+    Stop_Question_Hold(const Stop_Question_Hold&) = delete;
+    Stop_Question_Hold& operator=(const Stop_Question_Hold&) = delete;
+};
+
+// Whether the job is to stop before its next step: waits while the Stop question is open, then
+// answers Stop_Processing_Now. A stop raised meanwhile by anything else (a window closing) ends
+// the wait at once. On the GUI thread it never waits, as the question is answered there.
+bool Stop_Before_Next_Step();
