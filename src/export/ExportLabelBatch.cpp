@@ -117,7 +117,7 @@ void endBatch(LabelBatchRun& run) {
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
     Tell_Export_Batch_End(run.job.options.file_export_Path,
                           ExportBatchTally{run.written.load(), run.unwritten, run.failure, unable_saving_label_Msg,
-                                           run.leftOut});
+                                           run.leftOut, run.job.leftOut.faults});
 }
 
 } // namespace
