@@ -354,6 +354,25 @@ TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {
             QStringList{QStringLiteral("VAL-%1").arg(i)});
 }
 
+// The barcode setting mode's list with a value Code 128 cannot encode: skipped as the window's
+// box has it by default, and the end says so rather than calling the job a success.
+TEST(PdfExportWindow, BarcodeModeEndNamesTheInvalidValuesSkipped) {
+    PdfScene scene;
+    scene.barcodeList({QStringLiteral("VAL-1"), QStringLiteral("caf\u00E9"), QStringLiteral("VAL-3")});
+    scene.open([](PDF_Export& p) {
+        ASSERT_TRUE(p.skip_inavlid_chk->isChecked());
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    const QStringList files = scene.files();
+    ASSERT_EQ(files.size(), 1);
+    const QString pdf = QDir(scene.folder()).filePath(files.front());
+    ASSERT_EQ(pdfreadback::pageCount(pdf), 2);
+    EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 1, scene.dir.path()), QStringList{"VAL-1"});
+    EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 2, scene.dir.path()), QStringList{"VAL-3"});
+    EXPECT_EQ(scene.boxMessages,
+              QStringList{"Barcodes have been exported without 1 record: its barcode cannot encode its value."});
+}
+
 // The file per label of the barcode setting mode under a naming choice, exported; false when
 // the job did not end.
 bool exportFilePerLabel(PDF_Export& p, const QString& choice) {
