@@ -6,6 +6,7 @@
 // and the choosers that offer series, series values and spreadsheet columns. The rules
 // themselves are RecordBinding's; this object applies them to the window's design and controls.
 #include "datasources/RecordBinding.h"
+#include "datasources/RecordFit.h"
 #include "platform/Picture.h"
 
 #include <QObject>
@@ -105,6 +106,14 @@ class DesignBinding : public QObject {
     std::optional<tw::Picture> batch_value_image;
     // The batch workers' view of the design as it stands now (GUI thread).
     std::shared_ptr<const RecordJob> Make_Record_Job();
+    // The record chosen in the record list, whose content the label shows; none without one
+    // selected row.
+    std::optional<int> chosenRecord() const;
+    // The chosen record, when a barcode of it cannot be drawn whole on the label: what an output
+    // of that one label checks before it writes, as a batch checks each of its records. The
+    // binding is read from the objects, since such an output clears the binding switches. GUI
+    // thread.
+    std::vector<RecordNotWhole> Chosen_Record_Not_Whole();
     // The record list: its rows' titles, shown again by Reload_Fill_List.
     QVariantList Fill_List_Data_RHS;
     void Fill_List_Function();

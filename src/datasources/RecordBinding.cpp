@@ -117,7 +117,12 @@ void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& va
     }
     const tw::Point origin = Placed_Barcode_Origin(g.bar_image_ctrl_bounds, size, label, kept);
     g.setBounds(tw::Rect(origin.x, origin.y, g.width(), g.height()));
-    if (picture.isNull() || label.isEmpty())
+    if (picture.isNull()) {
+        // No picture: the symbology refused the value, and the label would go out without it.
+        notWhole.push_back(SymbolNotWhole{value, false, false, true});
+        return;
+    }
+    if (label.isEmpty())
         return;
     const bool wider = kept.width() > label.width() + kFitSlack;
     const bool taller = kept.height() > label.height() + kFitSlack;
@@ -125,7 +130,11 @@ void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& va
         notWhole.push_back(SymbolNotWhole{value, wider, taller});
 }
 
-void removeBarcodePicture(SKTGraphic& g) { g.Set_Barcode_image(tw::Picture()); }
+// A record without a value for its barcode: the label would go out without it.
+void removeBarcodePicture(SKTGraphic& g, std::vector<SymbolNotWhole>& notWhole) {
+    g.Set_Barcode_image(tw::Picture());
+    notWhole.push_back(SymbolNotWhole{QString(), false, false, true});
+}
 
 QString fixedValue(const SKTGraphic& g) { return g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val; }
 
@@ -143,7 +152,7 @@ void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std:
     QString value = seriesValue(sources, row, i);
     if (value.isEmpty()) {
         if (i != -1) {
-            removeBarcodePicture(g);
+            removeBarcodePicture(g, notWhole);
             return;
         }
         value = Trim_Str(fixedValue(g));
@@ -170,7 +179,7 @@ void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
     }
     const QString value = Trim_Str(column == -1 ? fixedValue(g) : cellOf(sources, row, column));
     if (value.isEmpty()) {
-        removeBarcodePicture(g);
+        removeBarcodePicture(g, notWhole);
         return;
     }
     const int headerColumn = columnOrNone(g.batch_hdr_list_index);

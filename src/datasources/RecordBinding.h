@@ -45,11 +45,13 @@ QString Get_sel_row_col_value_of_dataset(const SeriesValueTable& table, int row,
 int Record_Count(int dataTableRows, int excelTableRows);
 
 // A record's barcode that cannot be drawn whole on the label: its value, and whether it is wider or
-// taller than the label itself.
+// taller than the label itself, or cannot be drawn at all because its symbology cannot encode the
+// value (an empty value too: it leaves the label without its barcode).
 struct SymbolNotWhole {
     QString value;
     bool wider = false;
     bool taller = false;
+    bool unencodable = false;
 };
 
 // What one assignment reads besides the objects.
@@ -71,7 +73,8 @@ struct RecordSources {
 // Puts record `row` on the objects, in order. Objects of other kinds, and bindings whose
 // source is not in use, are left as they are. A failure ends the assignment at the failing
 // object (thrown); the objects after it keep their content. Answers the record's barcodes that
-// are wider or taller than the label, in the objects' order.
+// are wider or taller than the label or whose value their symbology cannot encode, in the
+// objects' order.
 std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
                                                            const RecordSources& sources);
 // The origin that centres a picture of `size` on `frame`, computed in single precision.

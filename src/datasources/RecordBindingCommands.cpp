@@ -11,6 +11,7 @@
 #include "canvas/SKTRenderingView.h"
 #include "canvas/SnapshotUndo.h"
 #include "datasources/DesignBindingHost.h"
+#include "datasources/RecordFit.h"
 #include "datasources/RecordJob.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
@@ -185,7 +186,7 @@ std::optional<tw::Picture> DesignBinding::Set_data_table_value_to_card(int row, 
     try {
         Graphics_array_Batch = frontObjects();
         if (!Assign_Batch_Values_To_Control(record).empty()) {
-            Show_NSLog_Message(QStringLiteral("Record %1 left out: a barcode is larger than the label").arg(record + 1));
+            Show_NSLog_Message(QStringLiteral("Record %1 left out: a barcode cannot be drawn whole on the label").arg(record + 1));
             return std::nullopt;
         }
     } catch (const std::exception& failure) {
@@ -202,6 +203,35 @@ void DesignBinding::Generate_Batch_Image_For_Differ_Value(const std::vector<std:
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
         batch_value_image.reset();
     }
+}
+
+std::optional<int> DesignBinding::chosenRecord() const {
+    const QTableWidget* list = c_.Fill_List_RHS;
+    if (!list || !list->selectionModel())
+        return std::nullopt;
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return std::nullopt;
+    return rows.front().row();
+}
+
+std::vector<RecordNotWhole> DesignBinding::Chosen_Record_Not_Whole() {
+    const std::optional<int> row = chosenRecord();
+    if (!row)
+        return {};
+    const BoundGraphics front = frontObjects();
+    const int spreadsheetRows = Data_From_Excel_Window().Row_Count();
+    const bool series = ::Check_Front_Side_Dataset_Is_Used(front);
+    const bool spreadsheet = ::Check_Front_Side_Excel_Binding_Is_Used(front) && spreadsheetRows > 0;
+    if (!series && !spreadsheet)
+        return {};
+    auto job = std::make_shared<RecordJob>(*Make_Record_Job());
+    job->useSeries = series;
+    job->useSpreadsheet = spreadsheet;
+    job->excelTableRows = spreadsheetRows;
+    if (series)
+        job->table = ::Create_Dataset_binding_table(Data_Folder_Path, front);
+    return Records_Not_Whole(job, *row, *row + 1);
 }
 
 std::shared_ptr<const RecordJob> DesignBinding::Make_Record_Job() {

@@ -20,9 +20,38 @@ QString shownValue(const QString& value) {
 }
 
 QString why(const SymbolNotWhole& symbol) {
+    if (symbol.unencodable)
+        return Invalid_Barcode_Message_Text();
     if (symbol.wider && symbol.taller)
         return QStringLiteral("wider and taller than the label");
     return symbol.wider ? QStringLiteral("wider than the label") : QStringLiteral("taller than the label");
+}
+
+RecordFaults faultsOf(const std::vector<RecordNotWhole>& records) {
+    RecordFaults faults;
+    for (const RecordNotWhole& r : records)
+        (r.symbol.unencodable ? faults.unencodable : faults.larger) = true;
+    return faults;
+}
+
+QString heading(RecordFaults faults, bool one) {
+    if (!faults.unencodable)
+        return one ? QStringLiteral("The barcode of this record is larger than the label and cannot be drawn whole:")
+                   : QStringLiteral("The barcode of these records is larger than the label and cannot be drawn whole:");
+    if (!faults.larger)
+        return one ? QStringLiteral("The barcode of this record cannot be drawn from its value:")
+                   : QStringLiteral("The barcode of these records cannot be drawn from their values:");
+    return QStringLiteral("The barcode of these records cannot be drawn whole on the label:");
+}
+
+QString advice(RecordFaults faults, bool one) {
+    if (!faults.unencodable)
+        return one ? QStringLiteral("Make the barcode smaller or the label larger to include it.")
+                   : QStringLiteral("Make the barcode smaller or the label larger to include them.");
+    if (!faults.larger)
+        return one ? QStringLiteral("Correct the value to include it.")
+                   : QStringLiteral("Correct the values to include them.");
+    return QStringLiteral("Make the barcode smaller or the label larger, and correct the values, to include them.");
 }
 
 } // namespace
@@ -47,18 +76,18 @@ std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const Record
     return found;
 }
 
-std::set<int> Record_Numbers(const std::vector<RecordNotWhole>& records) {
-    std::set<int> numbers;
+RecordsLeftOut Records_Left_Out(const std::vector<RecordNotWhole>& records) {
+    RecordsLeftOut out;
     for (const RecordNotWhole& r : records)
-        numbers.insert(r.record);
-    return numbers;
+        out.numbers.insert(r.record);
+    out.faults = faultsOf(records);
+    return out;
 }
 
 QString Records_Not_Whole_Text(const std::vector<RecordNotWhole>& records, bool askToGoOn) {
-    QString text = records.size() == 1
-                       ? QStringLiteral("The barcode of this record is larger than the label and cannot be drawn whole:")
-                       : QStringLiteral("The barcode of these records is larger than the label and cannot be drawn whole:");
-    text += QStringLiteral("\n");
+    const RecordFaults faults = faultsOf(records);
+    const bool one = records.size() == 1;
+    QString text = heading(faults, one) + QStringLiteral("\n");
     const int named = std::min(int(records.size()), kRecordsNamed);
     for (int i = 0; i < named; ++i) {
         const RecordNotWhole& r = records[size_t(i)];
@@ -67,18 +96,17 @@ QString Records_Not_Whole_Text(const std::vector<RecordNotWhole>& records, bool 
     }
     if (int(records.size()) > named)
         text += QStringLiteral("\nand %1 more.").arg(int(records.size()) - named);
-    text += QStringLiteral("\n\nMake the barcode smaller or the label larger to include ") +
-            (records.size() == 1 ? QStringLiteral("it.") : QStringLiteral("them."));
+    text += QStringLiteral("\n\n") + advice(faults, one);
     if (askToGoOn)
-        text += records.size() == 1 ? QStringLiteral("\n\nDo you want to go on without this record?")
-                                    : QStringLiteral("\n\nDo you want to go on without these records?");
+        text += one ? QStringLiteral("\n\nDo you want to go on without this record?")
+                    : QStringLiteral("\n\nDo you want to go on without these records?");
     return text;
 }
 
 bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records, int due) {
     if (records.empty())
         return true;
-    Show_NSLog_Message(QStringLiteral("%1 of %2 records have a barcode larger than the label")
+    Show_NSLog_Message(QStringLiteral("%1 of %2 records have a barcode that cannot be drawn whole on the label")
                            .arg(QString::number(records.size()), QString::number(due)));
     if (int(records.size()) >= due) {
         Show_MessageBox(Records_Not_Whole_Text(records, false));
@@ -87,8 +115,18 @@ bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records,
     return Show_YES_NO_MessageBox(Records_Not_Whole_Text(records, true));
 }
 
-QString Records_Left_Out_Text(const QString& done, int count) {
-    return count == 1 ? QStringLiteral("%1 without 1 record: its barcode is larger than the label.").arg(done)
-                      : QStringLiteral("%1 without %2 records: their barcode is larger than the label.")
-                            .arg(done, QString::number(count));
+QString Records_Left_Out_Text(const QString& done, int count, RecordFaults why) {
+    const bool one = count == 1;
+    QString reason;
+    if (!why.unencodable)
+        reason = one ? QStringLiteral("its barcode is larger than the label")
+                     : QStringLiteral("their barcode is larger than the label");
+    else if (!why.larger)
+        reason = one ? QStringLiteral("its barcode cannot encode its value")
+                     : QStringLiteral("their barcode cannot encode their value");
+    else
+        reason = one ? QStringLiteral("its barcode is larger than the label or cannot encode its value")
+                     : QStringLiteral("their barcode is larger than the label or cannot encode their value");
+    return one ? QStringLiteral("%1 without 1 record: %2.").arg(done, reason)
+               : QStringLiteral("%1 without %2 records: %3.").arg(done, QString::number(count), reason);
 }

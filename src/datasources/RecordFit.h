@@ -1,7 +1,9 @@
 #pragma once
-// Records whose barcode is larger than the label. A barcode cut at the label's edge reads as
-// nothing, so no output draws one: each output finds these records before it writes anything,
-// names them to the user and, if the user goes on, leaves them out and says so at its end.
+// Records whose barcode cannot be drawn whole on the label: larger than the label, or a value its
+// symbology cannot encode. A barcode cut at the label's edge reads as nothing, and a label without
+// its barcode is no label, so no output draws one: each output finds these records before it
+// writes anything, names them to the user and, if the user goes on, leaves them out and says so at
+// its end.
 #include "datasources/RecordJob.h"
 
 #include <QString>
@@ -11,23 +13,40 @@
 
 struct RecordNotWhole {
     int record = 0;        // from 0
-    SymbolNotWhole symbol; // the first of the record's barcodes that does not fit
+    SymbolNotWhole symbol; // the first of the record's barcodes that cannot be drawn whole
 };
 
-// The records of [first, end) of `job` with a barcode wider or taller than the label, in order.
-// Any thread; the job's design is copied, never touched.
+// Why records were left out: which of the two faults they have.
+struct RecordFaults {
+    bool larger = false;      // a barcode wider or taller than the label
+    bool unencodable = false; // a value the barcode's symbology cannot encode
+};
+
+// The records an output leaves out as the user agreed, by number from 0, and why.
+struct RecordsLeftOut {
+    std::set<int> numbers;
+    RecordFaults faults;
+
+    size_t count(int record) const { return numbers.count(record); }
+    size_t size() const { return numbers.size(); }
+    bool empty() const { return numbers.empty(); }
+};
+
+// The records of [first, end) of `job` with a barcode that cannot be drawn whole on the label, in
+// order. Any thread; the job's design is copied, never touched.
 std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const RecordJob>& job, int first, int end);
 
-// The numbers (from 0) of the records.
-std::set<int> Record_Numbers(const std::vector<RecordNotWhole>& records);
+// The records' numbers and faults.
+RecordsLeftOut Records_Left_Out(const std::vector<RecordNotWhole>& records);
 
-// The user told which records (the first ten, then how many more) and why. When they are some of
-// the `due` records, asked whether to go on without them (true: go on); when they are all, told
-// that there is nothing to output (false). Any thread.
+// The user told which records (the first ten, then how many more) and why: for a value, the
+// reason the barcode window gives for it. When they are some of the `due` records, asked whether
+// to go on without them (true: go on); when they are all, told that there is nothing to output
+// (false). Any thread.
 bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records, int due);
 // The text of that message.
 QString Records_Not_Whole_Text(const std::vector<RecordNotWhole>& records, bool askToGoOn);
 
 // An output's end when it left `count` records out: `done` ("Labels have been exported") without
 // them, and why.
-QString Records_Left_Out_Text(const QString& done, int count);
+QString Records_Left_Out_Text(const QString& done, int count, RecordFaults why);

@@ -63,7 +63,7 @@ bool RecordLabelMaker::assign(int row) {
         if (symbolsNotWhole(row).empty())
             return true;
         Show_NSLog_Message(
-            QStringLiteral("Record %1 left out: a barcode is larger than the label").arg((row < 0 ? 0 : row) + 1));
+            QStringLiteral("Record %1 left out: a barcode cannot be drawn whole on the label").arg((row < 0 ? 0 : row) + 1));
         return false;
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));

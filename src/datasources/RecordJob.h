@@ -39,13 +39,14 @@ class RecordLabelMaker {
   public:
     explicit RecordLabelMaker(std::shared_ptr<const RecordJob> job);
     // Record `row`'s label (-1 is row 0); none when the label cannot be drawn, or a barcode of
-    // the record is larger than the label and would be cut (logged).
+    // the record cannot be drawn whole on it (larger than the label, or a value its symbology
+    // cannot encode) (logged).
     std::optional<tw::Picture> labelOf(int row);
     // Puts record `row`'s values on the copy (-1 is row 0); false when that fails, or a barcode of
-    // the record is larger than the label (logged).
+    // the record cannot be drawn whole on the label (logged).
     bool assign(int row);
-    // Puts record `row`'s values on the copy and answers its barcodes larger than the label; what
-    // fails is thrown.
+    // Puts record `row`'s values on the copy and answers its barcodes that cannot be drawn whole on
+    // the label; what fails is thrown.
     std::vector<SymbolNotWhole> symbolsNotWhole(int row);
     // Whether the copy holds a barcode at all.
     bool hasBarcodes() const;

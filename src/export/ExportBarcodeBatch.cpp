@@ -166,6 +166,7 @@ void BarcodeBatchRun::writeRecord(int record) {
     }
     const auto makeNow = [&] {
         MadeBarcodeFile now = makeRecord(job, invalidBytes, k, false);
+        made.handedOver = now.made;
         made.barcode = now.barcode;
         return BatchFiles::Made{now.due, true, StagedFile(), std::move(now.bytes)};
     };
@@ -174,6 +175,9 @@ void BarcodeBatchRun::writeRecord(int record) {
         return bytes.isEmpty() ? StagedFile() : Stage_File_In(job.options.file_export_Path, bytes);
     };
     const BatchFiles::Outcome outcome = files_->take(k, makeNow, remake);
+    // Skipped or written as the invalid picture, as the user chose: either way the end says so.
+    if (made.handedOver && !made.barcode)
+        ++invalid;
     if (!outcome.due)
         return; // skipped: nothing named, nothing counted
     invalid_barcode_image_flag = made.barcode ? 0 : 1;
@@ -214,6 +218,8 @@ ProgressJob Barcode_Batch_Job(std::shared_ptr<BarcodeBatchRun> run) {
         ExportBatchTally tally{run->written.load(), run->unwritten, run->failure, unable_saving_Msg};
         // A stop during the last record lets it finish: the batch is whole.
         tally.stopped = o.stopped && o.begun < records;
+        tally.invalid = run->invalid;
+        tally.invalidSkipped = run->job.skipInvalid;
         Tell_Export_Batch_End(run->job.options.file_export_Path, tally);
     };
     return progress;

@@ -24,6 +24,7 @@ struct BarcodeBatchRun {
     ExportJobs* naming = nullptr;
     std::atomic<int> written{0};
     int unwritten = 0; // records due a file that could not be written
+    int invalid = 0;   // records whose value gave no barcode
     QString failure;   // why the job ended early, shown when it ends
     ExportFolderListing listing; // the folder is read once for the whole batch
     QByteArray invalidBytes;     // the invalid picture's file; empty when such records are skipped

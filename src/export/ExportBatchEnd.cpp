@@ -51,11 +51,23 @@ QString Export_Batch_End_Text(const ExportBatchTally& tally) {
             text += unwrittenText(tally.unwritten);
         return text;
     }
-    QString text = tally.leftOut > 0 ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"), tally.leftOut)
+    QString text = tally.leftOut > 0 ? Records_Left_Out_Text(QStringLiteral("Labels have been exported"), tally.leftOut,
+                                                             tally.leftOutWhy)
                                      : QStringLiteral("Label has been exported successfully.");
+    // Barcodes the user chose to skip, or to write as the invalid picture, are no success either.
+    if (tally.invalid > 0)
+        text = tally.invalidSkipped
+                   ? Records_Left_Out_Text(QStringLiteral("Barcodes have been exported"), tally.invalid,
+                                           RecordFaults{false, true})
+                   : (tally.invalid == 1
+                          ? QStringLiteral("Barcodes have been exported; 1 record cannot be encoded in its barcode "
+                                           "and has the \u201CInvalid Data\u201D picture.")
+                          : QStringLiteral("Barcodes have been exported; %1 records cannot be encoded in their barcode "
+                                           "and have the \u201CInvalid Data\u201D picture.")
+                                .arg(QString::number(tally.invalid)));
     // Files were written, so the box to open them still comes; it must not call the run whole.
     if (tally.unwritten > 0) {
-        if (tally.leftOut == 0)
+        if (tally.leftOut == 0 && tally.invalid == 0)
             text = QStringLiteral("%1 of %2 files have been exported.")
                        .arg(QString::number(tally.written), QString::number(tally.written + tally.unwritten));
         text += unwrittenText(tally.unwritten);

@@ -1,6 +1,8 @@
 #pragma once
 // What the image batches (labels, barcodes) share: the folder they write into and what the user
 // is told when one ends.
+#include "datasources/RecordFit.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,7 +21,12 @@ struct ExportBatchTally {
     int unwritten = 0; // records due a file that could not be made or written
     QString failure;   // why the batch ended early; empty when it did not
     QString unableMessage; // what says that files were due and none could be written
-    int leftOut = 0;   // records left out as the user agreed: their barcode is larger than the label
+    int leftOut = 0;   // records left out as the user agreed: their barcode cannot be drawn whole
+    RecordFaults leftOutWhy;
+    // The barcode setting mode: records whose value gave no barcode, skipped or written as the
+    // invalid picture as the user chose.
+    int invalid = 0;
+    bool invalidSkipped = false;
     bool stopped = false; // the user stopped the batch before its last record
 };
 
@@ -27,7 +34,8 @@ struct ExportBatchTally {
 // Export_File_Message "Label has been exported successfully."; then the failure is shown, or the
 // post-export box when a file was written, or the tally's unableMessage when files were due and none
 // could be written. A batch that wrote nothing and owed nothing (every record skipped) ends
-// without a word. With records left out the message says how many and why instead.
+// without a word. With records left out, or records whose value gave no barcode, the message
+// says how many and why instead.
 void Tell_Export_Batch_End(const QString& folder, const ExportBatchTally& tally);
 // The end message of a batch that wrote files: a success only when every record due a file has
 // one and the batch was not stopped; otherwise how many were written and why the rest are missing.

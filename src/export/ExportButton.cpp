@@ -63,6 +63,13 @@ void ExportCommands::exportLabel() {
     }
     ExportWindow& sheet = exportSheet();
     host_->Set_Front_Back_Value_To_Print_Export_Mail();
+    // Without the batch box the label goes out as it stands, the chosen record's: whole or not at
+    // all. (The sheet may have cleared the binding switches already; the check reads the objects.)
+    if (!sheet.Export_with_batch_chk->isChecked() &&
+        !Go_On_Without_Records_Not_Whole(host_->Chosen_Record_Not_Whole(), 1)) {
+        host_->Check_Series_Or_Excel_Use_or_not();
+        return;
+    }
     // Without the batch box this export writes the label as it stands; the next recount sets
     // the switches again from the design.
     if ((Use_Data_Sheet_Values.load() || Use_Excel_Binding_Values.load()) && !sheet.Export_with_batch_chk->isChecked()) {
@@ -113,7 +120,7 @@ void ExportCommands::exportLabel() {
         host_->Check_Series_Or_Excel_Use_or_not();
         return;
     }
-    job.leftOut = Record_Numbers(notWhole);
+    job.leftOut = Records_Left_Out(notWhole);
     job.namingValues = namingValues(options.naming);
     // The batch draws from its own copy of the design; the canvas's objects are put back from
     // the backup once it is over, on this thread, so nothing is drawn while they are replaced.

@@ -4,6 +4,7 @@
 // setting and advanced QR previews and the controls they are read from, the value fields the list
 // fills. The main window implements it.
 #include "barcodegen/BarcodeGenSettings.h"
+#include "datasources/RecordFit.h"
 #include "platform/Picture.h"
 
 #include <QByteArray>
@@ -66,6 +67,8 @@ class ExportHost {
     virtual QString export_card_side() const = 0;
     virtual std::vector<QByteArray> Graphics_Backup() const = 0;
     virtual std::shared_ptr<const RecordJob> Make_Record_Job() = 0;
+    // The record chosen in the record list when a barcode of it cannot be drawn whole on the label.
+    virtual std::vector<RecordNotWhole> Chosen_Record_Not_Whole() { return {}; }
     virtual void Create_Card_Design_Again() = 0;
     virtual void Set_Graphic_Array_According_Side() = 0;
 

@@ -3,6 +3,7 @@
 // gets its own copy of the job, so nothing the user changes afterwards (the sheet's fields, the
 // design, the barcode panel) reaches a job already started.
 #include "barcodegen/BarcodeGenSettings.h"
+#include "datasources/RecordFit.h"
 #include "datasources/RecordJob.h"
 #include "platform/Picture.h"
 
@@ -58,8 +59,8 @@ struct LabelExportJob {
     std::vector<QByteArray> design;
     // What a worker makes each record's label from (RecordLabelMaker, one per thread).
     std::shared_ptr<const RecordJob> records;
-    // Records left out, by number from 0: their barcode is larger than the label.
-    std::set<int> leftOut;
+    // Records left out as the user agreed: their barcode cannot be drawn whole on the label.
+    RecordsLeftOut leftOut;
     // The value each record's file is named by, by record index: the chosen series' values, or
     // for "<ECOL>" the chosen spreadsheet column's cells.
     QStringList namingValues;

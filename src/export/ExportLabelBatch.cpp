@@ -115,7 +115,8 @@ void endBatch(LabelBatchRun& run, bool stopped) {
         run.written += run.files->finish();
     if (run.job.rebuildDesign)
         tw::runOnGuiThreadAndWait(run.job.rebuildDesign);
-    ExportBatchTally tally{run.written.load(), run.unwritten, run.failure, unable_saving_label_Msg, run.leftOut};
+    ExportBatchTally tally{run.written.load(), run.unwritten, run.failure, unable_saving_label_Msg, run.leftOut,
+                           run.job.leftOut.faults};
     tally.stopped = stopped;
     Tell_Export_Batch_End(run.job.options.file_export_Path, tally);
 }

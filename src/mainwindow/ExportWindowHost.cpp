@@ -45,6 +45,7 @@ class MainWindowExportHost : public ExportHost {
     QString export_card_side() const override { return w_.export_card_side; }
     std::vector<QByteArray> Graphics_Backup() const override { return w_.Graphics_Backup; }
     std::shared_ptr<const RecordJob> Make_Record_Job() override { return w_.binding().Make_Record_Job(); }
+    std::vector<RecordNotWhole> Chosen_Record_Not_Whole() override { return w_.binding().Chosen_Record_Not_Whole(); }
     void Create_Card_Design_Again() override { w_.Create_Card_Design_Again(); }
     void Set_Graphic_Array_According_Side() override { w_.Set_Graphic_Array_According_Side(); }
 

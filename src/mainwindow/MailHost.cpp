@@ -47,6 +47,11 @@ class MainWindowMailHost final : public MailMergeHost {
             return {};
         return Records_Not_Whole(w_.binding().Make_Record_Job(), first, end);
     }
+    std::vector<RecordNotWhole> chosenRecordNotWhole() override {
+        if (Barcode_Setting_Or_Designing_Mode.load() != 1)
+            return {};
+        return w_.binding().Chosen_Record_Not_Whole();
+    }
 
     void Create_Card_Design_Again() override { w_.Create_Card_Design_Again(); }
     void Select_First_Value_For_Barcode_Setting_Mode() override {

@@ -126,6 +126,11 @@ class MainWindowPrintHost final : public PrintHost {
             return {};
         return Records_Not_Whole(w_.binding().Make_Record_Job(), first, end);
     }
+    std::vector<RecordNotWhole> chosenRecordNotWhole() override {
+        if (Barcode_Setting_Or_Designing_Mode.load() != 1)
+            return {};
+        return w_.binding().Chosen_Record_Not_Whole();
+    }
 
     QStringList usedSeriesNames() override { return w_.exportCommands().Used_Source_Lists().Use_SER_Array; }
     QList<QPair<QString, int>> usedColumns() override {

@@ -51,9 +51,9 @@ bool Create_Folder_Or_Say(const QString& folder) {
     return false;
 }
 
-void Show_Invalid_Barcode_Message() {
-    Show_MessageBox(QStringLiteral("Invalid barcode value or value is too long."));
-}
+QString Invalid_Barcode_Message_Text() { return QStringLiteral("Invalid barcode value or value is too long."); }
+
+void Show_Invalid_Barcode_Message() { Show_MessageBox(Invalid_Barcode_Message_Text()); }
 
 void Show_MessageBox_No_Thread(const QString& text) {
     tw::runAlert(okAlert(QStringLiteral("\n") + text));

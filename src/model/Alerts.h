@@ -13,6 +13,8 @@ void Show_MessageBox_No_Thread(const QString& text);
 bool Create_Folder_Or_Say(const QString& folder);
 // The one message for a value the chosen symbology and its settings cannot draw. Any thread.
 void Show_Invalid_Barcode_Message();
+// Its text, for a message that names such values among others.
+QString Invalid_Barcode_Message_Text();
 void Show_MessageBox_Alert_Box(const QString& text);
 int show_msg(const QString& text);
 void Try_Issue_Trace(int code, const QString& text);

@@ -196,7 +196,7 @@ void PDF_Export::OKPressed() {
     try {
         if (isExporting() || !Execute_Exporting())
             return;
-        std::set<int> leftOut;
+        RecordsLeftOut leftOut;
         if (!Go_On_Past_Records_Not_Whole(Print_Start, Total_Label_Real, leftOut))
             return;
         tw::FileChooserRequest request;

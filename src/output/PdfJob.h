@@ -35,8 +35,8 @@ struct PdfJob {
     // and the design mode's series value (or spreadsheet cell) of record i.
     std::function<BarcodeExportRecord(int)> barcodeRecord;
     std::function<QString(int)> namingValue;
-    // Records left out, by number from 0: their barcode is larger than the label.
-    std::set<int> leftOut;
+    // Records left out as the user agreed: their barcode cannot be drawn whole on the label.
+    RecordsLeftOut leftOut;
     // Threads making record pictures ahead of the writer; 0: two, which keep the writer busy.
     int pictureThreads = 0;
 

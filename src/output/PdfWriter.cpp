@@ -114,6 +114,8 @@ class PdfRun {
             ++outcome_.leftOut;
             return true; // the same cell takes the next record
         }
+        if (invalid && record >= 0 && job_.sheet.mode == 0)
+            ++outcome_.invalid;
         if (invalid && record >= 0 && job_.sheet.skip_invalid_barcode)
             return true; // left out: the same cell takes the next record
         if (cell_ == 0 && !beginUnit(record, picture))
@@ -302,6 +304,9 @@ ProgressJob Export_PDF_File(std::shared_ptr<const PdfJob> job, ProgressCounters&
         tally.written = outcome->filesWritten;
         tally.leftOut = outcome->leftOut;
         tally.stopped = outcome->stopped;
+        tally.leftOutWhy = job->leftOut.faults;
+        tally.invalid = outcome->invalid;
+        tally.invalidSkipped = job->sheet.skip_invalid_barcode;
         Export_File_Message.set(Export_Batch_End_Text(tally));
         // A job cut short by a failure has said so; no success box follows it.
         tw::runOnGuiThreadAndWait([outcome, ended, failed] {

@@ -18,6 +18,7 @@ struct PdfOutcome {
     QString failedFile;     // a file that could not be written, and why
     QString failure;
     int leftOut = 0; // records of the job's leftOut met
+    int invalid = 0; // barcode setting mode: records whose value gave no barcode
 };
 
 // Writes the job's files on the calling thread, advancing `counters` (curr_card_count) as labels

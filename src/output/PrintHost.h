@@ -42,8 +42,12 @@ class PrintHost {
     // The pictures of the binding's records, taken now (GUI thread); the function answers record
     // i's picture, null when it has none, and may be called on any one thread at a time.
     virtual std::function<tw::Picture(int)> recordPictures() { return {}; }
-    // The design mode's records of [first, end) whose barcode is larger than the label (GUI thread).
+    // The design mode's records of [first, end) whose barcode cannot be drawn whole on the label
+    // (GUI thread).
     virtual std::vector<RecordNotWhole> recordsNotWhole(int /*first*/, int /*end*/) { return {}; }
+    // The design mode's record chosen in the record list, when a barcode of it cannot be drawn
+    // whole on the label (GUI thread).
+    virtual std::vector<RecordNotWhole> chosenRecordNotWhole() { return {}; }
     // After a job's last label, on the GUI thread: the barcode setting mode's first value selected
     // again, or the design rebuilt unless `Start_Card_Option` is "G".
     virtual void restoreAfterJob() {}

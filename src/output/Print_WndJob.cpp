@@ -157,7 +157,7 @@ void Print_Wnd::Execute_Printing(bool preview) {
             return;
         }
         // Left out of the sheets as the plan leaves out any record without a picture.
-        std::set<int> leftOut;
+        RecordsLeftOut leftOut;
         if (!Go_On_Past_Records_Not_Whole(Print_Start, Print_Start + Total_Label_Real, leftOut))
             return;
         auto job = std::make_shared<SheetJob>(makeJob(preview));

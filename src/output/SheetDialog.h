@@ -4,6 +4,7 @@
 // range with the batch and print-quantity boxes, the sheet preview, and the handlers behind them.
 // Each window builds its own controls around these pieces and states where it differs through
 // the few virtual calls below; the handlers themselves exist once.
+#include "datasources/RecordFit.h"
 #include "output/SheetControls.h"
 #include "output/SheetLayout.h"
 #include "platform/ButtonState.h"
@@ -241,10 +242,11 @@ class SheetDialog : public QDialog {
     void Apply_Batch_Choice() const;
     // The sheet job of the window as it is now (GUI thread).
     SheetJob sheetJob() const;
-    // A batch of the design mode: its records of [first, end) whose barcode is larger than the
-    // label are named to the user, who may go on without them (their numbers into `leftOut`);
-    // false when the job is not to start.
-    bool Go_On_Past_Records_Not_Whole(int first, int end, std::set<int>& leftOut) const;
+    // A batch of the design mode: its records of [first, end) whose barcode cannot be drawn whole
+    // on the label are named to the user, who may go on without them (their numbers into
+    // `leftOut`); false when the job is not to start. Without the batch, the chosen record's
+    // label is every cell's: such a record is named and the job does not start.
+    bool Go_On_Past_Records_Not_Whole(int first, int end, RecordsLeftOut& leftOut) const;
 
     bool batchOn() const;
     bool jobRunning() const { return *running_; }

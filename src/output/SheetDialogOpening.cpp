@@ -173,14 +173,17 @@ void SheetDialog::Apply_Batch_Choice() const {
     }
 }
 
-bool SheetDialog::Go_On_Past_Records_Not_Whole(int first, int end, std::set<int>& leftOut) const {
-    leftOut.clear();
-    if (Barcode_Setting_Or_Designing_Mode.load() != 1 || !batchOn())
+bool SheetDialog::Go_On_Past_Records_Not_Whole(int first, int end, RecordsLeftOut& leftOut) const {
+    leftOut = RecordsLeftOut();
+    if (Barcode_Setting_Or_Designing_Mode.load() != 1)
         return true;
+    // Without the batch every cell holds the label as it stands: the chosen record's.
+    if (!batchOn())
+        return Go_On_Without_Records_Not_Whole(printHost().chosenRecordNotWhole(), 1);
     const std::vector<RecordNotWhole> notWhole = printHost().recordsNotWhole(first, end);
     if (!Go_On_Without_Records_Not_Whole(notWhole, end - first))
         return false;
-    leftOut = Record_Numbers(notWhole);
+    leftOut = Records_Left_Out(notWhole);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
+#include "barcodegen/SymbologyMenu.h"
 #include "canvas/Units.h"
 #include "datasources/RecordBinding.h"
 #include "datasources/RecordFit.h"
@@ -16,6 +17,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <set>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -370,9 +373,12 @@ namespace {
 
 // A 90 x 50 mm label with a Code 128 barcode of `mils` modules laid out for its first value 6 mm
 // from the left edge, its values from the series "Codes".
-std::shared_ptr<RecordJob> narrowEdgeJob(const QStringList& values, float mils = 15) {
+std::shared_ptr<RecordJob> narrowEdgeJob(const QStringList& values, float mils = 15,
+                                         const std::function<void(SKTBarcode&)>& configure = {}) {
     auto code = std::make_shared<SKTBarcode>();
     code->linear_width_val = mils;
+    if (configure)
+        configure(*code);
     code->data_source_type = 1;
     code->batch_list_name = QStringLiteral("Codes");
     code->batch_hdr_list_index = -1;
@@ -469,6 +475,84 @@ TEST(RecordBinding, RecordsNotWholeMessage) {
     const QString shown = Records_Not_Whole_Text({RecordNotWhole{0, SymbolNotWhole{value, false, true}}}, false);
     EXPECT_TRUE(shown.contains(QStringLiteral("\u201Cline one line two xxxx")));
     EXPECT_TRUE(shown.contains(QStringLiteral("\u2026\u201D: taller than the label")));
-    EXPECT_EQ(Records_Left_Out_Text(QStringLiteral("Labels have been exported"), 1),
+    EXPECT_EQ(Records_Left_Out_Text(QStringLiteral("Labels have been exported"), 1, RecordFaults{true, false}),
               QStringLiteral("Labels have been exported without 1 record: its barcode is larger than the label."));
+}
+
+// The symbology chosen by its name in the barcode menu.
+static void useSymbology(SKTBarcode& code, const char* name, int qrVersion = 0) {
+    code.barcode_font_index = int(Barcode_Symbology_Menu().indexOf(QLatin1String(name)));
+    code.linear_or_2d = QLatin1String(name) == QLatin1String("QR Code") ? 1 : 0;
+    code.qr_version_index = qrVersion;
+}
+
+// Values their symbology cannot encode are named with the record, left undrawn and never changed:
+// a check digit the user typed stays as typed, so a wrong one is refused rather than corrected.
+// The right value beside them reads back with the check digit EAN-13 adds.
+TEST(RecordBinding, AValueTheSymbologyCannotEncodeIsNamedAndNotDrawn) {
+    const QString tooLongForVersion2 = QString(60, QLatin1Char('Q'));
+    const struct {
+        const char* what;
+        std::function<void(SKTBarcode&)> symbology;
+        QStringList values;
+        QString read; // the first record's barcode
+    } cases[] = {
+        {"EAN-13", [](SKTBarcode& b) { useSymbology(b, "EAN-13"); },
+         {"590123412345", "12345ABC9012", "12345", "", "4006381333932"}, "5901234123457"},
+        {"QR Code at Version 2", [](SKTBarcode& b) { useSymbology(b, "QR Code", 2); },
+         {"SHORT", tooLongForVersion2}, "SHORT"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::shared_ptr<RecordJob> job = narrowEdgeJob(k.values, 15, k.symbology);
+        const std::vector<RecordNotWhole> found = Records_Not_Whole(job, 0, int(k.values.size()));
+        ASSERT_EQ(found.size(), size_t(k.values.size() - 1));
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].record, int(i) + 1);
+            EXPECT_EQ(found[i].symbol.value, k.values[qsizetype(i) + 1]);
+            EXPECT_TRUE(found[i].symbol.unencodable);
+        }
+        RecordLabelMaker maker(job);
+        const std::optional<tw::Picture> first = maker.labelOf(0);
+        ASSERT_TRUE(first && first->isValid());
+        EXPECT_EQ(testdecode::decode(testdecode::onWhite(first->renderAtResolution(300), 0)).text, k.read);
+        for (int row = 1; row < k.values.size(); ++row)
+            EXPECT_FALSE(maker.labelOf(row)) << row;
+    }
+}
+
+// Each record is named with the reason the barcode window gives for its value; the heading, the
+// advice and the end name the fault the records have, or both.
+TEST(RecordBinding, UnencodableRecordsMessage) {
+    const RecordNotWhole letters{1, SymbolNotWhole{QStringLiteral("12345ABC9012"), false, false, true}};
+    const RecordNotWhole empty{3, SymbolNotWhole{QString(), false, false, true}};
+    const RecordNotWhole wide{5, SymbolNotWhole{QStringLiteral("WIDE"), true, false, false}};
+    const QString one = Records_Not_Whole_Text({letters}, true);
+    EXPECT_TRUE(one.startsWith(QStringLiteral("The barcode of this record cannot be drawn from its value:\n")));
+    EXPECT_TRUE(one.contains(QStringLiteral("Record 2 \u201C12345ABC9012\u201D: Invalid barcode value or value is too long.")));
+    EXPECT_TRUE(one.contains(QStringLiteral("Correct the value to include it.")));
+    EXPECT_FALSE(one.contains(QStringLiteral("label larger")));
+    const QString both = Records_Not_Whole_Text({letters, empty, wide}, false);
+    EXPECT_TRUE(both.startsWith(QStringLiteral("The barcode of these records cannot be drawn whole on the label:")));
+    EXPECT_TRUE(both.contains(QStringLiteral("Record 4 \u201C\u201D: Invalid barcode value or value is too long.")));
+    EXPECT_TRUE(both.contains(QStringLiteral("Record 6 \u201CWIDE\u201D: wider than the label")));
+    EXPECT_TRUE(both.contains(QStringLiteral("Make the barcode smaller or the label larger, and correct the values")));
+
+    const RecordsLeftOut leftOut = Records_Left_Out({letters, empty});
+    EXPECT_EQ(leftOut.numbers, (std::set<int>{1, 3}));
+    EXPECT_TRUE(leftOut.faults.unencodable);
+    EXPECT_FALSE(leftOut.faults.larger);
+    const struct {
+        int count;
+        RecordFaults why;
+        const char* text;
+    } ends[] = {
+        {2, {false, true}, "E-mail has been sent without 2 records: their barcode cannot encode their value."},
+        {1, {false, true}, "E-mail has been sent without 1 record: its barcode cannot encode its value."},
+        {3, {true, true},
+         "E-mail has been sent without 3 records: their barcode is larger than the label or cannot encode their "
+         "value."},
+    };
+    for (const auto& e : ends)
+        EXPECT_EQ(Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), e.count, e.why), QLatin1String(e.text));
 }

@@ -178,7 +178,10 @@ TEST(BarcodeBatch, SchemesThatNeverAskOnAListWithAnEmptyValue) {
         EXPECT_TRUE(scene.firstRecordShownOnGuiThread);
         EXPECT_EQ(scene.modalRuns(), std::vector<QString>{QStringLiteral("Open_Export_Files")});
         EXPECT_EQ(scene.boxPath, scene.folder());
-        EXPECT_EQ(scene.boxMessage, QStringLiteral("Label has been exported successfully.\n\n3 files have been written."));
+        // Not a plain success: one of the files is the invalid picture.
+        EXPECT_EQ(scene.boxMessage, QStringLiteral("Barcodes have been exported; 1 record cannot be encoded in its barcode "
+                                                   "and has the \u201CInvalid Data\u201D picture.\n\n"
+                                                   "3 files have been written."));
         EXPECT_FALSE(scene.owner.send_modls_wnd()->isVisible());
     }
 }
@@ -248,6 +251,9 @@ TEST(BarcodeBatch, InvalidRecordsSkippedWriteNothingAndSayNothing) {
     EXPECT_EQ(mixed.write(some), 2);
     EXPECT_EQ(filesIn(mixed.folder()), (QStringList{"Barcode (1).PNG", "Barcode.PNG"}));
     EXPECT_EQ(decodedFile(mixed.file(QStringLiteral("Barcode (1).PNG"))), QStringLiteral("R3"));
+    // The end names what was skipped rather than calling the job a success.
+    EXPECT_EQ(mixed.boxMessage, QStringLiteral("Barcodes have been exported without 1 record: its barcode cannot "
+                                               "encode its value.\n\n2 files have been written."));
 }
 
 TEST(BarcodeBatch, ARangeInTheMiddleCountsFromItsFirstRecord) {

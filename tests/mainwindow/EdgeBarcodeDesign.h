@@ -7,14 +7,19 @@
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
+#include "barcodegen/SymbologyMenu.h"
 #include "canvas/CanvasSize.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/Units.h"
 
+#include <QTableWidget>
+#include <functional>
+
 // Too long for Code 128 on a 90 mm label.
 inline const QString kWiderThanTheLabel = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD");
 
-inline std::shared_ptr<SKTBarcode> designEdgeBarcode(BuiltWindow& w, const QStringList& values) {
+inline std::shared_ptr<SKTBarcode> designEdgeBarcode(BuiltWindow& w, const QStringList& values,
+                                                     const std::function<void(SKTBarcode&)>& configure = {}) {
     SKTWindowController& c = *w.controller;
     c.Designing_Mode_Select();
     const double width = MM_to_Points_Convert(90);
@@ -24,6 +29,8 @@ inline std::shared_ptr<SKTBarcode> designEdgeBarcode(BuiltWindow& w, const QStri
     Write_Series(Data_Folder_Path, QStringLiteral("Codes"), values);
     auto code = addSeriesBarcode(w, QStringLiteral("Codes"), tw::Rect());
     code->linear_width_val = 15;
+    if (configure)
+        configure(*code);
     const tw::Size first = Get_Image_From_Val(Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List()),
                                               values.front(), QString(), QString())
                                .size();
@@ -46,4 +53,33 @@ inline void designBarcodePastTheRightEdge(BuiltWindow& w) {
     barcode->setBounds({110, 30, 105, 60});
     barcode->Set_Batch_Record_Image(Get_Image_From_Val(code128, QStringLiteral("EDGE-7"), QString(), QString()));
     w.document->addInGraphics(barcode);
+}
+
+// The same design with an EAN-13 barcode. Its first value is right (EAN-13 adds check digit 7 and
+// reads 5901234123457); the others cannot be encoded: letters, the wrong length, an empty value
+// and a wrong check digit (the right one is 1).
+inline const QStringList kEan13Records{QStringLiteral("590123412345"), QStringLiteral("12345ABC9012"),
+                                       QStringLiteral("12345"), QString(), QStringLiteral("4006381333932")};
+inline std::shared_ptr<SKTBarcode> designEan13Barcode(BuiltWindow& w, const QStringList& values = kEan13Records) {
+    return designEdgeBarcode(w, values, [](SKTBarcode& code) {
+        code.barcode_font_index = int(Barcode_Symbology_Menu().indexOf(QStringLiteral("EAN-13")));
+    });
+}
+
+// The same design with a QR Code held at Version 2, whose capacity the second value is past.
+inline const QString kTooLongForVersion2 = QString(60, QLatin1Char('Q'));
+inline std::shared_ptr<SKTBarcode> designVersion2QrCode(BuiltWindow& w) {
+    return designEdgeBarcode(w, {QStringLiteral("SHORT"), kTooLongForVersion2}, [](SKTBarcode& code) {
+        code.linear_or_2d = 1;
+        code.barcode_font_index = int(Barcode_Symbology_Menu().indexOf(QStringLiteral("QR Code")));
+        code.qr_version_index = 2;
+    });
+}
+
+// Record `row` (from 0) chosen in the record list: the label shows it.
+inline void chooseRecord(BuiltWindow& w, int row) {
+    auto* list = w.find<QTableWidget>("Fill_List_RHS");
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(row, list->rowCount());
+    list->selectRow(row);
 }

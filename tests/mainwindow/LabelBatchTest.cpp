@@ -435,6 +435,54 @@ TEST_F(EdgeBarcodeBatch, ABarcodeWiderThanTheLabelIsNamedBeforeAnythingIsWritten
     }
 }
 
+// Values the EAN-13 cannot encode take the road of a barcode wider than the label: named with
+// their records and the barcode window's reason before anything is written, left out as the user
+// goes on, and the end says why. The right value reads back with the check digit added.
+TEST_F(EdgeBarcodeBatch, ValuesTheBarcodeCannotEncodeAreNamedAndLeftOut) {
+    designEan13Barcode(*w);
+    alerts->answer(0);
+    exportWith({});
+    const std::vector<ScriptedAlerts::Shown> shown = alerts->shown();
+    ASSERT_EQ(shown.size(), 1u);
+    const QString asked = shown.front().request.message;
+    const QString why = QStringLiteral("\u201D: Invalid barcode value or value is too long.");
+    for (const char* named : {"Record 2 \u201C12345ABC9012", "Record 3 \u201C12345", "Record 4 \u201C",
+                              "Record 5 \u201C4006381333932"})
+        EXPECT_TRUE(asked.contains(QString::fromUtf8(named) + why)) << named << "\n" << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("Record 1 ")));
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("Do you want to go on without these records?")));
+    EXPECT_EQ(filesIn(folder), QStringList{"Label.png"});
+    const testdecode::Decoded read = testdecode::decode(QImage(folder + QStringLiteral("/Label.png")));
+    EXPECT_EQ(read.format, "EAN-13");
+    EXPECT_EQ(read.text, QStringLiteral("5901234123457"));
+    EXPECT_EQ(boxMessage,
+              QStringLiteral("Labels have been exported without 4 records: their barcode cannot encode their value."));
+}
+
+// A label written without the batch is the record chosen in the record list. A chosen record
+// whose barcode cannot be drawn whole is named and nothing is written; a record that can goes out
+// as the label shows it.
+TEST_F(EdgeBarcodeBatch, OneLabelOfTheChosenRecordGoesOutWholeOrNotAtAll) {
+    designEdgeBarcode(*w, {QStringLiteral("AB"), kWiderThanTheLabel, QStringLiteral("ABCDEFGHIJKL")});
+    const auto withoutBatch = [](ExportWindow& sheet) { sheet.Export_with_batch_chk->setChecked(false); };
+    chooseRecord(*w, 1);
+    exportWith(withoutBatch);
+    const QStringList told = alerts->messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Record 2 \u201CABCDEFGHIJ"))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("wider than the label")));
+    EXPECT_FALSE(told.front().contains(QLatin1Char('?')));
+    EXPECT_TRUE(everythingIn(out.path()).isEmpty());
+    EXPECT_TRUE(boxMessage.isEmpty());
+
+    chooseRecord(*w, 2);
+    exportWith(withoutBatch);
+    EXPECT_EQ(alerts->messages().size(), 1);
+    const QStringList written = everythingIn(out.path());
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(testdecode::decode(QImage(out.filePath(written.front()))).text, QStringLiteral("ABCDEFGHIJKL"));
+}
+
 TEST_F(EdgeBarcodeBatch, EveryRecordWiderThanTheLabelIsToldAndNothingWritten) {
     designEdgeBarcode(*w, {kWiderThanTheLabel, kWiderThanTheLabel + QStringLiteral("E")});
     exportWith({});
@@ -444,6 +492,19 @@ TEST_F(EdgeBarcodeBatch, EveryRecordWiderThanTheLabelIsToldAndNothingWritten) {
     EXPECT_TRUE(told.message.contains(QStringLiteral("Record 1 ")));
     EXPECT_TRUE(told.message.contains(QStringLiteral("Record 2 ")));
     EXPECT_FALSE(told.message.contains(QLatin1Char('?')));
+    EXPECT_EQ(told.buttons, QStringList{"OK"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(EdgeBarcodeBatch, EveryRecordTheBarcodeCannotEncodeIsToldAndNothingWritten) {
+    designEan13Barcode(*w, {QStringLiteral("12345"), QString(), QStringLiteral("4006381333932")});
+    exportWith({});
+    const std::vector<ScriptedAlerts::Shown> shown = alerts->shown();
+    ASSERT_EQ(shown.size(), 1u);
+    const tw::AlertRequest& told = shown.front().request;
+    EXPECT_TRUE(told.message.contains(QStringLiteral("The barcode of these records cannot be drawn from their values:")))
+        << told.message.toStdString();
+    EXPECT_TRUE(told.message.contains(QStringLiteral("Record 2 \u201C\u201D: Invalid barcode value")));
     EXPECT_EQ(told.buttons, QStringList{"OK"});
     EXPECT_FALSE(QFileInfo::exists(folder));
 }

@@ -408,4 +408,49 @@ TEST(MailCommand, StopHoldsTheSendingWhileItAsksAndNoGoesOnWhereItLeftOff) {
     EXPECT_FALSE(ended.contains(QStringLiteral("successfully")));
 }
 
+// Records whose value the EAN-13 cannot encode are named before anything is sent, with the
+// barcode window's reason; going on, each recipient gets only the record that reads back, and the
+// end says why the others were not sent rather than success.
+TEST(MailCommand, DesignModeBatchLeavesOutRecordsTheBarcodeCannotEncode) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SeriesFolderGuard seriesFolder;
+    designEan13Barcode(*scene.w);
+    scene.alerts->answer(0);
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org"), [](Send_Mail& m) {
+        m.send_with_batch_chk->click();
+        m.rd_all_to_every->click();
+    });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    const QStringList said = scene.alerts->messages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Record 5 \u201C4006381333932\u201D: Invalid barcode value or value is too long.")))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral("Do you want to go on without these records?")));
+    EXPECT_EQ(said[1], QStringLiteral("E-mail has been sent without 4 records: their barcode cannot encode their value."));
+    ASSERT_TRUE(scene.server.waitForMessages(1));
+    EXPECT_EQ(scene.attachedBarcodes(), QStringList{"5901234123457"});
+}
+
+// One mail without the batch sends the chosen record's label: a record too long for its QR Code's
+// version is named and nothing is sent.
+TEST(MailCommand, OneMailOfAChosenRecordTheBarcodeCannotEncodeIsNotSent) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SeriesFolderGuard seriesFolder;
+    designVersion2QrCode(*scene.w);
+    chooseRecord(*scene.w, 1);
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org"),
+                                [](Send_Mail& m) { ASSERT_FALSE(m.send_with_batch_chk->isChecked()); });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    const QStringList told = scene.alerts->messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Record 2 \u201CQQQQ")));
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Invalid barcode value or value is too long.")));
+    EXPECT_FALSE(told.front().contains(QLatin1Char('?')));
+    EXPECT_TRUE(scene.server.messages().isEmpty());
+}
+
 } // namespace

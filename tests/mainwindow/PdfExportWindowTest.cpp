@@ -354,6 +354,25 @@ TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {
             QStringList{QStringLiteral("VAL-%1").arg(i)});
 }
 
+// The barcode setting mode's list with a value Code 128 cannot encode: skipped as the window's
+// box has it by default, and the end says so rather than calling the job a success.
+TEST(PdfExportWindow, BarcodeModeEndNamesTheInvalidValuesSkipped) {
+    PdfScene scene;
+    scene.barcodeList({QStringLiteral("VAL-1"), QStringLiteral("caf\u00E9"), QStringLiteral("VAL-3")});
+    scene.open([](PDF_Export& p) {
+        ASSERT_TRUE(p.skip_inavlid_chk->isChecked());
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    const QStringList files = scene.files();
+    ASSERT_EQ(files.size(), 1);
+    const QString pdf = QDir(scene.folder()).filePath(files.front());
+    ASSERT_EQ(pdfreadback::pageCount(pdf), 2);
+    EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 1, scene.dir.path()), QStringList{"VAL-1"});
+    EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 2, scene.dir.path()), QStringList{"VAL-3"});
+    EXPECT_EQ(scene.boxMessages,
+              QStringList{"Barcodes have been exported without 1 record: its barcode cannot encode its value."});
+}
+
 // The file per label of the barcode setting mode under a naming choice, exported; false when
 // the job did not end.
 bool exportFilePerLabel(PDF_Export& p, const QString& choice) {
@@ -570,6 +589,68 @@ TEST(PdfExportWindow, RecordBarcodesStayWholeOnTheLabelOrAreLeftOutAsAsked) {
         EXPECT_EQ(scene.boxMessages,
                   QStringList{"Labels have been exported without 1 record: its barcode is larger than the label."});
     }
+}
+
+// Records whose value their barcode cannot encode are named before anything is written, with the
+// barcode window's reason, and the file goes without them, its end saying why.
+TEST(PdfExportWindow, RecordsWhoseValueTheBarcodeCannotEncodeAreLeftOutAsAsked) {
+    const struct {
+        const char* what;
+        std::function<void(BuiltWindow&)> design;
+        int records;
+        QString named;
+        QString page;
+        const char* end;
+    } cases[] = {
+        {"EAN-13", [](BuiltWindow& w) { designEan13Barcode(w); }, 5, QStringLiteral("Record 3 \u201C12345\u201D"),
+         QStringLiteral("5901234123457"),
+         "Labels have been exported without 4 records: their barcode cannot encode their value."},
+        {"QR Code at Version 2", [](BuiltWindow& w) { designVersion2QrCode(w); }, 2,
+         QStringLiteral("Record 2 \u201C") + kTooLongForVersion2.left(31) + QStringLiteral("\u2026\u201D"),
+         QStringLiteral("SHORT"),
+         "Labels have been exported without 1 record: its barcode cannot encode its value."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PdfScene scene;
+        SeriesFolderGuard folder;
+        k.design(*scene.w);
+        scene.alerts->answer(0);
+        scene.open([&k](PDF_Export& p) {
+            EXPECT_EQ(p.Total_Text->text(), QString::number(k.records));
+            ASSERT_TRUE(exportAndWait(p));
+        });
+        const QStringList asked = scene.alerts->messages();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.front().contains(k.named + QStringLiteral(": Invalid barcode value or value is too long.")))
+            << asked.front().toStdString();
+        const QString pdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
+        ASSERT_EQ(pdfreadback::pageCount(pdf), 1);
+        EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 1, scene.dir.path()), QStringList{k.page});
+        EXPECT_EQ(scene.boxMessages, QStringList{QLatin1String(k.end)});
+    }
+}
+
+// One label of the chosen record, "One label per record" off: a record whose value the barcode
+// cannot encode is named, and no file is written.
+TEST(PdfExportWindow, OneLabelOfAChosenRecordTheBarcodeCannotEncodeIsNotWritten) {
+    PdfScene scene;
+    SeriesFolderGuard folder;
+    designEan13Barcode(*scene.w);
+    chooseRecord(*scene.w, 3);
+    scene.open([](PDF_Export& p) {
+        ASSERT_TRUE(p.print_with_batch_chk->isChecked());
+        p.print_with_batch_chk->click();
+        type(p.Total_Text, QStringLiteral("1"));
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    const QStringList told = scene.alerts->messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Record 4 \u201C\u201D: Invalid barcode value or value is too long.")))
+        << told.front().toStdString();
+    EXPECT_FALSE(told.front().contains(QLatin1Char('?')));
+    EXPECT_FALSE(QFileInfo::exists(scene.folder()));
+    EXPECT_TRUE(scene.boxMessages.isEmpty());
 }
 
 } // namespace

@@ -706,4 +706,40 @@ TEST(PrintWindow, RecordBarcodesStayWholeOnTheLabelOrAreLeftOutAsAsked) {
     EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 2, scene.dir.path()), QStringList{"ABCDEFGHIJKL"});
 }
 
+// A QR Code held at Version 2: the record too long for it is named before the job starts and,
+// the user going on, left out of the sheets.
+TEST(PrintWindow, ARecordTheBarcodeCannotEncodeIsLeftOutAsAsked) {
+    PrintScene scene;
+    SeriesFolderGuard folder;
+    designVersion2QrCode(*scene.w);
+    scene.alerts->answer(0);
+    scene.open([](Print_Wnd& p) { ASSERT_TRUE(printAndWait(p)); });
+    const QStringList asked = scene.alerts->messages();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(QStringLiteral("Record 2 \u201CQQQQ")));
+    EXPECT_TRUE(asked.front().contains(QStringLiteral(": Invalid barcode value or value is too long.")));
+    EXPECT_TRUE(asked.front().endsWith(QStringLiteral("Do you want to go on without this record?")));
+    ASSERT_EQ(pdfreadback::pageCount(scene.pdf), 1);
+    EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 1, scene.dir.path()), QStringList{"SHORT"});
+}
+
+// Printing without "One label per record" prints the chosen record's label: one whose barcode is
+// wider than the label is named and nothing is printed.
+TEST(PrintWindow, OneLabelOfAChosenRecordWiderThanTheLabelIsNotPrinted) {
+    PrintScene scene;
+    SeriesFolderGuard folder;
+    designEdgeBarcode(*scene.w, {QStringLiteral("AB"), kWiderThanTheLabel, QStringLiteral("ABCDEFGHIJKL")});
+    chooseRecord(*scene.w, 1);
+    scene.open([](Print_Wnd& p) {
+        ASSERT_TRUE(p.print_with_batch_chk->isChecked());
+        p.print_with_batch_chk->click();
+        ASSERT_TRUE(printAndWait(p));
+    });
+    const QStringList told = scene.alerts->messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Record 2 \u201CABCDEFGHIJ"))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("wider than the label")));
+    EXPECT_FALSE(QFile::exists(scene.pdf));
+}
+
 } // namespace

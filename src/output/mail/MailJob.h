@@ -1,6 +1,7 @@
 #pragma once
 // One mail merge as it was asked for, fixed on the GUI thread before the worker starts: nothing
 // the user changes afterwards reaches a job under way.
+#include "datasources/RecordFit.h"
 #include "output/mail/MailSender.h"
 #include "platform/Picture.h"
 
@@ -39,8 +40,8 @@ struct MailJob {
     // The picture of record i (with a batch); null when the record has none. Called on the
     // worker; it hands the work to the GUI thread itself where it must.
     std::function<tw::Picture(int)> recordPicture;
-    // Records left out, by number from 0: their barcode is larger than the label.
-    std::set<int> leftOut;
+    // Records left out as the user agreed: their barcode cannot be drawn whole on the label.
+    RecordsLeftOut leftOut;
     // Run on the GUI thread after the loop: the design or the first list value back.
     std::function<void()> restoreAfterJob;
 };

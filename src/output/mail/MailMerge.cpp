@@ -320,7 +320,8 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
         return outcome;
     }
     const QString sentText = steps.leftOut > 0
-                                 ? Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), steps.leftOut)
+                                 ? Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), steps.leftOut,
+                                                         job.leftOut.faults)
                                  : QStringLiteral("E-mail has been sent successfully.");
     // Every message the job was asked for is counted, also those a failure or Stop left unsent.
     const QString countsText = QStringLiteral("%1 of %2 messages were sent; %3 were not sent.")

@@ -26,9 +26,13 @@ class MailMergeHost {
     // The pictures of the binding's records, taken on the GUI thread; the function answers
     // record i's picture (null when it has none) and may be called on a worker.
     virtual std::function<tw::Picture(int)> recordPictures() { return {}; }
-    // The label design mode's records of [first, end) whose barcode is larger than the label.
+    // The label design mode's records of [first, end) whose barcode cannot be drawn whole on the
+    // label.
     // GUI thread.
     virtual std::vector<RecordNotWhole> recordsNotWhole(int /*first*/, int /*end*/) { return {}; }
+    // The label design mode's record chosen in the record list, when a barcode of it cannot be
+    // drawn whole on the label. GUI thread.
+    virtual std::vector<RecordNotWhole> chosenRecordNotWhole() { return {}; }
     // After a job: the design rebuilt (label design mode), or the first list value selected
     // again (barcode setting mode). GUI thread.
     virtual void Create_Card_Design_Again() {}

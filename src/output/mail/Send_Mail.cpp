@@ -594,15 +594,19 @@ bool Send_Mail::prepareJob(MailJob& job) {
                                 qint64(sec_stepper->value()) * 1000;
     }
     // The pictures are taken before the start, on this thread.
-    if (job.withLabel && !job.batch)
+    if (job.withLabel && !job.batch) {
+        // The label as it stands is the chosen record's: sent whole or not at all.
+        if (mode == 1 && !Go_On_Without_Records_Not_Whole(host.chosenRecordNotWhole(), 1))
+            return false;
         job.label = host.currentLabelPicture();
+    }
     if (job.batch && mode == 1) {
         const MailCounts counts = Mail_Counts(job);
         const int end = std::min(counts.end, job.recordCount);
         const std::vector<RecordNotWhole> notWhole = host.recordsNotWhole(counts.start, end);
         if (!Go_On_Without_Records_Not_Whole(notWhole, end - counts.start))
             return false;
-        job.leftOut = Record_Numbers(notWhole);
+        job.leftOut = Records_Left_Out(notWhole);
     }
     if (job.batch)
         job.recordPicture = host.recordPictures();
