@@ -311,6 +311,18 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data,
     return renameHiddenOver(temporary, path, error);
 }
 
+bool Move_Without_Replacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    // Placed; a name left behind is a second name of the same file, never a copy that differs.
+    ::unlink(from.constData());
+    return true;
+}
+
 StagedFile::~StagedFile() {
     release();
 }
@@ -401,22 +413,10 @@ StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path)
         return StagedPlacement::Failed;
     }
     const QByteArray to = QFile::encodeName(path);
-    int result = -1;
-    bool linked = false; // the hidden file got a second name, the one to keep
-    if (staged.fd_ >= 0) {
-        // A link fails on an existing name: checked and placed in one step.
-        result = linkUnnamedFile(staged.fd_, to);
-    } else {
-        result = ::renameat2(AT_FDCWD, staged.hidden_.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system without the exclusive rename: a hard link fails on an existing name too.
-            result = ::link(staged.hidden_.constData(), to.constData());
-            linked = result == 0;
-        }
-    }
-    if (result == 0) {
-        if (!linked)
-            staged.hidden_.clear(); // renamed: nothing left to remove
+    // A link fails on an existing name: checked and placed in one step.
+    const bool placed = staged.fd_ >= 0 ? linkUnnamedFile(staged.fd_, to) == 0 : Move_Without_Replacing(staged.hidden_, to);
+    if (placed) {
+        staged.hidden_.clear(); // moved: nothing left to remove
         staged.release();
         return StagedPlacement::Placed;
     }

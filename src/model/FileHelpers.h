@@ -74,6 +74,13 @@ QString Known_Entry_Ignoring_Case(const QString& path);
 // "name (n).EXT" for n from `counter` up (0 counts as 1).
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 
+// Moves `from` to `to` only when nothing is at `to`, checking and moving in one step, so that a
+// file someone makes there meanwhile is never written over. Where the file system has no such
+// rename (NFS, many FUSE file systems and ecryptfs answer EINVAL), the file is linked at `to`,
+// which fails on a taken name just as well, and `from` is then removed. False with errno set
+// (EEXIST: `to` is taken) when it was not moved; `from` is then as it was.
+bool Move_Without_Replacing(const QByteArray& from, const QByteArray& to);
+
 // Who may read a file the program writes: anyone the umask allows, or its owner alone (a file
 // holding a password), set before any byte is written.
 enum class NewFileAccess { Default, OwnerOnly };
