@@ -471,6 +471,11 @@ QString systemReason(int reason) {
     return QString::fromLocal8Bit(std::strerror(reason));
 }
 
+std::function<void(const QString&)>& lookBeforeLock() {
+    static std::function<void(const QString&)> look;
+    return look;
+}
+
 // A temporary name this writer gives: `.<target's name>.<8 hex digits>.tmp`.
 bool isTemporaryName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
@@ -514,24 +519,43 @@ bool AtomicFileWriter::open(QString* error) {
     if (::stat(target_.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         keepMode_ = int(existing.st_mode & 07777);
     const mode_t mode = access_ == NewFileAccess::OwnerOnly || keepMode_ >= 0 ? 0600 : 0666;
-    if (canNameUnnamedFiles())
+    if (canNameUnnamedFiles() && !lookBeforeLock())
         fd_ = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd_ >= 0) {
+        // Held until the file is in place: a start clearing leftovers keeps a file a live writer
+        // holds once it has a name.
+        ::flock(fd_, LOCK_EX);
+        return true;
+    }
     // A file system without unnamed files: a hidden file, which the next start clears when a
     // crash leaves it.
-    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+    int reason = EEXIST;
+    for (int attempt = 0; attempt < 16; ++attempt) {
         hidden_ = hiddenName(folder, info.fileName());
-        fd_ = ::open(hidden_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ < 0 && errno != EEXIST)
-            break;
+        const int fd = ::open(hidden_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            reason = errno;
+            if (reason != EEXIST)
+                break;
+            continue;
+        }
+        if (lookBeforeLock())
+            lookBeforeLock()(QFile::decodeName(hidden_));
+        ::flock(fd, LOCK_EX);
+        // A start clearing leftovers that came before the lock took the file for one and removed
+        // it: the name then stands for no file, or for someone else's, and is not this writer's
+        // to use or remove. It starts again under a fresh name.
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) == 0 && ::lstat(hidden_.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino) {
+            fd_ = fd;
+            return true;
+        }
+        reason = ENOENT;
+        ::close(fd);
     }
-    if (fd_ < 0) {
-        const int reason = errno;
-        hidden_.clear();
-        return fail(reason, error);
-    }
-    // Held until the file is in place: a start clearing leftovers keeps a file a live writer holds.
-    ::flock(fd_, LOCK_EX);
-    return true;
+    hidden_.clear();
+    return fail(reason, error);
 }
 
 bool AtomicFileWriter::write(QByteArrayView bytes) {
@@ -599,6 +623,10 @@ void AtomicFileWriter::discard() {
         ::close(fd_);
     fd_ = -1;
     buffer_.clear();
+}
+
+void Set_Atomic_Write_Look_Before_Lock(std::function<void(const QString& hidden)> look) {
+    lookBeforeLock() = std::move(look);
 }
 
 bool Is_Atomic_Write_Leftover_Name(const QString& fileName) {

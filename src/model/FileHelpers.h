@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Creates the folder and its missing parents, private to the user. False when it could not be
@@ -124,6 +125,11 @@ class AtomicFileWriter {
     QByteArray buffer_;
     QString failure_;
 };
+
+// For tests: the writer takes the road of a file system without unnamed files, and `look` runs
+// between its making its hidden file and locking it, where a test does what another instance's
+// start would do there. An empty function gives the usual road back.
+void Set_Atomic_Write_Look_Before_Lock(std::function<void(const QString& hidden)> look);
 
 // Whether a file name is one the writer gives its files before they are in place.
 bool Is_Atomic_Write_Leftover_Name(const QString& fileName);

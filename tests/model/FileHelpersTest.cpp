@@ -337,3 +337,24 @@ TEST(FileHelpers, LeftoversOfDeadWritesAreCleared) {
     Remove_Atomic_Write_Leftovers(tmp.path());
     EXPECT_FALSE(everythingIn(tmp.path()).contains(QStringLiteral(".held.txt.12345678.tmp")));
 }
+
+// Another instance's start clears leftovers just after the writer made its hidden file and before
+// it locked it, and so removes it: the writer finds its name no longer stands for its file and
+// starts again under a fresh one, and the save is whole.
+TEST(FileHelpers, AStartClearingBetweenTheWritersMakingAndLockingItsFileFailsNoSave) {
+    QTemporaryDir tmp;
+    const QString target = tmp.filePath(QStringLiteral("Prices.txt"));
+    ASSERT_TRUE(Write_File_Atomically(target, "old\n"));
+    int looks = 0;
+    Set_Atomic_Write_Look_Before_Lock([&](const QString&) {
+        if (looks++ == 0)
+            Remove_Atomic_Write_Leftovers(tmp.path());
+    });
+    QString reason;
+    const bool written = Write_File_Atomically(target, "new\n", &reason);
+    Set_Atomic_Write_Look_Before_Lock({});
+    EXPECT_TRUE(written) << reason.toStdString();
+    EXPECT_EQ(looks, 2);
+    EXPECT_EQ(contentsOf(target), QByteArray("new\n"));
+    EXPECT_EQ(everythingIn(tmp.path()), QStringList{QStringLiteral("Prices.txt")});
+}
