@@ -170,11 +170,29 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
     return QString();
 }
 
+QString Staging_Name_Stem(const QString& fileName) {
+    constexpr qsizetype kMostBytes = 40;
+    QString stem;
+    qsizetype bytes = 0;
+    for (qsizetype at = 0; at < fileName.size();) {
+        // A character outside the basic plane is two code units, never cut apart.
+        const qsizetype units =
+            fileName.at(at).isHighSurrogate() && at + 1 < fileName.size() && fileName.at(at + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = fileName.mid(at, units);
+        bytes += QFile::encodeName(character).size();
+        if (bytes > kMostBytes)
+            break;
+        stem += character;
+        at += units;
+    }
+    return stem;
+}
+
 namespace {
 
-// A new hidden name `.<stem>.<random>.tmp` in `folder`, encoded.
-QByteArray hiddenName(const QString& folder, const QString& stem) {
-    return QFile::encodeName(folder + QStringLiteral("/.") + stem +
+// A new hidden name `.<name cut short>.<random>.tmp` in `folder`, encoded.
+QByteArray hiddenName(const QString& folder, const QString& name) {
+    return QFile::encodeName(folder + QStringLiteral("/.") + Staging_Name_Stem(name) +
                              QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
                                                            QLatin1Char('0')));
 }
@@ -195,14 +213,14 @@ int writeAllTo(int fd, const QByteArray& data) {
     return 0;
 }
 
-// Writes `data` to a new hidden file `.<stem>.<random>.tmp` in `folder`, created with the
+// Writes `data` to a new hidden file named for `name` in `folder` (hiddenName), created with the
 // umask's permissions; answers its encoded name, empty (with `reason` set) when it fails.
-QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QByteArray& data, int& reason) {
+QByteArray writeHiddenFile(const QString& folder, const QString& name, const QByteArray& data, int& reason) {
     QByteArray temporary;
     int fd = -1;
     reason = 0;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = hiddenName(folder, stem);
+        temporary = hiddenName(folder, name);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -476,7 +494,7 @@ std::function<void(const QString&)>& lookBeforeLock() {
     return look;
 }
 
-// A temporary name this writer gives: `.<target's name>.<8 hex digits>.tmp`.
+// A temporary name this writer gives: `.<target's name, cut short>.<8 hex digits>.tmp`.
 bool isTemporaryName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
     return pattern.match(name).hasMatch();

@@ -82,6 +82,12 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 // (EEXIST: `to` is taken) when it was not moved; `from` is then as it was.
 bool Move_Without_Replacing(const QByteArray& from, const QByteArray& to);
 
+// The part of a file's name that the name of a file staged beside it carries
+// (`.<stem>.<8 hex digits>.tmp` for the whole-file writers): the name's first 40 bytes on disk,
+// in whole characters. A staging name is then no longer than 54 bytes however long the file's
+// name is, so every name a file system takes can be written, and its form still says whose it is.
+QString Staging_Name_Stem(const QString& fileName);
+
 // Who may read a file the program writes: anyone the umask allows, or its owner alone (a file
 // holding a password), set before any byte is written.
 enum class NewFileAccess { Default, OwnerOnly };
