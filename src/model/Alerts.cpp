@@ -51,6 +51,11 @@ bool Create_Folder_Or_Say(const QString& folder) {
     return false;
 }
 
+QString File_Access_Error_Message(const QString& reason) {
+    const QString words = QStringLiteral("Error in file accessing.");
+    return reason.isEmpty() ? words : words + QLatin1Char('\n') + reason;
+}
+
 void Show_Invalid_Barcode_Message() {
     Show_MessageBox(QStringLiteral("Invalid barcode value or value is too long."));
 }
