@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kErrorInFileAccessing = QStringLiteral("Error in file accessing.");
-
 template <typename Work> void shown(Work&& work) {
     try {
         work();
@@ -134,7 +132,7 @@ bool BatchWizard::writeExport(const QString& path, bool workbook, QString* reaso
         table.append(QStringList{QStringLiteral("Batch Value")});
         for (const QString& value : ListData_value())
             table.append(QStringList{value});
-        return SpreadsheetWriter::WriteWorkbook(path, table, false);
+        return SpreadsheetWriter::WriteWorkbook(path, table, false, reason);
     }
     return Write_File_Atomically(path, Series_File_Bytes(ListData_value()), reason);
 }
@@ -161,7 +159,7 @@ void BatchWizard::Export_Value_Btn_Clicked() {
     Hide_Destroy_Modeless();
     if (!written) {
         Show_NSLog_Message(reason);
-        Show_MessageBox(kErrorInFileAccessing);
+        Show_MessageBox(File_Access_Error_Message(reason));
         return;
     }
     window->raise();
@@ -217,7 +215,7 @@ void BatchWizard::Save_Btn_Clicked() {
     Hide_Destroy_Modeless();
     if (!written) {
         Show_NSLog_Message(reason);
-        Show_MessageBox(kErrorInFileAccessing);
+        Show_MessageBox(File_Access_Error_Message(reason));
         return;
     }
     if (!targetExisted && !opened.isEmpty() && newName != opened) {

@@ -261,7 +261,7 @@ void Generate_List::OKPressed() {
         QString reason;
         if (!run->writer->Open(&reason)) {
             Show_NSLog_Message(reason);
-            return Show_MessageBox(kErrorInFileAccessing);
+            return Show_MessageBox(File_Access_Error_Message(reason));
         }
     }
     generating_ = true;
@@ -297,7 +297,7 @@ void Generate_List::OKPressed() {
                 QString reason;
                 if (!run->writer->Commit(&reason)) {
                     Show_NSLog_Message(reason);
-                    return Show_MessageBox(kErrorInFileAccessing);
+                    return Show_MessageBox(File_Access_Error_Message(reason));
                 }
             } else {
                 BatchWizard::defaultInstance().Create_Value_List(run->values);

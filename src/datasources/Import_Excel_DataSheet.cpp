@@ -502,7 +502,7 @@ void Import_Excel_DataSheet::writeFilled(const SheetToSeriesRun& run) {
     QString error;
     if (!Write_File_Atomically(path, bytes, &error)) {
         Show_NSLog_Message(error);
-        return Show_MessageBox(QStringLiteral("Error in file accessing."));
+        return Show_MessageBox(File_Access_Error_Message(error));
     }
     ++series_written;
     if (file_name_Insert == 1)

@@ -351,7 +351,7 @@ bool Import_Wizard::startImport(const QString& name, std::function<ImportedValue
         QString error;
         if (!series->Open(&error)) {
             Show_NSLog_Message(error);
-            Show_MessageBox(QStringLiteral("Error in file accessing."));
+            Show_MessageBox(File_Access_Error_Message(error));
             return false;
         }
     }
@@ -394,7 +394,7 @@ void Import_Wizard::finishImport(const QString& name, const SeriesImportResult& 
         Hide_Destroy_Modeless();
         if (!written) {
             Show_NSLog_Message(error);
-            return Show_MessageBox(QStringLiteral("Error in file accessing."));
+            return Show_MessageBox(File_Access_Error_Message(error));
         }
     } else {
         BatchWizard::defaultInstance().Create_Value_List(result.read.values);

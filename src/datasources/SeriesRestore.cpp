@@ -13,19 +13,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
 
 namespace {
 
 const QString kRestoring = QStringLiteral("restoring");
 QString cleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
-
-bool renameWithoutReplacing(const QString& from, const QString& to) {
-    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
-                       RENAME_NOREPLACE) == 0;
-}
 
 } // namespace
 
@@ -196,7 +188,8 @@ bool Series_Restore::moveIn(const std::function<bool()>& stopRequested) {
         // Never over an existing series: a name someone made meanwhile is passed over too.
         bool moved = false;
         for (int attempt = 0; attempt < 1000 && !moved; ++attempt) {
-            moved = renameWithoutReplacing(from, QDir(seriesFolder_).filePath(Free_Name_Among(taken, name)));
+            moved = Move_Without_Replacing(QFile::encodeName(from),
+                                           QFile::encodeName(QDir(seriesFolder_).filePath(Free_Name_Among(taken, name))));
             if (!moved && errno != EEXIST)
                 break;
         }

@@ -37,8 +37,10 @@ public:
     static SpreadsheetRead ReadData_only_column();
 
     // Writes the table as a one-sheet workbook from the template "Template.xlsx". True when the
-    // target was replaced by a complete package; on failure the target is left as it was.
-    static bool WriteWorkbook(const QString& path, const SpreadsheetTable& table, bool hasTitleRow);
+    // target was replaced by a complete package; on failure the target is left as it was, and
+    // `error` (when given) holds the reason.
+    static bool WriteWorkbook(const QString& path, const SpreadsheetTable& table, bool hasTitleRow,
+                              QString* error = nullptr);
     // Column name from its 1-based number: 1 A, 26 Z, 27 AA, 703 AAA. Empty below 1.
     static QString ColumnIndexToName(int64_t n);
 

@@ -28,8 +28,8 @@ QString Value_List_Export_Path(const QString& chosen) {
     return Save_Path_With_Extension(chosen, {QStringLiteral("xlsx"), QStringLiteral("txt")}, QStringLiteral("txt"));
 }
 
-bool Write_Value_List(const QString& path, const QList<BarcodeValueRow>& rows) {
+bool Write_Value_List(const QString& path, const QList<BarcodeValueRow>& rows, QString* error) {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("xlsx"))
-        return SpreadsheetWriter::WriteWorkbook(path, Value_List_Table(rows), false);
-    return Write_File_Atomically(path, Value_List_Text(rows));
+        return SpreadsheetWriter::WriteWorkbook(path, Value_List_Table(rows), false, error);
+    return Write_File_Atomically(path, Value_List_Text(rows), error);
 }

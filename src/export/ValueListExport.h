@@ -17,5 +17,6 @@ QList<QStringList> Value_List_Table(const QList<BarcodeValueRow>& rows);
 // The path written for a chosen one: itself for ".xlsx" and ".txt" (any case), else with ".txt"
 // appended.
 QString Value_List_Export_Path(const QString& chosen);
-// Writes the list to `path` in the format its extension names; false when it could not.
-bool Write_Value_List(const QString& path, const QList<BarcodeValueRow>& rows);
+// Writes the list to `path` in the format its extension names; false when it could not, with the
+// reason in `error` when given.
+bool Write_Value_List(const QString& path, const QList<BarcodeValueRow>& rows, QString* error = nullptr);

@@ -52,10 +52,11 @@ void ValueListPanel::Export_List_Button() {
         }
         Show_Create_Modeless(host_.window());
         Export_File_Path.set(path);
-        const bool written = Write_Value_List(path, model_->rows());
+        QString reason;
+        const bool written = Write_Value_List(path, model_->rows(), &reason);
         Hide_Destroy_Modeless();
         if (!written) {
-            Show_MessageBox(QStringLiteral("Error in file accessing."));
+            Show_MessageBox(File_Access_Error_Message(reason));
             return;
         }
         host_.window()->raise();

@@ -55,6 +55,11 @@ QString Invalid_Barcode_Message_Text() { return QStringLiteral("Invalid barcode 
 
 void Show_Invalid_Barcode_Message() { Show_MessageBox(Invalid_Barcode_Message_Text()); }
 
+QString File_Access_Error_Message(const QString& reason) {
+    const QString words = QStringLiteral("Error in file accessing.");
+    return reason.isEmpty() ? words : words + QLatin1Char('\n') + reason;
+}
+
 void Show_MessageBox_No_Thread(const QString& text) {
     tw::runAlert(okAlert(QStringLiteral("\n") + text));
 }

@@ -11,6 +11,9 @@ void Show_MessageBox_No_Thread(const QString& text);
 // Creates the folder as Create_Folder does; when it cannot be made, says so, naming it, so that a
 // step writing into it never ends without a word. Any thread.
 bool Create_Folder_Or_Say(const QString& folder);
+// "Error in file accessing." with the system's reason ("File name too long") under it, when
+// there is one: what a writer of the series and value lists says when its file cannot be written.
+QString File_Access_Error_Message(const QString& reason);
 // The one message for a value the chosen symbology and its settings cannot draw. Any thread.
 void Show_Invalid_Barcode_Message();
 // Its text, for a message that names such values among others.

@@ -170,11 +170,29 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
     return QString();
 }
 
+QString Staging_Name_Stem(const QString& fileName) {
+    constexpr qsizetype kMostBytes = 40;
+    QString stem;
+    qsizetype bytes = 0;
+    for (qsizetype at = 0; at < fileName.size();) {
+        // A character outside the basic plane is two code units, never cut apart.
+        const qsizetype units =
+            fileName.at(at).isHighSurrogate() && at + 1 < fileName.size() && fileName.at(at + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = fileName.mid(at, units);
+        bytes += QFile::encodeName(character).size();
+        if (bytes > kMostBytes)
+            break;
+        stem += character;
+        at += units;
+    }
+    return stem;
+}
+
 namespace {
 
-// A new hidden name `.<stem>.<random>.tmp` in `folder`, encoded.
-QByteArray hiddenName(const QString& folder, const QString& stem) {
-    return QFile::encodeName(folder + QStringLiteral("/.") + stem +
+// A new hidden name `.<name cut short>.<random>.tmp` in `folder`, encoded.
+QByteArray hiddenName(const QString& folder, const QString& name) {
+    return QFile::encodeName(folder + QStringLiteral("/.") + Staging_Name_Stem(name) +
                              QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
                                                            QLatin1Char('0')));
 }
@@ -195,14 +213,14 @@ int writeAllTo(int fd, const QByteArray& data) {
     return 0;
 }
 
-// Writes `data` to a new hidden file `.<stem>.<random>.tmp` in `folder`, created with the
+// Writes `data` to a new hidden file named for `name` in `folder` (hiddenName), created with the
 // umask's permissions; answers its encoded name, empty (with `reason` set) when it fails.
-QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QByteArray& data, int& reason) {
+QByteArray writeHiddenFile(const QString& folder, const QString& name, const QByteArray& data, int& reason) {
     QByteArray temporary;
     int fd = -1;
     reason = 0;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = hiddenName(folder, stem);
+        temporary = hiddenName(folder, name);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -219,28 +237,6 @@ QByteArray writeHiddenFile(const QString& folder, const QString& stem, const QBy
         return QByteArray();
     }
     return temporary;
-}
-
-// The process's umask. Read where the system shows it: setting it to read it back would, for an
-// instant, leave the files other threads make meanwhile open to everyone.
-mode_t currentUmask() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        while (!status.atEnd()) {
-            const QByteArray line = status.readLine();
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(mask & 0777);
-            }
-        }
-    }
-    static std::mutex oneAtATime;
-    const std::lock_guard<std::mutex> hold(oneAtATime);
-    const mode_t mask = ::umask(077);
-    ::umask(mask);
-    return mask;
 }
 
 void logCannotWrite(const QString& path, int reason) {
@@ -325,6 +321,18 @@ bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data,
         return false;
     }
     return Put_Staged_File(staged, path, error);
+}
+
+bool Move_Without_Replacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    // Placed; a name left behind is a second name of the same file, never a copy that differs.
+    ::unlink(from.constData());
+    return true;
 }
 
 StagedFile::~StagedFile() {
@@ -448,22 +456,10 @@ StagedPlacement Put_Staged_File_If_Free(StagedFile& staged, const QString& path)
         return StagedPlacement::Failed;
     }
     const QByteArray to = QFile::encodeName(path);
-    int result = -1;
-    bool linked = false; // the hidden file got a second name, the one to keep
-    if (staged.fd_ >= 0) {
-        // A link fails on an existing name: checked and placed in one step.
-        result = linkUnnamedFile(staged.fd_, to);
-    } else {
-        result = ::renameat2(AT_FDCWD, staged.hidden_.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system without the exclusive rename: a hard link fails on an existing name too.
-            result = ::link(staged.hidden_.constData(), to.constData());
-            linked = result == 0;
-        }
-    }
-    if (result == 0) {
-        if (!linked)
-            staged.hidden_.clear(); // renamed: nothing left to remove
+    // A link fails on an existing name: checked and placed in one step.
+    const bool placed = staged.fd_ >= 0 ? linkUnnamedFile(staged.fd_, to) == 0 : Move_Without_Replacing(staged.hidden_, to);
+    if (placed) {
+        staged.hidden_.clear(); // moved: nothing left to remove
         staged.release();
         return StagedPlacement::Placed;
     }
@@ -498,10 +494,6 @@ bool Sync_File_To_Disk(const QString& path, QString* error) {
     return synced;
 }
 
-bool Give_New_File_Permissions(const QString& path) {
-    return ::chmod(QFile::encodeName(path).constData(), 0666 & ~currentUmask()) == 0;
-}
-
 bool Write_File_Atomically(const QString& path, const QByteArray& data, QString* error, NewFileAccess access) {
     AtomicFileWriter file(path, access);
     if (!file.open(error))
@@ -518,7 +510,12 @@ QString systemReason(int reason) {
     return QString::fromLocal8Bit(std::strerror(reason));
 }
 
-// A temporary name this writer gives: `.<target's name>.<8 hex digits>.tmp`.
+std::function<void(const QString&)>& lookBeforeLock() {
+    static std::function<void(const QString&)> look;
+    return look;
+}
+
+// A temporary name this writer gives: `.<target's name, cut short>.<8 hex digits>.tmp`.
 bool isTemporaryName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
     return pattern.match(name).hasMatch();
@@ -561,23 +558,43 @@ bool AtomicFileWriter::open(QString* error) {
     if (::stat(target_.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         keepMode_ = int(existing.st_mode & 07777);
     const mode_t mode = access_ == NewFileAccess::OwnerOnly || keepMode_ >= 0 ? 0600 : 0666;
-    fd_ = openUnnamedFile(folder, mode);
+    if (!lookBeforeLock())
+        fd_ = openUnnamedFile(folder, mode);
+    if (fd_ >= 0) {
+        // Held until the file is in place: a start clearing leftovers keeps a file a live writer
+        // holds once it has a name.
+        ::flock(fd_, LOCK_EX);
+        return true;
+    }
     // A file system without unnamed files: a hidden file, which the next start clears when a
     // crash leaves it.
-    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+    int reason = EEXIST;
+    for (int attempt = 0; attempt < 16; ++attempt) {
         hidden_ = hiddenName(folder, info.fileName());
-        fd_ = ::open(hidden_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ < 0 && errno != EEXIST)
-            break;
+        const int fd = ::open(hidden_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            reason = errno;
+            if (reason != EEXIST)
+                break;
+            continue;
+        }
+        if (lookBeforeLock())
+            lookBeforeLock()(QFile::decodeName(hidden_));
+        ::flock(fd, LOCK_EX);
+        // A start clearing leftovers that came before the lock took the file for one and removed
+        // it: the name then stands for no file, or for someone else's, and is not this writer's
+        // to use or remove. It starts again under a fresh name.
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) == 0 && ::lstat(hidden_.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino) {
+            fd_ = fd;
+            return true;
+        }
+        reason = ENOENT;
+        ::close(fd);
     }
-    if (fd_ < 0) {
-        const int reason = errno;
-        hidden_.clear();
-        return fail(reason, error);
-    }
-    // Held until the file is in place: a start clearing leftovers keeps a file a live writer holds.
-    ::flock(fd_, LOCK_EX);
-    return true;
+    hidden_.clear();
+    return fail(reason, error);
 }
 
 bool AtomicFileWriter::write(QByteArrayView bytes) {
@@ -645,6 +662,10 @@ void AtomicFileWriter::discard() {
         ::close(fd_);
     fd_ = -1;
     buffer_.clear();
+}
+
+void Set_Atomic_Write_Look_Before_Lock(std::function<void(const QString& hidden)> look) {
+    lookBeforeLock() = std::move(look);
 }
 
 bool Is_Atomic_Write_Leftover_Name(const QString& fileName) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Creates the folder and its missing parents, private to the user. False when it could not be
@@ -74,6 +75,19 @@ QString Known_Entry_Ignoring_Case(const QString& path);
 // "name (n).EXT" for n from `counter` up (0 counts as 1).
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 
+// Moves `from` to `to` only when nothing is at `to`, checking and moving in one step, so that a
+// file someone makes there meanwhile is never written over. Where the file system has no such
+// rename (NFS, many FUSE file systems and ecryptfs answer EINVAL), the file is linked at `to`,
+// which fails on a taken name just as well, and `from` is then removed. False with errno set
+// (EEXIST: `to` is taken) when it was not moved; `from` is then as it was.
+bool Move_Without_Replacing(const QByteArray& from, const QByteArray& to);
+
+// The part of a file's name that the name of a file staged beside it carries
+// (`.<stem>.<8 hex digits>.tmp` for the whole-file writers): the name's first 40 bytes on disk,
+// in whole characters. A staging name is then no longer than 54 bytes however long the file's
+// name is, so every name a file system takes can be written, and its form still says whose it is.
+QString Staging_Name_Stem(const QString& fileName);
+
 // Who may read a file the program writes: anyone the umask allows, or its owner alone (a file
 // holding a password), set before any byte is written.
 enum class NewFileAccess { Default, OwnerOnly };
@@ -118,6 +132,11 @@ class AtomicFileWriter {
     QString failure_;
 };
 
+// For tests: the writer takes the road of a file system without unnamed files, and `look` runs
+// between its making its hidden file and locking it, where a test does what another instance's
+// start would do there. An empty function gives the usual road back.
+void Set_Atomic_Write_Look_Before_Lock(std::function<void(const QString& hidden)> look);
+
 // Whether a file name is one the writer gives its files before they are in place.
 bool Is_Atomic_Write_Leftover_Name(const QString& fileName);
 // Removes from `folder` the temporary files of writers that died before their rename (a kill, a
@@ -134,10 +153,6 @@ bool Sync_File_To_Disk(const QString& path, QString* error = nullptr);
 // leaves nothing in a folder the user chose. On failure `error` (when given) receives the
 // system's reason.
 bool Write_File_Atomically_Unsynced(const QString& path, const QByteArray& data, QString* error = nullptr);
-// Gives `path` the permissions a file made now would have (read and write for everyone, less the
-// umask): for a file made private while it was written and then put in place. False when the
-// permissions cannot be set.
-bool Give_New_File_Permissions(const QString& path);
 // A file's bytes written ahead in a folder, not yet named: for batches whose files are written on
 // several threads and named in order on one. Where the file system allows, the file has no name
 // at all until it is put in place (nothing of it is ever seen in the folder, nor left behind by

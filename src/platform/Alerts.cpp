@@ -27,14 +27,43 @@ std::shared_ptr<AlertPresenter> presenter() {
     return currentPresenter();
 }
 
+// The box wraps its text between words only, so a word wider than the box (a long path, a file
+// named as long as the system allows) would run past its edge, cut off. Such a word may break
+// between any two of its characters: a zero-width space goes between them, which is not seen.
+QString wrappable(const QString& text) {
+    constexpr qsizetype kLongestWord = 30;
+    QString out;
+    out.reserve(text.size());
+    qsizetype wordStart = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !text.at(at).isSpace())
+            continue;
+        const QStringView word = QStringView(text).mid(wordStart, at - wordStart);
+        if (word.size() <= kLongestWord) {
+            out += word;
+        } else {
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                out += word.at(i);
+                // A character outside the basic plane stays whole.
+                if (i + 1 < word.size() && !word.at(i).isHighSurrogate())
+                    out += QChar(0x200B);
+            }
+        }
+        if (at < text.size())
+            out += text.at(at);
+        wordStart = at + 1;
+    }
+    return out;
+}
+
 class MessageBoxPresenter : public AlertPresenter {
   public:
     int present(const AlertRequest& request) override { return presentWithCheckBox(request).button; }
 
     AlertAnswer presentWithCheckBox(const AlertRequest& request) override {
         QMessageBox box(request.style == AlertStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                        QCoreApplication::applicationName(), request.message);
-        box.setInformativeText(request.informativeText);
+                        QCoreApplication::applicationName(), wrappable(request.message));
+        box.setInformativeText(wrappable(request.informativeText));
         box.setWindowModality(Qt::ApplicationModal);
         QList<QAbstractButton*> buttons;
         const QStringList titles =

@@ -2,6 +2,7 @@
 // and the copies that fail.
 #include "WizardTestSupport.h"
 #include "support/FixedFileChooser.h"
+#include "support/RefusedExclusiveRename.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -300,6 +301,22 @@ TEST_F(BackupWindow, AppendingKeepsEverySeriesUnderAFreeName) {
     EXPECT_EQ(Get_datasheet_File_Name_Array(Data_Folder_Path), (QStringList{"Prices (1)", "Prices (2)", "Prices"}));
     EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Prices (2)")), QStringList{"backed up"});
     EXPECT_EQ(folder.read("Prices.txt"), QByteArray("current\n"));
+}
+
+// Where the file system has no exclusive rename, each copy is moved in by a link, which refuses
+// a taken name just as well: every series is added, and none already there is replaced.
+TEST_F(BackupWindow, AddingWorksWithoutTheExclusiveRename) {
+    folder.write("Prices.txt", "current\n");
+    for (const char* name : {"Prices.txt", "Stock.txt", "Names.txt"})
+        writeBackup(name, QByteArray(name) + "\n");
+    const ScopedRefusedExclusiveRename noExclusiveRename;
+    EXPECT_EQ(restoreFrom(backup(), false), 1);
+    EXPECT_GT(noExclusiveRename.refused(), 0);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Data has been restored successfully."));
+    EXPECT_EQ(folder.entries(), (QStringList{"Names.txt", "Prices (1).TXT", "Prices.txt", "Stock.txt"}));
+    EXPECT_EQ(folder.read("Prices.txt"), QByteArray("current\n"));
+    EXPECT_EQ(folder.read("Prices (1).TXT"), QByteArray("Prices.txt\n"));
+    EXPECT_EQ(besideSeries(), QStringList{"DataSet"});
 }
 
 TEST_F(BackupWindow, ACopyThatFailsIsReportedAndAReplacingRestoreChangesNothing) {

@@ -120,7 +120,7 @@ TEST_F(Wizard, SavingUnderTheNameOfAnotherSeriesAsksFirst) {
 }
 
 // Saved over an existing series on a full disk (in a child whose files cannot grow, as on one),
-// the wizard says the save failed and stays on the values; the series keeps its values.
+// the wizard says the save failed and why, and stays on the values; the series keeps its values.
 TEST_F(Wizard, ASaveOnAFullDiskSaysSoAndKeepsTheSeries) {
     folder.write("Prices.txt", "1.00\n2.00\n");
     int answer = -1;
@@ -130,7 +130,7 @@ TEST_F(Wizard, ASaveOnAFullDiskSaysSoAndKeepsTheSeries) {
         w.Create_Value_List(QStringLiteral("3.00"));
         answer = Run_With_File_Size_Limit(4, [&] {
             w.save_btn->click();
-            const bool told = alerts->messages() == QStringList{QStringLiteral("Error in file accessing.")};
+            const bool told = alerts->messages() == QStringList{QStringLiteral("Error in file accessing.\nFile too large")};
             return told && w.valueScreenShown() ? 0 : 1;
         });
     });
@@ -324,7 +324,7 @@ TEST_F(Wizard, ExportsAWorkbookOrTextByTheChosenExtension) {
     ASSERT_EQ(chooser->requests.size(), 3u);
     EXPECT_EQ(chooser->requests[0].accessoryChoices, (QStringList{"xlsx", "txt"}));
     EXPECT_EQ(chooser->requests[0].extensions, (QStringList{"xlsx", "txt"}));
-    EXPECT_EQ(alerts->messages(), (QStringList{"List is empty.", "Error in file accessing."}));
+    EXPECT_EQ(alerts->messages(), (QStringList{"List is empty.", "Error in file accessing.\nNo such file or directory"}));
     EXPECT_EQ(boxes, (QStringList{"Record has been exported successfully.|" + target.filePath("values.XLSX"),
                                   "Record has been exported successfully.|" + target.filePath("values.dat.txt")}));
     EXPECT_EQ(dstest::readFile(target.filePath("values.dat.txt")), QByteArray("12\nabc\n007\n"));

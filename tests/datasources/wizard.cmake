@@ -8,4 +8,5 @@ tagwright_test(series_wizard_tests
     ${CMAKE_CURRENT_LIST_DIR}/GenerateListTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchWizardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BackupRestoreTest.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/RefusedExclusiveRename.cpp
   LIBS tagwright_datasources tagwright_datasources_test_support)

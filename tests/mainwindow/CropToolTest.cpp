@@ -142,6 +142,23 @@ TEST_F(CropToolWindowTest, ANewSeriesFromCropAllIsOfferedByTheMainWindow) {
     EXPECT_GE(c->settings().val_combo_list->findText(QStringLiteral("Shelf (1)")), 1);
 }
 
+// A picture named as long as the file system allows is cropped like any other, and the batch
+// goes on past it: the file written beside each output first takes a name of bounded length.
+TEST_F(CropToolWindowTest, CropAllGoesOnPastAPictureWithALongName) {
+    const QString longName = QString(241, QLatin1Char('c'));
+    QStringList pictures;
+    for (const QString& name : {QStringLiteral("p"), longName, QStringLiteral("r")})
+        pictures << picture(name + QStringLiteral(".png"), 200, 150);
+    ASSERT_TRUE(Write_Series(Data_Folder_Path, QStringLiteral("Shelf"), pictures));
+    cropAllOfSeries(QStringLiteral("Shelf"));
+    for (const QString& message : alerts->messages())
+        EXPECT_FALSE(message.contains(QStringLiteral("stopped"))) << message.toStdString();
+    EXPECT_EQ(Read_Series(Data_Folder_Path, QStringLiteral("Shelf (1)")),
+              (QStringList{path(QStringLiteral("out/p.JPG")), path(QStringLiteral("out/") + longName + QStringLiteral("_1.JPG")),
+                           path(QStringLiteral("out/r_2.JPG"))}));
+    EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
 // Crop All names each output after its picture plus a running number, so "x_1.png" first and
 // "x.png" second both come to "x_1": the second is a file of this same batch, never asked about
 // nor replaced, even with Replace for all ready; it gets the next free name.

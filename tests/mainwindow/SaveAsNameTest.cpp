@@ -129,6 +129,32 @@ TEST_F(SaveAsName, ANameWithADotAsksBeforeTheFileWithTheExtensionIsReplaced) {
     }
 }
 
+// A design named as long as the file system allows is saved: the file written beside it first
+// takes a name of bounded length, however long the design's is.
+TEST_F(SaveAsName, ANameAsLongAsTheFileSystemAllowsIsSaved) {
+    c->Designing_Mode_Select();
+    const struct {
+        const char* what;
+        QString typed; // the extension ".zbs" makes it the length said
+    } cases[] = {
+        {"250 bytes", QString(246, QLatin1Char('L'))},
+        {"255 bytes", QString(251, QLatin1Char('L'))},
+        {"250 bytes of two-byte characters", QString(123, QChar(0xE9))},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        const QString file = dir.filePath(t.typed + QStringLiteral(".zbs"));
+        save_flag_des_mode = true;
+        chooser->answers = {file};
+        const int shown = int(alerts->messages().size());
+        saveAs();
+        EXPECT_EQ(alerts->messages().mid(shown), QStringList{"Barcode Label Design has been saved successfully."});
+        EXPECT_EQ(c->Project_File_Name, file);
+        EXPECT_TRUE(Load_Design_File_Array(file).has_value());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
 // The series wizard's Export, reached from the window's menu: "Prices 1.5" is written as
 // "Prices 1.5.txt", which the panel never saw; the existing file is asked about first.
 TEST_F(SaveAsName, TheSeriesWizardsExportAsksBeforeReplacingTheTextFile) {

@@ -20,12 +20,16 @@ QStringList everythingIn(const QString& folder) {
 
 TEST(StartUpFolders, TheStartClearsWhatAKilledWriteLeftInTheProgramsOwnFolders) {
     const QString user = Created_Resource_Path_For(QApplication::applicationName());
+    // A series named as long as the file system allows; its staging name carries the start of it.
+    const QString longSeries = QString(246, QLatin1Char('S')) + QStringLiteral(".txt");
+    const QByteArray longLeftover = "." + QByteArray(40, 'S') + ".77aa0c3e.tmp";
     const struct {
         const char* folder; // within the user's folder of the program
         QStringList kept;   // the user's files, and a name the writer never gives
         const char* leftover;
     } cases[] = {
         {"DataSet", {"Prices.txt", "Prices.txt.backup"}, ".Prices.txt.5e0c11fa.tmp"},
+        {"DataSet", {longSeries}, longLeftover.constData()},
         {".", {"com.rezuredovoza.plist", ".notes.tmp"}, ".com.rezuredovoza.plist.0a1b2c3d.tmp"},
         {"CustomProductLabel", {"Mine.zlk", "Mine.zlk.tmp"}, ".Mine.zlk.89abcdef.tmp"},
         {"PrintProfile", {"Office.zlk", ".Office.zlk.tmp"}, ".Office.zlk.01234567.tmp"},

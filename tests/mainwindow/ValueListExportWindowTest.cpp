@@ -114,6 +114,33 @@ TEST_F(ValueListExportWindow, TheXlsxRowWritesAWorkbookWithItsHeadingRow) {
     EXPECT_EQ(c->valueListPanel().accessoryVC->chosenRow, 0);
 }
 
+// Either format is written under a name as long as the file system allows; past that, the
+// failure says the system's reason under the usual words.
+TEST_F(ValueListExportWindow, ALongNameIsWrittenAndOneTooLongIsRefusedWithTheReason) {
+    c->valueListPanel().setListData_barcode({{"12", "H", "F", "2"}});
+    runner->script = [](QDialog&) { return 0; };
+    const struct {
+        const char* what;
+        QString name;
+        bool written;
+    } cases[] = {
+        {"text, 250 bytes", QString(246, QLatin1Char('T')) + QStringLiteral(".txt"), true},
+        {"workbook, 250 bytes", QString(245, QLatin1Char('W')) + QStringLiteral(".xlsx"), true},
+        {"text, 256 bytes", QString(252, QLatin1Char('T')) + QStringLiteral(".txt"), false},
+        {"workbook, 256 bytes", QString(251, QLatin1Char('W')) + QStringLiteral(".xlsx"), false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        const int shown = int(alerts->messages().size());
+        chooser->answers.push_back(dir.filePath(t.name));
+        click("export_list_btn");
+        EXPECT_EQ(QFile::exists(dir.filePath(t.name)), t.written);
+        EXPECT_EQ(alerts->messages().mid(shown),
+                  t.written ? QStringList() : QStringList{QStringLiteral("Error in file accessing.\nFile name too long")});
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
 // Import (a tab-separated file, At Start), Create List (two values At End), Spreadsheet (two
 // columns over the headers and footers) and Export as text, each through its own window.
 TEST_F(ValueListExportWindow, ImportCreateListSpreadsheetAndExportInOnePass) {

@@ -208,10 +208,10 @@ TEST_F(ValueListImportWindow, ExportAsTextThroughTheExportButton) {
     EXPECT_EQ(written.readAll(), QByteArray("V\tH\tF\t2\n\xC3\x98" "1\t\tF\t1\n"));
     EXPECT_EQ(ran.size(), 1);
     EXPECT_EQ(chooser->requests.back().accessoryChoices, (QStringList{"xlsx", "txt"}));
-    // A target that cannot be written: the message, nothing else.
+    // A target that cannot be written: the message with the system's reason, nothing else.
     chooser->answers.push_back(dir.filePath(QStringLiteral("list.txt/inner.txt")));
     click("export_list_btn");
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Error in file accessing.")});
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Error in file accessing.\nNot a directory")});
     // An empty list asks for nothing.
     c->valueListPanel().setListData_barcode({});
     const size_t asked = chooser->requests.size();

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QThread>
@@ -76,4 +78,28 @@ TEST(Alerts, EscapeOrClosingTheThreeButtonQuestionAnswersCancel) {
     });
     EXPECT_FALSE(Show_YES_NO_MessageBox(QStringLiteral("Go on?")));
     tw::setAlertPresenter(previous);
+}
+
+// A message naming a file of the longest name the system allows is shown whole: the box stays on
+// the screen and the path wraps within it rather than running past its edge.
+TEST(Alerts, AMessageNamingALongPathShowsItWhole) {
+    const auto previous = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    const QString path = QStringLiteral("/home/someone/Labels/Shelf tags/") + QString(246, QLatin1Char('L')) +
+                         QStringLiteral(".zbs");
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(box->frameGeometry()));
+        EXPECT_GE(label->width(), label->minimumSizeHint().width());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        looked = true;
+        box->close();
+    });
+    Show_MessageBox(QStringLiteral("The file \"%1\" could not be saved.\nFile name too long").arg(path));
+    tw::setAlertPresenter(previous);
+    EXPECT_TRUE(looked);
 }

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 void touch(const QString& path) {
@@ -336,4 +338,71 @@ TEST(FileHelpers, LeftoversOfDeadWritesAreCleared) {
     held.close();
     Remove_Atomic_Write_Leftovers(tmp.path());
     EXPECT_FALSE(everythingIn(tmp.path()).contains(QStringLiteral(".held.txt.12345678.tmp")));
+}
+
+// Another instance's start clears leftovers just after the writer made its hidden file and before
+// it locked it, and so removes it: the writer finds its name no longer stands for its file and
+// starts again under a fresh one, and the save is whole.
+TEST(FileHelpers, AStartClearingBetweenTheWritersMakingAndLockingItsFileFailsNoSave) {
+    QTemporaryDir tmp;
+    const QString target = tmp.filePath(QStringLiteral("Prices.txt"));
+    ASSERT_TRUE(Write_File_Atomically(target, "old\n"));
+    int looks = 0;
+    Set_Atomic_Write_Look_Before_Lock([&](const QString&) {
+        if (looks++ == 0)
+            Remove_Atomic_Write_Leftovers(tmp.path());
+    });
+    QString reason;
+    const bool written = Write_File_Atomically(target, "new\n", &reason);
+    Set_Atomic_Write_Look_Before_Lock({});
+    EXPECT_TRUE(written) << reason.toStdString();
+    EXPECT_EQ(looks, 2);
+    EXPECT_EQ(contentsOf(target), QByteArray("new\n"));
+    EXPECT_EQ(everythingIn(tmp.path()), QStringList{QStringLiteral("Prices.txt")});
+}
+
+// A writer killed after making its staging file leaves it under a name no longer than 54 bytes,
+// whatever its target's length, that begins with the target's name and that the next start
+// clears as before. The writer dies in a child, at the moment between the file's making and
+// its lock.
+TEST(FileHelpers, AStagingNameIsBoundedAndClearedAfterAKill) {
+    const QString kFace = QString::fromUcs4(U"\U0001F600");
+    const struct {
+        const char* what;
+        QString name;
+        QString stem; // what the staging name carries of it
+    } cases[] = {
+        {"short", QStringLiteral("Prices.txt"), QStringLiteral("Prices.txt")},
+        {"250 bytes", QString(246, QLatin1Char('L')) + QStringLiteral(".zbs"), QString(40, QLatin1Char('L'))},
+        {"two-byte characters, cut between them", QStringLiteral("a") + QString(125, QChar(0xE9)) + QStringLiteral(".txt"),
+         QStringLiteral("a") + QString(19, QChar(0xE9))},
+        {"four-byte characters", kFace.repeated(62) + QStringLiteral(".txt"), kFace.repeated(10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir tmp;
+        const QString target = tmp.filePath(c.name);
+        ASSERT_TRUE(Write_File_Atomically(target, "old\n"));
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Set_Atomic_Write_Look_Before_Lock([](const QString&) { ::_exit(0); });
+            Write_File_Atomically(target, "new\n");
+            ::_exit(1);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QStringList left = everythingIn(tmp.path());
+        left.removeOne(c.name);
+        ASSERT_EQ(left.size(), 1);
+        const QString staged = left.first();
+        EXPECT_TRUE(Is_Atomic_Write_Leftover_Name(staged)) << staged.toStdString();
+        EXPECT_LE(QFile::encodeName(staged).size(), 54);
+        EXPECT_TRUE(staged.startsWith(QLatin1Char('.') + c.stem + QLatin1Char('.'))) << staged.toStdString();
+        Remove_Atomic_Write_Leftovers(tmp.path());
+        EXPECT_EQ(everythingIn(tmp.path()), QStringList{c.name});
+        EXPECT_EQ(contentsOf(target), QByteArray("old\n"));
+    }
 }
