@@ -262,8 +262,14 @@ TEST_F(SeriesWindow, WorkersMakeTheSameLabelsAsTheDesign) {
     }
     EXPECT_EQ(SnapshotUndo::snapshotOf(c->snapshotUndo()->Get_Front_Controls_Array()), before);
 
+    // Past the column's 40 rows the barcode has no value: neither road makes those labels.
     for (int row = 0; row < kRecords; ++row) {
         const std::optional<tw::Picture> label = c->binding().Set_data_table_value_to_card(row, QStringLiteral("F"), 0);
+        if (row >= 40) {
+            EXPECT_FALSE(label) << row;
+            EXPECT_TRUE(made[size_t(row)].isNull()) << row;
+            continue;
+        }
         ASSERT_TRUE(label) << row;
         const QImage onDesign = label->renderAtResolution(144);
         ASSERT_FALSE(made[size_t(row)].isNull()) << row;

@@ -362,12 +362,16 @@ TEST_F(MailMerge, ThePauseLineGivesAssistiveToolsTheTimeLeft) {
     progress.display = {}; // the job writes the panel's pause line itself
     QLabel* line = progress.owner.send_modls_wnd()->pause_label;
     QStringList read;
+    const auto readLine = [&] {
+        if (!line->text().isEmpty() && (read.isEmpty() || read.last() != line->accessibleDescription()))
+            read << line->accessibleDescription();
+    };
+    // Read again right after the clock moves: the last tick's text is cleared as soon as the
+    // worker's next step reaches the GUI thread.
     EXPECT_EQ(run(j, progress, [&] {
-                  if (line->text().isEmpty())
-                      return;
-                  if (read.isEmpty() || read.last() != line->accessibleDescription())
-                      read << line->accessibleDescription();
+                  readLine();
                   clock_->advance(0.25);
+                  readLine();
               }).message,
               kSent);
     EXPECT_EQ(read, (QStringList{"Pausing the process for 3 Seconds.", "Pausing the process for 2 Seconds.",
