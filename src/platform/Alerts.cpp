@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
@@ -64,6 +65,13 @@ class MessageBoxPresenter : public AlertPresenter {
         QMessageBox box(request.style == AlertStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
                         QCoreApplication::applicationName(), wrappable(request.message));
         box.setInformativeText(wrappable(request.informativeText));
+        // Assistive tools read the words as written, without the breaks put in for the eye.
+        const std::pair<const char*, QString> spoken[] = {{"qt_msgbox_label", request.message},
+                                                           {"qt_msgbox_informativelabel", request.informativeText}};
+        for (const auto& [name, words] : spoken) {
+            if (auto* label = box.findChild<QLabel*>(QLatin1String(name)))
+                label->setAccessibleName(words);
+        }
         box.setWindowModality(Qt::ApplicationModal);
         QList<QAbstractButton*> buttons;
         const QStringList titles =

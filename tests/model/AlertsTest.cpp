@@ -96,6 +96,8 @@ TEST(Alerts, AMessageNamingALongPathShowsItWhole) {
         EXPECT_TRUE(screen.contains(box->frameGeometry()));
         EXPECT_GE(label->width(), label->minimumSizeHint().width());
         EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        // Assistive tools get the path as written, without the breaks put in for the eye.
+        EXPECT_TRUE(label->accessibleName().contains(path)) << label->accessibleName().toStdString();
         looked = true;
         box->close();
     });
