@@ -527,6 +527,20 @@ TEST(ExportBarcode, ThroughTheOptionsDialogOneFileThatDecodes) {
     EXPECT_EQ(exportedpixels::coloursUsed(written, written.height() / 2), 2);
 }
 
+// The barcode mode with batch on: a Code 128 of each of `records` shelf values of the value
+// list, as PNG pictures on a custom sheet.
+void setUpShelfBatch(SKTWindowController& c, int records) {
+    barcodeWithValue(c, QStringLiteral("5901234123457"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.settings().Custom_Sheet_RD->setChecked(true);
+    QStringList shelves;
+    for (int i = 0; i < records; ++i)
+        shelves.append(QStringLiteral("SHELF-%1").arg(i + 1));
+    setValueListValues(c, shelves);
+}
+
 TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndEscapeOrCloseAskAsStopDoes) {
     GlobalsGuard globals;
     QTemporaryDir out;
@@ -538,19 +552,9 @@ TEST(ExportBarcode, TheBatchCountsInTheProgressPanelAndEscapeOrCloseAskAsStopDoe
     const auto pause = setBarcodeBatchPause([](double) {});
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    barcodeWithValue(c, QStringLiteral("5901234123457"));
-    // Batch on: the mode's own switch.
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
-    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
-    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
-    c.settings().Custom_Sheet_RD->setChecked(true);
     // Long enough that the batch is still running when Stop is answered.
     constexpr int records = 300;
-    QStringList shelves;
-    for (int i = 0; i < records; ++i)
-        shelves.append(QStringLiteral("SHELF-%1").arg(i + 1));
-    setValueListValues(c, shelves);
+    setUpShelfBatch(c, records);
     runner->script = exportBarcodesAsPngInto(out.path());
     c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
 
@@ -610,16 +614,8 @@ TEST(ExportBarcode, NoFileIsNamedWhileStopIsAskedAndAStoppedBatchIsNoSuccess) {
     const auto pause = setBarcodeBatchPause([](double) {});
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    barcodeWithValue(c, QStringLiteral("5901234123457"));
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
-    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
-    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
-    c.settings().Custom_Sheet_RD->setChecked(true);
     constexpr int records = 600;
-    QStringList shelves;
-    for (int i = 0; i < records; ++i)
-        shelves.append(QStringLiteral("SHELF-%1").arg(i + 1));
-    setValueListValues(c, shelves);
+    setUpShelfBatch(c, records);
     QString boxMessage;
     const auto exportScript = exportBarcodesAsPngInto(out.path());
     runner->script = [&](QDialog& dialog) {
