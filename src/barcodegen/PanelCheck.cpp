@@ -1,6 +1,7 @@
 #include "barcodegen/PanelCheck.h"
 
 #include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/ValueFault.h"
 #include "model/Alerts.h"
 #include "symbology/NKDBarcode.h"
 
@@ -23,7 +24,7 @@ bool Check_And_Validat_Barcode(const BarcodeGenSettings& s, bool showMessage, bo
         if (window)
             window->Set_Blank_Image();
         if (showMessage)
-            Show_Invalid_Barcode_Message();
+            Show_Invalid_Barcode_Message(Barcode_Value_Fault(s, value));
     }
     return pass;
 }

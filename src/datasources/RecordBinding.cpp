@@ -92,6 +92,10 @@ tw::Rect drawnPart(const tw::Picture& picture, const SKTGraphic& g) {
                     (bottom + 1 - top) / kDrawnPartScale);
 }
 
+QString faultOf(SKTGraphic& g, const RecordSources& sources, const QString& value) {
+    return sources.valueFault ? sources.valueFault(g, value) : QString();
+}
+
 // The picture with its header, footer and value line, which all move with it. A picture longer
 // than the label may still be whole on it when only its background margin runs past the edge.
 void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& value, const QString& header,
@@ -119,7 +123,7 @@ void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& va
     g.setBounds(tw::Rect(origin.x, origin.y, g.width(), g.height()));
     if (picture.isNull()) {
         // No picture: the symbology refused the value, and the label would go out without it.
-        notWhole.push_back(SymbolNotWhole{value, false, false, true});
+        notWhole.push_back(SymbolNotWhole{value, false, false, true, faultOf(g, sources, value)});
         return;
     }
     if (label.isEmpty())
@@ -131,9 +135,9 @@ void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& va
 }
 
 // A record without a value for its barcode: the label would go out without it.
-void removeBarcodePicture(SKTGraphic& g, std::vector<SymbolNotWhole>& notWhole) {
+void removeBarcodePicture(SKTGraphic& g, const RecordSources& sources, std::vector<SymbolNotWhole>& notWhole) {
     g.Set_Barcode_image(tw::Picture());
-    notWhole.push_back(SymbolNotWhole{QString(), false, false, true});
+    notWhole.push_back(SymbolNotWhole{QString(), false, false, true, faultOf(g, sources, QString())});
 }
 
 QString fixedValue(const SKTGraphic& g) { return g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val; }
@@ -152,7 +156,7 @@ void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std:
     QString value = seriesValue(sources, row, i);
     if (value.isEmpty()) {
         if (i != -1) {
-            removeBarcodePicture(g, notWhole);
+            removeBarcodePicture(g, sources, notWhole);
             return;
         }
         value = Trim_Str(fixedValue(g));
@@ -179,7 +183,7 @@ void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
     }
     const QString value = Trim_Str(column == -1 ? fixedValue(g) : cellOf(sources, row, column));
     if (value.isEmpty()) {
-        removeBarcodePicture(g, notWhole);
+        removeBarcodePicture(g, sources, notWhole);
         return;
     }
     const int headerColumn = columnOrNone(g.batch_hdr_list_index);

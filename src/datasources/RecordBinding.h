@@ -46,12 +46,14 @@ int Record_Count(int dataTableRows, int excelTableRows);
 
 // A record's barcode that cannot be drawn whole on the label: its value, and whether it is wider or
 // taller than the label itself, or cannot be drawn at all because its symbology cannot encode the
-// value (an empty value too: it leaves the label without its barcode).
+// value (an empty value too: it leaves the label without its barcode), and then why, as the
+// barcode window says it ("EAN-13 takes digits only"; empty when no particular reason is known).
 struct SymbolNotWhole {
     QString value;
     bool wider = false;
     bool taller = false;
     bool unencodable = false;
+    QString reason;
 };
 
 // What one assignment reads besides the objects.
@@ -66,6 +68,8 @@ struct RecordSources {
     // The picture of a barcode object for a value, header and footer, from the object's own
     // settings; null when the value is not valid for its symbology.
     std::function<tw::Picture(SKTGraphic&, const QString&, const QString&, const QString&)> renderBarcode;
+    // Why a barcode object's own settings cannot encode a value; empty when no reason is known.
+    std::function<QString(SKTGraphic&, const QString&)> valueFault;
     // The label, in the objects' coordinates: a record's barcode is kept on it. Empty: none known.
     tw::Rect label;
 };

@@ -6,6 +6,7 @@
 #include "barcodegen/BarcodeGraphicSettings.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
+#include "barcodegen/ValueFault.h"
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/SKTRenderingView.h"
@@ -168,6 +169,10 @@ std::vector<SymbolNotWhole> DesignBinding::Assign_Batch_Values_To_Control(int ro
         const tw::Picture picture = Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
         Barcode_output_image = picture;
         return picture;
+    };
+    sources.valueFault = [](SKTGraphic& barcode, const QString& value) {
+        Barcode_Gen_Var->Set_Barcode_Prop_To_Control(barcode, false);
+        return Barcode_Value_Fault(Barcode_Gen_Var->loadedSettings(), value);
     };
     sources.label = SKTRenderingView::renderFrame();
     return ::Assign_Batch_Values_To_Control(row, Graphics_array_Batch, sources);

@@ -21,7 +21,7 @@ QString shownValue(const QString& value) {
 
 QString why(const SymbolNotWhole& symbol) {
     if (symbol.unencodable)
-        return Invalid_Barcode_Message_Text();
+        return symbol.reason.isEmpty() ? Invalid_Barcode_Message_Text() : symbol.reason;
     if (symbol.wider && symbol.taller)
         return QStringLiteral("wider and taller than the label");
     return symbol.wider ? QStringLiteral("wider than the label") : QStringLiteral("taller than the label");

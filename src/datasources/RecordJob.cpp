@@ -1,6 +1,7 @@
 #include "datasources/RecordJob.h"
 
 #include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/ValueFault.h"
 #include "canvas/SKTRenderingView.h"
 #include "datasources/SeriesStore.h"
 #include "model/Log.h"
@@ -44,6 +45,12 @@ RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(
             if (graphics_[i].get() == &barcode && settingsOf_[i])
                 return Get_Image_From_Val(*settingsOf_[i], value, header, footer);
         return tw::Picture();
+    };
+    sources_.valueFault = [this](SKTGraphic& barcode, const QString& value) {
+        for (size_t i = 0; i < graphics_.size(); ++i)
+            if (graphics_[i].get() == &barcode && settingsOf_[i])
+                return Barcode_Value_Fault(*settingsOf_[i], value);
+        return QString();
     };
 }
 

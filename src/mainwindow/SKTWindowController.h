@@ -307,6 +307,7 @@ class SKTWindowController : public QObject,
     tw::Picture no_image() const override { return no_image_; }
     void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) override;
     tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) override;
+    QString Barcode_Value_Fault(const QString& value) override;
     BarcodePanelValues Barcode_Panel_Values() const override;
     AdvancedQrPanelValues Advanced_Qr_Panel_Values() const override;
     int Open_Image_Library_Window(const QString& mode) override;

@@ -8,6 +8,7 @@
 
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/SymbologyMenu.h"
+#include "barcodegen/ValueFault.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/SnapshotUndo.h"
 #include "imagetools/ImageToolWindows.h"
@@ -39,6 +40,10 @@ void SKTWindowController::Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool 
 tw::Picture SKTWindowController::Get_Image_From_Val(const QString& value, const QString& header,
                                                     const QString& footer) {
     return Barcode_Gen_Var->Get_Image_From_Val(value, header, footer);
+}
+
+QString SKTWindowController::Barcode_Value_Fault(const QString& value) {
+    return ::Barcode_Value_Fault(Barcode_Gen_Var->loadedSettings(), value);
 }
 
 BarcodePanelValues SKTWindowController::Barcode_Panel_Values() const {

@@ -51,9 +51,12 @@ bool Create_Folder_Or_Say(const QString& folder) {
     return false;
 }
 
-QString Invalid_Barcode_Message_Text() { return QStringLiteral("Invalid barcode value or value is too long."); }
+QString Invalid_Barcode_Message_Text(const QString& reason) {
+    const QString words = QStringLiteral("Invalid barcode value or value is too long.");
+    return reason.isEmpty() ? words : words + QLatin1Char('\n') + reason;
+}
 
-void Show_Invalid_Barcode_Message() { Show_MessageBox(Invalid_Barcode_Message_Text()); }
+void Show_Invalid_Barcode_Message(const QString& reason) { Show_MessageBox(Invalid_Barcode_Message_Text(reason)); }
 
 QString File_Access_Error_Message(const QString& reason) {
     const QString words = QStringLiteral("Error in file accessing.");

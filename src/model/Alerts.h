@@ -14,10 +14,11 @@ bool Create_Folder_Or_Say(const QString& folder);
 // "Error in file accessing." with the system's reason ("File name too long") under it, when
 // there is one: what a writer of the series and value lists says when its file cannot be written.
 QString File_Access_Error_Message(const QString& reason);
-// The one message for a value the chosen symbology and its settings cannot draw. Any thread.
-void Show_Invalid_Barcode_Message();
-// Its text, for a message that names such values among others.
-QString Invalid_Barcode_Message_Text();
+// The one message for a value the chosen symbology and its settings cannot draw, with why
+// ("EAN-13 takes digits only") on a line under it when the reason is known. Any thread.
+void Show_Invalid_Barcode_Message(const QString& reason = QString());
+// Its text: "Invalid barcode value or value is too long." and the reason under it, if any.
+QString Invalid_Barcode_Message_Text(const QString& reason = QString());
 void Show_MessageBox_Alert_Box(const QString& text);
 int show_msg(const QString& text);
 void Try_Issue_Trace(int code, const QString& text);

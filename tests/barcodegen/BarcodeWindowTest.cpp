@@ -316,7 +316,8 @@ TEST_F(WindowTest, TheChosenQrVersionIsDrawnOrRefusedOnOk) {
     g->two_d_font_val = fills + QLatin1Char('A');
     EXPECT_FALSE(open(*g, pressOk));
     ASSERT_FALSE(alerts->messages().isEmpty());
-    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->messages().last(),
+              QStringLiteral("Invalid barcode value or value is too long.\ntoo long for QR Code Version 1"));
     EXPECT_EQ(g->two_d_font_val, fills + QLatin1Char('A'));
 }
 
@@ -446,7 +447,7 @@ TEST_F(WindowTest, OkChecksInTheirOrderKeepTheWindowOpen) {
         {"empty value",
          [control](BarcodeWindow& w) { static_cast<QLineEdit*>(control(w, "dataText"))->clear(); },
          {},
-         {"Invalid barcode value or value is too long."},
+         {"Invalid barcode value or value is too long.\nthe value is empty"},
          false,
          0},
         {"no source item",
@@ -493,7 +494,7 @@ TEST_F(WindowTest, OkChecksInTheirOrderKeepTheWindowOpen) {
              static_cast<QLineEdit*>(control(w, "dataText"))->setText(QStringLiteral("ABC"));
          },
          {},
-         {"Invalid barcode value or value is too long."},
+         {"Invalid barcode value or value is too long.\nEAN-13 takes digits only"},
          false,
          0},
     };

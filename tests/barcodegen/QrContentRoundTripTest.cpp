@@ -40,6 +40,7 @@ struct DesignPage : AdvancedQrHost {
     void Set_Two_D_Value_in_Field(const QString&) override {}
     void Set_Barcode_Prop_To_Control(SKTGraphic&, bool) override {}
     tw::Picture Get_Image_From_Val(const QString&, const QString&, const QString&) override { return {}; }
+    QString Barcode_Value_Fault(const QString&) override { return {}; }
     void Update_Barcode_Graphics(const SKTGraphic&) override {}
 };
 

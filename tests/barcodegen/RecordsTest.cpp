@@ -97,15 +97,16 @@ TEST(Records, TotalCountWithPrintQuantities) {
 
 TEST(Records, PanelCheck) {
     ScopedScriptedAlerts alerts;
-    const QString message = QStringLiteral("Invalid barcode value or value is too long.");
+    const QString message = QStringLiteral("Invalid barcode value or value is too long.\n");
     const struct {
         const char* value;
         int twoD;
         bool pass;
+        const char* reason = "";
     } cases[] = {
-        {"", 0, false},
-        {"", 1, false},
-        {"caf\xc3\xa9", 0, false},
+        {"", 0, false, "the value is empty"},
+        {"", 1, false, "the value is empty"},
+        {"caf\xc3\xa9", 0, false, "Code 128 cannot encode \u201C\u00E9\u201D"},
         {"caf\xc3\xa9", 1, true}, // non-ASCII is refused on the linear path only
         {"ABC", 0, true},
     };
@@ -120,7 +121,7 @@ TEST(Records, PanelCheck) {
             const size_t after = alerts->shown().size();
             EXPECT_EQ(after - before, (!c.pass && show) ? 1u : 0u) << c.value;
             if (after > before) {
-                EXPECT_EQ(alerts->shown().back().request.message.trimmed(), message);
+                EXPECT_EQ(alerts->shown().back().request.message.trimmed(), message + QString::fromUtf8(c.reason));
             }
         }
     }

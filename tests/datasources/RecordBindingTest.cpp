@@ -524,12 +524,14 @@ TEST(RecordBinding, AValueTheSymbologyCannotEncodeIsNamedAndNotDrawn) {
 // Each record is named with the reason the barcode window gives for its value; the heading, the
 // advice and the end name the fault the records have, or both.
 TEST(RecordBinding, UnencodableRecordsMessage) {
-    const RecordNotWhole letters{1, SymbolNotWhole{QStringLiteral("12345ABC9012"), false, false, true}};
+    const RecordNotWhole letters{
+        1, SymbolNotWhole{QStringLiteral("12345ABC9012"), false, false, true, QStringLiteral("EAN-13 takes digits only")}};
+    // No particular reason known: the general words.
     const RecordNotWhole empty{3, SymbolNotWhole{QString(), false, false, true}};
     const RecordNotWhole wide{5, SymbolNotWhole{QStringLiteral("WIDE"), true, false, false}};
     const QString one = Records_Not_Whole_Text({letters}, true);
     EXPECT_TRUE(one.startsWith(QStringLiteral("The barcode of this record cannot be drawn from its value:\n")));
-    EXPECT_TRUE(one.contains(QStringLiteral("Record 2 \u201C12345ABC9012\u201D: Invalid barcode value or value is too long.")));
+    EXPECT_TRUE(one.contains(QStringLiteral("Record 2 \u201C12345ABC9012\u201D: EAN-13 takes digits only\n")));
     EXPECT_TRUE(one.contains(QStringLiteral("Correct the value to include it.")));
     EXPECT_FALSE(one.contains(QStringLiteral("label larger")));
     const QString both = Records_Not_Whole_Text({letters, empty, wide}, false);

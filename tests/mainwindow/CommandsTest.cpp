@@ -221,7 +221,7 @@ TEST(BarcodeGate, InvalidCurrentValueStopsWithOneMessage) {
         QStringList calls;
         QStringList shown;
     } cases[] = {
-        {"ABC", {}, {kInvalid}},
+        {"ABC", {}, {kInvalid + QStringLiteral("\nEAN-13 takes digits only")}},
         {"590123412345", {"print"}, {}},
     };
     for (const auto& t : cases) {
@@ -278,7 +278,9 @@ TEST(BarcodeGate, SeriesValuesSelectTheFirstValidRecordOrRestoreTheRemembered) {
                 EXPECT_EQ(log->log, (QStringList{}));
                 EXPECT_EQ(selected, 1);
                 EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("B"));
-                EXPECT_EQ(alerts->messages(), QStringList{kInvalid});
+                // Every value is wrong: the first one's reason shows how.
+                EXPECT_EQ(alerts->messages(),
+                          QStringList{kInvalid + QStringLiteral("\nValue 1 \u201CA\u201D: EAN-13 takes digits only")});
             }
         }
     }

@@ -72,7 +72,8 @@ TEST(CopyCommand, AnInvalidValueLeavesTheClipboardAlone) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept text"));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(kPdf));
     ASSERT_EQ(alerts->shown().size(), 1u);
-    EXPECT_EQ(alerts->shown()[0].request.message.trimmed(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->shown()[0].request.message.trimmed(),
+              QStringLiteral("Invalid barcode value or value is too long.\nEAN-13 takes digits only"));
 }
 
 TEST(CopyCommand, PdfAndItsFileDecodeToTheValue) {

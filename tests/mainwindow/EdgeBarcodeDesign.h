@@ -60,6 +60,12 @@ inline void designBarcodePastTheRightEdge(BuiltWindow& w) {
 // and a wrong check digit (the right one is 1).
 inline const QStringList kEan13Records{QStringLiteral("590123412345"), QStringLiteral("12345ABC9012"),
                                        QStringLiteral("12345"), QString(), QStringLiteral("4006381333932")};
+// How each of those records is named: by number, value and the barcode window's reason.
+inline const QStringList kEan13RecordsNamed{
+    QString(), QStringLiteral("Record 2 \u201C12345ABC9012\u201D: EAN-13 takes digits only"),
+    QStringLiteral("Record 3 \u201C12345\u201D: EAN-13 takes 12 digits, or 13 with its check digit"),
+    QStringLiteral("Record 4 \u201C\u201D: the value is empty"),
+    QStringLiteral("Record 5 \u201C4006381333932\u201D: the check digit should be 1")};
 inline std::shared_ptr<SKTBarcode> designEan13Barcode(BuiltWindow& w, const QStringList& values = kEan13Records) {
     return designEdgeBarcode(w, values, [](SKTBarcode& code) {
         code.barcode_font_index = int(Barcode_Symbology_Menu().indexOf(QStringLiteral("EAN-13")));
@@ -68,6 +74,8 @@ inline std::shared_ptr<SKTBarcode> designEan13Barcode(BuiltWindow& w, const QStr
 
 // The same design with a QR Code held at Version 2, whose capacity the second value is past.
 inline const QString kTooLongForVersion2 = QString(60, QLatin1Char('Q'));
+inline const QString kTooLongForVersion2Named =
+    QStringLiteral("Record 2 \u201C") + kTooLongForVersion2.left(31) + QStringLiteral("\u2026\u201D: too long for QR Code Version 2");
 inline std::shared_ptr<SKTBarcode> designVersion2QrCode(BuiltWindow& w) {
     return designEdgeBarcode(w, {QStringLiteral("SHORT"), kTooLongForVersion2}, [](SKTBarcode& code) {
         code.linear_or_2d = 1;

@@ -339,7 +339,7 @@ TEST(ExportBarcode, NothingOpensWithoutARecordOrWithAnInvalidValue) {
     barcodeWithValue(c, QStringLiteral("ABC"));
     c.Export_Button();
     EXPECT_EQ(alerts->messages().size(), 2);
-    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long.\nEAN-13 takes digits only"));
     EXPECT_TRUE(jobs->dialogProposals.empty());
 }
 
@@ -710,7 +710,7 @@ TEST(CopyCommand, ToolbarItemRunsTheCommand) {
     SKTWindowController& c = *w->controller;
     barcodeWithValue(c, QStringLiteral("ABC"));
     c.window()->findChild<QAction*>(QStringLiteral("Copy_Toolbar_Item"))->trigger();
-    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long.\nEAN-13 takes digits only"));
 }
 
 } // namespace

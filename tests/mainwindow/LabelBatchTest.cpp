@@ -445,10 +445,8 @@ TEST_F(EdgeBarcodeBatch, ValuesTheBarcodeCannotEncodeAreNamedAndLeftOut) {
     const std::vector<ScriptedAlerts::Shown> shown = alerts->shown();
     ASSERT_EQ(shown.size(), 1u);
     const QString asked = shown.front().request.message;
-    const QString why = QStringLiteral("\u201D: Invalid barcode value or value is too long.");
-    for (const char* named : {"Record 2 \u201C12345ABC9012", "Record 3 \u201C12345", "Record 4 \u201C",
-                              "Record 5 \u201C4006381333932"})
-        EXPECT_TRUE(asked.contains(QString::fromUtf8(named) + why)) << named << "\n" << asked.toStdString();
+    for (const QString& named : kEan13RecordsNamed.mid(1))
+        EXPECT_TRUE(asked.contains(named + QLatin1Char('\n'))) << named.toStdString() << "\n" << asked.toStdString();
     EXPECT_FALSE(asked.contains(QStringLiteral("Record 1 ")));
     EXPECT_TRUE(asked.endsWith(QStringLiteral("Do you want to go on without these records?")));
     EXPECT_EQ(filesIn(folder), QStringList{"Label.png"});
@@ -504,7 +502,9 @@ TEST_F(EdgeBarcodeBatch, EveryRecordTheBarcodeCannotEncodeIsToldAndNothingWritte
     const tw::AlertRequest& told = shown.front().request;
     EXPECT_TRUE(told.message.contains(QStringLiteral("The barcode of these records cannot be drawn from their values:")))
         << told.message.toStdString();
-    EXPECT_TRUE(told.message.contains(QStringLiteral("Record 2 \u201C\u201D: Invalid barcode value")));
+    EXPECT_TRUE(told.message.contains(QStringLiteral("Record 1 \u201C12345\u201D: EAN-13 takes 12 digits")));
+    EXPECT_TRUE(told.message.contains(QStringLiteral("Record 2 \u201C\u201D: the value is empty\n")));
+    EXPECT_TRUE(told.message.contains(QStringLiteral("Record 3 \u201C4006381333932\u201D: the check digit should be 1\n")));
     EXPECT_EQ(told.buttons, QStringList{"OK"});
     EXPECT_FALSE(QFileInfo::exists(folder));
 }

@@ -199,6 +199,34 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("REC-A"));
 }
 
+// Barcodes from a value list: a value the EAN-13 cannot encode gets no mail, and the end says so
+// rather than success.
+TEST(MailCommand, BarcodeSettingModeBatchTellsOfValuesTheBarcodeCannotEncode) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SKTWindowController& c = *scene.w->controller;
+    c.Barcode_Mode_Select();
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
+    const QStringList values = {"590123412345", "12345ABC9012", "4006381333931"};
+    setValueListValues(c, values);
+    c.barcode.dataText->setText(values.first());
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.barcodeSetting().goButtonActionPerformed();
+    c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode();
+
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org"), [](Send_Mail& m) {
+        m.send_with_batch_chk->click();
+        m.rd_all_to_every->click();
+    });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    ASSERT_TRUE(scene.server.waitForMessages(2));
+    EXPECT_EQ(scene.attachedBarcodes(), QStringList({"5901234123457", "4006381333931"}));
+    EXPECT_EQ(scene.alerts->messages(),
+              QStringList{"E-mail has been sent without 1 record: its barcode cannot encode its value."});
+}
+
 // A mail sent, the mail window closed, then File > Quit: the program ends as main() ends it,
 // with the main window and the mail window inside it torn down, and nothing thrown on the way.
 TEST(MailCommand, QuitAfterAMailEndsCleanly) {
@@ -425,8 +453,8 @@ TEST(MailCommand, DesignModeBatchLeavesOutRecordsTheBarcodeCannotEncode) {
 
     const QStringList said = scene.alerts->messages();
     ASSERT_EQ(said.size(), 2);
-    EXPECT_TRUE(said[0].contains(QStringLiteral("Record 5 \u201C4006381333932\u201D: Invalid barcode value or value is too long.")))
-        << said[0].toStdString();
+    for (const QString& named : kEan13RecordsNamed.mid(1))
+        EXPECT_TRUE(said[0].contains(named + QLatin1Char('\n'))) << named.toStdString() << "\n" << said[0].toStdString();
     EXPECT_TRUE(said[0].endsWith(QStringLiteral("Do you want to go on without these records?")));
     EXPECT_EQ(said[1], QStringLiteral("E-mail has been sent without 4 records: their barcode cannot encode their value."));
     ASSERT_TRUE(scene.server.waitForMessages(1));
@@ -447,8 +475,7 @@ TEST(MailCommand, OneMailOfAChosenRecordTheBarcodeCannotEncodeIsNotSent) {
 
     const QStringList told = scene.alerts->messages();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.front().contains(QStringLiteral("Record 2 \u201CQQQQ")));
-    EXPECT_TRUE(told.front().contains(QStringLiteral("Invalid barcode value or value is too long.")));
+    EXPECT_TRUE(told.front().contains(kTooLongForVersion2Named)) << told.front().toStdString();
     EXPECT_FALSE(told.front().contains(QLatin1Char('?')));
     EXPECT_TRUE(scene.server.messages().isEmpty());
 }

@@ -602,11 +602,10 @@ TEST(PdfExportWindow, RecordsWhoseValueTheBarcodeCannotEncodeAreLeftOutAsAsked) 
         QString page;
         const char* end;
     } cases[] = {
-        {"EAN-13", [](BuiltWindow& w) { designEan13Barcode(w); }, 5, QStringLiteral("Record 3 \u201C12345\u201D"),
+        {"EAN-13", [](BuiltWindow& w) { designEan13Barcode(w); }, 5, kEan13RecordsNamed[2],
          QStringLiteral("5901234123457"),
          "Labels have been exported without 4 records: their barcode cannot encode their value."},
-        {"QR Code at Version 2", [](BuiltWindow& w) { designVersion2QrCode(w); }, 2,
-         QStringLiteral("Record 2 \u201C") + kTooLongForVersion2.left(31) + QStringLiteral("\u2026\u201D"),
+        {"QR Code at Version 2", [](BuiltWindow& w) { designVersion2QrCode(w); }, 2, kTooLongForVersion2Named,
          QStringLiteral("SHORT"),
          "Labels have been exported without 1 record: its barcode cannot encode its value."},
     };
@@ -622,7 +621,7 @@ TEST(PdfExportWindow, RecordsWhoseValueTheBarcodeCannotEncodeAreLeftOutAsAsked) 
         });
         const QStringList asked = scene.alerts->messages();
         ASSERT_EQ(asked.size(), 1);
-        EXPECT_TRUE(asked.front().contains(k.named + QStringLiteral(": Invalid barcode value or value is too long.")))
+        EXPECT_TRUE(asked.front().contains(k.named + QLatin1Char('\n')))
             << asked.front().toStdString();
         const QString pdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
         ASSERT_EQ(pdfreadback::pageCount(pdf), 1);
@@ -646,7 +645,7 @@ TEST(PdfExportWindow, OneLabelOfAChosenRecordTheBarcodeCannotEncodeIsNotWritten)
     });
     const QStringList told = scene.alerts->messages();
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.front().contains(QStringLiteral("Record 4 \u201C\u201D: Invalid barcode value or value is too long.")))
+    EXPECT_TRUE(told.front().contains(kEan13RecordsNamed[3] + QLatin1Char('\n')))
         << told.front().toStdString();
     EXPECT_FALSE(told.front().contains(QLatin1Char('?')));
     EXPECT_FALSE(QFileInfo::exists(scene.folder()));

@@ -716,8 +716,7 @@ TEST(PrintWindow, ARecordTheBarcodeCannotEncodeIsLeftOutAsAsked) {
     scene.open([](Print_Wnd& p) { ASSERT_TRUE(printAndWait(p)); });
     const QStringList asked = scene.alerts->messages();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked.front().contains(QStringLiteral("Record 2 \u201CQQQQ")));
-    EXPECT_TRUE(asked.front().contains(QStringLiteral(": Invalid barcode value or value is too long.")));
+    EXPECT_TRUE(asked.front().contains(kTooLongForVersion2Named + QLatin1Char('\n'))) << asked.front().toStdString();
     EXPECT_TRUE(asked.front().endsWith(QStringLiteral("Do you want to go on without this record?")));
     ASSERT_EQ(pdfreadback::pageCount(scene.pdf), 1);
     EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 1, scene.dir.path()), QStringList{"SHORT"});

@@ -190,7 +190,8 @@ TEST_F(QrEditorInDesign, TheChosenVersionIsKeptOrTheContentRefused) {
     pressEdit();
     ASSERT_EQ(runner->ran.size(), 2u);
     ASSERT_FALSE(alerts->messages().isEmpty());
-    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long."));
+    EXPECT_EQ(alerts->messages().last(),
+              QStringLiteral("Invalid barcode value or value is too long.\ntoo long for QR Code Version 1"));
     EXPECT_EQ(qr->two_d_font_val, fills);
     EXPECT_EQ(qr->AQR_Final_Value, fills);
     EXPECT_EQ(decoded(*qr), fills);

@@ -4,6 +4,7 @@
 #include "barcodegen/PanelCheck.h"
 #include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
+#include "barcodegen/ValueFault.h"
 #include "barcodegen/setting/BarcodeSettingControls.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "model/Alerts.h"
@@ -246,7 +247,11 @@ bool BarcodeSettingMode::Find_Valid_Barcode_Value_For_Batch_Processing() {
             return true;
     }
     host_.Select_Valid_Value_For_Barcode_Setting_Mode(customSheet() ? rememberedRow : rememberedIndex);
-    Show_Invalid_Barcode_Message();
+    // No value of the list can be drawn: the first one's reason shows what the list has wrong.
+    const QString first = Get_Barcode_List_Combo_Value(0);
+    const QString reason = Barcode_Value_Fault(barcodePanelSettings(), first);
+    Show_Invalid_Barcode_Message(reason.isEmpty() ? reason
+                                                  : QStringLiteral("Value 1 \u201C%1\u201D: %2").arg(first, reason));
     return false;
 }
 

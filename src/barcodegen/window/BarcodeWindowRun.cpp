@@ -2,6 +2,7 @@
 #include "barcodegen/window/BarcodeWindow.h"
 
 #include "barcodegen/SymbologyMenu.h"
+#include "barcodegen/ValueFault.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -220,7 +221,8 @@ void BarcodeWindow::OK_Btn_Clicked() {
         // 5.
         Barcode_output_image = previewPicture_;
         if (!Barcode_output_image.isValid()) {
-            Show_Invalid_Barcode_Message();
+            const BarcodeGenSettings s = windowSettings();
+            Show_Invalid_Barcode_Message(Barcode_Value_Fault(s, Barcode_Panel_Value(s)));
             return;
         }
         done(1);

@@ -132,7 +132,10 @@ class MailSteps {
             if (picture.isNull()) {
                 // Skipped: no mail, not asked for, and not counted for the pause.
                 skipped += job_.range == MailRange::OnePerRecipient ? 1 : R;
-                leftOut += job_.leftOut.count(i) ? 1 : 0;
+                if (job_.leftOut.count(i))
+                    ++leftOut;
+                else if (!job_.designWorker)
+                    ++invalid; // the barcode's value cannot be encoded
                 return true;
             }
             if (!Save_gen_image(picture, labelPath_)) {
@@ -164,6 +167,7 @@ class MailSteps {
     int sent = 0;
     int skipped = 0;
     int leftOut = 0; // records of the job's leftOut met
+    int invalid = 0; // barcode records skipped because their value gives no barcode
     QStringList reasons;
 
   private:
@@ -319,10 +323,13 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
         outcome.message = ran.reason; // shown by the runner
         return outcome;
     }
-    const QString sentText = steps.leftOut > 0
-                                 ? Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), steps.leftOut,
-                                                         job.leftOut.faults)
-                                 : QStringLiteral("E-mail has been sent successfully.");
+    // Records sent without, as the user agreed or as their value gave no barcode, are no success.
+    const QString sentText =
+        steps.leftOut > 0
+            ? Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), steps.leftOut, job.leftOut.faults)
+        : steps.invalid > 0
+            ? Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), steps.invalid, RecordFaults{false, true})
+            : QStringLiteral("E-mail has been sent successfully.");
     // Every message the job was asked for is counted, also those a failure or Stop left unsent.
     const QString countsText = QStringLiteral("%1 of %2 messages were sent; %3 were not sent.")
                                    .arg(QString::number(outcome.sent), QString::number(outcome.asked),

@@ -36,5 +36,8 @@ class AdvancedQrHost {
     virtual void Set_Two_D_Value_in_Field(const QString& value) = 0;
     virtual void Set_Barcode_Prop_To_Control(SKTGraphic& barcode, bool only_assign) = 0;
     virtual tw::Picture Get_Image_From_Val(const QString& value, const QString& header, const QString& footer) = 0;
+    // Why the settings loaded last cannot encode `value` ("too long for QR Code Version 2"); empty
+    // when no particular reason is known.
+    virtual QString Barcode_Value_Fault(const QString& value) = 0;
     virtual void Update_Barcode_Graphics(const SKTGraphic& edited) = 0;
 };

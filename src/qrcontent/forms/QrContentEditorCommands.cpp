@@ -72,7 +72,7 @@ void AdvancedQrMode::Edit_Adv_QR_Value_Clicked() {
             std::tie(graphic->AQR_Category, graphic->AQR_Display_value, graphic->AQR_Final_Value,
                      graphic->two_d_font_val) = before;
             host_.Set_Barcode_Prop_To_Control(*graphic, true);
-            Show_Invalid_Barcode_Message();
+            Show_Invalid_Barcode_Message(host_.Barcode_Value_Fault(payload));
             return;
         }
         host_.Set_Two_D_Value_in_Field(payload);
