@@ -7,13 +7,13 @@
 #include "EngineTestSupport.h"
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/Barcode_Gen.h"
+#include "support/Decode.h"
 #include "support/PdfReadBack.h"
 #include "support/PostalBars.h"
 #include "symbology/BarcodeImageFactory.h"
 #include "symbology/JapanPostBarcode.h"
 #include "symbology/RoyalMailBarcode.h"
 
-#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -23,13 +23,7 @@ constexpr double kDpi = 600;
 const QColor kBarColour(0, 0, 255);
 
 QImage onWhite(const tw::Picture& picture, double dpi) {
-    const tw::Picture pixels = dpi > 0 ? tw::Increase_DPI(picture, dpi) : picture;
-    QImage out(pixels.image().size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter painter(&out);
-    painter.drawImage(0, 0, pixels.image());
-    painter.end();
-    return out;
+    return testdecode::onWhite((dpi > 0 ? tw::Increase_DPI(picture, dpi) : picture).image(), 0);
 }
 
 struct Road {

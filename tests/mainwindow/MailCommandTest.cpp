@@ -108,6 +108,19 @@ struct MailScene {
     }
 };
 
+// The barcode setting mode with batch on: `symbology` of each value of the value list, the first
+// shown, as the data-source box and the value box's clicks leave it.
+void valueListBatch(SKTWindowController& c, const QString& symbology, const QStringList& values) {
+    c.Barcode_Mode_Select();
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.barcode.barcodeTypePopup->setCurrentText(symbology);
+    setValueListValues(c, values);
+    c.barcode.dataText->setText(values.first());
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.barcodeSetting().goButtonActionPerformed();
+    c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode();
+}
+
 #define SKIP_WITHOUT_SERVER(scene)                                                                                     \
     if (!(scene).server.unavailable().isEmpty())                                                                       \
     GTEST_SKIP() << (scene).server.unavailable().toStdString()
@@ -167,17 +180,8 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
     MailScene scene;
     SKIP_WITHOUT_SERVER(scene);
     SKTWindowController& c = *scene.w->controller;
-    c.Barcode_Mode_Select();
-    // Batch on: the mode's own switch.
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
-    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
-    const QStringList values = {"REC-A", "REC-B", "REC-C"};
-    setValueListValues(c, values);
-    c.barcode.dataText->setText(values.first());
-    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
-    c.barcodeSetting().goButtonActionPerformed();
+    valueListBatch(c, QStringLiteral("Code 128"), {"REC-A", "REC-B", "REC-C"});
     // The user is on the last record; the job shows the first one again when it ends.
-    c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode(); // as the two boxes' clicks do
     c.valueListPanel().Mark_List_New_Selection_barcode(2);
     ASSERT_EQ(c.barcode.dataText->text(), QStringLiteral("REC-C"));
 
@@ -205,15 +209,7 @@ TEST(MailCommand, BarcodeSettingModeBatchTellsOfValuesTheBarcodeCannotEncode) {
     MailScene scene;
     SKIP_WITHOUT_SERVER(scene);
     SKTWindowController& c = *scene.w->controller;
-    c.Barcode_Mode_Select();
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
-    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("EAN-13"));
-    const QStringList values = {"590123412345", "12345ABC9012", "4006381333931"};
-    setValueListValues(c, values);
-    c.barcode.dataText->setText(values.first());
-    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
-    c.barcodeSetting().goButtonActionPerformed();
-    c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode();
+    valueListBatch(c, QStringLiteral("EAN-13"), {"590123412345", "12345ABC9012", "4006381333931"});
 
     scene.sendFromTheMailWindow(QStringLiteral("a@x.org"), [](Send_Mail& m) {
         m.send_with_batch_chk->click();
@@ -344,19 +340,12 @@ TEST(MailCommand, StopHoldsTheSendingWhileItAsksAndNoGoesOnWhereItLeftOff) {
     auto acting = std::make_shared<ActingAlerts>();
     auto scripted = tw::setAlertPresenter(acting);
     SKTWindowController& c = *scene.w->controller;
-    c.Barcode_Mode_Select();
-    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
-    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
     QStringList values, recipients;
     for (int i = 1; i <= 20; ++i) {
         values << QStringLiteral("REC-%1").arg(i);
         recipients << QStringLiteral("r%1@x.org").arg(i);
     }
-    setValueListValues(c, values);
-    c.barcode.dataText->setText(values.first());
-    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
-    c.barcodeSetting().goButtonActionPerformed();
-    c.valueListPanel().Check_Data_Sheet_Value_Use_or_Not_Barcode();
+    valueListBatch(c, QStringLiteral("Code 128"), values);
 
     const auto received = [&scene] { return int(scene.server.messages().size()); };
     const auto serveFor = [](int ms) {
