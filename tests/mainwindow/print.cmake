@@ -1,4 +1,4 @@
-tagwright_test(mainwindow_print_tests
+tagwright_test(mainwindow_print_tests SHARDS 4
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PrintWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrintProfileTest.cpp
