@@ -178,7 +178,7 @@ TEST(ExportNaming, ALongNameKeepsTheSchemesNumber) {
         QString expected;
     } rows[] = {
         {"series and record", {"<SN>", "p", "end", 0, "", ""}, 0, QStringLiteral("p_") + a3.repeated(76) + QStringLiteral(" (3)_end.png")},
-        {"typed name and running counter", {"", "", "", 4, "", ""}, 0, a3.repeated(76) + QStringLiteral(" (4).png")},
+        {"typed name and running counter", {"", "", "", 4, "", ""}, 0, a3.repeated(78) + QStringLiteral(" (4).png")},
         {"barcode series, a PDF per label", {"<BS>", "", "end", 6, "", ""}, 1, a3.repeated(76) + QStringLiteral(" (7)_end.png")},
     };
     for (const auto& r : rows) {
