@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
-#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -15,13 +14,12 @@ constexpr qsizetype kUsualNameBytes = 255;
 qsizetype File_Name_Byte_Limit(const QString& folder) {
     // A folder still to be made takes the limit of the file system it will be made on.
     QString at = folder.isEmpty() ? QStringLiteral(".") : folder;
-    for (int up = 0; up < 64 && !QFileInfo(at).isDir(); ++up) {
+    while (!QFileInfo(at).isDir()) {
         const QString parent = QFileInfo(at).path();
         if (parent == at)
             break;
         at = parent;
     }
-    errno = 0;
     const long limit = ::pathconf(QFile::encodeName(at).constData(), _PC_NAME_MAX);
     return limit > 0 ? qsizetype(limit) : kUsualNameBytes;
 }
