@@ -6,13 +6,11 @@
 #include "model/StringHelpers.h"
 
 #include <QFile>
-#include <QTextBoundaryFinder>
 
 namespace {
 
 // Room a name must leave for " (n)" with the largest counter.
 constexpr int kCounterBytes = 13;
-constexpr int kMaxFileNameBytes = 255;
 
 bool isAscii(const QByteArray& bytes) {
     for (char c : bytes) {
@@ -34,19 +32,9 @@ QString withoutControlCharacters(const QString& name) {
     return out;
 }
 
-// The longest start of `name` that ends on a character boundary and takes at most `bytes` in
-// the file system's encoding.
-QString cutToBytes(const QString& name, int bytes) {
-    if (QFile::encodeName(name).size() <= bytes)
-        return name;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
-    qsizetype end = 0;
-    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
-        if (QFile::encodeName(name.left(next)).size() > bytes)
-            break;
-        end = next;
-    }
-    return name.left(end);
+// The name as a file name may hold it.
+QString cleaned(const QString& name) {
+    return withoutControlCharacters(Remove_Reserve_Char_In_File_Name(name));
 }
 
 } // namespace
@@ -57,14 +45,22 @@ QString Create_And_Check_File_Name(const QString& folder, const QString& name, b
 }
 
 QString Create_And_Check_File_Name(const QString& folder, const QString& name, bool use_counter, int current_counter,
-                                   const QString& extension) {
-    QString clean = withoutControlCharacters(Remove_Reserve_Char_In_File_Name(name));
+                                   const QString& extension, const QString& kept) {
+    QString clean = cleaned(name + kept);
     if (extension.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0 && !isAscii(clean.toUtf8()))
         clean = QStringLiteral("Zelk_PDF_Label");
     const QString dottedExtension = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
-    clean = cutToBytes(clean, kMaxFileNameBytes - kCounterBytes - int(QFile::encodeName(dottedExtension).size()));
+    const qsizetype room =
+        File_Name_Byte_Limit(folder) - kCounterBytes - QFile::encodeName(dottedExtension).size();
+    // The kept part as it ends the cleaned name (cleaning trims only the ends, and its start is
+    // no end of the whole).
+    QString tail = cleaned(QLatin1Char('x') + kept).mid(1);
+    if (!clean.endsWith(tail))
+        tail.clear();
+    clean = QFile::encodeName(tail).size() < room ? Fit_File_Name(room, clean.chopped(tail.size()), tail)
+                                                  : Cut_Name_To_Bytes(clean, room);
     if (clean.isEmpty()) {
-        Show_NSLog_Message(QStringLiteral("No usable file name in \"%1\"").arg(name));
+        Show_NSLog_Message(QStringLiteral("No usable file name in \"%1\"").arg(name + kept));
         return QString();
     }
     const QString prefix = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

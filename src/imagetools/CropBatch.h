@@ -63,6 +63,7 @@ CropBatchResult Crop_Batch_Picture(const CropBatchJob& job, int index, int& crop
 QString Direct_Crop_Path(const QString& folder, const QString& picture);
 
 // A name for a new series in `folder` from `name`: the name cleaned for a file name, or, when a
-// series of that name exists (ignoring case), "name (n)" for the first free n from 1. The file
-// then keeps the series extension. Empty when nothing is left of the name.
+// series of that name exists (ignoring case), "name (n)" for the first free n from 1, the name cut
+// so that its file, with the series extension, fits (Fit_File_Name). Empty when nothing is left
+// of the name.
 QString Free_Series_Name(const QString& folder, const QString& name);

@@ -2,6 +2,7 @@
 
 #include "export/ExportFile.h"
 #include "export/ExportGlobals.h"
+#include "model/FileHelpers.h"
 #include "model/StringHelpers.h"
 #include "platform/Picture.h"
 
@@ -74,12 +75,14 @@ QString Cropped_Custom_Name(const QString& typed) {
 }
 
 QString Cropped_File_Name(const CropNaming& naming, int& crop_num) {
-    QString name = naming.outputOption == 0 ? QFileInfo(naming.inputPath).completeBaseName()
-                                            : Cropped_Custom_Name(naming.customName);
+    const QString name = naming.outputOption == 0 ? QFileInfo(naming.inputPath).completeBaseName()
+                                                  : Cropped_Custom_Name(naming.customName);
+    QString tail = QLatin1Char('.') + Cropped_File_Extension(naming.formatIndex);
     if (crop_num > 0)
-        name = QStringLiteral("%1_%2").arg(name, QString::number(crop_num));
+        tail.prepend(QLatin1Char('_') + QString::number(crop_num));
     ++crop_num;
-    return naming.outputFolder + QLatin1Char('/') + name + QLatin1Char('.') + Cropped_File_Extension(naming.formatIndex);
+    // A picture named as long as its file system allows still gets its number and extension.
+    return naming.outputFolder + QLatin1Char('/') + Fit_File_Name(naming.outputFolder, name, tail);
 }
 
 QString Write_Cropped_Picture(const QImage& picture, const QString& path, bool direct, QString* failure) {

@@ -33,8 +33,9 @@ struct CropNaming {
 QString Cropped_File_Extension(int formatIndex);
 // The custom name made safe for a file name; empty when nothing is left of it.
 QString Cropped_Custom_Name(const QString& typed);
-// The next output path: folder/name.EXT, the name followed by "_n" from the second output on.
-// `crop_num` counts the outputs and grows by one.
+// The next output path: folder/name.EXT, the name followed by "_n" from the second output on,
+// and cut so that the whole fits a name of the folder (Fit_File_Name). `crop_num` counts the
+// outputs and grows by one.
 QString Cropped_File_Name(const CropNaming& naming, int& crop_num);
 
 // Writes a result through the program's one picture writer, without its message and at the

@@ -29,6 +29,13 @@ namespace {
 const QString kCropped = QStringLiteral("Image has been cropped successfully.");
 const QString kOpenFile = QStringLiteral("Open file.");
 
+// A stopped batch is no success: it says so, with what it wrote before the stop, as every
+// stopped export does.
+QString stoppedText(int written) {
+    return written == 1 ? QStringLiteral("The crop was stopped: 1 file has been written.")
+                        : QStringLiteral("The crop was stopped: %1 files have been written.").arg(QString::number(written));
+}
+
 // What a running batch shares between its steps.
 struct CropBatchRun {
     CropBatchJob job;
@@ -306,6 +313,8 @@ void Cropping_Tool::startBatch() {
             Show_MessageBox(QStringLiteral("%1\n\nCropping stopped there: %2 of %3 pictures were written.")
                                 .arg(run->failure, QString::number(run->lines.size()),
                                      QString::number(run->job.paths.size())));
+        else if (stopped)
+            Show_MessageBox(stoppedText(int(run->lines.size())));
         if (run->series == CropBatchRun::Series::Direct) {
             // Only a finished series is handed to the picture object.
             const int code = seriesMade && !stopped && !run->ended ? 1 : 0;

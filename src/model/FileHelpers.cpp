@@ -172,20 +172,7 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
 
 QString Staging_Name_Stem(const QString& fileName) {
     constexpr qsizetype kMostBytes = 40;
-    QString stem;
-    qsizetype bytes = 0;
-    for (qsizetype at = 0; at < fileName.size();) {
-        // A character outside the basic plane is two code units, never cut apart.
-        const qsizetype units =
-            fileName.at(at).isHighSurrogate() && at + 1 < fileName.size() && fileName.at(at + 1).isLowSurrogate() ? 2 : 1;
-        const QString character = fileName.mid(at, units);
-        bytes += QFile::encodeName(character).size();
-        if (bytes > kMostBytes)
-            break;
-        stem += character;
-        at += units;
-    }
-    return stem;
+    return Cut_Name_To_Bytes(fileName, kMostBytes);
 }
 
 namespace {

@@ -72,7 +72,8 @@ QString Existing_Entry_Ignoring_Case(const QString& path);
 QString Known_Entry_Ignoring_Case(const QString& path);
 
 // `path` with its extension in upper case, or, when that name is taken, the first free
-// "name (n).EXT" for n from `counter` up (0 counts as 1).
+// "name (n).EXT" for n from `counter` up (0 counts as 1), the name cut so that it still fits
+// (Fit_File_Name).
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 
 // Moves `from` to `to` only when nothing is at `to`, checking and moving in one step, so that a
@@ -81,6 +82,20 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 // which fails on a taken name just as well, and `from` is then removed. False with errno set
 // (EEXIST: `to` is taken) when it was not moved; `from` is then as it was.
 bool Move_Without_Replacing(const QByteArray& from, const QByteArray& to);
+
+// Names made from other names (a picture's, a record's value, a typed name with a counter and an
+// extension added) go through these, so each fits what the folder's file system takes in one name.
+// The most bytes one name in `folder` may take, as its file system says (for a folder still to be
+// made, the nearest existing parent's); 255 where it cannot say.
+qsizetype File_Name_Byte_Limit(const QString& folder);
+// The longest start of `name` that takes at most `bytes` on disk, ending between whole characters
+// (a letter with its accents, both halves of an emoji): the one way a name is cut.
+QString Cut_Name_To_Bytes(const QString& name, qsizetype bytes);
+// `stem` followed by `tail` (a counter, an extension), the stem cut so that the whole takes at most
+// `limit` bytes, or the limit of `folder`; the tail is kept whole. A tail that leaves no room for
+// any of the stem is not cut: the writer's failure then says why.
+QString Fit_File_Name(qsizetype limit, const QString& stem, const QString& tail);
+QString Fit_File_Name(const QString& folder, const QString& stem, const QString& tail);
 
 // The part of a file's name that the name of a file staged beside it carries
 // (`.<stem>.<8 hex digits>.tmp` for the whole-file writers): the name's first 40 bytes on disk,

@@ -230,7 +230,11 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter) {
     const QString first = split.folder + base + extension;
     if (Existing_Entry_Ignoring_Case(first).isEmpty())
         return first;
-    const auto numberedName = [&](int n) { return QStringLiteral("%1 (%2)").arg(base, QString::number(n)) + extension; };
+    // A name already as long as the file system allows still takes its number: the name gives way.
+    const qsizetype limit = File_Name_Byte_Limit(split.folder);
+    const auto numberedName = [&](int n) {
+        return Fit_File_Name(limit, base, QStringLiteral(" (%1)").arg(QString::number(n)) + extension);
+    };
     QString candidate = first;
     {
         FolderListings& listings = folderListings();

@@ -86,6 +86,28 @@ TEST(ExportNames, NumberingOneNameThroughABatch) {
     EXPECT_EQ(Check_Exist_Path_and_Create_New(asked, 1), dir.filePath(QStringLiteral("S (5).PNG")));
 }
 
+// A taken name as long as a name may be is still numbered: the name gives way between whole
+// characters, and a numbered name that is taken too is passed over as any other.
+TEST(ExportNames, ATakenNameOfFullLengthIsNumberedWithinTheLimit) {
+    const QString a3 = QString(QChar(0x3042)); // three bytes
+    const QString full = a3.repeated(83) + QStringLiteral("ab.png"); // 255 bytes
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept listing" : "disk");
+        QTemporaryDir dir;
+        std::optional<ExportFolderListing> listing;
+        if (kept)
+            listing.emplace();
+        touch(dir.filePath(full));
+        const QString first = Check_Exist_Path_and_Create_New(dir.filePath(full), 1);
+        EXPECT_EQ(first, dir.filePath(a3.repeated(82) + QStringLiteral(" (1).PNG")));
+        touch(first);
+        EXPECT_TRUE(QFileInfo::exists(first));
+        Note_Exported_File(first);
+        EXPECT_EQ(Check_Exist_Path_and_Create_New(dir.filePath(full), 1),
+                  dir.filePath(a3.repeated(82) + QStringLiteral(" (2).PNG")));
+    }
+}
+
 TEST(ExportNames, ExportFileNameTable) {
     QTemporaryDir dir;
     touch(dir.filePath("Label (3).png"));

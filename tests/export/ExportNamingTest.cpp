@@ -164,4 +164,35 @@ TEST(ExportNaming, SeriesSchemeOfThePdfFilePerLabel) {
     export_card_counter = 0;
 }
 
+// A long series or typed name gives way to the number that tells the scheme's files apart, and
+// to what the scheme puts after it: the files of one export keep their own names.
+TEST(ExportNaming, ALongNameKeepsTheSchemesNumber) {
+    QTemporaryDir dir;
+    const QString a3 = QString(QChar(0x3042)); // three bytes
+    const QString series = a3.repeated(84);
+    // 255 bytes, less the 13 kept for a counter and the 4 of ".png", less the kept part's.
+    const struct {
+        const char* what;
+        Case k;
+        int seriesPdf; // the PDF writer's per-label files, the <BS> scheme
+        QString expected;
+    } rows[] = {
+        {"series and record", {"<SN>", "p", "end", 0, "", ""}, 0, QStringLiteral("p_") + a3.repeated(76) + QStringLiteral(" (3)_end.png")},
+        {"typed name and running counter", {"", "", "", 4, "", ""}, 0, a3.repeated(78) + QStringLiteral(" (4).png")},
+        {"barcode series, a PDF per label", {"<BS>", "", "end", 6, "", ""}, 1, a3.repeated(76) + QStringLiteral(" (7)_end.png")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        export_card_counter = r.k.runningCounter;
+        ExportOptions options = optionsFor(r.k, dir.path());
+        if (!*r.k.token)
+            options.naming.file_name_exported = series;
+        const QString path = r.seriesPdf ? Barcode_Export_Name(options, QStringLiteral("Barcode"), QString(), QString(),
+                                                               QString(), series, 3, true)
+                                         : Label_Export_Name(options, QString(), series, 3);
+        EXPECT_EQ(QFileInfo(path).fileName(), r.expected);
+    }
+    export_card_counter = 0;
+}
+
 } // namespace

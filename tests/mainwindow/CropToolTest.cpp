@@ -14,12 +14,15 @@
 #include "imagetools/ImageToolWindows.h"
 #include "imagetools/MSSCanvas.h"
 #include "mainwindow/SettingControls.h"
+#include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
+#include "progress/Send_Modeless.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -263,6 +266,71 @@ TEST_F(CropToolWindowTest, TheDirectOpeningsAnswerTheNewFileAndSeries) {
     onTool([](Cropping_Tool& t, QDialog&) { t.Close_direct_Btn->click(); });
     EXPECT_EQ(tools.Open_Wnd_Direct_To_Crop(p), 0);
     EXPECT_TRUE(alerts->messages().filter(QStringLiteral("Are you sure")).size() == 1);
+}
+
+// A folder whose sixth picture has a name of 255 bytes: its crop takes "_5" and ".JPG", and its
+// name gives way between whole characters so that the whole fits; all twelve are cropped.
+TEST_F(CropToolWindowTest, CropAllCropsAPictureWithANameOfFullLength) {
+    const QString a3 = QString(QChar(0x3042)); // three bytes
+    const QString longName = QStringLiteral("Shelf 06 ") + a3.repeated(80) + QChar(0xE9);
+    ASSERT_EQ(QFile::encodeName(longName + QStringLiteral(".png")).size(), 255);
+    QStringList names;
+    for (int i = 1; i <= 12; ++i)
+        names << (i == 6 ? longName : QStringLiteral("Shelf %1").arg(i, 2, 10, QLatin1Char('0')));
+    for (const QString& name : names)
+        picture(name + QStringLiteral(".png"), 120, 90);
+    onTool([&](Cropping_Tool& t, QDialog&) {
+        t.input_option_matrix->row(1)->click();
+        t.folder_path->setText(path(QStringLiteral("pics")));
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.Next_Btn->click();
+        t.crop_all_btn->click();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    EXPECT_EQ(alerts->messages(), QStringList());
+    QStringList expected;
+    for (int i = 0; i < names.size(); ++i)
+        expected << (i == 5 ? QStringLiteral("Shelf 06 ") + a3.repeated(80) : names.at(i)) +
+                        (i > 0 ? QStringLiteral("_%1").arg(i) : QString()) + QStringLiteral(".JPG");
+    QStringList written = QDir(path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    expected.sort();
+    written.sort();
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(others, QStringList{QStringLiteral("Open_Export_Files")});
+}
+
+// Stopped partway and the stop confirmed, Crop All says so with the number of files it wrote.
+TEST_F(CropToolWindowTest, AStoppedCropAllSaysHowManyFilesItWrote) {
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        picture(QStringLiteral("%1.png").arg(QLatin1String(name)), 120, 90);
+    QMetaObject::Connection watch;
+    onTool([&](Cropping_Tool& t, QDialog&) {
+        t.input_option_matrix->row(1)->click();
+        t.folder_path->setText(path(QStringLiteral("pics")));
+        t.output_path->setText(path(QStringLiteral("out")));
+        t.Next_Btn->click();
+        // The batch shows each row as it crops it; at the third, Stop, and Yes to its question.
+        QItemSelectionModel* rows = t.ColList->selectionModel();
+        watch = QObject::connect(rows, &QItemSelectionModel::selectionChanged, rows, [&t, rows, this] {
+            if (t.batchRunning() && !rows->selectedIndexes().isEmpty() && rows->selectedIndexes().front().row() == 2) {
+                alerts->answer(0);
+                t.progress->send_modls_wnd()->_stop_btn->click();
+            }
+        });
+        t.crop_all_btn->click();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        QObject::disconnect(watch);
+        t.Cancel_Btn->click();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    const qsizetype files = QDir(path(QStringLiteral("out"))).entryList(QDir::Files).size();
+    EXPECT_GT(files, 0);
+    EXPECT_LT(files, 5);
+    EXPECT_EQ(alerts->messages().filter(QStringLiteral("stopped")),
+              QStringList{QStringLiteral("The crop was stopped: %1 files have been written.").arg(files)});
+    EXPECT_TRUE(others.isEmpty());
 }
 
 } // namespace

@@ -406,3 +406,45 @@ TEST(FileHelpers, AStagingNameIsBoundedAndClearedAfterAKill) {
         EXPECT_EQ(contentsOf(target), QByteArray("old\n"));
     }
 }
+
+// A name made from another name is cut between whole characters so that it, with the counter and
+// extension added after it, takes no more than a file system's name. Each row is written to disk
+// too, so the cut name is one the folder takes.
+TEST(FileHelpers, ANameMadeFromANameIsCutBetweenWholeCharactersToFit) {
+    const QString a3 = QString(QChar(0x3042));                 // three bytes
+    const QString e2 = QString(QChar(0xE9));                   // two bytes
+    const QString eAccent = QStringLiteral("e") + QChar(0x301); // one character of three bytes, in two parts
+    const QString face = QString::fromUcs4(U"\U0001F600");      // four bytes, two UTF-16 units
+    const struct {
+        const char* what;
+        QString stem;
+        QString tail;
+        QString kept; // what is left of the stem
+    } cases[] = {
+        {"short: nothing cut", QStringLiteral("Label"), QStringLiteral("_5.JPG"), QStringLiteral("Label")},
+        {"ASCII, counter and extension", QString(260, QLatin1Char('a')), QStringLiteral("_5.JPG"),
+         QString(249, QLatin1Char('a'))},
+        {"ASCII, no tail", QString(260, QLatin1Char('a')), QString(), QString(255, QLatin1Char('a'))},
+        {"two-byte characters, the cut inside one", e2.repeated(130), QStringLiteral(".JPG"), e2.repeated(125)},
+        {"two-byte characters, counter, no extension", QStringLiteral("a") + e2.repeated(130), QStringLiteral("_12"),
+         QStringLiteral("a") + e2.repeated(125)},
+        {"three-byte characters: a 255-byte picture's name", QStringLiteral("Shelf 06 ") + a3.repeated(80) + e2,
+         QStringLiteral("_5.JPG"), QStringLiteral("Shelf 06 ") + a3.repeated(80)},
+        {"three-byte characters, the cut inside one", a3.repeated(90), QStringLiteral(".PNG"), a3.repeated(83)},
+        {"three-byte characters, no tail", a3.repeated(90), QString(), a3.repeated(85)},
+        {"a letter and its accent stay together", eAccent.repeated(90), QStringLiteral(".JPG"), eAccent.repeated(83)},
+        {"an emoji's halves stay together", face.repeated(70), QStringLiteral(" (1).PDF"), face.repeated(61)},
+    };
+    QTemporaryDir tmp;
+    ASSERT_EQ(File_Name_Byte_Limit(tmp.path()), 255);
+    // A folder still to be made answers for the file system it will be on.
+    EXPECT_EQ(File_Name_Byte_Limit(tmp.filePath(QStringLiteral("not/yet"))), 255);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString fitted = Fit_File_Name(tmp.path(), c.stem, c.tail);
+        EXPECT_EQ(fitted, c.kept + c.tail);
+        EXPECT_LE(QFile::encodeName(fitted).size(), 255);
+        QFile file(tmp.filePath(fitted));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    }
+}

@@ -3,6 +3,7 @@
 #include "datasources/RecordFit.h"
 #include "export/SaveGenImage.h"
 #include "model/Alerts.h"
+#include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "output/mail/MailGlobals.h"
@@ -294,7 +295,8 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
         return outcome;
     }
     MailSteps steps(job, owner.counters(), display,
-                    folder.path() + QLatin1Char('/') + job.attachmentName + QStringLiteral(".pdf"));
+                    folder.path() + QLatin1Char('/') +
+                        Fit_File_Name(folder.path(), job.attachmentName, QStringLiteral(".pdf")));
     const MailCounts counts = Mail_Counts(job);
     bool leftLoop = false;
     ProgressJob pj;
