@@ -268,9 +268,12 @@ TEST_F(QuickMode, TypedLinksAndNumbersOpenWhatTheyName) {
                            : form == forms().sms  ? forms().sms->Number_Field
                            : form == forms().social ? forms().social->URL_label
                                                   : forms().email->Email_ID_field;
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromUtf8(k.typed));
-        ASSERT_EQ(field->text(), QString::fromUtf8(k.typed));
+        // Each keystroke draws the symbol again: the value stands in the field, and its last
+        // character is typed.
+        const QString typed = QString::fromUtf8(k.typed);
+        field->setText(typed.chopped(1));
+        QTest::keyClicks(field, typed.right(1));
+        ASSERT_EQ(field->text(), typed);
         if (k.decoded) {
             EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden()) << c->advQr.ADV_QR_barcode_error_label->text().toStdString();
             EXPECT_EQ(decodedPreview(), QString::fromUtf8(k.decoded));
