@@ -73,7 +73,8 @@ QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
     }
     if (kind == QLatin1String("WhatsApp")) {
         // The service opens a chat from the number's digits in international form only.
-        return {messagingLinkPrefix() + chatLinkNumber(withoutMessagingLink(number)) + QStringLiteral("/?text=") + encodeTextValue(Trim_Str(message)),
+        return {messagingLinkPrefix() + chatLinkNumber(withoutMessagingLink(number)) + QStringLiteral("/?text=") +
+                    encodeTextValue(Trim_Str(message)),
                 QStringLiteral("WhatsApp Number : ") + number + QStringLiteral("\n\nWhatsApp Message : ") +
                     message};
     }

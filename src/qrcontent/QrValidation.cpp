@@ -30,14 +30,6 @@ std::optional<QString> firstEmpty(std::initializer_list<Check> checks) {
 
 const char* const kPhoneMessage = "Please enter a valid Phone Number: digits, spaces and + - . ( ) only.";
 
-// The text message payload ends the number at its first colon and has no escape, so a number
-// holding anything but digits and phone punctuation could reach the scanner as another number.
-std::optional<QString> smsNumberMessage(const QString& number) {
-    if (!isPhoneNumber(number))
-        return QString::fromLatin1(kPhoneMessage);
-    return std::nullopt;
-}
-
 // A chat opens from a number in international form alone: a national number, whose digits begin
 // with 0 as no country code does, opens none, nor does a link without a digit ("+", the service's
 // link alone).
@@ -130,10 +122,10 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
 } // namespace
 
 std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f, const QrDateContext& dates) {
-    if (kind == QLatin1String("Send SMS")) {
-        if (auto message = smsNumberMessage(f.sms.Number_Field))
-            return message;
-    }
+    // The text message payload ends the number at its first colon and has no escape, so a number
+    // holding anything but digits and phone punctuation could reach the scanner as another number.
+    if (kind == QLatin1String("Send SMS") && !isPhoneNumber(f.sms.Number_Field))
+        return QString::fromLatin1(kPhoneMessage);
     if (kind == QLatin1String("WhatsApp")) {
         if (auto message = chatNumberMessage(withoutMessagingLink(f.sms.Number_Field)))
             return message;
