@@ -29,11 +29,25 @@ QString profilePrefix(const QString& kind, const QString& value) {
     return host + QLatin1Char('/');
 }
 
-// The link to a profile. A Telegram account may be named by its phone number in international
-// form, which the service opens from "+" and the number's digits alone.
+// The number as a chat link holds it: the digits of a phone number in international form. A value
+// that is no phone number is refused when the form is confirmed, and written without its blanks
+// until then.
+QString chatLinkNumber(const QString& number) {
+    return isPhoneNumber(number) ? internationalDigits(number)
+                                 : encodeLinkText(removeEvery(number, QStringLiteral(" ")));
+}
+
+// The link to a profile. A Telegram account may be named by its phone number, which the service
+// opens from "+" and the digits in international form alone. An app's own link
+// ("tg://resolve?domain=…", "fb://profile/…") goes to the app as typed: inside a link to the site
+// it would open nothing.
 QString profileLink(const QString& kind, const QString& value) {
-    if (kind == QLatin1String("Telegram") && isInternationalNumber(value))
-        return QStringLiteral("https://") + linkHost(kind) + QStringLiteral("/+") + internationalDigits(value);
+    if (kind == QLatin1String("Telegram")) {
+        if (const std::optional<QString> number = telegramNumber(value))
+            return QStringLiteral("https://") + linkHost(kind) + QStringLiteral("/+") + chatLinkNumber(*number);
+    }
+    if (isAppLink(value))
+        return webLinkRule(value);
     return profileLinkRule(value, profilePrefix(kind, value));
 }
 
@@ -53,16 +67,14 @@ QrComposition composeMessage(const QString& kind, const QrSmsPanel& form) {
     const QString number = Trim_Str(form.Number_Field);
     const QString& message = form.Message_field;
     if (kind == QLatin1String("Send SMS")) {
-        return {QStringLiteral("SMSTO:") + number + QLatin1Char(':') + message,
+        // A no-break space copied with the number from a web page is a space to the user.
+        return {QStringLiteral("SMSTO:") + withPlainSpaces(number) + QLatin1Char(':') + message,
                 QStringLiteral("Number : ") + number + QStringLiteral("\n\nMessage : ") + message};
     }
     if (kind == QLatin1String("WhatsApp")) {
-        // The service opens a chat from the number's digits in international form only; a value that
-        // is no number is refused when the form is confirmed, and written without its blanks until then.
-        const QString typed = withoutMessagingLink(number);
-        const QString digits =
-            isPhoneNumber(typed) ? internationalDigits(typed) : encodeLinkText(removeEvery(typed, QStringLiteral(" ")));
-        return {messagingLinkPrefix() + digits + QStringLiteral("/?text=") + encodeTextValue(Trim_Str(message)),
+        // The service opens a chat from the number's digits in international form only.
+        return {messagingLinkPrefix() + chatLinkNumber(withoutMessagingLink(number)) + QStringLiteral("/?text=") +
+                    encodeTextValue(Trim_Str(message)),
                 QStringLiteral("WhatsApp Number : ") + number + QStringLiteral("\n\nWhatsApp Message : ") +
                     message};
     }

@@ -1,13 +1,31 @@
 #include "qrcontent/QrEmailAddress.h"
 
 #include "model/StringHelpers.h"
+#include "qrcontent/QrLinkEncoding.h"
 
 namespace qrcontent {
 
+namespace {
+
+const QString kMailScheme = QStringLiteral("mailto:");
+
+bool startsWithMailScheme(const QString& trimmed) {
+    return trimmed.startsWith(kMailScheme, Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QString emailRecipient(const QString& typed) {
-    const QString scheme = QStringLiteral("mailto:");
     const QString trimmed = Trim_Str(typed);
-    return trimmed.startsWith(scheme, Qt::CaseInsensitive) ? trimmed.mid(scheme.size()) : typed;
+    return startsWithMailScheme(trimmed) ? decodePercent(trimmed.mid(kMailScheme.size())) : typed;
+}
+
+bool hasLinkQuery(const QString& typed) {
+    const QString trimmed = Trim_Str(typed);
+    if (startsWithMailScheme(trimmed))
+        return trimmed.contains(QLatin1Char('?'));
+    const qsizetype at = trimmed.lastIndexOf(QLatin1Char('@'));
+    return at >= 0 && trimmed.indexOf(QLatin1Char('?'), at) >= 0;
 }
 
 bool hasQuotedComma(const QString& address) {

@@ -5,11 +5,16 @@
 namespace qrcontent {
 
 // The address as typed, without a "mailto:" (in any case, blanks before it too) typed in front of
-// it: the link writes its own.
+// it: the link writes its own. An address after a "mailto:" was copied from a link, which holds it
+// escaped ("ann%2Btips@…"), and is decoded.
 QString emailRecipient(const QString& typed);
 // Whether the address holds a comma inside quotes ("doe, john"@example.com). Mail apps split an
 // e-mail link's recipients at commas after decoding it, so the one address would reach them as
 // two, whatever the escape.
 bool hasQuotedComma(const QString& address);
+// Whether the address holds the query of an e-mail link pasted whole: a "?" after a "mailto:",
+// or after the host of its last address ("ann@example.com?subject=Hi"), where no address has one.
+// Written as the address, the subject and body would reach the mail app as part of the recipient.
+bool hasLinkQuery(const QString& typed);
 
 } // namespace qrcontent

@@ -36,12 +36,15 @@ QString messagingLinkPrefix() {
     return QStringLiteral("https://") + linkHost(QStringLiteral("WhatsApp")) + QStringLiteral("/");
 }
 
-QString withoutMessagingLink(const QString& text) {
-    static const QRegularExpression link(QStringLiteral("^(?:https?://)?(?:www\\.)?") +
-                                             QRegularExpression::escape(linkHost(QStringLiteral("WhatsApp"))) +
-                                             QStringLiteral("/"),
-                                         QRegularExpression::CaseInsensitiveOption);
+QString withoutHostLink(const QString& text, const QString& kind) {
+    const QRegularExpression link(QStringLiteral("^(?:https?://)?(?:www\\.)?") +
+                                      QRegularExpression::escape(linkHost(kind)) + QStringLiteral("/"),
+                                  QRegularExpression::CaseInsensitiveOption);
     return Trim_Str(Trim_Str(text).remove(link));
+}
+
+QString withoutMessagingLink(const QString& text) {
+    return withoutHostLink(text, QStringLiteral("WhatsApp"));
 }
 
 } // namespace qrcontent

@@ -24,8 +24,10 @@ QString meetingLinkPrefix();
 QString mapDirectionsPrefix();
 // "https://" + the messaging host + "/": the start of a messaging link to a number.
 QString messagingLinkPrefix();
-// The text without the link to the messaging host that may begin it: "http://" or "https://",
+// The text without the link to the kind's host that may begin it: "http://" or "https://",
 // perhaps "www.", the host and "/", in any case of letters, as host names are. Trimmed.
+QString withoutHostLink(const QString& text, const QString& kind);
+// The same for the messaging host of "WhatsApp".
 QString withoutMessagingLink(const QString& text);
 
 } // namespace qrcontent

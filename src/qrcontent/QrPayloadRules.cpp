@@ -108,14 +108,31 @@ bool hasWebScheme(const QString& link) {
 }
 
 bool hasTypedScheme(const QString& link) {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     // What a port looks like after a host: up to five digits, then the path, query or fragment.
     static const QRegularExpression port(QStringLiteral("^(?:([0-9]{1,5})(?:[/?#]|$)|$)"));
     const QRegularExpressionMatch found = scheme.match(link);
     if (!found.hasMatch() || startsWithUserInfo(link))
         return false;
+    // A scheme in its own right is one whatever follows it: "tel:111" calls a short number, and no
+    // browser finds a host named "tel".
+    if (isUriScheme(found.captured(1)))
+        return true;
     const QRegularExpressionMatch digits = port.match(link.mid(found.capturedEnd()));
     return !digits.hasMatch() || digits.captured(1).toInt() > 65535;
+}
+
+std::optional<QString> bareScheme(const QString& value) {
+    static const QRegularExpression schemeAlone(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:/*$"));
+    const QString link = typedLink(value);
+    if (hasTypedScheme(link) && schemeAlone.match(link).hasMatch())
+        return link;
+    return std::nullopt;
+}
+
+bool isAppLink(const QString& value) {
+    const QString link = typedLink(value);
+    return hasTypedScheme(link) && !hasWebScheme(link);
 }
 
 QString webLinkRule(const QString& value) {
@@ -132,7 +149,7 @@ QString phoneRule(const QString& number) {
 
 QString alternativeUrlRule(const QString& value) {
     const QString link = typedLink(value);
-    if (link.size() < 5)
+    if (link.size() < 5 && !hasTypedScheme(link))
         return encodeLink(QStringLiteral("https://www.") + link);
     return webLinkRule(link);
 }

@@ -15,7 +15,11 @@ bool hasWebScheme(const QString& link);
 // ("localhost:3000/app", "example.com:8443") has none, nor has user info before a host
 // ("admin:s3cret@router.example:8080/cfg"), unless the word is a URI scheme in its own right
 // ("mailto:ann@example.com", "lightning:alice@getalby.com", "skype:", "ethereum:"; isUriScheme).
+// A URI scheme is one whatever follows it, digits ("tel:111") or nothing ("geo:") included.
 bool hasTypedScheme(const QString& link);
+// The scheme typed with nothing after it but "/" ("geo:", "mailto:", "https://"), as the link
+// rules read the value: a link that opens nothing. None when the value holds more, or no scheme.
+std::optional<QString> bareScheme(const QString& value);
 
 // The value trimmed, the blanks around its scheme, user info, host and port removed; "https://"
 // in front unless it begins with a scheme; then made a valid link (encodeLink), so that a blank
@@ -28,9 +32,12 @@ QString webLinkRule(const QString& value);
 // takes everything after a bare "#" for a fragment, and the dialer would lose it.
 QString phoneRule(const QString& number);
 // The link form of the meeting and location kinds: a value shorter than 5 characters once the
-// blanks around its host are removed gets "https://www." in front; a longer one follows the
-// web-link rule.
+// blanks around its host are removed gets "https://www." in front, unless it begins with a scheme;
+// any other follows the web-link rule.
 QString alternativeUrlRule(const QString& value);
+// Whether the value, as the link rules read it, begins with a scheme other than the web's: an
+// app's own link ("tg://resolve?domain=…", "fb://profile/…", "tel:…").
+bool isAppLink(const QString& value);
 // Whether the value of a profile field is a link rather than a handle, told by its form: a web
 // scheme, or a host name before its first "/" (or alone, when it is the site's own host). A handle
 // that holds a dot or the site's name ("the_www.studio", "@bestyoutubetips") is no link.

@@ -1,21 +1,33 @@
 #pragma once
 // Phone numbers as people type them, and as the links of messaging services hold them.
 #include <QString>
+#include <optional>
 
 namespace qrcontent {
 
 // Whether the trimmed text holds only digits, blanks and the punctuation phone numbers are written
-// with: "+", "-", ".", "(" and ")".
+// with: "+", "-", ".", "(" and ")". A blank is any white space, the no-break and thin spaces of a
+// number copied from a web page included.
 bool isPhoneNumber(const QString& text);
 
-// Whether the text is a phone number in international form: it begins with "+" or with the "00"
-// dialled abroad, and holds at least one digit more.
-bool isInternationalNumber(const QString& text);
-
 // The number as a click-to-chat link holds it: its digits alone. A number in international form,
-// beginning with "+" or with the "00" dialled abroad, loses that start and the trunk "(0)" often
-// written after its country code ("+44 (0)20 …"), which is never dialled from abroad. Any other
-// number is its digits as typed.
+// beginning with "+" (perhaps inside a bracket) or with the "00" dialled abroad, loses that start
+// and the trunk "(0)" often written after its country code ("+44 (0)20 …"), which is never dialled
+// from abroad. Any other number is its digits as typed.
 QString internationalDigits(const QString& number);
+
+// The number with every blank written as a plain space, as a text message's number is sent.
+QString withPlainSpaces(const QString& number);
+
+// Why a number typed for a chat cannot open one: no phone number (or no digit in it), or a number
+// without its country code, whose digits begin with 0 as no country code does.
+enum class ChatNumberFault { None, NotANumber, NoCountryCode };
+ChatNumberFault chatNumberFault(const QString& number);
+
+// The phone number a Telegram field names an account by, when it names one so: a value that begins
+// with "+", or that holds a digit and nothing a phone number does not hold, or a link to the
+// service's host followed by "+" and a phone number. None for a user name, an invitation
+// ("t.me/+AbCd…") or any other link.
+std::optional<QString> telegramNumber(const QString& value);
 
 } // namespace qrcontent

@@ -2,6 +2,7 @@
 
 #include "qrcontent/QrKinds.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace qrcontent {
@@ -60,10 +61,10 @@ const char* const kRegisteredSchemes[] = {
     "ymsgr", "z39.50r", "z39.50s",
 };
 
-// Schemes that phones hand to widely used wallets and calling apps, named here as well in case
-// the copy of the registry above misses them: Lightning Network payments
-// ("lightning:alice@getalby.com"), FaceTime audio calls and Microsoft Teams.
-const char* const kUnregisteredAppSchemes[] = {"lightning", "facetime-audio", "msteams"};
+// Schemes that phones hand to widely used wallets, messaging and calling apps though the registry
+// lacks them: Lightning Network payments ("lightning:alice@getalby.com"), iMessage
+// ("imessage:alice@icloud.com"), FaceTime audio calls and Microsoft Teams.
+const char* const kUnregisteredAppSchemes[] = {"lightning", "imessage", "facetime-audio", "msteams"};
 
 QSet<QString> schemeSet() {
     QSet<QString> schemes;
@@ -78,8 +79,10 @@ QSet<QString> schemeSet() {
 
 bool isUriScheme(const QString& word) {
     static const QSet<QString> schemes = schemeSet();
+    // A web page may register any "web+" name for itself; the registry holds one of them.
+    static const QRegularExpression pageScheme(QStringLiteral("^web\\+[a-z]+$"));
     const QString lower = word.toLower();
-    return schemes.contains(lower) || isPaymentScheme(lower);
+    return schemes.contains(lower) || isPaymentScheme(lower) || pageScheme.match(lower).hasMatch();
 }
 
 } // namespace qrcontent

@@ -5,8 +5,9 @@
 
 namespace qrcontent {
 
-// Whether the word, in any case of letters, is a registered URI scheme, a scheme that wallets and
-// calling apps open though the registry lacks it, or the scheme of a payment kind.
+// Whether the word, in any case of letters, is a registered URI scheme, a scheme that wallets,
+// messaging and calling apps open though the registry lacks it, a web page's own "web+" scheme
+// ("web+" and letters), or the scheme of a payment kind.
 bool isUriScheme(const QString& word);
 
 } // namespace qrcontent

@@ -6,6 +6,7 @@
 #include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrLinkHosts.h"
+#include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrRecordPayloads.h"
@@ -27,12 +28,43 @@ std::optional<QString> firstEmpty(std::initializer_list<Check> checks) {
     return std::nullopt;
 }
 
-// The number a text message or a messaging link goes to: for the messaging link, the number field
-// without the link to the service that may stand before it ("https://wa.me/"). The text message
-// payload ends the number at its first colon and has no escape, so a number holding anything but
-// digits and phone punctuation could reach the scanner as another number.
-QString messagingNumber(const QString& kind, const QString& typed) {
-    return kind == QLatin1String("WhatsApp") ? withoutMessagingLink(typed) : typed;
+const char* const kPhoneMessage = "Please enter a valid Phone Number: digits, spaces and + - . ( ) only.";
+
+// A chat opens from a number in international form alone: a national number, whose digits begin
+// with 0 as no country code does, opens none, nor does a link without a digit ("+", the service's
+// link alone).
+std::optional<QString> chatNumberMessage(const QString& number) {
+    switch (chatNumberFault(number)) {
+    case ChatNumberFault::NotANumber:
+        return QString::fromLatin1(kPhoneMessage);
+    case ChatNumberFault::NoCountryCode:
+        return QStringLiteral("Please enter a valid Phone Number: Add country code before number.");
+    case ChatNumberFault::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The link field of the kind's form, when the kind has one and its link form is chosen.
+const QString* linkField(const QString& kind, const QrFormValues& f) {
+    if (isWebLinkKind(kind))
+        return &f.text.URL_Value_field;
+    if (isProfileKind(kind))
+        return &f.social.URL_label;
+    if (kind == QLatin1String("Zoom") && f.zoom.Zoom_URL_radio)
+        return &f.zoom.URL_Path_Field;
+    if (kind == QLatin1String("Location") && f.location.Loc_URL_radio)
+        return &f.location.URL_Path_Field;
+    return nullptr;
+}
+
+// A meeting link pasted into the ID field would stand inside the link made of ID and password.
+bool holdsLinkPart(const QString& meetingId) {
+    for (const QChar c : meetingId) {
+        if (QStringLiteral(":/?#&=").contains(c))
+            return true;
+    }
+    return false;
 }
 
 // A Wi-Fi login with WEP or WPA and no password: no phone joins the network with it.
@@ -90,12 +122,26 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
 } // namespace
 
 std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f, const QrDateContext& dates) {
-    const bool textsNumber = kind == QLatin1String("Send SMS") || kind == QLatin1String("WhatsApp");
-    const QString number = messagingNumber(kind, f.sms.Number_Field);
-    // A chat link without a digit ("+", or the service's link alone) opens no chat.
-    const bool noChat = kind == QLatin1String("WhatsApp") && internationalDigits(number).isEmpty();
-    if (textsNumber && (!isPhoneNumber(number) || noChat))
-        return QStringLiteral("Please enter a valid Phone Number: digits, spaces and + - . ( ) only.");
+    // The text message payload ends the number at its first colon and has no escape, so a number
+    // holding anything but digits and phone punctuation could reach the scanner as another number.
+    if (kind == QLatin1String("Send SMS") && !isPhoneNumber(f.sms.Number_Field))
+        return QString::fromLatin1(kPhoneMessage);
+    if (kind == QLatin1String("WhatsApp")) {
+        if (auto message = chatNumberMessage(withoutMessagingLink(f.sms.Number_Field)))
+            return message;
+    }
+    if (canonicalKind(kind) == QLatin1String("Telegram")) {
+        if (const std::optional<QString> number = telegramNumber(f.social.URL_label)) {
+            if (auto message = chatNumberMessage(*number))
+                return message;
+        }
+    }
+    if (const QString* link = linkField(kind, f)) {
+        if (const std::optional<QString> scheme = bareScheme(*link))
+            return QStringLiteral("Please enter the rest of the link after \"") + *scheme + QStringLiteral("\".");
+    }
+    if (kind == QLatin1String("Zoom") && !f.zoom.Zoom_URL_radio && holdsLinkPart(f.zoom.ID_Field))
+        return QStringLiteral("Please enter the Meeting ID alone, without the rest of a meeting link.");
     if (kind == QLatin1String("WIFI") && lacksPassword(f.wifi))
         return QStringLiteral("Please enter Network password, or choose \"") + wifiEncryptionTitle(0) +
                QStringLiteral("\" for an open network.");
@@ -105,6 +151,8 @@ std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& 
         if (!isCoordinateWithin(f.location.Longitude_Field, kLongitudeLimit))
             return QStringLiteral("Please enter the Longitude as a number from -180 to 180.");
     }
+    if (isEmailKind(kind) && hasLinkQuery(f.email.Email_ID_field))
+        return QStringLiteral("Please enter the Email address alone, without the rest of an e-mail link.");
     if (isEmailKind(kind) && hasQuotedComma(emailRecipient(f.email.Email_ID_field)))
         return QStringLiteral("Please enter a valid Email: no comma inside quotes.");
     const bool upi = kind == QLatin1String("UPI");

@@ -12,12 +12,15 @@ namespace qrcontent {
 // confirmed.
 std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& form, const QrDateContext& dates = {});
 // The message of the first value whose payload a scanner would read as another value or cannot
-// use: a text or messaging number holding what no phone number holds (a messaging link's number
-// after the service's link), a messaging number without a digit, a protected Wi-Fi network without a password, a latitude or
-// longitude that is no number in its range (a decimal comma counts as the point), an e-mail
-// address with a comma inside quotes, a UPI ID or wallet address holding more of a payment link
-// than its own scheme (isAddressAlone), a payment amount that is no plain decimal in the link's
-// own currency (plainAmount), an event that ends before it starts. Nothing when there is none.
+// use: a text or chat number holding what no phone number holds (a WhatsApp number after the
+// service's link, a Telegram account named by its number), a chat number without a digit or
+// without its country code, a link that is a scheme alone ("geo:"), a meeting ID holding a
+// meeting link, a protected Wi-Fi network without a password, a latitude or longitude that is no
+// number in its range (a decimal comma counts as the point), an e-mail address holding the rest
+// of an e-mail link or a comma inside quotes, a UPI ID or wallet address holding more of a
+// payment link than its own scheme (isAddressAlone), a payment amount that is no plain decimal in
+// the link's own currency (plainAmount), an event that ends before it starts. Nothing when there
+// is none.
 std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& form,
                                        const QrDateContext& dates = {});
 

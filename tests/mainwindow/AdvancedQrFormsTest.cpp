@@ -236,6 +236,55 @@ TEST_F(QuickMode, AValueAScannerWouldMisreadIsShownNotDrawn) {
     EXPECT_TRUE(decodedPreview().endsWith(QStringLiteral("/maps/dir/48.8566,2.3522"))) << decodedPreview().toStdString();
 }
 
+// Typed into the real fields as a user types them, a link or number reaches the phone as the
+// destination it names: a short number after its scheme, a web page's own scheme, a number with its
+// country code in brackets or with the no-break spaces of a web page, a Telegram account by its
+// number or the app's own link. A number without its country code, a scheme alone and a whole
+// e-mail link are shown with the message that asks for the right value, and nothing is drawn.
+TEST_F(QuickMode, TypedLinksAndNumbersOpenWhatTheyName) {
+    const struct {
+        const char* kind;
+        const char* typed;
+        const char* decoded; // nullptr: refused
+        const char* refusal;
+    } cases[] = {
+        {"URL", "tel:111", "tel:111", nullptr},
+        {"Spotify", "web+app:x@y", "web+app:x@y", nullptr},
+        {"URL", "geo:", nullptr, "Please enter the rest of the link after \"geo:\"."},
+        {"WhatsApp", "(+44) (0)20 7946 0000", "https://wa.me/442079460000/?text=", nullptr},
+        {"WhatsApp", "+44\u00a020\u00a07946\u00a00000", "https://wa.me/442079460000/?text=", nullptr},
+        {"WhatsApp", "07700 900123", nullptr, "Please enter a valid Phone Number: Add country code before number."},
+        {"Telegram", "(+34) 912 345 678", "https://t.me/+34912345678", nullptr},
+        {"Telegram", "tg://resolve?phone=34912345678", "tg://resolve?phone=34912345678", nullptr},
+        {"Telegram", "+1-800-FLOWERS", nullptr, "Please enter a valid Phone Number: digits, spaces and + - . ( ) only."},
+        {"Email", "mailto:a@b.c?subject=x y", nullptr,
+         "Please enter the Email address alone, without the rest of an e-mail link."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        choose(QString::fromUtf8(k.kind));
+        QWidget* form = shownForm();
+        QLineEdit* field = form == forms().text   ? forms().text->URL_Value_field
+                           : form == forms().sms  ? forms().sms->Number_Field
+                           : form == forms().social ? forms().social->URL_label
+                                                  : forms().email->Email_ID_field;
+        // Each keystroke draws the symbol again: the value stands in the field, and its last
+        // character is typed.
+        const QString typed = QString::fromUtf8(k.typed);
+        field->setText(typed.chopped(1));
+        QTest::keyClicks(field, typed.right(1));
+        ASSERT_EQ(field->text(), typed);
+        if (k.decoded) {
+            EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden()) << c->advQr.ADV_QR_barcode_error_label->text().toStdString();
+            EXPECT_EQ(decodedPreview(), QString::fromUtf8(k.decoded));
+        } else {
+            EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+            EXPECT_EQ(c->advQr.ADV_QR_barcode_error_label->text(), QString::fromUtf8(k.refusal));
+            EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
+        }
+    }
+}
+
 // Typed into the real fields: an amount in another currency than the link's is shown, not paid in
 // the link's own; a pasted link's scheme is written once.
 TEST_F(QuickMode, AnAmountInAnotherCurrencyIsShownNotDrawn) {

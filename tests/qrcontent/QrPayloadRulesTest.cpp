@@ -79,7 +79,37 @@ TEST(QrPayloadRules, WebLink) {
                              {"upi:shop@upi", "upi:shop@upi"},
                              {"coap+tcp:a@host", "coap+tcp:a@host"},
                              {"lightningx:alice@getalby.com", "https://lightningx:alice@getalby.com"},
-                             {"root:toor@10.0.0.1:22", "https://root:toor@10.0.0.1:22"}});
+                             {"root:toor@10.0.0.1:22", "https://root:toor@10.0.0.1:22"},
+                             // A scheme is one before digits that look like a port, or nothing; a
+                             // host's port stays a port up to its five digits.
+                             {"tel:999", "tel:999"},
+                             {"SMS:12345", "SMS:12345"},
+                             {"mailto:", "mailto:"},
+                             {"example.com:12345", "https://example.com:12345"},
+                             {"localhost:65535", "https://localhost:65535"},
+                             // Any "web+" and letters is a web page's scheme; anything else is a name.
+                             {"WEB+Chat:a@b.example", "WEB+Chat:a@b.example"},
+                             {"web+:a@b.example", "https://web+:a@b.example"},
+                             {"web+app2:a@b.example", "https://web+app2:a@b.example"},
+                             {"imessage:+15550100200", "imessage:+15550100200"}});
+}
+
+// A scheme typed with nothing after it is named, so the form can ask for the rest.
+TEST(QrPayloadRules, BareScheme) {
+    const struct {
+        const char* typed;
+        const char* scheme; // nullptr: the value holds more, or no scheme
+    } cases[] = {
+        {"geo:", "geo:"},          {" mailto : ", "mailto:"}, {"HTTPS:// ", "HTTPS://"}, {"web+app:", "web+app:"},
+        {"tel:1", nullptr},        {"localhost:", nullptr},   {"geo", nullptr},         {"https://x", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> scheme = bareScheme(QString::fromUtf8(c.typed));
+        if (c.scheme)
+            EXPECT_EQ(scheme, QString::fromUtf8(c.scheme)) << c.typed;
+        else
+            EXPECT_EQ(scheme, std::nullopt) << c.typed;
+    }
 }
 
 TEST(QrPayloadRules, AlternativeUrl) {
@@ -91,7 +121,9 @@ TEST(QrPayloadRules, AlternativeUrl) {
                                     {"zoom.us/my/team room", "https://zoom.us/my/team%20room"},
                                     {"www.example.com", "https://www.example.com"},
                                     {"httpmaps.example.org/x", "https://httpmaps.example.org/x"},
-                                    {"maps.example.com/Zürich", "https://maps.example.com/Z%C3%BCrich"}});
+                                    {"maps.example.com/Zürich", "https://maps.example.com/Z%C3%BCrich"},
+                                    // A short link of a scheme keeps it.
+                                    {"im:x", "im:x"}});
 }
 
 TEST(QrPayloadRules, Phone) {
@@ -116,12 +148,51 @@ TEST(QrPayloadRules, InternationalDigits) {
                                      {"(00) 44 20", "4420"},
                                      {"+44 (0)20 7946 0000", "442079460000"},
                                      {"+49 (0) 30 1234", "49301234"},
+                                     // The sign inside a bracket, and the blanks of a web page.
+                                     {"(+44) (0)20 7946 0000", "442079460000"},
+                                     {"( +1 ) 555\u00a0010\u202f0200", "15550100200"},
                                      // No sign of an international number: the digits as typed, its
                                      // own leading zero and bracketed groups included.
                                      {"(0)20 7946.0000", "02079460000"},
                                      {"020 7946 0000", "02079460000"},
                                      {"", ""},
                                      {"+", ""}});
+}
+
+// A chat opens from a number in international form; a Telegram field names an account by a
+// number only where no user name or invitation can stand.
+TEST(QrPayloadRules, ChatNumbers) {
+    const struct {
+        const char* number;
+        ChatNumberFault fault;
+    } numbers[] = {
+        {"+44 20 7946 0000", ChatNumberFault::None},     {"44 20 7946 0000", ChatNumberFault::None},
+        {"07700 900123", ChatNumberFault::NoCountryCode}, {"+020 7946 0000", ChatNumberFault::NoCountryCode},
+        {"00 0", ChatNumberFault::NoCountryCode},         {"+1-800-FLOWERS", ChatNumberFault::NotANumber},
+        {"(+)", ChatNumberFault::NotANumber},
+    };
+    for (const auto& c : numbers)
+        EXPECT_EQ(chatNumberFault(QString::fromUtf8(c.number)), c.fault) << c.number;
+    const struct {
+        const char* value;
+        const char* number; // nullptr: no number
+    } accounts[] = {
+        {"some_channel", nullptr},
+        {"+1-800-FLOWERS", "+1-800-FLOWERS"},
+        {" 0044 20 ", "0044 20"},
+        {"https://T.ME/+44 (0)20", "+44 (0)20"},
+        {"t.me/+AbCd1234", nullptr},
+        {"t.me/12345", nullptr},
+        {"t.me/share?url=x", nullptr},
+        {"-", nullptr},
+    };
+    for (const auto& c : accounts) {
+        const std::optional<QString> number = telegramNumber(QString::fromUtf8(c.value));
+        if (c.number)
+            EXPECT_EQ(number, QString::fromUtf8(c.number)) << c.value;
+        else
+            EXPECT_EQ(number, std::nullopt) << c.value;
+    }
 }
 
 TEST(QrPayloadRules, ProfileLink) {
@@ -309,7 +380,18 @@ TEST(QrEmailAddress, SchemeAndQuotedComma) {
                                 {"mailto:ann@example.com", "ann@example.com"},
                                 {"  MailTo:ann@example.com", "ann@example.com"},
                                 {" ann@example.com", " ann@example.com"},
-                                {"ann.mailto:x@example.com", "ann.mailto:x@example.com"}});
+                                {"ann.mailto:x@example.com", "ann.mailto:x@example.com"},
+                                // Copied from a link: escaped as the link holds it.
+                                {"mailto:ann%2Btips@example.com", "ann+tips@example.com"}});
+    const struct {
+        const char* typed;
+        bool query;
+    } links[] = {
+        {"mailto:a@b.c?subject=x", true}, {"MAILTO:?to=a@b.c", true}, {"a@b.c?subject=x", true},
+        {"a?b@example.com", false},       {"mailto:a%3Fb@b.c", false}, {"a@b.c, d?e@f.g", false},
+    };
+    for (const auto& c : links)
+        EXPECT_EQ(hasLinkQuery(QString::fromUtf8(c.typed)), c.query) << c.typed;
     const struct {
         const char* address;
         bool quotedComma;

@@ -95,6 +95,13 @@ std::vector<QrSample> qrSampleForms() {
          "ethereum:0xfb6916095ca1df60bb79Ce92cE3Ea74c37c5d359@1?value=1e18"},
         {"url skype call", "URL", "skype:alice.smith@outlook.com?call", "skype:alice.smith@outlook.com?call"},
         {"url callto address", "URL", "callto:alice@example.com", "callto:alice@example.com"},
+        // A registered scheme is one whatever follows it: short numbers are no port.
+        {"url short number to call", "URL", "tel:111", "tel:111"},
+        {"review text to a short code", "Review", "sms:12345", "sms:12345"},
+        {"url callto a short number", "URL", "callto:12345", "callto:12345"},
+        // A web page may register any "web+" name; iMessage is missing from the registry.
+        {"url web page scheme", "URL", "web+app:x@y", "web+app:x@y"},
+        {"url imessage address", "URL", "imessage:alice@icloud.com", "imessage:alice@icloud.com"},
     };
     for (const auto& link : links) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
@@ -106,6 +113,12 @@ std::vector<QrSample> qrSampleForms() {
         f.sms.Message_field = QStringLiteral("Hi: see you at 8 ") + kAwkward + QStringLiteral("\nÇa va? 🎉");
     }));
     s.push_back(sample("sms empty message", "Send SMS", [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("12345"); }));
+    s.push_back(sample("sms number with no-break spaces", "Send SMS", [](QrFormValues& f) {
+        f.sms.Number_Field = QStringLiteral("+44\u00a020\u00a07946 0000");
+        f.sms.Message_field = QStringLiteral("Hi");
+    }));
+    s.back().typedAsReadBack = false;
+    s.back().reads = QStringLiteral("+44 20 7946 0000");
     s.push_back(sample("whatsapp", "WhatsApp", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("441234567890");
         f.sms.Message_field = QStringLiteral("Tom & Jerry: 50% off #1 \"now\"\n東京 🎉 https://wa.me/123 %20");
@@ -128,6 +141,9 @@ std::vector<QrSample> qrSampleForms() {
         {"whatsapp number typed without a sign", "44 20 7946.0000", "442079460000"},
         {"whatsapp link with its host in capitals", "WA.ME/15550100200", "15550100200"},
         {"whatsapp link to a number with a sign", "https://wa.me/+1 555 010 0200", "15550100200"},
+        {"whatsapp number with its country code in brackets", "(+44) (0)20 7946 0000", "442079460000"},
+        // Copied from a web page: no-break and narrow no-break spaces.
+        {"whatsapp number with no-break spaces", "+44\u00a020\u00a07946\u202f0000", "442079460000"},
     };
     for (const auto& chat : chats) {
         s.push_back(sample(chat.name, "WhatsApp", [&](QrFormValues& f) {
@@ -201,6 +217,14 @@ std::vector<QrSample> qrSampleForms() {
         // An account named by its number: the service opens "+" and the digits alone.
         {"telegram phone number", "Telegram", "+1 (555) 010-0200", "https://t.me/+15550100200"},
         {"telegram number dialled abroad with 00", "Telegram", "0044 20 7946 0000", "https://t.me/+442079460000"},
+        {"telegram number with its country code in brackets", "Telegram", "(+34) 912 345 678", "https://t.me/+34912345678"},
+        {"telegram number with no-break spaces", "Telegram", "+44\u00a020\u00a07946\u00a00000", "https://t.me/+442079460000"},
+        {"telegram link to a number with a trunk zero", "Telegram", "t.me/+44 (0)20 7946 0000", "https://t.me/+442079460000"},
+        // An invitation's code after "+" is no number.
+        {"telegram invitation", "Telegram", "https://t.me/+AbCdEfGh1234", "https://t.me/+AbCdEfGh1234"},
+        // An app's own link goes to the app as typed.
+        {"telegram app link", "Telegram", "tg://resolve?phone=34912345678", "tg://resolve?phone=34912345678"},
+        {"facebook app link", "Facebook", "fb://profile/123456", "fb://profile/123456"},
     };
     for (const auto& profile : profiles) {
         s.push_back(sample(profile.name, profile.kind, [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profile.typed); }));
@@ -223,6 +247,13 @@ std::vector<QrSample> qrSampleForms() {
     }));
     s.back().typedAsReadBack = false;
     s.back().reads = QStringLiteral("ann@example.com");
+    // An address copied from a link is escaped as the link holds it.
+    s.push_back(sample("email link pasted with an escape", "Email", [](QrFormValues& f) {
+        f.email.Email_ID_field = QStringLiteral("mailto:ann%2Btips@example.com");
+        f.email.Subject_field = QStringLiteral("Hi");
+    }));
+    s.back().typedAsReadBack = false;
+    s.back().reads = QStringLiteral("ann+tips@example.com");
     // Quotes without a comma inside are one address to every reader.
     s.push_back(sample("email quoted local part", "Email", [](QrFormValues& f) {
         f.email.Email_ID_field = QStringLiteral("\"john doe\"@example.com");
@@ -419,6 +450,48 @@ std::vector<QrSample> qrRefusedForms() {
     // A number from a shop sign: the letters reach the messaging service as they stand.
     refused("whatsapp letters in number", "WhatsApp", phone,
             [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("+1 (555) FLOWERS"); });
+    // No country code begins with 0: a national number opens no chat.
+    const char* const countryCode = "Please enter a valid Phone Number: Add country code before number.";
+    refused("whatsapp national number in brackets", "WhatsApp", countryCode,
+            [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("(020) 7946 0000"); });
+    refused("whatsapp national mobile number", "WhatsApp", countryCode,
+            [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("07700 900123"); });
+    // A Telegram account named by its number follows the same rules.
+    refused("telegram national number", "Telegram", countryCode,
+            [](QrFormValues& f) { f.social.URL_label = QStringLiteral("07700 900123"); });
+    refused("telegram number with letters", "Telegram", phone,
+            [](QrFormValues& f) { f.social.URL_label = QStringLiteral("+1-800-FLOWERS"); });
+    // A scheme with nothing after it opens nothing.
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+        const char* message;
+    } bare[] = {
+        {"url scheme alone", "URL", "geo:", "Please enter the rest of the link after \"geo:\"."},
+        {"file mail scheme alone", "File", " mailto: ", "Please enter the rest of the link after \"mailto:\"."},
+        {"url web scheme alone", "URL", "https://", "Please enter the rest of the link after \"https://\"."},
+        {"location link scheme alone", "Location", "geo:", "Please enter the rest of the link after \"geo:\"."},
+        {"zoom link scheme alone", "Zoom", "https://", "Please enter the rest of the link after \"https://\"."},
+    };
+    for (const auto& b : bare) {
+        refused(b.name, b.kind, b.message, [&](QrFormValues& f) {
+            f.text.URL_Value_field = f.zoom.URL_Path_Field = f.location.URL_Path_Field = QString::fromUtf8(b.typed);
+        });
+    }
+    // A meeting link pasted into the ID would stand inside the link made of ID and password.
+    refused("zoom meeting link pasted as the ID", "Zoom", "Please enter the Meeting ID alone, without the rest of a meeting link.",
+            [](QrFormValues& f) {
+                f.zoom.Zoom_URL_radio = false;
+                f.zoom.ID_Field = QStringLiteral("https://zoom.us/j/8561234567?pwd=Ab12");
+                f.zoom.Pwd_Field = QStringLiteral("Ab12");
+            });
+    // An e-mail link pasted whole: its subject would reach the mail app inside the address.
+    const char* const mailLink = "Please enter the Email address alone, without the rest of an e-mail link.";
+    refused("email link with its subject pasted as the address", "Email", mailLink,
+            [](QrFormValues& f) { f.email.Email_ID_field = QStringLiteral("mailto:a@b.c?subject=x y"); });
+    refused("feedback address followed by a query", "Feedback", mailLink,
+            [](QrFormValues& f) { f.email.Email_ID_field = QStringLiteral("a@b.c?subject=x"); });
     // A phone joins a protected network only with its password.
     const char* const password = "Please enter Network password, or choose \"None\" for an open network.";
     for (const int encryption : {1, 2}) {

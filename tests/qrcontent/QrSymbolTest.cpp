@@ -150,7 +150,7 @@ void expectScannerReadsTyped(const QrSample& s, const QString& text) {
         ASSERT_TRUE(text.startsWith(QStringLiteral("SMSTO:"), Qt::CaseInsensitive));
         const QString rest = text.mid(6);
         const qsizetype colon = rest.indexOf(QLatin1Char(':'));
-        EXPECT_EQ(rest.left(colon), Trim_Str(f.sms.Number_Field));
+        EXPECT_EQ(rest.left(colon), s.reads.isEmpty() ? Trim_Str(f.sms.Number_Field) : s.reads);
         EXPECT_EQ(colon < 0 ? QString() : rest.mid(colon + 1), Trim_Str_End(f.sms.Message_field));
     } else if (s.kind == QLatin1String("Coupon") || s.kind == QLatin1String("Contact") ||
                s.kind == QLatin1String("WIFI") || s.kind == QLatin1String("Event")) {
