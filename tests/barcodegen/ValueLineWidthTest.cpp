@@ -32,14 +32,15 @@ struct Road {
 const Road kRoads[] = {
     {"picture",
      [](const BarcodeGenSettings& s, const QString& value) {
-         return testdecode::onWhite(tw::Increase_DPI(Get_Image_From_Val(s, value, s.header, s.footer), kDpi).image(),
-                                    0);
+         return testdecode::onWhite(
+             tw::Increase_DPI(Get_Image_From_Val(s, value, s.header, s.footer), kDpi).image(), 0);
      }},
     {"exported bitmap",
      [](const BarcodeGenSettings& s, const QString& value) {
          BarcodeGenSettings at600 = s;
          at600.USED_DPI_VALUE = int(kDpi);
-         return testdecode::onWhite(Get_Image_From_Val_In_Pixels(at600, value, s.header, s.footer).image(), 0);
+         return testdecode::onWhite(Get_Image_From_Val_In_Pixels(at600, value, s.header, s.footer).image(),
+                                    0);
      }},
     {"PDF",
      [](const BarcodeGenSettings& s, const QString& value) {
@@ -113,13 +114,15 @@ TEST(ValueLineWidth, AValueLineWiderThanItsBarsIsDrawnWholeAndTheBarsKeepTheirMo
         ASSERT_FLOAT_EQ(build.barcode->barWidth(), float(modulePoints)) << c.title;
         // From the first bar's left edge to the last bar's right edge.
         const std::string modules = build.barcode->completeBarcode();
-        const double barsPixels = double(modules.find_last_of('1') - modules.find('1') + 1) * modulePoints * kDpi / 72;
+        const double barsPixels =
+            double(modules.find_last_of('1') - modules.find('1') + 1) * modulePoints * kDpi / 72;
         // The value line with all the room it needs and no kerning: the least ink it can have.
         BarcodeGenSettings roomy = s;
         roomy.LR_mar_Text = 80;
         roomy.kerning_value_Checkbox = 1;
         for (const Road& road : kRoads) {
-            const std::string where = std::string(c.title) + (c.hideValue ? " (Hide value)" : "") + ", " + road.name;
+            const std::string where =
+                std::string(c.title) + (c.hideValue ? " (Hide value)" : "") + ", " + road.name;
             SCOPED_TRACE(where);
             const QImage image = road.draw(s, value);
             ASSERT_FALSE(image.isNull());
@@ -152,8 +155,8 @@ TEST(ValueLineWidth, TheWidthTakesTheValueLineOnlyWhenItIsWiderThanTheBars) {
     const BarcodeBuild shortValue = Generate_Barcode_Variable(s, 0, QStringLiteral("1234"), {}, {});
     ASSERT_TRUE(shortValue.barcode);
     const double modulePoints = Barcode_Mils_To_Points(10);
-    EXPECT_NEAR(shortValue.barcode->width(), double(shortValue.barcode->completeBarcode().size()) * modulePoints,
-                1e-3);
+    EXPECT_NEAR(shortValue.barcode->width(),
+                double(shortValue.barcode->completeBarcode().size()) * modulePoints, 1e-3);
 
     const QString longValue = QStringLiteral("123456789012345678901234");
     const BarcodeBuild wide = Generate_Barcode_Variable(s, 0, longValue, {}, {});
@@ -163,5 +166,6 @@ TEST(ValueLineWidth, TheWidthTakesTheValueLineOnlyWhenItIsWiderThanTheBars) {
     s.captionCheckbox = 1;
     const BarcodeBuild hidden = Generate_Barcode_Variable(s, 0, longValue, {}, {});
     ASSERT_TRUE(hidden.barcode);
-    EXPECT_NEAR(hidden.barcode->width(), double(hidden.barcode->completeBarcode().size()) * modulePoints, 1e-3);
+    EXPECT_NEAR(hidden.barcode->width(), double(hidden.barcode->completeBarcode().size()) * modulePoints,
+                1e-3);
 }
