@@ -1,5 +1,6 @@
 #include "barcodegen/BarcodeMetrics.h"
 
+#include "symbology/BarcodeLayout.h"
 #include "symbology/BarcodeText.h"
 #include "symbology/NKDBarcode.h"
 
@@ -100,7 +101,10 @@ float Set_Linear_Barcode_Width(const NKDBarcode& barcode, const BarcodeGenSettin
     const BarcodeMargins m = Barcode_Margins_In_Points(shown);
     const double hw = shown.hideHeaderCheckbox == 1 ? 0 : barcode.headerWidth();
     const double fw = shown.hideFooterCheckbox == 1 ? 0 : barcode.footerWidth();
-    const double w = std::max({hw, fw, double(barcode.width())});
+    // The value line widens the picture as the header and footer do, measured with the settings
+    // the barcode is drawn with; the bars keep their module width.
+    const double vw = Linear_Value_Line_Width(barcode, barcode.renderSettings());
+    const double w = std::max({hw, fw, vw, double(barcode.width())});
     return float(w + 2 * m.LR_margin + (m.LR_margin > 0 ? 15 : 0));
 }
 

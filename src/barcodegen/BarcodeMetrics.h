@@ -106,8 +106,9 @@ class BarcodeMetrics {
 
 // Linear path: the object's height from the bar height, its value line, header and footer and
 // their margins; and the picture width (returned, not stored) from the object's width after
-// calculateWidth and its header and footer widths. Both read the hide boxes as the object prints
-// its texts (Hide_Boxes_As_Printed).
+// calculateWidth and the widths of its header, footer and value line (the last measured with the
+// object's render settings). Both read the hide boxes as the object prints its texts
+// (Hide_Boxes_As_Printed).
 void Set_Barcode_Height(NKDBarcode& barcode, const BarcodeGenSettings& settings);
 float Set_Linear_Barcode_Width(const NKDBarcode& barcode, const BarcodeGenSettings& settings);
 

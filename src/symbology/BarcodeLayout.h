@@ -75,6 +75,12 @@ BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRend
 // and may need more.
 float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRenderSettings& settings);
 
+// The narrowest view (points) that holds the linear layout's value line whole, the bars centred in
+// it at their own module width: the centre text as wide as it measures without kerning, and the
+// left and right captions of UPC/EAN beside the bars; 0 when the barcode prints no value line.
+// The picture is widened to it as to a header or footer wider than the bars.
+float Linear_Value_Line_Width(const NKDBarcode& barcode, const BarcodeRenderSettings& settings);
+
 // `logoDivider`: the logo's side is the picture's width divided by it.
 BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
                                 int32_t logoDivider, const tw::Rect& bounds);

@@ -23,6 +23,17 @@ BarcodeLayoutText sideCaption(const QString& text, const BarcodeTextAttributes& 
     return caption;
 }
 
+// The value line's centre text: the caption as it is, or, on a split value line, every part
+// followed by a tab (a trailing tab included).
+QString centreTextOf(const QString& left, const QStringList& parts) {
+    if (left.isEmpty() && parts.size() <= 1)
+        return parts.front();
+    QString text;
+    for (const QString& part : parts)
+        text += part + QLatin1Char('\t');
+    return text;
+}
+
 } // namespace
 
 BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRenderSettings& settings,
@@ -105,13 +116,7 @@ BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRend
         if (!left.isEmpty())
             layout.leftCaption = sideCaption(left, valueLine, startX, valueLineY + kSideCaptionRise);
         if (!centre.isEmpty()) {
-            QString text;
-            if (left.isEmpty() && parts.size() <= 1) {
-                text = parts.front();
-            } else {
-                for (const QString& part : parts)
-                    text += part + QLatin1Char('\t');
-            }
+            const QString text = centreTextOf(left, parts);
             BarcodeLayoutText item;
             item.text = text;
             item.attributes = valueLine;
@@ -156,4 +161,28 @@ float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRende
             tallest = std::max(tallest, barcode.barTop(int(i)));
     }
     return bands + tallest;
+}
+
+float Linear_Value_Line_Width(const NKDBarcode& barcode, const BarcodeRenderSettings& settings) {
+    if (!barcode.printsCaption())
+        return 0;
+    const tw::Font& font = settings.value_font;
+    const QString left = barcode.leftCaption();
+    const QString right = barcode.rightCaption();
+    const QString centre = barcode.caption();
+    // Measured without kerning, as the header and footer are: the layout gives the text whatever
+    // kerning then fits.
+    double width =
+        centre.isEmpty()
+            ? 0.0
+            : Measure_Barcode_Text(centreTextOf(left, centre.split(QLatin1Char('\t'))), font).width;
+    // The side captions run rightwards from the bars' left and right ends; with the bars centred,
+    // the right one needs its own width on either side of them, the left one its width less the
+    // bars' on either side.
+    const double bars = double(barcode.completeBarcode().size()) * double(barcode.barWidth());
+    if (!right.isEmpty())
+        width = std::max(width, bars + 2 * Measure_Barcode_Text(right, font).width);
+    if (!left.isEmpty())
+        width = std::max(width, 2 * Measure_Barcode_Text(left, font).width - bars);
+    return float(width);
 }

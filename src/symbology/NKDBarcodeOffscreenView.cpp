@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -32,6 +33,7 @@ NKDBarcodeOffscreenView::NKDBarcodeOffscreenView(NKDBarcode& barcode) : settings
     const float header = barcode.printsHeader() ? barcode.headerWidth() : 0;
     const float footer = barcode.printsFooter() ? barcode.footerWidth() : 0;
     float width = header > footer ? header : footer;
+    width = std::max(width, Linear_Value_Line_Width(barcode, settings_));
     if (!(width > barcode.width()))
         width = barcode.width();
     const size_t modules = barcode.completeBarcode().size();

@@ -21,8 +21,8 @@ class QPainter;
 
 class NKDBarcodeOffscreenView {
   public:
-    // `initWithBarcode`: a frame as wide as the widest of the bars, the printed header and the
-    // printed footer, and as high as the barcode, or as the layout needs to keep a postal code's
+    // `initWithBarcode`: a frame as wide as the widest of the bars, the printed header, the
+    // printed footer and the value line (Linear_Value_Line_Width), and as high as the barcode, or as the layout needs to keep a postal code's
     // bars clear of its texts when that is more; the view adds no margin. The barcode is not
     // owned and must outlive the view. It is drawn with the render settings it was given. A
     // barcode of more than kMaxBarcodeModules modules gets an empty frame: nothing is drawn.

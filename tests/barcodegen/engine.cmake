@@ -7,4 +7,5 @@ tagwright_test(barcodegen_engine_tests
     ${CMAKE_CURRENT_LIST_DIR}/LogoCacheTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueFaultTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ValueLineWidthTest.cpp
   LIBS tagwright_barcodegen tagwright_test_decode)

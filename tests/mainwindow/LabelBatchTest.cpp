@@ -435,6 +435,51 @@ TEST_F(EdgeBarcodeBatch, ABarcodeWiderThanTheLabelIsNamedBeforeAnythingIsWritten
     }
 }
 
+// The first and last column of an image holding the colour (antialiased edges left out); the
+// count of columns between them.
+int inkColumnsOf(const QImage& image, const QColor& colour) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - colour.red()) < 40 && std::abs(qGreen(p) - colour.green()) < 40 &&
+                std::abs(qBlue(p) - colour.blue()) < 40) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A Code 128 at 10 mils with a 12 pt value font: the third record's value line is wider than its
+// bars. Each label shows its value line whole, as wide as the value drawn with all the room it
+// needs, and its bars read back.
+TEST_F(EdgeBarcodeBatch, AValueLineWiderThanItsBarsIsWholeOnItsLabel) {
+    const QStringList values{QStringLiteral("1234"), QStringLiteral("12345678901234567890"),
+                             QStringLiteral("123456789012345678901234")};
+    const QColor red(255, 0, 0);
+    const auto code = designEdgeBarcode(*w, values, [&](SKTBarcode& barcode) {
+        barcode.linear_width_val = 10;
+        barcode.value_font_val = tw::Font{QStringLiteral("Helvetica"), 12};
+        barcode.barcode_val_clr_val = tw::Color::fromQColor(red);
+    });
+    exportWith({});
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    const QStringList files{QStringLiteral("Label.png"), QStringLiteral("Label (1).png"), QStringLiteral("Label (2).png")};
+    ASSERT_EQ(filesIn(folder), (QStringList{files[1], files[2], files[0]}));
+    BarcodeGenSettings roomy = Barcode_Settings_From_Graphic(*code, false, Barcode_Logo_List());
+    roomy.LR_mar_Text = 80;
+    roomy.kerning_value_Checkbox = 1;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(values[k].toStdString());
+        const QImage label(folder + QLatin1Char('/') + files[k]);
+        EXPECT_EQ(testdecode::decode(label).text, values[k]);
+        const QImage whole = tw::Increase_DPI(Get_Image_From_Val(roomy, values[k], QString(), QString()), 600).image();
+        EXPECT_GE(inkColumnsOf(label, red), inkColumnsOf(whole, red) - 2) << "the value line is cut off";
+    }
+}
+
 // Values the EAN-13 cannot encode take the road of a barcode wider than the label: named with
 // their records and the barcode window's reason before anything is written, left out as the user
 // goes on, and the end says why. The right value reads back with the check digit added.

@@ -136,6 +136,49 @@ TEST(OffscreenView, FrameIsTheWidestOfBarsHeaderAndFooter) {
     }
 }
 
+// A value line wider than the bars widens the frame as a header does, so that the layout puts
+// every part of it inside: the centre text, and the side captions of UPC/EAN beside the bars.
+TEST(OffscreenView, FrameHoldsAValueLineWiderThanTheBars) {
+    const struct {
+        const char* what;
+        const char* value;
+        int left, right, modules;
+        bool printsCaption;
+    } cases[] = {
+        {"centre text", "ABCDEFGHIJKL", 0, 0, 20, true},
+        {"right caption", "WIW", 1, 1, 4, true},
+        {"left caption", "WWWWI", 4, 0, 4, true},
+        {"split centre text", "1ABCDEFGHIJKLMNOPQRST2", 1, 1, 30, true},
+        {"hidden", "ABCDEFGHIJKL", 0, 0, 20, false},
+    };
+    constexpr double kSlack = 1e-3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureBarcode barcode;
+        barcode.left = c.left;
+        barcode.right = c.right;
+        viewtest::prepare(barcode, QLatin1String(c.value), std::string(size_t(c.modules), '1'), 1, 64,
+                          fixedSettings(1));
+        barcode.setPrintsCaption(c.printsCaption);
+        const NKDBarcodeOffscreenView view(barcode);
+        const double width = view.frame().width();
+        if (!c.printsCaption) {
+            EXPECT_EQ(width, c.modules);
+            continue;
+        }
+        EXPECT_GT(width, c.modules);
+        const BarcodeLayout layout = Layout_Linear_Barcode(barcode, barcode.renderSettings(), view.bounds());
+        ASSERT_TRUE(layout.centreText);
+        EXPECT_LE(Measure_Barcode_Text(layout.centreText->text, barcode.renderSettings().value_font).width,
+                  width + kSlack);
+        for (const auto* side : {&layout.leftCaption, &layout.rightCaption})
+            if (*side) {
+                EXPECT_GE((*side)->rect.minX(), -kSlack) << (*side)->text.toStdString();
+                EXPECT_LE((*side)->rect.maxX(), width + kSlack) << (*side)->text.toStdString();
+            }
+    }
+}
+
 TEST(OffscreenView, TwoDFrameByMode) {
     const struct {
         int mode;
@@ -225,11 +268,11 @@ TEST(OffscreenView, PdfDataPassQpdfCheck) {
 
 TEST(OffscreenView, FactoryPicturesAreVectorAndSizedInPoints) {
     FixtureBarcode barcode;
-    viewtest::prepare(barcode, QStringLiteral("AB"), "0110", 2.5f, 40, fixedSettings(1));
+    viewtest::prepare(barcode, QStringLiteral("AB"), "0110", 5, 40, fixedSettings(1));
     const tw::Picture linear = imageFromBarcode(barcode);
     ASSERT_TRUE(linear.isValid());
     EXPECT_TRUE(linear.isVector());
-    EXPECT_EQ(linear.size(), (tw::Size{10, 40}));
+    EXPECT_EQ(linear.size(), (tw::Size{20, 40}));
 
     const tw::Picture twoD = imageFromBarcodeImage(blank(30, 30), withLogo(1));
     ASSERT_TRUE(twoD.isValid());
