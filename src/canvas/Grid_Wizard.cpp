@@ -63,6 +63,9 @@ Grid_Wizard::Grid_Wizard(QWidget* parent) : QDialog(parent) {
 }
 
 int Grid_Wizard::Open_Wnd(SKTGrid& grid) {
+    // Asked for again while it is open: the open one comes to the front, as it was.
+    if (tw::raiseIfRunningModal(*this))
+        return 0;
     grid_ = &grid;
     const int code = tw::runModal(*this);
     hide();

@@ -17,6 +17,7 @@
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
+#include "platform/ModalRunner.h"
 #include "platform/PicturePreview.h"
 #include "platform/Workspace.h"
 
@@ -101,13 +102,23 @@ void Cropping_Tool::resetForOpening(int mode) {
     Close_direct_Btn->setVisible(mode != 0);
 }
 
+// Asked for again while it is open (its own toolbar item, a picture's crop command behind it):
+// the open tool comes to the front with what the user has done in it.
+bool Cropping_Tool::raiseIfOpen() {
+    return window && tw::raiseIfRunningModal(*window);
+}
+
 int Cropping_Tool::Open_Wnd(QWidget* parent) {
+    if (raiseIfOpen())
+        return 0;
     if (!guarded([&] { resetForOpening(0); }))
         return 0;
     return runWindow(parent);
 }
 
 int Cropping_Tool::Open_Wnd_Direct_To_Crop(const QString& path, QWidget* parent) {
+    if (raiseIfOpen())
+        return 0;
     bool ready = false;
     if (!guarded([&] {
             resetForOpening(1);
@@ -121,6 +132,8 @@ int Cropping_Tool::Open_Wnd_Direct_To_Crop(const QString& path, QWidget* parent)
 }
 
 int Cropping_Tool::Open_Wnd_Direct_Crop_Series(const QString& series, QWidget* parent) {
+    if (raiseIfOpen())
+        return 0;
     bool ready = false;
     if (!guarded([&] {
             resetForOpening(2);

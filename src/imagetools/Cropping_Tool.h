@@ -110,7 +110,7 @@ class Cropping_Tool {
     std::unique_ptr<ProgressOwner> progress;
 
     // The openings: each resets the window, runs it modally on `parent` and answers the run's
-    // code (1 done, 0 closed).
+    // code (1 done, 0 closed). While the tool is open they only bring it to the front (0).
     int Open_Wnd(QWidget* parent = nullptr);
     int Open_Wnd_Direct_To_Crop(const QString& path, QWidget* parent = nullptr);
     int Open_Wnd_Direct_Crop_Series(const QString& series, QWidget* parent = nullptr);
@@ -174,6 +174,7 @@ class Cropping_Tool {
     QWidget* buildButtons();
     void connectControls();
     // Steps every opening shares, and the modal run that ends it.
+    bool raiseIfOpen();
     void resetForOpening(int mode);
     int runWindow(QWidget* parent);
     void endRun(int code);

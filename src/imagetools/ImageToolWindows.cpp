@@ -2,9 +2,11 @@
 
 #include "imagetools/Cropping_Tool.h"
 #include "imagetools/Image_Library.h"
+#include "platform/ModalRunner.h"
 #include "platform/ReplaceableService.h"
 
 #include <QApplication>
+#include <QDialog>
 
 namespace {
 class ImageToolWindowsOfThisProgram final : public ImageToolWindows {
@@ -20,6 +22,10 @@ class ImageToolWindowsOfThisProgram final : public ImageToolWindows {
     QString Crop_Direct_Series() const override { return Cropping_Tool::defaultInstance().Crop_Direct_Series; }
     QString Open_Image_Library_Window(const QString& mode) override {
         Image_Library& library = Image_Library::defaultInstance();
+        // Asked for again while it is open: the open one comes to the front in its own mode, its
+        // choice as it was.
+        if (library.window && tw::raiseIfRunningModal(*library.window))
+            return {};
         library.control_or_BG = mode;
         if (library.Open_Library_Window(QApplication::activeWindow()) != 1)
             return {};

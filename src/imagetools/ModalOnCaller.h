@@ -5,5 +5,6 @@ class QDialog;
 class QWidget;
 
 // Runs `window` modally on `parent` for this run only and takes it off again; answers the run's
-// code (0 when it ended any way but its own).
+// code (0 when it ended any way but its own). A window whose run is on is brought to the front
+// and answers 0.
 int Run_Modal_On_Caller(QDialog& window, QWidget* parent);

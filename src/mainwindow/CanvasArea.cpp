@@ -66,8 +66,8 @@ void SKTWindowController::buildCanvasArea() {
 
     QObject::connect(design.Undo_btn, &QPushButton::clicked, this, [this] { Undo_Clicked(); });
     QObject::connect(design.Redo_btn, &QPushButton::clicked, this, [this] { Redo_Clicked(); });
-    QObject::connect(toolbar.undo_menu, &QAction::triggered, this, [this] { Undo_Clicked(); });
-    QObject::connect(toolbar.redo_menu, &QAction::triggered, this, [this] { Redo_Clicked(); });
+    connectCommand(toolbar.undo_menu, [this] { Undo_Clicked(); });
+    connectCommand(toolbar.redo_menu, [this] { Redo_Clicked(); });
     QObject::connect(design.Zoom_In_btn, &QPushButton::clicked, this, [this] { Zoom_In_Toolbar_btn(); });
     QObject::connect(design.Zoom_Out_btn, &QPushButton::clicked, this, [this] { Zoom_Out_Toolbar_btn(); });
     QObject::connect(design.Actual_Size_btn, &QPushButton::clicked, this, [this] { Set_Canvas_to_100_percent(); });

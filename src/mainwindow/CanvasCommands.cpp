@@ -11,13 +11,11 @@
 #include <QAction>
 
 void SKTWindowController::connectCanvasCommands() {
-    if (toolbar.Delete_menu_item)
-        QObject::connect(toolbar.Delete_menu_item, &QAction::triggered, this, [this] { Delete_Clicked(); });
-    if (toolbar.grid_options_menu_item)
-        QObject::connect(toolbar.grid_options_menu_item, &QAction::triggered, this, [this] {
-            if (grid_)
-                toggleGridShowing(*grid_);
-        });
+    connectCommand(toolbar.Delete_menu_item, [this] { Delete_Clicked(); });
+    connectCommand(toolbar.grid_options_menu_item, [this] {
+        if (grid_)
+            toggleGridShowing(*grid_);
+    });
 }
 
 void SKTWindowController::Undo_Action_Perform() {

@@ -63,6 +63,9 @@ void Card_Wizard::setHost(CardWizardHost* host) {
 }
 
 int Card_Wizard::Open_Wnd() {
+    // Asked for again while it is open: the open one comes to the front, as it was.
+    if (tw::raiseIfRunningModal(*window_))
+        return 0;
     try {
         Wizard_ok.clear();
         window_->setResult(0);

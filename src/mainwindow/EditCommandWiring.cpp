@@ -25,9 +25,9 @@
 void SKTWindowController::connectEditCommands() {
     commands_ = std::make_unique<MainWindowCanvasCommands>(*this, graphicView_, Last_Card_Sel_Tab,
                                                            Graphics_array_Batch);
-    connect(toolbar.Cut_menu_item, &QAction::triggered, this, [this] { commands_->Cut_Clicked(); });
-    connect(toolbar.Copy_menu_item, &QAction::triggered, this, [this] { commands_->Copy_Clicked(); });
-    connect(toolbar.Paste_menu_item, &QAction::triggered, this, [this] { commands_->Paste_Clicked(); });
+    connectCommand(toolbar.Cut_menu_item, [this] { commands_->Cut_Clicked(); });
+    connectCommand(toolbar.Copy_menu_item, [this] { commands_->Copy_Clicked(); });
+    connectCommand(toolbar.Paste_menu_item, [this] { commands_->Paste_Clicked(); });
     // The editing buttons over the canvas run what the Edit menu's items run.
     connect(design.Cut_btn, &QPushButton::clicked, this, [this] { commands_->Cut_Clicked(); });
     connect(design.Copy_btn, &QPushButton::clicked, this, [this] { commands_->Copy_Clicked(); });

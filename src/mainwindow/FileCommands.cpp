@@ -220,6 +220,11 @@ void SKTWindowController::Exit_Btn_Clicked() {
 bool SKTWindowController::confirmExit() {
     if (exitConfirmed_)
         return true;
+    // Quit and the window's close button alike wait for the open window or the job to finish:
+    // the save prompt would visit the other modes under it, and the job would go on from a design
+    // that is no longer the one it was started on.
+    if (refusedWhileDesignHeld())
+        return false;
     exitConfirmed_ = Check_And_Show_Save_Message(false, true, QStringLiteral("E"));
     return exitConfirmed_;
 }
@@ -231,8 +236,7 @@ void SKTWindowController::Exit_App() {
 
 void SKTWindowController::connectFileCommands() {
     auto hook = [this](QAction* action, void (SKTWindowController::*command)()) {
-        if (action)
-            connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        connectCommand(action, [this, command] { (this->*command)(); });
     };
     auto toolbarItem = [this](const char* name) -> QAction* {
         for (QAction* action : toolbar.Main_Toolbar->actions())

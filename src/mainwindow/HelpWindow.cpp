@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <exception>
@@ -58,6 +59,20 @@ void runLogged(ModalDialog& window) {
         window.hide();
         tw::logLine(QStringLiteral("%1: %2").arg(window.objectName(), QString::fromUtf8(e.what())));
     }
+}
+
+// Help and About may open over any window, also over their own: the one open comes to the front
+// rather than a second inside its run.
+template <typename Window> void runOnce(QWidget* parent) {
+    static QPointer<ModalDialog> open;
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    Window window(parent);
+    open = &window;
+    runLogged(window);
 }
 
 } // namespace
@@ -121,8 +136,7 @@ QString HelpWindow::helpText() {
 }
 
 void HelpWindow::run(QWidget* parent) {
-    HelpWindow window(parent);
-    runLogged(window);
+    runOnce<HelpWindow>(parent);
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : ModalDialog(parent, "AboutWindow") {
@@ -160,6 +174,5 @@ QString AboutWindow::versionText() {
 }
 
 void AboutWindow::run(QWidget* parent) {
-    AboutWindow window(parent);
-    runLogged(window);
+    runOnce<AboutWindow>(parent);
 }

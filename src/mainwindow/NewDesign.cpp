@@ -129,7 +129,7 @@ void SKTWindowController::buildSettingArea() {
     buildSettingControls(*settings_, toolbar, barcode, design, label, advQr, kept);
     unitWindow_ = new UnitPrefWindow(window_.get());
     SettingControls& s = *settings_;
-    connect(s.Units_menu_item, &QAction::triggered, this, [this] { doPreferences(); });
+    connectCommand(s.Units_menu_item, [this] { doPreferences(); });
     connect(unitWindow_->OK_btn, &QPushButton::clicked, this, [this] { prefsOkay(); });
     connect(s.Apply_Size_btn, &QPushButton::clicked, this, [this] { Apply_Size_Clicked(); });
     connectBackgroundChoices();

@@ -229,9 +229,18 @@ class SKTWindowController : public QObject,
     void Exit_App();
     // The File commands' buttons and menu items, and the save dialog's accessory combo.
     void connectFileCommands();
+    // Connects a menu or toolbar item that changes, replaces or closes the design (every one but
+    // those that only read: Help, About and the support items). While a modal window or a job
+    // holds the design the item is refused, as a click on the covered window is, and the window
+    // that holds it comes to the front: assistive tools reach items that modality does not block.
+    void connectCommand(QAction* item, std::function<void()> command);
+    // Whether a modal window or a job holds the design; brings the holding window to the front
+    // when one does.
+    bool refusedWhileDesignHeld();
     // The new design of a mode as the prompt starts it (1: reset and start wizard).
     void startNewDesignOfModeForPrompt(int mode);
-    // The Exit prompt, asked once: true when the window may close.
+    // The Exit prompt, asked once: true when the window may close; false, asking nothing, while a
+    // modal window or a job holds the design.
     bool confirmExit();
     // After a design was opened: label size, fresh undo history with Undo and Redo disabled,
     // the label information tab.

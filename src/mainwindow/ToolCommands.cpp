@@ -65,6 +65,10 @@ void SKTWindowController::Card_Bckgrnd_Clicked() {
 
 void SKTWindowController::connectOutputCommands() {
     const auto on = [this](const char* name, void (SKTWindowController::*command)()) {
+        connectCommand(window()->findChild<QAction*>(QLatin1String(name)), [this, command] { (this->*command)(); });
+    };
+    // Help and About only read: they open over a window that holds the design as well.
+    const auto reading = [this](const char* name, void (SKTWindowController::*command)()) {
         if (QAction* item = window()->findChild<QAction*>(QLatin1String(name)))
             connect(item, &QAction::triggered, this, [this, command] { (this->*command)(); });
     };
@@ -81,8 +85,8 @@ void SKTWindowController::connectOutputCommands() {
     on("Create_Ser_Toolbar_Item", &SKTWindowController::Create_Series_Button);
     on("create_series_menu_item", &SKTWindowController::Create_Series_Button);
     on("Crop_Toolbar_Item", &SKTWindowController::Cropping_Tool_Clicked);
-    on("Help_Toolbar_Item", &SKTWindowController::Help_Button);
-    on("About_Toolbar_Item", &SKTWindowController::About_Button);
+    reading("Help_Toolbar_Item", &SKTWindowController::Help_Button);
+    reading("About_Toolbar_Item", &SKTWindowController::About_Button);
 
     connect(design.Export_Template_Btn, &QPushButton::clicked, this, [this] { Export_As_Template_Clicked(); });
 

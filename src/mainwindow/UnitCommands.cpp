@@ -9,6 +9,9 @@
 #include "platform/ModalRunner.h"
 
 void SKTWindowController::doPreferences() {
+    // Asked for again while it is open: the open one comes to the front, as it was.
+    if (tw::raiseIfRunningModal(*unitWindow_))
+        return;
     const int mode = Barcode_Setting_Or_Designing_Mode.load();
     int unit = 0;
     switch (mode) {

@@ -225,9 +225,9 @@ void SKTWindowController::connectUtilityCommands() {
     connect(toolbar.Website_2_menu_item, &QAction::triggered, this, [this] { Open_Website_2(); });
     connect(barcode.website_1, &QPushButton::clicked, this, [this] { Open_Zelk_Site(); });
     connect(barcode.support_id, &QPushButton::clicked, this, [this] { Open_Support_Mail(); });
-    connect(toolbar.Backup_menu_item, &QAction::triggered, this, [this] { Backup_Restore_Clicked(); });
-    if (auto* backup = toolbar.Main_Toolbar->findChild<QAction*>(QStringLiteral("Backup_Toolbar_Item")))
-        connect(backup, &QAction::triggered, this, [this] { Backup_Restore_Clicked(); });
+    connectCommand(toolbar.Backup_menu_item, [this] { Backup_Restore_Clicked(); });
+    connectCommand(toolbar.Main_Toolbar->findChild<QAction*>(QStringLiteral("Backup_Toolbar_Item")),
+                   [this] { Backup_Restore_Clicked(); });
     connect(design.Show_Template_Btn, &QPushButton::clicked, this, [this] { Show_Template_Clicked(); });
 }
 

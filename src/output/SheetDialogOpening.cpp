@@ -128,6 +128,9 @@ void SheetDialog::Reset_Sheet_Fields(QSizeF labelSize) {
 }
 
 bool SheetDialog::Run_Prepared(const std::function<void(PrintHost& host, int mode)>& prepare) {
+    // Asked for again while it is open: the open one comes to the front, as it was.
+    if (tw::raiseIfRunningModal(*this))
+        return false;
     try {
         if (ONLY_QR_MODE) {
             print_with_batch_chk->hide();

@@ -72,6 +72,9 @@ MessageParts addMessageParts(QBoxLayout* column, int minimumWidth, int minimumHe
 }
 
 int runAndOrderOut(QDialog& window) {
+    // Asked for again while its run is on: brought to the front and left up, not put away.
+    if (tw::raiseIfRunningModal(window))
+        return QDialog::Rejected;
     const int code = tw::runModal(window);
     window.hide();
     return code;

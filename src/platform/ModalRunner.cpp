@@ -15,8 +15,8 @@ class ExecModalRunner : public ModalRunner {
 };
 
 // The dialogs whose run has begun and not yet returned, innermost last.
-QList<const QDialog*>& running() {
-    static QList<const QDialog*> dialogs;
+QList<QDialog*>& running() {
+    static QList<QDialog*> dialogs;
     return dialogs;
 }
 
@@ -53,13 +53,22 @@ int runModal(QDialog& dialog) {
     return runner->run(dialog);
 }
 
-bool isRunningModal(const QDialog& dialog) { return running().contains(&dialog); }
+bool isRunningModal(const QDialog& dialog) { return running().contains(const_cast<QDialog*>(&dialog)); }
 
 bool raiseIfRunningModal(QDialog& dialog) {
     if (!isRunningModal(dialog))
         return false;
     dialog.raise();
     dialog.activateWindow();
+    return true;
+}
+
+bool raiseInnermostRunningModal() {
+    if (running().isEmpty())
+        return false;
+    QDialog* innermost = running().last();
+    innermost->raise();
+    innermost->activateWindow();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QThreadPool>
+#include <atomic>
 #include <exception>
 
 namespace {
@@ -29,7 +30,21 @@ void stopRefreshAndHide(ProgressOwner& owner) {
     });
 }
 
+// Jobs from their start until their end message has been given and the design is back.
+std::atomic<int>& jobsUnderWay() {
+    static std::atomic<int> count{0};
+    return count;
+}
+
+struct JobUnderWay {
+    JobUnderWay() { ++jobsUnderWay(); }
+    ~JobUnderWay() { --jobsUnderWay(); }
+    JobUnderWay(const JobUnderWay&) = delete;
+    JobUnderWay& operator=(const JobUnderWay&) = delete;
+};
+
 ProgressOutcome runClearedJob(ProgressOwner& owner, const ProgressJob& job) {
+    const JobUnderWay underWay;
     ProgressCounters& counters = owner.counters();
     const int end = job.loopEnd >= 0 ? job.loopEnd : job.firstItem + job.total;
     counters.show_count = job.total;
@@ -58,7 +73,9 @@ ProgressOutcome runClearedJob(ProgressOwner& owner, const ProgressJob& job) {
         outcome.failed = true;
         outcome.reason = QStringLiteral("The job ended with an unknown failure.");
     }
-    outcome.stopped = Stop_Processing_Now.load() != 0;
+    // A Stop question still open when the items are done is answered before the job ends: the
+    // end message (or the failure) never comes over it, and Yes ends the job as stopped.
+    outcome.stopped = Stop_Before_Job_End();
     stopRefreshAndHide(owner);
 
     if (outcome.failed) {
@@ -87,6 +104,10 @@ void Start_Progress_Job(ProgressOwner& owner, ProgressJob job) {
     // Cleared before the worker starts, so a stop asked for in between (a window closing) holds.
     Stop_Processing_Now = 0;
     jobThreads().start([&owner, job = std::move(job)] { runClearedJob(owner, job); });
+}
+
+bool Progress_Job_Running() {
+    return jobsUnderWay().load() > 0;
 }
 
 bool Wait_For_Progress_Jobs(int msecs) {

@@ -3,8 +3,8 @@
 // clear the stop flag, fill and show the owner's panel, refresh it every 0.5 s, run the items
 // while polling Stop_Processing_Now before each, then stop the refresh, hide the panel and give
 // the owner's end message. A failure escaping an item ends the job the same way and shows its
-// reason. While the panel asks whether to stop, no item begins until the answer. Showing,
-// refreshing, stopping and teardown exist here only.
+// reason. While the panel asks whether to stop, no item begins and the job does not end until the
+// answer. Showing, refreshing, stopping and teardown exist here only.
 //
 //   ProgressJob job;
 //   job.total = records;                       // the panel's total (show_count)
@@ -46,6 +46,10 @@ ProgressOutcome Run_Progress_Job(ProgressOwner& owner, const ProgressJob& job);
 // Runs `job` on a worker thread of its own and returns at once; the stop flag is cleared before
 // it returns.
 void Start_Progress_Job(ProgressOwner& owner, ProgressJob job);
+
+// Whether a job is under way (from its start until its end message has been given): the design
+// it was made from is the job's until then.
+bool Progress_Job_Running();
 
 // Waits up to `msecs` for every started job to end, serving the GUI thread meanwhile when called
 // there; whether none is left running.

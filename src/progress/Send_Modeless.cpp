@@ -93,7 +93,10 @@ Send_Modeless* Send_Modeless::defaultInstance() {
 
 void Send_Modeless::Stop_Sending_Pressed() {
     // The job holds before its next step until the answer: a job running on past the question
-    // would have done more than the user meant by the time Yes comes.
+    // would have done more than the user meant by the time Yes comes. One answer is pending at
+    // most: Stop pressed behind the open question (an assistive tool's press) asks nothing more.
+    if (Stop_Question_Open())
+        return;
     const Stop_Question_Hold hold;
     if (Show_YES_NO_MessageBox(QStringLiteral("Are you sure you want to stop?")))
         Stop_Processing_Now = 1;

@@ -51,3 +51,18 @@ bool Stop_Before_Next_Step() {
     }
     return Stop_Processing_Now.load() != 0;
 }
+
+bool Stop_Before_Job_End() {
+    if (!onGuiThread()) {
+        std::unique_lock lock(hold().mutex);
+        const bool raisedByJob = Stop_Processing_Now.load() != 0;
+        while (hold().open > 0 && (raisedByJob || !Stop_Processing_Now.load()))
+            hold().answered.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    return Stop_Processing_Now.load() != 0;
+}
+
+bool Stop_Question_Open() {
+    std::lock_guard lock(hold().mutex);
+    return hold().open > 0;
+}

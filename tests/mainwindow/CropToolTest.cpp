@@ -1,6 +1,7 @@
 // The crop tool reached through the real main window: its toolbar item, a selection dragged on
 // the picture, Crop All over a series, and the direct openings the picture panel's crop command
 // makes through the image tools' seam.
+#include "AssistivePress.h"
 #include "MainWindowFixture.h"
 #include "support/ImageMagick.h"
 #include "support/ManualClock.h"
@@ -131,6 +132,32 @@ TEST_F(CropToolWindowTest, TheToolbarItemCropsADraggedSelection) {
     EXPECT_EQ(magick::differenceFromCrop(a, QStringLiteral("100x80+130+20"), path(QStringLiteral("out/a.PNG")), dir.path()),
               QStringLiteral("0"));
     EXPECT_TRUE(alerts->messages().isEmpty());
+}
+
+// The tool's toolbar button pressed by an assistive tool while the tool is open and in front, and
+// a picture's crop command reaching it the same way: the open tool comes to the front with what
+// the user has entered in it, and nothing opens a second time.
+TEST_F(CropToolWindowTest, AskedForWhileOpenTheToolIsRaisedNotOpenedAgain) {
+    const QString a = picture(QStringLiteral("a.png"), 240, 160);
+    int directAnswer = -1;
+    QString pathAfter, outputAfter;
+    onTool([&](Cropping_Tool& t, QDialog& dialog) {
+        t.file_path->setText(a);
+        t.output_path->setText(path(QStringLiteral("out")));
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(pressAsAssistiveTool(w->find<QAction>("Crop_Toolbar_Item")));
+        directAnswer = imageToolWindows().Open_Wnd_Direct_To_Crop(a);
+        pathAfter = t.file_path->text();
+        outputAfter = t.output_path->text();
+        dialog.hide();
+    });
+    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Cropping_Tool")});
+    EXPECT_EQ(directAnswer, 0);
+    EXPECT_EQ(pathAfter, a);
+    EXPECT_EQ(outputAfter, path(QStringLiteral("out")));
 }
 
 TEST_F(CropToolWindowTest, ANewSeriesFromCropAllIsOfferedByTheMainWindow) {

@@ -1,6 +1,7 @@
 // The mail window from the real main window: the Mail toolbar item and File ▸ Mail…, the
 // settings through the mail window's Settings button, and messages received by a real SMTP
 // server on 127.0.0.1 whose attachments' barcodes read as what was sent.
+#include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
 #include "MainWindowFixture.h"
@@ -423,6 +424,127 @@ TEST(MailCommand, StopHoldsTheSendingWhileItAsksAndNoGoesOnWhereItLeftOff) {
                          .arg(sent)
                          .arg(20 - sent));
     EXPECT_FALSE(ended.contains(QStringLiteral("successfully")));
+}
+
+// Serves the GUI thread for `ms` milliseconds.
+void serveFor(int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Serves the GUI thread until the server has `count` messages (a minute at most).
+bool serveUntilReceived(const LocalSmtpServer& server, int count) {
+    QDeadlineTimer deadline(60000);
+    while (server.messages().size() < count && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return server.messages().size() >= count;
+}
+
+// Two records, one to each of two recipients, on a server that takes a second per message. Stop
+// pressed while the last message is with the server and left open until well after it has
+// arrived: the end message waits for the answer rather than opening over the question, and comes
+// once after it; the batch that went whole says so whatever the answer.
+TEST(MailCommand, StopAtTheLastMessageIsAnsweredBeforeTheEndMessage) {
+    for (const int answer : {1, 0}) { // No, then Yes
+        SCOPED_TRACE(answer ? "No" : "Yes");
+        LocalSmtpServer::Options slow;
+        slow.delaySeconds = 1.0;
+        MailScene scene(slow);
+        SKIP_WITHOUT_SERVER(scene);
+        auto acting = std::make_shared<ActingAlerts>();
+        auto scripted = tw::setAlertPresenter(acting);
+        valueListBatch(*scene.w->controller, QStringLiteral("Code 128"), {QStringLiteral("REC-1"), QStringLiteral("REC-2")});
+
+        int receivedAtQuestion = -1;
+        QStringList saidOverTheQuestion{QStringLiteral("<never asked>")};
+        acting->whileShown = [&](const tw::AlertRequest& request) {
+            if (request.message != QLatin1String("Are you sure you want to stop?"))
+                return;
+            receivedAtQuestion = int(scene.server.messages().size());
+            EXPECT_TRUE(serveUntilReceived(scene.server, 2));
+            serveFor(1500);
+            // The question is recorded once answered: whatever is here came over it.
+            saidOverTheQuestion = acting->messages();
+            acting->answer(answer);
+        };
+        scene.runner->script = [&](QDialog& dialog) {
+            if (scene.answerSettings(dialog))
+                return dialog.result();
+            auto* mail = dynamic_cast<Send_Mail*>(&dialog);
+            if (!mail)
+                return 0;
+            mail->findChild<QPushButton*>(QStringLiteral("Setting_Button"))->click();
+            mail->to_txt->setPlainText(QStringLiteral("r1@x.org, r2@x.org"));
+            mail->send_with_batch_chk->click();
+            mail->rd_one_per_recp->click();
+            mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
+            EXPECT_TRUE(serveUntilReceived(scene.server, 1));
+            serveFor(300); // the last message is on its way
+            mail->progressOwner().send_modls_wnd()->_stop_btn->click();
+            EXPECT_TRUE(mail->waitForJob(60000));
+            mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
+            return mail->result();
+        };
+        scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+        tw::setAlertPresenter(scripted);
+
+        EXPECT_EQ(receivedAtQuestion, 1);
+        EXPECT_EQ(saidOverTheQuestion, QStringList{});
+        EXPECT_EQ(acting->messages(), (QStringList{QStringLiteral("Are you sure you want to stop?"),
+                                                   QStringLiteral("E-mail has been sent successfully.")}));
+        EXPECT_EQ(scene.server.messages().size(), 2);
+    }
+}
+
+// File > Quit pressed by an assistive tool while a merge sends from the mail window: it is refused
+// as a click on the covered menu would be. Nothing is asked, the mode stays, and each record's own
+// label goes out, from the design the merge was started on.
+TEST(MailCommand, QuitBehindTheMailWindowLeavesTheMergeAndTheDesignAlone) {
+    LocalSmtpServer::Options slow;
+    slow.delaySeconds = 0.3;
+    MailScene scene(slow);
+    SKIP_WITHOUT_SERVER(scene);
+    SeriesFolderGuard seriesFolder;
+    SKTWindowController& c = *scene.w->controller;
+    c.Designing_Mode_Select();
+    writeSeries(QStringLiteral("Codes"), 4, QStringLiteral("MAIL-"));
+    addSeriesBarcode(*scene.w, QStringLiteral("Codes"), {20, 60, 160, 80});
+    c.Check_Series_Or_Excel_Use_or_not();
+    ASSERT_EQ(Total_Batch_Excel_Card.load(), 4);
+    save_flag_des_mode = true; // an edit not saved yet: Quit on its own asks to save it
+    scene.alerts->answer(1);        // No, should it ask
+
+    bool pressed = false;
+    scene.runner->script = [&](QDialog& dialog) {
+        if (scene.answerSettings(dialog))
+            return dialog.result();
+        auto* mail = dynamic_cast<Send_Mail*>(&dialog);
+        if (!mail)
+            return 0;
+        mail->findChild<QPushButton*>(QStringLiteral("Setting_Button"))->click();
+        mail->to_txt->setPlainText(QStringLiteral("a@x.org"));
+        mail->send_with_batch_chk->click();
+        mail->rd_all_to_every->click();
+        mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
+        EXPECT_TRUE(serveUntilReceived(scene.server, 1));
+        pressed = pressAsAssistiveTool(scene.w->find<QAction>("Exit_menu_item"));
+        EXPECT_TRUE(mail->waitForJob(60000));
+        mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
+        return mail->result();
+    };
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(scene.w->quitRequests, 0);
+    EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+    EXPECT_EQ(scene.alerts->messages(), QStringList{QStringLiteral("E-mail has been sent successfully.")});
+    ASSERT_TRUE(scene.server.waitForMessages(4));
+    EXPECT_EQ(scene.attachedBarcodes(), (QStringList{"MAIL-1", "MAIL-2", "MAIL-3", "MAIL-4"}));
+    // Once the mail window is closed, Quit goes on as before.
+    scene.alerts->answer(1); // No to saving
+    pressAsAssistiveTool(scene.w->find<QAction>("Exit_menu_item"));
+    EXPECT_EQ(scene.w->quitRequests, 1);
 }
 
 // Records whose value the EAN-13 cannot encode are named before anything is sent, with the

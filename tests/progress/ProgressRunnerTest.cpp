@@ -5,6 +5,7 @@
 #include "support/OnWorker.h"
 #include "support/ScriptedAlerts.h"
 
+#include "model/Alerts.h"
 #include "model/Globals.h"
 #include "progress/ProgressOwner.h"
 #include "progress/ProgressRunner.h"
@@ -177,6 +178,68 @@ TEST(ProgressRunner, NoItemBeginsWhileStopIsAsked) {
         EXPECT_EQ(runWhileAsked, std::vector<int>{});
         EXPECT_EQ(run, c.itemsRun);
         EXPECT_EQ(outcome.stopped, c.answer == kYes);
+    }
+}
+
+// Stop pressed during the last item and left open while the item finishes: the job ends only
+// after the answer, its end message never over the question, and Yes ends it as stopped. The
+// job's own end signal raised meanwhile does not end it early, and Stop pressed again behind the
+// open question (an assistive tool's press, which modality does not block) asks nothing more.
+TEST(ProgressRunner, TheJobEndsOnlyAfterTheStopAnswer) {
+    const struct {
+        const char* name;
+        int answer;
+        bool jobRaisesItsEnd;
+        bool stopped;
+    } cases[] = {
+        {"No", kNo, false, false},
+        {"Yes", kYes, false, true},
+        {"the job's own end signal while it asks", kNo, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        auto acting = std::make_shared<ActingAlerts>();
+        const auto scripted = tw::setAlertPresenter(acting);
+        std::atomic<bool> asking{false};
+        int depth = 0;
+        QStringList saidWhileAsked{QStringLiteral("<never asked>")};
+        acting->whileShown = [&](const tw::AlertRequest& request) {
+            if (request.message != kStopQuestion || depth > 0)
+                return;
+            ++depth;
+            asking = true;
+            QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(scene.panel->_stop_btn);
+            ASSERT_NE(stop, nullptr);
+            stop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QDeadlineTimer open(300);
+            while (!open.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            // The question itself is recorded once answered: anything here came over it.
+            saidWhileAsked = acting->messages();
+            acting->answer(c.answer);
+            --depth;
+        };
+        ProgressJob job;
+        job.total = 3;
+        job.item = [&](int i) {
+            if (i != 2)
+                return;
+            QMetaObject::invokeMethod(scene.panel, [&] { scene.panel->_stop_btn->click(); }, Qt::QueuedConnection);
+            while (!asking)
+                QThread::msleep(1);
+            if (c.jobRaisesItsEnd)
+                Stop_Processing_Now = 1; // as a job's last record or a send that ends the loop does
+        };
+        job.finished = [](const ProgressOutcome&) { Show_MessageBox(QStringLiteral("Done.")); };
+        ProgressOutcome outcome;
+        onWorker([&] { outcome = Run_Progress_Job(scene.owner, job); });
+        tw::setAlertPresenter(scripted);
+
+        EXPECT_EQ(saidWhileAsked, QStringList{});
+        EXPECT_EQ(acting->messages(), (QStringList{kStopQuestion, QStringLiteral("Done.")}));
+        EXPECT_EQ(outcome.stopped, c.stopped);
+        EXPECT_EQ(outcome.begun, 3);
     }
 }
 

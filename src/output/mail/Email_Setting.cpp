@@ -132,6 +132,9 @@ Email_Setting* Email_Setting::defaultInstance(QWidget* parent) {
 }
 
 int Email_Setting::Open_Wnd() {
+    // Asked for again while it is open: the open one comes to the front, as it was.
+    if (tw::raiseIfRunningModal(*this))
+        return 0;
     int code = 0;
     try {
         loadPreferences();

@@ -269,6 +269,10 @@ bool Send_Mail::batchOn() const {
 }
 
 int Send_Mail::Open_Wnd() {
+    // Asked for again while it is open (a job may be sending): the open one comes to the front,
+    // its fields and its job as they were.
+    if (tw::raiseIfRunningModal(*this))
+        return 0;
     int code = 0;
     try {
         // Opening sets the boxes' states and what follows from them itself, in its own order.
