@@ -444,7 +444,7 @@ bool serveUntilReceived(const LocalSmtpServer& server, int count) {
 // Two records, one to each of two recipients, on a server that takes a second per message. Stop
 // pressed while the last message is with the server and left open until well after it has
 // arrived: the end message waits for the answer rather than opening over the question, and comes
-// once after it; the batch that went whole says so whatever the answer.
+// once after it.
 TEST(MailCommand, StopAtTheLastMessageIsAnsweredBeforeTheEndMessage) {
     for (const int answer : {1, 0}) { // No, then Yes
         SCOPED_TRACE(answer ? "No" : "Yes");
@@ -491,8 +491,10 @@ TEST(MailCommand, StopAtTheLastMessageIsAnsweredBeforeTheEndMessage) {
 
         EXPECT_EQ(receivedAtQuestion, 1);
         EXPECT_EQ(saidOverTheQuestion, QStringList{});
-        EXPECT_EQ(acting->messages(), (QStringList{QStringLiteral("Are you sure you want to stop?"),
-                                                   QStringLiteral("E-mail has been sent successfully.")}));
+        // No goes on to the batch's own end; Yes ends it as stopped, with its true counts.
+        const QString end = answer ? QStringLiteral("E-mail has been sent successfully.")
+                                   : QStringLiteral("Sending was stopped.\n\n2 of 2 messages were sent; 0 were not sent.");
+        EXPECT_EQ(acting->messages(), (QStringList{QStringLiteral("Are you sure you want to stop?"), end}));
         EXPECT_EQ(scene.server.messages().size(), 2);
     }
 }

@@ -336,11 +336,12 @@ MailMergeOutcome Run_Mail_Merge(const MailJob& job, ProgressOwner& owner, MailPa
     const QString countsText = QStringLiteral("%1 of %2 messages were sent; %3 were not sent.")
                                    .arg(QString::number(outcome.sent), QString::number(outcome.asked),
                                         QString::number(outcome.asked - outcome.sent));
-    if (outcome.sent > 0 && outcome.sent >= outcome.asked) {
-        outcome.message = sentText;
-    } else if (outcome.failed == 0 && outcome.stopped) {
-        // The user's stop is neither a success nor a failure: what went and what did not.
+    if (outcome.failed == 0 && outcome.stopped) {
+        // The user's stop is neither a success nor a failure: what went and what did not, also
+        // when the last message went out while the question was open.
         outcome.message = QStringLiteral("Sending was stopped.\n\n") + countsText;
+    } else if (outcome.sent > 0 && outcome.sent >= outcome.asked) {
+        outcome.message = sentText;
     } else {
         outcome.message = failureText(job);
         if (!outcome.reasons.isEmpty())
