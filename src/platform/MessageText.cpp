@@ -85,8 +85,9 @@ QMimeData* MessageText::createMimeDataFromSelection() const {
     const QTextCursor cursor = textCursor();
     if (!cursor.hasSelection())
         return nullptr;
-    // A plain text's characters stand one to one at the document's positions.
-    if (document()->characterCount() - 1 != text_.size())
+    // The document holds the text one character to a position, a line break as a paragraph's
+    // end; a text it holds otherwise (one set around setText) is copied as the document has it.
+    if (document()->toRawText() != QString(text_).replace(QLatin1Char('\n'), QChar::ParagraphSeparator))
         return QTextEdit::createMimeDataFromSelection();
     auto* data = new QMimeData;
     data->setText(text_.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));

@@ -18,6 +18,7 @@
 #include "output/mail/MailSender.h"
 #include "output/mail/Send_Mail.h"
 #include "progress/ProgressOwner.h"
+#include "platform/ControlStandIns.h"
 #include "progress/Send_Modeless.h"
 
 #include <QAbstractSpinBox>
