@@ -174,6 +174,7 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     Total_Stepper->setReadOnly(true);
     Total_Stepper->setButtonSymbols(QAbstractSpinBox::NoButtons);
     Total_Stepper->setFixedWidth(80);
+    Total_Stepper->setAlignment(Qt::AlignRight); // as the numbers below it
     auto* labelForm = new QFormLayout(send_sett_box);
     labelForm->addRow(QStringLiteral("File Name:"), file_name_txt);
     labelForm->addRow(send_with_batch_chk);
