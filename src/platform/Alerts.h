@@ -66,7 +66,7 @@ int runAlertOnGuiThread(const AlertRequest& request);
 // or when there is no application object.
 void runOnGuiThreadAndWait(const std::function<void()>& work);
 
-// The presenter of the program: QMessageBox, application-modal.
+// The presenter of the program: the application-modal message box AlertBox.
 std::shared_ptr<AlertPresenter> makeMessageBoxPresenter();
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "platform/ExportedFileBox.h"
 
+#include "platform/MessageText.h"
 #include "platform/ModalRunner.h"
 #include "platform/Workspace.h"
 
@@ -23,11 +24,8 @@ Open_Export_Log::Open_Export_Log(const QString& path, QWidget* parent) : QDialog
     bold.setBold(true);
     _open_log_message->setFont(bold);
 
-    _open_log_path = new QLabel(this);
+    _open_log_path = new tw::MessageText(this);
     _open_log_path->setObjectName(QStringLiteral("_open_log_path"));
-    _open_log_path->setWordWrap(true);
-    _open_log_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    _open_log_path->setTextFormat(Qt::PlainText);
     _open_log_path->setMinimumWidth(360);
 
     _open_log_chk = new QCheckBox(this);

@@ -5,6 +5,9 @@
 
 class QCheckBox;
 class QLabel;
+namespace tw {
+class MessageText;
+}
 
 class Open_Export_Log : public QDialog {
     Q_OBJECT
@@ -12,7 +15,7 @@ class Open_Export_Log : public QDialog {
     Open_Export_Log(const QString& path, QWidget* parent = nullptr);
 
     QCheckBox* _open_log_chk = nullptr;
-    QLabel* _open_log_path = nullptr;
+    tw::MessageText* _open_log_path = nullptr; // shown whole, selectable, copied as written
     QLabel* _open_log_message = nullptr;
 
   public slots:

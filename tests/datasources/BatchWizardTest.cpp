@@ -15,6 +15,7 @@
 #include "progress/ProgressRunner.h"
 #include "platform/AccessibleNames.h"
 #include "platform/AccessoryViewController.h"
+#include "platform/MessageText.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -309,7 +310,7 @@ TEST_F(Wizard, ExportsAWorkbookOrTextByTheChosenExtension) {
     QStringList boxes;
     scripts[QStringLiteral("Open_Export_Files")] = [&](QDialog& dialog) {
         boxes << dialog.findChild<QLabel*>(QStringLiteral("_open_log_message"))->text() + QLatin1Char('|') +
-                     dialog.findChild<QLabel*>(QStringLiteral("_open_log_path"))->text();
+                     dialog.findChild<tw::MessageText*>(QStringLiteral("_open_log_path"))->text();
         return 0;
     };
     inWizard([&] {

@@ -6,6 +6,7 @@
 #include "export/ExportGlobals.h"
 #include "export/OpenExportLog.h"
 #include "progress/PleaseWait.h"
+#include "platform/MessageText.h"
 #include "platform/ModalRunner.h"
 #include "platform/Workspace.h"
 #include "support/OnWorker.h"
@@ -56,7 +57,7 @@ class PostExportBox : public ::testing::Test {
         runner->script = [=, this](QDialog& dialog) {
             auto* check = dialog.findChild<QCheckBox*>(QStringLiteral("_open_log_chk"));
             seen = Seen{check->text(), check->isChecked(),
-                        dialog.findChild<QLabel*>(QStringLiteral("_open_log_path"))->text(),
+                        dialog.findChild<tw::MessageText*>(QStringLiteral("_open_log_path"))->text(),
                         dialog.findChild<QLabel*>(QStringLiteral("_open_log_message"))->text(),
                         QThread::currentThread() == qApp->thread()};
             if (!grabName.isEmpty()) {

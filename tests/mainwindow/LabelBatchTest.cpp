@@ -17,6 +17,7 @@
 #include "export/ExportGlobals.h"
 #include "export/ExportMessages.h"
 #include "platform/FileChooser.h"
+#include "platform/MessageText.h"
 #include "export/ExportWindow.h"
 #include "model/Globals.h"
 #include "progress/ProgressCounters.h"
@@ -92,7 +93,7 @@ struct LabelBatch : ::testing::Test {
         runner->script = [this, fill](QDialog& dialog) {
             auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
             if (!sheet) { // the post-export box
-                if (auto* path = dialog.findChild<QLabel*>(QStringLiteral("_open_log_path")))
+                if (auto* path = dialog.findChild<tw::MessageText*>(QStringLiteral("_open_log_path")))
                     boxPath = path->text();
                 if (auto* message = dialog.findChild<QLabel*>(QStringLiteral("_open_log_message")))
                     boxMessage = message->text();

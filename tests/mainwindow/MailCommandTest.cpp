@@ -19,8 +19,11 @@
 #include "output/mail/MailSender.h"
 #include "output/mail/Send_Mail.h"
 #include "progress/ProgressOwner.h"
+#include "platform/ControlStandIns.h"
 #include "progress/Send_Modeless.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -202,6 +205,43 @@ TEST(MailCommand, BarcodeSettingModeBatchSendsEveryRecordToEveryRecipient) {
               QStringList({"REC-A", "REC-A", "REC-B", "REC-B", "REC-C", "REC-C"}));
     EXPECT_EQ(c.valueListPanel().selectedListRow(), 0);
     EXPECT_EQ(c.barcode.dataText->text(), QStringLiteral("REC-A"));
+}
+
+// "Every record to every recipient" shows its total beside "Total:": the number of records, wide
+// enough to read, and the same number told to assistive tools.
+TEST(MailCommand, EveryRecordToEveryRecipientShowsItsTotal) {
+    MailScene scene;
+    SKTWindowController& c = *scene.w->controller;
+    QStringList values;
+    for (int i = 1; i <= 12; ++i)
+        values << QStringLiteral("REC-%1").arg(i);
+    valueListBatch(c, QStringLiteral("Code 128"), values);
+    bool looked = false;
+    scene.runner->script = [&](QDialog& dialog) {
+        auto* mail = dynamic_cast<Send_Mail*>(&dialog);
+        if (!mail)
+            return 0;
+        mail->show();
+        mail->send_with_batch_chk->click();
+        mail->rd_all_to_every->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mail->findChild<QLabel*>(QStringLiteral("tot_label"))->isVisible());
+        const QAbstractSpinBox* total = mail->Total_Stepper;
+        EXPECT_TRUE(total->isVisible());
+        EXPECT_TRUE(total->isEnabled());
+        EXPECT_EQ(total->text(), QStringLiteral("12"));
+        if (const auto* edit = total->findChild<QLineEdit*>())
+            EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(QStringLiteral("999999")));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QAbstractSpinBox*>(total));
+        EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("Total"));
+        EXPECT_EQ(read->valueInterface()->currentValue().toInt(), 12);
+        looked = true;
+        mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
+        return mail->result();
+    };
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(scene.server.messages().size(), 0);
 }
 
 // Barcodes from a value list: a value the EAN-13 cannot encode gets no mail, and the end says so

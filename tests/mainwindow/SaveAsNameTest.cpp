@@ -9,14 +9,21 @@
 
 #include "datasources/BatchWizard.h"
 #include "mainwindow/formats/DesignFileContainer.h"
+#include "platform/Alerts.h"
+#include "platform/MessageText.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -165,7 +172,7 @@ TEST_F(SaveAsName, TheSeriesWizardsExportAsksBeforeReplacingTheTextFile) {
     QStringList exported;
     runner->script = [&](QDialog& dialog) {
         if (dialog.objectName() == QLatin1String("Open_Export_Files")) {
-            exported << dialog.findChild<QLabel*>(QStringLiteral("_open_log_path"))->text();
+            exported << dialog.findChild<tw::MessageText*>(QStringLiteral("_open_log_path"))->text();
             return 0;
         }
         if (dialog.objectName() != QLatin1String("BatchWizard"))
@@ -190,6 +197,57 @@ TEST_F(SaveAsName, TheSeriesWizardsExportAsksBeforeReplacingTheTextFile) {
     EXPECT_EQ(chooser->requests.size(), 3u);
     EXPECT_EQ(exported, QStringList{file});
     EXPECT_EQ(contents(file), QByteArray("1.50\n2.75\n"));
+}
+
+// Save As into a folder of a 200-character name that cannot take the file: the program's own
+// message box names the path. Selecting the whole message and copying it (Ctrl+A, Ctrl+C) gives
+// the text as shown, character for character: the path pasted elsewhere finds the file's place.
+TEST_F(SaveAsName, APathCopiedFromTheMessageOfAFailedSaveIsThePath) {
+    c->Designing_Mode_Select();
+    QString folderName;
+    while (folderName.size() < 200)
+        folderName += QStringLiteral("Shelf_tags_for_the_cold_store_");
+    folderName.truncate(200);
+    // A file where the folder should be: nothing can be written under it, whoever runs the test.
+    const QString folder = dir.filePath(folderName);
+    writeFile(folder, kOtherDesign);
+    const QString file = folder + QStringLiteral("/Dairy aisle.zbs");
+    chooser->answers = {file};
+    save_flag_des_mode = true;
+
+    const auto scripted = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    QString shown, copied;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        // The part of the box that reads the path to assistive tools is the one the user selects.
+        QWidget* text = nullptr;
+        for (QWidget* part : box->findChildren<QWidget*>()) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(part);
+            if (read && read->text(QAccessible::Name).contains(file)) {
+                text = part;
+                shown = read->text(QAccessible::Name);
+                break;
+            }
+        }
+        if (text) {
+            QGuiApplication::clipboard()->clear();
+            for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy}) {
+                const QKeyCombination keys = QKeySequence(key)[0];
+                QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+                QCoreApplication::sendEvent(text, &press);
+            }
+            copied = QGuiApplication::clipboard()->text();
+        }
+        box->close();
+    });
+    saveAs();
+    tw::setAlertPresenter(scripted);
+
+    ASSERT_FALSE(shown.isEmpty()) << "no part of the box names the path";
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("\nThe file \"%1\" could not be saved.\n").arg(file)));
+    EXPECT_EQ(copied, shown);
+    EXPECT_FALSE(copied.contains(QChar(0x200B)));
 }
 
 } // namespace

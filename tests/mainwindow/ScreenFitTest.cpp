@@ -2,13 +2,19 @@
 // it: through the real main window's toolbar and menus. Each fits the screen, and the buttons that
 // end it are in sight; the main window keeps its record list on the screen once a label is made.
 #include "PrintScene.h"
+#include "support/FixedFileChooser.h"
 #include "support/ScreenFit.h"
 
 #include "imagetools/Cropping_Tool.h"
+#include "model/Globals.h"
+#include "output/PDF_Export.h"
 #include "output/Print_Wnd.h"
+#include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -16,10 +22,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +39,42 @@ void click(QDialog& dialog, const char* name) {
     auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
     ASSERT_NE(button, nullptr) << name;
     button->click();
+}
+
+// A name of `length` characters, words joined by underscores.
+QString longName(int length) {
+    QString name;
+    while (name.size() < length)
+        name += QStringLiteral("Exported_shelf_labels_");
+    name.truncate(length);
+    return name;
+}
+
+// Whether the part of `window` that reads `text` to assistive tools draws each of its characters
+// inside itself: none runs past an edge, cut off.
+::testing::AssertionResult drawnWhole(QWidget* window, const QString& text) {
+    for (QWidget* part : window->findChildren<QWidget*>()) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(part);
+        if (!read || !read->text(QAccessible::Name).contains(text))
+            continue;
+        QAccessibleTextInterface* characters = read->textInterface();
+        if (!characters)
+            return ::testing::AssertionFailure() << part->objectName().toStdString() << " tells no character's place";
+        const int from = characters->text(0, characters->characterCount()).indexOf(text);
+        if (from < 0)
+            return ::testing::AssertionFailure() << part->objectName().toStdString() << " does not show the text";
+        const QRect shown(part->mapToGlobal(QPoint(0, 0)), part->size());
+        for (int i = from; i < from + text.size(); ++i) {
+            const QRect place = characters->characterRect(i).normalized();
+            if (!shown.contains(place))
+                return ::testing::AssertionFailure()
+                       << "character " << i - from << " of " << text.size() << " is drawn at " << place.left() << ", "
+                       << place.top() << ", outside " << part->objectName().toStdString() << " (" << shown.left()
+                       << ", " << shown.top() << " to " << shown.right() << ", " << shown.bottom() << ")";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no part of the window reads the text";
 }
 
 TEST(ScreenFit, TheTestRunsOnTheSmallScreen) { EXPECT_TRUE(screenfit::onTheSmallScreen()); }
@@ -153,6 +197,77 @@ TEST(ScreenFit, TheCropToolStaysOnTheScreenOnEachOfItsScreens) {
     scene.c.window()->findChild<QAction*>(QStringLiteral("Crop_Toolbar_Item"))->trigger();
     EXPECT_TRUE(walked);
     EXPECT_TRUE(scene.alerts->messages().isEmpty()) << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+}
+
+// A PDF exported into a folder named with 200 characters: the box that ends the export shows the
+// path whole, wrapped within a box that fits the screen, OK in sight.
+TEST(ScreenFit, TheExportedBoxShowsALongPathWholeOnTheScreen) {
+    PrintScene scene;
+    scene.designLabel();
+    const QString folder = scene.dir.filePath(longName(200));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto chooser = std::make_shared<FixedChooser>();
+    chooser->path = folder;
+    const auto previousChooser = tw::setFileChooser(chooser);
+    bool looked = false;
+    scene.runner->script = [&](QDialog& dialog) {
+        if (auto* pdf = dynamic_cast<PDF_Export*>(&dialog)) {
+            pdf->ok_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(120000));
+            return 0;
+        }
+        if (dialog.objectName() == QLatin1String("Open_Export_Files")) {
+            looked = true;
+            EXPECT_TRUE(fitsTheScreen(&dialog));
+            EXPECT_TRUE(drawnWhole(&dialog, folder));
+            dialog.hide();
+        }
+        return 0;
+    };
+    scene.c.window()->findChild<QAction*>(QStringLiteral("PDF_Toolbar_Item"))->trigger();
+    tw::setFileChooser(previousChooser);
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(scene.alerts->messages().isEmpty()) << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+}
+
+// Save As to a path near the system's limit of 4,096 bytes, under a file where a folder should
+// be: the program's message box names the path and stays on the screen with OK in sight; the
+// path is all there, to be scrolled through inside the box.
+TEST(ScreenFit, AMessageNamingAPathNearTheSystemsLimitFits) {
+    PrintScene scene;
+    scene.designLabel();
+    const QString blocker = scene.dir.filePath(QStringLiteral("Shelf"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString path = blocker;
+    while (path.size() + 201 + 4 < 4057)
+        path += QLatin1Char('/') + longName(200);
+    path += QLatin1Char('/') + longName(4057 - 4 - 1 - int(path.size())) + QStringLiteral(".zbs");
+    ASSERT_EQ(path.size(), 4057);
+    auto chooser = std::make_shared<FixedChooser>();
+    chooser->path = path;
+    const auto previousChooser = tw::setFileChooser(chooser);
+    const auto scripted = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        looked = true;
+        EXPECT_TRUE(fitsTheScreen(box));
+        bool named = false;
+        for (QWidget* part : box->findChildren<QWidget*>())
+            if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(part))
+                named = named || read->text(QAccessible::Name).contains(path);
+        EXPECT_TRUE(named) << "no part of the box names the whole path";
+        box->close();
+    });
+    save_flag_des_mode = true;
+    scene.c.window()->findChild<QAction*>(QStringLiteral("Save_As_menu_item"))->trigger();
+    save_flag_des_mode = false;
+    tw::setAlertPresenter(scripted);
+    tw::setFileChooser(previousChooser);
+    EXPECT_TRUE(looked);
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "platform/Alerts.h"
+#include "platform/MessageText.h"
 #include "support/OnWorker.h"
 #include "support/ScriptedAlerts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <QThread>
@@ -86,22 +88,59 @@ TEST(Alerts, AMessageNamingALongPathShowsItWhole) {
     const auto previous = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
     const QString path = QStringLiteral("/home/someone/Labels/Shelf tags/") + QString(246, QLatin1Char('L')) +
                          QStringLiteral(".zbs");
+    const QString said = QStringLiteral("The file \"%1\" could not be saved.\nFile name too long").arg(path);
+    const QString message = QLatin1Char('\n') + said; // as Show_MessageBox puts it
     bool looked = false;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
-        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(label, nullptr);
+        const auto* text = box->findChild<tw::MessageText*>(QStringLiteral("alert_message"));
+        ASSERT_NE(text, nullptr);
         const QRect screen = box->screen()->availableGeometry();
         EXPECT_TRUE(screen.contains(box->frameGeometry()));
-        EXPECT_GE(label->width(), label->minimumSizeHint().width());
-        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-        // Assistive tools get the path as written, without the breaks put in for the eye.
-        EXPECT_TRUE(label->accessibleName().contains(path)) << label->accessibleName().toStdString();
+        // Shown as written, and read so by assistive tools: nothing put in to make it wrap.
+        EXPECT_EQ(text->toPlainText(), message);
+        EXPECT_EQ(text->accessibleName(), message);
+        // Wrapped within the box, and whole without scrolling.
+        EXPECT_LE(text->document()->idealWidth(), text->viewport()->width());
+        EXPECT_GE(text->viewport()->height(), text->document()->size().height());
         looked = true;
         box->close();
     });
-    Show_MessageBox(QStringLiteral("The file \"%1\" could not be saved.\nFile name too long").arg(path));
+    Show_MessageBox(said);
     tw::setAlertPresenter(previous);
     EXPECT_TRUE(looked);
+}
+
+// What the user copies from a message is what it says, character for character: a no-break
+// space stays one, a name that looks like markup is text, a word wider than the box is whole.
+TEST(Alerts, WhatIsCopiedFromAMessageIsItsText) {
+    const auto previous = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    const QString said[] = {
+        QStringLiteral("\"Price\u00A0list.zbs\" could not be opened."),
+        QStringLiteral("\"<b>Shelf</b> &amp; tags.zbs\" could not be opened."),
+        QStringLiteral("\"/srv/%1/tags.zbs\" could not be opened.").arg(QString(300, QLatin1Char('x'))),
+    };
+    for (const QString& text : said) {
+        QString shown, copied;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            if (auto* message = box->findChild<tw::MessageText*>(QStringLiteral("alert_message"))) {
+                shown = message->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+                QGuiApplication::clipboard()->clear();
+                for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy}) {
+                    const QKeyCombination keys = QKeySequence(key)[0];
+                    QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+                    QCoreApplication::sendEvent(message, &press);
+                }
+                copied = QGuiApplication::clipboard()->text();
+            }
+            box->close();
+        });
+        Show_MessageBox(text);
+        EXPECT_EQ(copied, QLatin1Char('\n') + text);
+        EXPECT_EQ(shown, QLatin1Char('\n') + text) << "shown as plain text";
+    }
+    tw::setAlertPresenter(previous);
 }

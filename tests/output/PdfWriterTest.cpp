@@ -18,6 +18,7 @@
 #include "model/Globals.h"
 #include "output/CellPlacement.h"
 #include "output/PdfWriter.h"
+#include "platform/MessageText.h"
 #include "progress/ProgressCounters.h"
 #include "progress/ProgressOwner.h"
 
@@ -64,7 +65,7 @@ class PdfWriter : public ::testing::Test {
         (*modal).script = [this](QDialog& box) {
             if (auto* message = box.findChild<QLabel*>(QStringLiteral("_open_log_message")))
                 boxMessage = message->text();
-            if (auto* path = box.findChild<QLabel*>(QStringLiteral("_open_log_path")))
+            if (auto* path = box.findChild<tw::MessageText*>(QStringLiteral("_open_log_path")))
                 boxPath = path->text();
             return 1;
         };

@@ -168,8 +168,13 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     range->setColumnStretch(7, 1);
     // The range's own caption is its radio's; the From label stays for enabling with its field.
     from_label->hide();
-    // The total follows the record count without being shown: its arrows are.
+    // The total's own field stays hidden, so its stepper shows the number. Every record goes to
+    // every recipient, so the total is shown, not changed.
     Total_Text->hide();
+    Total_Stepper->setReadOnly(true);
+    Total_Stepper->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    Total_Stepper->setFixedWidth(80);
+    Total_Stepper->setAlignment(Qt::AlignRight); // as the numbers below it
     auto* labelForm = new QFormLayout(send_sett_box);
     labelForm->addRow(QStringLiteral("File Name:"), file_name_txt);
     labelForm->addRow(send_with_batch_chk);

@@ -12,13 +12,13 @@
 #include "canvas/SKTGraphicView.h"
 #include "mainwindow/SKTWindowController.h"
 #include "model/Globals.h"
+#include "platform/AlertBox.h"
 #include "platform/Alerts.h"
 #include "platform/FileChooser.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -110,10 +110,8 @@ class GrabbingAlerts : public tw::AlertPresenter {
   public:
     explicit GrabbingAlerts(QString base) : base_(std::move(base)) {}
     int present(const tw::AlertRequest& request) override {
-        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), request.message);
+        tw::AlertBox box(request);
         const QStringList titles = request.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : request.buttons;
-        for (const QString& title : titles)
-            box.addButton(title, QMessageBox::AcceptRole);
         box.show();
         QCoreApplication::processEvents();
         const QString path = QStringLiteral("%1-question-%2.png").arg(base_).arg(++count_);
