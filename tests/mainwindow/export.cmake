@@ -13,6 +13,7 @@ tagwright_test(mainwindow_export_command_tests
 tagwright_test(mainwindow_label_batch_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LabelBatchTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GoneSourceTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode)
 # Since the output subsystem links libcurl and libsecret (six more libraries with thread-local
 # storage), clang 14's LeakSanitizer reads a dynamic thread-local slot of a Qt plugin these
