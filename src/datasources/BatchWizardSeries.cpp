@@ -83,7 +83,8 @@ void BatchWizard::On_Update() {
     const FileStamp stamp = Stamp_Of_File(file.fileName());
     const SeriesRead read = Read_Series_Checked(Data_Folder_Path, name);
     Hide_Destroy_Modeless();
-    // A series over the bound is not opened as an empty list, which Save would write over it.
+    // A series over the bound or not UTF-8 is not opened as an empty list, which Save would write
+    // over it.
     if (!read.failure.isEmpty()) {
         Show_MessageBox(read.failure);
         return;
@@ -93,7 +94,7 @@ void BatchWizard::On_Update() {
     update_list_name->setText(name);
     openedSeries_ = stamp;
     setListData_value({});
-    // A file that is not UTF-8 opens as an empty list; blank values are dropped.
+    // Blank values are dropped.
     Create_Value_List(read.values.value_or(QStringList{}));
 }
 

@@ -178,7 +178,7 @@ void View_Data_Series::Load_Val_Thread(const QString& path) {
 void View_Data_Series::Load_file_Func(const QString& path) {
     Show_Create_Modeless();
     try {
-        // A missing or undecodable file shows no values; one over the bound is named.
+        // A missing file shows no values; one not UTF-8 or over the bound is named.
         const SeriesRead read = Read_Series_File(path);
         if (!read.failure.isEmpty())
             Show_MessageBox(read.failure);

@@ -109,11 +109,16 @@ class DesignBinding : public QObject {
     // The record chosen in the record list, whose content the label shows; none without one
     // selected row.
     std::optional<int> chosenRecord() const;
-    // The chosen record, when a barcode of it cannot be drawn whole on the label: what an output
-    // of that one label checks before it writes, as a batch checks each of its records. The
-    // binding is read from the objects, since such an output clears the binding switches. GUI
-    // thread.
+    // The chosen record, when a barcode of it cannot be drawn whole on the label, or what is gone
+    // that no record can be made without (then also with no record chosen): what an output of
+    // that one label checks before it writes, as a batch checks each of its records. The binding
+    // is read from the objects, since such an output clears the binding switches. GUI thread.
     std::vector<RecordNotWhole> Chosen_Record_Not_Whole();
+    // The series, workbook columns and picture files the design's printed objects use that are
+    // gone or cannot be read, each once; and the one message naming them, when there are any,
+    // as a design is opened. GUI thread.
+    std::vector<SymbolNotWhole> Design_Sources_Gone();
+    void Tell_Design_Sources_Gone();
     // The record list: its rows' titles, shown again by Reload_Fill_List.
     QVariantList Fill_List_Data_RHS;
     void Fill_List_Function();
@@ -140,6 +145,11 @@ class DesignBinding : public QObject {
   private:
     // The design's front objects (none before the canvas is made).
     BoundGraphics frontObjects() const;
+    // The batch workers' view of the design with its sources in use read from its objects and
+    // its series read now, whatever the binding switches say.
+    std::shared_ptr<RecordJob> Record_Job_From_Objects();
+    // The spreadsheet table's columns, the row-number column not counted.
+    int spreadsheetColumns() const;
 
     DesignBindingHost& host_;
     BoundGraphics& Graphics_array_Batch;

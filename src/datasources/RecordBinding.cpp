@@ -6,6 +6,7 @@
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
@@ -142,22 +143,64 @@ void removeBarcodePicture(SKTGraphic& g, const RecordSources& sources, std::vect
 
 QString fixedValue(const SKTGraphic& g) { return g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val; }
 
-void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std::vector<SymbolNotWhole>& notWhole) {
-    if (!isBarcode(g)) {
-        if (!exists(sources, g.batch_list_name))
-            return;
-        setContent(g, seriesValue(sources, row, indexOf(sources, g.batch_list_name)));
-        return;
+// Only what is printed needs its source: an object left off the label may keep what it shows.
+bool printed(const SKTGraphic& g) { return g.print_object == 0 && g.ctrl_is_visible; }
+
+// A named series the object cannot take its record from: gone, or there and unreadable.
+SourceFault seriesFault(const RecordSources& sources, const QString& name) {
+    if (name.isEmpty())
+        return SourceFault::None;
+    if (!exists(sources, name))
+        return SourceFault::SeriesGone;
+    if (sources.table && Series_Index_In(sources.table->unreadable, name) >= 0)
+        return SourceFault::SeriesUnreadable;
+    return SourceFault::None;
+}
+
+// The faults of the object's named series, each series once. None for an object that is not
+// printed: the label does not show it.
+bool seriesGone(const SKTGraphic& g, const QStringList& names, const RecordSources& sources,
+                std::vector<SymbolNotWhole>& notWhole) {
+    if (!printed(g))
+        return false;
+    bool gone = false;
+    QStringList named;
+    for (const QString& name : names) {
+        const SourceFault fault = seriesFault(sources, name);
+        if (fault == SourceFault::None || Series_Index_In(named, name) >= 0)
+            continue;
+        named << name;
+        SymbolNotWhole missing;
+        missing.source = fault;
+        missing.sourceName = name;
+        notWhole.push_back(missing);
+        gone = true;
     }
+    return gone;
+}
+
+// Whether the object took record `row`'s value.
+bool assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std::vector<SymbolNotWhole>& notWhole) {
+    if (!isBarcode(g)) {
+        // An object bound to a series that is gone keeps what it shows: its label is not made.
+        if (seriesGone(g, {g.batch_list_name}, sources, notWhole))
+            return false;
+        if (!exists(sources, g.batch_list_name))
+            return false;
+        setContent(g, seriesValue(sources, row, indexOf(sources, g.batch_list_name)));
+        return true;
+    }
+    if (seriesGone(g, {g.batch_list_name, g.batch_hdr_list_name, g.batch_ftr_list_name}, sources, notWhole))
+        return false;
     if (!exists(sources, g.batch_list_name) && !exists(sources, g.batch_hdr_list_name) &&
         !exists(sources, g.batch_ftr_list_name))
-        return;
+        return false;
     const int i = indexOf(sources, g.batch_list_name);
     QString value = seriesValue(sources, row, i);
     if (value.isEmpty()) {
         if (i != -1) {
             removeBarcodePicture(g, sources, notWhole);
-            return;
+            return true;
         }
         value = Trim_Str(fixedValue(g));
     }
@@ -170,27 +213,67 @@ void assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std:
     if (footer.isEmpty() && k == -1)
         footer = g.footer_val;
     placeBarcode(g, sources, value, header, footer, notWhole);
+    return true;
 }
 
-void assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
+// The bound columns the design's table does not have, each once; none for an object that is not
+// printed, or when the table's columns are not known.
+bool columnsGone(const SKTGraphic& g, const std::vector<int>& columns, const RecordSources& sources,
+                 std::vector<SymbolNotWhole>& notWhole) {
+    if (!printed(g) || sources.spreadsheetColumns < 0)
+        return false;
+    bool gone = false;
+    std::vector<int> named;
+    for (const int column : columns) {
+        if (columnOrNone(column) == -1 || column <= sources.spreadsheetColumns ||
+            std::find(named.begin(), named.end(), column) != named.end())
+            continue;
+        named.push_back(column);
+        SymbolNotWhole missing;
+        missing.source = SourceFault::ColumnGone;
+        missing.sourceName = QString::number(column);
+        notWhole.push_back(missing);
+        gone = true;
+    }
+    return gone;
+}
+
+bool assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
                            std::vector<SymbolNotWhole>& notWhole) {
     const int column = columnOrNone(g.excel_col_indx);
     if (!isBarcode(g)) {
-        if (column == -1)
-            return;
+        if (column == -1 || columnsGone(g, {column}, sources, notWhole))
+            return false;
         setContent(g, Trim_Str(cellOf(sources, row, column)));
-        return;
+        return true;
     }
+    if (columnsGone(g, {g.excel_col_indx, g.batch_hdr_list_index, g.batch_ftr_list_index}, sources, notWhole))
+        return false;
     const QString value = Trim_Str(column == -1 ? fixedValue(g) : cellOf(sources, row, column));
     if (value.isEmpty()) {
         removeBarcodePicture(g, sources, notWhole);
-        return;
+        return true;
     }
     const int headerColumn = columnOrNone(g.batch_hdr_list_index);
     const QString header = Trim_Str(headerColumn == -1 ? g.header_val : cellOf(sources, row, headerColumn));
     const int footerColumn = columnOrNone(g.batch_ftr_list_index);
     const QString footer = Trim_Str(footerColumn == -1 ? g.footer_val : cellOf(sources, row, footerColumn));
     placeBarcode(g, sources, value, header, footer, notWhole);
+    return true;
+}
+
+// A printed picture whose path no record gives, naming a file that is not there: every label
+// would go out without it.
+void checkPictureFile(const SKTGraphic& g, std::vector<SymbolNotWhole>& notWhole) {
+    if (g.kind() != GraphicKind::Image || !printed(g))
+        return;
+    const QString path = g.FilePath();
+    if (path.isEmpty() || QFileInfo(path).isFile())
+        return;
+    SymbolNotWhole missing;
+    missing.source = SourceFault::PictureMissing;
+    missing.sourceName = path;
+    notWhole.push_back(missing);
 }
 
 } // namespace
@@ -239,9 +322,11 @@ void Add_dataset_col_in_binding_table(SeriesValueTable& table, const QString& fo
         // Several objects share a series: it is read once.
         if (index < 0 || table.isLoaded(index))
             return;
-        std::optional<QStringList> values = Read_Series(folder, name);
-        if (values)
-            table.values[size_t(index)] = std::move(values);
+        SeriesRead read = Read_Series_Checked(folder, name);
+        if (read.values)
+            table.values[size_t(index)] = std::move(read.values);
+        else if (!read.failure.isEmpty() && Series_Index_In(table.unreadable, name) < 0)
+            table.unreadable << table.names.at(index);
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
     }
@@ -273,10 +358,16 @@ std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundG
     for (const auto& g : graphics) {
         if (!g || !isBindable(*g))
             continue;
+        const size_t before = notWhole.size();
+        bool took = false;
         if (g->data_source_type == 1 && sources.useSeries)
-            assignFromSeries(*g, row, sources, notWhole);
+            took = assignFromSeries(*g, row, sources, notWhole);
         else if (g->data_source_type == 2 && sources.useSpreadsheet)
-            assignFromSpreadsheet(*g, row, sources, notWhole);
+            took = assignFromSpreadsheet(*g, row, sources, notWhole);
+        // A path no record gives (a picture bound to a source that is gone is named by its
+        // source): the same file is missing from every label.
+        if (!took && notWhole.size() == before)
+            checkPictureFile(*g, notWhole);
     }
     return notWhole;
 }
@@ -307,4 +398,20 @@ tw::Point Placed_Barcode_Origin(const tw::Rect& frame, tw::Size size, const tw::
     origin.x = inward(origin.x, kept.x(), kept.width(), label.x(), label.width());
     origin.y = inward(origin.y, kept.y(), kept.height(), label.y(), label.height());
     return origin;
+}
+
+QString Source_Fault_Text(const SymbolNotWhole& fault) {
+    switch (fault.source) {
+    case SourceFault::None:
+        return QString();
+    case SourceFault::SeriesGone:
+        return QStringLiteral("the series \u201C%1\u201D does not exist").arg(fault.sourceName);
+    case SourceFault::SeriesUnreadable:
+        return QStringLiteral("the series \u201C%1\u201D cannot be read").arg(fault.sourceName);
+    case SourceFault::ColumnGone:
+        return QStringLiteral("column %1 of the design's workbook does not exist").arg(fault.sourceName);
+    case SourceFault::PictureMissing:
+        return QStringLiteral("the picture file \u201C%1\u201D is missing").arg(fault.sourceName);
+    }
+    return QString();
 }

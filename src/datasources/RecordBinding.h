@@ -22,6 +22,9 @@ using BoundGraphics = std::vector<std::shared_ptr<SKTGraphic>>;
 struct SeriesValueTable {
     QStringList names;
     std::vector<std::optional<QStringList>> values;
+    // The bound series whose file is there but could not be read (not UTF-8, over the bound, not
+    // a regular file): no series of no values, which a label would take for empty ones.
+    QStringList unreadable;
 
     int size() const { return int(names.size()); }
     bool isLoaded(int index) const { return index >= 0 && index < size() && values[size_t(index)].has_value(); }
@@ -35,7 +38,7 @@ bool Check_Front_Side_Excel_Binding_Is_Used(const BoundGraphics& graphics);
 // header and footer series of barcodes too).
 SeriesValueTable Create_Dataset_binding_table(const QString& folder, const BoundGraphics& graphics);
 // Loads one series into its entry, the index found again from the name; a missing file loads
-// nothing and leaves the entry a name.
+// nothing and leaves the entry a name, and a file that cannot be read is noted as unreadable.
 void Add_dataset_col_in_binding_table(SeriesValueTable& table, const QString& folder, const QString& name);
 // The number of values of the longest loaded series; 0 when none is loaded.
 int Calculate_data_table_rows(const SeriesValueTable& table);
@@ -44,17 +47,32 @@ QString Get_sel_row_col_value_of_dataset(const SeriesValueTable& table, int row,
 // The record count: the larger of the two row counts, at least 1.
 int Record_Count(int dataTableRows, int excelTableRows);
 
+// What no label of the design can be made without, whatever its record: a series a printed object
+// is bound to that does not exist or cannot be read, a workbook column it is bound to that the
+// design's table does not have, or the file of a printed picture that is not bound to a record.
+// The object would otherwise go out with what it last showed, or with nothing.
+enum class SourceFault { None, SeriesGone, SeriesUnreadable, ColumnGone, PictureMissing };
+
 // A record's barcode that cannot be drawn whole on the label: its value, and whether it is wider or
 // taller than the label itself, or cannot be drawn at all because its symbology cannot encode the
 // value (an empty value too: it leaves the label without its barcode), and then why, as the
 // barcode window says it ("EAN-13 takes digits only"; empty when no particular reason is known).
+// Or, with `source` set, an object whose source is gone: `sourceName` is the series' name, the
+// column's number or the picture's path.
 struct SymbolNotWhole {
     QString value;
     bool wider = false;
     bool taller = false;
     bool unencodable = false;
     QString reason;
+    SourceFault source = SourceFault::None;
+    QString sourceName;
+
+    bool sourceGone() const { return source != SourceFault::None; }
 };
+
+// How a source that is gone is named to the user: "the series “MTXT” does not exist".
+QString Source_Fault_Text(const SymbolNotWhole& fault);
 
 // What one assignment reads besides the objects.
 struct RecordSources {
@@ -70,6 +88,8 @@ struct RecordSources {
     std::function<tw::Picture(SKTGraphic&, const QString&, const QString&, const QString&)> renderBarcode;
     // Why a barcode object's own settings cannot encode a value; empty when no reason is known.
     std::function<QString(SKTGraphic&, const QString&)> valueFault;
+    // The columns of the spreadsheet table, the row-number column not counted; -1: not known.
+    int spreadsheetColumns = -1;
     // The label, in the objects' coordinates: a record's barcode is kept on it. Empty: none known.
     tw::Rect label;
 };
@@ -77,8 +97,8 @@ struct RecordSources {
 // Puts record `row` on the objects, in order. Objects of other kinds, and bindings whose
 // source is not in use, are left as they are. A failure ends the assignment at the failing
 // object (thrown); the objects after it keep their content. Answers the record's barcodes that
-// are wider or taller than the label or whose value their symbology cannot encode, in the
-// objects' order.
+// are wider or taller than the label or whose value their symbology cannot encode, and the
+// printed objects whose source is gone (which keep their content), in the objects' order.
 std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
                                                            const RecordSources& sources);
 // The origin that centres a picture of `size` on `frame`, computed in single precision.

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QTableWidget>
 #include <QThread>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -162,6 +163,7 @@ std::vector<SymbolNotWhole> DesignBinding::Assign_Batch_Values_To_Control(int ro
     sources.table = &data_table_content_;
     sources.rows = &Data_From_Excel_Window().ListData;
     sources.excelTableRows = Excel_table_rows.load();
+    sources.spreadsheetColumns = spreadsheetColumns();
     sources.seriesExists = [](const QString& name) { return Series_File_Exists(Data_Folder_Path, name); };
     sources.renderBarcode = [](SKTGraphic& barcode, const QString& value, const QString& header,
                                const QString& footer) {
@@ -191,7 +193,7 @@ std::optional<tw::Picture> DesignBinding::Set_data_table_value_to_card(int row, 
     try {
         Graphics_array_Batch = frontObjects();
         if (!Assign_Batch_Values_To_Control(record).empty()) {
-            Show_NSLog_Message(QStringLiteral("Record %1 left out: a barcode cannot be drawn whole on the label").arg(record + 1));
+            Show_NSLog_Message(QStringLiteral("Record %1 left out: it cannot be drawn whole on the label").arg(record + 1));
             return std::nullopt;
         }
     } catch (const std::exception& failure) {
@@ -220,23 +222,43 @@ std::optional<int> DesignBinding::chosenRecord() const {
     return rows.front().row();
 }
 
-std::vector<RecordNotWhole> DesignBinding::Chosen_Record_Not_Whole() {
-    const std::optional<int> row = chosenRecord();
-    if (!row)
-        return {};
+std::shared_ptr<RecordJob> DesignBinding::Record_Job_From_Objects() {
     const BoundGraphics front = frontObjects();
     const int spreadsheetRows = Data_From_Excel_Window().Row_Count();
-    const bool series = ::Check_Front_Side_Dataset_Is_Used(front);
-    const bool spreadsheet = ::Check_Front_Side_Excel_Binding_Is_Used(front) && spreadsheetRows > 0;
-    if (!series && !spreadsheet)
-        return {};
     auto job = std::make_shared<RecordJob>(*Make_Record_Job());
-    job->useSeries = series;
-    job->useSpreadsheet = spreadsheet;
+    job->useSeries = ::Check_Front_Side_Dataset_Is_Used(front);
+    job->useSpreadsheet = ::Check_Front_Side_Excel_Binding_Is_Used(front) && spreadsheetRows > 0;
     job->excelTableRows = spreadsheetRows;
-    if (series)
-        job->table = ::Create_Dataset_binding_table(Data_Folder_Path, front);
-    return Records_Not_Whole(job, *row, *row + 1);
+    job->table = job->useSeries ? ::Create_Dataset_binding_table(Data_Folder_Path, front) : SeriesValueTable{};
+    return job;
+}
+
+std::vector<RecordNotWhole> DesignBinding::Chosen_Record_Not_Whole() {
+    const std::optional<int> row = chosenRecord();
+    std::vector<RecordNotWhole> found = Records_Not_Whole(Record_Job_From_Objects(), row.value_or(0), row.value_or(0) + 1);
+    // Without a chosen record the label shows no record: only what is gone for every record
+    // counts.
+    if (!row && !found.empty() && found.front().gone.empty())
+        found.clear();
+    return found;
+}
+
+std::vector<SymbolNotWhole> DesignBinding::Design_Sources_Gone() {
+    const std::vector<RecordNotWhole> found = Records_Not_Whole(Record_Job_From_Objects(), 0, 1);
+    return found.empty() ? std::vector<SymbolNotWhole>{} : found.front().gone;
+}
+
+void DesignBinding::Tell_Design_Sources_Gone() {
+    const std::vector<SymbolNotWhole> gone = Design_Sources_Gone();
+    if (gone.empty())
+        return;
+    const QString told = Sources_Gone_Text(gone, true);
+    Show_NSLog_Message(told);
+    Show_MessageBox(told);
+}
+
+int DesignBinding::spreadsheetColumns() const {
+    return std::max(0, int(Data_From_Excel_Window().colList().size()) - 1);
 }
 
 std::shared_ptr<const RecordJob> DesignBinding::Make_Record_Job() {
@@ -266,5 +288,6 @@ std::shared_ptr<const RecordJob> DesignBinding::Make_Record_Job() {
     job->existingSeries = Get_datasheet_File_Name_Array(Data_Folder_Path);
     job->rows = Data_From_Excel_Window().ListData;
     job->excelTableRows = Excel_table_rows.load();
+    job->spreadsheetColumns = spreadsheetColumns();
     return job;
 }

@@ -3,7 +3,9 @@
 #include "model/Alerts.h"
 #include "model/Log.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -61,17 +63,24 @@ std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const Record
     if (!job || job->frame.isEmpty())
         return found;
     RecordLabelMaker maker(job);
-    if (!maker.hasBarcodes())
-        return found;
     for (int record = std::max(0, first); record < end; ++record) {
         try {
             const std::vector<SymbolNotWhole> symbols = maker.symbolsNotWhole(record);
+            // What is gone is gone for every record: the first says it for them all.
+            std::vector<SymbolNotWhole> gone;
+            std::copy_if(symbols.begin(), symbols.end(), std::back_inserter(gone),
+                         [](const SymbolNotWhole& s) { return s.sourceGone(); });
+            if (!gone.empty())
+                return {RecordNotWhole{record, gone.front(), gone}};
             if (!symbols.empty())
                 found.push_back(RecordNotWhole{record, symbols.front()});
         } catch (const std::exception& failure) {
             // A record that cannot be filled is the output's to report, as it was before.
             Show_NSLog_Message(QString::fromUtf8(failure.what()));
         }
+        // Only a barcode differs from record to record in whether it can be drawn whole.
+        if (!maker.hasBarcodes())
+            break;
     }
     return found;
 }
@@ -103,9 +112,33 @@ QString Records_Not_Whole_Text(const std::vector<RecordNotWhole>& records, bool 
     return text;
 }
 
+QString Sources_Gone_Text(const std::vector<SymbolNotWhole>& gone, bool opening) {
+    QString text = opening ? QStringLiteral("This design uses what is not here:\n")
+                           : QStringLiteral("No label can be made as the design has it:\n");
+    for (const SymbolNotWhole& fault : gone) {
+        QString line = Source_Fault_Text(fault);
+        if (!line.isEmpty())
+            line[0] = line[0].toUpper();
+        text += QStringLiteral("\n") + line + QLatin1Char('.');
+    }
+    text += opening ? QStringLiteral("\n\nIts labels cannot be output until these are restored, or the objects that use "
+                                     "them are changed.")
+                    : QStringLiteral("\n\nNothing has been output. Restore them, or change the objects that use them, "
+                                     "and try again.");
+    return text;
+}
+
 bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records, int due) {
     if (records.empty())
         return true;
+    for (const RecordNotWhole& r : records) {
+        if (r.gone.empty())
+            continue;
+        const QString told = Sources_Gone_Text(r.gone, false);
+        Show_NSLog_Message(told);
+        Show_MessageBox(told);
+        return false;
+    }
     Show_NSLog_Message(QStringLiteral("%1 of %2 records have a barcode that cannot be drawn whole on the label")
                            .arg(QString::number(records.size()), QString::number(due)));
     if (int(records.size()) >= due) {

@@ -14,6 +14,9 @@
 struct RecordNotWhole {
     int record = 0;        // from 0
     SymbolNotWhole symbol; // the first of the record's barcodes that cannot be drawn whole
+    // What is gone that no record can be made without (a series, a column, a picture file), each
+    // once; such a record stands for every record of the output.
+    std::vector<SymbolNotWhole> gone;
 };
 
 // Why records were left out: which of the two faults they have.
@@ -33,7 +36,8 @@ struct RecordsLeftOut {
 };
 
 // The records of [first, end) of `job` with a barcode that cannot be drawn whole on the label, in
-// order. Any thread; the job's design is copied, never touched.
+// order. When a source of the design is gone, no record can be made: the answer is then the first
+// record alone, with what is gone. Any thread; the job's design is copied, never touched.
 std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const RecordJob>& job, int first, int end);
 
 // The records' numbers and faults.
@@ -42,10 +46,14 @@ RecordsLeftOut Records_Left_Out(const std::vector<RecordNotWhole>& records);
 // The user told which records (the first ten, then how many more) and why: for a value, the
 // reason the barcode window gives for it. When they are some of the `due` records, asked whether
 // to go on without them (true: go on); when they are all, told that there is nothing to output
+// (false). When a source of the design is gone, told what is gone and that nothing is output
 // (false). Any thread.
 bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records, int due);
 // The text of that message.
 QString Records_Not_Whole_Text(const std::vector<RecordNotWhole>& records, bool askToGoOn);
+// The message naming what is gone, before an output (nothing is output) or when the design is
+// opened (it opens, and its labels wait for what is gone).
+QString Sources_Gone_Text(const std::vector<SymbolNotWhole>& gone, bool opening);
 
 // An output's end when it left `count` records out: `done` ("Labels have been exported") without
 // them, and why.

@@ -36,6 +36,7 @@ RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(
     sources_.table = &job_->table;
     sources_.rows = &job_->rows;
     sources_.excelTableRows = job_->excelTableRows;
+    sources_.spreadsheetColumns = job_->spreadsheetColumns;
     sources_.label = job_->frame;
     const RecordJob* made = job_.get();
     sources_.seriesExists = [made](const QString& name) { return Series_Index_In(made->existingSeries, name) >= 0; };
@@ -70,7 +71,7 @@ bool RecordLabelMaker::assign(int row) {
         if (symbolsNotWhole(row).empty())
             return true;
         Show_NSLog_Message(
-            QStringLiteral("Record %1 left out: a barcode cannot be drawn whole on the label").arg((row < 0 ? 0 : row) + 1));
+            QStringLiteral("Record %1 left out: it cannot be drawn whole on the label").arg((row < 0 ? 0 : row) + 1));
         return false;
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));

@@ -32,21 +32,23 @@ struct RecordJob {
     QStringList existingSeries;
     QList<SpreadsheetTableRow> rows;
     int excelTableRows = 0;
+    // The spreadsheet table's columns, the row-number column not counted; -1: not known.
+    int spreadsheetColumns = -1;
 };
 
 // One worker's copy of the design; use it on one thread at a time.
 class RecordLabelMaker {
   public:
     explicit RecordLabelMaker(std::shared_ptr<const RecordJob> job);
-    // Record `row`'s label (-1 is row 0); none when the label cannot be drawn, or a barcode of
-    // the record cannot be drawn whole on it (larger than the label, or a value its symbology
-    // cannot encode) (logged).
+    // Record `row`'s label (-1 is row 0); none when the label cannot be drawn, a barcode of the
+    // record cannot be drawn whole on it (larger than the label, or a value its symbology cannot
+    // encode), or a source of the design is gone (logged).
     std::optional<tw::Picture> labelOf(int row);
-    // Puts record `row`'s values on the copy (-1 is row 0); false when that fails, or a barcode of
-    // the record cannot be drawn whole on the label (logged).
+    // Puts record `row`'s values on the copy (-1 is row 0); false when that fails, a barcode of the
+    // record cannot be drawn whole on the label, or a source of the design is gone (logged).
     bool assign(int row);
     // Puts record `row`'s values on the copy and answers its barcodes that cannot be drawn whole on
-    // the label; what fails is thrown.
+    // the label and the sources that are gone; what fails is thrown.
     std::vector<SymbolNotWhole> symbolsNotWhole(int row);
     // Whether the copy holds a barcode at all.
     bool hasBarcodes() const;

@@ -177,6 +177,9 @@ SeriesRead Read_Series_File(const QString& path) {
             return read;
         }
         read.values = Series_Values_From_Bytes(std::move(file.bytes));
+        // Bytes that are not UTF-8 are a file that cannot be read, not a series without values.
+        if (!read.values)
+            read.failure = Series_Unreadable_Message(path);
     } catch (const std::bad_alloc&) {
         read.values.reset();
         read.failure = Series_Too_Large_Message(path);

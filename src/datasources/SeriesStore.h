@@ -31,9 +31,10 @@ std::optional<QByteArray> Series_File_Bytes_Within_Bound(const QStringList& valu
 QString Series_File_Path(const QString& folder, const QString& name);
 bool Series_File_Exists(const QString& folder, const QString& name);
 // A read of a series file: the values by the read rule (none for a missing or undecodable
-// file), and `failure`, the message naming the file, when a file is there but was not read: over
-// the series bound (SeriesBound.h), not a regular file, refused by the system or too large for
-// memory. Such a series is not "no series": callers that show series show the message.
+// file), and `failure`, the message naming the file, when a file is there but was not read: not
+// UTF-8, over the series bound (SeriesBound.h), not a regular file, refused by the system or too
+// large for memory. Such a series is not "no series": callers that show series show the message.
+// An empty file is read: it is one empty value.
 struct SeriesRead {
     std::optional<QStringList> values;
     QString failure;

@@ -304,5 +304,7 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     Set_Des_Mode_Save_Flag_False();
     designFileStamp_ = asLog ? stamp : FileStamp{};
     markDesignSaved();
+    // The design opens whatever is gone: the user may bring it back before the labels go out.
+    binding().Tell_Design_Sources_Gone();
     return 1;
 }

@@ -212,10 +212,12 @@ TEST(RecordBinding, ValuesComeFromTheLastRecompute) {
     b.series(QStringLiteral("Names"), 3, QStringLiteral("new"));
     Assign_Batch_Values_To_Control(0, {t}, b.sources);
     EXPECT_EQ(textOf(*t), QStringLiteral("n1"));
-    // A deleted series leaves what the object shows.
+    // A deleted series leaves what the object shows, and is named: no label is made of it.
     QFile::remove(Series_File_Path(b.folder.path(), QStringLiteral("Names")));
-    Assign_Batch_Values_To_Control(2, {t}, b.sources);
+    const std::vector<SymbolNotWhole> gone = Assign_Batch_Values_To_Control(2, {t}, b.sources);
     EXPECT_EQ(textOf(*t), QStringLiteral("n1"));
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(Source_Fault_Text(gone.front()), QStringLiteral("the series \u201CNames\u201D does not exist"));
 }
 
 // A spreadsheet column whose two top cells are empty, written as a series the way an import

@@ -202,6 +202,26 @@ TEST(SeriesStore, MissingAndUndecodableFilesHaveNoValues) {
     EXPECT_FALSE(Series_File_Exists(folder.path(), QStringLiteral("Missing")));
 }
 
+// A file that is there and not UTF-8 is named as unreadable, for a bound object to say so rather
+// than show no value; a missing file is no series, and an empty one is one empty value.
+TEST(SeriesStore, AnUndecodableFileIsNamedAndAnEmptyOneIsRead) {
+    QTemporaryDir folder;
+    writeBytes(folder.filePath(QStringLiteral("Bad.txt")), "\xC3\x28\n");
+    writeBytes(folder.filePath(QStringLiteral("Empty.txt")), "");
+    writeBytes(folder.filePath(QStringLiteral("Blank.txt")), "\n\n");
+    const SeriesRead bad = Read_Series_Checked(folder.path(), QStringLiteral("Bad"));
+    EXPECT_FALSE(bad.values);
+    EXPECT_EQ(bad.failure, Series_Unreadable_Message(folder.filePath(QStringLiteral("Bad.txt"))));
+    const SeriesRead missing = Read_Series_Checked(folder.path(), QStringLiteral("Missing"));
+    EXPECT_FALSE(missing.values);
+    EXPECT_TRUE(missing.failure.isEmpty());
+    for (const QString& name : {QStringLiteral("Empty"), QStringLiteral("Blank")}) {
+        const SeriesRead read = Read_Series_Checked(folder.path(), name);
+        EXPECT_EQ(read.values, QStringList{QString()}) << name;
+        EXPECT_TRUE(read.failure.isEmpty()) << name;
+    }
+}
+
 TEST(SeriesStore, PathCheckAnswersYesForAnInvalidPath) {
     ScopedScriptedAlerts alerts;
     QTemporaryDir folder;

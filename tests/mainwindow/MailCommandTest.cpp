@@ -633,4 +633,31 @@ TEST(MailCommand, OneMailOfAChosenRecordTheBarcodeCannotEncodeIsNotSent) {
     EXPECT_TRUE(scene.server.messages().isEmpty());
 }
 
+// A barcode whose series was deleted after record 2 was chosen: a mail merge of every record, or
+// the one label, names the series and sends nothing, rather than record 2's barcode to everyone.
+TEST(MailCommand, ASeriesThatIsGoneIsNamedAndNothingIsSent) {
+    for (const bool perRecord : {true, false}) {
+        SCOPED_TRACE(perRecord);
+        MailScene scene;
+        SKIP_WITHOUT_SERVER(scene);
+        SeriesFolderGuard seriesFolder;
+        designEdgeBarcode(*scene.w, {QStringLiteral("MS-1"), QStringLiteral("MS-2"), QStringLiteral("MS-3")});
+        chooseRecord(*scene.w, 1);
+        QFile::remove(Series_File_Path(Data_Folder_Path, QStringLiteral("Codes")));
+        scene.sendFromTheMailWindow(QStringLiteral("a@x.org"), [perRecord](Send_Mail& m) {
+            if (!perRecord)
+                return;
+            m.send_with_batch_chk->click();
+            m.rd_all_to_every->click();
+        });
+        scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+        const QStringList told = scene.alerts->messages();
+        ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(told.front().contains(QStringLiteral("The series \u201CCodes\u201D does not exist.")))
+            << told.front().toStdString();
+        EXPECT_TRUE(scene.server.messages().isEmpty());
+    }
+}
+
 } // namespace

@@ -741,4 +741,33 @@ TEST(PrintWindow, OneLabelOfAChosenRecordWiderThanTheLabelIsNotPrinted) {
     EXPECT_FALSE(QFile::exists(scene.pdf));
 }
 
+// A text whose series is gone beside one whose series stays: printing every record, or the one
+// label, names the series and prints nothing, rather than the gone series' last value on every
+// label.
+TEST(PrintWindow, ASeriesThatIsGoneIsNamedAndNothingIsPrinted) {
+    for (const bool perRecord : {true, false}) {
+        SCOPED_TRACE(perRecord);
+        PrintScene scene;
+        SeriesFolderGuard folder;
+        scene.c.Designing_Mode_Select();
+        writeSeries(QStringLiteral("MTXT"), 4, QStringLiteral("TX-"));
+        writeSeries(QStringLiteral("KEEP"), 4, QStringLiteral("KP-"));
+        addSeriesText(*scene.w, QStringLiteral("MTXT"));
+        addSeriesText(*scene.w, QStringLiteral("KEEP"), {10, 40, 120, 24});
+        scene.c.Check_Series_Or_Excel_Use_or_not();
+        chooseRecord(*scene.w, 1);
+        QFile::remove(Series_File_Path(Data_Folder_Path, QStringLiteral("MTXT")));
+        scene.open([perRecord](Print_Wnd& p) {
+            if (p.print_with_batch_chk->isChecked() != perRecord)
+                p.print_with_batch_chk->click();
+            ASSERT_TRUE(printAndWait(p));
+        });
+        const QStringList told = scene.alerts->messages();
+        ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(told.front().contains(QStringLiteral("The series \u201CMTXT\u201D does not exist.")))
+            << told.front().toStdString();
+        EXPECT_FALSE(QFile::exists(scene.pdf));
+    }
+}
+
 } // namespace

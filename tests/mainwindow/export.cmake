@@ -14,6 +14,7 @@ tagwright_test(mainwindow_export_command_tests
 tagwright_test(mainwindow_label_batch_tests LEAK_SCAN_WITHOUT_TLS
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LabelBatchTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GoneSourceTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode)
 
 find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -1,0 +1,335 @@
+// A design whose series, or picture file, is gone or cannot be read, through the real main window:
+// each output names what is gone before it writes and writes nothing, rather than labels with what
+// the objects last showed; opening such a design names it too, and opens it.
+#include "BoundDesign.h"
+#include "EdgeBarcodeDesign.h"
+#include "MainWindowFixture.h"
+#include "support/FixedFileChooser.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "export/ExportWindow.h"
+#include "model/SKTImage.h"
+#include "output/PDF_Export.h"
+#include "output/PrintInfo.h"
+#include "platform/FileChooser.h"
+#include "progress/ProgressRunner.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A small PNG of one colour.
+QString writePicture(const QString& path, Qt::GlobalColor colour) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path, "PNG");
+    return path;
+}
+
+std::shared_ptr<SKTImage> addPicture(BuiltWindow& w, const QString& path, const tw::Rect& bounds) {
+    auto picture = std::make_shared<SKTImage>();
+    picture->setFilePath(path);
+    picture->setBounds(bounds);
+    w.document->addInGraphics(picture);
+    return picture;
+}
+
+struct GoneSource : ::testing::Test {
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    std::unique_ptr<BuiltWindow> w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller; // the first window's; rebuild() makes others
+    SeriesFolderGuard series;
+    QTemporaryDir out, pictures;
+    std::shared_ptr<QueuedChooser> chooser = std::make_shared<QueuedChooser>();
+    std::shared_ptr<tw::FileChooser> previousChooser = tw::setFileChooser(chooser);
+    // The post-export boxes shown.
+    QStringList boxMessages;
+
+    void SetUp() override {
+        setPrintInfo(sharedPrintInfo());
+        c.Designing_Mode_Select();
+    }
+    void TearDown() override {
+        Wait_For_Progress_Jobs(60000);
+        tw::setFileChooser(previousChooser);
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+        Data_From_Excel_Window() = SpreadsheetTable{};
+    }
+
+    void noteBox(QDialog& dialog) {
+        if (auto* message = dialog.findChild<QLabel*>(QStringLiteral("_open_log_message")))
+            boxMessages << message->text();
+    }
+
+    // Export through the toolbar item as PNG into `out`, one file per record or the one label.
+    void exportLabels(bool perRecord) {
+        runner->script = [this, perRecord](QDialog& dialog) {
+            auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
+            if (!sheet) {
+                noteBox(dialog);
+                return 0;
+            }
+            sheet->Export_Dest_Path->setPlainText(out.path());
+            sheet->ex_bar_image_type_combo->setCurrentText(QStringLiteral("png"));
+            if (sheet->Export_with_batch_chk->isEnabled() && sheet->Export_with_batch_chk->isChecked() != perRecord)
+                sheet->Export_with_batch_chk->click();
+            sheet->export_btn_on_export_image->click();
+            return sheet->result();
+        };
+        w->find<QAction>("Export_Toolbar_Item")->trigger();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(120000));
+    }
+
+    // The PDF of all records (or of the one label) through the PDF toolbar item, into `out`.
+    void exportPdf(bool perRecord) {
+        chooser->answers.push_back(out.path());
+        runner->script = [this, perRecord](QDialog& dialog) {
+            auto* window = dynamic_cast<PDF_Export*>(&dialog);
+            if (!window) {
+                noteBox(dialog);
+                return 0;
+            }
+            if (window->print_with_batch_chk->isEnabled() && window->print_with_batch_chk->isChecked() != perRecord)
+                window->print_with_batch_chk->click();
+            window->ok_btn->click();
+            Wait_For_Progress_Jobs(120000);
+            return 0;
+        };
+        w->find<QAction>("PDF_Toolbar_Item")->trigger();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(120000));
+    }
+
+    // A new window with the design `make` puts on it, its records counted.
+    void rebuild(const std::function<void(GoneSource&)>& make) {
+        w.reset();
+        w = buildWindow(Edition::Full);
+        Data_Folder_Path = series.path();
+        for (const QString& name : Get_datasheet_File_Name_Array(Data_Folder_Path))
+            QFile::remove(Series_File_Path(Data_Folder_Path, name));
+        w->controller->Designing_Mode_Select();
+        make(*this);
+        w->controller->Check_Series_Or_Excel_Use_or_not();
+    }
+
+    QStringList written() const {
+        QStringList all;
+        for (const QString& folder : QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QString& file : filesIn(out.filePath(folder)))
+                all << folder + QLatin1Char('/') + file;
+        return all + filesIn(out.path());
+    }
+};
+
+// The three kinds of bound object, the bound series first: a barcode, a text beside a text
+// whose series stays, a picture whose series holds picture paths. Record 2 is on the label.
+struct BoundKind {
+    const char* what;
+    QString series;
+    std::function<void(GoneSource&)> design;
+};
+
+const BoundKind kKinds[] = {
+    {"barcode", QStringLiteral("MISS"),
+     [](GoneSource& t) {
+         writeSeries(QStringLiteral("MISS"), 4, QStringLiteral("MS-"));
+         addSeriesBarcode(*t.w, QStringLiteral("MISS"), {20, 60, 160, 80});
+     }},
+    {"text beside a kept text", QStringLiteral("MTXT"),
+     [](GoneSource& t) {
+         writeSeries(QStringLiteral("MTXT"), 4, QStringLiteral("TX-"));
+         writeSeries(QStringLiteral("KEEP"), 4, QStringLiteral("KP-"));
+         addSeriesText(*t.w, QStringLiteral("MTXT"));
+         addSeriesText(*t.w, QStringLiteral("KEEP"), {10, 40, 120, 24});
+     }},
+    {"picture", QStringLiteral("MPIC"),
+     [](GoneSource& t) {
+         QStringList paths;
+         for (int i = 1; i <= 4; ++i)
+             paths << writePicture(t.pictures.filePath(QStringLiteral("p%1.png").arg(i)), i % 2 ? Qt::red : Qt::blue);
+         Write_Series(Data_Folder_Path, QStringLiteral("MPIC"), paths);
+         auto picture = addPicture(*t.w, paths.front(), {10, 10, 40, 30});
+         picture->data_source_type = 1;
+         picture->batch_list_name = QStringLiteral("MPIC");
+     }},
+};
+
+// What becomes of the series after record 2 was chosen: deleted (as the series wizard's Delete,
+// or a design taken to another computer), or its file replaced by bytes that are not UTF-8.
+struct Fault {
+    const char* what;
+    std::function<void(const QString&)> apply;
+    QString told;
+};
+
+const Fault kFaults[] = {
+    {"deleted", [](const QString& name) { QFile::remove(Series_File_Path(Data_Folder_Path, name)); },
+     QStringLiteral("does not exist.")},
+    {"unreadable", [](const QString& name) { writeBytes(Series_File_Path(Data_Folder_Path, name), "\xC3\x28\n\xFF\n"); },
+     QStringLiteral("cannot be read.")},
+};
+
+// Every road of every kind: the series is named, nothing is written and nothing is called done.
+TEST_F(GoneSource, ASeriesGoneOrUnreadableIsNamedAndNothingIsWritten) {
+    const struct {
+        const char* what;
+        std::function<void(GoneSource&)> run;
+    } roads[] = {
+        {"one file per record", [](GoneSource& t) { t.exportLabels(true); }},
+        {"the one label", [](GoneSource& t) { t.exportLabels(false); }},
+        {"PDF of all records", [](GoneSource& t) { t.exportPdf(true); }},
+        {"PDF of the one label", [](GoneSource& t) { t.exportPdf(false); }},
+    };
+    for (const BoundKind& kind : kKinds) {
+        for (const Fault& fault : kFaults) {
+            rebuild(kind.design);
+            chooseRecord(*w, 1);
+            fault.apply(kind.series);
+            for (const auto& road : roads) {
+                SCOPED_TRACE(std::string(kind.what) + ", " + fault.what + ", " + road.what);
+                QDir(out.path()).removeRecursively();
+                QDir().mkpath(out.path());
+                const size_t shown = alerts->shown().size();
+                boxMessages.clear();
+
+                road.run(*this);
+
+                const QStringList told = alerts->messages().mid(qsizetype(shown));
+                ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+                const QString named = QStringLiteral("The series \u201C%1\u201D %2").arg(kind.series, fault.told);
+                EXPECT_TRUE(told.front().contains(named)) << told.front().toStdString();
+                EXPECT_TRUE(told.front().contains(QStringLiteral("Nothing has been output.")));
+                EXPECT_EQ(alerts->shown().back().request.buttons, QStringList{"OK"});
+                EXPECT_TRUE(written().isEmpty()) << written().join(QLatin1Char(' ')).toStdString();
+                EXPECT_TRUE(boxMessages.isEmpty()) << boxMessages.join(QLatin1Char('|')).toStdString();
+            }
+        }
+    }
+}
+
+// An empty series (no bytes, or only line ends) is one empty value, not an unreadable file: the
+// labels go out with the text empty beside the kept one.
+TEST_F(GoneSource, AnEmptySeriesIsNoFault) {
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\n\n")}) {
+        SCOPED_TRACE(bytes.size());
+        QDir(out.filePath(QStringLiteral("Zelk Label"))).removeRecursively();
+        rebuild([&bytes](GoneSource& t) {
+            writeBytes(Series_File_Path(Data_Folder_Path, QStringLiteral("EMPTY")), bytes);
+            writeSeries(QStringLiteral("KEEP"), 3, QStringLiteral("KP-"));
+            addSeriesText(*t.w, QStringLiteral("EMPTY"));
+            addSeriesText(*t.w, QStringLiteral("KEEP"), {10, 40, 120, 24});
+        });
+        const size_t shown = alerts->shown().size();
+        exportLabels(true);
+        EXPECT_EQ(alerts->shown().size(), shown) << alerts->messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(filesIn(out.filePath(QStringLiteral("Zelk Label"))).size(), 3);
+    }
+}
+
+// A picture object whose file is gone (the design keeps the path) goes out on no road: every
+// label would lack it. The one label and the PDF name the file and write nothing.
+TEST_F(GoneSource, APictureWhoseFileIsGoneIsNamedAndNothingIsWritten) {
+    const struct {
+        const char* what;
+        std::function<void(GoneSource&)> run;
+    } roads[] = {
+        {"PNG", [](GoneSource& t) { t.exportLabels(false); }},
+        {"PDF", [](GoneSource& t) { t.exportPdf(false); }},
+    };
+    const QString logo = writePicture(pictures.filePath(QStringLiteral("logo.png")), Qt::darkGreen);
+    addPicture(*w, logo, {10, 10, 40, 30});
+    c.Check_Series_Or_Excel_Use_or_not();
+    QFile::remove(logo);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        const size_t shown = alerts->shown().size();
+        road.run(*this);
+        const QStringList told = alerts->messages().mid(qsizetype(shown));
+        ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(told.front().contains(QStringLiteral("The picture file \u201C%1\u201D is missing.").arg(logo)))
+            << told.front().toStdString();
+        EXPECT_TRUE(written().isEmpty()) << written().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(boxMessages.isEmpty());
+    }
+    // Put back, the label goes out.
+    writePicture(logo, Qt::darkGreen);
+    const size_t shown = alerts->shown().size();
+    exportLabels(false);
+    EXPECT_EQ(alerts->shown().size(), shown);
+    EXPECT_EQ(written().size(), 1) << written().join(QLatin1Char(' ')).toStdString();
+}
+
+// A text bound to a workbook column the design's table does not have (a workbook of fewer
+// columns taken in since) is named, rather than written empty on every label.
+TEST_F(GoneSource, AWorkbookColumnTheTableDoesNotHaveIsNamed) {
+    fillTable(3);
+    addColumnText(*w, 1);
+    addColumnText(*w, 2, {10, 70, 120, 24});
+    c.Check_Series_Or_Excel_Use_or_not();
+    exportLabels(true);
+    const QStringList told = alerts->messages();
+    ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Column 2 of the design's workbook does not exist.")))
+        << told.front().toStdString();
+    EXPECT_TRUE(written().isEmpty()) << written().join(QLatin1Char(' ')).toStdString();
+}
+
+// A design saved with its series and picture, opened after both went: one message names them
+// both, and the design is open with its objects, for the user to restore them.
+TEST_F(GoneSource, OpeningADesignNamesItsGoneSeriesAndPictureFilesOnce) {
+    writeSeries(QStringLiteral("MTXT"), 4, QStringLiteral("TX-"));
+    writeSeries(QStringLiteral("KEEP"), 4, QStringLiteral("KP-"));
+    addSeriesText(*w, QStringLiteral("MTXT"));
+    addSeriesText(*w, QStringLiteral("KEEP"), {10, 40, 120, 24});
+    const QString logo = writePicture(pictures.filePath(QStringLiteral("logo.png")), Qt::darkGreen);
+    addPicture(*w, logo, {10, 70, 40, 30});
+    c.Check_Series_Or_Excel_Use_or_not();
+    chooseRecord(*w, 1);
+    chooser->answers.push_back(out.filePath(QStringLiteral("design")));
+    w->find<QAction>("Save_As_menu_item")->trigger();
+    const QString file = out.filePath(QStringLiteral("design.zbs"));
+    ASSERT_TRUE(QFile::exists(file));
+
+    c.graphicView()->delete_all_control();
+    QFile::remove(Series_File_Path(Data_Folder_Path, QStringLiteral("MTXT")));
+    QFile::remove(logo);
+    const size_t shown = alerts->shown().size();
+    chooser->answers.push_back(file);
+    w->find<QAction>("Open_menu_item")->trigger();
+
+    const QStringList told = alerts->messages().mid(qsizetype(shown));
+    ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("The series \u201CMTXT\u201D does not exist.\n")))
+        << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("The picture file \u201C%1\u201D is missing.").arg(logo)));
+    EXPECT_FALSE(told.front().contains(QStringLiteral("KEEP")));
+    EXPECT_EQ(c.graphicView()->graphics().size(), 3u);
+}
+
+} // namespace
