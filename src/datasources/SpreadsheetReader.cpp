@@ -215,22 +215,30 @@ QString SpreadsheetWriter::Excel_Xml_Date_To_String(const QString& value, const 
     return Spreadsheet_Serial_To_String(value, pattern);
 }
 
-std::optional<QString> SpreadsheetWriter::datePatternOfStyle(const QString& styleText) const {
+SpreadsheetWriter::CellFormat SpreadsheetWriter::cellFormatOfStyle(const QString& styleText) const {
     const long long style = Spreadsheet_Integer_Value(styleText);
     // A workbook without cell formats, or a style it does not have, shows general numbers.
     const long long formatId =
         (style >= 0 && style < Styles.size()) ? Spreadsheet_Integer_Value(Styles[qsizetype(style)]) : 0;
+    CellFormat format;
     for (const auto& pair : Styles_Fmt_Code) {
-        if (Spreadsheet_Integer_Value(pair.first) == formatId) {
-            const SpreadsheetDateFormat format = Translate_Spreadsheet_Format_Code(pair.second);
-            if (!format.isDate)
-                return std::nullopt;
-            return Trim_Str(format.pattern);
+        if (Spreadsheet_Integer_Value(pair.first) != formatId)
+            continue;
+        // A code that lays out numbers is one; else a code with date or time fields shows dates;
+        // anything else shows general numbers.
+        format.number = SpreadsheetNumberFormat::parse(pair.second);
+        if (!format.number.understood()) {
+            const SpreadsheetDateFormat date = Translate_Spreadsheet_Format_Code(pair.second);
+            if (date.isDate)
+                format.datePattern = Trim_Str(date.pattern);
         }
+        return format;
     }
     // Built-in date and time formats the workbook does not list show the default patterns.
     const bool builtInDate = (formatId >= 14 && formatId <= 17) || (formatId >= 19 && formatId <= 22);
     if (builtInDate)
-        return QString();
-    return std::nullopt;
+        format.datePattern = QString();
+    else
+        format.number = SpreadsheetNumberFormat::parse(Spreadsheet_Builtin_Number_Code(formatId));
+    return format;
 }

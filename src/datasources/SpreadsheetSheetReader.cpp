@@ -139,13 +139,28 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
         return {data, why};
     };
 
-    // A sheet has few cell formats and many cells: each format's date pattern is looked up once.
-    QHash<QString, std::optional<QString>> patterns;
-    auto patternOf = [&](const QString& style) -> const std::optional<QString>& {
-        auto found = patterns.constFind(style);
-        if (found == patterns.cend())
-            found = patterns.insert(style, datePatternOfStyle(style));
+    // A sheet has few cell formats and many cells: each format is looked up once.
+    QHash<QString, CellFormat> formats;
+    auto formatOf = [&](const QString& style) -> const CellFormat& {
+        auto found = formats.constFind(style);
+        if (found == formats.cend())
+            found = formats.insert(style, cellFormatOfStyle(style));
         return *found;
+    };
+    // A number cell as the workbook shows it: a date, or the number through its format. A text
+    // that is no number stays as it is.
+    auto shownNumber = [&](const QString& value, const QString& style, bool dates) -> QString {
+        const CellFormat& format = formatOf(style);
+        if (format.datePattern) {
+            if (!dates)
+                return value;
+            const QString converted = Spreadsheet_Serial_To_String(value, *format.datePattern);
+            return converted.isEmpty() ? value : converted;
+        }
+        double number = 0;
+        if (!Spreadsheet_Number_Value(value, number))
+            return value;
+        return format.number.format(number);
     };
 
     const bool worksheet = part.root() && part.xml().name() == QLatin1String("worksheet");
@@ -212,9 +227,13 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         else if (n == sharedStrings.size())
                             value = sharedStrings.last();
                     } else if (headingOnly) {
+                        // Booleans and dates keep their stored text in the heading; numbers show
+                        // as they do in the sheet.
                         value = cell.value + cell.inlined;
                         if (isStringType(cell.type))
                             value = Unescape_Spreadsheet_Text(value);
+                        else if (!value.isEmpty() && (cell.type.isEmpty() || cell.type == QLatin1String("n")))
+                            value = shownNumber(value, cell.style, false);
                     } else if (cell.type == QLatin1String("b")) {
                         value = Spreadsheet_Integer_Value(cell.value) == 1 ? QStringLiteral("true")
                                                                             : QStringLiteral("false");
@@ -223,18 +242,13 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         QDate day;
                         QTime time;
                         if (parseIsoMoment(Trim_Str(cell.value), day, time))
-                            value = Spreadsheet_Moment_To_String(day, time, patternOf(cell.style).value_or(QString()));
+                            value = Spreadsheet_Moment_To_String(day, time, formatOf(cell.style).datePattern.value_or(QString()));
                     } else if (isStringType(cell.type)) {
                         value = Unescape_Spreadsheet_Text(cell.value + cell.inlined);
                     } else if (cell.type.isEmpty() || cell.type == QLatin1String("n")) {
                         value = cell.value + cell.inlined;
-                        if (!value.isEmpty()) {
-                            if (const std::optional<QString>& pattern = patternOf(cell.style)) {
-                                const QString converted = Spreadsheet_Serial_To_String(value, *pattern);
-                                if (!converted.isEmpty())
-                                    value = converted;
-                            }
-                        }
+                        if (!value.isEmpty())
+                            value = shownNumber(value, cell.style, true);
                     } else {
                         value = cell.value + cell.inlined; // an error value such as #N/A
                     }

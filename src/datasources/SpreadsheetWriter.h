@@ -1,6 +1,8 @@
 #pragma once
 // The program's reader and writer of .xlsx workbooks. One shared instance holds what the last
 // read or write left behind: the table, the shared strings and the cell formats.
+#include "datasources/SpreadsheetNumberFormat.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -78,9 +80,13 @@ private:
     // The worksheet part of the 1-based sheet: the workbook's relationship for it, or
     // "xl/worksheets/sheet<number>.xml" when the workbook does not say.
     QString sheetPartName(int number) const;
-    // The date pattern of a cell format (empty: the default patterns), or none when values of
-    // that format are not dates.
-    std::optional<QString> datePatternOfStyle(const QString& styleText) const;
+    // How a cell format shows a number: as a date with its pattern (empty: the default
+    // patterns), or else through its number format.
+    struct CellFormat {
+        std::optional<QString> datePattern;
+        SpreadsheetNumberFormat number;
+    };
+    CellFormat cellFormatOfStyle(const QString& styleText) const;
     // The open workbook: its package, its workbook part and that part's relationships.
     bool readable_ = false;
     QString workbookPath_;

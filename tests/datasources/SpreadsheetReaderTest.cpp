@@ -1,4 +1,5 @@
 #include "DatasourcesTestSupport.h"
+#include "datasources/SpreadsheetNumberFormat.h"
 #include "datasources/SpreadsheetWriter.h"
 #include "platform/Log.h"
 
@@ -208,7 +209,7 @@ TEST_F(SpreadsheetReaderTest, CellsReadAsTheUserSeesThem) {
         // The workbook's own formats, whatever their number.
         {"s=\"6\"><v>0.75</v>", "18:00:00"},
         {"s=\"7\"><v>45000.25</v>", "2023-03-15 06:00"},
-        {"s=\"8\"><v>0.5</v>", "0.5"},
+        {"s=\"8\"><v>0.5</v>", "50.00%"},
         {"s=\"9\"><v>45000</v>", "Wed 15 Mar"},
         {"s=\"10\"><v>45000</v>", "Day 15"},
         {"s=\"11\"><v>0.000694444444444444</v>", "01:00"},
@@ -227,6 +228,63 @@ TEST_F(SpreadsheetReaderTest, CellsReadAsTheUserSeesThem) {
     for (const auto& c : cases) {
         const SpreadsheetTable table = rowsOf(sheet("A1", "<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>"));
         EXPECT_EQ(table, SpreadsheetTable({{c.expected}})) << c.cell.constData();
+    }
+}
+
+// A workbook as the most common spreadsheet program saves product codes and prices: numbers
+// with zero-padding, decimal, thousands, percent and currency formats, decimals stored with 17
+// digits, beside a date, a formula's cached value and a text cell. Each reads as the sheet shows it.
+TEST_F(SpreadsheetReaderTest, NumberCellsReadAsTheirFormatShowsThem) {
+    const QByteArray styles =
+        "<styleSheet " + kNs + "><numFmts count=\"5\">"
+        "<numFmt numFmtId=\"164\" formatCode=\"0000000000000\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"000000000000\"/>"
+        "<numFmt numFmtId=\"166\" formatCode=\"&quot;$&quot;#,##0.00\"/>"
+        "<numFmt numFmtId=\"167\" formatCode=\"[$-409]d-mmm-yy;@\"/>"
+        "<numFmt numFmtId=\"168\" formatCode=\"#,##0.00\\ [$\xe2\x82\xac-407];[Red]\\-#,##0.00\\ [$\xe2\x82\xac-407]\"/>"
+        "</numFmts><cellXfs>"
+        "<xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"2\"/><xf numFmtId=\"3\"/>"
+        "<xf numFmtId=\"9\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"49\"/><xf numFmtId=\"168\"/>"
+        "<xf numFmtId=\"12\"/>"
+        "</cellXfs></styleSheet>";
+    const struct {
+        QByteArray cell; // inside <c r="A2" ...>
+        QString shown;
+    } cases[] = {
+        {"s=\"1\"><v>401234567879</v>", "0401234567879"},
+        {"s=\"1\"><v>4012345678</v>", "0004012345678"},
+        {"s=\"2\"><v>36000291452</v>", "036000291452"},
+        {"s=\"1\"><f>A3*10</f><v>401234567879</v>", "0401234567879"},
+        {"><v>2.0499999999999998</v>", "2.05"},
+        {"><v>0.57999999999999996</v>", "0.58"},
+        {"><f>0.1+0.2</f><v>0.30000000000000004</v>", "0.3"},
+        {"><v>401234567879</v>", "401234567879"},
+        {"s=\"3\"><v>2.5</v>", "2.50"},
+        {"s=\"3\"><v>2.0499999999999998</v>", "2.05"},
+        {"s=\"4\"><v>1234</v>", "1,234"},
+        {"s=\"4\"><v>-1234567.5</v>", "-1,234,568"},
+        {"s=\"5\"><v>0.25</v>", "25%"},
+        {"s=\"6\"><v>1234.5</v>", "$1,234.50"},
+        {"s=\"9\"><v>-1234.5</v>", "-1,234.50 \u20ac"},
+        {"s=\"7\"><v>45000</v>", "15-Mar-23"},
+        // The text format shows a number as General; a format not laid out here (a fraction)
+        // shows General too, never another digit.
+        {"s=\"8\"><v>401234567879</v>", "401234567879"},
+        {"s=\"10\"><v>1.25</v>", "1.25"},
+        {"s=\"99\"><v>0.57999999999999996</v>", "0.58"},
+        // Texts stay as they are, whatever the format.
+        {"s=\"1\" t=\"s\"><v>0</v>", "00123"},
+        {"s=\"1\" t=\"str\"><f>\"0\"&amp;\"1\"</f><v>01</v>", "01"},
+        {"s=\"3\"><v>n/a</v>", "n/a"},
+    };
+    for (const auto& c : cases) {
+        const SpreadsheetTable table =
+            rowsOf(sheet("A1:A2", "<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>"), styles, {"<t>00123</t>"});
+        EXPECT_EQ(table, SpreadsheetTable({{c.shown}})) << c.cell.constData();
+        // The heading row shows numbers as the sheet does too.
+        if (!c.cell.contains("s=\"7\"")) {
+            EXPECT_EQ(heading().table, SpreadsheetTable({{c.shown}})) << c.cell.constData();
+        }
     }
 }
 
@@ -382,6 +440,112 @@ TEST_F(SpreadsheetReaderTest, AReadNeverChangesATableHandedOutBefore) {
     rowsOf(sheet("A1", "<row><c><v>2</v></c></row>"));
     EXPECT_EQ(first, kept);
     EXPECT_EQ(spreadsheet->data, SpreadsheetTable({{"2"}}));
+}
+
+// Each row: a number format code, a number, and what a spreadsheet program shows (the examples
+// of the number-format grammar, and what the common spreadsheet programs show for them).
+TEST(SpreadsheetFormats, NumbersShowAsTheirCodeLaysThemOut) {
+    const struct {
+        const char* code;
+        double value;
+        const char* shown;
+    } cases[] = {
+        // General: 15 significant digits, no trailing zeros, exponents only far out.
+        {"General", 2.0499999999999998, "2.05"},
+        {"General", 0.57999999999999996, "0.58"},
+        {"General", 0.30000000000000004, "0.3"},
+        {"General", 401234567879, "401234567879"},
+        {"General", -1.5, "-1.5"},
+        {"General", 0, "0"},
+        {"General", 100, "100"},
+        {"General", 123456789012345, "123456789012345"},
+        {"General", 1e15, "1E+15"},
+        {"General", 123456789012345678.0, "1.23456789012346E+17"},
+        {"General", 0.000000001, "0.000000001"},
+        {"General", 1.5e-10, "1.5E-10"},
+        {"general", 3, "3"},
+        {"General\" pcs\"", 3, "3 pcs"},
+        // Zero padding.
+        {"0000000000000", 401234567879, "0401234567879"},
+        {"000000000000", 36000291452, "036000291452"},
+        {"0000000000000", 12345678901234, "12345678901234"},
+        {"000-000", 123456, "123-456"},
+        {"0", -0.4, "-0"},
+        // Decimals, rounded half away from zero on the digits the cell shows.
+        {"0.00", 2.5, "2.50"},
+        {"0.00", 2.0499999999999998, "2.05"},
+        {"0.0", 2.0499999999999998, "2.1"},
+        {"0.0", -0.05, "-0.1"},
+        {"0.00", 0.004, "0.00"},
+        {"0.00", 9.999, "10.00"},
+        {"#.##", 1, "1."},
+        {"#.##", 1.5, "1.5"},
+        {"#.00", 0.5, ".50"},
+        {"0.0?", 1.5, "1.5 "},
+        // Thousands separators and scaling commas.
+        {"#,##0", 1234, "1,234"},
+        {"#,##0", 1234567.8, "1,234,568"},
+        {"#,##0", 0, "0"},
+        {"#,##0", -1234, "-1,234"},
+        {"#,##0.00", 1234.5, "1,234.50"},
+        {"#,##0,", 1234567, "1,235"},
+        {"0.0,,", 1234567, "1.2"},
+        // Percent.
+        {"0%", 0.5, "50%"},
+        {"0.00%", 0.1234, "12.34%"},
+        {"0.00%", 0.57999999999999996, "58.00%"},
+        // Literals, currency, padding and fill; colours dropped.
+        {"\"$\"#,##0.00", 1234.5, "$1,234.50"},
+        {"\"$\"#,##0.00", -5, "-$5.00"},
+        {"[$\xe2\x82\xac-407]#,##0.00", 1234.5, "\xe2\x82\xac" "1,234.50"},
+        {"#,##0.00\\ [$\xe2\x82\xac-1]", 1234.5, "1,234.50 \xe2\x82\xac"},
+        {"[$-409]#,##0", 1234, "1,234"},
+        {"0 \"pcs\"", 12, "12 pcs"},
+        {"0\\ \\k\\g", 12, "12 kg"},
+        {"_-* #,##0.00_-", 1234.5, " 1,234.50 "},
+        {"$#,##0_);($#,##0)", 1234, "$1,234 "},
+        {"$#,##0_);($#,##0)", -1234, "($1,234)"},
+        // Sections: positive; negative; zero; text.
+        {"#,##0;[Red]-#,##0", -1234, "-1,234"},
+        {"#,##0 ;(#,##0)", -1234, "(1,234)"},
+        {"#,##0 ;(#,##0)", 1234, "1,234 "},
+        {"0.00;-0.00;\"zero\"", 0, "zero"},
+        {"0.00;-0.00;\"zero\";@", -2, "-2.00"},
+        {"0;-0;", 0, ""},
+        {"0;\"minus \"0", -3, "minus 3"},
+        // Scientific and engineering notation.
+        {"0.00E+00", 12345, "1.23E+04"},
+        {"0.00E+00", 0.00012345, "1.23E-04"},
+        {"0.00E+00", 9.999, "1.00E+01"},
+        {"0.00E+00", 0, "0.00E+00"},
+        {"0.0E-0", 12345, "1.2E4"},
+        {"##0.0E+0", 12345, "12.3E+3"},
+        // Not laid out here: General, never another digit.
+        {"# ?/?", 1.25, "1.25"},
+        {"[>100]0;0.0", 5.5, "5.5"},
+        {"@", 401234567879, "401234567879"},
+        {"0.00\"", 2.0499999999999998, "2.05"},
+        {"0;0;0;0;0", 7, "7"},
+        {"[DBNum1]0", 7, "7"},
+        {"0.0.0", 7, "7"},
+        {"", 2.0499999999999998, "2.05"},
+    };
+    for (const auto& c : cases) {
+        const QString code = QString::fromUtf8(c.code);
+        EXPECT_EQ(SpreadsheetNumberFormat::parse(code).format(c.value), QString::fromUtf8(c.shown)) << c.code;
+    }
+    // The built-in formats of those shapes, by id; others have no code here.
+    const struct {
+        int id;
+        const char* code;
+    } builtIns[] = {{0, "General"}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"}, {9, "0%"},
+                    {10, "0.00%"}, {11, "0.00E+00"}, {37, "#,##0 ;(#,##0)"}, {48, "##0.0E+0"}, {49, "@"},
+                    {14, ""}, {18, ""}, {164, ""}};
+    for (const auto& b : builtIns)
+        EXPECT_EQ(Spreadsheet_Builtin_Number_Code(b.id), QString::fromUtf8(b.code)) << b.id;
+    // A code longer than any spreadsheet program keeps is not laid out.
+    EXPECT_FALSE(SpreadsheetNumberFormat::parse(QString(300, QLatin1Char('0'))).understood());
+    EXPECT_EQ(SpreadsheetNumberFormat::parse(QString(300, QLatin1Char('0'))).format(5), QStringLiteral("5"));
 }
 
 TEST(SpreadsheetFormats, CodesBecomeDatePatterns) {

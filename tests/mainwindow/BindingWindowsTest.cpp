@@ -2,6 +2,9 @@
 // browsing for the design's spreadsheet through the real import window, the record list and its
 // viewers, end to end as a user does it.
 #include "BoundDesign.h"
+#include "EdgeBarcodeDesign.h"
+#include "FormattedNumbersWorkbook.h"
+#include "support/PdfReadBack.h"
 #include "support/FixedFileChooser.h"
 #include "MainWindowFixture.h"
 #include "support/FiringClock.h"
@@ -18,12 +21,16 @@
 #include "datasources/Import_Excel.h"
 #include "datasources/SpreadsheetTableWindow.h"
 #include "mainwindow/SettingControls.h"
+#include "output/PDF_Export.h"
+#include "output/PrintInfo.h"
 #include "model/SKTImage.h"
 #include "progress/ProgressRunner.h"
 #include "platform/FileChooser.h"
 #include "platform/IndexSet.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -502,4 +509,68 @@ TEST_F(BindingWindow, EndToEndAsAUserBindsATextToASpreadsheetAndASeries) {
     EXPECT_EQ(list->rowCount(), 3);
     w->find<QPushButton>("view_series_btn")->click();
     EXPECT_EQ(ran.last(), QStringLiteral("View_Data_Series"));
+}
+
+// Product codes typed as numbers under a zero-padding format, and prices stored with 17 digits:
+// the design's table, the label and every PDF label's EAN-13 carry the digits the sheet shows.
+TEST_F(BindingWindow, WorkbookNumbersReachTheTableAndTheBarcodesAsTheSheetShowsThem) {
+    QTemporaryDir books;
+    const QString book = books.filePath(QStringLiteral("codes.xlsx"));
+    ASSERT_TRUE(writeFormattedNumbersWorkbook(book));
+    setPrintInfo(sharedPrintInfo());
+
+    QList<QStringList> shown;
+    QStringList ran;
+    runner->script = [&](QDialog& dialog) {
+        ran << dialog.objectName();
+        if (auto* window = Import_Excel::defaultInstance(); &dialog == window->window.data()) {
+            for (int row = 0; row < window->ColList->rowCount(); ++row)
+                window->ColList->item(row, 0)->setCheckState(Qt::Checked);
+            window->ok_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        } else if (SpreadsheetTableWindow& table = SpreadsheetTableWindow::defaultInstance();
+                   &dialog == table.window.data()) {
+            for (int row = 0; row < table.ColList->rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 1; column < table.ColList->columnCount(); ++column)
+                    cells << (table.ColList->item(row, column) ? table.ColList->item(row, column)->text() : QString());
+                shown.append(cells);
+            }
+        } else if (auto* pdf = dynamic_cast<PDF_Export*>(&dialog)) {
+            pdf->ok_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(120000));
+            return 0;
+        }
+        return dialog.result();
+    };
+    chooser->answers.push_back(book);
+    w->find<QPushButton>("excel_browse_btn")->click();
+    ASSERT_EQ(ran, QStringList{QStringLiteral("Import_Excel")});
+    w->find<QPushButton>("view_excel_btn")->click();
+    EXPECT_EQ(shown, kFormattedRowsShown);
+
+    // A text bound to the price through the choosers, and an EAN-13 bound to the code.
+    auto code = designEan13Barcode(*w, {QStringLiteral("590123412345")});
+    code->data_source_type = 2;
+    code->excel_col_indx = 1;
+    auto price = addColumnText(*w, 0, tw::Rect(10, 5, 120, 24));
+    select({price});
+    type()->setCurrentIndex(2);
+    ASSERT_EQ(items(series()).mid(1), kFormattedHeadings);
+    series()->setCurrentIndex(3);
+    ASSERT_EQ(price->excel_col_indx, 3);
+    c->Check_Series_Or_Excel_Use_or_not();
+    EXPECT_EQ(textOf(price), QStringLiteral("2.05"));
+    c->design.Fill_List_RHS->selectRow(1);
+    EXPECT_EQ(textOf(price), QStringLiteral("0.58"));
+
+    // Every record's label in one PDF: each barcode reads as its code in the sheet.
+    QTemporaryDir out;
+    chooser->answers.push_back(out.path());
+    w->find<QAction>("PDF_Toolbar_Item")->trigger();
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    const QString pdf = QDir(out.path()).filePath(QStringLiteral("Zelk PDF Label/ZelkLabel.PDF"));
+    ASSERT_EQ(pdfreadback::pageCount(pdf), 2);
+    EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 1, out.path()), QStringList{kFormattedRowsShown[0][0]});
+    EXPECT_EQ(pdfreadback::valuesOnPage(pdf, 2, out.path()), QStringList{kFormattedRowsShown[1][0]});
 }

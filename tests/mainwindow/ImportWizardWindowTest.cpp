@@ -2,6 +2,7 @@
 // file chosen by Browse, and the toolbar's Import Wizard with a workbook written as two series
 // by the spreadsheet-to-series window. The new series are in the data-source chooser's list.
 #include "BoundDesign.h"
+#include "FormattedNumbersWorkbook.h"
 #include "MainWindowFixture.h"
 #include "support/FiringClock.h"
 #include "support/FixedFileChooser.h"
@@ -156,4 +157,34 @@ TEST_F(ImportWizardWindow, OpenedAgainWhileItRunsKeepsWhatWasEnteredAndRunsOnce)
     EXPECT_EQ(pastedAfter, QStringLiteral("A\nB"));
     EXPECT_TRUE(manualAfter);
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}
+
+// Codes typed as numbers under a zero-padding format, and prices stored with 17 digits, become
+// series values as the sheet shows them.
+TEST_F(ImportWizardWindow, WorkbookNumbersBecomeSeriesAsTheSheetShowsThem) {
+    QTemporaryDir files;
+    const QString book = files.filePath(QStringLiteral("codes.xlsx"));
+    ASSERT_TRUE(writeFormattedNumbersWorkbook(book));
+    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+    Import_Excel_DataSheet& sheet = *Import_Excel_DataSheet::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        if (&dialog == wizard.window.data()) {
+            chooser->answers.push_back(book);
+            wizard.Excel_btn->click();
+        } else if (&dialog == sheet.window.data()) {
+            for (int row = 0; row < sheet.ColList->rowCount(); ++row)
+                sheet.ColList->item(row, 0)->setCheckState(Qt::Checked);
+            sheet.ok_btn->click();
+        }
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+    for (int column = 0; column < kFormattedHeadings.size(); ++column) {
+        QStringList values;
+        for (const QStringList& row : kFormattedRowsShown)
+            values << row[column];
+        EXPECT_EQ(Read_Series(Data_Folder_Path, kFormattedHeadings[column]), values) << kFormattedHeadings[column];
+    }
 }

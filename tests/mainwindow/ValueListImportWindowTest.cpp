@@ -1,6 +1,7 @@
 // The value list's Import and Spreadsheet buttons through the real main window in the barcode
 // setting mode with batch on: the options window and the spreadsheet window acted on through
 // their controls, their messages, Cancel, and the names of their controls.
+#include "FormattedNumbersWorkbook.h"
 #include "ValueListWindowFixture.h"
 
 #include "export/Import_Excel_Barcode.h"
@@ -115,6 +116,31 @@ TEST_F(ValueListImportWindow, TwoColumnsOfTheChosenSheet) {
     EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"},
                                                  {"A1", "Apple", E, "1"}, {"B2", "Pear", E, "1"}}));
     EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("old0"));
+}
+
+// Codes typed as numbers under a zero-padding format, and prices stored with 17 digits, come
+// into the list as the sheet shows them.
+TEST_F(ValueListImportWindow, NumbersComeInAsTheSheetShowsThem) {
+    const QString book = dir.filePath(QStringLiteral("codes.xlsx"));
+    ASSERT_TRUE(writeFormattedNumbersWorkbook(book));
+    chooser->answers.push_back(book);
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        EXPECT_EQ(&dialog, sheet.window.data());
+        sheet.chk_value->click();
+        sheet.value_ComboBox->setCurrentIndex(0);
+        sheet.chk_header->click();
+        sheet.header_ComboBox->setCurrentIndex(2);
+        sheet.radioButton_At_End->click();
+        sheet.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    click("excel_list_btn");
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+    EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"},
+                                                 {"0401234567879", "2.05", E, "1"},
+                                                 {"0012345678905", "0.58", E, "1"}}));
 }
 
 TEST_F(ValueListImportWindow, ASheetThatCannotBeReadSaysWhyAndLeavesTheList) {

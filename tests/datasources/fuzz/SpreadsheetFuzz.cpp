@@ -3,6 +3,7 @@
 // table, a list or a failure; a crash, a sanitizer report, a leak or a runaway allocation
 // is a fault.
 #include "datasources/SpreadsheetDates.h"
+#include "datasources/SpreadsheetNumberFormat.h"
 #include "datasources/SpreadsheetText.h"
 #include "datasources/SpreadsheetWriter.h"
 #include "platform/Log.h"
@@ -26,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     switch (bytes[0] % 6) {
     case 0:
         s.sharedStrings = {QStringLiteral("a"), QStringLiteral("b")};
-        s.Styles = {QStringLiteral("0"), QStringLiteral("14"), QStringLiteral("164")};
-        s.Styles_Fmt_Code = {{QStringLiteral("164"), QStringLiteral("[$-409]d-mmm-yy h:mm AM/PM;@")}};
+        s.Styles = {QStringLiteral("0"), QStringLiteral("14"), QStringLiteral("164"), QStringLiteral("165"),
+                    QStringLiteral("3")};
+        s.Styles_Fmt_Code = {{QStringLiteral("164"), QStringLiteral("[$-409]d-mmm-yy h:mm AM/PM;@")},
+                             {QStringLiteral("165"), QStringLiteral("#,##0.00\\ [$\u20ac-407];[Red]\\-0.0E+00")}};
         (void)s.ReadSheetPart(data, part, false);
         break;
     case 1:
@@ -43,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         const QString text = QString::fromUtf8(data);
         const SpreadsheetDateFormat format = Translate_Spreadsheet_Format_Code(text);
         (void)Spreadsheet_Serial_To_String(QStringLiteral("45000.75"), format.pattern);
+        const SpreadsheetNumberFormat number = SpreadsheetNumberFormat::parse(text);
+        for (const double value : {0.0, -1234.5678, 0.57999999999999996, 1e300, -1e-300, 401234567879.0})
+            (void)number.format(value);
         (void)Unescape_Spreadsheet_Text(Escape_Spreadsheet_Text(text));
         (void)Is_Spreadsheet_Number(text);
         break;
