@@ -5,6 +5,7 @@
 #include <memory>
 
 class QDialog;
+class QWidget;
 
 namespace tw {
 
@@ -29,6 +30,12 @@ bool isRunningModal(const QDialog& dialog);
 // When `dialog`'s run is on, brings it to the front and answers true. A window that resets its
 // fields before its run asks this first, so a second opening keeps what the user entered.
 bool raiseIfRunningModal(QDialog& dialog);
+
+// A modal window blocks input to every window but its own. A shared tool window (the font panel)
+// opened while a run is on becomes a tool window of the innermost running dialog, so that it
+// takes input; when that run ends it is closed and left parentless again. With no run on it is
+// left parentless. Answers the dialog it now belongs to, or null.
+QDialog* attachToRunningModal(QWidget& toolWindow);
 
 // The program's runner: QDialog::exec.
 std::shared_ptr<ModalRunner> makeExecModalRunner();
