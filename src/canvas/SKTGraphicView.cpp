@@ -3,6 +3,7 @@
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/SKTGrid.h"
 #include "model/Globals.h"
+#include "model/LayoutBounds.h"
 #include "model/SKTDocument.h"
 #include "platform/FreedMemory.h"
 #include "platform/Handles.h"
@@ -11,6 +12,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <unordered_set>
@@ -65,7 +67,8 @@ SKTGraphicView::~SKTGraphicView() {
 // --- Geometry -------------------------------------------------------------------------
 
 void SKTGraphicView::setFrameSize(tw::Size labelSize) {
-    labelSize_ = {std::max(0.0, labelSize.width), std::max(0.0, labelSize.height)};
+    const auto side = [](double points) { return std::isnan(points) ? 0.0 : std::clamp(points, 0.0, kMaxLayoutPoints); };
+    labelSize_ = {side(labelSize.width), side(labelSize.height)};
     updateWidgetSize();
 }
 
@@ -86,8 +89,16 @@ tw::Point SKTGraphicView::labelPointFromWidget(const QPointF& widgetPoint) const
 }
 
 QRect SKTGraphicView::widgetRectForLabelRect(const tw::Rect& labelRect) const {
-    const QRectF scaled(labelRect.x() * factor_, labelRect.y() * factor_, labelRect.width() * factor_,
-                        labelRect.height() * factor_);
+    // Objects keep the layout bounds, but a drawing bounds grown by a wide outline may pass them:
+    // the edges are brought well inside integer range before they become pixels, so that the
+    // rounding and the margin below cannot overflow. Nothing that far out is on screen anyway.
+    static constexpr double kFarOut = 1 << 28;
+    const auto edge = [this](double points) {
+        return std::isnan(points) ? 0.0 : std::clamp(points * factor_, -kFarOut, kFarOut);
+    };
+    const double left = edge(labelRect.minX());
+    const double top = edge(labelRect.minY());
+    const QRectF scaled(left, top, edge(labelRect.maxX()) - left, edge(labelRect.maxY()) - top);
     // Whole pixels around it, one more on each side for antialiased edges.
     return scaled.toAlignedRect().adjusted(-1, -1, 1, 1);
 }

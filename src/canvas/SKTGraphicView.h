@@ -65,7 +65,7 @@ class SKTGraphicView : public QWidget, public CanvasServices, private tw::KeyVal
     tw::Rect bounds() const override { return {{0, 0}, labelSize_}; }
     bool isFlipped() const override { return true; }
     bool isOpaque() const { return false; }
-    // The frame in label points: the label's size (SetDocumentCanvasSize).
+    // The frame in label points: the label's size (SetDocumentCanvasSize), within the layout bounds.
     void setFrameSize(tw::Size labelSize);
     // Pixels per label point; set by the zooming scroll view.
     void setZoomFactor(double factor);

@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// "in", "cm" or "mm": anything but inch and centimetre counts as millimetres.
 QString unitAbbreviation(int unit) {
     switch (unit) {
     case 0:
@@ -15,6 +12,8 @@ QString unitAbbreviation(int unit) {
         return QStringLiteral("mm");
     }
 }
+
+namespace {
 
 // Captions of the barcode and QR fields go through the application's string table with
 // the English text as key.

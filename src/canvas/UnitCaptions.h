@@ -8,6 +8,9 @@
 
 using UnitCaptions = std::vector<std::pair<QString, QString>>;
 
+// "in", "cm" or "mm": anything but inch and centimetre counts as millimetres.
+QString unitAbbreviation(int unit);
+
 // Label design mode: object X and Y always in points; the label size box and the width
 // and height captions in the designer unit.
 UnitCaptions _setLabels(int unit);

@@ -1,5 +1,6 @@
 #include "labelpage/ApplySize.h"
 
+#include "canvas/LayoutRange.h"
 #include "canvas/Units.h"
 #include "model/Globals.h"
 
@@ -23,6 +24,12 @@ bool Apply_Size_Clicked(LabelSizeWindow& window) {
     const double h = height ? Label_Size_Field_In_Points(height->value) : 0;
     if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) {
         window.showSizeMessage(QStringLiteral("Please enter a label width and height greater than zero."));
+        return false;
+    }
+    const LayoutRange range = Layout_Size_Range();
+    if (!range.holds(width->value) || !range.holds(height->value)) {
+        window.showSizeMessage(
+            QStringLiteral("Please enter a label width and height of at most %1.").arg(range.highText()));
         return false;
     }
     window.Set_Canvas_to_100_percent();

@@ -24,7 +24,8 @@ class LabelSizeWindow {
 // A pending unit change is applied to the size fields (from the unit they were last expressed
 // in), the zoom goes to 100 %, and the document's and the canvas's size are set from the
 // fields: designer unit → millimetres → points. A width or height that is not a positive
-// number changes nothing and is told to the user. Answers whether the size was applied.
+// number, or that is beyond the layout bounds (canvas/LayoutRange.h), changes nothing and is
+// told to the user. Answers whether the size was applied.
 bool Apply_Size_Clicked(LabelSizeWindow& window);
 
 // The label size of the fields in points (designer unit → millimetres → points).

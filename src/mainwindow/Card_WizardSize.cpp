@@ -7,6 +7,7 @@
 #include "mainwindow/formats/CatalogueReader.h"
 #include "mainwindow/formats/StockLayout.h"
 #include "mainwindow/formats/StockVendors.h"
+#include "model/Alerts.h"
 #include "output/PageLayoutPanel.h"
 #include "platform/Log.h"
 
@@ -87,7 +88,15 @@ void Card_Wizard::controlTextDidEndEditing(QObject* sender) {
 }
 
 void Card_Wizard::endSizeEditing(QLineEdit* field, QDoubleSpinBox* stepper) {
-    stepper->setValue(Size_Field_Ended_Value(field->text()));
+    const double value = Size_Field_Ended_Value(field->text());
+    // The stepper reaches the layout bounds: a larger size is refused, not cut to them.
+    if (value > stepper->maximum()) {
+        field->setText(Size_Field_Text(stepper->value()));
+        Show_MessageBox(QStringLiteral("Please enter a label width and height between %1 and %2 mm.")
+                            .arg(Size_Field_Text(stepper->minimum()), Size_Field_Text(stepper->maximum())));
+        return;
+    }
+    stepper->setValue(value);
     // The stepper holds the size the label gets; the field shows exactly that.
     field->setText(Size_Field_Text(stepper->value()));
 }

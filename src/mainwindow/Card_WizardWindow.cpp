@@ -1,6 +1,7 @@
 // The start wizard's window, built in code: the size page, the look page and the template
 // page share one place; the buttons run along the bottom. Every control is named by its field.
 #include "platform/AccessibleControlNames.h"
+#include "canvas/Units.h"
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
 #include "mainwindow/FixedLists.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/formats/StockVendors.h"
 #include "model/Globals.h"
+#include "model/LayoutBounds.h"
 #include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -69,7 +71,7 @@ QLineEdit* lengthField(const char* name, QWidget* parent) {
 QDoubleSpinBox* lengthStepper(const char* name, QWidget* parent) {
     auto* stepper = named(new QDoubleSpinBox(parent), name);
     stepper->setDecimals(2);
-    stepper->setRange(0.1, 999999.99);
+    stepper->setRange(0.1, Points_to_MM_Convert(float(kMaxLayoutPoints)));
     stepper->setSingleStep(1.0);
     stepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     arrowsOnly(stepper);

@@ -2,6 +2,7 @@
 
 #include "model/CanvasServices.h"
 #include "model/Globals.h"
+#include "model/LayoutBounds.h"
 #include "model/Log.h"
 #include "model/MainWindowServices.h"
 #include "platform/MiterLimit.h"
@@ -66,7 +67,9 @@ void SKTGraphic::applyNewGraphicDefaults() {
 // --- Geometry ---------------------------------------------------------------------------
 
 void SKTGraphic::setBoundsWhileMaking(const tw::Rect& bounds) {
-    changeValueForKey(SKTGraphicBoundsKey, [&] { _bounds = bounds; });
+    // Every move and resize passes here: a key held down, a drag or a paste offset stops at the
+    // edge of the layout bounds instead of carrying the object out of reach.
+    changeValueForKey(SKTGraphicBoundsKey, [&] { _bounds = Layout_Bounded_Rect(bounds); });
 }
 
 void SKTGraphic::setBounds(const tw::Rect& bounds) {

@@ -72,7 +72,8 @@ class SKTGraphic : public tw::Observable, public SKTGraphicSettings {
 
     // --- Geometry -------------------------------------------------------------------
     tw::Rect bounds() const { return _bounds; }
-    // Stores the rectangle as given (no normalising, no minimum size), announces "bounds"
+    // Stores the rectangle as given (no normalising, no minimum size; each component brought
+    // inside the layout bounds, model/LayoutBounds.h), announces "bounds"
     // and the keys derived from it, then shows the new position in the main window.
     virtual void setBounds(const tw::Rect& bounds);
     // The same for a graphic still being made (read from a design file): it is on no canvas

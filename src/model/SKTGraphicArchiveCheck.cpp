@@ -2,6 +2,7 @@
 
 #include "model/SKTGraphicCoding.h"
 #include "model/SKTGraphicKinds.h"
+#include "model/LayoutBounds.h"
 #include "model/TextStorageArchive.h"
 #include "platform/ArchiveValues.h"
 
@@ -47,10 +48,12 @@ class Checker {
         check(key, [](const tw::PlistValue& v) { return v.isReal() && bounded(v.toReal()); });
     }
     void narrowed(const QString& key, const double&) { real(key, 0.0f); }
+    // The only rectangles are where an object stands: they keep the tighter layout bounds.
     void rect(const QString& key, const tw::Rect&) {
         check(key, [](const tw::PlistValue& v) {
             const auto r = tw::archive::rectFrom(v);
-            return r && bounded(r->x()) && bounded(r->y()) && bounded(r->width()) && bounded(r->height());
+            return r && Layout_Length_In_Bounds(r->x()) && Layout_Length_In_Bounds(r->y()) &&
+                   Layout_Length_In_Bounds(r->width()) && Layout_Length_In_Bounds(r->height());
         });
     }
     void string(const QString& key, const QString&) {

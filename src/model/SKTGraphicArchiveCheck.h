@@ -4,7 +4,8 @@
 // use of the graphic (drawing, measuring, rendering its barcode) cheap and safe.
 #include "model/SKTGraphic.h"
 
-// Numbers: finite, and no larger than this in magnitude (coordinates, sizes, settings).
+// Numbers: finite, and no larger than this in magnitude (settings); rectangles keep the layout
+// bounds (model/LayoutBounds.h).
 inline constexpr double kMaxArchivedMagnitude = 1.0e6;
 inline constexpr double kMaxArchivedFontSize = 10000;
 inline constexpr qsizetype kMaxArchivedFontNameLength = 1024;

@@ -1,5 +1,6 @@
 // The property dictionary of a graphic, and the line's and the text's additions to it.
 #include "model/SKTGraphic.h"
+#include "model/LayoutBounds.h"
 #include "model/SKTLine.h"
 #include "model/SKTText.h"
 #include "model/TextStorageArchive.h"
@@ -78,7 +79,7 @@ tw::PlistDict SKTGraphic::properties() {
 void SKTGraphic::initWithProperties(const tw::PlistDict& properties) {
     const tw::PlistValue bounds = properties.value(SKTGraphicBoundsKey);
     if (bounds.isString())
-        _bounds = tw::rectFromString(bounds.toString());
+        _bounds = Layout_Bounded_Rect(tw::rectFromString(bounds.toString()));
     if (const auto on = numberFrom(properties.value(SKTGraphicIsDrawingFillKey)))
         _isDrawingFill = *on != 0;
     if (const auto color = colorFromData(properties.value(SKTGraphicFillColorKey)))
@@ -115,8 +116,8 @@ void SKTLine::initWithProperties(const tw::PlistDict& properties) {
         const tw::PlistValue v = properties.value(key);
         return v.isString() ? tw::pointFromString(v.toString()) : tw::Point{};
     };
-    _bounds = boundsWithBeginPoint(point(SKTLineBeginPointKey), point(SKTLineEndPointKey), &_pointsRight,
-                                   &_pointsDown);
+    _bounds = Layout_Bounded_Rect(boundsWithBeginPoint(point(SKTLineBeginPointKey), point(SKTLineEndPointKey),
+                                                       &_pointsRight, &_pointsDown));
 }
 
 // --- Text: its contents ----------------------------------------------------------------------

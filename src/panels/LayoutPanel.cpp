@@ -1,10 +1,12 @@
 #include "panels/LayoutPanel.h"
 
+#include "canvas/LayoutRange.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/Units.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "model/LayoutBounds.h"
 #include "model/SKTGraphic.h"
 #include "panels/ChangeRoad.h"
 #include "panels/PanelHost.h"
@@ -107,15 +109,19 @@ LayoutPanel::LayoutPanel(PanelHost& host, QWidget* page) : QObject(page), host_(
     QFormLayout* position = nullptr;
     ctrl_position_box = make::box(form, QStringLiteral("Position"), "ctrl_position_box", &position);
     frame_main_pic_X_pos_val = panels::decimalRow(position, QStringLiteral("X:"), "frame_main_pic_X_pos",
-                                                  "frame_main_pic_X_pos_val", &frame_main_pic_X_pos, -100000, 100000, 2);
+                                                  "frame_main_pic_X_pos_val", &frame_main_pic_X_pos, -kMaxLayoutPoints,
+                                                  kMaxLayoutPoints, 2);
     frame_main_pic_Y_pos_val = panels::decimalRow(position, QStringLiteral("Y:"), "frame_main_pic_Y_pos",
-                                                  "frame_main_pic_Y_pos_val", &frame_main_pic_Y_pos, -100000, 100000, 2);
+                                                  "frame_main_pic_Y_pos_val", &frame_main_pic_Y_pos, -kMaxLayoutPoints,
+                                                  kMaxLayoutPoints, 2);
     QFormLayout* size = nullptr;
     ctrl_width_height_box = make::box(form, QStringLiteral("Size"), "ctrl_width_height_box", &size);
     frame_main_pic_width_val = panels::decimalRow(size, QStringLiteral("Width:"), "frame_main_pic_width",
-                                                  "frame_main_pic_width_val", &frame_main_pic_width, 0, 100000, 2);
+                                                  "frame_main_pic_width_val", &frame_main_pic_width, 0,
+                                                  Layout_Size_Range().high, 2);
     frame_main_pic_height_val = panels::decimalRow(size, QStringLiteral("Height:"), "frame_main_pic_height",
-                                                   "frame_main_pic_height_val", &frame_main_pic_height, 0, 100000, 2);
+                                                   "frame_main_pic_height_val", &frame_main_pic_height, 0,
+                                                   Layout_Size_Range().high, 2);
 
     // The window's unit captions go beside their fields.
     for (auto [unitName, field] : {std::pair{"ctrl_x_pos_unit_lbl", frame_main_pic_X_pos},
@@ -185,6 +191,12 @@ void LayoutPanel::Set_Control_Pos_And_Size(const SKTGraphic& graphic) {
     frame_main_pic_width_val->setEnabled(sized);
     frame_main_pic_height_val->setEnabled(sized);
     const double factor = Get_Unit_Convertor(Unit_Millimetre, Measument_Unit_Is);
+    // The size steppers reach as far as the fields take, in the unit of the moment.
+    const double largest = Layout_Size_Range().high;
+    for (QDoubleSpinBox* stepper : {frame_main_pic_width_val, frame_main_pic_height_val}) {
+        const QSignalBlocker quiet(stepper);
+        stepper->setMaximum(largest);
+    }
     show(frame_main_pic_X_pos, frame_main_pic_X_pos_val, graphic.xPosition());
     show(frame_main_pic_Y_pos, frame_main_pic_Y_pos_val, graphic.yPosition());
     show(frame_main_pic_width, frame_main_pic_width_val, Points_to_MM_Convert(float(graphic.width())) * factor);
@@ -214,8 +226,19 @@ void LayoutPanel::run(void (SKTGraphicView::*operation)()) {
     host_.canvasWindow().Insert_In_Undo_Redo();
 }
 
-void LayoutPanel::runField(QLineEdit* field, QDoubleSpinBox* stepper, void (SKTGraphicView::*operation)()) {
+void LayoutPanel::runField(LayoutPanelField which, QLineEdit* field, QDoubleSpinBox* stepper,
+                           void (SKTGraphicView::*operation)()) {
     if (const std::optional<double> value = fieldNumber(field)) {
+        const bool position = which == LayoutPanelField::X || which == LayoutPanelField::Y;
+        const LayoutRange range = position ? Layout_Position_Range() : Layout_Size_Range();
+        if (!range.holds(*value)) {
+            // The field goes back to the value the objects still have, before the message takes
+            // the keyboard, so that they never disagree.
+            show(field, stepper, stepper->value());
+            static const char* const names[] = {"X", "Y", "Width", "Height"};
+            Show_MessageBox(QStringLiteral("%1 must be %2.").arg(QLatin1String(names[int(which)]), range.text()));
+            return;
+        }
         const QSignalBlocker quiet(stepper);
         stepper->setValue(*value);
     }
@@ -254,17 +277,17 @@ void LayoutPanel::Align_To_Grid_Clicked() {
 }
 
 void LayoutPanel::Frame_main_Pic_X_Pos_Changed() {
-    runField(frame_main_pic_X_pos, frame_main_pic_X_pos_val, &SKTGraphicView::Frame_main_Pic_X_Pos_Changed);
+    runField(LayoutPanelField::X, frame_main_pic_X_pos, frame_main_pic_X_pos_val, &SKTGraphicView::Frame_main_Pic_X_Pos_Changed);
 }
 
 void LayoutPanel::Frame_main_Pic_Y_Pos_Changed() {
-    runField(frame_main_pic_Y_pos, frame_main_pic_Y_pos_val, &SKTGraphicView::Frame_main_Pic_Y_Pos_Changed);
+    runField(LayoutPanelField::Y, frame_main_pic_Y_pos, frame_main_pic_Y_pos_val, &SKTGraphicView::Frame_main_Pic_Y_Pos_Changed);
 }
 
 void LayoutPanel::Frame_main_Pic_Wdith_Changed() {
-    runField(frame_main_pic_width, frame_main_pic_width_val, &SKTGraphicView::Frame_main_Pic_Wdith_Changed);
+    runField(LayoutPanelField::Width, frame_main_pic_width, frame_main_pic_width_val, &SKTGraphicView::Frame_main_Pic_Wdith_Changed);
 }
 
 void LayoutPanel::Frame_main_Pic_Height_Changed() {
-    runField(frame_main_pic_height, frame_main_pic_height_val, &SKTGraphicView::Frame_main_Pic_Height_Changed);
+    runField(LayoutPanelField::Height, frame_main_pic_height, frame_main_pic_height_val, &SKTGraphicView::Frame_main_Pic_Height_Changed);
 }

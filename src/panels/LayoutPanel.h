@@ -73,8 +73,11 @@ class LayoutPanel : public QObject {
     void run(void (SKTGraphicView::*operation)());
     // The same-size commands: two or more selected objects, else the message and nothing more.
     void runOnSeveral(void (SKTGraphicView::*operation)());
-    // The four field handlers: the field's value into its stepper first.
-    void runField(QLineEdit* field, QDoubleSpinBox* stepper, void (SKTGraphicView::*operation)());
+    // The four field handlers: a value outside the layout bounds is refused with a message naming
+    // the range, the field shows its old value and nothing else happens; otherwise the field's
+    // value goes into its stepper first.
+    void runField(LayoutPanelField which, QLineEdit* field, QDoubleSpinBox* stepper,
+                  void (SKTGraphicView::*operation)());
     void connectControls();
 
     PanelHost& host_;

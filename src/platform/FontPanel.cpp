@@ -1,6 +1,7 @@
 #include "platform/FontPanel.h"
 
 #include "platform/FontNames.h"
+#include "platform/ModalRunner.h"
 
 #include <QDoubleSpinBox>
 #include <QFontInfo>
@@ -143,6 +144,9 @@ void FontPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 void FontPanel::orderFront() {
+    // Opened from a modal window, the panel would be blocked with every other window: it becomes
+    // that window's own tool window while the window runs, and closes with it.
+    attachToRunningModal(*this);
     show();
     raise();
 }

@@ -45,7 +45,8 @@ class FontPanel : public QWidget {
     // `font`'s size, a size chosen gives `font`'s face at that size; no change gives `font`.
     Font convertFont(const Font& font) const;
 
-    // Shows the panel in front of the other windows, without taking them modal.
+    // Shows the panel in front of the other windows, without taking them modal. While a modal
+    // window runs, the panel belongs to it (so that it takes input) and closes when it ends.
     void orderFront();
 
   protected:

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
 
 namespace tw {
 
@@ -18,6 +21,36 @@ class ExecModalRunner : public ModalRunner {
 QList<QDialog*>& running() {
     static QList<QDialog*> dialogs;
     return dialogs;
+}
+
+struct Attached {
+    const QDialog* dialog;
+    QPointer<QWidget> window;
+};
+
+// The tool windows lent to a run, to be given back when it ends.
+QList<Attached>& attached() {
+    static QList<Attached> windows;
+    return windows;
+}
+
+void giveBack(QWidget& window) {
+    window.hide();
+    window.setParent(nullptr, window.windowFlags());
+}
+
+// Closes and gives back the tool windows lent to `dialog`'s run.
+void endAttachments(const QDialog* dialog) {
+    QList<QPointer<QWidget>> lent;
+    attached().removeIf([&](const Attached& a) {
+        if (a.dialog != dialog)
+            return false;
+        lent.append(a.window);
+        return true;
+    });
+    for (const QPointer<QWidget>& window : lent)
+        if (window)
+            giveBack(*window);
 }
 
 std::shared_ptr<ModalRunner>& installed() {
@@ -46,14 +79,19 @@ int runModal(QDialog& dialog) {
     running().append(&dialog);
     struct EndRun {
         QDialog* dialog;
-        ~EndRun() { running().removeOne(dialog); }
+        ~EndRun() {
+            running().removeOne(dialog);
+            endAttachments(dialog);
+        }
     } endRun{&dialog};
     // A window that grows while it runs (a tool going on to its next screen) stays on the screen.
     const OnScreenKeeper onScreen(dialog);
     return runner->run(dialog);
 }
 
-bool isRunningModal(const QDialog& dialog) { return running().contains(const_cast<QDialog*>(&dialog)); }
+bool isRunningModal(const QDialog& dialog) {
+    return std::any_of(running().cbegin(), running().cend(), [&](const QDialog* d) { return d == &dialog; });
+}
 
 bool raiseIfRunningModal(QDialog& dialog) {
     if (!isRunningModal(dialog))
@@ -70,6 +108,18 @@ bool raiseInnermostRunningModal() {
     innermost->raise();
     innermost->activateWindow();
     return true;
+}
+
+QDialog* attachToRunningModal(QWidget& toolWindow) {
+    QDialog* owner = running().isEmpty() ? nullptr : running().last();
+    if (toolWindow.parentWidget() == owner)
+        return owner;
+    attached().removeIf([&](const Attached& a) { return a.window == &toolWindow; });
+    // A new parent hides the window and keeps its type only when the flags are passed again.
+    toolWindow.setParent(owner, toolWindow.windowFlags());
+    if (owner)
+        attached().append({owner, &toolWindow});
+    return owner;
 }
 
 std::shared_ptr<ModalRunner> makeExecModalRunner() { return std::make_shared<ExecModalRunner>(); }

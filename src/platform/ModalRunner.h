@@ -5,6 +5,7 @@
 #include <memory>
 
 class QDialog;
+class QWidget;
 
 namespace tw {
 
@@ -33,6 +34,12 @@ bool raiseIfRunningModal(QDialog& dialog);
 // When any modal run is on, brings the innermost one's window to the front and answers true: the
 // window that a command behind it waits for.
 bool raiseInnermostRunningModal();
+
+// A modal window blocks input to every window but its own. A shared tool window (the font panel)
+// opened while a run is on becomes a tool window of the innermost running dialog, so that it
+// takes input; when that run ends it is closed and left parentless again. With no run on it is
+// left parentless. Answers the dialog it now belongs to, or null.
+QDialog* attachToRunningModal(QWidget& toolWindow);
 
 // The program's runner: QDialog::exec.
 std::shared_ptr<ModalRunner> makeExecModalRunner();

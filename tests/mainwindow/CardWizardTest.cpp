@@ -283,6 +283,22 @@ TEST_F(CardWizardTest, SizeFieldsTypingEndingAndSteppers) {
     });
 }
 
+// A size past the layout bounds is refused with the range; the field and its stepper keep the
+// size they had.
+TEST_F(CardWizardTest, ASizePastTheLayoutBoundsIsRefused) {
+    ScopedScriptedAlerts alerts;
+    run([&](QDialog&) {
+        type("width_Text", QStringLiteral("70"));
+        type("width_Text", QStringLiteral("5081"));
+        EXPECT_EQ(text("width_Text"), QStringLiteral("70.00"));
+        EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("width_Stepper")->value(), 70.0);
+        type("width_Text", QStringLiteral("5080"));
+        EXPECT_EQ(text("width_Text"), QStringLiteral("5080.00"));
+        return 0;
+    });
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please enter a label width and height between 0.10 and 5080.00 mm.")});
+}
+
 TEST_F(CardWizardTest, PaperSizeFromThePageLayoutPanel) {
     setPrintInfo(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
     bool answerA4 = true;

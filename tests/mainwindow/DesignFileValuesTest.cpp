@@ -47,6 +47,11 @@ TEST(DesignFileValues, UntrustedItemsFailTheirItem) {
         {"huge float", [](QString& why) { return bool(readFloat(item("2000000"), why)); }},
         {"huge int", [](QString& why) { return bool(readInt(item("99999999999"), why)); }},
         {"huge rect", [](QString& why) { return bool(readRect(item("{{0, 0}, {1e300, 5}}"), why)); }},
+        // Where an object or the label stands keeps the layout bounds, tighter than other numbers.
+        {"object far off the label", [](QString& why) { return bool(readRect(item("{{14401, 0}, {10, 5}}"), why)); }},
+        {"object too large", [](QString& why) { return bool(readRect(item("{{0, 0}, {10, -20000}}"), why)); }},
+        {"label too large", [](QString& why) { return bool(readSize(item("{100, 14400.5}"), why)); }},
+        {"label far off", [](QString& why) { return bool(readPoint(item("{-1e39, 0}"), why)); }},
         {"huge colour", [](QString& why) { return bool(readColor(item("1e7:0:0:1"), why)); }},
         {"long string", [&](QString& why) { return bool(readString(tw::PlistValue(longString), why)); }},
         {"long font name", [&](QString& why) { return bool(readFont(tw::PlistValue(longFontName), why)); }},

@@ -252,6 +252,9 @@ TEST_F(GraphicPasteboardTest, ABadElementIsSkippedAndTheGoodOnesKept) {
         {"bounds beyond any label", tw::PlistValue(textArchiveWith([](auto& c) {
              c.encodeRect(QStringLiteral("_bounds"), tw::Rect(0, 0, 1e12, 10));
          }))},
+        {"a position past the layout bounds", tw::PlistValue(textArchiveWith([](auto& c) {
+             c.encodeRect(QStringLiteral("_bounds"), tw::Rect(-14401, 0, 10, 10));
+         }))},
         {"an endless opacity", tw::PlistValue(textArchiveWith([](auto& c) {
              c.encodeFloat(QStringLiteral("alpha_val"), std::numeric_limits<float>::infinity());
          }))},

@@ -15,6 +15,7 @@
 #include "symbology/JapanPostBarcode.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/FontNames.h"
 #include "platform/FontPanel.h"
 
 #include <QAccessible>
@@ -24,6 +25,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -62,6 +65,23 @@ struct BarcodeWindowInDesign : PanelWindow {
         emit field->textEdited(value);
         window.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
         return window.result();
+    }
+    // The window as the program runs it: application-modal, so that it blocks input to every
+    // window that is not its own while the script works in it.
+    static void showModal(QDialog& window) {
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        QApplication::processEvents();
+    }
+    // A click and keys as the window system delivers them: a window a modal window blocks
+    // never sees them.
+    static void clickInWindow(QWidget* window, QWidget* control, QPoint at) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, at));
+    }
+    static tw::FontPanel* openValueFontPanel(QDialog& window) {
+        window.findChild<QPushButton*>(QStringLiteral("val_font_btn"))->click();
+        QApplication::processEvents();
+        return tw::FontPanel::shared();
     }
     static QString decoded(const SKTGraphic& barcode) {
         const tw::Picture& picture = barcode._barcode_image;
@@ -320,6 +340,81 @@ TEST_F(BarcodeWindowInDesign, AJapanPostBarcodeReachesTheLabelWithItsBars) {
     }
     EXPECT_EQ(postalbars::textRowsWithin(image, top, bottom), 0);
     EXPECT_GT(postalbars::textRowsWithin(image, bottom + 1, image.height() - 1), 0);
+}
+
+// The value font chosen in the font panel the window's button opens, while the window runs
+// modally: a family clicked and a size typed reach the window's field and its preview, Escape
+// closes the panel, and OK keeps the font on the label.
+TEST_F(BarcodeWindowInDesign, TheFontPanelOfTheModalWindowTakesTheUsersChoice) {
+    const auto barcode = placeAndClick();
+    ASSERT_TRUE(barcode);
+    bool panelShown = false, panelClosedByEscape = false;
+    QString fieldAfterFamily, fieldAfterSize;
+    bool previewChanged = false;
+    runner->script = [&](QDialog& window) {
+        showModal(window);
+        auto* field = window.findChild<QLineEdit*>(QStringLiteral("value_font_value"));
+        auto* preview = window.findChild<tw::ImageView*>(QStringLiteral("barcodeImage"));
+        const QImage before = preview->image();
+        tw::FontPanel* panel = openValueFontPanel(window);
+        panelShown = panel->isVisible();
+
+        auto* families = panel->findChild<QListWidget*>(QStringLiteral("FontPanelFamilies"));
+        const auto serif = families->findItems(QStringLiteral("DejaVu Serif"), Qt::MatchExactly);
+        if (serif.isEmpty())
+            return 0;
+        families->scrollToItem(serif.first());
+        clickInWindow(panel, families->viewport(), families->visualItemRect(serif.first()).center());
+        fieldAfterFamily = field->text();
+
+        auto* size = panel->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+        clickInWindow(panel, size, size->rect().center());
+        QTest::keyClick(panel->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(panel->windowHandle(), Qt::Key_1);
+        QTest::keyClick(panel->windowHandle(), Qt::Key_4);
+        QTest::keyClick(panel->windowHandle(), Qt::Key_Return);
+        fieldAfterSize = field->text();
+        previewChanged = preview->image() != before;
+
+        QTest::keyClick(panel->windowHandle(), Qt::Key_Escape);
+        panelClosedByEscape = !panel->isVisible();
+        window.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+        return window.result();
+    };
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    ASSERT_EQ(runner->ran.size(), 1u);
+    EXPECT_TRUE(panelShown);
+    EXPECT_TRUE(fieldAfterFamily.startsWith(QStringLiteral("DejaVu Serif ( "))) << fieldAfterFamily.toStdString();
+    EXPECT_EQ(fieldAfterSize, QStringLiteral("DejaVu Serif ( 14.00 )"));
+    EXPECT_TRUE(previewChanged);
+    EXPECT_TRUE(panelClosedByEscape);
+    const auto edited = view->graphics().front();
+    EXPECT_EQ(edited->value_font_val.pointSize, 14.0);
+    EXPECT_EQ(tw::fontDisplayName(edited->value_font_val.name), QStringLiteral("DejaVu Serif"));
+}
+
+// The panel left open goes with the window: Cancel closes both, and the label keeps its font.
+TEST_F(BarcodeWindowInDesign, TheFontPanelClosesWithTheWindow) {
+    const auto barcode = placeAndClick();
+    ASSERT_TRUE(barcode);
+    const tw::Font before = barcode->value_font_val;
+    bool panelShown = false;
+    runner->script = [&](QDialog& window) {
+        showModal(window);
+        panelShown = openValueFontPanel(window)->isVisible();
+        window.findChild<QPushButton*>(QStringLiteral("Cancel_Btn"))->click();
+        return window.result();
+    };
+    find<QPushButton>("View_barcode_prop_Button")->click();
+    ASSERT_EQ(runner->ran.size(), 1u);
+    EXPECT_TRUE(panelShown);
+    EXPECT_FALSE(tw::FontPanel::shared()->isVisible());
+    EXPECT_EQ(view->graphics().front()->value_font_val.pointSize, before.pointSize);
+
+    // Back in the main window the panel is a window of its own again, and the text panel's font
+    // button still reaches it.
+    EXPECT_EQ(tw::FontPanel::shared()->parentWidget(), nullptr);
+    EXPECT_TRUE(tw::FontPanel::shared()->isWindow());
 }
 
 } // namespace

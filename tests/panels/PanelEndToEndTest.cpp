@@ -84,4 +84,68 @@ TEST_F(PanelWindow, ARectangleLineAndTextEditedThroughTheWindow) {
     EXPECT_EQ(view->graphics()[size_t(textIndex)]->xPosition(), 42);
 }
 
+// A number outside the layout bounds typed into a position or size field of the layout panel:
+// refused with a message naming the range in the field's unit, the field back to what it showed,
+// the object and the undo history as they were. A number at the edge is taken.
+TEST_F(PanelWindow, ALayoutFieldRefusesANumberOutsideTheBounds) {
+    c->design.Rect_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 1u);
+    const auto rect = view->graphics().front();
+    rect->setBounds({{30, 40}, {60, 20}});
+    const QString nines(40, QLatin1Char('9'));
+    const struct {
+        const char* field;
+        QString typed;
+        int unit;
+        const char* message;
+    } cases[] = {
+        {"frame_main_pic_X_pos", QStringLiteral("1e40"), 2, "X must be between -14400 and 14400 pt."},
+        {"frame_main_pic_X_pos", nines, 2, "X must be between -14400 and 14400 pt."},
+        {"frame_main_pic_Y_pos", QStringLiteral("-14400.5"), 2, "Y must be between -14400 and 14400 pt."},
+        {"frame_main_pic_width", nines, 2, "Width must be between 0 and 5080 mm."},
+        {"frame_main_pic_width", QStringLiteral("-1"), 1, "Width must be between 0 and 508 cm."},
+        {"frame_main_pic_height", QStringLiteral("1e40"), 0, "Height must be between 0 and 200 in."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed.left(12).toStdString());
+        Measument_Unit_Is = row.unit;
+        select({0});
+        auto* field = find<QLineEdit>(row.field);
+        const QString shown = field->text();
+        const tw::Rect before = rect->bounds();
+        const int snapshotsBefore = snapshots();
+        const qsizetype messagesBefore = alerts->messages().size();
+        field->setText(row.typed);
+        emit field->editingFinished();
+        ASSERT_EQ(alerts->messages().size(), messagesBefore + 1);
+        EXPECT_EQ(alerts->messages().last(), QLatin1String(row.message));
+        EXPECT_EQ(field->text(), shown);
+        EXPECT_EQ(rect->bounds().origin.x, before.origin.x);
+        EXPECT_EQ(rect->bounds().origin.y, before.origin.y);
+        EXPECT_EQ(rect->bounds().size.width, before.size.width);
+        EXPECT_EQ(rect->bounds().size.height, before.size.height);
+        EXPECT_EQ(snapshots(), snapshotsBefore);
+    }
+
+    Measument_Unit_Is = 2;
+    select({0});
+    const qsizetype messagesBefore = alerts->messages().size();
+    auto* x = find<QLineEdit>("frame_main_pic_X_pos");
+    x->setText(QStringLiteral("-14400"));
+    emit x->editingFinished();
+    auto* width = find<QLineEdit>("frame_main_pic_width");
+    width->setText(QStringLiteral("5080"));
+    emit width->editingFinished();
+    EXPECT_EQ(alerts->messages().size(), messagesBefore);
+    EXPECT_EQ(rect->xPosition(), -14400);
+    EXPECT_NEAR(rect->width(), 14400, 0.01);
+    // Drawn at the largest zoom, far out as it is, the object still has a place on screen; and
+    // a rectangle far beyond any object's gives whole pixels without overflowing.
+    view->setZoomFactor(4);
+    EXPECT_LE(view->widgetRectForLabelRect(rect->drawingBounds()).left(), -57600);
+    const QRect far = view->widgetRectForLabelRect({{1e40, -1e40}, {1e40, 10}});
+    EXPECT_GT(far.left(), 57600);
+    EXPECT_LT(far.bottom(), -57600);
+}
+
 } // namespace

@@ -178,6 +178,21 @@ TEST_F(LabelPage, ACustomLabelLoadsWithNoProductAndItsSizeInMillimetres) {
     EXPECT_EQ(find<QLineEdit>("height_Text")->text(), QStringLiteral("30.00"));
 }
 
+// A label size past the layout bounds is refused with the largest size in the designer's unit;
+// the label keeps its size.
+TEST_F(LabelPage, ALabelSizePastTheLayoutBoundsIsRefused) {
+    const double before = view->bounds().size.width;
+    const double stored = card().Card_Size().width;
+    auto* width = find<QLineEdit>("width_Text");
+    width->setText(QStringLiteral("9999999999"));
+    emit width->editingFinished();
+    find<QPushButton>("Apply_Size_btn")->click();
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please enter a label width and height of at most 5080 mm."));
+    EXPECT_EQ(view->bounds().size.width, before);
+    EXPECT_EQ(card().Card_Size().width, stored);
+}
+
 TEST_F(LabelPage, ABackgroundPictureIsTakenOnlyWhenItCanBeRead) {
     LabelPagePanel& p = page();
     if (!p.Card_fill_chk->isChecked())

@@ -1,5 +1,6 @@
 #include "mainwindow/formats/DesignFileValues.h"
 
+#include "model/LayoutBounds.h"
 #include "model/MainWindowServices.h"
 #include "model/SKTGraphicArchiveCheck.h"
 #include "platform/NumberFormat.h"
@@ -125,10 +126,12 @@ std::optional<double> readFloat(const tw::PlistValue& item, QString& why) {
 
 namespace {
 
+// Points, sizes and rectangles are where an object or the label stands and how large it is:
+// they keep the layout bounds, tighter than those of other numbers.
 bool boundedAll(std::initializer_list<double> values, QString& why) {
     for (double v : values)
-        if (!boundedNumber(v)) {
-            why = QStringLiteral("a coordinate is out of bounds");
+        if (!Layout_Length_In_Bounds(v)) {
+            why = QStringLiteral("a coordinate is out of bounds (at most %1 points either way)").arg(kMaxLayoutPoints);
             return false;
         }
     return true;
