@@ -1,10 +1,12 @@
 #include "datasources/RecordBinding.h"
 
 #include "datasources/SeriesStore.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
+#include "platform/PicturePreview.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -44,12 +46,38 @@ bool exists(const RecordSources& sources, const QString& name) {
     return !name.isEmpty() && sources.seriesExists && sources.seriesExists(name);
 }
 
+// Only what is printed needs its source: an object left off the label may keep what it shows.
+bool printed(const SKTGraphic& g) { return g.print_object == 0 && g.ctrl_is_visible; }
+
 void setContent(SKTGraphic& g, const QString& value) {
     if (g.kind() == GraphicKind::Text) {
         g.Set_text_value(value);
     } else if (auto* picture = dynamic_cast<SKTImage*>(&g)) {
         picture->setFilePath(value);
     }
+}
+
+// A printed picture that took its path from the record, checked as it loads it: a path that names
+// no file, or a file that holds no picture it can read (it would draw the file's icon), leaves the
+// record's label without its picture. An empty path is the record's own choice of no picture.
+void checkRecordPicture(const SKTGraphic& g, const QString& value, std::vector<SymbolNotWhole>& notWhole) {
+    if (g.kind() != GraphicKind::Image || !printed(g))
+        return;
+    const QString path = g.FilePath();
+    if (path.isEmpty())
+        return;
+    PictureFault fault = PictureFault::None;
+    if (!QFileInfo::exists(path))
+        fault = PictureFault::Missing;
+    else if (tw::previewOfPictureFile(path, Crop_Image_Size).isNull())
+        fault = PictureFault::Unreadable;
+    if (fault == PictureFault::None)
+        return;
+    SymbolNotWhole broken;
+    broken.value = value;
+    broken.picture = fault;
+    broken.sourceName = path;
+    notWhole.push_back(broken);
 }
 
 // A hair of slack: a picture exactly as long as the label fits whatever the rounding.
@@ -143,8 +171,6 @@ void removeBarcodePicture(SKTGraphic& g, const RecordSources& sources, std::vect
 
 QString fixedValue(const SKTGraphic& g) { return g.linear_or_2d != 0 ? g.two_d_font_val : g.linear_font_val; }
 
-// Only what is printed needs its source: an object left off the label may keep what it shows.
-bool printed(const SKTGraphic& g) { return g.print_object == 0 && g.ctrl_is_visible; }
 
 // A named series the object cannot take its record from: gone, or there and unreadable.
 SourceFault seriesFault(const RecordSources& sources, const QString& name) {
@@ -187,7 +213,9 @@ bool assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std:
             return false;
         if (!exists(sources, g.batch_list_name))
             return false;
-        setContent(g, seriesValue(sources, row, indexOf(sources, g.batch_list_name)));
+        const QString value = seriesValue(sources, row, indexOf(sources, g.batch_list_name));
+        setContent(g, value);
+        checkRecordPicture(g, value, notWhole);
         return true;
     }
     if (seriesGone(g, {g.batch_list_name, g.batch_hdr_list_name, g.batch_ftr_list_name}, sources, notWhole))
@@ -244,7 +272,9 @@ bool assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
     if (!isBarcode(g)) {
         if (column == -1 || columnsGone(g, {column}, sources, notWhole))
             return false;
-        setContent(g, Trim_Str(cellOf(sources, row, column)));
+        const QString value = Trim_Str(cellOf(sources, row, column));
+        setContent(g, value);
+        checkRecordPicture(g, value, notWhole);
         return true;
     }
     if (columnsGone(g, {g.excel_col_indx, g.batch_hdr_list_index, g.batch_ftr_list_index}, sources, notWhole))
@@ -412,6 +442,18 @@ QString Source_Fault_Text(const SymbolNotWhole& fault) {
         return QStringLiteral("column %1 of the design's workbook does not exist").arg(fault.sourceName);
     case SourceFault::PictureMissing:
         return QStringLiteral("the picture file \u201C%1\u201D is missing").arg(fault.sourceName);
+    }
+    return QString();
+}
+
+QString Picture_Fault_Text(const SymbolNotWhole& fault) {
+    switch (fault.picture) {
+    case PictureFault::None:
+        return QString();
+    case PictureFault::Missing:
+        return QStringLiteral("the picture file \u201C%1\u201D is missing").arg(fault.sourceName);
+    case PictureFault::Unreadable:
+        return QStringLiteral("the picture file \u201C%1\u201D cannot be read").arg(fault.sourceName);
     }
     return QString();
 }

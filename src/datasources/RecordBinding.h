@@ -53,12 +53,18 @@ int Record_Count(int dataTableRows, int excelTableRows);
 // The object would otherwise go out with what it last showed, or with nothing.
 enum class SourceFault { None, SeriesGone, SeriesUnreadable, ColumnGone, PictureMissing };
 
+// Why a record's picture file, the path its record gives a printed picture, cannot be drawn: no
+// file is there, or what is there holds no picture the program reads. The label would go out
+// with the picture's border alone, or with a file's icon in its place.
+enum class PictureFault { None, Missing, Unreadable };
+
 // A record's barcode that cannot be drawn whole on the label: its value, and whether it is wider or
 // taller than the label itself, or cannot be drawn at all because its symbology cannot encode the
 // value (an empty value too: it leaves the label without its barcode), and then why, as the
 // barcode window says it ("EAN-13 takes digits only"; empty when no particular reason is known).
 // Or, with `source` set, an object whose source is gone: `sourceName` is the series' name, the
-// column's number or the picture's path.
+// column's number or the picture's path. Or, with `picture` set, a record's picture that cannot
+// be drawn: `value` is the path the record gives.
 struct SymbolNotWhole {
     QString value;
     bool wider = false;
@@ -67,12 +73,15 @@ struct SymbolNotWhole {
     QString reason;
     SourceFault source = SourceFault::None;
     QString sourceName;
+    PictureFault picture = PictureFault::None;
 
     bool sourceGone() const { return source != SourceFault::None; }
 };
 
 // How a source that is gone is named to the user: "the series “MTXT” does not exist".
 QString Source_Fault_Text(const SymbolNotWhole& fault);
+// How a record's picture fault is named: "the picture file “/x/p.png” is missing"; empty for none.
+QString Picture_Fault_Text(const SymbolNotWhole& fault);
 
 // What one assignment reads besides the objects.
 struct RecordSources {
@@ -97,8 +106,8 @@ struct RecordSources {
 // Puts record `row` on the objects, in order. Objects of other kinds, and bindings whose
 // source is not in use, are left as they are. A failure ends the assignment at the failing
 // object (thrown); the objects after it keep their content. Answers the record's barcodes that
-// are wider or taller than the label or whose value their symbology cannot encode, and the
-// printed objects whose source is gone (which keep their content), in the objects' order.
+// are wider or taller than the label or whose value their symbology cannot encode, its printed
+// pictures whose file is missing or cannot be read, and the printed objects whose source is gone (which keep their content), in the objects' order.
 std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
                                                            const RecordSources& sources);
 // The origin that centres a picture of `size` on `frame`, computed in single precision.

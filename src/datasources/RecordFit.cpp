@@ -22,6 +22,8 @@ QString shownValue(const QString& value) {
 }
 
 QString why(const SymbolNotWhole& symbol) {
+    if (symbol.picture != PictureFault::None)
+        return Picture_Fault_Text(symbol);
     if (symbol.unencodable)
         return symbol.reason.isEmpty() ? Invalid_Barcode_Message_Text() : symbol.reason;
     if (symbol.wider && symbol.taller)
@@ -31,12 +33,32 @@ QString why(const SymbolNotWhole& symbol) {
 
 RecordFaults faultsOf(const std::vector<RecordNotWhole>& records) {
     RecordFaults faults;
-    for (const RecordNotWhole& r : records)
-        (r.symbol.unencodable ? faults.unencodable : faults.larger) = true;
+    for (const RecordNotWhole& r : records) {
+        if (r.symbol.picture == PictureFault::Missing)
+            faults.pictureMissing = true;
+        else if (r.symbol.picture == PictureFault::Unreadable)
+            faults.pictureUnreadable = true;
+        else
+            (r.symbol.unencodable ? faults.unencodable : faults.larger) = true;
+    }
     return faults;
 }
 
+bool pictures(RecordFaults faults) { return faults.pictureMissing || faults.pictureUnreadable; }
+bool barcodes(RecordFaults faults) { return faults.larger || faults.unencodable; }
+
+// "a, b and c".
+QString listed(const QStringList& parts) {
+    if (parts.size() < 2)
+        return parts.join(QString());
+    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + parts.last();
+}
+
 QString heading(RecordFaults faults, bool one) {
+    if (pictures(faults))
+        return !barcodes(faults) ? (one ? QStringLiteral("The picture of this record cannot be drawn:")
+                                        : QStringLiteral("The picture of these records cannot be drawn:"))
+                                 : QStringLiteral("These records cannot be drawn whole on the label:");
     if (!faults.unencodable)
         return one ? QStringLiteral("The barcode of this record is larger than the label and cannot be drawn whole:")
                    : QStringLiteral("The barcode of these records is larger than the label and cannot be drawn whole:");
@@ -47,6 +69,20 @@ QString heading(RecordFaults faults, bool one) {
 }
 
 QString advice(RecordFaults faults, bool one) {
+    if (pictures(faults)) {
+        if (!barcodes(faults))
+            return one ? QStringLiteral("Restore the picture file, or correct its path, to include it.")
+                       : QStringLiteral("Restore the picture files, or correct their paths, to include them.");
+        QStringList steps;
+        if (faults.larger)
+            steps << QStringLiteral("make the barcode smaller or the label larger");
+        if (faults.unencodable)
+            steps << QStringLiteral("correct the values");
+        steps << QStringLiteral("restore the picture files or correct their paths");
+        QString text = listed(steps) + QStringLiteral(" to include them.");
+        text[0] = text[0].toUpper();
+        return text;
+    }
     if (!faults.unencodable)
         return one ? QStringLiteral("Make the barcode smaller or the label larger to include it.")
                    : QStringLiteral("Make the barcode smaller or the label larger to include them.");
@@ -78,8 +114,9 @@ std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const Record
             // A record that cannot be filled is the output's to report, as it was before.
             Show_NSLog_Message(QString::fromUtf8(failure.what()));
         }
-        // Only a barcode differs from record to record in whether it can be drawn whole.
-        if (!maker.hasBarcodes())
+        // Only a barcode, or a picture whose file the record names, differs from record to record
+        // in whether it can be drawn whole.
+        if (!maker.hasBarcodes() && !maker.hasRecordPictures())
             break;
     }
     return found;
@@ -139,7 +176,7 @@ bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records,
         Show_MessageBox(told);
         return false;
     }
-    Show_NSLog_Message(QStringLiteral("%1 of %2 records have a barcode that cannot be drawn whole on the label")
+    Show_NSLog_Message(QStringLiteral("%1 of %2 records cannot be drawn whole on the label")
                            .arg(QString::number(records.size()), QString::number(due)));
     if (int(records.size()) >= due) {
         Show_MessageBox(Records_Not_Whole_Text(records, false));
@@ -150,16 +187,29 @@ bool Go_On_Without_Records_Not_Whole(const std::vector<RecordNotWhole>& records,
 
 QString Records_Left_Out_Text(const QString& done, int count, RecordFaults why) {
     const bool one = count == 1;
-    QString reason;
-    if (!why.unencodable)
-        reason = one ? QStringLiteral("its barcode is larger than the label")
-                     : QStringLiteral("their barcode is larger than the label");
-    else if (!why.larger)
-        reason = one ? QStringLiteral("its barcode cannot encode its value")
-                     : QStringLiteral("their barcode cannot encode their value");
-    else
-        reason = one ? QStringLiteral("its barcode is larger than the label or cannot encode its value")
-                     : QStringLiteral("their barcode is larger than the label or cannot encode their value");
+    QStringList reasons;
+    if (barcodes(why)) {
+        if (!why.unencodable)
+            reasons << (one ? QStringLiteral("its barcode is larger than the label")
+                            : QStringLiteral("their barcode is larger than the label"));
+        else if (!why.larger)
+            reasons << (one ? QStringLiteral("its barcode cannot encode its value")
+                            : QStringLiteral("their barcode cannot encode their value"));
+        else
+            reasons << (one ? QStringLiteral("its barcode is larger than the label or cannot encode its value")
+                            : QStringLiteral("their barcode is larger than the label or cannot encode their value"));
+    }
+    if (pictures(why)) {
+        const QString state = !why.pictureUnreadable ? QStringLiteral("is missing")
+                              : !why.pictureMissing  ? QStringLiteral("cannot be read")
+                                                     : QStringLiteral("is missing or cannot be read");
+        reasons << (one ? QStringLiteral("its picture file ") : QStringLiteral("their picture file ")) + state;
+    }
+    // A record is left out for some fault: none named keeps the barcode's words, as before.
+    if (reasons.isEmpty())
+        reasons << (one ? QStringLiteral("its barcode is larger than the label")
+                        : QStringLiteral("their barcode is larger than the label"));
+    const QString reason = reasons.join(QStringLiteral(", or "));
     return one ? QStringLiteral("%1 without 1 record: %2.").arg(done, reason)
                : QStringLiteral("%1 without %2 records: %3.").arg(done, QString::number(count), reason);
 }

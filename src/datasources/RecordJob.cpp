@@ -87,6 +87,13 @@ bool RecordLabelMaker::hasBarcodes() const {
     return std::any_of(settingsOf_.begin(), settingsOf_.end(), [](const BarcodeGenSettings* s) { return s; });
 }
 
+bool RecordLabelMaker::hasRecordPictures() const {
+    return std::any_of(graphics_.begin(), graphics_.end(), [this](const std::shared_ptr<SKTGraphic>& g) {
+        return g->kind() == GraphicKind::Image && ((g->data_source_type == 1 && sources_.useSeries) ||
+                                                   (g->data_source_type == 2 && sources_.useSpreadsheet));
+    });
+}
+
 namespace {
 
 void paintLabel(QPainter& painter, const BoundGraphics& graphics, const Card_Property& page, int cardShape,

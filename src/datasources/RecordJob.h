@@ -52,6 +52,8 @@ class RecordLabelMaker {
     std::vector<SymbolNotWhole> symbolsNotWhole(int row);
     // Whether the copy holds a barcode at all.
     bool hasBarcodes() const;
+    // Whether a picture of the copy takes its file from the records in use.
+    bool hasRecordPictures() const;
     // Draws the copy as it stands, as labelOf records it, onto `painter` (points, origin at the
     // frame's top-left).
     void paint(QPainter& painter) const;

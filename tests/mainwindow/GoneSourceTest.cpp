@@ -1,10 +1,12 @@
 // A design whose series, or picture file, is gone or cannot be read, through the real main window:
 // each output names what is gone before it writes and writes nothing, rather than labels with what
-// the objects last showed; opening such a design names it too, and opens it.
+// the objects last showed; opening such a design names it too, and opens it. A record whose own
+// picture file is gone or unreadable is named and, as the user agrees, left out.
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
 #include "MainWindowFixture.h"
 #include "support/FixedFileChooser.h"
+#include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -27,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -333,3 +337,102 @@ TEST_F(GoneSource, OpeningADesignNamesItsGoneSeriesAndPictureFilesOnce) {
 }
 
 } // namespace
+
+// Whether some pixel of `image` is `colour`, give or take a little blending.
+bool shows(const QImage& image, QColor colour) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QColor p = argb.pixelColor(x, y);
+            if (std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                    std::abs(p.blue() - colour.blue()) <
+                30)
+                return true;
+        }
+    return false;
+}
+
+// A picture bound to a series of three paths, the second's file gone or no picture: the record is
+// named with its path and reason before anything is written, Yes goes on without it, the end says
+// so, and the other two labels carry their pictures, in order.
+TEST_F(GoneSource, ARecordWhosePictureFileIsGoneOrUnreadableIsNamedAndLeftOut) {
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> apply;
+        QString told, end;
+    } faults[] = {
+        {"missing", [](const QString&) {}, QStringLiteral("is missing"), QStringLiteral("its picture file is missing")},
+        {"not a picture", [](const QString& path) { writeBytes(path, "no picture here\n"); },
+         QStringLiteral("cannot be read"), QStringLiteral("its picture file cannot be read")},
+    };
+    const struct {
+        const char* what;
+        bool pdf;
+    } roads[] = {{"one file per record", false}, {"PDF of all records", true}};
+    for (const auto& fault : faults) {
+        QString second;
+        rebuild([&](GoneSource& t) {
+            second = t.pictures.filePath(QStringLiteral("second.png"));
+            QFile::remove(second);
+            fault.apply(second);
+            const QStringList paths{writePicture(t.pictures.filePath(QStringLiteral("first.png")), Qt::red), second,
+                                    writePicture(t.pictures.filePath(QStringLiteral("third.png")), Qt::green)};
+            Write_Series(Data_Folder_Path, QStringLiteral("PICS"), paths);
+            auto picture = addPicture(*t.w, paths.front(), {10, 10, 40, 30});
+            picture->data_source_type = 1;
+            picture->batch_list_name = QStringLiteral("PICS");
+        });
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(fault.what) + ", " + road.what);
+            QDir(out.path()).removeRecursively();
+            QDir().mkpath(out.path());
+            boxMessages.clear();
+            const size_t shown = alerts->shown().size();
+            alerts->answer(0);
+
+            road.pdf ? exportPdf(true) : exportLabels(true);
+
+            const QStringList told = alerts->messages().mid(qsizetype(shown));
+            ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(told.front().contains(QStringLiteral("\nRecord 2 \u201C")));
+            EXPECT_TRUE(told.front().contains(
+                QStringLiteral("\u201D: the picture file \u201C%1\u201D %2\n").arg(second, fault.told)))
+                << told.front().toStdString();
+            EXPECT_TRUE(told.front().endsWith(QStringLiteral("Do you want to go on without this record?")));
+            EXPECT_FALSE(told.front().contains(QStringLiteral("Record 1")));
+            EXPECT_FALSE(told.front().contains(QStringLiteral("Record 3")));
+            const QString end = QStringLiteral("Labels have been exported without 1 record: %1.").arg(fault.end);
+            ASSERT_EQ(boxMessages.size(), 1);
+            EXPECT_TRUE(boxMessages.front().startsWith(end)) << boxMessages.front().toStdString();
+
+            QList<QImage> labels;
+            if (road.pdf) {
+                const QStringList files = written();
+                ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+                const QString pdf = out.filePath(files.front());
+                ASSERT_EQ(pdfreadback::pageCount(pdf), 2);
+                for (int page = 1; page <= 2; ++page) {
+                    const QString base = out.filePath(QStringLiteral("page%1").arg(page));
+                    pdfreadback::run(QStringLiteral("pdftoppm"),
+                                     {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                      QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+                    labels << QImage(base + QStringLiteral(".png"));
+                }
+            } else {
+                const QStringList files = written();
+                ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
+                for (const QString& file : files)
+                    labels << QImage(out.filePath(file));
+                // The files' names do not follow the records' order: record 1's red first.
+                if (shows(labels[1], Qt::red))
+                    labels.swapItemsAt(0, 1);
+            }
+            ASSERT_EQ(labels.size(), 2);
+            EXPECT_TRUE(shows(labels[0], Qt::red));
+            EXPECT_FALSE(shows(labels[0], Qt::green));
+            EXPECT_TRUE(shows(labels[1], Qt::green));
+            EXPECT_FALSE(shows(labels[1], Qt::red));
+        }
+    }
+}
