@@ -4,6 +4,7 @@
 // picture (preview, label on the canvas, PDF and print draw it), the raster picture of image
 // export, and the barcode's own PDF data. No independent decoder reads these codes, so the bars
 // are checked against the encoder.
+#include "BarcodeRoads.h"
 #include "EngineTestSupport.h"
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/Barcode_Gen.h"
@@ -22,30 +23,7 @@ namespace {
 constexpr double kDpi = 600;
 const QColor kBarColour(0, 0, 255);
 
-QImage onWhite(const tw::Picture& picture, double dpi) {
-    return testdecode::onWhite((dpi > 0 ? tw::Increase_DPI(picture, dpi) : picture).image(), 0);
-}
-
-struct Road {
-    const char* name;
-    std::function<QImage(const BarcodeGenSettings&, const QString&)> draw;
-};
-
-const Road kRoads[] = {
-    {"picture",
-     [](const BarcodeGenSettings& s, const QString& value) {
-         return onWhite(Get_Image_From_Val(s, value, s.header, s.footer), kDpi);
-     }},
-    {"exported bitmap",
-     [](const BarcodeGenSettings& s, const QString& value) {
-         return onWhite(Get_Image_From_Val_In_Pixels(s, value, s.header, s.footer), 0);
-     }},
-    {"PDF",
-     [](const BarcodeGenSettings& s, const QString& value) {
-         const BarcodeBuild build = Generate_Barcode_Variable(s, 0, value, s.header, s.footer);
-         return build.barcode ? pdfreadback::firstPageOf(pdfFromBarcode(*build.barcode), kDpi) : QImage();
-     }},
-};
+const std::vector<barcoderoads::Road> kRoads = barcoderoads::roads(kDpi, 0);
 
 } // namespace
 
@@ -72,7 +50,7 @@ TEST(PostalPicture, AHideBoxKeepsTheTextsOfTheCodesThatAlwaysPrintThemClearOfThe
         // Wider than the bars, so that the picture's width has to make room for it.
         clear.header = QStringLiteral("A HEADER FAR WIDER THAN THE BARS BELOW IT");
         const std::string expected = postalbars::lettersOf(*code.encoder(value));
-        for (const Road& road : kRoads) {
+        for (const barcoderoads::Road& road : kRoads) {
             const std::string where = std::string(code.title) + ", " + road.name;
             const QImage unticked = road.draw(clear, value);
             ASSERT_FALSE(unticked.isNull()) << where;

@@ -2,6 +2,7 @@
 // barcode picture takes: the recorded picture (preview, label on the canvas, PDF and print draw
 // it), the raster picture of image export and the barcode's own PDF data. The value line is drawn
 // whole, and the bars keep their module width and still read.
+#include "BarcodeRoads.h"
 #include "EngineTestSupport.h"
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/BarcodeMetrics.h"
@@ -24,30 +25,7 @@ constexpr double kDpi = 600;
 const QColor kBarColour(0, 0, 255);
 const QColor kValueColour(255, 0, 0);
 
-struct Road {
-    const char* name;
-    std::function<QImage(const BarcodeGenSettings&, const QString&)> draw;
-};
-
-const Road kRoads[] = {
-    {"picture",
-     [](const BarcodeGenSettings& s, const QString& value) {
-         return testdecode::onWhite(
-             tw::Increase_DPI(Get_Image_From_Val(s, value, s.header, s.footer), kDpi).image(), 0);
-     }},
-    {"exported bitmap",
-     [](const BarcodeGenSettings& s, const QString& value) {
-         BarcodeGenSettings at600 = s;
-         at600.USED_DPI_VALUE = int(kDpi);
-         return testdecode::onWhite(Get_Image_From_Val_In_Pixels(at600, value, s.header, s.footer).image(),
-                                    0);
-     }},
-    {"PDF",
-     [](const BarcodeGenSettings& s, const QString& value) {
-         const BarcodeBuild build = Generate_Barcode_Variable(s, 0, value, s.header, s.footer);
-         return build.barcode ? pdfreadback::firstPageOf(pdfFromBarcode(*build.barcode), kDpi) : QImage();
-     }},
-};
+const std::vector<barcoderoads::Road> kRoads = barcoderoads::roads(kDpi, int(kDpi));
 
 // The first and last column holding a pixel of the colour (antialiased edges left out); -1 when none.
 struct Columns {
@@ -120,7 +98,7 @@ TEST(ValueLineWidth, AValueLineWiderThanItsBarsIsDrawnWholeAndTheBarsKeepTheirMo
         BarcodeGenSettings roomy = s;
         roomy.LR_mar_Text = 80;
         roomy.kerning_value_Checkbox = 1;
-        for (const Road& road : kRoads) {
+        for (const barcoderoads::Road& road : kRoads) {
             const std::string where =
                 std::string(c.title) + (c.hideValue ? " (Hide value)" : "") + ", " + road.name;
             SCOPED_TRACE(where);

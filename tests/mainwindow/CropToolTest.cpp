@@ -81,9 +81,23 @@ class CropToolWindowTest : public ::testing::Test {
 
     // Opens the tool from the toolbar and crops every picture of `series` into "out" with Crop All.
     void cropAllOfSeries(const QString& series) {
-        onTool([&](Cropping_Tool& t, QDialog&) {
+        cropAll([&](Cropping_Tool& t) {
             t.input_option_matrix->row(2)->click();
             t.camera_list->setCurrentIndex(t.camera_list->findText(series));
+        });
+    }
+
+    // Opens the tool from the toolbar and crops every picture of the folder "pics" into "out".
+    void cropAllOfFolder() {
+        cropAll([&](Cropping_Tool& t) {
+            t.input_option_matrix->row(1)->click();
+            t.folder_path->setText(path(QStringLiteral("pics")));
+        });
+    }
+
+    void cropAll(const std::function<void(Cropping_Tool&)>& chooseInput) {
+        onTool([&](Cropping_Tool& t, QDialog&) {
+            chooseInput(t);
             t.output_path->setText(path(QStringLiteral("out")));
             t.Next_Btn->click();
             t.crop_all_btn->click();
@@ -254,16 +268,7 @@ TEST_F(CropToolWindowTest, APictureThatCannotBeReadIsRefusedAndNothingIsWritten)
 
     const qsizetype before = alerts->messages().size();
     picture(QStringLiteral("fine.png"), 200, 150);
-    onTool([&](Cropping_Tool& t, QDialog&) {
-        t.input_option_matrix->row(1)->click();
-        t.folder_path->setText(path(QStringLiteral("pics")));
-        t.output_path->setText(path(QStringLiteral("out")));
-        t.Next_Btn->click();
-        t.crop_all_btn->click();
-        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
-        t.Cancel_Btn->click();
-    });
-    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    cropAllOfFolder();
     const QStringList batch = alerts->messages().mid(before);
     EXPECT_TRUE(batch.contains(QStringLiteral("The picture \"bomb.png\" could not be read.")))
         << batch.join(QLatin1Char('|')).toStdString();
@@ -306,16 +311,7 @@ TEST_F(CropToolWindowTest, CropAllCropsAPictureWithANameOfFullLength) {
         names << (i == 6 ? longName : QStringLiteral("Shelf %1").arg(i, 2, 10, QLatin1Char('0')));
     for (const QString& name : names)
         picture(name + QStringLiteral(".png"), 120, 90);
-    onTool([&](Cropping_Tool& t, QDialog&) {
-        t.input_option_matrix->row(1)->click();
-        t.folder_path->setText(path(QStringLiteral("pics")));
-        t.output_path->setText(path(QStringLiteral("out")));
-        t.Next_Btn->click();
-        t.crop_all_btn->click();
-        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
-        t.Cancel_Btn->click();
-    });
-    w->find<QAction>("Crop_Toolbar_Item")->trigger();
+    cropAllOfFolder();
     EXPECT_EQ(alerts->messages(), QStringList());
     QStringList expected;
     for (int i = 0; i < names.size(); ++i)

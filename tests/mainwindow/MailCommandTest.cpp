@@ -78,9 +78,11 @@ struct MailScene {
         return true;
     }
 
-    // The mail window's script: settings, recipients, `fill`, Send, the job's end, Close.
-    void sendFromTheMailWindow(const QString& to, const std::function<void(Send_Mail&)>& fill = {}) {
-        runner->script = [this, to, fill](QDialog& dialog) {
+    // The mail window's script: settings, recipients, `fill`, Send, `whileSending`, the job's end,
+    // Close.
+    void sendFromTheMailWindow(const QString& to, const std::function<void(Send_Mail&)>& fill = {},
+                               const std::function<void(Send_Mail&)>& whileSending = {}) {
+        runner->script = [this, to, fill, whileSending](QDialog& dialog) {
             if (answerSettings(dialog))
                 return dialog.result();
             auto* mail = dynamic_cast<Send_Mail*>(&dialog);
@@ -95,6 +97,8 @@ struct MailScene {
             if (fill)
                 fill(*mail);
             mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
+            if (whileSending)
+                whileSending(*mail);
             EXPECT_TRUE(mail->waitForJob(60000));
             mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
             return mail->result();
@@ -508,24 +512,17 @@ TEST(MailCommand, StopAtTheLastMessageIsAnsweredBeforeTheEndMessage) {
             saidOverTheQuestion = acting->messages();
             acting->answer(answer);
         };
-        scene.runner->script = [&](QDialog& dialog) {
-            if (scene.answerSettings(dialog))
-                return dialog.result();
-            auto* mail = dynamic_cast<Send_Mail*>(&dialog);
-            if (!mail)
-                return 0;
-            mail->findChild<QPushButton*>(QStringLiteral("Setting_Button"))->click();
-            mail->to_txt->setPlainText(QStringLiteral("r1@x.org, r2@x.org"));
-            mail->send_with_batch_chk->click();
-            mail->rd_one_per_recp->click();
-            mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
-            EXPECT_TRUE(serveUntilReceived(scene.server, 1));
-            serveFor(300); // the last message is on its way
-            mail->progressOwner().send_modls_wnd()->_stop_btn->click();
-            EXPECT_TRUE(mail->waitForJob(60000));
-            mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
-            return mail->result();
-        };
+        scene.sendFromTheMailWindow(
+            QStringLiteral("r1@x.org, r2@x.org"),
+            [](Send_Mail& mail) {
+                mail.send_with_batch_chk->click();
+                mail.rd_one_per_recp->click();
+            },
+            [&scene](Send_Mail& mail) {
+                EXPECT_TRUE(serveUntilReceived(scene.server, 1));
+                serveFor(300); // the last message is on its way
+                mail.progressOwner().send_modls_wnd()->_stop_btn->click();
+            });
         scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
         tw::setAlertPresenter(scripted);
 
@@ -558,23 +555,16 @@ TEST(MailCommand, QuitBehindTheMailWindowLeavesTheMergeAndTheDesignAlone) {
     scene.alerts->answer(1);        // No, should it ask
 
     bool pressed = false;
-    scene.runner->script = [&](QDialog& dialog) {
-        if (scene.answerSettings(dialog))
-            return dialog.result();
-        auto* mail = dynamic_cast<Send_Mail*>(&dialog);
-        if (!mail)
-            return 0;
-        mail->findChild<QPushButton*>(QStringLiteral("Setting_Button"))->click();
-        mail->to_txt->setPlainText(QStringLiteral("a@x.org"));
-        mail->send_with_batch_chk->click();
-        mail->rd_all_to_every->click();
-        mail->findChild<QPushButton*>(QStringLiteral("Send_Button"))->click();
-        EXPECT_TRUE(serveUntilReceived(scene.server, 1));
-        pressed = pressAsAssistiveTool(scene.w->find<QAction>("Exit_menu_item"));
-        EXPECT_TRUE(mail->waitForJob(60000));
-        mail->findChild<QPushButton*>(QStringLiteral("Close_Button"))->click();
-        return mail->result();
-    };
+    scene.sendFromTheMailWindow(
+        QStringLiteral("a@x.org"),
+        [](Send_Mail& mail) {
+            mail.send_with_batch_chk->click();
+            mail.rd_all_to_every->click();
+        },
+        [&](Send_Mail&) {
+            EXPECT_TRUE(serveUntilReceived(scene.server, 1));
+            pressed = pressAsAssistiveTool(scene.w->find<QAction>("Exit_menu_item"));
+        });
     scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
 
     EXPECT_TRUE(pressed);
