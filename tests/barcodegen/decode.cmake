@@ -1,4 +1,4 @@
-tagwright_test(barcodegen_decode_tests
+tagwright_test(barcodegen_decode_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EndToEndDecodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordThreadsTest.cpp

@@ -1,4 +1,4 @@
-tagwright_test(barcodegen_engine_tests
+tagwright_test(barcodegen_engine_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SymbologyTableTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MetricsTest.cpp

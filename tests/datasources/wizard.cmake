@@ -3,7 +3,7 @@ tagwright_test(series_generator_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SeriesGeneratorTest.cpp
   LIBS tagwright_datasources)
 # The series wizard, the generator window and the backup window, driven through their controls.
-tagwright_test(series_wizard_tests
+tagwright_test(series_wizard_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GenerateListTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchWizardTest.cpp

@@ -10,7 +10,7 @@ tagwright_test(export_value_list_export_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ValueListExportTest.cpp
   LIBS tagwright_export tagwright_datasources_test_support)
-tagwright_test(export_barcode_batch_tests
+tagwright_test(export_barcode_batch_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportBarcodeBatchTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BatchFilesTest.cpp

@@ -5,7 +5,7 @@ tagwright_test(mainwindow_save_prompt_tests
   LIBS tagwright_mainwindow)
 
 # Design files through the real main window: save, open, hand-over, prompts, bad files.
-tagwright_test(mainwindow_design_open_tests
+tagwright_test(mainwindow_design_open_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesignOpenTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UnsavedWorkTest.cpp

@@ -1,4 +1,4 @@
-tagwright_test(mainwindow_mail_tests
+tagwright_test(mainwindow_mail_tests SHARDS 3
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MailCommandTest.cpp
     ${PROJECT_SOURCE_DIR}/tests/output/mail/LocalSmtpServer.cpp

@@ -1,4 +1,4 @@
-tagwright_test(mainwindow_newdesign_tests
+tagwright_test(mainwindow_newdesign_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NewDesignTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StartUpFoldersTest.cpp

@@ -1,4 +1,4 @@
-tagwright_test(mainwindow_pdf_tests
+tagwright_test(mainwindow_pdf_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PdfExportWindowTest.cpp
   LIBS tagwright_mainwindow)
