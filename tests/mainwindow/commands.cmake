@@ -1,4 +1,4 @@
-tagwright_test(mainwindow_command_tests
+tagwright_test(mainwindow_command_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpCommandsTest.cpp

@@ -7,7 +7,7 @@ tagwright_test(mainwindow_export_sheet_tests LEAK_SCAN_WITHOUT_TLS
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportSheetTest.cpp
   LIBS tagwright_mainwindow)
-tagwright_test(mainwindow_export_command_tests
+tagwright_test(mainwindow_export_command_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportCommandTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode)

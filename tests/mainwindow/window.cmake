@@ -1,4 +1,4 @@
-tagwright_test(mainwindow_window_tests
+tagwright_test(mainwindow_window_tests SHARDS 3
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasAreaTest.cpp

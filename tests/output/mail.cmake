@@ -1,4 +1,4 @@
-tagwright_test(output_mail_tests
+tagwright_test(output_mail_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mail/MailSettingsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mail/MailSendTest.cpp
