@@ -85,10 +85,10 @@ struct Labelled {
 
 // A word and a colon before a value, pasted with it from a signature or a page ("Website:
 // example.com", "Telegram: @john_doe", "E-mail:"), where the word is no scheme that phones know
-// (isUriScheme). A word with a dot or "+" is a host or a scheme's name, never a label. In a field that holds links it is no app's own link ("tg://…", "fb://profile/…"),
-// no host before its port ("localhost: 3000/app"), and no user info before a host
-// ("admin:s3cret@router"), which holds no blank after its colon as a label does; a number or an
-// address field holds none of these.
+// (isUriScheme). A word with a dot or "+" is a host or a scheme's name, never a label. In a field
+// that holds links it is no app's own link ("tg://…", "fb://profile/…"), no host before its port
+// ("localhost: 3000/app"), and no user info before a host ("admin:s3cret@router"), which holds no
+// blank after its colon as a label does; a number or an address field holds none of these.
 std::optional<Labelled> labelled(const QString& value, bool linkField = true) {
     static const QRegularExpression label(QStringLiteral("^([A-Za-z][A-Za-z0-9-]*) *:( *)(\\S.*)$"),
                                           QRegularExpression::DotMatchesEverythingOption);
