@@ -11,6 +11,7 @@
 #include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrRecordPayloads.h"
+#include "qrcontent/QrTelegramAccount.h"
 
 namespace qrcontent {
 
@@ -37,14 +38,19 @@ QString chatLinkNumber(const QString& number) {
                                  : encodeLinkText(removeEvery(number, QStringLiteral(" ")));
 }
 
-// The link to a profile. A Telegram account may be named by its phone number, which the service
-// opens from "+" and the digits in international form alone. An app's own link
-// ("tg://resolve?domain=…", "fb://profile/…") goes to the app as typed: inside a link to the site
-// it would open nothing.
-QString profileLink(const QString& kind, const QString& value) {
+// The link to a profile, from the value without a label word pasted before it ("Instagram:
+// @john_doe"). A Telegram account may be named by its phone number, which the service opens from
+// "+" and the digits in international form alone, or by its user name, which the service's links
+// hold without the "@" it is often written with. An app's own link ("tg://resolve?domain=…",
+// "fb://profile/…") goes to the app as typed: inside a link to the site it would open nothing.
+QString profileLink(const QString& kind, const QString& typed) {
+    const QString value = withoutLabelWord(typed);
     if (kind == QLatin1String("Telegram")) {
-        if (const std::optional<QString> number = telegramNumber(value))
-            return QStringLiteral("https://") + linkHost(kind) + QStringLiteral("/+") + chatLinkNumber(*number);
+        const TelegramAccount account = telegramAccount(value);
+        if (account.road == TelegramAccount::Road::Number)
+            return QStringLiteral("https://") + linkHost(kind) + QStringLiteral("/+") + chatLinkNumber(account.text);
+        if (account.road == TelegramAccount::Road::UserName)
+            return profileLinkRule(account.text, profilePrefix(kind, account.text));
     }
     if (isAppLink(value))
         return webLinkRule(value);

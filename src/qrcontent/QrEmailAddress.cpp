@@ -2,6 +2,7 @@
 
 #include "model/StringHelpers.h"
 #include "qrcontent/QrLinkEncoding.h"
+#include "qrcontent/QrPayloadRules.h"
 
 namespace qrcontent {
 
@@ -17,7 +18,10 @@ bool startsWithMailScheme(const QString& trimmed) {
 
 QString emailRecipient(const QString& typed) {
     const QString trimmed = Trim_Str(typed);
-    return startsWithMailScheme(trimmed) ? decodePercent(trimmed.mid(kMailScheme.size())) : typed;
+    if (startsWithMailScheme(trimmed))
+        return Trim_Str(decodePercent(trimmed.mid(kMailScheme.size())));
+    const QString unlabelled = withoutFieldLabel(trimmed);
+    return unlabelled.size() != trimmed.size() ? unlabelled : typed;
 }
 
 bool hasLinkQuery(const QString& typed) {

@@ -4,9 +4,10 @@
 
 namespace qrcontent {
 
-// The address as typed, without a "mailto:" (in any case, blanks before it too) typed in front of
+// The address as typed, without a "mailto:" (in any case, blanks around it too) typed in front of
 // it: the link writes its own. An address after a "mailto:" was copied from a link, which holds it
-// escaped ("ann%2Btips@…"), and is decoded.
+// escaped ("ann%2Btips@…"), and is decoded. A label pasted before the address ("Email:
+// ann@example.com"; withoutFieldLabel) goes too.
 QString emailRecipient(const QString& typed);
 // Whether the address holds a comma inside quotes ("doe, john"@example.com). Mail apps split an
 // e-mail link's recipients at commas after decoding it, so the one address would reach them as

@@ -62,10 +62,55 @@ bool startsWithUserInfo(const QString& link) {
     return found.hasMatch() && !isUriScheme(found.captured(1));
 }
 
+// What follows a host's ":" when it is a port: up to five digits, no more than 65535, then the
+// path, query or fragment; or nothing ("localhost:").
+bool isPortAfterHost(const QString& rest) {
+    static const QRegularExpression port(QStringLiteral("^(?:([0-9]{1,5})(?:[/?#]|$)|$)"));
+    const QRegularExpressionMatch digits = port.match(rest);
+    return digits.hasMatch() && digits.captured(1).toInt() <= 65535;
+}
+
+// Phone scanners know a scheme written in lower case or in capitals only ("tel:", "TEL:"), and
+// open "Tel:111" as a web address; lower case is its canonical form. A web page's own scheme
+// goes to a browser, which reads a scheme in any case, and is left as typed.
+QString schemeInOneCase(const QString& scheme) {
+    const bool mixed = scheme != scheme.toLower() && scheme != scheme.toUpper();
+    return mixed && !scheme.startsWith(QStringLiteral("web+"), Qt::CaseInsensitive) ? scheme.toLower() : scheme;
+}
+
+struct Labelled {
+    QString word;
+    QString rest;
+};
+
+// A word and a colon before a value, pasted with it from a signature or a page ("Website:
+// example.com", "Telegram: @john_doe", "E-mail:"), where the word is no scheme that phones know
+// (isUriScheme). A word with a dot or "+" is a host or a scheme's name, never a label. In a field
+// that holds links it is no app's own link ("tg://…", "fb://profile/…"), no host before its port
+// ("localhost: 3000/app"), and no user info before a host ("admin:s3cret@router"), which holds no
+// blank after its colon as a label does; a number or an address field holds none of these.
+std::optional<Labelled> labelled(const QString& value, bool linkField = true) {
+    static const QRegularExpression label(QStringLiteral("^([A-Za-z][A-Za-z0-9-]*) *:( *)(\\S.*)$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QString typed = Trim_Str(value);
+    const QRegularExpressionMatch found = label.match(typed);
+    if (!found.hasMatch())
+        return std::nullopt;
+    const QString word = found.captured(1);
+    const QString rest = found.captured(3);
+    if (isUriScheme(word))
+        return std::nullopt;
+    if (linkField && (rest.startsWith(QLatin1Char('/')) || isPortAfterHost(withoutBlanks(rest)) ||
+                      (found.captured(2).isEmpty() && startsWithUserInfo(typed))))
+        return std::nullopt;
+    return Labelled{word, Trim_Str(rest)};
+}
+
 // A link as typed, made what its reader takes: trimmed; blanks around the scheme, user info, host
 // and port removed, where they are slips of a paste ("https:// example.com"); blanks in the path,
-// query and fragment kept, for encodeLink to write as "%20". In a link without a scheme, or with a
-// web or file scheme, a backslash before the query is read as "/", as browsers read it.
+// query and fragment kept, for encodeLink to write as "%20"; a scheme in mixed case written in
+// lower case (schemeInOneCase). In a link without a scheme, or with a web or file scheme, a
+// backslash before the query is read as "/", as browsers read it.
 QString typedLink(const QString& value) {
     static const QRegularExpression hierarchical(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*) *: */ */"));
     static const QRegularExpression opaque(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*) *: *"));
@@ -86,6 +131,7 @@ QString typedLink(const QString& value) {
                 link[i] = QLatin1Char('/');
         }
     }
+    link.replace(0, scheme.size(), schemeInOneCase(scheme));
     const QString pathMarks = QStringLiteral("/?#");
     const qsizetype pathStart = withAuthority.hasMatch() ? indexOfAny(link, pathMarks, withAuthority.capturedEnd())
                                 : opaqueScheme           ? withPath.capturedEnd()
@@ -109,8 +155,6 @@ bool hasWebScheme(const QString& link) {
 
 bool hasTypedScheme(const QString& link) {
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
-    // What a port looks like after a host: up to five digits, then the path, query or fragment.
-    static const QRegularExpression port(QStringLiteral("^(?:([0-9]{1,5})(?:[/?#]|$)|$)"));
     const QRegularExpressionMatch found = scheme.match(link);
     if (!found.hasMatch() || startsWithUserInfo(link))
         return false;
@@ -118,8 +162,33 @@ bool hasTypedScheme(const QString& link) {
     // browser finds a host named "tel".
     if (isUriScheme(found.captured(1)))
         return true;
-    const QRegularExpressionMatch digits = port.match(link.mid(found.capturedEnd()));
-    return !digits.hasMatch() || digits.captured(1).toInt() > 65535;
+    return !isPortAfterHost(link.mid(found.capturedEnd()));
+}
+
+std::optional<QString> labelWord(const QString& value) {
+    if (const std::optional<Labelled> found = labelled(value))
+        return found->word;
+    return std::nullopt;
+}
+
+QString withoutLabelWord(const QString& value) {
+    const std::optional<Labelled> found = labelled(value);
+    return found ? found->rest : value;
+}
+
+QString withoutFieldLabel(const QString& value) {
+    const std::optional<Labelled> found = labelled(value, false);
+    return found ? found->rest : value;
+}
+
+QString withoutLinkLabel(const QString& value) {
+    const std::optional<Labelled> found = labelled(value);
+    if (!found)
+        return value;
+    const QString link = typedLink(found->rest);
+    const bool linkFollows = hasTypedScheme(link) ? !labelled(found->rest)
+                                                  : isHostName(link.left(indexOfAny(link, QStringLiteral("/?#"), 0)));
+    return linkFollows ? found->rest : value;
 }
 
 std::optional<QString> bareScheme(const QString& value) {
@@ -132,23 +201,24 @@ std::optional<QString> bareScheme(const QString& value) {
 
 bool isAppLink(const QString& value) {
     const QString link = typedLink(value);
-    return hasTypedScheme(link) && !hasWebScheme(link);
+    return hasTypedScheme(link) && !hasWebScheme(link) && !labelled(value);
 }
 
 QString webLinkRule(const QString& value) {
-    const QString link = typedLink(value);
+    const QString link = typedLink(withoutLinkLabel(value));
     return encodeLink(hasTypedScheme(link) ? link : QStringLiteral("https://") + link);
 }
 
 QString phoneRule(const QString& number) {
     const QString scheme = QStringLiteral("tel:");
-    const QString typed = Trim_Str(number);
+    // A label pasted before the number ("Phone: +44 …") would reach the dialer as digits of its keys.
+    const QString typed = withoutFieldLabel(Trim_Str(number));
     const QString digits = startsWithFolded(typed, QLatin1String("tel:")) ? typed.mid(scheme.size()) : typed;
     return scheme + QString(digits).replace(QLatin1Char('#'), QStringLiteral("%23"));
 }
 
 QString alternativeUrlRule(const QString& value) {
-    const QString link = typedLink(value);
+    const QString link = typedLink(withoutLinkLabel(value));
     if (link.size() < 5 && !hasTypedScheme(link))
         return encodeLink(QStringLiteral("https://www.") + link);
     return webLinkRule(link);

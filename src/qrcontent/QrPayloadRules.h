@@ -21,22 +21,40 @@ bool hasTypedScheme(const QString& link);
 // rules read the value: a link that opens nothing. None when the value holds more, or no scheme.
 std::optional<QString> bareScheme(const QString& value);
 
-// The value trimmed, the blanks around its scheme, user info, host and port removed; "https://"
-// in front unless it begins with a scheme; then made a valid link (encodeLink), so that a blank
-// in the path, query or fragment is written "%20". In a link without a scheme or with a web or
-// file scheme, a backslash before the query is "/", as browsers read it.
+// The word of a label pasted before a value ("Website: example.com", "Telegram: @john_doe"): a
+// word of letters, digits and "-", then a colon, that is no scheme a phone knows (isUriScheme), no
+// app's own link ("tg://…"), no host before its port, and no user info before a host
+// ("admin:s3cret@router"; a label has a blank after its colon, user info none). None when the
+// value begins with no such word.
+std::optional<QString> labelWord(const QString& value);
+// The value after its label word, trimmed; the value itself when it begins with none.
+QString withoutLabelWord(const QString& value);
+// The same in a field that holds a number or an address, never a link: any word and colon before
+// the value that is no scheme a phone knows is a label ("Phone: 111", "Email:ann@example.com").
+QString withoutFieldLabel(const QString& value);
+// The same where a link follows the label word: one with a scheme, or a host name before its
+// path ("Web: www.example.com/menu"). Otherwise the value as it is, which the form refuses,
+// naming the word.
+QString withoutLinkLabel(const QString& value);
+
+// The value trimmed and without a label word before its link (withoutLinkLabel), the blanks around
+// its scheme, user info, host and port removed, a scheme in mixed case written in lower case
+// ("Tel:111" is "tel:111"; one in capitals, or a web page's own "web+" scheme, stays as typed);
+// "https://" in front unless it begins with a scheme; then made a valid link (encodeLink), so that
+// a blank in the path, query or fragment is written "%20". In a link without a scheme or with a
+// web or file scheme, a backslash before the query is "/", as browsers read it.
 QString webLinkRule(const QString& value);
-// The number trimmed; "tel:" in front unless it starts with "tel:" in any case and is 5 characters
-// or longer; a "tel:" typed in another case is written in lower case, which is how scanners know
-// the scheme. Spaces inside stay. A "#" (the end of a dial code) is written "%23": a URI parser
+// The number trimmed and without a label before it (withoutFieldLabel); "tel:" in front unless it
+// starts with "tel:" in any case and is 5 characters or longer; a "tel:" typed in another case is
+// written in lower case, which is how scanners know the scheme. Spaces inside stay. A "#" (the end of a dial code) is written "%23": a URI parser
 // takes everything after a bare "#" for a fragment, and the dialer would lose it.
 QString phoneRule(const QString& number);
-// The link form of the meeting and location kinds: a value shorter than 5 characters once the
-// blanks around its host are removed gets "https://www." in front, unless it begins with a scheme;
-// any other follows the web-link rule.
+// The link form of the meeting and location kinds: a value shorter than 5 characters once a label
+// word before its link (withoutLinkLabel) and the blanks around its host are removed gets
+// "https://www." in front, unless it begins with a scheme; any other follows the web-link rule.
 QString alternativeUrlRule(const QString& value);
 // Whether the value, as the link rules read it, begins with a scheme other than the web's: an
-// app's own link ("tg://resolve?domain=…", "fb://profile/…", "tel:…").
+// app's own link ("tg://resolve?domain=…", "fb://profile/…", "tel:…"). A label word is none.
 bool isAppLink(const QString& value);
 // Whether the value of a profile field is a link rather than a handle, told by its form: a web
 // scheme, or a host name before its first "/" (or alone, when it is the site's own host). A handle

@@ -1,7 +1,6 @@
 #include "qrcontent/QrPhoneNumbers.h"
 
 #include "model/StringHelpers.h"
-#include "qrcontent/QrLinkHosts.h"
 
 namespace qrcontent {
 
@@ -25,7 +24,13 @@ QString withoutBlanks(const QString& text) {
     return kept;
 }
 
-// Whether the number's first sign, past the blanks and brackets it may be written in, is "+".
+// Whether the number begins as one dialled from abroad: "+", or "00" as its first digits.
+bool hasInternationalStart(const QString& trimmed) {
+    return startsWithPlus(trimmed) || digitsOf(trimmed).startsWith(QStringLiteral("00"));
+}
+
+} // namespace
+
 bool startsWithPlus(const QString& text) {
     for (const QChar c : text) {
         if (!c.isSpace() && c != QLatin1Char('('))
@@ -34,12 +39,22 @@ bool startsWithPlus(const QString& text) {
     return false;
 }
 
-// Whether the number begins as one dialled from abroad: "+", or "00" as its first digits.
-bool hasInternationalStart(const QString& trimmed) {
-    return startsWithPlus(trimmed) || digitsOf(trimmed).startsWith(QStringLiteral("00"));
+QString withAsciiDigits(const QString& text) {
+    static const QString punctuation = QStringLiteral("+-.()");
+    // The fullwidth forms (U+FF01 to U+FF5E) stand this far above their ASCII characters.
+    constexpr char32_t fullwidthOffset = 0xFEE0;
+    QString folded;
+    for (const char32_t c : text.toUcs4()) {
+        const char32_t narrow = c - fullwidthOffset;
+        if (QChar::category(c) == QChar::Number_DecimalDigit)
+            folded += QLatin1Char(char('0' + QChar::digitValue(c)));
+        else if (c >= 0xFF01 && c <= 0xFF5E && punctuation.contains(QChar(narrow)))
+            folded += QChar(narrow);
+        else
+            folded += QString::fromUcs4(&c, 1);
+    }
+    return folded;
 }
-
-} // namespace
 
 bool isPhoneNumber(const QString& text) {
     static const QString punctuation = QStringLiteral("+-.()");
@@ -75,20 +90,6 @@ ChatNumberFault chatNumberFault(const QString& number) {
     if (!isPhoneNumber(number) || digits.isEmpty())
         return ChatNumberFault::NotANumber;
     return digits.startsWith(QLatin1Char('0')) ? ChatNumberFault::NoCountryCode : ChatNumberFault::None;
-}
-
-std::optional<QString> telegramNumber(const QString& value) {
-    const QString typed = Trim_Str(value);
-    const QString rest = withoutHostLink(typed, QStringLiteral("Telegram"));
-    if (rest.size() != typed.size()) {
-        if (startsWithPlus(rest) && isPhoneNumber(rest))
-            return rest;
-        return std::nullopt;
-    }
-    // No user name begins with "+" or a digit, nor holds a blank, bracket or "+".
-    if (startsWithPlus(typed) || (isPhoneNumber(typed) && !digitsOf(typed).isEmpty()))
-        return typed;
-    return std::nullopt;
 }
 
 } // namespace qrcontent

@@ -1,7 +1,6 @@
 #pragma once
 // Phone numbers as people type them, and as the links of messaging services hold them.
 #include <QString>
-#include <optional>
 
 namespace qrcontent {
 
@@ -24,10 +23,12 @@ QString withPlainSpaces(const QString& number);
 enum class ChatNumberFault { None, NotANumber, NoCountryCode };
 ChatNumberFault chatNumberFault(const QString& number);
 
-// The phone number a Telegram field names an account by, when it names one so: a value that begins
-// with "+", or that holds a digit and nothing a phone number does not hold, or a link to the
-// service's host followed by "+" and a phone number. None for a user name, an invitation
-// ("t.me/+AbCd…") or any other link.
-std::optional<QString> telegramNumber(const QString& value);
+// The text with every decimal digit of another script ("４", "٤", "४") written as its ASCII digit,
+// and the fullwidth forms of "+", "-", ".", "(" and ")" as theirs: a number typed with an
+// input method for Chinese or Japanese, or in Arabic, is the same number.
+QString withAsciiDigits(const QString& text);
+
+// Whether the number's first sign, past the blanks and brackets it may be written in, is "+".
+bool startsWithPlus(const QString& text);
 
 } // namespace qrcontent

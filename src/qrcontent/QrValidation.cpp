@@ -10,6 +10,7 @@
 #include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrRecordPayloads.h"
+#include "qrcontent/QrTelegramAccount.h"
 
 #include <initializer_list>
 #include <utility>
@@ -42,6 +43,17 @@ std::optional<QString> chatNumberMessage(const QString& number) {
     case ChatNumberFault::None:
         break;
     }
+    return std::nullopt;
+}
+
+// A Telegram value opens an account by its user name, a link or a phone number in international
+// form: nothing else is written after the service's host, where it would open no account.
+std::optional<QString> telegramMessage(const TelegramAccount& account) {
+    if (account.road == TelegramAccount::Road::Number)
+        return chatNumberMessage(account.text);
+    if (account.road == TelegramAccount::Road::Unreadable)
+        return QStringLiteral("Please enter a Telegram user name (letters, digits and _, beginning with a letter), "
+                              "a link, or a phone number with its country code.");
     return std::nullopt;
 }
 
@@ -131,14 +143,17 @@ std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& 
             return message;
     }
     if (canonicalKind(kind) == QLatin1String("Telegram")) {
-        if (const std::optional<QString> number = telegramNumber(f.social.URL_label)) {
-            if (auto message = chatNumberMessage(*number))
-                return message;
-        }
+        if (auto message = telegramMessage(telegramAccount(withoutLabelWord(f.social.URL_label))))
+            return message;
     }
     if (const QString* link = linkField(kind, f)) {
         if (const std::optional<QString> scheme = bareScheme(*link))
             return QStringLiteral("Please enter the rest of the link after \"") + *scheme + QStringLiteral("\".");
+        // A profile field takes the handle or link after a label; a link field only a link.
+        const QString read = isProfileKind(kind) ? withoutLabelWord(*link) : withoutLinkLabel(*link);
+        if (const std::optional<QString> word = labelWord(read))
+            return QStringLiteral("Please enter the link alone, without \"") + *word +
+                   QStringLiteral(":\", which no phone opens as a link.");
     }
     if (kind == QLatin1String("Zoom") && !f.zoom.Zoom_URL_radio && holdsLinkPart(f.zoom.ID_Field))
         return QStringLiteral("Please enter the Meeting ID alone, without the rest of a meeting link.");

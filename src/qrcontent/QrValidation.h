@@ -14,7 +14,9 @@ std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& form,
 // The message of the first value whose payload a scanner would read as another value or cannot
 // use: a text or chat number holding what no phone number holds (a WhatsApp number after the
 // service's link, a Telegram account named by its number), a chat number without a digit or
-// without its country code, a link that is a scheme alone ("geo:"), a meeting ID holding a
+// without its country code, a Telegram value that is no user name, link or number
+// (telegramAccount), a link that is a scheme alone ("geo:"), a label word with no link after it
+// ("Twitter: @jack" in a link field; labelWord, withoutLinkLabel), a meeting ID holding a
 // meeting link, a protected Wi-Fi network without a password, a latitude or longitude that is no
 // number in its range (a decimal comma counts as the point), an e-mail address holding the rest
 // of an e-mail link or a comma inside quotes, a UPI ID or wallet address holding more of a

@@ -239,8 +239,9 @@ TEST_F(QuickMode, AValueAScannerWouldMisreadIsShownNotDrawn) {
 // Typed into the real fields as a user types them, a link or number reaches the phone as the
 // destination it names: a short number after its scheme, a web page's own scheme, a number with its
 // country code in brackets or with the no-break spaces of a web page, a Telegram account by its
-// number or the app's own link. A number without its country code, a scheme alone and a whole
-// e-mail link are shown with the message that asks for the right value, and nothing is drawn.
+// number (in fullwidth digits too), by its user name after a label, or the app's own link. A number
+// without its country code or with more than a number in it, a scheme alone and a whole e-mail link
+// are shown with the message that asks for the right value, and nothing is drawn.
 TEST_F(QuickMode, TypedLinksAndNumbersOpenWhatTheyName) {
     const struct {
         const char* kind;
@@ -259,6 +260,15 @@ TEST_F(QuickMode, TypedLinksAndNumbersOpenWhatTheyName) {
         {"Telegram", "+1-800-FLOWERS", nullptr, "Please enter a valid Phone Number: digits, spaces and + - . ( ) only."},
         {"Email", "mailto:a@b.c?subject=x y", nullptr,
          "Please enter the Email address alone, without the rest of an e-mail link."},
+        // A number with more than a number in it is refused, never written after the service's host.
+        {"Telegram", "0044 7700 900123 ext 5", nullptr,
+         "Please enter a valid Phone Number: digits, spaces and + - . ( ) only."},
+        {"Telegram", "\uff14\uff14\uff17\uff17\uff10\uff10 900123", "https://t.me/+447700900123", nullptr},
+        // A label pasted before a handle or a link, a scheme in mixed case, a blank after "mailto:".
+        {"Telegram", "Telegram: @john_doe", "https://t.me/john_doe", nullptr},
+        {"URL", "Website: example.com", "https://example.com", nullptr},
+        {"URL", "Tel:111", "tel:111", nullptr},
+        {"Email", "mailto: ann@example.com", "mailto:ann@example.com?&subject=&body=", nullptr},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.typed);

@@ -4,6 +4,7 @@
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrPhoneNumbers.h"
+#include "qrcontent/QrTelegramAccount.h"
 #include "qrcontent/QrTextEscapes.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(QrPayloadRules, WebLink) {
                              {"spotify:user:a@b", "spotify:user:a@b"},
                              // Every registered scheme, and every payment scheme the kinds write, is
                              // one whatever its case; a word that is none is a user name.
-                             {"Lightning:alice@getalby.com", "Lightning:alice@getalby.com"},
+                             {"Lightning:alice@getalby.com", "lightning:alice@getalby.com"},
                              {"callto:alice@example.com", "callto:alice@example.com"},
                              {"ethereum:0xAb@1?value=1e18", "ethereum:0xAb@1?value=1e18"},
                              {"dogecoin:DAb@host", "dogecoin:DAb@host"},
@@ -91,7 +92,56 @@ TEST(QrPayloadRules, WebLink) {
                              {"WEB+Chat:a@b.example", "WEB+Chat:a@b.example"},
                              {"web+:a@b.example", "https://web+:a@b.example"},
                              {"web+app2:a@b.example", "https://web+app2:a@b.example"},
-                             {"imessage:+15550100200", "imessage:+15550100200"}});
+                             {"imessage:+15550100200", "imessage:+15550100200"},
+                             // Scanners know a scheme in lower case or in capitals only; a web page's
+                             // own goes to a browser, which reads it in any case.
+                             {"Tel:111", "tel:111"},
+                             {"Https://Example.com/A", "https://Example.com/A"},
+                             {"Tg://resolve?domain=john_doe", "tg://resolve?domain=john_doe"},
+                             {"TEL:111", "TEL:111"},
+                             {"WEB+app:x@y", "WEB+app:x@y"},
+                             {"tel.example.com:443", "https://tel.example.com:443"},
+                             // A label before a link is no scheme.
+                             {"Website: example.com", "https://example.com"},
+                             {"Web: www.example.com/menu", "https://www.example.com/menu"},
+                             {"Link: HTTPS://example.com", "HTTPS://example.com"}});
+}
+
+// A word and a colon pasted before a value is a label where it is no scheme, no app's link, no
+// host before its port and no user info; in a link field it goes only where a link follows it.
+TEST(QrPayloadRules, LabelWords) {
+    const struct {
+        const char* typed;
+        const char* word; // nullptr: none
+        const char* link; // the value as a link field reads it
+    } cases[] = {
+        {"Website: example.com", "Website", "example.com"},
+        {"Web : www.example.com/menu", "Web", "www.example.com/menu"},
+        {"Phone: tel:111", "Phone", "tel:111"},
+        {"Twitter: @jack", "Twitter", "Twitter: @jack"},
+        {"monero:4AdUndXHHZ", "monero", "monero:4AdUndXHHZ"},
+        {"Site: Page: example.com", "Site", "Site: Page: example.com"},
+        {"tg://resolve?domain=john_doe", nullptr, "tg://resolve?domain=john_doe"},
+        {"fb://profile/123456", nullptr, "fb://profile/123456"},
+        {"TEL:111", nullptr, "TEL:111"},
+        {"localhost: 3000/app", nullptr, "localhost: 3000/app"},
+        {"admin:s3cret@router.example:8080/cfg", nullptr, "admin:s3cret@router.example:8080/cfg"},
+        {"tel.example.com:443", nullptr, "tel.example.com:443"},
+        {"Website:", nullptr, "Website:"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        if (c.word)
+            EXPECT_EQ(labelWord(typed), QString::fromUtf8(c.word)) << c.typed;
+        else
+            EXPECT_EQ(labelWord(typed), std::nullopt) << c.typed;
+        EXPECT_EQ(withoutLinkLabel(typed), QString::fromUtf8(c.link)) << c.typed;
+    }
+    // A number or an address field holds no port or user info: any word that is no scheme is a label.
+    expectRule(withoutFieldLabel, {{"Phone: 111", "111"},
+                                   {"Email:ann@example.com", "ann@example.com"},
+                                   {"tel:111", "tel:111"},
+                                   {"ann.mailto:x@example.com", "ann.mailto:x@example.com"}});
 }
 
 // A scheme typed with nothing after it is named, so the form can ask for the rest.
@@ -115,7 +165,8 @@ TEST(QrPayloadRules, BareScheme) {
 TEST(QrPayloadRules, AlternativeUrl) {
     expectRule(alternativeUrlRule, {{"ab", "https://www.ab"},
                                     {"abcde", "https://abcde"},
-                                    {"Https://a b", "Https://ab"},
+                                    {"Https://a b", "https://ab"},
+                                    {"Location: maps.example.com/x", "https://maps.example.com/x"},
                                     {"a b c", "https://www.abc"},
                                     {"geo:0,0?q=Eiffel Tower, Paris", "geo:0,0?q=Eiffel%20Tower,%20Paris"},
                                     {"zoom.us/my/team room", "https://zoom.us/my/team%20room"},
@@ -138,7 +189,10 @@ TEST(QrPayloadRules, Phone) {
                            {" tel:555", "tel:555"},
                            // A "#" would start a fragment, and the dialer would lose the rest.
                            {"*31#5550100", "tel:*31%235550100"},
-                           {"tel:#31#", "tel:%2331%23"}});
+                           {"tel:#31#", "tel:%2331%23"},
+                           // A label pasted before the number is none of its digits.
+                           {"Phone: +44 20 7946 0000", "tel:+44 20 7946 0000"},
+                           {"Mobile:111", "tel:111"}});
 }
 
 // A chat link's number: digits alone, in international form when the number was typed in it.
@@ -159,8 +213,7 @@ TEST(QrPayloadRules, InternationalDigits) {
                                      {"+", ""}});
 }
 
-// A chat opens from a number in international form; a Telegram field names an account by a
-// number only where no user name or invitation can stand.
+// A chat opens from a number in international form.
 TEST(QrPayloadRules, ChatNumbers) {
     const struct {
         const char* number;
@@ -173,26 +226,54 @@ TEST(QrPayloadRules, ChatNumbers) {
     };
     for (const auto& c : numbers)
         EXPECT_EQ(chatNumberFault(QString::fromUtf8(c.number)), c.fault) << c.number;
+}
+
+// A Telegram value names its account by a user name, a number or a link; what begins as a name
+// but is none opens nothing, and anything else is read as a number.
+TEST(QrPayloadRules, TelegramAccounts) {
+    using Road = TelegramAccount::Road;
     const struct {
         const char* value;
-        const char* number; // nullptr: no number
-    } accounts[] = {
-        {"some_channel", nullptr},
-        {"+1-800-FLOWERS", "+1-800-FLOWERS"},
-        {" 0044 20 ", "0044 20"},
-        {"https://T.ME/+44 (0)20", "+44 (0)20"},
-        {"t.me/+AbCd1234", nullptr},
-        {"t.me/12345", nullptr},
-        {"t.me/share?url=x", nullptr},
-        {"-", nullptr},
+        Road road;
+        const char* text;
+    } cases[] = {
+        {"john_doe", Road::UserName, "john_doe"},
+        {"john123", Road::UserName, "john123"},
+        {" @john_doe ", Road::UserName, "john_doe"},
+        {"+1-800-FLOWERS", Road::Number, "+1-800-FLOWERS"},
+        {" 0044 7700 900123 ", Road::Number, "0044 7700 900123"},
+        {"0044 7700 900123 ext 5", Road::Number, "0044 7700 900123 ext 5"},
+        {"４４７７００", Road::Number, "447700"},
+        {"-", Road::Number, "-"},
+        {"https://T.ME/+44 (0)20", Road::Number, "+44 (0)20"},
+        {"t.me/+４４ ２０", Road::Number, "+44 20"},
+        {"t.me/+AbCd1234", Road::Link, "t.me/+AbCd1234"},
+        {"t.me/joinchat/AbCd", Road::Link, "t.me/joinchat/AbCd"},
+        {"t.me/12345", Road::Link, "t.me/12345"},
+        {"t.me/share?url=x", Road::Link, "t.me/share?url=x"},
+        {"tg://resolve?domain=john_doe", Road::Link, "tg://resolve?domain=john_doe"},
+        {"example.com/x", Road::Link, "example.com/x"},
+        {"john doe", Road::Unreadable, "john doe"},
+        {"some.page", Road::Unreadable, "some.page"},
+        {"_john", Road::Unreadable, "_john"},
+        {"Jürgen", Road::Unreadable, "Jürgen"},
     };
-    for (const auto& c : accounts) {
-        const std::optional<QString> number = telegramNumber(QString::fromUtf8(c.value));
-        if (c.number)
-            EXPECT_EQ(number, QString::fromUtf8(c.number)) << c.value;
-        else
-            EXPECT_EQ(number, std::nullopt) << c.value;
+    for (const auto& c : cases) {
+        const TelegramAccount account = telegramAccount(QString::fromUtf8(c.value));
+        EXPECT_EQ(account.road, c.road) << c.value;
+        EXPECT_EQ(account.text, QString::fromUtf8(c.text)) << c.value;
     }
+}
+
+// Digits of every script are their ASCII digits, and so is the fullwidth punctuation of numbers;
+// nothing else changes.
+TEST(QrPhoneNumbers, AsciiDigits) {
+    expectRule(withAsciiDigits, {{"٤٤ ٧٧٠٠", "44 7700"},
+                                 {"४४ ۱۲", "44 12"},
+                                 {"（＋４４）－２０．１", "(+44)-20.1"},
+                                 {"\U0001D7D2\U0001D7CE", "40"},
+                                 {"ｊｏｈｎ＿1", "ｊｏｈｎ＿1"},
+                                 {"07700\u2013900123", "07700\u2013900123"}});
 }
 
 TEST(QrPayloadRules, ProfileLink) {
@@ -380,6 +461,10 @@ TEST(QrEmailAddress, SchemeAndQuotedComma) {
                                 {"mailto:ann@example.com", "ann@example.com"},
                                 {"  MailTo:ann@example.com", "ann@example.com"},
                                 {" ann@example.com", " ann@example.com"},
+                                // A blank after the scheme, and a label before the address, are none of it.
+                                {"mailto: ann@example.com", "ann@example.com"},
+                                {"MAILTO:%20ann@example.com ", "ann@example.com"},
+                                {"Email: ann@example.com", "ann@example.com"},
                                 {"ann.mailto:x@example.com", "ann.mailto:x@example.com"},
                                 // Copied from a link: escaped as the link holds it.
                                 {"mailto:ann%2Btips@example.com", "ann+tips@example.com"}});

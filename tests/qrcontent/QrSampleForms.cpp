@@ -43,6 +43,10 @@ std::vector<QrSample> qrSampleForms() {
     s.push_back(sample("call blank before scheme", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral(" tel:555 0100"); }));
     s.back().typedAsReadBack = false;
     s.back().reads = QStringLiteral("555 0100");
+    // A label pasted before the number would reach the dialer as the digits of its keys.
+    s.push_back(sample("call after a label", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("Phone: +44 20 7946 0000"); }));
+    s.back().typedAsReadBack = false;
+    s.back().reads = QStringLiteral("+44 20 7946 0000");
     // A dial code: the dialer gets all of it, "#" and what follows.
     s.push_back(sample("call dial code", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("*31#5550100"); }));
     const char* const webKinds[] = {"URL", "Review", "Meeting", "Mobile App", "File", "Spotify"};
@@ -102,6 +106,18 @@ std::vector<QrSample> qrSampleForms() {
         // A web page may register any "web+" name; iMessage is missing from the registry.
         {"url web page scheme", "URL", "web+app:x@y", "web+app:x@y"},
         {"url imessage address", "URL", "imessage:alice@icloud.com", "imessage:alice@icloud.com"},
+        // Scanners know a scheme in lower case or in capitals; one in mixed case is written in lower.
+        {"url short number with a capital scheme", "URL", "Tel:111", "tel:111"},
+        {"url number with a capital scheme", "URL", "Tel:+447700900123", "tel:+447700900123"},
+        {"review short code with a capital scheme", "Review", "Sms:12345", "sms:12345"},
+        {"url place with a capital scheme", "URL", "Geo:48.85,2.29", "geo:48.85,2.29"},
+        {"url mail link with a capital scheme", "URL", "Mailto:ann@example.com", "mailto:ann@example.com"},
+        {"url scheme in capitals", "URL", "TEL:111", "TEL:111"},
+        {"url web page scheme in capitals", "URL", "WEB+app:x@y", "WEB+app:x@y"},
+        {"url host named like a scheme with a port", "URL", "tel.example.com:443", "https://tel.example.com:443"},
+        // A label pasted before the link is no scheme.
+        {"url after a label", "URL", "Website: example.com", "https://example.com"},
+        {"url after a short label", "URL", "Web: www.example.com/menu", "https://www.example.com/menu"},
     };
     for (const auto& link : links) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
@@ -220,10 +236,25 @@ std::vector<QrSample> qrSampleForms() {
         {"telegram number with its country code in brackets", "Telegram", "(+34) 912 345 678", "https://t.me/+34912345678"},
         {"telegram number with no-break spaces", "Telegram", "+44\u00a020\u00a07946\u00a00000", "https://t.me/+442079460000"},
         {"telegram link to a number with a trunk zero", "Telegram", "t.me/+44 (0)20 7946 0000", "https://t.me/+442079460000"},
+        // Digits of another script, and a fullwidth plus, are the number's digits.
+        {"telegram number in fullwidth digits", "Telegram", "４４７７００９００１２３", "https://t.me/+447700900123"},
+        {"telegram number with a fullwidth plus", "Telegram", "＋４４\u3000７７００\u3000９００１２３", "https://t.me/+447700900123"},
+        {"telegram number in arabic-indic digits", "Telegram", "٤٤ ٧٧٠٠ ٩٠٠١٢٣", "https://t.me/+447700900123"},
+        // A user name is written without the "@" it is often given with.
+        {"telegram user name after its at", "Telegram", "@john_doe", "https://t.me/john_doe"},
+        // A label pasted before a handle or a link is no scheme: the handle or link alone.
+        {"telegram user name after a label", "Telegram", "Telegram: @john_doe", "https://t.me/john_doe"},
+        {"telegram user name after a short label", "Telegram", "TG: john_doe", "https://t.me/john_doe"},
+        {"instagram handle after a label", "Instagram", "Instagram: @john_doe", "https://instagram.com/@john_doe"},
+        {"linkedin link after a label", "LinkedIn", "LinkedIn: linkedin.com/in/john", "https://linkedin.com/in/john"},
+        {"facebook link after a label", "Facebook", "Facebook: facebook.com/john", "https://facebook.com/john"},
+        {"x handle after a label", "Twitter", "Twitter: @jack", "https://x.com/@jack"},
+        {"telegram invitation to join", "Telegram", "t.me/joinchat/AbCdEf12", "https://t.me/joinchat/AbCdEf12"},
         // An invitation's code after "+" is no number.
         {"telegram invitation", "Telegram", "https://t.me/+AbCdEfGh1234", "https://t.me/+AbCdEfGh1234"},
         // An app's own link goes to the app as typed.
         {"telegram app link", "Telegram", "tg://resolve?phone=34912345678", "tg://resolve?phone=34912345678"},
+        {"telegram app link to a user name", "Telegram", "tg://resolve?domain=john_doe", "tg://resolve?domain=john_doe"},
         {"facebook app link", "Facebook", "fb://profile/123456", "fb://profile/123456"},
     };
     for (const auto& profile : profiles) {
@@ -247,6 +278,18 @@ std::vector<QrSample> qrSampleForms() {
     }));
     s.back().typedAsReadBack = false;
     s.back().reads = QStringLiteral("ann@example.com");
+    // A blank after the scheme, or a label pasted before the address, is no part of it.
+    const struct {
+        const char* name;
+        const char* typed;
+    } addresses[] = {{"email blank after the scheme", "mailto: ann@example.com"},
+                     {"email after a label", "Email: ann@example.com"},
+                     {"email after a label without a blank", "E-mail:ann@example.com"}};
+    for (const auto& a : addresses) {
+        s.push_back(sample(a.name, "Email", [&](QrFormValues& f) { f.email.Email_ID_field = QString::fromUtf8(a.typed); }));
+        s.back().typedAsReadBack = false;
+        s.back().reads = QStringLiteral("ann@example.com");
+    }
     // An address copied from a link is escaped as the link holds it.
     s.push_back(sample("email link pasted with an escape", "Email", [](QrFormValues& f) {
         f.email.Email_ID_field = QStringLiteral("mailto:ann%2Btips@example.com");
@@ -461,6 +504,30 @@ std::vector<QrSample> qrRefusedForms() {
             [](QrFormValues& f) { f.social.URL_label = QStringLiteral("07700 900123"); });
     refused("telegram number with letters", "Telegram", phone,
             [](QrFormValues& f) { f.social.URL_label = QStringLiteral("+1-800-FLOWERS"); });
+    // A value that is no user name is read as a number, never written after the service's host.
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* message;
+    } telegram[] = {
+        {"telegram number with an extension", "0044 7700 900123 ext 5", phone},
+        {"telegram number with brackets and an extension", "1 (555) 010-0123 ext 5", phone},
+        {"telegram national number with an en dash", "07700\u2013900123", phone},
+        {"telegram national number with a slash", "07700/900123", phone},
+        {"telegram two national numbers", "07700 900123, 07700 900124", phone},
+        {"telegram national number in fullwidth digits", "０７７００ ９００１２３", countryCode},
+        {"telegram name with a blank", "john doe",
+         "Please enter a Telegram user name (letters, digits and _, beginning with a letter), a link, or a phone "
+         "number with its country code."},
+    };
+    for (const auto& t : telegram) {
+        refused(t.name, "Telegram", t.message, [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(t.typed); });
+    }
+    // A label with no link after it is named: the link field holds a link alone.
+    refused("url label before a handle", "URL", "Please enter the link alone, without \"Twitter:\", which no phone opens as a link.",
+            [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("Twitter: @jack"); });
+    refused("spotify label before a name", "Spotify", "Please enter the link alone, without \"Song:\", which no phone opens as a link.",
+            [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("Song: Daft Punk"); });
     // A scheme with nothing after it opens nothing.
     const struct {
         const char* name;
