@@ -15,7 +15,8 @@ enum class Kind { Literal, Year, MonthOrMinute, Minute, Month, Day, Hour, Second
 struct Token {
     Kind kind;
     int count = 0;
-    QString text; // literal text
+    QString text;         // literal text
+    bool elapsed = false; // "[h]", "[mm]", "[s]": the whole count since the serial's zero
 };
 
 bool isLetter(QChar c) {
@@ -79,11 +80,11 @@ QList<Token> tokenize(const QString& section) {
             // Elapsed hours, minutes and seconds; locales, colours and conditions are dropped.
             if (!inside.isEmpty() && inside.count(inside[0]) == inside.size()) {
                 if (inside[0] == QLatin1Char('h'))
-                    tokens.append({Kind::Hour, int(inside.size()), {}});
+                    tokens.append({Kind::Hour, int(inside.size()), {}, true});
                 else if (inside[0] == QLatin1Char('m'))
-                    tokens.append({Kind::Minute, int(inside.size()), {}});
+                    tokens.append({Kind::Minute, int(inside.size()), {}, true});
                 else if (inside[0] == QLatin1Char('s'))
-                    tokens.append({Kind::Second, int(inside.size()), {}});
+                    tokens.append({Kind::Second, int(inside.size()), {}, true});
             }
             i = stop + 1;
         } else if (section.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0) {
@@ -141,12 +142,13 @@ void resolveMinutes(QList<Token>& tokens) {
     }
 }
 
-// A literal run is quoted whole when it holds letters or quotes, which the pattern would
-// otherwise read as fields.
+// A literal run is quoted whole when it holds letters, quotes or brackets, which the pattern
+// would otherwise read as fields (brackets as elapsed fields).
 QString quoteLiteral(const QString& text) {
     bool needsQuotes = false;
     for (QChar c : text)
-        needsQuotes = needsQuotes || isLetter(c) || c == QLatin1Char('\'');
+        needsQuotes = needsQuotes || isLetter(c) || c == QLatin1Char('\'') || c == QLatin1Char('[') ||
+                      c == QLatin1Char(']');
     if (!needsQuotes)
         return text;
     QString inner = text;
@@ -176,6 +178,13 @@ SpreadsheetDateFormat Translate_Spreadsheet_Format_Code(const QString& code) {
         result.pattern += quoteLiteral(literal);
         literal.clear();
         result.isDate = true;
+        if (t.elapsed) {
+            const QChar unit = t.kind == Kind::Hour     ? QLatin1Char('h')
+                               : t.kind == Kind::Minute ? QLatin1Char('m')
+                                                        : QLatin1Char('s');
+            result.pattern += QLatin1Char('[') + QString(t.count, unit) + QLatin1Char(']');
+            continue;
+        }
         switch (t.kind) {
         case Kind::Year:
             result.pattern += t.count <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
@@ -212,6 +221,16 @@ SpreadsheetDateFormat Translate_Spreadsheet_Format_Code(const QString& code) {
     return result;
 }
 
+QString Spreadsheet_Builtin_Time_Code(long long formatId) {
+    switch (formatId) {
+    case 18: return QStringLiteral("h:mm AM/PM");
+    case 45: return QStringLiteral("mm:ss");
+    case 46: return QStringLiteral("[h]:mm:ss");
+    case 47: return QStringLiteral("mmss.0");
+    default: return QString();
+    }
+}
+
 bool Pattern_Has_Date_Fields(const QString& pattern) {
     bool quoted = false;
     for (QChar c : pattern) {
@@ -225,9 +244,60 @@ bool Pattern_Has_Date_Fields(const QString& pattern) {
 
 namespace {
 
+const QDate kSerialZero(1899, 12, 30);
+
+// The elapsed fields of a pattern ("[h]", "[mm]", "[s]"), outside quotes, as the whole hours,
+// minutes or seconds since the serial's zero, padded to the field's width: a duration of 1.5
+// days under "[h]:mm" shows 36:00, where an hour field would show the time of day.
+QString withElapsedFields(const QString& pattern, const QDate& date, const QTime& time) {
+    if (!pattern.contains(QLatin1Char('[')))
+        return pattern;
+    const long long msecs = kSerialZero.daysTo(date) * 86400000LL + time.msecsSinceStartOfDay();
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('[')) {
+            const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
+            const QString inside = close < 0 ? QString() : pattern.mid(i + 1, close - i - 1);
+            long long unit = 0; // milliseconds
+            if (!inside.isEmpty() && inside.count(inside[0]) == inside.size())
+                unit = inside[0] == QLatin1Char('h')   ? 3600000
+                       : inside[0] == QLatin1Char('m') ? 60000
+                       : inside[0] == QLatin1Char('s') ? 1000
+                                                       : 0;
+            if (unit > 0) {
+                const QString count = QString::number(msecs / unit);
+                out += QLatin1Char('\'') + count.rightJustified(inside.size(), QLatin1Char('0')) + QLatin1Char('\'');
+                i = close;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// The digits of a second's fraction the pattern shows (its longest "S" run outside quotes, at
+// most 3): the time is rounded to them, as the sheet rounds it.
+int fractionDigits(const QString& pattern) {
+    int longest = 0;
+    int run = 0;
+    bool quoted = false;
+    for (QChar c : pattern) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        run = !quoted && c == QLatin1Char('S') ? run + 1 : 0;
+        longest = qMax(longest, run);
+    }
+    return qMin(longest, 3);
+}
+
 // The default patterns: a time alone on day 0, a date with its time when the value has one.
 QString formatMoment(const QDate& date, const QTime& time, const QString& pattern, bool timeOnly, bool withTime) {
-    QString used = pattern;
+    QString used = withElapsedFields(pattern, date, time);
     if (used.isEmpty()) {
         if (timeOnly)
             used = QStringLiteral("hh:mm:ss a");
@@ -245,7 +315,7 @@ QString formatMoment(const QDate& date, const QTime& time, const QString& patter
 } // namespace
 
 QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern) {
-    return formatMoment(date, time, pattern, date == QDate(1899, 12, 30), time != QTime(0, 0));
+    return formatMoment(date, time, pattern, date == kSerialZero, time != QTime(0, 0));
 }
 
 QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern) {
@@ -257,15 +327,22 @@ QString Spreadsheet_Serial_To_String(const QString& value, const QString& patter
         return value;
     const long long wholeDays = static_cast<long long>(std::floor(serial));
     long long days = wholeDays;
-    long long seconds = std::llround((serial - double(days)) * 86400.0);
-    // Seconds that round up to a whole day carry into the date; a value with a time of day
+    // The time of day in the smallest step the pattern shows: whole seconds, or tenths to
+    // thousandths under "ss.0" to "ss.000".
+    const int digits = fractionDigits(pattern);
+    const long long perSecond = digits == 0 ? 1 : digits == 1 ? 10 : digits == 2 ? 100 : 1000;
+    const long long perDay = 86400 * perSecond;
+    long long steps = std::llround((serial - double(days)) * double(perDay));
+    // Steps that round up to a whole day carry into the date; a value with a time of day
     // still shows one (midnight), and a time alone stays a time.
     const bool withTime = serial != double(wholeDays);
-    if (seconds >= 86400) {
+    if (steps >= perDay) {
         ++days;
-        seconds -= 86400;
+        steps -= perDay;
     }
-    const QDate date = QDate(1899, 12, 30).addDays(days);
-    const QTime time(int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
+    const long long seconds = steps / perSecond;
+    const QDate date = kSerialZero.addDays(days);
+    const QTime time(int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60),
+                     int(steps % perSecond * (1000 / perSecond)));
     return formatMoment(date, time, pattern, wholeDays == 0, withTime);
 }

@@ -5,23 +5,29 @@
 #include <QTime>
 
 struct SpreadsheetDateFormat {
-    QString pattern;     // Unicode date pattern (UTS #35)
+    QString pattern;     // Unicode date pattern (UTS #35), elapsed fields kept as "[h]", "[mm]", "[s]"
     bool isDate = false; // the code shows a date or a time
 };
 
 // Turns a number format code into a date pattern, by the format language's own rules: the
 // first section only, quoted and escaped literals kept, bracketed parts ([$-409], [Red])
 // dropped, "m"/"mm" after an hour or before seconds a minute (else a month), hours without
-// AM/PM on the 24-hour clock, "ddd" and "dddd" the day's name.
+// AM/PM on the 24-hour clock, "ddd" and "dddd" the day's name, "[h]", "[m]" and "[s]" the
+// elapsed hours, minutes and seconds.
 SpreadsheetDateFormat Translate_Spreadsheet_Format_Code(const QString& code);
+
+// The code a built-in time format id stands for when the workbook does not list it (18, 45, 46
+// and 47, which spreadsheet programs show by their codes); empty for any other id.
+QString Spreadsheet_Builtin_Time_Code(long long formatId);
 
 // True when the pattern has at least one date or time field outside quotes.
 bool Pattern_Has_Date_Fields(const QString& pattern);
 
 // Shows a serial date number (days since 30 December 1899, the fraction the time of day) with
 // the pattern; an empty pattern shows "dd-MM-yyyy", with " hh:mm:ss a" when there is a time,
-// or "hh:mm:ss a" alone when the whole days are 0. A text that is not a number, or a serial
-// outside years 1899 to 9999, comes back unchanged.
+// or "hh:mm:ss a" alone when the whole days are 0. The time is rounded to the fraction of a
+// second the pattern shows; an elapsed field shows the whole count since 30 December 1899. A
+// text that is not a number, or a serial outside years 1899 to 9999, comes back unchanged.
 QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern);
 
 // The same for a moment already known (ISO date cells).

@@ -115,6 +115,29 @@ QStringList splitSections(const QString& code) {
     return sections;
 }
 
+// True when the section shows text: an "@" outside quotes, escapes and brackets, wherever it
+// stands ("@", "\"Code \"@", "@\" pcs\"").
+bool holdsTextPlaceholder(const QString& section) {
+    bool quoted = false;
+    bool bracket = false;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (quoted)
+            quoted = c != QLatin1Char('"');
+        else if (bracket)
+            bracket = c != QLatin1Char(']');
+        else if (c == QLatin1Char('"'))
+            quoted = true;
+        else if (c == QLatin1Char('['))
+            bracket = true;
+        else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*'))
+            ++i;
+        else if (c == QLatin1Char('@'))
+            return true;
+    }
+    return false;
+}
+
 // The text a bracket shows: a currency's symbol, or nothing for a colour or a bare locale.
 // False for what this reader does not lay out (conditions, elapsed times, other calendars).
 bool bracketText(const QString& inside, QString& shown) {
@@ -327,9 +350,22 @@ SpreadsheetNumberFormat SpreadsheetNumberFormat::parse(const QString& code) {
         format.understood_ = false;
         return format;
     }
-    // The fourth section shows text cells, which are not numbers.
-    if (texts.size() == 4)
-        texts.removeLast();
+    // The text section shows text cells, which are not numbers: the fourth, or the one holding
+    // "@" wherever it stands, so that "0000000000000;@" keeps its padding. What is left shows
+    // the numbers as if the text section had never been written (one section left shows every
+    // number, negatives with a minus). A code with two text sections is not one a spreadsheet
+    // program writes.
+    qsizetype textSections = 0;
+    for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+        if (holdsTextPlaceholder(texts[i]) || (i == 3 && texts.size() == 4)) {
+            texts.removeAt(i);
+            ++textSections;
+        }
+    }
+    if (textSections > 1 || texts.isEmpty()) {
+        format.understood_ = false;
+        return format;
+    }
     for (const QString& text : texts) {
         Section section;
         if (!parseSection(text, section)) {

@@ -3,14 +3,15 @@
 // code, or by the General rule. Widget-free; any thread.
 //
 // Codes are read by the format language of workbooks: up to four sections split at ";"
-// (positive; negative; zero; text), "0", "#" and "?" digit placeholders, one decimal point,
+// (positive; negative; zero; text, the text section being the fourth or the one holding "@"
+// and left out for numbers), "0", "#" and "?" digit placeholders, one decimal point,
 // thousands separators and scaling commas, "%", "E+"/"E-" scientific notation, quoted and
 // backslash-escaped literals, "_x" padding (a space) and "*x" fill (dropped: a value has no
 // column width here), colours such as [Red] (dropped) and currency brackets such as [$€-407]
 // (their symbol). Numbers are laid out as the codes are written: "." for the decimal point and
 // "," between thousands, whatever the desktop's locale. Any code holding something else
-// (conditions, fractions, dates and times, text placeholders) is not laid out here: such a
-// number shows by the General rule, so no digit is ever shown wrong.
+// (conditions, fractions, dates and times), or only a text section ("@"), is not laid out
+// here: such a number shows by the General rule, so no digit is ever shown wrong.
 #include <QList>
 #include <QString>
 

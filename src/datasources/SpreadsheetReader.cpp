@@ -234,9 +234,13 @@ SpreadsheetWriter::CellFormat SpreadsheetWriter::cellFormatOfStyle(const QString
         }
         return format;
     }
-    // Built-in date and time formats the workbook does not list show the default patterns.
+    // Built-in date and time formats the workbook does not list show the default patterns, but
+    // for the times and durations whose codes every spreadsheet program shows alike.
+    const QString builtInTime = Spreadsheet_Builtin_Time_Code(formatId);
     const bool builtInDate = (formatId >= 14 && formatId <= 17) || (formatId >= 19 && formatId <= 22);
-    if (builtInDate)
+    if (!builtInTime.isEmpty())
+        format.datePattern = Trim_Str(Translate_Spreadsheet_Format_Code(builtInTime).pattern);
+    else if (builtInDate)
         format.datePattern = QString();
     else
         format.number = SpreadsheetNumberFormat::parse(Spreadsheet_Builtin_Number_Code(formatId));

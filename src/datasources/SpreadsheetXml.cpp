@@ -67,6 +67,8 @@ QString SpreadsheetPart::textRuns() {
         if (xml_.isStartElement()) {
             if (xml_.name() == QLatin1String("t"))
                 text += xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (xml_.name() == QLatin1String("rPh"))
+                xml_.skipCurrentElement(); // a reading aid the sheet shows only on request
             else
                 ++depth;
         } else if (xml_.isEndElement()) {

@@ -17,8 +17,9 @@ public:
     bool nextChild();
     // The text of the current element and all its descendants, skipping those named `skip`.
     QString allText(const QString& skip = QString());
-    // The joined text of every "t" element below the current element (rich runs and phonetic
-    // runs included), leaving out white space between them.
+    // The joined text of every "t" element below the current element (rich runs included),
+    // leaving out white space between them and the phonetic runs ("rPh"): the reading a
+    // spreadsheet program keeps beside typed text is shown only above the cell, on request.
     QString textRuns();
     void skip() { xml_.skipCurrentElement(); }
     QXmlStreamReader& xml() { return xml_; }

@@ -155,7 +155,7 @@ TEST_F(SpreadsheetReaderTest, SharedStringsJoinTheirRunsAndKeepTheirCharacters) 
     const QList<QByteArray> shared = {
         "<t>plain</t>",
         "<r><rPr><b/></rPr><t>Hel</t></r>\n  <r><t>lo</t></r>",
-        "<t>漢字</t><rPh sb=\"0\" eb=\"2\"><t>かんじ</t></rPh>",
+        "<t>漢字</t><rPh sb=\"0\" eb=\"2\"><t>かんじ</t></rPh><phoneticPr fontId=\"1\"/>",
         "<t xml:space=\"preserve\">  two blanks </t>",
         "<t>a_x000D__x0007_b_x005F_x0041_</t>",
         "<t>last</t>",
@@ -168,7 +168,7 @@ TEST_F(SpreadsheetReaderTest, SharedStringsJoinTheirRunsAndKeepTheirCharacters) 
                                                          "</row>"),
                                           kStyles, shared);
     // Index 6 equals the count and reads as the last string; 7 and -1 read as nothing.
-    EXPECT_EQ(table, SpreadsheetTable({{"plain", "Hello", "漢字かんじ", "  two blanks ", "a\r\ab_x0041_", "last", "", ""}}));
+    EXPECT_EQ(table, SpreadsheetTable({{"plain", "Hello", "漢字", "  two blanks ", "a\r\ab_x0041_", "last", "", ""}}));
 }
 
 TEST_F(SpreadsheetReaderTest, CellsReadAsTheUserSeesThem) {
@@ -182,11 +182,12 @@ TEST_F(SpreadsheetReaderTest, CellsReadAsTheUserSeesThem) {
         {"><f>1+2</f><v>3</v>", "3"},
         {"t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v>", "ab"},
         {"t=\"inlineStr\"><is><r><t>in</t></r><r><t>line</t></r></is>", "inline"},
+        {"t=\"inlineStr\"><is><t>東京</t><rPh sb=\"0\" eb=\"2\"><t>トウキョウ</t></rPh><phoneticPr fontId=\"1\"/></is>", "東京"},
         {"t=\"e\"><f>1/0</f><v>#DIV/0!</v>", "#DIV/0!"},
         {"s=\"1\"><v>45000</v>", "15-03-2023"},
         {"s=\"2\"><v>45000.5</v>", "15-03-2023 12:00:00 PM"},
         {"s=\"3\"><v>0.75</v>", "06:00:00 PM"},
-        {"s=\"4\"><v>0.5</v>", "0.5"},
+        {"s=\"4\"><v>0.5</v>", "12:00 PM"},
         {"s=\"5\"><v>45000</v>", "15-Mar-23"},
         {"s=\"1\"><v>1</v>", "31-12-1899"},
         {"s=\"1\"><v>2</v>", "01-01-1900"},
@@ -286,6 +287,68 @@ TEST_F(SpreadsheetReaderTest, NumberCellsReadAsTheirFormatShowsThem) {
             EXPECT_EQ(heading().table, SpreadsheetTable({{c.shown}})) << c.cell.constData();
         }
     }
+}
+
+// Codes as spreadsheet programs write them to keep a column's codes typed as text and as
+// numbers (a text section holding "@", in any place), durations and the built-in time formats
+// a workbook names by their ids alone: each cell reads as the sheet shows it.
+TEST_F(SpreadsheetReaderTest, TextSectionsAndDurationsReadAsTheSheetShowsThem) {
+    const struct {
+        const char* code; // a code of the workbook's own, or empty for the built-in id
+        int builtIn;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"0000000000000;@", 0, "401234567879", "0401234567879"},
+        {"0000000000000;@", 0, "-401234567879", "-0401234567879"},
+        {"000000000000;@", 0, "36000291452", "036000291452"},
+        {"00000;@", 0, "1234", "01234"},
+        {"0.00;@", 0, "2.5", "2.50"},
+        {"#,##0;@", 0, "1234", "1,234"},
+        {"000;-000;@", 0, "-5", "-005"},
+        {"000;-000;@", 0, "0", "000"},
+        {"0;-0;@", 0, "0", "0"},
+        {"0;-0;@", 0, "-3", "-3"},
+        {"0000;\"No. \"@", 0, "12", "0012"},
+        {"0000;@\" pcs\"", 0, "12", "0012"},
+        // A quoted "@" is a literal, not a text section; a code of text alone shows General.
+        {"0\"@\"", 0, "5", "5@"},
+        {"@", 0, "401234567879", "401234567879"},
+        {"[$-409]d-mmm-yy;@", 0, "45000", "15-Mar-23"},
+        // Elapsed hours, minutes and seconds count from the serial's zero.
+        {"[h]:mm", 0, "1.5", "36:00"},
+        {"[h]:mm", 0, "0.75", "18:00"},
+        {"[h]:mm", 0, "45000.5", "1080012:00"},
+        {"[hh]:mm", 0, "0.125", "03:00"},
+        {"[mm]:ss", 0, "0.0625", "90:00"},
+        {"[s]", 0, "0.01", "864"},
+        {"[h]:mm:ss", 0, "0.99999999", "24:00:00"},
+        // A bracket written as a literal is no elapsed field.
+        {"\\[h\\]", 0, "1.5", "[12]"},
+        // The built-in time formats, and a second's fraction rounded as shown.
+        {"", 18, "0.75", "6:00 PM"},
+        {"", 45, "0.000868055555555556", "01:15"},
+        {"", 46, "1.5", "36:00:00"},
+        {"", 47, "0.000873842592592593", "0115.5"},
+        {"mm:ss.00", 0, "0.0000142824074074074", "00:01.23"},
+    };
+    QByteArray numFmts, cellXfs, cells;
+    int style = 0;
+    for (const auto& c : cases) {
+        const int id = *c.code ? 164 + style : c.builtIn;
+        if (*c.code)
+            numFmts += "<numFmt numFmtId=\"" + QByteArray::number(id) + "\" formatCode=\"" +
+                       QByteArray(c.code).replace("\"", "&quot;") + "\"/>";
+        cellXfs += "<xf numFmtId=\"" + QByteArray::number(id) + "\"/>";
+        cells += "<c s=\"" + QByteArray::number(style++) + "\"><v>" + c.value + "</v></c>";
+    }
+    const QByteArray styles = "<styleSheet " + kNs + "><numFmts>" + numFmts + "</numFmts><cellXfs>" + cellXfs +
+                              "</cellXfs></styleSheet>";
+    const SpreadsheetTable table = rowsOf(sheet("A1", "<row r=\"1\">" + cells + "</row>"), styles);
+    ASSERT_EQ(table.size(), 1);
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)
+        EXPECT_EQ(table[0].value(i).toStdString(), cases[i].shown)
+            << cases[i].code << " " << cases[i].builtIn << " " << cases[i].value;
 }
 
 TEST_F(SpreadsheetReaderTest, AWorkbookWithoutStylesShowsGeneralNumbers) {
@@ -564,7 +627,9 @@ TEST(SpreadsheetFormats, CodesBecomeDatePatterns) {
         {"ddd", "EEE"},
         {"\"Day \"d", "'Day 'd"},
         {"dd\\-mm\\-yyyy", "dd-MM-yyyy"},
-        {"[h]:mm:ss", "H:mm:ss"},
+        {"[h]:mm:ss", "[h]:mm:ss"},
+        {"[mm]:ss", "[mm]:ss"},
+        {"\\[h\\]", "'['H']'"},
         {"mm:ss.0", "mm:ss.S"},
         {"[Red]dd/mm/yyyy;[Blue]General", "dd/MM/yyyy"},
         {"h \"o'clock\"", "H' o''clock'"},

@@ -5,7 +5,7 @@ program shows: {file: {"sheets": [names], "rows": [[[text, kind], ...] per row] 
 Kinds: "s" text, "n" number, "b" boolean, "d" date or time. Texts: numbers as Python writes
 them, booleans "true"/"false", dates "dd-MM-yyyy", with " hh:mm:ss a" when they have a time
 and the time alone when their day is the first serial day; the built-in format 18 shows the
-serial number; the custom formats the fixtures use are spelled out below.
+time as its code h:mm AM/PM does; the custom formats the fixtures use are spelled out below.
 
     dump_workbook.py FILE...
 """
@@ -16,7 +16,6 @@ import warnings
 
 import openpyxl
 from openpyxl.styles.numbers import BUILTIN_FORMATS
-from openpyxl.utils.datetime import to_excel
 
 # The custom formats of the fixtures, as strftime formats.
 CUSTOM = {
@@ -48,7 +47,8 @@ def date_text(value, code):
     if code in CUSTOM:
         return moment.strftime(CUSTOM[code])
     if BUILTIN_IDS.get(code) == 18:
-        return number_text(to_excel(value))
+        hour = moment.hour % 12 or 12
+        return "%d:%02d %s" % (hour, moment.minute, "AM" if moment.hour < 12 else "PM")
     if moment.date() == EPOCH.date():
         return moment.strftime("%I:%M:%S %p")
     if moment.time() != datetime.time(0, 0):

@@ -4,6 +4,7 @@
 #include "BoundDesign.h"
 #include "FormattedNumbersWorkbook.h"
 #include "MainWindowFixture.h"
+#include "TextSectionsWorkbook.h"
 #include "support/FiringClock.h"
 #include "support/FixedFileChooser.h"
 #include "support/ScriptedAlerts.h"
@@ -187,4 +188,32 @@ TEST_F(ImportWizardWindow, WorkbookNumbersBecomeSeriesAsTheSheetShowsThem) {
             values << row[column];
         EXPECT_EQ(Read_Series(Data_Folder_Path, kFormattedHeadings[column]), values) << kFormattedHeadings[column];
     }
+}
+
+// Codes under a number section and a text section keep their padding, durations show their
+// whole hours, the built-in time formats show as the sheet does, and typed Japanese text comes
+// without the reading kept beside it.
+TEST_F(ImportWizardWindow, TextSectionsDurationsAndReadingsBecomeSeriesAsTheSheetShowsThem) {
+    QTemporaryDir files;
+    const QString book = files.filePath(QStringLiteral("kept.xlsx"));
+    ASSERT_TRUE(writeTextSectionsWorkbook(book));
+    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+    Import_Excel_DataSheet& sheet = *Import_Excel_DataSheet::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        if (&dialog == wizard.window.data()) {
+            chooser->answers.push_back(book);
+            wizard.Excel_btn->click();
+        } else if (&dialog == sheet.window.data()) {
+            for (int row = 0; row < sheet.ColList->rowCount(); ++row)
+                sheet.ColList->item(row, 0)->setCheckState(Qt::Checked);
+            sheet.ok_btn->click();
+        }
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+    for (int column = 0; column < kTextSectionsHeadings.size(); ++column)
+        EXPECT_EQ(Read_Series(Data_Folder_Path, kTextSectionsHeadings[column]), QStringList{kTextSectionsRowShown[column]})
+            << kTextSectionsHeadings[column];
 }

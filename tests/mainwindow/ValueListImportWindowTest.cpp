@@ -2,6 +2,7 @@
 // setting mode with batch on: the options window and the spreadsheet window acted on through
 // their controls, their messages, Cancel, and the names of their controls.
 #include "FormattedNumbersWorkbook.h"
+#include "TextSectionsWorkbook.h"
 #include "ValueListWindowFixture.h"
 
 #include "export/Import_Excel_Barcode.h"
@@ -141,6 +142,30 @@ TEST_F(ValueListImportWindow, NumbersComeInAsTheSheetShowsThem) {
     EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"},
                                                  {"0401234567879", "2.05", E, "1"},
                                                  {"0012345678905", "0.58", E, "1"}}));
+}
+
+// A code under a number section and a text section keeps its padding, and a city typed on a
+// Japanese system comes without the reading kept beside it.
+TEST_F(ValueListImportWindow, CodesKeptAsTextAndTypedJapaneseComeInAsTheSheetShowsThem) {
+    const QString book = dir.filePath(QStringLiteral("kept.xlsx"));
+    ASSERT_TRUE(writeTextSectionsWorkbook(book));
+    chooser->answers.push_back(book);
+    Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+    runner->script = [&](QDialog& dialog) {
+        sheet.chk_value->click();
+        sheet.value_ComboBox->setCurrentIndex(0);
+        sheet.chk_header->click();
+        sheet.header_ComboBox->setCurrentIndex(int(kTextSectionsHeadings.indexOf(QStringLiteral("City"))));
+        sheet.chk_footer->click();
+        sheet.footer_ComboBox->setCurrentIndex(int(kTextSectionsHeadings.indexOf(QStringLiteral("Hours"))));
+        sheet.radioButton_At_End->click();
+        sheet.ok_btn->click();
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        return dialog.result();
+    };
+    click("excel_list_btn");
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+    EXPECT_EQ(c->valueList().rows().value(2), (Row{"0401234567879", QString::fromUtf8("東京"), "36:00", "1"}));
 }
 
 TEST_F(ValueListImportWindow, ASheetThatCannotBeReadSaysWhyAndLeavesTheList) {
