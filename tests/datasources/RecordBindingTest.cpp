@@ -596,7 +596,9 @@ TEST(RecordBinding, ATextLongerThanItsBoxIsNamed) {
             b.sources.useSeries = source == 1;
             b.sources.useSpreadsheet = source == 2;
             const std::vector<SymbolNotWhole> found = Assign_Batch_Values_To_Control(0, {t}, b.sources);
-            EXPECT_EQ(textOf(*t), k.value);
+            // A text left off the label switches no source on, and takes no record.
+            if (k.printed)
+                EXPECT_EQ(textOf(*t), k.value);
             ASSERT_EQ(found.size(), k.named ? 1u : 0u);
             if (k.named) {
                 EXPECT_TRUE(found.front().textLonger);

@@ -583,8 +583,9 @@ TEST_F(LongTextBatch, ARecordWhoseTextIsLongerThanItsBoxIsNamedAndLeftOut) {
         const size_t shownBefore = alerts->shown().size();
         alerts->answer(k.button);
         exportWith({});
-        ASSERT_EQ(alerts->shown().size(), shownBefore + 1);
-        const tw::AlertRequest& asked = alerts->shown().back().request;
+        const std::vector<ScriptedAlerts::Shown> all = alerts->shown();
+        ASSERT_EQ(all.size(), shownBefore + 1);
+        const tw::AlertRequest& asked = all.back().request;
         EXPECT_TRUE(asked.message.startsWith(QStringLiteral("The text of this record does not fit its box:\n")))
             << asked.message.toStdString();
         EXPECT_TRUE(asked.message.contains(kLongTextNamed));
@@ -599,8 +600,9 @@ TEST_F(LongTextBatch, ARecordWhoseTextIsLongerThanItsBoxIsNamedAndLeftOut) {
     boxMessage.clear();
     const size_t shownBefore = alerts->shown().size();
     exportWith([](ExportWindow& sheet) { sheet.Export_with_batch_chk->setChecked(false); });
-    ASSERT_EQ(alerts->shown().size(), shownBefore + 1);
-    const tw::AlertRequest& told = alerts->shown().back().request;
+    const std::vector<ScriptedAlerts::Shown> all = alerts->shown();
+    ASSERT_EQ(all.size(), shownBefore + 1);
+    const tw::AlertRequest& told = all.back().request;
     EXPECT_TRUE(told.message.contains(kLongTextNamed)) << told.message.toStdString();
     EXPECT_EQ(told.buttons, QStringList{"OK"});
     EXPECT_TRUE(everythingIn(out.path()).isEmpty());
