@@ -277,6 +277,8 @@ TEST(RecordBinding, RowMinusOneIsRowZeroForAJob) {
     Binding b;
     b.series(QStringLiteral("Names"), 3, QStringLiteral("n"));
     auto t = text(1, QStringLiteral("Names"));
+    // A box that holds its values: a text in none is not drawn at all.
+    t->setBounds(tw::Rect(10, 10, 120, 24));
     b.recompute({t});
     auto job = std::make_shared<RecordJob>();
     job->design.push_back(t->archivedData());
