@@ -5,6 +5,7 @@
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
 #include "model/SKTImage.h"
+#include "model/SKTText.h"
 #include "model/StringHelpers.h"
 #include "platform/PicturePreview.h"
 
@@ -78,6 +79,19 @@ void checkRecordPicture(const SKTGraphic& g, const QString& value, std::vector<S
     broken.picture = fault;
     broken.sourceName = path;
     notWhole.push_back(broken);
+}
+
+// A printed text that took the record's value, checked in the box it has: the lines past its bottom
+// would be left out, and the label would go out with the value cut (a code missing its last
+// digits reads as another).
+void checkRecordText(const SKTGraphic& g, const QString& value, std::vector<SymbolNotWhole>& notWhole) {
+    const auto* text = dynamic_cast<const SKTText*>(&g);
+    if (!text || !printed(g) || text->drawnWhole())
+        return;
+    SymbolNotWhole longer;
+    longer.value = value;
+    longer.textLonger = true;
+    notWhole.push_back(longer);
 }
 
 // A hair of slack: a picture exactly as long as the label fits whatever the rounding.
@@ -216,6 +230,7 @@ bool assignFromSeries(SKTGraphic& g, int row, const RecordSources& sources, std:
         const QString value = seriesValue(sources, row, indexOf(sources, g.batch_list_name));
         setContent(g, value);
         checkRecordPicture(g, value, notWhole);
+        checkRecordText(g, value, notWhole);
         return true;
     }
     if (seriesGone(g, {g.batch_list_name, g.batch_hdr_list_name, g.batch_ftr_list_name}, sources, notWhole))
@@ -275,6 +290,7 @@ bool assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
         const QString value = Trim_Str(cellOf(sources, row, column));
         setContent(g, value);
         checkRecordPicture(g, value, notWhole);
+        checkRecordText(g, value, notWhole);
         return true;
     }
     if (columnsGone(g, {g.excel_col_indx, g.batch_hdr_list_index, g.batch_ftr_list_index}, sources, notWhole))

@@ -64,7 +64,8 @@ enum class PictureFault { None, Missing, Unreadable };
 // barcode window says it ("EAN-13 takes digits only"; empty when no particular reason is known).
 // Or, with `source` set, an object whose source is gone: `sourceName` is the series' name, the
 // column's number or the picture's path. Or, with `picture` set, a record's picture that cannot
-// be drawn: `value` is the path the record gives.
+// be drawn: `value` is the path the record gives. Or, with `textLonger` set, a record's text longer
+// than its box, whose lines past the box's bottom drawing leaves out: `value` is the text.
 struct SymbolNotWhole {
     QString value;
     bool wider = false;
@@ -74,6 +75,7 @@ struct SymbolNotWhole {
     SourceFault source = SourceFault::None;
     QString sourceName;
     PictureFault picture = PictureFault::None;
+    bool textLonger = false;
 
     bool sourceGone() const { return source != SourceFault::None; }
 };
@@ -107,7 +109,8 @@ struct RecordSources {
 // source is not in use, are left as they are. A failure ends the assignment at the failing
 // object (thrown); the objects after it keep their content. Answers the record's barcodes that
 // are wider or taller than the label or whose value their symbology cannot encode, its printed
-// pictures whose file is missing or cannot be read, and the printed objects whose source is gone (which keep their content), in the objects' order.
+// pictures whose file is missing or cannot be read, its printed texts longer than their box, and
+// the printed objects whose source is gone (which keep their content), in the objects' order.
 std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
                                                            const RecordSources& sources);
 // The origin that centres a picture of `size` on `frame`, computed in single precision.

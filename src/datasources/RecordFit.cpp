@@ -24,6 +24,8 @@ QString shownValue(const QString& value) {
 QString why(const SymbolNotWhole& symbol) {
     if (symbol.picture != PictureFault::None)
         return Picture_Fault_Text(symbol);
+    if (symbol.textLonger)
+        return QStringLiteral("the text does not fit its box");
     if (symbol.unencodable)
         return symbol.reason.isEmpty() ? Invalid_Barcode_Message_Text() : symbol.reason;
     if (symbol.wider && symbol.taller)
@@ -38,6 +40,8 @@ RecordFaults faultsOf(const std::vector<RecordNotWhole>& records) {
             faults.pictureMissing = true;
         else if (r.symbol.picture == PictureFault::Unreadable)
             faults.pictureUnreadable = true;
+        else if (r.symbol.textLonger)
+            faults.textLonger = true;
         else
             (r.symbol.unencodable ? faults.unencodable : faults.larger) = true;
     }
@@ -46,6 +50,8 @@ RecordFaults faultsOf(const std::vector<RecordNotWhole>& records) {
 
 bool pictures(RecordFaults faults) { return faults.pictureMissing || faults.pictureUnreadable; }
 bool barcodes(RecordFaults faults) { return faults.larger || faults.unencodable; }
+// Records of more than one kind of fault are named under one heading and one list of remedies.
+bool mixed(RecordFaults faults) { return int(barcodes(faults)) + int(pictures(faults)) + int(faults.textLonger) > 1; }
 
 // "a, b and c".
 QString listed(const QStringList& parts) {
@@ -55,10 +61,14 @@ QString listed(const QStringList& parts) {
 }
 
 QString heading(RecordFaults faults, bool one) {
+    if (mixed(faults))
+        return QStringLiteral("These records cannot be drawn whole on the label:");
+    if (faults.textLonger)
+        return one ? QStringLiteral("The text of this record does not fit its box:")
+                   : QStringLiteral("The text of these records does not fit their boxes:");
     if (pictures(faults))
-        return !barcodes(faults) ? (one ? QStringLiteral("The picture of this record cannot be drawn:")
-                                        : QStringLiteral("The picture of these records cannot be drawn:"))
-                                 : QStringLiteral("These records cannot be drawn whole on the label:");
+        return one ? QStringLiteral("The picture of this record cannot be drawn:")
+                   : QStringLiteral("The picture of these records cannot be drawn:");
     if (!faults.unencodable)
         return one ? QStringLiteral("The barcode of this record is larger than the label and cannot be drawn whole:")
                    : QStringLiteral("The barcode of these records is larger than the label and cannot be drawn whole:");
@@ -69,20 +79,26 @@ QString heading(RecordFaults faults, bool one) {
 }
 
 QString advice(RecordFaults faults, bool one) {
-    if (pictures(faults)) {
-        if (!barcodes(faults))
-            return one ? QStringLiteral("Restore the picture file, or correct its path, to include it.")
-                       : QStringLiteral("Restore the picture files, or correct their paths, to include them.");
+    if (mixed(faults)) {
         QStringList steps;
         if (faults.larger)
             steps << QStringLiteral("make the barcode smaller or the label larger");
         if (faults.unencodable)
             steps << QStringLiteral("correct the values");
-        steps << QStringLiteral("restore the picture files or correct their paths");
+        if (pictures(faults))
+            steps << QStringLiteral("restore the picture files or correct their paths");
+        if (faults.textLonger)
+            steps << QStringLiteral("make the text boxes larger or their font smaller");
         QString text = listed(steps) + QStringLiteral(" to include them.");
         text[0] = text[0].toUpper();
         return text;
     }
+    if (faults.textLonger)
+        return one ? QStringLiteral("Make the text box larger or its font smaller to include it.")
+                   : QStringLiteral("Make the text boxes larger or their font smaller to include them.");
+    if (pictures(faults))
+        return one ? QStringLiteral("Restore the picture file, or correct its path, to include it.")
+                   : QStringLiteral("Restore the picture files, or correct their paths, to include them.");
     if (!faults.unencodable)
         return one ? QStringLiteral("Make the barcode smaller or the label larger to include it.")
                    : QStringLiteral("Make the barcode smaller or the label larger to include them.");
@@ -114,9 +130,9 @@ std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const Record
             // A record that cannot be filled is the output's to report, as it was before.
             Show_NSLog_Message(QString::fromUtf8(failure.what()));
         }
-        // Only a barcode, or a picture whose file the record names, differs from record to record
-        // in whether it can be drawn whole.
-        if (!maker.hasBarcodes() && !maker.hasRecordPictures())
+        // Only a barcode, a picture whose file the record names, or a text holding the record's
+        // value differs from record to record in whether it can be drawn whole.
+        if (!maker.hasBarcodes() && !maker.hasRecordPictures() && !maker.hasRecordTexts())
             break;
     }
     return found;
@@ -205,6 +221,9 @@ QString Records_Left_Out_Text(const QString& done, int count, RecordFaults why) 
                                                      : QStringLiteral("is missing or cannot be read");
         reasons << (one ? QStringLiteral("its picture file ") : QStringLiteral("their picture file ")) + state;
     }
+    if (why.textLonger)
+        reasons << (one ? QStringLiteral("its text does not fit its box")
+                        : QStringLiteral("their text does not fit their box"));
     // A record is left out for some fault: none named keeps the barcode's words, as before.
     if (reasons.isEmpty())
         reasons << (one ? QStringLiteral("its barcode is larger than the label")

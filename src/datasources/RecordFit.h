@@ -1,8 +1,9 @@
 #pragma once
 // Records whose barcode cannot be drawn whole on the label: larger than the label, or a value its
-// symbology cannot encode; and records whose picture file is missing or cannot be read. A barcode
-// cut at the label's edge reads as nothing, and a label without its barcode or picture is no
-// label, so no output draws one: each output finds these records before it
+// symbology cannot encode; records whose picture file is missing or cannot be read; and records
+// whose text is longer than its box. A barcode cut at the label's edge reads as nothing, a label
+// without its barcode or picture is no label, and a code cut short reads as another, so no output
+// draws one: each output finds these records before it
 // writes anything, names them to the user and, if the user goes on, leaves them out and says so at
 // its end.
 #include "datasources/RecordJob.h"
@@ -14,7 +15,7 @@
 
 struct RecordNotWhole {
     int record = 0;        // from 0
-    SymbolNotWhole symbol; // the first of the record's barcodes or pictures that cannot be drawn whole
+    SymbolNotWhole symbol; // the first of the record's barcodes, pictures or texts that cannot be drawn whole
     // What is gone that no record can be made without (a series, a column, a picture file), each
     // once; such a record stands for every record of the output.
     std::vector<SymbolNotWhole> gone;
@@ -26,6 +27,7 @@ struct RecordFaults {
     bool unencodable = false;       // a value the barcode's symbology cannot encode
     bool pictureMissing = false;    // a picture file that is not there
     bool pictureUnreadable = false; // a picture file that holds no picture the program reads
+    bool textLonger = false;        // a text longer than its box
 };
 
 // The records an output leaves out as the user agreed, by number from 0, and why.
@@ -38,8 +40,8 @@ struct RecordsLeftOut {
     bool empty() const { return numbers.empty(); }
 };
 
-// The records of [first, end) of `job` with a barcode that cannot be drawn whole on the label, or a
-// picture whose file is missing or cannot be read, in order. When a source of the design is gone, no record can be made: the answer is then the first
+// The records of [first, end) of `job` with a barcode that cannot be drawn whole on the label, a
+// picture whose file is missing or cannot be read, or a text longer than its box, in order. When a source of the design is gone, no record can be made: the answer is then the first
 // record alone, with what is gone. Any thread; the job's design is copied, never touched.
 std::vector<RecordNotWhole> Records_Not_Whole(const std::shared_ptr<const RecordJob>& job, int first, int end);
 

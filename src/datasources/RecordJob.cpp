@@ -87,12 +87,21 @@ bool RecordLabelMaker::hasBarcodes() const {
     return std::any_of(settingsOf_.begin(), settingsOf_.end(), [](const BarcodeGenSettings* s) { return s; });
 }
 
-bool RecordLabelMaker::hasRecordPictures() const {
-    return std::any_of(graphics_.begin(), graphics_.end(), [this](const std::shared_ptr<SKTGraphic>& g) {
-        return g->kind() == GraphicKind::Image && ((g->data_source_type == 1 && sources_.useSeries) ||
-                                                   (g->data_source_type == 2 && sources_.useSpreadsheet));
+namespace {
+
+// Whether an object of `kind` takes its content from the records in use.
+bool hasRecordContent(const BoundGraphics& graphics, const RecordSources& sources, GraphicKind kind) {
+    return std::any_of(graphics.begin(), graphics.end(), [&sources, kind](const std::shared_ptr<SKTGraphic>& g) {
+        return g->kind() == kind && ((g->data_source_type == 1 && sources.useSeries) ||
+                                     (g->data_source_type == 2 && sources.useSpreadsheet));
     });
 }
+
+} // namespace
+
+bool RecordLabelMaker::hasRecordPictures() const { return hasRecordContent(graphics_, sources_, GraphicKind::Image); }
+
+bool RecordLabelMaker::hasRecordTexts() const { return hasRecordContent(graphics_, sources_, GraphicKind::Text); }
 
 namespace {
 

@@ -54,6 +54,8 @@ class RecordLabelMaker {
     bool hasBarcodes() const;
     // Whether a picture of the copy takes its file from the records in use.
     bool hasRecordPictures() const;
+    // Whether a text of the copy takes its value from the records in use.
+    bool hasRecordTexts() const;
     // Draws the copy as it stands, as labelOf records it, onto `painter` (points, origin at the
     // frame's top-left).
     void paint(QPainter& painter) const;

@@ -128,6 +128,10 @@ tw::Size SKTText::naturalSize() const {
     return tw::measureWrappedText(drawnString(), drawnTextStyle(), width());
 }
 
+bool SKTText::drawnWhole() const {
+    return tw::textDrawnWhole(drawnString(), drawnTextStyle(), bounds().size);
+}
+
 void SKTText::makeNaturalSize() {
     if (ctrl_is_locked)
         return;

@@ -50,6 +50,9 @@ class SKTText : public SKTGraphic, private TextStorageDelegate {
     // The size the drawn text takes wrapped at the current width, measured with the
     // attributes it is drawn with.
     tw::Size naturalSize() const;
+    // Whether every line of the drawn text fits in the bounds: drawing leaves out the lines that
+    // run past the bottom, and a value longer than the box would go out cut.
+    bool drawnWhole() const;
     // Unless locked: the origin stays, the size becomes the natural size.
     void makeNaturalSize() override;
     // Keeps origin and width and sets the height to the natural height; the change is kept

@@ -158,4 +158,14 @@ void drawText(DrawingContext& context, const QString& text, const TextStyle& sty
     }
 }
 
+bool textDrawnWhole(const QString& text, const TextStyle& style, Size size) {
+    if (text.isEmpty())
+        return true;
+    if (!(size.width > 0) || !(size.height > 0) || !std::isfinite(size.width) || !std::isfinite(size.height))
+        return false;
+    // The lines lie one below the other from the top, so the last one reaches down by the sum of
+    // their heights: drawText's test for its last line.
+    return measureWrappedText(text, style, size.width).height <= size.height + kFitTolerance;
+}
+
 } // namespace tw

@@ -40,4 +40,8 @@ Size measureWrappedText(const QString& text, const TextStyle& style, double widt
 // height are left out, as drawing into a rectangle does.
 void drawText(DrawingContext& context, const QString& text, const TextStyle& style, const Rect& rect);
 
+// Whether drawText into a rectangle of `size` draws every line of the text: none runs past its
+// height. An empty text is whole anywhere; any other is not whole in an empty rectangle.
+bool textDrawnWhole(const QString& text, const TextStyle& style, Size size);
+
 } // namespace tw

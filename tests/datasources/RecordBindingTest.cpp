@@ -13,6 +13,7 @@
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
 #include "platform/PdfRecording.h"
+#include "platform/TextLayout.h"
 #include "support/Decode.h"
 
 #include <QFile>
@@ -276,6 +277,8 @@ TEST(RecordBinding, RowMinusOneIsRowZeroForAJob) {
     Binding b;
     b.series(QStringLiteral("Names"), 3, QStringLiteral("n"));
     auto t = text(1, QStringLiteral("Names"));
+    // A box that holds its values: a text in none is not drawn at all.
+    t->setBounds(tw::Rect(10, 10, 120, 24));
     b.recompute({t});
     auto job = std::make_shared<RecordJob>();
     job->design.push_back(t->archivedData());
@@ -559,4 +562,76 @@ TEST(RecordBinding, UnencodableRecordsMessage) {
     };
     for (const auto& e : ends)
         EXPECT_EQ(Records_Left_Out_Text(QStringLiteral("E-mail has been sent"), e.count, e.why), QLatin1String(e.text));
+}
+
+// A printed text that takes a record's value is checked in the box it has: a value whose lines run
+// past the box's bottom, which drawing leaves out, names the record; one that fills the box to its
+// bottom, or a text left off the label, does not. From a series and from a workbook column alike.
+TEST(RecordBinding, ATextLongerThanItsBoxIsNamed) {
+    const QString first = QStringLiteral("4012345678796");
+    const struct {
+        const char* what;
+        QString value;
+        bool printed;
+        bool named;
+    } cases[] = {
+        {"as the box was laid out", first, true, false},
+        {"shorter", QStringLiteral("4012"), true, false},
+        {"wraps past the bottom", QStringLiteral("0401234567879;2.05"), true, true},
+        // A cell may hold a line break; a series value cannot.
+        {"a line break past the bottom", QStringLiteral("4012\n2.05"), true, true},
+        {"longer but not printed", QStringLiteral("0401234567879;2.05"), false, false},
+    };
+    for (const int source : {1, 2}) {
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(source == 1 ? "series, " : "column, ") + k.what);
+            if (source == 1 && k.value.contains(QLatin1Char('\n')))
+                continue;
+            Binding b;
+            ASSERT_TRUE(Write_Series(b.folder.path(), QStringLiteral("Codes"), {k.value}));
+            b.sheet.Create_List_By_Array({k.value}, 1);
+            auto t = text(source, QStringLiteral("Codes"), 1);
+            t->print_object = k.printed ? 0 : 1;
+            const tw::Size one = tw::measureText(first, t->drawnTextStyle());
+            t->setBounds(tw::Rect(10, 10, one.width, one.height));
+            b.recompute({t});
+            b.sources.useSeries = source == 1;
+            b.sources.useSpreadsheet = source == 2;
+            const std::vector<SymbolNotWhole> found = Assign_Batch_Values_To_Control(0, {t}, b.sources);
+            // A text left off the label switches no source on, and takes no record.
+            if (k.printed)
+                EXPECT_EQ(textOf(*t), k.value);
+            ASSERT_EQ(found.size(), k.named ? 1u : 0u);
+            if (k.named) {
+                EXPECT_TRUE(found.front().textLonger);
+                EXPECT_EQ(found.front().value, k.value);
+            }
+        }
+    }
+}
+
+// Records whose text does not fit are named under their own heading and remedy; beside a barcode
+// larger than the label, under the shared ones; the end names each fault.
+TEST(RecordBinding, TextRecordsMessage) {
+    SymbolNotWhole longer;
+    longer.value = QStringLiteral("0401234567879;2.05");
+    longer.textLonger = true;
+    const RecordNotWhole text{2, longer};
+    const RecordNotWhole wide{4, SymbolNotWhole{QStringLiteral("WIDE"), true, false}};
+    const QString one = Records_Not_Whole_Text({text}, true);
+    EXPECT_TRUE(one.startsWith(QStringLiteral("The text of this record does not fit its box:\n")));
+    EXPECT_TRUE(one.contains(QStringLiteral("Record 3 \u201C0401234567879;2.05\u201D: the text does not fit its box\n")));
+    EXPECT_TRUE(one.contains(QStringLiteral("Make the text box larger or its font smaller to include it.")));
+    const QString both = Records_Not_Whole_Text({text, wide}, false);
+    EXPECT_TRUE(both.startsWith(QStringLiteral("These records cannot be drawn whole on the label:")));
+    EXPECT_TRUE(both.contains(
+        QStringLiteral("Make the barcode smaller or the label larger and make the text boxes larger or their font "
+                       "smaller to include them.")))
+        << both;
+    const RecordsLeftOut leftOut = Records_Left_Out({text, wide});
+    EXPECT_TRUE(leftOut.faults.textLonger);
+    EXPECT_TRUE(leftOut.faults.larger);
+    EXPECT_EQ(Records_Left_Out_Text(QStringLiteral("Labels have been exported"), 2, leftOut.faults),
+              QStringLiteral("Labels have been exported without 2 records: their barcode is larger than the label, "
+                             "or their text does not fit their box."));
 }

@@ -2,6 +2,7 @@
 // answered by script, real files written by the real batch and read back by independent tools.
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
+#include "LongTextDesign.h"
 #include "MainWindowFixture.h"
 #include "export/ExportCommands.h"
 #include "support/Decode.h"
@@ -553,6 +554,59 @@ TEST_F(EdgeBarcodeBatch, EveryRecordTheBarcodeCannotEncodeIsToldAndNothingWritte
     EXPECT_TRUE(told.message.contains(QStringLiteral("Record 3 \u201C4006381333932\u201D: the check digit should be 1\n")));
     EXPECT_EQ(told.buttons, QStringList{"OK"});
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// Records of a text whose box was laid out for the first, the export sheet left as it opens.
+struct LongTextBatch : LabelBatch {
+    void SetUp() override {}
+};
+
+// The third record's text is longer than its box: it is named before anything is written, rather
+// than going out cut under success. Yes goes on without it and the end says so; No writes nothing;
+// the one label of that record, chosen in the record list, is named and not written.
+TEST_F(LongTextBatch, ARecordWhoseTextIsLongerThanItsBoxIsNamedAndLeftOut) {
+    designLongText(*w);
+    const struct {
+        const char* what;
+        int button;
+        QStringList files;
+        QString box;
+    } cases[] = {
+        {"go on", 0, {"Label (1).png", "Label.png"},
+         "Labels have been exported without 1 record: its text does not fit its box.\n\n2 files have been written."},
+        {"stop", 1, {}, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        QDir(folder).removeRecursively();
+        boxMessage.clear();
+        const size_t shownBefore = alerts->shown().size();
+        alerts->answer(k.button);
+        exportWith({});
+        const std::vector<ScriptedAlerts::Shown> all = alerts->shown();
+        ASSERT_EQ(all.size(), shownBefore + 1);
+        const tw::AlertRequest& asked = all.back().request;
+        EXPECT_TRUE(asked.message.startsWith(QStringLiteral("The text of this record does not fit its box:\n")))
+            << asked.message.toStdString();
+        EXPECT_TRUE(asked.message.contains(kLongTextNamed));
+        EXPECT_TRUE(asked.message.endsWith(QStringLiteral("Do you want to go on without this record?")));
+        EXPECT_EQ(asked.buttons, (QStringList{"Yes", "No"}));
+        EXPECT_EQ(filesIn(folder), k.files);
+        EXPECT_EQ(boxMessage, k.box);
+    }
+
+    chooseRecord(*w, 2);
+    QDir(folder).removeRecursively();
+    boxMessage.clear();
+    const size_t shownBefore = alerts->shown().size();
+    exportWith([](ExportWindow& sheet) { sheet.Export_with_batch_chk->setChecked(false); });
+    const std::vector<ScriptedAlerts::Shown> all = alerts->shown();
+    ASSERT_EQ(all.size(), shownBefore + 1);
+    const tw::AlertRequest& told = all.back().request;
+    EXPECT_TRUE(told.message.contains(kLongTextNamed)) << told.message.toStdString();
+    EXPECT_EQ(told.buttons, QStringList{"OK"});
+    EXPECT_TRUE(everythingIn(out.path()).isEmpty());
+    EXPECT_TRUE(boxMessage.isEmpty());
 }
 
 } // namespace

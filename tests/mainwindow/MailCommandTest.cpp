@@ -4,6 +4,7 @@
 #include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
+#include "LongTextDesign.h"
 #include "MainWindowFixture.h"
 #include "output/mail/LocalSmtpServer.h"
 #include "output/mail/MailTestSupport.h"
@@ -370,6 +371,30 @@ TEST(MailCommand, DesignModeBatchLeavesOutARecordWhoseBarcodeIsWiderThanTheLabel
     EXPECT_EQ(said[1], QStringLiteral("E-mail has been sent without 1 record: its barcode is larger than the label."));
     ASSERT_TRUE(scene.server.waitForMessages(2));
     EXPECT_EQ(scene.attachedBarcodes(), QStringList({"AB", "ABCDEFGHIJKL"}));
+}
+
+// A text whose box was laid out for the first record: the third, longer than the box, is named
+// before anything is sent and, the user going on, left out, the end saying so rather than success.
+TEST(MailCommand, DesignModeBatchLeavesOutARecordWhoseTextIsLongerThanItsBox) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SeriesFolderGuard seriesFolder;
+    designLongText(*scene.w);
+    scene.alerts->answer(0);
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org"), [](Send_Mail& m) {
+        ASSERT_TRUE(m.send_with_batch_chk->isEnabled());
+        m.send_with_batch_chk->click();
+        m.rd_all_to_every->click();
+    });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    const QStringList said = scene.alerts->messages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains(kLongTextNamed)) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith(QStringLiteral("Do you want to go on without this record?")));
+    EXPECT_EQ(said[1], QStringLiteral("E-mail has been sent without 1 record: its text does not fit its box."));
+    EXPECT_TRUE(scene.server.waitForMessages(2));
+    EXPECT_EQ(scene.server.messages().size(), 2);
 }
 
 // Twenty records, one to each of twenty recipients, on a server that takes a quarter second per

@@ -3,6 +3,7 @@
 // pdftoppm and zbarimg.
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
+#include "LongTextDesign.h"
 #include "MainWindowFixture.h"
 #include "support/FixedFileChooser.h"
 #include "support/PdfReadBack.h"
@@ -650,6 +651,35 @@ TEST(PdfExportWindow, OneLabelOfAChosenRecordTheBarcodeCannotEncodeIsNotWritten)
     EXPECT_FALSE(told.front().contains(QLatin1Char('?')));
     EXPECT_FALSE(QFileInfo::exists(scene.folder()));
     EXPECT_TRUE(scene.boxMessages.isEmpty());
+}
+
+// A text bound to a workbook column, its box laid out for the first code: the third code, longer
+// than the box, is named before the file is written and, the user going on, left out, the end
+// saying so; the pages carry the other codes whole.
+TEST(PdfExportWindow, ARecordWhoseTextIsLongerThanItsBoxIsLeftOutAsAsked) {
+    PdfScene scene;
+    const std::unique_ptr<void, void (*)(void*)> emptiedAtEnd(&scene,
+                                                              [](void*) { Data_From_Excel_Window() = {}; });
+    designLongText(*scene.w, true);
+    scene.alerts->answer(0);
+    scene.open([](PDF_Export& p) {
+        EXPECT_EQ(p.Total_Text->text(), QStringLiteral("3"));
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    const QStringList asked = scene.alerts->messages();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(kLongTextNamed)) << asked.front().toStdString();
+    EXPECT_TRUE(asked.front().endsWith(QStringLiteral("Do you want to go on without this record?")));
+    const QString pdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
+    ASSERT_EQ(pdfreadback::pageCount(pdf), 2);
+    for (int page = 1; page <= 2; ++page)
+        EXPECT_EQ(pdfreadback::run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                 QStringLiteral("-l"), QString::number(page), pdf,
+                                                                 QStringLiteral("-")})
+                      .trimmed(),
+                  kLongTextRecords[page - 1]);
+    EXPECT_EQ(scene.boxMessages,
+              QStringList{"Labels have been exported without 1 record: its text does not fit its box."});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // read back with pdfinfo and zbarimg.
 #include "PrintScene.h"
 #include "EdgeBarcodeDesign.h"
+#include "LongTextDesign.h"
 #include "support/AccessibleTree.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
@@ -704,6 +705,21 @@ TEST(PrintWindow, RecordBarcodesStayWholeOnTheLabelOrAreLeftOutAsAsked) {
     ASSERT_EQ(pdfreadback::pageCount(scene.pdf), 2);
     EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 1, scene.dir.path()), QStringList{"AB"});
     EXPECT_EQ(pdfreadback::valuesOnPage(scene.pdf, 2, scene.dir.path()), QStringList{"ABCDEFGHIJKL"});
+}
+
+// A text whose box was laid out for the first record: the third, longer than the box, is named
+// before the job starts and, the user going on, left out of the sheets.
+TEST(PrintWindow, ARecordWhoseTextIsLongerThanItsBoxIsLeftOutAsAsked) {
+    PrintScene scene;
+    SeriesFolderGuard folder;
+    designLongText(*scene.w);
+    scene.alerts->answer(0);
+    scene.open([](Print_Wnd& p) { ASSERT_TRUE(printAndWait(p)); });
+    const QStringList asked = scene.alerts->messages();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.front().contains(kLongTextNamed)) << asked.front().toStdString();
+    EXPECT_TRUE(asked.front().endsWith(QStringLiteral("Do you want to go on without this record?")));
+    EXPECT_EQ(pdfreadback::pageCount(scene.pdf), 2);
 }
 
 // A QR Code held at Version 2: the record too long for it is named before the job starts and,
