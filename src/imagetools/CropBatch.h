@@ -59,7 +59,7 @@ struct CropBatchResult {
 CropBatchResult Crop_Batch_Picture(const CropBatchJob& job, int index, int& crop_num);
 
 // The path of a direct crop's output for `picture` in `folder`: the picture's own name with its
-// extension upper-cased, renumbered " (n)" from 1 when taken.
+// extension upper-cased, renumbered " (n)" from 1 when taken, cut so that it fits the folder.
 QString Direct_Crop_Path(const QString& folder, const QString& picture);
 
 // A name for a new series in `folder` from `name`: the name cleaned for a file name, or, when a

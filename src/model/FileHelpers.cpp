@@ -170,16 +170,18 @@ QString Find_File_Ignoring_Case(const QString& folder, const QString& name) {
     return QString();
 }
 
-QString Staging_Name_Stem(const QString& fileName) {
+QString Staging_Name_Stem(const QString& folder, const QString& fileName) {
     constexpr qsizetype kMostBytes = 40;
-    return Cut_Name_To_Bytes(fileName, kMostBytes);
+    // The dot before the stem and ".<8 hex digits>.tmp" after it.
+    constexpr qsizetype kFormBytes = 14;
+    return Cut_Name_To_Bytes(fileName, std::clamp(File_Name_Byte_Limit(folder) - kFormBytes, qsizetype(0), kMostBytes));
 }
 
 namespace {
 
 // A new hidden name `.<name cut short>.<random>.tmp` in `folder`, encoded.
 QByteArray hiddenName(const QString& folder, const QString& name) {
-    return QFile::encodeName(folder + QStringLiteral("/.") + Staging_Name_Stem(name) +
+    return QFile::encodeName(folder + QStringLiteral("/.") + Staging_Name_Stem(folder, name) +
                              QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
                                                            QLatin1Char('0')));
 }
@@ -502,9 +504,10 @@ std::function<void(const QString&)>& lookBeforeLock() {
     return look;
 }
 
-// A temporary name this writer gives: `.<target's name, cut short>.<8 hex digits>.tmp`.
+// A temporary name this writer gives: `.<target's name, cut short>.<8 hex digits>.tmp`, the
+// target's name cut to nothing in a folder of very short names.
 bool isTemporaryName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.tmp$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\..*\\.[0-9a-f]{8}\\.tmp$"));
     return pattern.match(name).hasMatch();
 }
 

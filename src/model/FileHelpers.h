@@ -72,8 +72,8 @@ QString Existing_Entry_Ignoring_Case(const QString& path);
 QString Known_Entry_Ignoring_Case(const QString& path);
 
 // `path` with its extension in upper case, or, when that name is taken, the first free
-// "name (n).EXT" for n from `counter` up (0 counts as 1), the name cut so that it still fits
-// (Fit_File_Name).
+// "name (n).EXT" for n from `counter` up (0 counts as 1); either name cut so that it fits its
+// folder (Fit_File_Name).
 QString Check_Exist_Path_and_Create_New(const QString& path, int counter);
 
 // Moves `from` to `to` only when nothing is at `to`, checking and moving in one step, so that a
@@ -86,8 +86,12 @@ bool Move_Without_Replacing(const QByteArray& from, const QByteArray& to);
 // Names made from other names (a picture's, a record's value, a typed name with a counter and an
 // extension added) go through these, so each fits what the folder's file system takes in one name.
 // The most bytes one name in `folder` may take, as its file system says (for a folder still to be
-// made, the nearest existing parent's); 255 where it cannot say.
+// made, the nearest existing parent's), and never more than 255 (NAME_MAX), which is also the
+// answer where it cannot say.
 qsizetype File_Name_Byte_Limit(const QString& folder);
+// Tests: every file system reports `bytes` as its name limit, as FAT (1,530) or an encrypted home
+// (143) would; 0 gives the systems' own answers back.
+void Set_Reported_Name_Limit_For_Tests(qsizetype bytes);
 // The longest start of `name` that takes at most `bytes` on disk, ending between whole characters
 // (a letter with its accents, both halves of an emoji): the one way a name is cut.
 QString Cut_Name_To_Bytes(const QString& name, qsizetype bytes);
@@ -97,11 +101,13 @@ QString Cut_Name_To_Bytes(const QString& name, qsizetype bytes);
 QString Fit_File_Name(qsizetype limit, const QString& stem, const QString& tail);
 QString Fit_File_Name(const QString& folder, const QString& stem, const QString& tail);
 
-// The part of a file's name that the name of a file staged beside it carries
+// The part of a file's name that the name of a file staged beside it in `folder` carries
 // (`.<stem>.<8 hex digits>.tmp` for the whole-file writers): the name's first 40 bytes on disk,
-// in whole characters. A staging name is then no longer than 54 bytes however long the file's
-// name is, so every name a file system takes can be written, and its form still says whose it is.
-QString Staging_Name_Stem(const QString& fileName);
+// in whole characters, fewer where the folder's names are short, down to none. A staging name
+// is then no longer than 54 bytes however long the file's name is, and no longer than the
+// folder's limit down to a limit of 14 bytes, so every name a file system takes can be written,
+// and its form still says whose it is.
+QString Staging_Name_Stem(const QString& folder, const QString& fileName);
 
 // Who may read a file the program writes: anyone the umask allows, or its owner alone (a file
 // holding a password), set before any byte is written.

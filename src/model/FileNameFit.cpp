@@ -4,11 +4,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <atomic>
+#include <climits>
 #include <unistd.h>
 
 namespace {
-// Linux's NAME_MAX, for a folder the system cannot answer for.
-constexpr qsizetype kUsualNameBytes = 255;
+// Linux's NAME_MAX: no name the system takes is longer, whatever a file system reports. FAT and
+// exFAT report 1,530 (255 characters of up to six bytes) and take 255 characters, which a name
+// of 255 bytes never exceeds.
+constexpr qsizetype kMostNameBytes = NAME_MAX;
+
+std::atomic<qsizetype> reportedForTests{0};
+
+long reportedNameLimit(const QString& folder) {
+    if (const qsizetype reported = reportedForTests.load(std::memory_order_relaxed); reported > 0)
+        return long(reported);
+    return ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+}
 } // namespace
 
 qsizetype File_Name_Byte_Limit(const QString& folder) {
@@ -20,8 +33,12 @@ qsizetype File_Name_Byte_Limit(const QString& folder) {
             break;
         at = parent;
     }
-    const long limit = ::pathconf(QFile::encodeName(at).constData(), _PC_NAME_MAX);
-    return limit > 0 ? qsizetype(limit) : kUsualNameBytes;
+    const long reported = reportedNameLimit(at);
+    return reported > 0 ? std::min(qsizetype(reported), kMostNameBytes) : kMostNameBytes;
+}
+
+void Set_Reported_Name_Limit_For_Tests(qsizetype bytes) {
+    reportedForTests.store(bytes, std::memory_order_relaxed);
 }
 
 QString Cut_Name_To_Bytes(const QString& name, qsizetype bytes) {

@@ -227,11 +227,12 @@ QString Check_Exist_Path_and_Create_New(const QString& path, int counter) {
     const QString base = hasExtension ? split.file.left(dot) : split.file;
     const QString extension = hasExtension ? QLatin1Char('.') + split.file.mid(dot + 1).toUpper() : QString();
 
-    const QString first = split.folder + base + extension;
+    // The first name is made too (its extension upper-cased), and gives way as the numbered ones do.
+    const qsizetype limit = File_Name_Byte_Limit(split.folder);
+    const QString first = split.folder + Fit_File_Name(limit, base, extension);
     if (Existing_Entry_Ignoring_Case(first).isEmpty())
         return first;
     // A name already as long as the file system allows still takes its number: the name gives way.
-    const qsizetype limit = File_Name_Byte_Limit(split.folder);
     const auto numberedName = [&](int n) {
         return Fit_File_Name(limit, base, QStringLiteral(" (%1)").arg(QString::number(n)) + extension);
     };

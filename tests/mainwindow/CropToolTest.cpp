@@ -8,6 +8,7 @@
 #include "support/PngFixtures.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ReportedNameLimit.h"
 
 #include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
@@ -300,8 +301,27 @@ TEST_F(CropToolWindowTest, TheDirectOpeningsAnswerTheNewFileAndSeries) {
     EXPECT_TRUE(alerts->messages().filter(QStringLiteral("Are you sure")).size() == 1);
 }
 
+// The picture panel's crop of a picture named with 50 emoji (204 bytes with ".png") into a folder
+// of an encrypted home, which takes names of 143 bytes: the crop's name gives way between whole
+// emoji so that it fits, the first name as well as a numbered one.
+TEST_F(CropToolWindowTest, ADirectCropIsNamedToFitItsFolder) {
+    const QString face = QString::fromUcs4(U"\U0001F600"); // four bytes
+    const QString p = picture(face.repeated(50) + QStringLiteral(".png"), 200, 150);
+    const ScopedReportedNameLimit reported(143);
+    ImageToolWindows& tools = imageToolWindows();
+    onTool([](Cropping_Tool& t, QDialog&) { t.Crop_direct_Btn->click(); });
+    // 139 bytes beside ".PNG": 34 whole emoji; then 135 beside " (1).PNG": 33.
+    for (const QString& name : {face.repeated(34) + QStringLiteral(".PNG"), face.repeated(33) + QStringLiteral(" (1).PNG")}) {
+        EXPECT_EQ(tools.Open_Wnd_Direct_To_Crop(p), 1);
+        EXPECT_EQ(tools.Crop_Direct_Path(), path(QStringLiteral("cropped/") + name));
+        EXPECT_TRUE(QFileInfo::exists(tools.Crop_Direct_Path()));
+    }
+    EXPECT_EQ(alerts->messages(), QStringList());
+}
+
 // A folder whose sixth picture has a name of 255 bytes: its crop takes "_5" and ".JPG", and its
-// name gives way between whole characters so that the whole fits; all twelve are cropped.
+// name gives way between whole characters so that the whole fits; all twelve are cropped. The
+// same on a USB stick's FAT or exFAT, which reports names of 1,530 bytes and takes 255.
 TEST_F(CropToolWindowTest, CropAllCropsAPictureWithANameOfFullLength) {
     const QString a3 = QString(QChar(0x3042)); // three bytes
     const QString longName = QStringLiteral("Shelf 06 ") + a3.repeated(80) + QChar(0xE9);
@@ -311,17 +331,26 @@ TEST_F(CropToolWindowTest, CropAllCropsAPictureWithANameOfFullLength) {
         names << (i == 6 ? longName : QStringLiteral("Shelf %1").arg(i, 2, 10, QLatin1Char('0')));
     for (const QString& name : names)
         picture(name + QStringLiteral(".png"), 120, 90);
-    cropAllOfFolder();
-    EXPECT_EQ(alerts->messages(), QStringList());
     QStringList expected;
     for (int i = 0; i < names.size(); ++i)
         expected << (i == 5 ? QStringLiteral("Shelf 06 ") + a3.repeated(80) : names.at(i)) +
                         (i > 0 ? QStringLiteral("_%1").arg(i) : QString()) + QStringLiteral(".JPG");
-    QStringList written = QDir(path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     expected.sort();
-    written.sort();
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(others, QStringList{QStringLiteral("Open_Export_Files")});
+    for (const qsizetype reportedLimit : {qsizetype(0), qsizetype(1530)}) {
+        SCOPED_TRACE(reportedLimit);
+        const ScopedReportedNameLimit reported(reportedLimit);
+        QDir(path(QStringLiteral("out"))).removeRecursively();
+        QDir(dir.path()).mkpath(QStringLiteral("out"));
+        const qsizetype shown = alerts->messages().size();
+        others.clear();
+        cropAllOfFolder();
+        EXPECT_EQ(alerts->messages().mid(shown), QStringList());
+        QStringList written =
+            QDir(path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        written.sort();
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(others, QStringList{QStringLiteral("Open_Export_Files")});
+    }
 }
 
 // Stopped partway and the stop confirmed, Crop All says so with the number of files it wrote.

@@ -12,6 +12,7 @@
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReportedNameLimit.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "export/BatchPause.h"
@@ -307,6 +308,27 @@ TEST(ExportCommand, SheetRefusesMissingChoicesAndStaysOpen) {
         EXPECT_EQ(result, -2); // not ended
         EXPECT_EQ(alerts->messages(), QStringList{QLatin1String(k.message)});
     }
+}
+
+// A label exported under a custom name of 300 characters to a USB stick's FAT or exFAT, which
+// reports names of 1,530 bytes and takes 255: the name is cut to fit, and the file written.
+TEST(ExportCommand, ALongCustomNameIsCutToWhatAUsbStickTakes) {
+    ExportScene scene;
+    auto& [globals, out, alerts, runner, sources, jobs, w, c] = scene;
+    designWithRecords(*w, *sources.operator->(), false, 1);
+    const ScopedReportedNameLimit reported(1530);
+    const QString typed(300, QLatin1Char('A'));
+    runner->script = pressExport(out.path(), [&](ExportWindow& sheet) {
+        sheet.exp_rad_cus->click();
+        sheet.ex_bar_cus_name->setText(typed);
+    });
+    c.Export_Button();
+    EXPECT_EQ(alerts->messages(), QStringList());
+    const QStringList files = filesIn(out.path());
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_LE(QFile::encodeName(files.front()).size(), 255);
+    EXPECT_TRUE(files.front().startsWith(typed.left(200))) << files.front().toStdString();
+    EXPECT_TRUE(files.front().endsWith(QStringLiteral(".png")));
 }
 
 // The barcode setting mode with one EAN-13 record in the value list.

@@ -12,6 +12,7 @@
 #include "support/RecordingWindowSeams.h"
 #include "support/ActingAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/ReportedNameLimit.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
@@ -314,6 +315,25 @@ TEST_F(LabelBatch, EachTypeWritesItsFormat) {
                 << file.toStdString();
         }
     }
+}
+
+// A custom name of 300 characters on a USB stick's FAT or exFAT, which reports names of 1,530
+// bytes and takes 255: every record's file is named within 255 bytes and written.
+TEST_F(LabelBatch, ALongCustomNameIsCutToWhatAUsbStickTakes) {
+    const ScopedReportedNameLimit reported(1530);
+    const QString typed(300, QLatin1Char('A'));
+    exportWith([&](ExportWindow& sheet) {
+        sheet.exp_rad_cus->click();
+        sheet.ex_bar_cus_name->setText(typed);
+    });
+    EXPECT_EQ(alerts->messages(), QStringList());
+    const QStringList files = everythingIn(folder);
+    EXPECT_EQ(files.size(), 10);
+    for (const QString& file : files) {
+        EXPECT_LE(QFile::encodeName(file).size(), 255) << file.toStdString();
+        EXPECT_TRUE(file.startsWith(typed.left(200))) << file.toStdString();
+    }
+    EXPECT_EQ(runner->ran.back(), QStringLiteral("Open_Export_Files"));
 }
 
 // A write that fails (a folder stands where the first file goes, and the user replaces it) ends

@@ -4,6 +4,7 @@
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
 #include "support/FixedFileChooser.h"
+#include "support/ReportedNameLimit.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +162,26 @@ TEST_F(SaveAsName, ANameAsLongAsTheFileSystemAllowsIsSaved) {
         EXPECT_TRUE(Load_Design_File_Array(file).has_value());
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+// Save As onto a disk whose names take at most 40 bytes (as the folder's file system reports it)
+// and there without unnamed files, so the design is written to a hidden file beside it first: a
+// name of 34 bytes, which the disk takes, is saved, the hidden file's name fitting too.
+TEST_F(SaveAsName, ANameTheFolderTakesIsSavedWhereNamesAreShort) {
+    c->Designing_Mode_Select();
+    const ScopedReportedNameLimit reported(40);
+    QStringList staged;
+    Set_Atomic_Write_Look_Before_Lock([&](const QString& hidden) { staged << QFileInfo(hidden).fileName(); });
+    const QString file = dir.filePath(QString(30, QLatin1Char('D')) + QStringLiteral(".zbs"));
+    save_flag_des_mode = true;
+    chooser->answers = {file};
+    saveAs();
+    Set_Atomic_Write_Look_Before_Lock({});
+    EXPECT_EQ(alerts->messages(), QStringList{"Barcode Label Design has been saved successfully."});
+    EXPECT_TRUE(Load_Design_File_Array(file).has_value());
+    ASSERT_FALSE(staged.isEmpty());
+    for (const QString& name : staged)
+        EXPECT_LE(QFile::encodeName(name).size(), 40) << name.toStdString();
 }
 
 // The series wizard's Export, reached from the window's menu: "Prices 1.5" is written as

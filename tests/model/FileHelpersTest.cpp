@@ -3,11 +3,13 @@
 #include "model/FolderSetup.h"
 #include "model/Globals.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReportedNameLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -362,24 +364,30 @@ TEST(FileHelpers, AStartClearingBetweenTheWritersMakingAndLockingItsFileFailsNoS
 }
 
 // A writer killed after making its staging file leaves it under a name no longer than 54 bytes,
-// whatever its target's length, that begins with the target's name and that the next start
-// clears as before. The writer dies in a child, at the moment between the file's making and
-// its lock.
+// whatever its target's length, nor than the folder's names may be, that begins with the
+// target's name and that the next start clears as before. The writer dies in a child, at the
+// moment between the file's making and its lock. The folders of short names are file systems
+// reporting so (the test's own disk takes 255 bytes).
 TEST(FileHelpers, AStagingNameIsBoundedAndClearedAfterAKill) {
     const QString kFace = QString::fromUcs4(U"\U0001F600");
     const struct {
         const char* what;
         QString name;
-        QString stem; // what the staging name carries of it
+        QString stem;       // what the staging name carries of it
+        qsizetype reported; // the folder's name limit as its file system reports it; 0: the disk's own
     } cases[] = {
-        {"short", QStringLiteral("Prices.txt"), QStringLiteral("Prices.txt")},
-        {"250 bytes", QString(246, QLatin1Char('L')) + QStringLiteral(".zbs"), QString(40, QLatin1Char('L'))},
+        {"short", QStringLiteral("Prices.txt"), QStringLiteral("Prices.txt"), 0},
+        {"250 bytes", QString(246, QLatin1Char('L')) + QStringLiteral(".zbs"), QString(40, QLatin1Char('L')), 0},
         {"two-byte characters, cut between them", QStringLiteral("a") + QString(125, QChar(0xE9)) + QStringLiteral(".txt"),
-         QStringLiteral("a") + QString(19, QChar(0xE9))},
-        {"four-byte characters", kFace.repeated(62) + QStringLiteral(".txt"), kFace.repeated(10)},
+         QStringLiteral("a") + QString(19, QChar(0xE9)), 0},
+        {"four-byte characters", kFace.repeated(62) + QStringLiteral(".txt"), kFace.repeated(10), 0},
+        {"a folder of 40-byte names", QString(30, QLatin1Char('D')) + QStringLiteral(".zbs"),
+         QString(26, QLatin1Char('D')), 40},
+        {"a folder of 14-byte names: none of it", QStringLiteral("Prices.txt"), QString(), 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const ScopedReportedNameLimit reported(c.reported);
         QTemporaryDir tmp;
         const QString target = tmp.filePath(c.name);
         ASSERT_TRUE(Write_File_Atomically(target, "old\n"));
@@ -399,7 +407,7 @@ TEST(FileHelpers, AStagingNameIsBoundedAndClearedAfterAKill) {
         ASSERT_EQ(left.size(), 1);
         const QString staged = left.first();
         EXPECT_TRUE(Is_Atomic_Write_Leftover_Name(staged)) << staged.toStdString();
-        EXPECT_LE(QFile::encodeName(staged).size(), 54);
+        EXPECT_LE(QFile::encodeName(staged).size(), c.reported > 0 ? std::min<qsizetype>(c.reported, 54) : 54);
         EXPECT_TRUE(staged.startsWith(QLatin1Char('.') + c.stem + QLatin1Char('.'))) << staged.toStdString();
         Remove_Atomic_Write_Leftovers(tmp.path());
         EXPECT_EQ(everythingIn(tmp.path()), QStringList{c.name});
@@ -444,6 +452,26 @@ TEST(FileHelpers, ANameMadeFromANameIsCutBetweenWholeCharactersToFit) {
         const QString fitted = Fit_File_Name(tmp.path(), c.stem, c.tail);
         EXPECT_EQ(fitted, c.kept + c.tail);
         EXPECT_LE(QFile::encodeName(fitted).size(), 255);
+        QFile file(tmp.filePath(fitted));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    }
+}
+
+// A file system's name limit is taken as it reports it, up to 255 bytes: FAT and exFAT report
+// 1,530 (255 characters of up to six bytes) and take 255 characters; an encrypted home reports
+// and takes 143. The name made is written to the test's disk, which takes 255.
+TEST(FileHelpers, ANameLimitIsNeverAboveTheSystemsOwn) {
+    QTemporaryDir tmp;
+    const struct {
+        qsizetype reported;
+        qsizetype limit;
+    } cases[] = {{1530, 255}, {143, 143}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reported);
+        const ScopedReportedNameLimit reported(c.reported);
+        EXPECT_EQ(File_Name_Byte_Limit(tmp.path()), c.limit);
+        const QString fitted = Fit_File_Name(tmp.path(), QString(300, QLatin1Char('A')), QStringLiteral(".png"));
+        EXPECT_EQ(QFile::encodeName(fitted).size(), c.limit);
         QFile file(tmp.filePath(fitted));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
     }
