@@ -190,7 +190,7 @@ TEST(ValueListSheetImport, PrintQuantitiesAreTheWholeNumbersTheirCellsShow) {
         } else {
             EXPECT_FALSE(imported.success);
             EXPECT_TRUE(imported.failure.contains(QStringLiteral("\"%1\" (value \"A1\")").arg(Trim_Str(c.shown))))
-                << imported.failure;
+                << imported.failure.toStdString();
         }
     }
     // Every cell that holds no quantity is named, the first ten by what they show.
@@ -200,7 +200,7 @@ TEST(ValueListSheetImport, PrintQuantitiesAreTheWholeNumbersTheirCellsShow) {
     const ValueListImport many = Sheet_Into_Value_List({}, sheet, false, {-1, -1, -1, 1}, false);
     EXPECT_FALSE(many.success);
     EXPECT_TRUE(many.failure.startsWith(QStringLiteral("12 print quantities of the sheet are not whole numbers")));
-    EXPECT_TRUE(many.failure.contains(QStringLiteral("\n\"x9\"\nand 2 more\n"))) << many.failure;
+    EXPECT_TRUE(many.failure.contains(QStringLiteral("\n\"x9\"\nand 2 more\n"))) << many.failure.toStdString();
     // The quantities over the most a row prints are counted for the notice; none, no notice.
     EXPECT_EQ(Sheet_Into_Value_List({}, {{"A", "5,000"}}, false, valueAndPq, false).notice,
               QStringLiteral("A print quantity of the sheet is over 1,000, the most one row prints: it is 1,000 in "
