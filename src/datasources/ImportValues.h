@@ -20,7 +20,7 @@ QString chk_and_insert_validation(const QString& text);
 // A value as one line of a series file; `changed` counts those that held a line break.
 QString One_Line_Value(const QString& value, int& changed);
 
-// The text rule, on the text's lines (split at each line feed, as Decode_Text_Lines gives them):
+// The text rule, on the text's lines (split at each line end, as Decode_Text_Lines gives them):
 // the text trimmed, each line through the line rule, empty results skipped.
 ImportedValues Text_Import_Values(QStringList lines);
 // CSV as its writers write it: records end at CRLF, CR or LF outside quotes, fields end at
@@ -32,7 +32,7 @@ ImportedValues Csv_Import_Values(QStringList lines);
 QStringList Csv_Fields(QStringList lines);
 
 // The lines of a text, CSV or RTF file (its kind by its extension, any case): read, decoded (an
-// RTF file's plain text) and split at each line feed. None, with `failure`, when the file cannot
+// RTF file's plain text) and split at each line end. None, with `failure`, when the file cannot
 // be read (`unreadable`: it cannot be opened), is too large (by size, or by more lines or fields
 // than a series may hold values) or is no text.
 struct ImportFileLines {

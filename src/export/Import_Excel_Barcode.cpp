@@ -311,6 +311,8 @@ void Import_Excel_Barcode::Insert_file_Func(const QString&) {
             }
             if (list_)
                 list_->setRows(run->result.rows);
+            if (!run->result.notice.isEmpty())
+                Show_MessageBox(run->result.notice);
             endRun(1);
         });
     };

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace {
-constexpr qint64 kMaxPrintQuantity = 1000;
+constexpr qint64 kMaxPrintQuantity = ValueListModel::kMaxPrintQuantity;
 
 bool allDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

@@ -21,6 +21,8 @@ class ValueListModel : public QAbstractTableModel {
     static const QString& Separator_Line();
     // "123456789012", "Header", "Footer", "1".
     static BarcodeValueRow Default_Row();
+    // The most copies one row prints.
+    static constexpr qint64 kMaxPrintQuantity = 1000;
     // Yes when `text` is not a print quantity: after trimming, empty, below 1 or holding
     // anything but the digits 0 to 9.
     static bool Check_PQ_Number(const QString& text);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -181,10 +182,92 @@ ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
     return Text_Into_Value_List(old, std::move(lines), read.csv, parts, atStart, stop);
 }
 
+namespace {
+
+// The whole number a cell shows as the workbook reader lays numbers out, whatever the desktop's
+// locale: "," between groups of three digits and "." before decimals, which must all be zeros
+// ("1,200", "3.00", "007"); none for anything else.
+std::optional<qint64> shownWholeNumber(QStringView shown) {
+    const qsizetype point = shown.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? shown : shown.left(point);
+    const QStringView decimals = point < 0 ? QStringView() : shown.sliced(point + 1);
+    if (point >= 0 && (decimals.isEmpty() || !std::all_of(decimals.begin(), decimals.end(),
+                                                          [](QChar c) { return c == QLatin1Char('0'); })))
+        return std::nullopt;
+    const QList<QStringView> groups = whole.split(QLatin1Char(','));
+    qint64 number = 0;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const QStringView group = groups.at(g);
+        if (group.isEmpty() || (g > 0 && group.size() != 3) || (groups.size() > 1 && g == 0 && group.size() > 3))
+            return std::nullopt;
+        for (const QChar c : group) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            // Far past any quantity a row prints: held there rather than overflowing.
+            number = std::min<qint64>(number * 10 + (c.unicode() - u'0'), std::numeric_limits<qint64>::max() / 20);
+        }
+    }
+    return number;
+}
+
+// Workbook quantities the list cannot take as they stand, each named by what it shows and by
+// its row's value.
+class SheetQuantities {
+  public:
+    // The list's quantity text of the cell's `shown` text; `value` names its row.
+    QString take(const QString& shown, const QString& value) {
+        const QString text = Trim_Str(shown);
+        // An empty cell is the list's own default, one copy.
+        if (text.isEmpty())
+            return text;
+        const std::optional<qint64> copies = shownWholeNumber(text);
+        if (!copies || *copies < 1) {
+            unread_ << (value.isEmpty() ? QStringLiteral("\"%1\"").arg(text)
+                                        : QStringLiteral("\"%1\" (value \"%2\")").arg(text, value));
+            return text;
+        }
+        capped_ += *copies > ValueListModel::kMaxPrintQuantity;
+        return QString::number(*copies);
+    }
+    // The failure naming the cells that hold no quantity; empty when all do.
+    QString failure() const {
+        if (unread_.isEmpty())
+            return {};
+        constexpr qsizetype kNamed = 10;
+        QStringList named = unread_.mid(0, kNamed);
+        if (unread_.size() > kNamed)
+            named << QStringLiteral("and %1 more").arg(unread_.size() - kNamed);
+        const QString heading =
+            unread_.size() == 1
+                ? QStringLiteral("A print quantity of the sheet is not a whole number of copies from 1 up:")
+                : QStringLiteral("%1 print quantities of the sheet are not whole numbers of copies from 1 up:")
+                      .arg(unread_.size());
+        return QStringLiteral("%1\n%2\nCorrect the sheet and import it again; the list is unchanged.")
+            .arg(heading, named.join(QLatin1Char('\n')));
+    }
+    // What the user is told of quantities over the most a row prints.
+    QString notice() const {
+        if (capped_ == 0)
+            return {};
+        return capped_ == 1 ? QStringLiteral("A print quantity of the sheet is over 1,000, the most one row prints: "
+                                             "it is 1,000 in the list.")
+                            : QStringLiteral("%1 print quantities of the sheet are over 1,000, the most one row "
+                                             "prints: they are 1,000 in the list.")
+                                  .arg(capped_);
+    }
+
+  private:
+    QStringList unread_;
+    int capped_ = 0;
+};
+
+} // namespace
+
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,
                                       bool headingRow, const ValueListSheetColumns& columns, bool atStart,
                                       const std::atomic<uint8_t>* stop) {
     RowWriter writer(old, atStart, sheet.size());
+    SheetQuantities quantities;
     const int chosen[4] = {columns.value, columns.header, columns.footer, columns.pq};
     for (qsizetype r = headingRow ? 1 : 0; r < sheet.size(); ++r) {
         if (stopped(stop))
@@ -196,7 +279,17 @@ ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const Q
         for (int c = 0; c < 4; ++c)
             if (chosen[c] >= 0 && chosen[c] < cells.size())
                 part(row, c) = cells.at(chosen[c]);
+        if (columns.pq >= 0 && columns.pq < cells.size())
+            row.printQuantity = quantities.take(row.printQuantity, columns.value >= 0 ? Trim_Str(row.value) : QString());
         writer.write(row);
     }
-    return writer.finish();
+    ValueListImport result = writer.finish();
+    if (const QString failure = quantities.failure(); !failure.isEmpty()) {
+        result.rows.clear();
+        result.success = false;
+        result.failure = failure;
+    } else if (result.success) {
+        result.notice = quantities.notice();
+    }
+    return result;
 }

@@ -25,6 +25,7 @@ struct ValueListImport {
     QList<BarcodeValueRow> rows; // the list after the import
     bool success = false;        // false: the list is to stay as it was
     QString failure;             // the message when not a success
+    QString notice;              // what the user is told after a success, when anything
 };
 
 // The longest value a line of a text file gives.
@@ -36,7 +37,7 @@ constexpr int kMaxTextListValue = 1000;
 ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
                                      const ValueListParts& parts, bool atStart,
                                      const std::atomic<uint8_t>* stop = nullptr);
-// The same on the text's lines (split at each line feed), which it consumes.
+// The same on the text's lines (split at each line end), which it consumes.
 ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines, bool csv,
                                      const ValueListParts& parts, bool atStart,
                                      const std::atomic<uint8_t>* stop = nullptr);
@@ -55,7 +56,9 @@ struct ValueListSheetColumns {
 };
 
 // The rows of a sheet into the list `old`, from row 1 when the first holds headings; a row
-// without cells is passed over, a row the list refuses takes no position.
+// without cells is passed over, a row the list refuses takes no position. A print quantity is
+// the whole number its cell shows ("1,200", "3.00"), kept within the most a row prints (the
+// notice says how many were); a cell showing anything else fails the import, naming it.
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,
                                       bool headingRow, const ValueListSheetColumns& columns, bool atStart,
                                       const std::atomic<uint8_t>* stop = nullptr);

@@ -18,14 +18,16 @@ struct GroupState {
     bool skipped = false; // inside a destination that gives no text
 };
 
-// Destinations whose content is no part of the document's text.
+// Destinations whose content is no part of the document's text. A list's bullet or number
+// (\listtext, and \pntext in older writers) is written before each item for readers that draw no
+// lists: it belongs to the list's drawing, not to the item.
 bool isSkippedDestination(const QByteArray& word) {
     static const char* const names[] = {
         "fonttbl",  "colortbl", "stylesheet", "info",       "pict",      "object",   "header",
         "headerl",  "headerr",  "headerf",    "footer",     "footerl",   "footerr",  "footerf",
         "footnote", "listtable", "listoverridetable", "revtbl", "rsidtbl", "generator", "filetbl",
         "themedata", "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "fldinst",
-        "pntext",   "pntxta",   "pntxtb",     "nonshppict", "bkmkstart", "bkmkend", "template",
+        "pntext",   "listtext", "pntxta",   "pntxtb",     "nonshppict", "bkmkstart", "bkmkend", "template",
         "private",  "pgdsctbl", "userprops",  "docvar",     "shpinst",   "sp",       "comment"};
     for (const char* name : names)
         if (word == name)

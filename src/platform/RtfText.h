@@ -4,7 +4,8 @@
 // \par, \line, \row and \sect become line feeds, \tab and \cell tabs; \'hh is read through the
 // \ansicpg code page (Windows-1252 when none is named) and \uN gives its character and skips the
 // \ucN replacement bytes after it. The font, colour and style tables, \info, pictures, objects,
-// headers, footers, footnotes and every \* destination give nothing.
+// headers, footers, footnotes, the bullets and numbers before list items and every \*
+// destination give nothing.
 // Widget-free; any thread. The input is bounded by the caller (kMaxTextFileBytes for files).
 #include <QByteArray>
 #include <QString>

@@ -109,12 +109,23 @@ std::optional<QString> decodeWindows1252(QByteArrayView bytes) {
 // How much of the decoded bytes' tail is given back at a time.
 constexpr qsizetype kGiveBackBytes = 8 << 20;
 
+// The text's lines as Decode_Text_Lines makes them.
 std::optional<QStringList> splitLines(std::optional<QString> text) {
     if (!text)
         return std::nullopt;
     QStringList lines;
-    for (const QStringView line : QStringView(*text).split(QLatin1Char('\n')))
-        lines << line.toString();
+    const QStringView all(*text);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        lines << all.sliced(start, i - start).toString();
+        if (c == QLatin1Char('\r') && i + 1 < all.size() && all.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines << all.sliced(start).toString();
     return lines;
 }
 
@@ -199,23 +210,38 @@ QString Text_File_Too_Large_Message() {
 }
 
 std::optional<QStringList> Decode_Lines_Taking(QByteArray bytes, qsizetype begin, qsizetype end,
-                                               const Line_Decoder& decodeLine) {
+                                               const Line_Decoder& decodeLine, LineEnds ends) {
+    const bool anyEnd = ends == LineEnds::AnyLineEnd;
     const char* const first = bytes.constData() + begin;
-    QStringList lines(qsizetype(std::count(first, bytes.constData() + end, '\n')) + 1);
-    // A line feed is never part of a longer sequence in the encodings read by line, so each
+    const char* const last = bytes.constData() + end;
+    qsizetype breaks = qsizetype(std::count(first, last, '\n'));
+    // A carriage return ends a line of its own unless a line feed follows it.
+    if (anyEnd)
+        for (const char* at = first; at != last; ++at)
+            breaks += *at == '\r' && (at + 1 == last || at[1] != '\n');
+    QStringList lines(breaks + 1);
+    // Neither line end is ever part of a longer sequence in the encodings read by line, so each
     // line decodes as it would in the whole. Decoded from the end, the bytes left are a prefix,
     // and cutting it shrinks their block in place.
     qsizetype kept = end;
     qsizetype lineEnd = end;
     for (qsizetype n = lines.size() - 1; n >= 0; --n) {
         const char* const data = bytes.constData();
-        const auto* feed = n == 0 ? nullptr : static_cast<const char*>(::memrchr(data + begin, '\n', size_t(lineEnd - begin)));
-        const qsizetype start = feed ? feed - data + 1 : begin;
+        const char* lineBreak = nullptr;
+        if (n > 0 && !anyEnd)
+            lineBreak = static_cast<const char*>(::memrchr(data + begin, '\n', size_t(lineEnd - begin)));
+        for (const char* at = data + lineEnd; n > 0 && anyEnd && at != data + begin && !lineBreak;)
+            if (*--at == '\n' || *at == '\r')
+                lineBreak = at;
+        const qsizetype start = lineBreak ? lineBreak - data + 1 : begin;
         std::optional<QString> line = decodeLine(QByteArrayView(data + start, lineEnd - start));
         if (!line)
             return std::nullopt;
         lines[n] = std::move(*line);
+        // A line feed after a carriage return ends the line with it.
         lineEnd = start - 1;
+        if (anyEnd && lineBreak && *lineBreak == '\n' && lineEnd > begin && data[lineEnd - 1] == '\r')
+            --lineEnd;
         if (kept - start >= kGiveBackBytes) {
             bytes.truncate(start);
             bytes.squeeze();
@@ -259,7 +285,7 @@ std::optional<QStringList> Decode_Text_Lines(QByteArray bytes) {
     const qsizetype size = bytes.size();
     const auto utf8 = [](QByteArrayView line) { return checked(Decode_Utf8_Strictly(line)); };
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return Decode_Lines_Taking(std::move(bytes), 3, size, utf8);
+        return Decode_Lines_Taking(std::move(bytes), 3, size, utf8, LineEnds::AnyLineEnd);
     if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
         return splitLines(checked(decodeStrictly(QStringConverter::Utf32LE, all.sliced(4))));
     if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
@@ -271,12 +297,13 @@ std::optional<QStringList> Decode_Text_Lines(QByteArray bytes) {
     // UTF-8 with a NUL in it is far likelier UTF-16 without a mark than text. Strict UTF-8 is
     // checked before the lines are made, as the bytes go while they are.
     if (!bytes.contains('\0') && isUtf8(all))
-        return Decode_Lines_Taking(std::move(bytes), 0, size, utf8);
+        return Decode_Lines_Taking(std::move(bytes), 0, size, utf8, LineEnds::AnyLineEnd);
     if (const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes))
         if (bytes.size() % 2 == 0)
             return splitLines(checked(decodeStrictly(*utf16, all)));
-    return Decode_Lines_Taking(std::move(bytes), 0, size,
-                               [](QByteArrayView line) { return checked(decodeWindows1252(line)); });
+    return Decode_Lines_Taking(
+        std::move(bytes), 0, size, [](QByteArrayView line) { return checked(decodeWindows1252(line)); },
+        LineEnds::AnyLineEnd);
 }
 
 namespace {

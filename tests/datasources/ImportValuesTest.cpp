@@ -37,7 +37,7 @@ TEST(ImportValues, TextLinesByTheLineRule) {
     } cases[] = {
         {"line feeds, empty lines give nothing", "one\n\n  \ntwo\n{}\n", list({"one", "two"}), 0},
         {"CRLF gives one value per line", "one\r\ntwo\r\n", list({"one", "two"}), 0},
-        {"CR alone is one line: its breaks become spaces", "one\rtwo\rthree", list({"one two three"}), 1},
+        {"CRs left inside a line become spaces", "one\rtwo\rthree", list({"one two three"}), 1},
         {"attribute-like lines are values like any other", "a\n{NSFont = \"Helvetica\";}\nb", list({"a", "NSFont = \"Helvetica\";", "b"}), 0},
     };
     for (const auto& c : cases) {

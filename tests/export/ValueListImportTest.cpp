@@ -4,6 +4,7 @@
 #include "export/ValueListImport.h"
 
 #include "datasources/SeriesBound.h"
+#include "model/StringHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,6 +165,47 @@ TEST(ValueListSheetImport, RowsInSheetOrder) {
     EXPECT_EQ(valuesOf(Sheet_Into_Value_List({}, refused, false, valueOnly, false).rows), (QStringList{"a", E, "b"}));
     // Only a heading row: nothing added, the message.
     EXPECT_FALSE(Sheet_Into_Value_List(rowsOf(1), {{"Code"}}, true, valueOnly, false).success);
+}
+
+// A quantity cell as the workbook reader shows it: "," between thousands and "." before the
+// decimals, whatever the desktop's locale.
+TEST(ValueListSheetImport, PrintQuantitiesAreTheWholeNumbersTheirCellsShow) {
+    const ValueListSheetColumns valueAndPq{0, -1, -1, 1};
+    const struct {
+        const char* shown;
+        const char* quantity; // nullptr: the cell is named and the import fails
+    } cases[] = {
+        {"1,200", "1000"}, {"3.00", "3"},   {"25", "25"},     {"1,000.00", "1000"}, {"007", "7"},
+        {" 12 ", "12"},    {"", "1"},       {"2.50", nullptr}, {"0", nullptr},      {"-3", nullptr},
+        {"abc", nullptr},  {"12,34", nullptr}, {"1,2345", nullptr}, {"1234,567", nullptr}, {"3.", nullptr},
+        {"1E+03", nullptr}, {",100", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const ValueListImport imported =
+            Sheet_Into_Value_List(rowsOf(1), {{"Code", "Qty"}, {"A1", c.shown}}, true, valueAndPq, true);
+        if (c.quantity) {
+            ASSERT_TRUE(imported.success);
+            EXPECT_EQ(imported.rows.at(0).printQuantity, QLatin1String(c.quantity));
+        } else {
+            EXPECT_FALSE(imported.success);
+            EXPECT_TRUE(imported.failure.contains(QStringLiteral("\"%1\" (value \"A1\")").arg(Trim_Str(c.shown))))
+                << imported.failure.toStdString();
+        }
+    }
+    // Every cell that holds no quantity is named, the first ten by what they show.
+    QList<QStringList> sheet;
+    for (int i = 0; i < 12; ++i)
+        sheet.append({QString(), QStringLiteral("x%1").arg(i)});
+    const ValueListImport many = Sheet_Into_Value_List({}, sheet, false, {-1, -1, -1, 1}, false);
+    EXPECT_FALSE(many.success);
+    EXPECT_TRUE(many.failure.startsWith(QStringLiteral("12 print quantities of the sheet are not whole numbers")));
+    EXPECT_TRUE(many.failure.contains(QStringLiteral("\n\"x9\"\nand 2 more\n"))) << many.failure.toStdString();
+    // The quantities over the most a row prints are counted for the notice; none, no notice.
+    EXPECT_EQ(Sheet_Into_Value_List({}, {{"A", "5,000"}}, false, valueAndPq, false).notice,
+              QStringLiteral("A print quantity of the sheet is over 1,000, the most one row prints: it is 1,000 in "
+                             "the list."));
+    EXPECT_EQ(Sheet_Into_Value_List({}, {{"A", "999"}}, false, valueAndPq, false).notice, QString());
 }
 
 TEST(ValueListTextImport, FilesByTheCsvQuoteRuleAndTheBound) {

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -216,4 +217,41 @@ TEST_F(ImportWizardWindow, TextSectionsDurationsAndReadingsBecomeSeriesAsTheShee
     for (int column = 0; column < kTextSectionsHeadings.size(); ++column)
         EXPECT_EQ(Read_Series(Data_Folder_Path, kTextSectionsHeadings[column]), QStringList{kTextSectionsRowShown[column]})
             << kTextSectionsHeadings[column];
+}
+
+// Codes from files as older programs write them: a text file ending each line in a carriage
+// return alone, and a word processor's bulleted list. Each code is one value, without a word.
+TEST_F(ImportWizardWindow, OldMacTextAndABulletedListGiveOneValueALine) {
+    QTemporaryDir files;
+    const QStringList codes{"4012345678901", "036000291452", "0012345678905", "5901234123457"};
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } cases[] = {
+        {"mac.txt", "4012345678901\r036000291452\r0012345678905\r5901234123457\r"},
+        {"list.rtf", R"({\rtf1\ansi{\fonttbl{\f0 Times;}{\f3\fcharset2 Symbol;}}\pard\ls1 )"
+                     R"({\listtext\pard\plain\f3 \'b7\tab}4012345678901\par{\listtext\pard\plain\f3 \'b7\tab}036000291452\par)"
+                     R"({\listtext\pard\plain\f3 \'b7\tab}0012345678905\par{\listtext\pard\plain\f3 \'b7\tab}5901234123457\par})"},
+    };
+    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = files.filePath(QLatin1String(c.file));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const QString series = QFileInfo(path).completeBaseName();
+        runner->script = [&](QDialog& dialog) {
+            wizard.Text_RD->click();
+            wizard.Text_file_name->setText(series);
+            chooser->answers.push_back(path);
+            wizard.Text_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+            return dialog.result();
+        };
+        w->find<QAction>("import_wizard_menu_item")->trigger();
+        EXPECT_EQ(Read_Series(Data_Folder_Path, series), codes);
+    }
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
 }

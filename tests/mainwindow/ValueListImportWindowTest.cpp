@@ -57,6 +57,31 @@ TEST_F(ValueListImportWindow, ATabSeparatedFileThroughTheOptionsWindow) {
     EXPECT_EQ(c->barcode.dataText->text(), QStringLiteral("v1"));
 }
 
+// A text file ending its lines in a carriage return alone, as older Mac programs write, and a
+// word processor's bulleted list: a row for each line, holding the line's text alone.
+TEST_F(ValueListImportWindow, OldMacTextAndABulletedListGiveARowALine) {
+    Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+    const QList<Row> rows{{"4012345678901", "h0", "f0", "2"}, {"036000291452", "h1", "f1", "3"},
+                          {"0012345678905", E, E, "1"}};
+    for (const QString& path :
+         {file("mac.txt", "4012345678901\r036000291452\r0012345678905\r"),
+          file("list.rtf", R"({\rtf1\ansi\pard\ls1 {\listtext\'b7\tab}4012345678901\par{\listtext\'b7\tab}036000291452)"
+                           R"(\par{\listtext\'b7\tab}0012345678905\par})")}) {
+        SCOPED_TRACE(path.toStdString());
+        c->valueListPanel().setListData_barcode({{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"}});
+        chooser->answers.push_back(path);
+        runner->script = [&](QDialog& dialog) {
+            options.chk_value->click();
+            options.ok_btn->click();
+            return dialog.result();
+        };
+        click("import_list_btn");
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_EQ(c->valueList().rows(), rows);
+    }
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}
+
 TEST_F(ValueListImportWindow, CancelAndAFileGivingNoRowChangeNothing) {
     Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
     const QList<Row> before = c->valueList().rows();
@@ -166,6 +191,49 @@ TEST_F(ValueListImportWindow, CodesKeptAsTextAndTypedJapaneseComeInAsTheSheetSho
     click("excel_list_btn");
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
     EXPECT_EQ(c->valueList().rows().value(2), (Row{"0401234567879", QString::fromUtf8("東京"), "36:00", "1"}));
+}
+
+// Print quantities typed as numbers under the formats a sheet gives them: each row takes the
+// number its cell holds, within the most a row prints, and the user is told of those cut to it.
+// A cell that holds no whole number of copies is named, and the list stays as it was.
+TEST_F(ValueListImportWindow, PrintQuantitiesAreTheNumbersTheirCellsHold) {
+    const QString script = QStringLiteral(
+        "import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\nws.append(['Code', 'Qty'])\n"
+        "rows = [(sys.argv[2], 1200, '#,##0'), ('B', 3, '0.00'), ('C', 25, '#,##0'), ('D', 2500, '#,##0'),"
+        " ('E', 7, '000')]\n"
+        "for code, qty, fmt in rows:\n    ws.append([code, qty])\n    ws.cell(ws.max_row, 2).number_format = fmt\n"
+        "if sys.argv[2] == 'bad':\n    ws.append(['F', 2.5])\n    ws.cell(ws.max_row, 2).number_format = '0.00'\n"
+        "wb.save(sys.argv[1])\n");
+    const auto importBook = [&](const char* first) {
+        const QString book = dir.filePath(QLatin1String(first) + QStringLiteral(".xlsx"));
+        QProcess python;
+        python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, book, QLatin1String(first)});
+        ASSERT_TRUE(python.waitForFinished(120000) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+        chooser->answers.push_back(book);
+        Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
+        runner->script = [&](QDialog& dialog) {
+            sheet.chk_value->click();
+            sheet.value_ComboBox->setCurrentIndex(0);
+            sheet.chk_pq->click();
+            sheet.pq_ComboBox->setCurrentIndex(1);
+            sheet.ok_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+            return dialog.result();
+        };
+        click("excel_list_btn");
+    };
+    importBook("A");
+    const QList<Row> imported{{"A", "h0", "f0", "1000"}, {"B", "h1", "f1", "3"}, {"C", E, E, "25"},
+                              {"D", E, E, "1000"}, {"E", E, E, "7"}};
+    EXPECT_EQ(c->valueList().rows(), imported);
+    const QString cut = QStringLiteral("2 print quantities of the sheet are over 1,000, the most one row prints: "
+                                       "they are 1,000 in the list.");
+    EXPECT_EQ(alerts->messages(), QStringList{cut});
+    importBook("bad");
+    EXPECT_EQ(c->valueList().rows(), imported);
+    EXPECT_EQ(alerts->messages(),
+              (QStringList{cut, "A print quantity of the sheet is not a whole number of copies from 1 up:\n\"2.50\" "
+                                "(value \"F\")\nCorrect the sheet and import it again; the list is unchanged."}));
 }
 
 TEST_F(ValueListImportWindow, ASheetThatCannotBeReadSaysWhyAndLeavesTheList) {

@@ -93,3 +93,32 @@ TEST(RtfText, RefusesWhatIsNoRtfDocument) {
     // Cut short: what was read is kept.
     EXPECT_EQ(Rtf_Plain_Text(QByteArray("{\\rtf1\\ansi abc\\'")), QStringLiteral("abc"));
 }
+
+// A bulleted or numbered list as word processors write it: each item's bullet or number comes
+// first in a group of its own for readers that draw no lists.
+TEST(RtfText, ListItemsGiveTheirTextWithoutBulletOrNumber) {
+    const struct {
+        const char* name;
+        const char* rtf;
+    } cases[] = {
+        {"bullets of a Windows word processor",
+         R"({\rtf1\ansi{\fonttbl{\f0 Times;}{\f3\fbidi \froman\fcharset2 Symbol;}})"
+         R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc23{\leveltext\'01\u-3913 ?;}{\levelnumbers;}}\listid1}})"
+         "\n"
+         R"(\pard\ls1 {\listtext\pard\plain\f3\fs20 \'b7\tab}4012345678901\par)"
+         "\n"
+         R"({\listtext\pard\plain\f3\fs20 \'b7\tab}036000291452\par})"},
+        {"bullets of a Mac text editor",
+         "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2639\n{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;}\n"
+         "\\pard\\tx220\\tx720\\ls1\\ilvl0\\cf0 {\\listtext\t\\uc0\\u8226 \t}4012345678901\\\n"
+         "{\\listtext\t\\uc0\\u8226 \t}036000291452\\\n}"},
+        {"numbers", R"({\rtf1\ansi\pard\ls2 {\listtext 1.\tab}4012345678901\par{\listtext 2.\tab}036000291452\par})"},
+        {"numbers of older writers",
+         R"({\rtf1\ansi{\pntext\f1 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta .}}4012345678901\par)"
+         R"({\pntext\f1 2.\tab}036000291452\par})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Rtf_Plain_Text(QByteArray(c.rtf)), QStringLiteral("4012345678901\n036000291452\n"));
+    }
+}

@@ -46,10 +46,10 @@ TEST(TextFileReading, BytesThatAreNoTextAreRefused) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Decode_Text_Bytes(c.bytes), std::nullopt);
     }
-    EXPECT_EQ(Decode_Text_Bytes(QByteArray("a\tb\r\nc\f")), QStringLiteral("a\tb\r\nc\f"));
+    EXPECT_EQ(Decode_Text_Bytes(QByteArray("a\tb\r\nc\f")), QStringLiteral("a\tb\nc\f"));
 }
 
-TEST(TextFileReading, LinesEndAtLineFeedsInEveryEncoding) {
+TEST(TextFileReading, LinesEndAtEveryKindOfLineEndInEveryEncoding) {
     const auto utf16le = [](const QString& text) {
         return QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     };
@@ -59,13 +59,18 @@ TEST(TextFileReading, LinesEndAtLineFeedsInEveryEncoding) {
         QStringList lines;
     } cases[] = {
         {"LF, last line without one", "a\nb", {QStringLiteral("a"), QStringLiteral("b")}},
-        {"CRLF keeps the CR", "a\r\nb\r\n", {QStringLiteral("a\r"), QStringLiteral("b\r"), QString()}},
-        {"CR alone is inside a line", "a\rb", {QStringLiteral("a\rb")}},
+        {"CRLF", "a\r\nb\r\n", {QStringLiteral("a"), QStringLiteral("b"), QString()}},
+        {"CR alone, as old Mac programs write", "a\rb\r\rc\r",
+         {QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c"), QString()}},
+        {"all three mixed", "\ra\n\r\nb\n\rc", {QString(), QStringLiteral("a"), QString(), QStringLiteral("b"),
+                                                   QString(), QStringLiteral("c")}},
         {"empty lines", "\n\nc\n", {QString(), QString(), QStringLiteral("c"), QString()}},
         {"no bytes", "", {QString()}},
         {"UTF-8 with its mark", "\xEF\xBB\xBF\xC3\xA9\n\xE2\x82\xAC", {QStringLiteral("é"), QStringLiteral("€")}},
-        {"Windows-1252", "caf\xe9\r\n\x80", {QStringLiteral("café\r"), QStringLiteral("€")}},
-        {"UTF-16 with its mark", utf16le(QStringLiteral("x\r\n\ny")), {QStringLiteral("x\r"), QString(), QStringLiteral("y")}},
+        {"Windows-1252", "caf\xe9\r\x80\r\n", {QStringLiteral("café"), QStringLiteral("€"), QString()}},
+        {"UTF-8 with CRs", "\xC3\xA9\r\xE2\x82\xAC", {QStringLiteral("é"), QStringLiteral("€")}},
+        {"UTF-16 with its mark", utf16le(QStringLiteral("x\r\n\ny\rz")),
+         {QStringLiteral("x"), QString(), QStringLiteral("y"), QStringLiteral("z")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,12 +85,12 @@ TEST(TextFileReading, LongTextsReadInPiecesGiveTheSameLines) {
     // while the bytes decoded are let go every few megabytes: a character across a piece's end,
     // a Windows-1252 byte after the first piece, and texts of many megabytes in both encodings.
     const qsizetype piece = 65536;
-    const auto manyLines = [](const char* accent, const QString& decoded) {
+    const auto manyLines = [](const char* accent, const QString& decoded, const char* lineEnd = "\n") {
         QByteArray bytes;
         QStringList lines;
         const QByteArray filler(1000, 'x');
         for (int i = 0; i < 12000; ++i) {
-            bytes += QByteArray::number(i) + filler + accent + '\n';
+            bytes += QByteArray::number(i) + filler + accent + lineEnd;
             lines << QString::number(i) + QLatin1String(filler) + decoded;
         }
         lines << QString();
@@ -93,6 +98,8 @@ TEST(TextFileReading, LongTextsReadInPiecesGiveTheSameLines) {
     };
     const auto [utf8Bytes, utf8Lines] = manyLines("caf\xC3\xA9", QStringLiteral("café"));
     const auto [cp1252Bytes, cp1252Lines] = manyLines("caf\xE9", QStringLiteral("café"));
+    const auto [crBytes, crLines] = manyLines("caf\xC3\xA9", QStringLiteral("café"), "\r");
+    const auto [crlfBytes, crlfLines] = manyLines("caf\xE9", QStringLiteral("café"), "\r\n");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -104,6 +111,8 @@ TEST(TextFileReading, LongTextsReadInPiecesGiveTheSameLines) {
          {QString(piece + 10, QLatin1Char('a')) + QStringLiteral("é")}},
         {"megabytes of UTF-8", utf8Bytes, utf8Lines},
         {"megabytes of Windows-1252", cp1252Bytes, cp1252Lines},
+        {"megabytes of UTF-8 ending lines in CR", crBytes, crLines},
+        {"megabytes of Windows-1252 ending lines in CRLF", crlfBytes, crlfLines},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
