@@ -19,7 +19,8 @@ bool lengthFromText(const QString& text, double* value) {
     return true;
 }
 
-LengthFieldBinding::LengthFieldBinding(UnitFieldGroup& group, QWidget* root, std::function<LayoutRange()> range)
+LengthFieldBinding::LengthFieldBinding(UnitFieldGroup& group, QWidget* root,
+                                       std::function<LayoutRange()> range)
     : group_(group), root_(root), range_(std::move(range)) {
     for (LengthField& field : group_.fields)
         pairs_.push_back({&field, root->findChild<QLineEdit*>(field.textName),
@@ -75,7 +76,8 @@ void LengthFieldBinding::ended(Pair& pair) {
     // drawn after this never shows a value the field does not.
     pair.field->value = pair.shown;
     showPair(pair);
-    const QString name = pair.text->accessibleName().isEmpty() ? QStringLiteral("The length") : pair.text->accessibleName();
+    const QString name =
+        pair.text->accessibleName().isEmpty() ? QStringLiteral("The length") : pair.text->accessibleName();
     Show_MessageBox(QStringLiteral("%1 must be %2.").arg(name, range_().text()));
 }
 

@@ -335,8 +335,8 @@ void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeS
     // The barcode's lengths are bounded as a label's are, each mode in its own unit.
     s.barcodeSettingBinding = std::make_unique<LengthFieldBinding>(
         s.barcodeSetting, root, [] { return Layout_Size_Range_In(Measument_Unit_Is_Barcode); });
-    s.advQrBinding = std::make_unique<LengthFieldBinding>(s.advQr, root,
-                                                          [] { return Layout_Size_Range_In(Measument_Unit_Is_Adv_QR); });
+    s.advQrBinding = std::make_unique<LengthFieldBinding>(
+        s.advQr, root, [] { return Layout_Size_Range_In(Measument_Unit_Is_Adv_QR); });
     s.labelSizeBinding->show();
     s.barcodeSettingBinding->show();
     s.advQrBinding->show();

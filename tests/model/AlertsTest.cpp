@@ -12,9 +12,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -172,7 +172,8 @@ TEST(Alerts, AssistiveToolsSeeAnAlertThatSaysItsText) {
             heard = seen->text(QAccessible::Description);
             box->close();
         });
-        tw::runAlert(tw::AlertRequest{QString::fromUtf8(c.message), QString::fromUtf8(c.informative),
+        tw::runAlert(tw::AlertRequest{QString::fromUtf8(c.message),
+                                      QString::fromUtf8(c.informative),
                                       {QStringLiteral("OK"), QStringLiteral("Cancel")}});
         EXPECT_EQ(role, QAccessible::AlertMessage) << c.message;
         EXPECT_EQ(name, QCoreApplication::applicationName()) << c.message;
@@ -180,4 +181,3 @@ TEST(Alerts, AssistiveToolsSeeAnAlertThatSaysItsText) {
     }
     tw::setAlertPresenter(previous);
 }
-
