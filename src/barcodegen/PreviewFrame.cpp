@@ -1,7 +1,6 @@
 #include "barcodegen/PreviewFrame.h"
 
 #include <algorithm>
-#include <cmath>
 
 PreviewFrame Preview_Frame_For_Image(tw::Size image, tw::Size view) {
     PreviewFrame frame;
@@ -18,6 +17,7 @@ PreviewFrame Preview_Frame_For_Image(tw::Size image, tw::Size view) {
 }
 
 QImage previewImage(const tw::Picture& picture) {
-    const tw::Size size = picture.size();
-    return picture.render(int(std::ceil(size.width * 2)), int(std::ceil(size.height * 2)));
+    // Two pixels per point is 144 dots per inch. A picture too large to hold renders as none,
+    // before its size in pixels is ever made a whole number.
+    return picture.renderAtResolution(144.0);
 }

@@ -28,8 +28,12 @@ QString LayoutRange::highText() const { return QStringLiteral("%1 %2").arg(shown
 LayoutRange Layout_Position_Range() { return {-kMaxLayoutPoints, kMaxLayoutPoints, QStringLiteral("pt")}; }
 
 LayoutRange Layout_Size_Range() {
+    return Layout_Size_Range_In(Measument_Unit_Is);
+}
+
+LayoutRange Layout_Size_Range_In(int unit) {
     // The same conversion the fields are filled with, so the largest size shown is the bound.
-    const double inUnit = Points_to_MM_Convert(float(kMaxLayoutPoints)) *
-                          Get_Unit_Convertor(Unit_Millimetre, Measument_Unit_Is);
-    return {0, twoDecimals(inUnit), unitAbbreviation(Measument_Unit_Is)};
+    const double inUnit =
+        Points_to_MM_Convert(float(kMaxLayoutPoints)) * Get_Unit_Convertor(Unit_Millimetre, unit);
+    return {0, twoDecimals(inUnit), unitAbbreviation(unit)};
 }

@@ -21,3 +21,6 @@ LayoutRange Layout_Position_Range();
 // A width or height, of an object or of the label: 0 to kMaxLayoutPoints, in the designer unit
 // (Measument_Unit_Is).
 LayoutRange Layout_Size_Range();
+// The same bound in another unit (0 inch, 1 centimetre, else millimetre): the lengths of the
+// barcode setting and advanced QR modes, whose units are their own.
+LayoutRange Layout_Size_Range_In(int unit);

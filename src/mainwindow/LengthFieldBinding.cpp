@@ -2,6 +2,7 @@
 
 #include "canvas/UnitFields.h"
 #include "mainwindow/PanelTexts.h"
+#include "model/Alerts.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -18,19 +19,16 @@ bool lengthFromText(const QString& text, double* value) {
     return true;
 }
 
-LengthFieldBinding::LengthFieldBinding(UnitFieldGroup& group, QWidget* root) : group_(group), root_(root) {
+LengthFieldBinding::LengthFieldBinding(UnitFieldGroup& group, QWidget* root,
+                                       std::function<LayoutRange()> range)
+    : group_(group), root_(root), range_(std::move(range)) {
     for (LengthField& field : group_.fields)
         pairs_.push_back({&field, root->findChild<QLineEdit*>(field.textName),
-                          root->findChild<QDoubleSpinBox*>(field.stepperName)});
+                          root->findChild<QDoubleSpinBox*>(field.stepperName), field.value});
     for (Pair& pair : pairs_) {
         if (pair.text) {
             connect(pair.text, &QLineEdit::textEdited, this, [this, &pair](const QString& text) { typed(pair, text); });
-            // A text that is not a number is not taken: the field shows the value again.
-            connect(pair.text, &QLineEdit::editingFinished, this, [this, &pair] {
-                double v = 0;
-                if (!lengthFromText(pair.text->text(), &v))
-                    showPair(pair);
-            });
+            connect(pair.text, &QLineEdit::editingFinished, this, [this, &pair] { ended(pair); });
         }
         if (pair.stepper)
             connect(pair.stepper, &QDoubleSpinBox::valueChanged, this, [this, &pair](double v) {
@@ -42,9 +40,14 @@ LengthFieldBinding::LengthFieldBinding(UnitFieldGroup& group, QWidget* root) : g
     }
 }
 
+bool LengthFieldBinding::takes(double value) const {
+    return !range_ || range_().holds(value);
+}
+
 void LengthFieldBinding::typed(Pair& pair, const QString& text) {
     double v = 0;
-    if (!lengthFromText(text, &v))
+    // A number outside the range never reaches the model, not even while it is being typed.
+    if (!lengthFromText(text, &v) || !takes(v))
         return;
     pair.field->value = v;
     if (pair.stepper) {
@@ -55,25 +58,54 @@ void LengthFieldBinding::typed(Pair& pair, const QString& text) {
     }
 }
 
-void LengthFieldBinding::showPair(const Pair& pair) {
+void LengthFieldBinding::ended(Pair& pair) {
+    double v = 0;
+    const bool number = lengthFromText(pair.text->text(), &v);
+    if (number && takes(v)) {
+        pair.shown = pair.field->value;
+        return;
+    }
+    if (!range_) {
+        // A text that is not a number is not taken: the field shows the value again.
+        if (!number)
+            showPair(pair);
+        return;
+    }
+    // The field goes back to its value from before the edit (a number typed on the way to this
+    // text may have reached the model) before the message takes the keyboard, so the preview
+    // drawn after this never shows a value the field does not.
+    pair.field->value = pair.shown;
+    showPair(pair);
+    const QString name =
+        pair.text->accessibleName().isEmpty() ? QStringLiteral("The length") : pair.text->accessibleName();
+    Show_MessageBox(QStringLiteral("%1 must be %2.").arg(name, range_().text()));
+}
+
+void LengthFieldBinding::showPair(Pair& pair) {
     writing_ = true;
+    pair.shown = pair.field->value;
     if (pair.text)
         pair.text->setText(pair.field->shownText());
     if (pair.stepper) {
         const QSignalBlocker blocker(pair.stepper);
+        // The arrows reach as far as typing does, in the unit of the moment.
+        if (range_) {
+            const LayoutRange range = range_();
+            pair.stepper->setRange(range.low, range.high);
+        }
         pair.stepper->setValue(pair.field->value);
     }
     writing_ = false;
 }
 
 void LengthFieldBinding::show() {
-    for (const Pair& pair : pairs_)
+    for (Pair& pair : pairs_)
         showPair(pair);
     applyCaptions(root_, group_.captions);
 }
 
 void LengthFieldBinding::setValue(const QString& textName, double value) {
-    for (const Pair& pair : pairs_)
+    for (Pair& pair : pairs_)
         if (pair.field->textName == textName) {
             pair.field->value = value;
             showPair(pair);

@@ -4,8 +4,11 @@
 // in the text field and unrounded in the stepper; a number the user types, or a stepper click,
 // replaces the model's value. Shown text is never read back as a value, so switching units
 // back and forth does not drift by the two decimals shown.
+#include "canvas/LayoutRange.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QDoubleSpinBox;
@@ -17,8 +20,11 @@ struct UnitFieldGroup;
 class LengthFieldBinding : public QObject {
   public:
     // Finds each field's text field and stepper by name under `root`; a field without its
-    // controls is kept in the model only.
-    LengthFieldBinding(UnitFieldGroup& group, QWidget* root);
+    // controls is kept in the model only. With a `range` (asked each time, as the unit may have
+    // changed) a field takes only numbers inside it, its stepper included; when editing ends on
+    // any other text, the field shows its value from before the edit again and a message names
+    // the range. Without one, a text that is no number is not taken and the field shows the value.
+    LengthFieldBinding(UnitFieldGroup& group, QWidget* root, std::function<LayoutRange()> range = {});
 
     // Every field's value into its controls, and the group's captions onto the labels and
     // boxes of those names.
@@ -32,13 +38,17 @@ class LengthFieldBinding : public QObject {
         LengthField* field;
         QLineEdit* text;
         QDoubleSpinBox* stepper;
+        double shown = 0; // the value last shown or taken: what a refused edit goes back to
     };
-    void showPair(const Pair& pair);
+    void showPair(Pair& pair);
     void typed(Pair& pair, const QString& text);
+    void ended(Pair& pair);
+    bool takes(double value) const;
 
     UnitFieldGroup& group_;
     QWidget* root_;
     std::vector<Pair> pairs_;
+    std::function<LayoutRange()> range_;
     bool writing_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/WindowControls.h"
+#include "model/Globals.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 
@@ -331,8 +332,11 @@ void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeS
         f.value = 0.1;
     QWidget* root = design.myTargetView->window();
     s.labelSizeBinding = std::make_unique<LengthFieldBinding>(s.labelSize, root);
-    s.barcodeSettingBinding = std::make_unique<LengthFieldBinding>(s.barcodeSetting, root);
-    s.advQrBinding = std::make_unique<LengthFieldBinding>(s.advQr, root);
+    // The barcode's lengths are bounded as a label's are, each mode in its own unit.
+    s.barcodeSettingBinding = std::make_unique<LengthFieldBinding>(
+        s.barcodeSetting, root, [] { return Layout_Size_Range_In(Measument_Unit_Is_Barcode); });
+    s.advQrBinding = std::make_unique<LengthFieldBinding>(
+        s.advQr, root, [] { return Layout_Size_Range_In(Measument_Unit_Is_Adv_QR); });
     s.labelSizeBinding->show();
     s.barcodeSettingBinding->show();
     s.advQrBinding->show();

@@ -228,20 +228,20 @@ void LayoutPanel::run(void (SKTGraphicView::*operation)()) {
 
 void LayoutPanel::runField(LayoutPanelField which, QLineEdit* field, QDoubleSpinBox* stepper,
                            void (SKTGraphicView::*operation)()) {
-    if (const std::optional<double> value = fieldNumber(field)) {
-        const bool position = which == LayoutPanelField::X || which == LayoutPanelField::Y;
-        const LayoutRange range = position ? Layout_Position_Range() : Layout_Size_Range();
-        if (!range.holds(*value)) {
-            // The field goes back to the value the objects still have, before the message takes
-            // the keyboard, so that they never disagree.
-            show(field, stepper, stepper->value());
-            static const char* const names[] = {"X", "Y", "Width", "Height"};
-            Show_MessageBox(QStringLiteral("%1 must be %2.").arg(QLatin1String(names[int(which)]), range.text()));
-            return;
-        }
-        const QSignalBlocker quiet(stepper);
-        stepper->setValue(*value);
+    const std::optional<double> value = fieldNumber(field);
+    const bool position = which == LayoutPanelField::X || which == LayoutPanelField::Y;
+    const LayoutRange range = position ? Layout_Position_Range() : Layout_Size_Range();
+    // A text that reads no number ("nan", "inf", letters) is refused as one out of range is.
+    if (!value || !range.holds(*value)) {
+        // The field goes back to the value the objects still have, before the message takes
+        // the keyboard, so that they never disagree.
+        show(field, stepper, stepper->value());
+        static const char* const names[] = {"X", "Y", "Width", "Height"};
+        Show_MessageBox(QStringLiteral("%1 must be %2.").arg(QLatin1String(names[int(which)]), range.text()));
+        return;
     }
+    const QSignalBlocker quiet(stepper);
+    stepper->setValue(*value);
     run(operation);
 }
 

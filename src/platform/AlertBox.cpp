@@ -1,8 +1,8 @@
 #include "platform/AlertBox.h"
 
+#include "platform/AlertBoxAccessible.h"
 #include "platform/MessageText.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -63,31 +63,27 @@ AlertBox::AlertBox(const AlertRequest& request, QWidget* parent) : QDialog(paren
         });
         buttons_.append(button);
     }
+    const int last = int(buttons_.size()) - 1;
+    escapeButton_ = request.escapeButton >= 0 && request.escapeButton <= last ? request.escapeButton : last;
     auto* first = qobject_cast<QPushButton*>(buttons_.first());
     first->setDefault(true);
     first->setFocus();
     grid->addWidget(row, 3, 0, 1, 2);
+    announceAsAlert(this);
 }
 
 AlertAnswer AlertBox::run() {
     answered_ = -1;
     exec();
-    // Closing the box without a button answers the last one, as Escape does.
-    const int index = answered_ >= 0 ? answered_ : int(buttons_.size()) - 1;
+    // Closing the box without a button answers as Escape does.
+    const int index = answered_ >= 0 ? answered_ : escapeButton_;
     return AlertAnswer{index, checkBox ? checkBox->isChecked() : checkedAtStart_};
 }
 
-void AlertBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // Assistive tools announce the box as an alert, as they do the system's message boxes.
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-}
-
 void AlertBox::reject() {
-    // Escape, and closing the box, answer the last button: "No" of a yes-no question, but
-    // "Cancel" of a three-button one, never the "No" that would go on without saving.
-    answered_ = int(buttons_.size()) - 1;
+    // Escape, and closing the box, answer the safe button: by default the last, "No" of a yes-no
+    // question but "Cancel" of a three-button one, never the "No" that would go on without saving.
+    answered_ = escapeButton_;
     QDialog::reject();
 }
 

@@ -25,6 +25,9 @@ struct AlertRequest {
     QStringList buttons; // in the order they were added; the first is the default
     AlertStyle style = AlertStyle::Informational;
     AlertCheckBox checkBox = {};
+    // The button that Escape and closing the box answer: the one that changes nothing and gives
+    // nothing away. -1: the last button ("No", "Cancel"), where questions put it.
+    int escapeButton = -1;
 };
 
 // The button index chosen and the check box's state at that moment.

@@ -215,6 +215,63 @@ TEST_F(SettingPanel, RedrawRoadsCountedByEncodings) {
     EXPECT_EQ(Symbol_Encoding_Count() - before, 1);
 }
 
+// A length typed into a field of the barcode setting or advanced QR mode, as a user types it
+// (each keystroke, then Tab), is taken only inside the label bounds in the mode's unit. Anything
+// else is refused when editing ends: a message names the range, and the field, the value and the
+// preview are those from before the edit, also where a number typed on the way was in range.
+TEST_F(SettingPanel, ALengthOutsideTheBoundsIsRefusedWithTheRange) {
+    choose("EAN-13");
+    typeLinear(QStringLiteral("590123412345"));
+    const auto typeAndTab = [](QLineEdit* field, const QString& text) {
+        for (qsizetype i = 1; i <= text.size(); ++i) {
+            field->setText(text.left(i));
+            emit field->textEdited(field->text());
+        }
+        emit field->editingFinished();
+    };
+    const struct {
+        int mode;
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {0, "HeightText", "1e30", "Bar Height must be between 0 and 508 cm."},
+        {0, "HeightText", "-1", "Bar Height must be between 0 and 508 cm."},
+        {0, "hdr_mar_Text", "nan", "Header margin must be between 0 and 508 cm."},
+        {0, "LR_mar_Text", "inf", "Left and Right must be between 0 and 508 cm."},
+        {0, "TB_mar_Text", "50900", "Top and Bottom must be between 0 and 508 cm."},
+        {2, "ADV_QR_LR_mar_Text", "1e30", "Left and Right Margin must be between 0 and 508 cm."},
+        {2, "ADV_QR_hdr_mar_Text", "-inf", "Header margin must be between 0 and 508 cm."},
+    };
+    // A new window measures both modes in centimetres.
+    ASSERT_EQ(Measument_Unit_Is_Barcode, 1);
+    ASSERT_EQ(Measument_Unit_Is_Adv_QR, 1);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+        if (row.mode == 2 && Barcode_Setting_Or_Designing_Mode.load() != 2)
+            c->Advance_QR_Mode_Select();
+        auto* field = find<QLineEdit>(row.field);
+        const QImage preview = (row.mode == 2 ? c->advQr.QR_barcodeImage : c->barcode.barcodeImage)->image();
+        ASSERT_FALSE(preview.isNull());
+        const QString shown = field->text();
+        const double value = c->Setting_Length(QLatin1String(row.field));
+        const qsizetype messages = alerts->messages().size();
+        typeAndTab(field, QLatin1String(row.typed));
+        ASSERT_EQ(alerts->messages().size(), messages + 1);
+        EXPECT_EQ(alerts->messages().last(), QLatin1String(row.message));
+        EXPECT_EQ(field->text(), shown);
+        EXPECT_EQ(c->Setting_Length(QLatin1String(row.field)), value);
+        EXPECT_EQ((row.mode == 2 ? c->advQr.QR_barcodeImage : c->barcode.barcodeImage)->image(), preview);
+    }
+    // The stepper reaches as far as typing does; a length inside the range is taken unasked.
+    auto* margin = find<QLineEdit>("ADV_QR_LR_mar_Text");
+    EXPECT_EQ(find<QDoubleSpinBox>("ADV_QR_LR_mar_Stepper")->maximum(), 508);
+    const qsizetype messages = alerts->messages().size();
+    typeAndTab(margin, QStringLiteral("0.5"));
+    EXPECT_EQ(alerts->messages().size(), messages);
+    EXPECT_EQ(c->Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text")), 0.5);
+}
+
 TEST_F(SettingPanel, EmptyValueGivesTheBlankImageAndTheNotice) {
     for (const char* title : {"Code 128", "QR Code", "PDF417", "DataMatrix"}) {
         SCOPED_TRACE(title);

@@ -5,15 +5,16 @@
 #include "support/OnWorker.h"
 #include "support/ScriptedAlerts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -141,6 +142,42 @@ TEST(Alerts, WhatIsCopiedFromAMessageIsItsText) {
         Show_MessageBox(text);
         EXPECT_EQ(copied, QLatin1Char('\n') + text);
         EXPECT_EQ(shown, QLatin1Char('\n') + text) << "shown as plain text";
+    }
+    tw::setAlertPresenter(previous);
+}
+
+// A screen reader announces the box as it does the desktop's own message boxes: an alert, named
+// by the program, whose description is what the box says, heard when it opens without tabbing.
+TEST(Alerts, AssistiveToolsSeeAnAlertThatSaysItsText) {
+    const auto previous = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    const struct {
+        const char* message;
+        const char* informative;
+        const char* heard;
+    } cases[] = {
+        {"\nThe file \"a.png\" could not be written.", "", "The file \"a.png\" could not be written."},
+        {"The password cannot be kept in a keyring.", "Store it, or do not store it.",
+         "The password cannot be kept in a keyring.\n\nStore it, or do not store it."},
+    };
+    for (const auto& c : cases) {
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name, heard;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(seen, nullptr);
+            role = seen->role();
+            name = seen->text(QAccessible::Name);
+            heard = seen->text(QAccessible::Description);
+            box->close();
+        });
+        tw::runAlert(tw::AlertRequest{QString::fromUtf8(c.message),
+                                      QString::fromUtf8(c.informative),
+                                      {QStringLiteral("OK"), QStringLiteral("Cancel")}});
+        EXPECT_EQ(role, QAccessible::AlertMessage) << c.message;
+        EXPECT_EQ(name, QCoreApplication::applicationName()) << c.message;
+        EXPECT_EQ(heard, QString::fromUtf8(c.heard)) << c.message;
     }
     tw::setAlertPresenter(previous);
 }

@@ -105,6 +105,11 @@ TEST_F(PanelWindow, ALayoutFieldRefusesANumberOutsideTheBounds) {
         {"frame_main_pic_width", nines, 2, "Width must be between 0 and 5080 mm."},
         {"frame_main_pic_width", QStringLiteral("-1"), 1, "Width must be between 0 and 508 cm."},
         {"frame_main_pic_height", QStringLiteral("1e40"), 0, "Height must be between 0 and 200 in."},
+        // Texts that read no number are refused the same way.
+        {"frame_main_pic_X_pos", QStringLiteral("nan"), 2, "X must be between -14400 and 14400 pt."},
+        {"frame_main_pic_Y_pos", QStringLiteral("-inf"), 2, "Y must be between -14400 and 14400 pt."},
+        {"frame_main_pic_height", QStringLiteral("inf"), 1, "Height must be between 0 and 508 cm."},
+        {"frame_main_pic_width", QStringLiteral("wide"), 2, "Width must be between 0 and 5080 mm."},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.field) + " " + row.typed.left(12).toStdString());

@@ -215,6 +215,8 @@ bool Email_Setting::flushPreferences() {
                 "store it: it is then kept until the program quits and typed again next time.");
         question.buttons = {QStringLiteral("Do Not Store"), QStringLiteral("Store in Settings File")};
         question.style = tw::AlertStyle::Warning;
+        // Backing out of the question never writes a secret into a file.
+        question.escapeButton = 0;
         if (tw::runAlert(question) == tw::kAlertSecondButton)
             filePassword = password;
         else

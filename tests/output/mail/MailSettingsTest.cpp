@@ -5,10 +5,12 @@
 #include "output/mail/MailGlobals.h"
 #include "output/mail/MailRules.h"
 #include "output/mail/Preferences.h"
+#include "platform/MessageText.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -199,6 +201,48 @@ TEST_F(MailSettings, WithoutAKeyringTheUserChoosesWhereThePasswordGoes) {
         EXPECT_EQ(window._send_mail_password->text(), QStringLiteral("pw-1")) << c.name;
     }
     EXPECT_EQ(alerts->messages().size(), 2);
+}
+
+// Backing out of the keyring question, by Escape or by closing the box, is not a choice to store
+// the password: it stays out of the file and is kept for this run only.
+TEST_F(MailSettings, BackingOutOfTheKeyringQuestionStoresNoPassword) {
+    const auto scripted = tw::setAlertPresenter(tw::makeMessageBoxPresenter());
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> end;
+    } endings[] = {
+        {"Escape",
+         [](QWidget* box) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(box, &press);
+         }},
+        {"closed", [](QWidget* box) { box->close(); }},
+    };
+    for (const auto& ending : endings) {
+        fill(QString(), QStringLiteral("me@x.org"), QStringLiteral("pw-secret"), QStringLiteral("s"),
+             QStringLiteral("25"));
+        QString asked;
+        // The keyring is asked first, while the window's events run: the box is acted on once up.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box->objectName() != QLatin1String("alert_box"))
+                return;
+            poll.stop();
+            asked = box->findChild<tw::MessageText*>(QStringLiteral("alert_message"))->text();
+            ending.end(box);
+        });
+        poll.start(10);
+        window.Save_Button();
+        poll.stop();
+        EXPECT_EQ(asked, QStringLiteral("The password cannot be kept in a keyring.")) << ending.name;
+        EXPECT_EQ(window.result(), 1) << ending.name;
+        EXPECT_FALSE(fileBytes().isEmpty()) << ending.name;
+        EXPECT_FALSE(fileBytes().contains("pw-secret")) << ending.name;
+        Get_Email_Details();
+        EXPECT_EQ(Mail_Password_For_Job(), QStringLiteral("pw-secret")) << ending.name;
+    }
+    tw::setAlertPresenter(scripted);
 }
 
 // A keyring that waits for the user (a new keyring asks for its password) is waited for as long
