@@ -4,6 +4,7 @@
 #include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
+#include "support/ResourcePathOverride.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,7 +109,10 @@ TEST(HeldDesign, EveryControlOfTheWorkingAreaRefusesAnAssistiveToolBehindAModalW
     QStringList buttonsPressed;
     bool areaHeld = false;
     ASSERT_TRUE(c.design.Delete_btn->isEnabled());
+    QTemporaryDir scratch;
     scene.behindAModalWindow([&] {
+        // Should a press get through, what it writes into the resource folder lands in a scratch one.
+        const tw::test::ResourcePathOverride resources(scratch.path());
         areaHeld = !c.modes.panel->isEnabled();
         for (QAbstractButton* button : c.modes.panel->findChildren<QAbstractButton*>()) {
             for (const QString& action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
