@@ -6,6 +6,7 @@
 #include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/DesignHold.h"
 #include "platform/FontNames.h"
 #include "platform/FontPanel.h"
 
@@ -466,7 +467,7 @@ void BarcodePanelHandlers::two_d_barcode_Opt_Select() {
 }
 
 bool BarcodePanelHandlers::Get_Print_State() {
-    if (!c_.captionCheckbox || !c_.captionCheckbox->isEnabled())
+    if (!c_.captionCheckbox || !tw::enabledApartFromHold(*c_.captionCheckbox))
         return false;
     const bool hidden = c_.captionCheckbox->isChecked();
     if (c_.showinTopCheckbox)

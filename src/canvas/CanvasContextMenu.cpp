@@ -1,10 +1,12 @@
-// The right mouse button: the edit commands and one "Select ..." entry per object.
+// The right mouse button: the edit commands and one "Select ..." entry per object. The menu stays
+// made after it closes; an entry pressed through it while the design is held is refused.
 #include "canvas/CanvasContextMenu.h"
 
 #include "canvas/CanvasWindowServices.h"
 #include "canvas/Grid_Wizard.h"
 #include "canvas/SKTGraphicView.h"
 #include "model/StringHelpers.h"
+#include "platform/DesignHold.h"
 
 #include <QAction>
 #include <QMenu>
@@ -83,7 +85,10 @@ QMenu* SKTGraphicView::makeContextMenu() {
         action->setData(command);
         action->setEnabled(validateMenuItem(command, action));
         if (slot)
-            connect(action, &QAction::triggered, this, slot);
+            connect(action, &QAction::triggered, this, [this, slot] {
+                if (!tw::refuseWhileDesignHeld())
+                    (this->*slot)();
+            });
         return action;
     };
     add(QStringLiteral("Cut"), QStringLiteral("cut:"), &SKTGraphicView::cut);
@@ -96,7 +101,10 @@ QMenu* SKTGraphicView::makeContextMenu() {
     for (const QString& name : Context_Menu_Object_Names(graphics())) {
         QAction* action = menu->addAction(QStringLiteral("Select ") + name);
         action->setData(QStringLiteral("select_Control_from_R_MENU:"));
-        connect(action, &QAction::triggered, this, [this, action] { select_Control_from_R_MENU(action); });
+        connect(action, &QAction::triggered, this, [this, action] {
+            if (!tw::refuseWhileDesignHeld())
+                select_Control_from_R_MENU(action);
+        });
     }
     // After the object entries, so they keep their places counted from Pre_Menu_Items.
     menu->addSeparator();
@@ -104,7 +112,7 @@ QMenu* SKTGraphicView::makeContextMenu() {
     gridOptions->setObjectName(QStringLiteral("grid_options_context_item"));
     gridOptions->setEnabled(_grid != nullptr);
     connect(gridOptions, &QAction::triggered, this, [this] {
-        if (_grid)
+        if (_grid && !tw::refuseWhileDesignHeld())
             toggleGridShowing(*_grid);
     });
     return menu;

@@ -18,6 +18,7 @@
 #include "model/SKTImage.h"
 #include "model/StringHelpers.h"
 #include "platform/AccessibleNames.h"
+#include "platform/DesignHold.h"
 #include "platform/FileChooser.h"
 #include "platform/WidgetMaker.h"
 
@@ -37,6 +38,8 @@ namespace {
 
 // The record list is selected again by its own handler; that selection runs nothing more.
 bool reselectingRecord = false;
+// The record the list last chose for the canvas.
+int markedRecord = -1;
 
 void enable(QWidget* control, bool enabled) {
     if (control)
@@ -263,6 +266,7 @@ void DesignBinding::Mark_Fill_List_New_Selection_Design(int row) {
         return;
     const bool was = reselectingRecord;
     reselectingRecord = true;
+    markedRecord = row;
     list->clearSelection();
     list->selectRow(row);
     list->scrollToItem(list->item(row, 0));
@@ -274,6 +278,15 @@ void DesignBinding::Fill_List_Selection_Did_Change() {
     QTableWidget* list = c_.Fill_List_RHS;
     if (reselectingRecord || !list)
         return;
+    // A list's selection is set even on a disabled list: a record chosen while a modal window or a
+    // job holds the design is refused, and the list shows the record the canvas shows.
+    if (tw::refuseWhileDesignHeld()) {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+        if (markedRecord >= 0 && markedRecord < list->rowCount())
+            list->selectRow(markedRecord);
+        return;
+    }
     const QModelIndexList rows = list->selectionModel()->selectedRows();
     if (rows.size() != 1)
         return;

@@ -5,6 +5,7 @@
 
 #include "barcodegen/Barcode_Gen.h"
 #include "canvas/SKTRenderingView.h"
+#include "datasources/RecordJob.h"
 #include "canvas/SnapshotUndo.h"
 #include "export/ExportJob.h"
 #include "model/Globals.h"
@@ -29,17 +30,10 @@ class MainWindowMailHost final : public MailMergeHost {
     tw::Picture currentLabelPicture() override { return Current_Label_Picture(w_); }
 
     std::function<tw::Picture(int)> recordPictures() override {
-        if (Barcode_Setting_Or_Designing_Mode.load() == 1) {
-            // Record i's label through the record binding, which sets the design's own objects:
-            // that work belongs to the GUI thread, and the job puts the design back afterwards.
-            SKTWindowController* w = &w_;
-            return [w](int index) {
-                std::optional<tw::Picture> picture;
-                tw::runOnGuiThreadAndWait(
-                    [&] { picture = w->binding().Set_data_table_value_to_card(index, QStringLiteral("F"), 0); });
-                return picture.value_or(tw::Picture());
-            };
-        }
+        // The design is copied now, as for print and PDF: the merge puts its records on the job's
+        // own objects, so nothing done in the main window meanwhile reaches a mail.
+        if (Barcode_Setting_Or_Designing_Mode.load() == 1)
+            return Record_Label_Pictures(w_.binding().Make_Record_Job());
         return Barcode_Record_Pictures(w_);
     }
     std::vector<RecordNotWhole> recordsNotWhole(int first, int end) override {

@@ -28,6 +28,7 @@
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
+#include "platform/DesignHold.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -173,10 +174,11 @@ void SKTWindowController::Capture_Setting_Controls(BarcodeGenSettings& s) const 
     s.TB_mar_Text = length("TB_mar_Text");
     s.widthText = c.widthStepper->value();
     s.captionCheckbox = c.captionCheckbox->isChecked();
-    s.captionCheckboxEnabled = c.captionCheckbox->isEnabled();
-    s.kerning_value_Checkbox = c.kerning_value_Checkbox->isChecked() && c.kerning_value_Checkbox->isEnabled();
-    s.widthTextEnabled = c.widthText->isEnabled();
-    s.HeightTextEnabled = c.HeightText->isEnabled();
+    // The symbology's own switches, not the hold of a job that captures them.
+    s.captionCheckboxEnabled = tw::enabledApartFromHold(*c.captionCheckbox);
+    s.kerning_value_Checkbox = c.kerning_value_Checkbox->isChecked() && tw::enabledApartFromHold(*c.kerning_value_Checkbox);
+    s.widthTextEnabled = tw::enabledApartFromHold(*c.widthText);
+    s.HeightTextEnabled = tw::enabledApartFromHold(*c.HeightText);
     s.hideHeaderCheckbox = c.hideHeaderCheckbox->isChecked();
     s.hideFooterCheckbox = c.hideFooterCheckbox->isChecked();
     s.showinTopCheckbox = c.showinTopCheckbox->isChecked();

@@ -237,6 +237,10 @@ class SKTWindowController : public QObject,
     // Whether a modal window or a job holds the design; brings the holding window to the front
     // when one does.
     bool refusedWhileDesignHeld();
+    // The window's working area is disabled while a modal window or a job holds the design.
+    void holdWorkingAreaWithTheDesign();
+    // Whether a press on the mode tab of `page` was refused (the tab is put back).
+    bool refusedModeTab(QWidget* page);
     // The new design of a mode as the prompt starts it (1: reset and start wizard).
     void startNewDesignOfModeForPrompt(int mode);
     // The Exit prompt, asked once: true when the window may close; false, asking nothing, while a

@@ -21,13 +21,17 @@
 
 void SKTWindowController::windowDidLoad() {
     // The tab views' delegate calls, from here on (construction arranges the tabs itself).
-    connect(modes.Barcode_mode_tab, &QTabWidget::currentChanged, this,
-            [this](int index) { modeTabChanged(modes.Barcode_mode_tab->widget(index)); });
+    connect(modes.Barcode_mode_tab, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget* page = modes.Barcode_mode_tab->widget(index);
+        if (!refusedModeTab(page))
+            modeTabChanged(page);
+    });
     connect(design.sett_tab, &QTabWidget::currentChanged, this,
             [this](int index) { settTabChanged(design.sett_tab->widget(index)); });
     if (ONLY_QR_MODE)
         Advance_QR_Mode_Select();
     refresh_loading_template_in_qr_mode();
+    holdWorkingAreaWithTheDesign();
 }
 
 

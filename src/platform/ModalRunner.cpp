@@ -1,5 +1,6 @@
 #include "platform/ModalRunner.h"
 
+#include "platform/DesignHold.h"
 #include "platform/OnScreen.h"
 
 #include <QDialog>
@@ -77,11 +78,14 @@ int runModal(QDialog& dialog) {
     // Hold the runner for the whole run: a dialog may install another one meanwhile.
     std::shared_ptr<ModalRunner> runner = installed();
     running().append(&dialog);
+    // The design is held while the run is on.
+    designHoldChanged();
     struct EndRun {
         QDialog* dialog;
         ~EndRun() {
             running().removeOne(dialog);
             endAttachments(dialog);
+            designHoldChanged();
         }
     } endRun{&dialog};
     // A window that grows while it runs (a tool going on to its next screen) stays on the screen.
@@ -100,6 +104,8 @@ bool raiseIfRunningModal(QDialog& dialog) {
     dialog.activateWindow();
     return true;
 }
+
+bool modalRunOn() { return !running().isEmpty(); }
 
 bool raiseInnermostRunningModal() {
     if (running().isEmpty())

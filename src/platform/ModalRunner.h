@@ -31,6 +31,9 @@ bool isRunningModal(const QDialog& dialog);
 // fields before its run asks this first, so a second opening keeps what the user entered.
 bool raiseIfRunningModal(QDialog& dialog);
 
+// Whether any modal run is on.
+bool modalRunOn();
+
 // When any modal run is on, brings the innermost one's window to the front and answers true: the
 // window that a command behind it waits for.
 bool raiseInnermostRunningModal();

@@ -6,6 +6,7 @@
 #include "progress/ProgressOwner.h"
 #include "progress/StopQuestion.h"
 #include "platform/Alerts.h"
+#include "platform/DesignHold.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -36,11 +38,13 @@ std::atomic<int>& jobsUnderWay() {
     return count;
 }
 
+// A job under way holds the design it was made from.
 struct JobUnderWay {
     JobUnderWay() { ++jobsUnderWay(); }
     ~JobUnderWay() { --jobsUnderWay(); }
     JobUnderWay(const JobUnderWay&) = delete;
     JobUnderWay& operator=(const JobUnderWay&) = delete;
+    tw::DesignHold hold;
 };
 
 ProgressOutcome runClearedJob(ProgressOwner& owner, const ProgressJob& job) {
@@ -103,7 +107,10 @@ ProgressOutcome Run_Progress_Job(ProgressOwner& owner, const ProgressJob& job) {
 void Start_Progress_Job(ProgressOwner& owner, ProgressJob job) {
     // Cleared before the worker starts, so a stop asked for in between (a window closing) holds.
     Stop_Processing_Now = 0;
-    jobThreads().start([&owner, job = std::move(job)] { runClearedJob(owner, job); });
+    // The job is under way, and holds its design, from now rather than from when a thread takes
+    // it up.
+    auto underWay = std::make_shared<JobUnderWay>();
+    jobThreads().start([&owner, job = std::move(job), underWay] { runClearedJob(owner, job); });
 }
 
 bool Progress_Job_Running() {

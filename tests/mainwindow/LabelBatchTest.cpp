@@ -1,5 +1,6 @@
 // The design mode's batch through the real window: a design bound to a series, the export sheet
 // answered by script, real files written by the real batch and read back by independent tools.
+#include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
 #include "LongTextDesign.h"
@@ -18,6 +19,7 @@
 #include "canvas/SnapshotUndo.h"
 #include "export/ExportGlobals.h"
 #include "export/ExportMessages.h"
+#include "platform/DesignHold.h"
 #include "platform/FileChooser.h"
 #include "platform/MessageText.h"
 #include "export/ExportWindow.h"
@@ -30,6 +32,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -39,6 +43,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,8 +96,9 @@ struct LabelBatch : ::testing::Test {
     }
 
     // Export through the toolbar item with the sheet filled by `fill` (type png and the
-    // destination first), then waits for the batch to end.
-    void exportWith(const std::function<void(ExportWindow&)>& fill) {
+    // destination first), runs `whileRunning` once the batch has started, then waits for the
+    // batch to end.
+    void exportWith(const std::function<void(ExportWindow&)>& fill, const std::function<void()>& whileRunning = {}) {
         runner->script = [this, fill](QDialog& dialog) {
             auto* sheet = dynamic_cast<ExportWindow*>(&dialog);
             if (!sheet) { // the post-export box
@@ -109,6 +116,8 @@ struct LabelBatch : ::testing::Test {
             return sheet->result();
         };
         w->find<QAction>("Export_Toolbar_Item")->trigger();
+        if (whileRunning)
+            whileRunning();
         ASSERT_TRUE(Wait_For_Progress_Jobs(120000));
     }
     static void selectRange(ExportWindow& sheet, int from, int to) {
@@ -154,6 +163,45 @@ TEST_F(LabelBatch, EveryRecordIsWrittenAt600DpiWithItsOwnBarcode) {
     EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully.\n\n10 files have been written."));
     EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("ExportWindow"), QStringLiteral("Open_Export_Files")}));
     EXPECT_TRUE(alerts->messages().isEmpty());
+}
+
+// While the batch runs, an assistive tool presses the Delete button over the canvas (the barcode
+// chosen) and the Barcode Setting tab. Both are refused: the canvas keeps its barcode and mode
+// meanwhile and afterwards, every file carries its own record, and the record list still lists
+// every record.
+TEST_F(LabelBatch, ControlsPressedWhileTheBatchRunsChangeNeitherTheFilesNorTheDesign) {
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+    const std::vector<QByteArray> before = design();
+    QWidget* designPage = c.modes.Barcode_mode_tab->currentWidget();
+    bool held = false, pressed = false;
+    size_t objectsWhilePressed = 0;
+    QWidget* pageWhilePressed = nullptr;
+    exportWith({}, [&] {
+        held = Progress_Job_Running();
+        EXPECT_TRUE(tw::enabledApartFromHold(*c.design.Delete_btn)); // were it not held, it would act
+        pressed = pressAsAssistiveTool(c.design.Delete_btn) && pressTabAsAssistiveTool(c.modes.Barcode_mode_tab, 0);
+        QDeadlineTimer moment(300); // a button's press clicks it a moment later
+        while (!moment.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        objectsWhilePressed = w->document->graphics().size();
+        pageWhilePressed = c.modes.Barcode_mode_tab->currentWidget();
+    });
+
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(objectsWhilePressed, 2u);
+    EXPECT_EQ(pageWhilePressed, designPage);
+    EXPECT_EQ(filesIn(folder).size(), 10);
+    for (int k = 0; k < 10; ++k) {
+        const QString file = folder + (k == 0 ? QStringLiteral("/Label.png") : QStringLiteral("/Label (%1).png").arg(k));
+        EXPECT_EQ(testdecode::decode(QImage(file)).text, QStringLiteral("V%1").arg(k + 1)) << file.toStdString();
+    }
+    EXPECT_EQ(boxMessage, QStringLiteral("Label has been exported successfully.\n\n10 files have been written."));
+    EXPECT_EQ(design(), before);
+    EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+    EXPECT_EQ(c.modes.Barcode_mode_tab->currentWidget(), designPage);
+    EXPECT_EQ(w->find<QTableWidget>("Fill_List_RHS")->rowCount(), 10);
 }
 
 // Selected 3 to 5 named by series name and number: three files numbered by their records, the

@@ -21,7 +21,9 @@
 #include "output/mail/Send_Mail.h"
 #include "progress/ProgressOwner.h"
 #include "platform/ControlStandIns.h"
+#include "platform/DesignHold.h"
 #include "progress/Send_Modeless.h"
+#include "canvas/SKTGraphicView.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -37,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -602,6 +605,75 @@ TEST(MailCommand, QuitBehindTheMailWindowLeavesTheMergeAndTheDesignAlone) {
     scene.alerts->answer(1); // No to saving
     pressAsAssistiveTool(scene.w->find<QAction>("Exit_menu_item"));
     EXPECT_EQ(scene.w->quitRequests, 1);
+}
+
+// A Code 128 bound to a series of six records, the barcode chosen on the canvas, one mail per
+// record to a server that takes 0.3 s a message. After the second mail an assistive tool presses,
+// behind the mail window, a mode tab or the Delete button over the canvas. Each is refused as the
+// covered click would be: the window keeps its mode and design meanwhile and afterwards, every
+// mail carries its own record, and the end says so.
+TEST(MailCommand, ControlsPressedBehindTheMailWindowChangeNeitherTheMailsNorTheDesign) {
+    const struct {
+        const char* what;
+        std::function<bool(SKTWindowController&)> press;
+    } presses[] = {
+        {"Barcode Setting tab", [](SKTWindowController& c) { return pressTabAsAssistiveTool(c.modes.Barcode_mode_tab, 0); }},
+        {"Quick Mode tab", [](SKTWindowController& c) { return pressTabAsAssistiveTool(c.modes.Barcode_mode_tab, 2); }},
+        {"Delete button", [](SKTWindowController& c) { return pressAsAssistiveTool(c.design.Delete_btn); }},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        LocalSmtpServer::Options slow;
+        slow.delaySeconds = 0.3;
+        MailScene scene(slow);
+        SKIP_WITHOUT_SERVER(scene);
+        SeriesFolderGuard seriesFolder;
+        SKTWindowController& c = *scene.w->controller;
+        c.Designing_Mode_Select();
+        writeSeries(QStringLiteral("Codes"), 6, QStringLiteral("RD-"));
+        addSeriesBarcode(*scene.w, QStringLiteral("Codes"), {20, 60, 160, 80});
+        c.Check_Series_Or_Excel_Use_or_not();
+        ASSERT_EQ(Total_Batch_Excel_Card.load(), 6);
+        c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+        c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+        QWidget* designPage = c.modes.Barcode_mode_tab->currentWidget();
+
+        bool pressed = false;
+        size_t objectsWhilePressed = 0;
+        QWidget* pageWhilePressed = nullptr;
+        scene.sendFromTheMailWindow(
+            QStringLiteral("a@x.org"),
+            [](Send_Mail& mail) {
+                mail.send_with_batch_chk->click();
+                mail.rd_all_to_every->click();
+            },
+            [&](Send_Mail&) {
+                EXPECT_TRUE(serveUntilReceived(scene.server, 2));
+                // Were it not held, the press would act.
+                EXPECT_TRUE(tw::enabledApartFromHold(*c.design.Delete_btn));
+                pressed = press.press(c);
+                serveFor(300); // a button's press clicks it a moment later
+                objectsWhilePressed = scene.w->document->graphics().size();
+                pageWhilePressed = c.modes.Barcode_mode_tab->currentWidget();
+            });
+        scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(objectsWhilePressed, 1u);
+        EXPECT_EQ(pageWhilePressed, designPage);
+        EXPECT_EQ(scene.alerts->messages(), QStringList{QStringLiteral("E-mail has been sent successfully.")});
+        ASSERT_TRUE(scene.server.waitForMessages(6));
+        EXPECT_EQ(scene.attachedBarcodes(), (QStringList{"RD-1", "RD-2", "RD-3", "RD-4", "RD-5", "RD-6"}));
+        EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+        EXPECT_EQ(c.modes.Barcode_mode_tab->currentWidget(), designPage);
+        EXPECT_EQ(scene.w->document->graphics().size(), 1u);
+        // Nothing is held once the window is closed: the Delete button deletes again.
+        c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+        c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
+        EXPECT_TRUE(pressAsAssistiveTool(c.design.Delete_btn));
+        serveFor(300);
+        EXPECT_EQ(scene.w->document->graphics().size(), 0u);
+    }
 }
 
 // Records whose value the EAN-13 cannot encode are named before anything is sent, with the

@@ -1,6 +1,7 @@
 // The PDF export window as the real main window opens it from its PDF toolbar item, driven
 // through its controls by the scripted modal runner; the files it writes read back with pdfinfo,
 // pdftoppm and zbarimg.
+#include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
 #include "LongTextDesign.h"
@@ -23,10 +24,13 @@
 #include "output/PrintInfo.h"
 #include "progress/ProgressRunner.h"
 #include "platform/ControlStandIns.h"
+#include "platform/DesignHold.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -35,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -336,6 +341,50 @@ TEST(PdfExportWindow, TwelveSeriesRecordsOnTwoPagesEndToEnd) {
               scene.boxes.end());
     // The canvas holds the design as before.
     EXPECT_EQ(int(c.snapshotUndo()->Get_Front_Controls_Array().size()), objectsBefore);
+}
+
+// The barcode chosen on the canvas and the PDF window open: before OK an assistive tool presses,
+// behind the window, the Delete button over the canvas and the Barcode Setting tab. Both are
+// refused: the file holds each record's barcode, and the main window keeps its design and mode
+// while the window is open and after it closes.
+TEST(PdfExportWindow, ControlsPressedBehindTheWindowChangeNeitherTheFileNorTheDesign) {
+    PdfScene scene;
+    SeriesFolderGuard folder;
+    SKTWindowController& c = scene.c;
+    c.Designing_Mode_Select();
+    Set_Document_Size(180, 120);
+    SetDocumentCanvasSize(*c.graphicView(), 180, 120);
+    writeSeries(QStringLiteral("Codes"), 4, QStringLiteral("PD-"));
+    addSeriesBarcode(*scene.w, QStringLiteral("Codes"), tw::Rect(10, 30, 160, 80));
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+    QWidget* designPage = c.modes.Barcode_mode_tab->currentWidget();
+    SheetLayout seenLayout;
+    scene.open([&](PDF_Export& p) {
+        EXPECT_TRUE(tw::enabledApartFromHold(*c.design.Delete_btn)); // were it not held, it would act
+        EXPECT_TRUE(pressAsAssistiveTool(c.design.Delete_btn));
+        EXPECT_TRUE(pressTabAsAssistiveTool(c.modes.Barcode_mode_tab, 0));
+        QDeadlineTimer moment(300); // a button's press clicks it a moment later
+        while (!moment.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(c.snapshotUndo()->Get_Front_Controls_Array().size(), 1u);
+        EXPECT_EQ(c.modes.Barcode_mode_tab->currentWidget(), designPage);
+        type(p.Row_Text, QStringLiteral("2"));
+        type(p.Col_Text, QStringLiteral("2"));
+        ASSERT_TRUE(exportAndWait(p));
+        seenLayout = p.layout;
+    });
+    const QString pdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
+    ASSERT_EQ(pdfreadback::pageCount(pdf), 1);
+    const PageSetup paper = Page_Setup_From_Layout(sharedPrintInfo());
+    QList<QRectF> cells;
+    for (const QRectF& cell : Sheet_Cell_Rects(seenLayout, float(paper.paperWidth), float(paper.paperHeight)))
+        cells << Page_To_Device_Rect(cell, float(paper.paperHeight));
+    EXPECT_EQ(pdfreadback::valuesInCells(pdf, 1, scene.dir.path(), cells),
+              (QStringList{"PD-1", "PD-2", "PD-3", "PD-4"}));
+    EXPECT_EQ(c.snapshotUndo()->Get_Front_Controls_Array().size(), 1u);
+    EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
+    EXPECT_EQ(c.modes.Barcode_mode_tab->currentWidget(), designPage);
 }
 
 TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {

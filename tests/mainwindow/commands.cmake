@@ -1,6 +1,7 @@
 tagwright_test(mainwindow_command_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HeldDesignTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HelpCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TemplateExportTest.cpp
   LIBS tagwright_designfile_test_support tagwright_mainwindow)

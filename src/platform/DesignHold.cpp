@@ -1,0 +1,146 @@
+#include "platform/DesignHold.h"
+
+#include "platform/ModalRunner.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QThread>
+#include <QWidget>
+#include <atomic>
+
+namespace tw {
+
+namespace {
+
+std::atomic<int>& holds() {
+    static std::atomic<int> count{0};
+    return count;
+}
+
+QPointer<QWidget>& heldArea() {
+    static QPointer<QWidget> area;
+    return area;
+}
+
+QPointer<QWidget>& focusBeforeHold() {
+    static QPointer<QWidget> focus;
+    return focus;
+}
+
+bool onGuiThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// A modal window opened without runModal (a message box) covers the window too: Qt tells the
+// covered window, and the area follows.
+class BlockWatcher final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+            designHoldChanged();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QPointer<BlockWatcher>& blockWatcher() {
+    static QPointer<BlockWatcher> watcher;
+    return watcher;
+}
+
+// A job ends on its own thread: the area is brought up to date on the GUI thread.
+void changedFromAnyThread() {
+    if (onGuiThread()) {
+        designHoldChanged();
+        return;
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { designHoldChanged(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+DesignHold::DesignHold() {
+    ++holds();
+    changedFromAnyThread();
+}
+
+DesignHold::~DesignHold() {
+    --holds();
+    changedFromAnyThread();
+}
+
+bool designHeld() {
+    if (holds().load() > 0 || modalRunOn())
+        return true;
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && (!heldArea() || modal != heldArea()->window());
+}
+
+bool refuseWhileDesignHeld() {
+    if (!designHeld())
+        return false;
+    // The window the action waits for comes to the front, where the user can finish with it.
+    if (!raiseInnermostRunningModal()) {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->raise();
+            modal->activateWindow();
+        }
+    }
+    return true;
+}
+
+void setHeldArea(QWidget* area) {
+    if (heldArea() == area)
+        return;
+    if (heldArea()) {
+        heldArea()->setEnabled(true);
+        if (QWidget* window = heldArea()->window())
+            window->removeEventFilter(blockWatcher());
+    }
+    heldArea() = area;
+    if (!area)
+        return;
+    if (!blockWatcher())
+        blockWatcher() = new BlockWatcher(qApp);
+    area->window()->installEventFilter(blockWatcher());
+    designHoldChanged();
+}
+
+bool enabledApartFromHold(const QWidget& widget) {
+    const QWidget* area = heldArea();
+    if (!area || (area != &widget && !area->isAncestorOf(&widget)))
+        return widget.isEnabled();
+    // Below the area (isEnabledTo stops short of it), and above it.
+    const bool below = &widget == area || widget.isEnabledTo(area);
+    const bool above = !area->parentWidget() || area->parentWidget()->isEnabled();
+    return below && above;
+}
+
+void designHoldChanged() {
+    QWidget* area = heldArea();
+    if (!area)
+        return;
+    const bool held = designHeld();
+    if (held && area->isEnabled()) {
+        // Disabling takes the keyboard focus out of the area; it comes back with the area.
+        QWidget* focus = area->window()->focusWidget();
+        focusBeforeHold() = focus && area->isAncestorOf(focus) ? focus : nullptr;
+        area->setEnabled(false);
+    } else if (!held && !area->isEnabled()) {
+        area->setEnabled(true);
+        if (QWidget* focus = focusBeforeHold(); focus && focus->isEnabled() && !focus->hasFocus())
+            focus->setFocus(Qt::OtherFocusReason);
+        focusBeforeHold() = nullptr;
+    }
+    // A window made inside the area (a colour well's chooser) is the user's to work in: only the
+    // area's own controls are held.
+    if (held)
+        for (QWidget* child : area->findChildren<QWidget*>())
+            if (child->isWindow() && !child->isEnabled())
+                child->setEnabled(true);
+}
+
+} // namespace tw

@@ -1,0 +1,40 @@
+#pragma once
+// A modal window that runs, or a long job from its start until its end message, holds the design:
+// what the main window shows is what they work from. Modality keeps the mouse and the keys off the
+// main window, but not an assistive tool's actions. The main window hands its working area here
+// once; while the design is held that area is disabled, which refuses every button, check box and
+// radio button in it (later ones too) as a covered click is refused, and tells assistive tools the
+// controls are unavailable. A tab, a list's selection and a menu's entry can still be chosen
+// through a disabled control: their handlers ask refuseWhileDesignHeld() and put the control back.
+#include <QPointer>
+
+class QWidget;
+
+namespace tw {
+
+// Holds the design for its lifetime (a job under way). Any thread.
+class DesignHold {
+  public:
+    DesignHold();
+    ~DesignHold();
+    DesignHold(const DesignHold&) = delete;
+    DesignHold& operator=(const DesignHold&) = delete;
+};
+
+// Whether a modal window runs (through runModal or otherwise) or a job holds the design. GUI thread.
+bool designHeld();
+
+// Whether a hold is on; the window the user must finish with first is brought to the front.
+bool refuseWhileDesignHeld();
+
+// The area that is disabled while the design is held; null gives it back. GUI thread.
+void setHeldArea(QWidget* area);
+
+// Whether `widget` is enabled apart from the hold: the program's own state of a control, which a
+// setting read during a job must not take from the hold.
+bool enabledApartFromHold(const QWidget& widget);
+
+// Brings the held area's state up to date; runModal calls it as a run begins and ends.
+void designHoldChanged();
+
+} // namespace tw

@@ -1,0 +1,155 @@
+// The main window behind a modal window: every control of its working area, pressed, toggled or
+// chosen by an assistive tool (whose actions modality does not block), is refused as a covered
+// click is, and works again once the window has closed.
+#include "AssistivePress.h"
+#include "BoundDesign.h"
+#include "MainWindowFixture.h"
+#include "support/ResourcePathOverride.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
+#include "model/Globals.h"
+#include "platform/ModalRunner.h"
+#include "platform/Workspace.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void serveFor(int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// What the user sees of the design: its objects, the mode's tab and the record the list shows.
+struct Seen {
+    std::vector<QByteArray> design;
+    int mode = -1;
+    QWidget* modePage = nullptr;
+    QList<int> records;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen seen(SKTWindowController& c, QTableWidget* records) {
+    Seen s;
+    s.design = SnapshotUndo::snapshotOf(c.snapshotUndo()->Get_Front_Controls_Array());
+    s.mode = Barcode_Setting_Or_Designing_Mode.load();
+    s.modePage = c.modes.Barcode_mode_tab->currentWidget();
+    for (const QModelIndex& row : records->selectionModel()->selectedRows())
+        s.records << row.row();
+    return s;
+}
+
+struct HeldScene {
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    std::unique_ptr<BuiltWindow> w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    SeriesFolderGuard series;
+    QTableWidget* records = nullptr;
+    QStringList opened; // files and links handed to other programs
+    tw::WorkspaceOpener previousOpener = tw::setWorkspaceOpener([this](const QString& path) {
+        opened << path;
+        return true;
+    });
+
+    // A text and a barcode bound to a series of five records, the second record shown and the
+    // barcode chosen, so that the panels show their controls.
+    HeldScene() {
+        c.Designing_Mode_Select();
+        writeSeries(QStringLiteral("Codes"), 5, QStringLiteral("HD-"));
+        addSeriesText(*w, QStringLiteral("Codes"));
+        addSeriesBarcode(*w, QStringLiteral("Codes"), {20, 60, 160, 80});
+        c.Check_Series_Or_Excel_Use_or_not();
+        records = w->find<QTableWidget>("Fill_List_RHS");
+        records->selectRow(1);
+        c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+        c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+        c.graphicView()->makeContextMenu();
+    }
+    ~HeldScene() {
+        tw::setWorkspaceOpener(previousOpener);
+        w.reset();
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+        Use_Excel_Binding_Values = false;
+    }
+
+    // Runs a modal window whose run does `behind` to the main window.
+    void behindAModalWindow(const std::function<void()>& behind) {
+        QDialog window;
+        window.setObjectName(QStringLiteral("Holder"));
+        runner->script = [&](QDialog& dialog) {
+            if (&dialog == &window)
+                behind();
+            return 0; // any other window the main window opened meanwhile is cancelled
+        };
+        tw::runModal(window);
+    }
+};
+
+TEST(HeldDesign, EveryControlOfTheWorkingAreaRefusesAnAssistiveToolBehindAModalWindow) {
+    HeldScene scene;
+    SKTWindowController& c = scene.c;
+    ASSERT_EQ(scene.records->rowCount(), 5);
+    const Seen before = seen(c, scene.records);
+    QStringList buttonsPressed;
+    bool areaHeld = false;
+    ASSERT_TRUE(c.design.Delete_btn->isEnabled());
+    QTemporaryDir scratch;
+    scene.behindAModalWindow([&] {
+        // Should a press get through, what it writes into the resource folder lands in a scratch one.
+        const tw::test::ResourcePathOverride resources(scratch.path());
+        areaHeld = !c.modes.panel->isEnabled();
+        for (QAbstractButton* button : c.modes.panel->findChildren<QAbstractButton*>()) {
+            for (const QString& action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+                if (pressAsAssistiveTool(button, action))
+                    buttonsPressed << button->objectName();
+        }
+        for (QTabWidget* tabs : c.modes.panel->findChildren<QTabWidget*>())
+            if (tabs == c.modes.Barcode_mode_tab)
+                for (int i = 0; i < tabs->count(); ++i)
+                    pressTabAsAssistiveTool(tabs, i);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(scene.records);
+        ASSERT_NE(list->tableInterface(), nullptr);
+        list->tableInterface()->selectRow(3);
+        QMenu* menu = c.graphicView()->contextMenu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* entry : menu->actions())
+            if (!entry->isSeparator())
+                pressAsAssistiveTool(entry);
+        serveFor(300); // a button's press clicks it a moment later
+        EXPECT_EQ(seen(c, scene.records), before);
+    });
+    EXPECT_TRUE(areaHeld);
+    EXPECT_GT(buttonsPressed.size(), 20) << buttonsPressed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(seen(c, scene.records), before);
+    EXPECT_EQ(scene.runner->ran, std::vector<QString>{QStringLiteral("Holder")});
+    EXPECT_TRUE(scene.alerts->messages().isEmpty()) << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(scene.opened.isEmpty());
+
+    // Once the window has closed nothing is held: the record list and the Delete button work.
+    EXPECT_TRUE(c.modes.panel->isEnabled());
+    scene.records->selectRow(3);
+    EXPECT_EQ(seen(c, scene.records).records, QList<int>{3});
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
+    EXPECT_TRUE(pressAsAssistiveTool(c.design.Delete_btn));
+    serveFor(300);
+    EXPECT_EQ(c.snapshotUndo()->Get_Front_Controls_Array().size(), 1u);
+}
+
+} // namespace
