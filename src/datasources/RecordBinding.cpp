@@ -5,6 +5,7 @@
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
 #include "model/SKTImage.h"
+#include "model/SKTSignature.h"
 #include "model/SKTText.h"
 #include "model/StringHelpers.h"
 #include "platform/PicturePreview.h"
@@ -308,12 +309,21 @@ bool assignFromSpreadsheet(SKTGraphic& g, int row, const RecordSources& sources,
     return true;
 }
 
-// A printed picture whose path no record gives, naming a file that is not there: every label
-// would go out without it.
+// The file a printed picture or signature draws when no record gives it one; empty for none.
+QString fixedPictureFile(const SKTGraphic& g) {
+    if (!printed(g))
+        return QString();
+    if (g.kind() == GraphicKind::Image)
+        return g.FilePath();
+    if (const auto* signature = dynamic_cast<const SKTSignature*>(&g))
+        return signature->pictureFilePath();
+    return QString();
+}
+
+// A printed picture or signature whose path no record gives, naming a file that is not there:
+// every label would go out without it.
 void checkPictureFile(const SKTGraphic& g, std::vector<SymbolNotWhole>& notWhole) {
-    if (g.kind() != GraphicKind::Image || !printed(g))
-        return;
-    const QString path = g.FilePath();
+    const QString path = fixedPictureFile(g);
     if (path.isEmpty() || QFileInfo(path).isFile())
         return;
     SymbolNotWhole missing;
@@ -402,8 +412,13 @@ std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundG
                                                            const RecordSources& sources) {
     std::vector<SymbolNotWhole> notWhole;
     for (const auto& g : graphics) {
-        if (!g || !isBindable(*g))
+        if (!g)
             continue;
+        // A signature takes no record: its one file is on every label.
+        if (!isBindable(*g)) {
+            checkPictureFile(*g, notWhole);
+            continue;
+        }
         const size_t before = notWhole.size();
         bool took = false;
         if (g->data_source_type == 1 && sources.useSeries)
@@ -416,6 +431,52 @@ std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundG
             checkPictureFile(*g, notWhole);
     }
     return notWhole;
+}
+
+namespace {
+
+// One object's sources as assigning a record checks them, asked of the object without putting a
+// record on it: the series it names, the workbook columns, or the file of a picture no record
+// gives.
+void sourcesGoneOf(const SKTGraphic& g, const RecordSources& sources, std::vector<SymbolNotWhole>& gone) {
+    const size_t before = gone.size();
+    bool fromRecord = false;
+    if (isBindable(g) && g.data_source_type == 1 && sources.useSeries) {
+        const QStringList names = isBarcode(g) ? QStringList{g.batch_list_name, g.batch_hdr_list_name, g.batch_ftr_list_name}
+                                               : QStringList{g.batch_list_name};
+        seriesGone(g, names, sources, gone);
+        fromRecord = std::any_of(names.begin(), names.end(), [&](const QString& name) { return exists(sources, name); });
+    } else if (isBindable(g) && g.data_source_type == 2 && sources.useSpreadsheet) {
+        if (isBarcode(g)) {
+            columnsGone(g, {g.excel_col_indx, g.batch_hdr_list_index, g.batch_ftr_list_index}, sources, gone);
+            fromRecord = true;
+        } else if (const int column = columnOrNone(g.excel_col_indx); column != -1) {
+            columnsGone(g, {column}, sources, gone);
+            fromRecord = true;
+        }
+    }
+    if (!fromRecord && gone.size() == before)
+        checkPictureFile(g, gone);
+}
+
+bool sameSource(const SymbolNotWhole& a, const SymbolNotWhole& b) {
+    return a.source == b.source && a.sourceName == b.sourceName;
+}
+
+} // namespace
+
+std::vector<SymbolNotWhole> Sources_Gone(const BoundGraphics& graphics, const RecordSources& sources) {
+    std::vector<SymbolNotWhole> gone;
+    for (const auto& g : graphics) {
+        if (!g)
+            continue;
+        std::vector<SymbolNotWhole> own;
+        sourcesGoneOf(*g, sources, own);
+        for (SymbolNotWhole& fault : own)
+            if (std::none_of(gone.begin(), gone.end(), [&](const SymbolNotWhole& named) { return sameSource(named, fault); }))
+                gone.push_back(std::move(fault));
+    }
+    return gone;
 }
 
 tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size) {
@@ -458,6 +519,10 @@ QString Source_Fault_Text(const SymbolNotWhole& fault) {
         return QStringLiteral("column %1 of the design's workbook does not exist").arg(fault.sourceName);
     case SourceFault::PictureMissing:
         return QStringLiteral("the picture file \u201C%1\u201D is missing").arg(fault.sourceName);
+    case SourceFault::BackgroundMissing:
+        return QStringLiteral("the background picture file \u201C%1\u201D is missing").arg(fault.sourceName);
+    case SourceFault::BackgroundUnreadable:
+        return QStringLiteral("the background picture file \u201C%1\u201D cannot be read").arg(fault.sourceName);
     }
     return QString();
 }

@@ -49,9 +49,19 @@ int Record_Count(int dataTableRows, int excelTableRows);
 
 // What no label of the design can be made without, whatever its record: a series a printed object
 // is bound to that does not exist or cannot be read, a workbook column it is bound to that the
-// design's table does not have, or the file of a printed picture that is not bound to a record.
-// The object would otherwise go out with what it last showed, or with nothing.
-enum class SourceFault { None, SeriesGone, SeriesUnreadable, ColumnGone, PictureMissing };
+// design's table does not have, the file of a printed picture that is not bound to a record or of
+// a printed signature, or the label's background picture.
+// The object would otherwise go out with what it last showed, or with nothing; the label without
+// its background.
+enum class SourceFault {
+    None,
+    SeriesGone,
+    SeriesUnreadable,
+    ColumnGone,
+    PictureMissing,
+    BackgroundMissing,
+    BackgroundUnreadable
+};
 
 // Why a record's picture file, the path its record gives a printed picture, cannot be drawn: no
 // file is there, or what is there holds no picture the program reads. The label would go out
@@ -62,10 +72,11 @@ enum class PictureFault { None, Missing, Unreadable };
 // taller than the label itself, or cannot be drawn at all because its symbology cannot encode the
 // value (an empty value too: it leaves the label without its barcode), and then why, as the
 // barcode window says it ("EAN-13 takes digits only"; empty when no particular reason is known).
-// Or, with `source` set, an object whose source is gone: `sourceName` is the series' name, the
-// column's number or the picture's path. Or, with `picture` set, a record's picture that cannot
-// be drawn: `value` is the path the record gives. Or, with `textLonger` set, a record's text longer
-// than its box, whose lines past the box's bottom drawing leaves out: `value` is the text.
+// Or, with `source` set, an object (or the label's background) whose source is gone: `sourceName`
+// is the series' name, the column's number or the picture's path. Or, with `picture` set, a
+// record's picture that cannot be drawn: `value` is the path the record gives. Or, with
+// `textLonger` set, a record's text longer than its box, whose lines past the box's bottom drawing
+// leaves out: `value` is the text.
 struct SymbolNotWhole {
     QString value;
     bool wider = false;
@@ -113,6 +124,10 @@ struct RecordSources {
 // the printed objects whose source is gone (which keep their content), in the objects' order.
 std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundGraphics& graphics,
                                                            const RecordSources& sources);
+// What is gone of what the design's printed objects use, as a record's assignment would find it,
+// each once and in the objects' order; asked of each object without putting a record on any, so
+// that the objects may be the design's own. Any thread that may read them.
+std::vector<SymbolNotWhole> Sources_Gone(const BoundGraphics& graphics, const RecordSources& sources);
 // The origin that centres a picture of `size` on `frame`, computed in single precision.
 tw::Point Centred_Barcode_Origin(const tw::Rect& frame, tw::Size size);
 // Where a record's barcode picture of `size` goes: centred on `frame`, then, along each axis in

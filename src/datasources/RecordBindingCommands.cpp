@@ -16,6 +16,7 @@
 #include "datasources/RecordJob.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
+#include "labelpage/BackgroundPicture.h"
 #include "model/Alerts.h"
 #include "model/CanvasServices.h"
 #include "model/Globals.h"
@@ -244,8 +245,18 @@ std::vector<RecordNotWhole> DesignBinding::Chosen_Record_Not_Whole() {
 }
 
 std::vector<SymbolNotWhole> DesignBinding::Design_Sources_Gone() {
-    const std::vector<RecordNotWhole> found = Records_Not_Whole(Record_Job_From_Objects(), 0, 1);
-    return found.empty() ? std::vector<SymbolNotWhole>{} : found.front().gone;
+    // Asked of the objects themselves: a design of a thousand objects opens without being copied
+    // and its barcodes drawn for a record first.
+    const BoundGraphics front = frontObjects();
+    RecordSources sources;
+    sources.useSeries = ::Check_Front_Side_Dataset_Is_Used(front);
+    sources.useSpreadsheet = ::Check_Front_Side_Excel_Binding_Is_Used(front) && Data_From_Excel_Window().Row_Count() > 0;
+    const SeriesValueTable table =
+        sources.useSeries ? ::Create_Dataset_binding_table(Data_Folder_Path, front) : SeriesValueTable{};
+    sources.table = &table;
+    sources.seriesExists = [&table](const QString& name) { return Series_Index_In(table.names, name) >= 0; };
+    sources.spreadsheetColumns = spreadsheetColumns();
+    return Sources_Gone(front, sources);
 }
 
 void DesignBinding::Tell_Design_Sources_Gone() {
@@ -279,6 +290,7 @@ std::shared_ptr<const RecordJob> DesignBinding::Make_Record_Job() {
                                            ? std::optional(Barcode_Settings_From_Graphic(*graphic, false, Barcode_Logo_List()))
                                            : std::nullopt);
     }
+    Reload_Background_Picture(host_.frontCard());
     job->page = host_.frontCard();
     job->cardShape = Card_Shape.load();
     job->frame = SKTRenderingView::renderFrame();

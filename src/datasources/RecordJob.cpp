@@ -6,6 +6,7 @@
 #include "datasources/SeriesStore.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
+#include "labelpage/BackgroundPicture.h"
 #include "labelpage/LabelPageDrawing.h"
 #include "platform/DrawingContext.h"
 #include "platform/PaintedWhereDrawn.h"
@@ -15,6 +16,7 @@
 #include <QPicture>
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <mutex>
 
 RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(std::move(job)) {
@@ -79,8 +81,27 @@ bool RecordLabelMaker::assign(int row) {
     }
 }
 
+namespace {
+
+// The label's background picture, under every label alike: without it no label is the design's.
+std::vector<SymbolNotWhole> pageSourcesGone(const Card_Property& page) {
+    const BackgroundPictureFault fault = Background_Picture_Fault(page);
+    if (fault == BackgroundPictureFault::None)
+        return {};
+    SymbolNotWhole gone;
+    gone.source = fault == BackgroundPictureFault::Missing ? SourceFault::BackgroundMissing
+                                                          : SourceFault::BackgroundUnreadable;
+    gone.sourceName = page.Card_BG_Image_Path();
+    return {gone};
+}
+
+} // namespace
+
 std::vector<SymbolNotWhole> RecordLabelMaker::symbolsNotWhole(int row) {
-    return Assign_Batch_Values_To_Control(row < 0 ? 0 : row, graphics_, sources_);
+    std::vector<SymbolNotWhole> found = pageSourcesGone(job_->page);
+    std::vector<SymbolNotWhole> objects = Assign_Batch_Values_To_Control(row < 0 ? 0 : row, graphics_, sources_);
+    found.insert(found.end(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+    return found;
 }
 
 bool RecordLabelMaker::hasBarcodes() const {

@@ -48,7 +48,8 @@ class RecordLabelMaker {
     // record cannot be drawn whole on the label, or a source of the design is gone (logged).
     bool assign(int row);
     // Puts record `row`'s values on the copy and answers its barcodes that cannot be drawn whole on
-    // the label and the sources that are gone; what fails is thrown.
+    // the label and the sources that are gone, the label's background picture first; what fails
+    // is thrown.
     std::vector<SymbolNotWhole> symbolsNotWhole(int row);
     // Whether the copy holds a barcode at all.
     bool hasBarcodes() const;

@@ -26,12 +26,20 @@ std::unique_ptr<SKTSignature> SKTSignature::initWithPosition(tw::Point centre, c
     return signature;
 }
 
+namespace {
+
+QString resolvedPath(const QString& path, const QString& code) {
+    const QString chosen = path == QStringLiteral("Default") ? SKTSignature::samplePathForCode(code) : path;
+    return Main_Window_Or_Defaults().Check_Path_For_App_Resources(chosen);
+}
+
+} // namespace
+
+QString SKTSignature::pictureFilePath() const { return resolvedPath(_file_path, Sign_Or_FP_Val()); }
+
 void SKTSignature::setFilePath(const QString& path) {
-    QString chosen = path;
-    if (chosen == QStringLiteral("Default"))
-        chosen = samplePathForCode(Sign_Or_FP_Val());
     MainWindowServices& window = Main_Window_Or_Defaults();
-    chosen = window.Check_Path_For_App_Resources(chosen);
+    const QString chosen = resolvedPath(path, Sign_Or_FP_Val());
     // Never null once loaded, so that a missing path is not reloaded at every drawing.
     file_path = chosen.isNull() ? QStringLiteral("") : chosen;
     Set_Control_File_path(chosen);

@@ -21,6 +21,8 @@ class SKTSignature : public SKTGraphic {
     // Loads the picture of `path` ("Default": the sample of the object's code) and keeps
     // the path as both the loaded and the chosen one. The bounds stay.
     void setFilePath(const QString& path);
+    // The file the picture is loaded from: the stored path as setFilePath reads it.
+    QString pictureFilePath() const;
     // The picture that is drawn; null when none could be loaded.
     const tw::Picture& picture() const { return _contents_img; }
 

@@ -2,6 +2,7 @@
 
 #include "canvas/SKTGraphicView.h"
 #include "canvas/Units.h"
+#include "labelpage/BackgroundPicture.h"
 #include "model/Alerts.h"
 #include "model/Card_Property.h"
 #include "model/FileHelpers.h"
@@ -24,11 +25,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 #include <QBrush>
@@ -520,14 +519,7 @@ void LabelPagePanel::set_Front_BG_Image(const QString& path) {
         Card_Image_path->setPlainText(path);
         return;
     }
-    // Read within the picture bound, with the file's orientation applied; only a regular file
-    // is opened, since a named pipe would block the window.
-    QImage image;
-    if (QFileInfo(path).isFile()) {
-        QImageReader reader(path);
-        if (tw::admitPicture(reader, path))
-            image = reader.read();
-    }
+    const QImage image = Read_Background_Picture(path);
     if (image.isNull()) {
         // The label keeps its fill: a background that cannot be drawn is not taken.
         Show_MessageBox(tw::unreadablePictureMessage(path));

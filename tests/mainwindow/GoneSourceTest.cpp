@@ -27,7 +27,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -434,5 +436,108 @@ TEST_F(GoneSource, ARecordWhosePictureFileIsGoneOrUnreadableIsNamedAndLeftOut) {
             EXPECT_TRUE(shows(labels[1], Qt::green));
             EXPECT_FALSE(shows(labels[1], Qt::red));
         }
+    }
+}
+
+// A signature, a fingerprint and the label's background picture, each chosen through its Browse…
+// button, the design saved and the file deleted before the design is opened again: opening names
+// the file once, and every output names it and writes nothing rather than labels without it.
+// Put back, the label goes out with it.
+TEST_F(GoneSource, ASignatureOrBackgroundPictureWhoseFileIsGoneIsNamedAndNothingIsWritten) {
+    const auto signature = [](const char* tool) {
+        return [tool](GoneSource& t) {
+            t.w->find<QPushButton>(tool)->click();
+            ASSERT_EQ(t.w->document->graphics().size(), 1u);
+            QAction* select = nullptr;
+            for (QAction* entry : t.w->controller->graphicView()->makeContextMenu()->actions())
+                if (entry->text().startsWith(QLatin1String("Select ")))
+                    select = entry;
+            ASSERT_NE(select, nullptr);
+            select->trigger();
+            auto* browse = t.w->find<QPushButton>("Sign_Browse_btn");
+            ASSERT_TRUE(browse->isVisible() && browse->isEnabled()) << select->text().toStdString();
+            browse->click();
+        };
+    };
+    const auto objectTold = [](const QString& path) {
+        return QStringLiteral("The picture file \u201C%1\u201D is missing.").arg(path);
+    };
+    const struct {
+        const char* what;
+        std::function<void(GoneSource&)> choose;
+        std::function<QString(const QString&)> openingTold, outputTold;
+    } cases[] = {
+        {"signature", signature("Sign_Tool_btn"), objectTold, objectTold},
+        {"fingerprint", signature("FP_Tool_btn"), objectTold, objectTold},
+        {"background",
+         [](GoneSource& t) {
+             auto* fill = t.w->find<QCheckBox>("Card_fill_chk");
+             if (!fill->isChecked())
+                 fill->click();
+             t.w->find<QRadioButton>("Card_Image_fill_rd")->click();
+             t.w->find<QPushButton>("Card_Image_Browse_btn")->click();
+         },
+         // As the label panel names a picture it cannot read.
+         [](const QString& path) {
+             return QStringLiteral("The picture \"%1\" could not be read.").arg(QFileInfo(path).fileName());
+         },
+         [](const QString& path) {
+             return QStringLiteral("The background picture file \u201C%1\u201D is missing.").arg(path);
+         }},
+    };
+    const struct {
+        const char* what;
+        std::function<void(GoneSource&)> run;
+    } roads[] = {
+        {"PNG", [](GoneSource& t) { t.exportLabels(false); }},
+        {"PDF", [](GoneSource& t) { t.exportPdf(false); }},
+    };
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.what);
+        const QString picture = writePicture(pictures.filePath(QStringLiteral("chosen.png")), Qt::darkGreen);
+        // A refused PDF export leaves the folder it would have asked for.
+        chooser->answers.clear();
+        QDir(out.path()).removeRecursively();
+        QDir().mkpath(out.path());
+        rebuild([&](GoneSource& t) {
+            t.chooser->answers.push_back(picture);
+            kind.choose(t);
+        });
+        ASSERT_TRUE(chooser->answers.empty());
+        const QString file = pictures.filePath(QStringLiteral("design.zbs"));
+        QFile::remove(file);
+        chooser->answers.push_back(pictures.filePath(QStringLiteral("design")));
+        w->find<QAction>("Save_As_menu_item")->trigger();
+        ASSERT_TRUE(QFile::exists(file));
+        QFile::remove(picture);
+
+        size_t shown = alerts->shown().size();
+        chooser->answers.push_back(file);
+        w->find<QAction>("Open_menu_item")->trigger();
+        QStringList told = alerts->messages().mid(qsizetype(shown));
+        ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(told.front().contains(kind.openingTold(picture))) << told.front().toStdString();
+
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road.what);
+            shown = alerts->shown().size();
+            boxMessages.clear();
+            road.run(*this);
+            told = alerts->messages().mid(qsizetype(shown));
+            ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(told.front().contains(kind.outputTold(picture))) << told.front().toStdString();
+            EXPECT_TRUE(told.front().contains(QStringLiteral("Nothing has been output.")));
+            EXPECT_TRUE(written().isEmpty()) << written().join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(boxMessages.isEmpty()) << boxMessages.join(QLatin1Char('|')).toStdString();
+        }
+
+        // Put back, the label goes out with it.
+        writePicture(picture, Qt::darkGreen);
+        shown = alerts->shown().size();
+        exportLabels(false);
+        EXPECT_EQ(alerts->shown().size(), shown) << alerts->messages().join(QLatin1Char('|')).toStdString();
+        const QStringList files = written();
+        ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(shows(QImage(out.filePath(files.front())), Qt::darkGreen));
     }
 }
