@@ -110,7 +110,12 @@ void Start_Progress_Job(ProgressOwner& owner, ProgressJob job) {
     // The job is under way, and holds its design, from now rather than from when a thread takes
     // it up.
     auto underWay = std::make_shared<JobUnderWay>();
-    jobThreads().start([&owner, job = std::move(job), underWay] { runClearedJob(owner, job); });
+    jobThreads().start([&owner, job = std::move(job), underWay]() mutable {
+        runClearedJob(owner, job);
+        // Let go of the design before the thread counts as done, so that whoever waited for the
+        // job finds the window free.
+        underWay.reset();
+    });
 }
 
 bool Progress_Job_Running() {
@@ -128,5 +133,7 @@ bool Wait_For_Progress_Jobs(int msecs) {
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // The job's end reaches the window through the event queue; whoever waited acts on it now.
+    tw::designHoldChanged();
     return true;
 }

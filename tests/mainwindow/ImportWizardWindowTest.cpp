@@ -69,6 +69,24 @@ struct ImportWizardWindow : ::testing::Test {
         Barcode_Setting_Or_Designing_Mode = 0;
         save_flag_des_mode = save_flag_barcode_mode = false;
     }
+    // The wizard's workbook road from the toolbar, every column of `book` ticked.
+    void importEveryColumnOf(const QString& book) {
+        Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+        Import_Excel_DataSheet& sheet = *Import_Excel_DataSheet::defaultInstance();
+        runner->script = [&](QDialog& dialog) {
+            if (&dialog == wizard.window.data()) {
+                chooser->answers.push_back(book);
+                wizard.Excel_btn->click();
+            } else if (&dialog == sheet.window.data()) {
+                for (int row = 0; row < sheet.ColList->rowCount(); ++row)
+                    sheet.ColList->item(row, 0)->setCheckState(Qt::Checked);
+                sheet.ok_btn->click();
+            }
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+            return dialog.result();
+        };
+        w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+    }
 
     std::unique_ptr<BuiltWindow> w;
     SKTWindowController* c = nullptr;
@@ -167,21 +185,7 @@ TEST_F(ImportWizardWindow, WorkbookNumbersBecomeSeriesAsTheSheetShowsThem) {
     QTemporaryDir files;
     const QString book = files.filePath(QStringLiteral("codes.xlsx"));
     ASSERT_TRUE(writeFormattedNumbersWorkbook(book));
-    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
-    Import_Excel_DataSheet& sheet = *Import_Excel_DataSheet::defaultInstance();
-    runner->script = [&](QDialog& dialog) {
-        if (&dialog == wizard.window.data()) {
-            chooser->answers.push_back(book);
-            wizard.Excel_btn->click();
-        } else if (&dialog == sheet.window.data()) {
-            for (int row = 0; row < sheet.ColList->rowCount(); ++row)
-                sheet.ColList->item(row, 0)->setCheckState(Qt::Checked);
-            sheet.ok_btn->click();
-        }
-        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
-        return dialog.result();
-    };
-    w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+    importEveryColumnOf(book);
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
     for (int column = 0; column < kFormattedHeadings.size(); ++column) {
         QStringList values;
@@ -198,21 +202,7 @@ TEST_F(ImportWizardWindow, TextSectionsDurationsAndReadingsBecomeSeriesAsTheShee
     QTemporaryDir files;
     const QString book = files.filePath(QStringLiteral("kept.xlsx"));
     ASSERT_TRUE(writeTextSectionsWorkbook(book));
-    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
-    Import_Excel_DataSheet& sheet = *Import_Excel_DataSheet::defaultInstance();
-    runner->script = [&](QDialog& dialog) {
-        if (&dialog == wizard.window.data()) {
-            chooser->answers.push_back(book);
-            wizard.Excel_btn->click();
-        } else if (&dialog == sheet.window.data()) {
-            for (int row = 0; row < sheet.ColList->rowCount(); ++row)
-                sheet.ColList->item(row, 0)->setCheckState(Qt::Checked);
-            sheet.ok_btn->click();
-        }
-        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
-        return dialog.result();
-    };
-    w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
+    importEveryColumnOf(book);
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
     for (int column = 0; column < kTextSectionsHeadings.size(); ++column)
         EXPECT_EQ(Read_Series(Data_Folder_Path, kTextSectionsHeadings[column]), QStringList{kTextSectionsRowShown[column]})
