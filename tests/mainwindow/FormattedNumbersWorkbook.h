@@ -3,7 +3,8 @@
 // as numbers under a zero-padding format, a price stored with 17 digits, thousands, a percent, a
 // date, a formula with its cached value and a text cell. Written by openpyxl; the stored digits
 // of the price and the formula's cached value are then put in as that program writes them.
-#include <QProcess>
+#include "PythonScript.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +46,5 @@ with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
     for name, data in parts.items():
         z.writestr(name, data)
 )");
-    QProcess python;
-    python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, path});
-    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    return runPython(script, path);
 }

@@ -3,7 +3,8 @@
 // section and a text section "@"), durations and times of day under their own and the built-in
 // time formats, and a city typed on a Japanese system, which keeps the typed reading beside the
 // text. Written by openpyxl; the reading is then put in as that program writes it.
-#include <QProcess>
+#include "PythonScript.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +45,5 @@ with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
     for name, data in parts.items():
         z.writestr(name, data)
 )");
-    QProcess python;
-    python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, path});
-    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    return runPython(script, path);
 }

@@ -206,9 +206,7 @@ TEST_F(ValueListImportWindow, PrintQuantitiesAreTheNumbersTheirCellsHold) {
         "wb.save(sys.argv[1])\n");
     const auto importBook = [&](const char* first) {
         const QString book = dir.filePath(QLatin1String(first) + QStringLiteral(".xlsx"));
-        QProcess python;
-        python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, book, QLatin1String(first)});
-        ASSERT_TRUE(python.waitForFinished(120000) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+        ASSERT_TRUE(runPython(script, {book, QLatin1String(first)}));
         chooser->answers.push_back(book);
         Import_Excel_Barcode& sheet = *Import_Excel_Barcode::defaultInstance();
         runner->script = [&](QDialog& dialog) {

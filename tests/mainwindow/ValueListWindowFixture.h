@@ -3,6 +3,7 @@
 // queued file chooser, scripted boxes and windows, and a scratch folder: the value list's
 // import, generator and export commands are driven through its buttons.
 #include "MainWindowFixture.h"
+#include "PythonScript.h"
 #include "support/FiringClock.h"
 #include "support/FixedFileChooser.h"
 #include "support/ScriptedAlerts.h"
@@ -28,14 +29,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 inline void PrintTo(const BarcodeValueRow& r, std::ostream* os) {
     *os << '(' << r.value.toStdString() << ", " << r.header.toStdString() << ", " << r.footer.toStdString()
         << ", " << r.printQuantity.toStdString() << ')';
-}
-
-// Runs a Python script (openpyxl at hand) with `path` as its one argument; yes when it succeeded.
-inline bool runPython(const QString& script, const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral(TAGWRIGHT_PYTHON), {QStringLiteral("-c"), script, path});
-    return python.waitForFinished(120000) && python.exitStatus() == QProcess::NormalExit &&
-           python.exitCode() == 0;
 }
 
 struct ValueListImportWindow : ::testing::Test {
