@@ -304,8 +304,8 @@ int fractionDigits(const QString& pattern) {
 }
 
 // The default patterns: a time alone on day 0, a date with its time when the value has one.
-QString formatMoment(const QDate& date, const QTime& time, const QString& pattern, const QDate& zero, bool timeOnly,
-                     bool withTime) {
+QString formatMoment(const QDate& date, const QTime& time, const QString& pattern, const QDate& zero,
+                     bool timeOnly, bool withTime) {
     QString used = withElapsedFields(pattern, date, time, zero);
     if (used.isEmpty()) {
         if (timeOnly)
@@ -329,7 +329,8 @@ QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const
     return formatMoment(date, time, pattern, zero, date == zero, time != QTime(0, 0));
 }
 
-QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern, SpreadsheetDateSystem system) {
+QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern,
+                                     SpreadsheetDateSystem system) {
     if (!pattern.isEmpty() && !Pattern_Has_Date_Fields(pattern))
         return value;
     double serial = 0;

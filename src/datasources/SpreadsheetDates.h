@@ -39,7 +39,8 @@ bool Pattern_Has_Date_Fields(const QString& pattern);
 // time, or "hh:mm:ss a" alone when the whole days are 0. The time is rounded to the fraction of
 // a second the pattern shows; an elapsed field shows the whole count since day 0. A text that
 // is not a number, or a serial before day 0 or in the year 10000 or later, comes back unchanged.
-QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern, SpreadsheetDateSystem system);
+QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern,
+                                     SpreadsheetDateSystem system);
 
 // The same for a moment already known (ISO date cells).
 QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern,

@@ -83,7 +83,7 @@ SpreadsheetDateSystem dateSystemOf(const QByteArray& workbookPart) {
         }
         const QString on = part.xml().attributes().value(QLatin1String("date1904")).toString().trimmed();
         return on == QLatin1String("1") || on == QLatin1String("true") ? SpreadsheetDateSystem::From1904
-                                                                        : SpreadsheetDateSystem::From1900;
+                                                                       : SpreadsheetDateSystem::From1900;
     }
     return SpreadsheetDateSystem::From1900;
 }

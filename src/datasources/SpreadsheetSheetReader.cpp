@@ -272,7 +272,8 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                             value = Spreadsheet_Moment_To_String(
                                 day, time, formatOf(cell.style).datePattern.value_or(QString()), dateSystem);
                     } else if (isStringType(cell.type)) {
-                        value = shownText(Unescape_Spreadsheet_Text(cell.value + cell.inlined), cell.style, -1);
+                        value =
+                            shownText(Unescape_Spreadsheet_Text(cell.value + cell.inlined), cell.style, -1);
                     } else if (cell.type.isEmpty() || cell.type == QLatin1String("n")) {
                         value = cell.value + cell.inlined;
                         if (!value.isEmpty())
@@ -281,7 +282,8 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         value = cell.value + cell.inlined; // an error value such as #N/A
                     }
                     if (laidOut > kMaxLaidOutCharacters) {
-                        failure = QStringLiteral("The sheet's texts, as their formats show them, are longer than can be read.");
+                        failure = QStringLiteral(
+                            "The sheet's texts, as their formats show them, are longer than can be read.");
                         break;
                     }
                     if (!value.isEmpty())

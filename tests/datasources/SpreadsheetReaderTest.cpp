@@ -78,7 +78,8 @@ protected:
     SpreadsheetRead heading() { return SpreadsheetWriter::ReadData_only_column(); }
     SpreadsheetRead rows() { return SpreadsheetWriter::ReadWorkbook(path_, false); }
     SpreadsheetTable rowsOf(const QByteArray& sheetXml, const QByteArray& styles = kStyles,
-                            const QList<QByteArray>& shared = {"<t>zero</t>"}, const QByteArray& workbook = {}) {
+                            const QList<QByteArray>& shared = {"<t>zero</t>"},
+                            const QByteArray& workbook = {}) {
         QMap<QString, QByteArray> parts{{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml},
                                         {QStringLiteral("xl/sharedStrings.xml"), strings(shared)}};
         if (!styles.isNull())
@@ -264,7 +265,8 @@ TEST_F(SpreadsheetReaderTest, DatesCountFromTheWorkbooksOwnDateSystem) {
         const QByteArray workbook = "<workbook " + kNs + ">" + c.properties +
                                     "<sheets><sheet name=\"First\" sheetId=\"1\"/></sheets></workbook>";
         const SpreadsheetTable table =
-            rowsOf(sheet("A1", "<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>"), kStyles, {"<t>zero</t>"}, workbook);
+            rowsOf(sheet("A1", "<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>"), kStyles, {"<t>zero</t>"},
+                   workbook);
         ASSERT_EQ(table.size(), 1) << c.cell.constData();
         EXPECT_EQ(table[0].value(0).toStdString(), c.expected.toStdString())
             << c.properties.constData() << " " << c.cell.constData();
@@ -274,32 +276,28 @@ TEST_F(SpreadsheetReaderTest, DatesCountFromTheWorkbooksOwnDateSystem) {
 // The built-in date formats a workbook names by id alone, East-Asian editions' among them, read
 // as dates in the program's date layout; ids on which editions disagree stay numbers.
 TEST_F(SpreadsheetReaderTest, BuiltInDateFormatsReadAsDates) {
-    const struct {
+    struct Case {
         int id;
         const char* value;
         const char* shown;
-    } cases[] = {
-        {14, "45000", "15-03-2023"}, {15, "45000", "15-03-2023"}, {16, "45000", "15-03-2023"},
-        {17, "45000", "15-03-2023"}, {19, "45000", "15-03-2023"}, {21, "45000", "15-03-2023"},
-        {22, "45000.5", "15-03-2023 12:00:00 PM"},
-        {27, "45000", "15-03-2023"}, {28, "45000", "15-03-2023"}, {29, "45000", "15-03-2023"},
-        {30, "45000", "15-03-2023"}, {31, "45000", "15-03-2023"}, {50, "45000", "15-03-2023"},
-        {51, "45000", "15-03-2023"}, {52, "45000", "15-03-2023"}, {53, "45000", "15-03-2023"},
-        {54, "45000", "15-03-2023"}, {55, "45000", "15-03-2023"}, {57, "45000", "15-03-2023"},
-        {58, "45000", "15-03-2023"}, {31, "45000.25", "15-03-2023 06:00:00 AM"},
-        {32, "45000", "45000"}, {33, "45000", "45000"}, {34, "45000", "45000"},
-        {35, "45000", "45000"}, {36, "45000", "45000"}, {56, "45000", "45000"},
     };
+    QList<Case> cases;
+    for (const int id : {14, 15, 16, 17, 19, 21, 27, 28, 29, 30, 31, 50, 51, 52, 53, 54, 55, 57, 58})
+        cases.append({id, "45000", "15-03-2023"});
+    cases.append({22, "45000.5", "15-03-2023 12:00:00 PM"});
+    cases.append({31, "45000.25", "15-03-2023 06:00:00 AM"});
+    for (const int id : {32, 33, 34, 35, 36, 56})
+        cases.append({id, "45000", "45000"});
     QByteArray cellXfs, cells;
     int style = 0;
-    for (const auto& c : cases) {
+    for (const Case& c : cases) {
         cellXfs += "<xf numFmtId=\"" + QByteArray::number(c.id) + "\"/>";
         cells += "<c s=\"" + QByteArray::number(style++) + "\"><v>" + c.value + "</v></c>";
     }
     const QByteArray styles = "<styleSheet " + kNs + "><cellXfs>" + cellXfs + "</cellXfs></styleSheet>";
     const SpreadsheetTable table = rowsOf(sheet("A1", "<row r=\"1\">" + cells + "</row>"), styles);
     ASSERT_EQ(table.size(), 1);
-    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i)
+    for (qsizetype i = 0; i < cases.size(); ++i)
         EXPECT_EQ(table[0].value(i).toStdString(), cases[i].shown) << cases[i].id << " " << cases[i].value;
 }
 
@@ -335,13 +333,14 @@ TEST_F(SpreadsheetReaderTest, TextCellsShowThroughTheirTextSection) {
         {"0;-0;0;\"T:\"@", "><v>0</v>", "0"},
     };
     for (const auto& c : cases) {
-        const QByteArray styles = "<styleSheet " + kNs + "><numFmts><numFmt numFmtId=\"164\" formatCode=\"" +
-                                  QByteArray(c.code).replace("&", "&amp;").replace("\"", "&quot;") +
-                                  "\"/></numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>";
-        const SpreadsheetTable table =
-            rowsOf(sheet("A1:A2", "<row r=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>1</v></c></row>"
-                                  "<row r=\"2\"><c r=\"A2\" s=\"1\" " + c.cell + "</c></row>"),
-                   styles, {"<t>ab12</t>", "<t>Code</t>"});
+        const QByteArray styles =
+            "<styleSheet " + kNs + "><numFmts><numFmt numFmtId=\"164\" formatCode=\"" +
+            QByteArray(c.code).replace("&", "&amp;").replace("\"", "&quot;") +
+            "\"/></numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+        const QByteArray rows = "<row r=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>1</v></c></row>"
+                                "<row r=\"2\"><c r=\"A2\" s=\"1\" " +
+                                c.cell + "</c></row>";
+        const SpreadsheetTable table = rowsOf(sheet("A1:A2", rows), styles, {"<t>ab12</t>", "<t>Code</t>"});
         ASSERT_EQ(table.size(), 2) << c.code;
         EXPECT_EQ(table[1].value(0).toStdString(), c.shown) << c.code << " " << c.cell.constData();
         EXPECT_EQ(heading().table, SpreadsheetTable({{"Code"}})) << c.code;

@@ -290,5 +290,6 @@ TEST_F(ImportWizardWindow, DatesOfThe1904SystemAndTextCodesBecomeSeriesAsTheShee
     const QStringList headings{"Packed", "Issued", "SKU", "Weight", "Tag", "Count"};
     const QStringList shown{"2023-03-15", "15-03-2023", "SKU-ab12", "ab12 kg", "T:ab12", "7"};
     for (int column = 0; column < headings.size(); ++column)
-        EXPECT_EQ(Read_Series(Data_Folder_Path, headings[column]), QStringList{shown[column]}) << headings[column];
+        EXPECT_EQ(Read_Series(Data_Folder_Path, headings[column]), QStringList{shown[column]})
+            << headings[column];
 }

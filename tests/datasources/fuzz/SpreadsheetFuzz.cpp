@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     case 4: {
         const QString text = QString::fromUtf8(data);
         const SpreadsheetDateFormat format = Translate_Spreadsheet_Format_Code(text);
-        (void)Spreadsheet_Serial_To_String(QStringLiteral("45000.75"), format.pattern, SpreadsheetDateSystem::From1900);
+        (void)Spreadsheet_Serial_To_String(QStringLiteral("45000.75"), format.pattern,
+                                           SpreadsheetDateSystem::From1900);
         const SpreadsheetNumberFormat number = SpreadsheetNumberFormat::parse(text);
         for (const double value : {0.0, -1234.5678, 0.57999999999999996, 1e300, -1e-300, 401234567879.0})
             (void)number.format(value);
