@@ -311,6 +311,9 @@ bool parseTextSection(const QString& text, QList<SpreadsheetNumberFormat::Token>
         } else if (c == QLatin1Char('@')) {
             tokens.append({Kind::Text, QChar(), {}});
             ++i;
+        } else if (text.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+            tokens.append({Kind::Text, QChar(), {}}); // a text shows as General shows it: as it is
+            i += 7;
         } else {
             literal(QString(c));
             ++i;
@@ -402,15 +405,19 @@ SpreadsheetNumberFormat SpreadsheetNumberFormat::parse(const QString& code) {
     // program writes.
     qsizetype textSections = 0;
     QString textSection;
+    bool textSectionLast = false;
     for (qsizetype i = texts.size() - 1; i >= 0; --i) {
         if (holdsTextPlaceholder(texts[i]) || (i == 3 && texts.size() == 4)) {
+            textSectionLast = i == texts.size() - 1;
             textSection = texts.takeAt(i);
             ++textSections;
         }
     }
     // Text cells show through the text section whatever the number sections hold: a code of a
-    // text section alone ("SKU-"@) too, and a date code with one.
-    if (textSections == 1 && !parseTextSection(textSection, format.textTokens_))
+    // text section alone ("SKU-"@) too, and a date code with one. A text section has to come
+    // last; one before a number section is no code spreadsheet programs write, and the text
+    // then shows as it is.
+    if (textSections == 1 && textSectionLast && !parseTextSection(textSection, format.textTokens_))
         format.textTokens_.clear();
     if (textSections > 1 || texts.isEmpty()) {
         if (textSections > 1)

@@ -319,12 +319,15 @@ TEST_F(SpreadsheetReaderTest, TextCellsShowThroughTheirTextSection) {
         {"0;-0;0;\"T:\"@", "t=\"inlineStr\"><is><t>ab12</t></is>", "T:ab12"},
         {"[Red]\\#@", "t=\"s\"><v>0</v>", "#ab12"},
         {"yyyy-mm-dd;\"D \"@", "t=\"s\"><v>0</v>", "D ab12"},
-        // A fourth section without "@" shows its literal in place of the text.
+        // A fourth section without "@" shows its literal in place of the text; General in a text
+        // section is the text.
         {"0;-0;0;\"n/a\"", "t=\"s\"><v>0</v>", "n/a"},
+        {"0;-0;0;\"x\"General", "t=\"s\"><v>0</v>", "xab12"},
         // "@" alone, or a code without a text section, shows the text as it is.
         {"0000000000000;@", "t=\"s\"><v>0</v>", "ab12"},
         {"0.00", "t=\"s\"><v>0</v>", "ab12"},
         {"@", "t=\"inlineStr\"><is><t>ab12</t></is>", "ab12"},
+        {"\"a\"@;0", "t=\"s\"><v>0</v>", "ab12"},
         // Numbers under the same codes.
         {"\"SKU-\"@", "><v>12</v>", "12"},
         {"@\" kg\"", "><v>12</v>", "12"},
