@@ -231,6 +231,12 @@ QString Spreadsheet_Builtin_Time_Code(long long formatId) {
     }
 }
 
+bool Spreadsheet_Builtin_Date_Id(long long formatId) {
+    return (formatId >= 14 && formatId <= 17) || (formatId >= 19 && formatId <= 22) ||
+           (formatId >= 27 && formatId <= 31) || (formatId >= 50 && formatId <= 55) || formatId == 57 ||
+           formatId == 58;
+}
+
 bool Pattern_Has_Date_Fields(const QString& pattern) {
     bool quoted = false;
     for (QChar c : pattern) {
@@ -244,15 +250,17 @@ bool Pattern_Has_Date_Fields(const QString& pattern) {
 
 namespace {
 
-const QDate kSerialZero(1899, 12, 30);
+QDate serialZero(SpreadsheetDateSystem system) {
+    return system == SpreadsheetDateSystem::From1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
+}
 
 // The elapsed fields of a pattern ("[h]", "[mm]", "[s]"), outside quotes, as the whole hours,
 // minutes or seconds since the serial's zero, padded to the field's width: a duration of 1.5
 // days under "[h]:mm" shows 36:00, where an hour field would show the time of day.
-QString withElapsedFields(const QString& pattern, const QDate& date, const QTime& time) {
+QString withElapsedFields(const QString& pattern, const QDate& date, const QTime& time, const QDate& zero) {
     if (!pattern.contains(QLatin1Char('[')))
         return pattern;
-    const long long msecs = kSerialZero.daysTo(date) * 86400000LL + time.msecsSinceStartOfDay();
+    const long long msecs = zero.daysTo(date) * 86400000LL + time.msecsSinceStartOfDay();
     QString out;
     bool quoted = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -296,8 +304,9 @@ int fractionDigits(const QString& pattern) {
 }
 
 // The default patterns: a time alone on day 0, a date with its time when the value has one.
-QString formatMoment(const QDate& date, const QTime& time, const QString& pattern, bool timeOnly, bool withTime) {
-    QString used = withElapsedFields(pattern, date, time);
+QString formatMoment(const QDate& date, const QTime& time, const QString& pattern, const QDate& zero,
+                     bool timeOnly, bool withTime) {
+    QString used = withElapsedFields(pattern, date, time, zero);
     if (used.isEmpty()) {
         if (timeOnly)
             used = QStringLiteral("hh:mm:ss a");
@@ -314,16 +323,21 @@ QString formatMoment(const QDate& date, const QTime& time, const QString& patter
 
 } // namespace
 
-QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern) {
-    return formatMoment(date, time, pattern, date == kSerialZero, time != QTime(0, 0));
+QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern,
+                                     SpreadsheetDateSystem system) {
+    const QDate zero = serialZero(system);
+    return formatMoment(date, time, pattern, zero, date == zero, time != QTime(0, 0));
 }
 
-QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern) {
+QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern,
+                                     SpreadsheetDateSystem system) {
     if (!pattern.isEmpty() && !Pattern_Has_Date_Fields(pattern))
         return value;
     double serial = 0;
-    // 2 958 466 is 1 January 10000: beyond it a serial is shown as the number it is.
-    if (!Spreadsheet_Number_Value(value, serial) || serial < 0 || serial >= 2958466.0)
+    // Beyond 31 December 9999 a serial is shown as the number it is.
+    const QDate zero = serialZero(system);
+    const double lastDay = double(zero.daysTo(QDate(9999, 12, 31)));
+    if (!Spreadsheet_Number_Value(value, serial) || serial < 0 || serial >= lastDay + 1)
         return value;
     const long long wholeDays = static_cast<long long>(std::floor(serial));
     long long days = wholeDays;
@@ -341,8 +355,8 @@ QString Spreadsheet_Serial_To_String(const QString& value, const QString& patter
         steps -= perDay;
     }
     const long long seconds = steps / perSecond;
-    const QDate date = kSerialZero.addDays(days);
+    const QDate date = zero.addDays(days);
     const QTime time(int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60),
                      int(steps % perSecond * (1000 / perSecond)));
-    return formatMoment(date, time, pattern, wholeDays == 0, withTime);
+    return formatMoment(date, time, pattern, zero, wholeDays == 0, withTime);
 }

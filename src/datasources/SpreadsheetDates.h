@@ -4,6 +4,11 @@
 #include <QString>
 #include <QTime>
 
+// The day a workbook's serial 0 stands for. Workbooks count from 30 December 1899 (so that
+// serials from 61 on fall on the days spreadsheet programs show), or, when the workbook says so
+// (as old Mac workbooks do), from 1 January 1904.
+enum class SpreadsheetDateSystem { From1900, From1904 };
+
 struct SpreadsheetDateFormat {
     QString pattern;     // Unicode date pattern (UTS #35), elapsed fields kept as "[h]", "[mm]", "[s]"
     bool isDate = false; // the code shows a date or a time
@@ -20,15 +25,23 @@ SpreadsheetDateFormat Translate_Spreadsheet_Format_Code(const QString& code);
 // and 47, which spreadsheet programs show by their codes); empty for any other id.
 QString Spreadsheet_Builtin_Time_Code(long long formatId);
 
+// True for a built-in date or date-time format id that a workbook names without its code: 14 to
+// 17 and 19 to 22 in every edition, and 27 to 31, 50 to 55, 57 and 58, which East-Asian
+// editions write for dates and lay out by their locale. Such a cell shows the default date
+// layout. (Ids 32 to 36 and 56 are dates in some editions and times in others.)
+bool Spreadsheet_Builtin_Date_Id(long long formatId);
+
 // True when the pattern has at least one date or time field outside quotes.
 bool Pattern_Has_Date_Fields(const QString& pattern);
 
-// Shows a serial date number (days since 30 December 1899, the fraction the time of day) with
-// the pattern; an empty pattern shows "dd-MM-yyyy", with " hh:mm:ss a" when there is a time,
-// or "hh:mm:ss a" alone when the whole days are 0. The time is rounded to the fraction of a
-// second the pattern shows; an elapsed field shows the whole count since 30 December 1899. A
-// text that is not a number, or a serial outside years 1899 to 9999, comes back unchanged.
-QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern);
+// Shows a serial date number (days since the date system's day 0, the fraction the time of day)
+// with the pattern; an empty pattern shows "dd-MM-yyyy", with " hh:mm:ss a" when there is a
+// time, or "hh:mm:ss a" alone when the whole days are 0. The time is rounded to the fraction of
+// a second the pattern shows; an elapsed field shows the whole count since day 0. A text that
+// is not a number, or a serial before day 0 or in the year 10000 or later, comes back unchanged.
+QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern,
+                                     SpreadsheetDateSystem system);
 
 // The same for a moment already known (ISO date cells).
-QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern);
+QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern,
+                                     SpreadsheetDateSystem system);

@@ -274,6 +274,54 @@ bool parseSection(const QString& text, SpreadsheetNumberFormat::Section& section
     return true;
 }
 
+// A text section read into its literals and text placeholders; false when it holds something a
+// text section cannot (a condition, an unknown bracket, an unclosed quote).
+bool parseTextSection(const QString& text, QList<SpreadsheetNumberFormat::Token>& tokens) {
+    using Kind = SpreadsheetNumberFormat::Kind;
+    auto literal = [&](const QString& t) {
+        if (!tokens.isEmpty() && tokens.last().kind == Kind::Literal)
+            tokens.last().text += t;
+        else
+            tokens.append({Kind::Literal, QChar(), t});
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"')) {
+            const qsizetype end = text.indexOf(QLatin1Char('"'), i + 1);
+            if (end < 0)
+                return false;
+            literal(text.mid(i + 1, end - i - 1));
+            i = end + 1;
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+            if (i + 1 >= text.size())
+                return false;
+            if (c == QLatin1Char('\\'))
+                literal(QString(text[i + 1]));
+            else if (c == QLatin1Char('_'))
+                literal(QStringLiteral(" "));
+            i += 2;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = text.indexOf(QLatin1Char(']'), i + 1);
+            QString shown;
+            if (end < 0 || !bracketText(text.mid(i + 1, end - i - 1), shown))
+                return false;
+            if (!shown.isEmpty())
+                literal(shown);
+            i = end + 1;
+        } else if (c == QLatin1Char('@')) {
+            tokens.append({Kind::Text, QChar(), {}});
+            ++i;
+        } else if (text.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+            tokens.append({Kind::Text, QChar(), {}}); // a text shows as General shows it: as it is
+            i += 7;
+        } else {
+            literal(QString(c));
+            ++i;
+        }
+    }
+    return true;
+}
+
 // Thousands separators among the digits of a whole part, counted from its right.
 QString grouped(const QString& whole) {
     QString out;
@@ -356,13 +404,24 @@ SpreadsheetNumberFormat SpreadsheetNumberFormat::parse(const QString& code) {
     // number, negatives with a minus). A code with two text sections is not one a spreadsheet
     // program writes.
     qsizetype textSections = 0;
+    QString textSection;
+    bool textSectionLast = false;
     for (qsizetype i = texts.size() - 1; i >= 0; --i) {
         if (holdsTextPlaceholder(texts[i]) || (i == 3 && texts.size() == 4)) {
-            texts.removeAt(i);
+            textSectionLast = i == texts.size() - 1;
+            textSection = texts.takeAt(i);
             ++textSections;
         }
     }
+    // Text cells show through the text section whatever the number sections hold: a code of a
+    // text section alone ("SKU-"@) too, and a date code with one. A text section has to come
+    // last; one before a number section is no code spreadsheet programs write, and the text
+    // then shows as it is.
+    if (textSections == 1 && textSectionLast && !parseTextSection(textSection, format.textTokens_))
+        format.textTokens_.clear();
     if (textSections > 1 || texts.isEmpty()) {
+        if (textSections > 1)
+            format.textTokens_.clear();
         format.understood_ = false;
         return format;
     }
@@ -391,6 +450,19 @@ QString SpreadsheetNumberFormat::format(double value) const {
     if (n >= 2)
         return formatSection(sections_[1], std::fabs(value));
     return QLatin1Char('-') + formatSection(sections_[0], std::fabs(value));
+}
+
+bool SpreadsheetNumberFormat::showsTextAsIs() const {
+    return textTokens_.isEmpty() || (textTokens_.size() == 1 && textTokens_.front().kind == Kind::Text);
+}
+
+QString SpreadsheetNumberFormat::formatText(const QString& text) const {
+    if (showsTextAsIs())
+        return text;
+    QString out;
+    for (const Token& t : textTokens_)
+        out += t.kind == Kind::Text ? text : t.text;
+    return out;
 }
 
 QString SpreadsheetNumberFormat::formatSection(const Section& section, double magnitude) const {
@@ -509,6 +581,8 @@ QString SpreadsheetNumberFormat::formatSection(const Section& section, double ma
             out += QLatin1Char('E');
             part = 2;
             break;
+        case Kind::Text:
+            break; // number sections hold no text placeholder
         case Kind::Digit:
             if (part == 0)
                 out += wholeTexts.value(wholeAt++);

@@ -12,6 +12,10 @@
 // "," between thousands, whatever the desktop's locale. Any code holding something else
 // (conditions, fractions, dates and times), or only a text section ("@"), is not laid out
 // here: such a number shows by the General rule, so no digit is ever shown wrong.
+//
+// Text cells show through the code's text section, whatever its other sections hold: "@" is the
+// text, quoted and escaped literals stand around it ("SKU-"@ shows ab12 as SKU-ab12). A code
+// without a text section shows the text as it is.
 #include <QList>
 #include <QString>
 
@@ -34,8 +38,13 @@ public:
     bool understood() const { return understood_; }
     // The number as the code shows it; General when the code is not understood.
     QString format(double value) const;
+    // A text cell's text as the code's text section shows it.
+    QString formatText(const QString& text) const;
+    // True when text cells show their text as it is (no text section, or "@" alone).
+    bool showsTextAsIs() const;
 
-    enum class Kind { Literal, Digit, Point, Percent, Exponent, General };
+    // Text: the text placeholder "@" of a text section.
+    enum class Kind { Literal, Digit, Point, Percent, Exponent, General, Text };
     struct Token {
         Kind kind = Kind::Literal;
         QChar symbol;  // the placeholder ('0', '#', '?') or the exponent's sign ('+', '-')
@@ -53,4 +62,6 @@ private:
     QString formatSection(const Section& section, double magnitude) const;
     QList<Section> sections_;
     bool understood_ = true;
+    // The text section's literals and placeholders; none when text shows as it is.
+    QList<Token> textTokens_;
 };

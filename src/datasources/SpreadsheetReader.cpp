@@ -69,6 +69,25 @@ QList<SheetEntry> sheetEntries(const QByteArray& workbookPart) {
     return sheets;
 }
 
+// The date system the workbook part's properties name: 1904 when "date1904" is on (an XML
+// boolean, "1" or "true"), else 1900.
+SpreadsheetDateSystem dateSystemOf(const QByteArray& workbookPart) {
+    SpreadsheetPart part;
+    part.open(workbookPart, kWorkbookPart);
+    if (!part.root())
+        return SpreadsheetDateSystem::From1900;
+    while (part.nextChild()) {
+        if (part.xml().name() != QLatin1String("workbookPr")) {
+            part.skip();
+            continue;
+        }
+        const QString on = part.xml().attributes().value(QLatin1String("date1904")).toString().trimmed();
+        return on == QLatin1String("1") || on == QLatin1String("true") ? SpreadsheetDateSystem::From1904
+                                                                       : SpreadsheetDateSystem::From1900;
+    }
+    return SpreadsheetDateSystem::From1900;
+}
+
 } // namespace
 
 SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_col) {
@@ -85,6 +104,7 @@ SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_c
     self.sharedStrings.clear();
     self.Styles.clear();
     self.Styles_Fmt_Code.clear();
+    self.dateSystem = SpreadsheetDateSystem::From1900;
     QMap<QString, QByteArray> parts;
     SSZipError error;
     if (!SSZipArchive::readEntries(path, {kWorkbookPart, kWorkbookRelationships, kSharedStringsPart, kStylesPart},
@@ -96,6 +116,7 @@ SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_c
     self.workbookPath_ = path;
     self.workbookPart_ = parts.value(kWorkbookPart);
     self.workbookRelationships_ = parts.value(kWorkbookRelationships);
+    self.dateSystem = dateSystemOf(self.workbookPart_);
     // A missing list part leaves its list empty, as an unreadable one does.
     if (parts.contains(kSharedStringsPart))
         self.ReadSharedStrings(parts.value(kSharedStringsPart));
@@ -212,7 +233,7 @@ QString SpreadsheetWriter::Get_Date_Time_Format_String(int formatId) const {
 }
 
 QString SpreadsheetWriter::Excel_Xml_Date_To_String(const QString& value, const QString& pattern) const {
-    return Spreadsheet_Serial_To_String(value, pattern);
+    return Spreadsheet_Serial_To_String(value, pattern, dateSystem);
 }
 
 SpreadsheetWriter::CellFormat SpreadsheetWriter::cellFormatOfStyle(const QString& styleText) const {
@@ -237,10 +258,9 @@ SpreadsheetWriter::CellFormat SpreadsheetWriter::cellFormatOfStyle(const QString
     // Built-in date and time formats the workbook does not list show the default patterns, but
     // for the times and durations whose codes every spreadsheet program shows alike.
     const QString builtInTime = Spreadsheet_Builtin_Time_Code(formatId);
-    const bool builtInDate = (formatId >= 14 && formatId <= 17) || (formatId >= 19 && formatId <= 22);
     if (!builtInTime.isEmpty())
         format.datePattern = Trim_Str(Translate_Spreadsheet_Format_Code(builtInTime).pattern);
-    else if (builtInDate)
+    else if (Spreadsheet_Builtin_Date_Id(formatId))
         format.datePattern = QString();
     else
         format.number = SpreadsheetNumberFormat::parse(Spreadsheet_Builtin_Number_Code(formatId));

@@ -17,6 +17,9 @@ namespace {
 // (empty ones included) that rows made whole may hold.
 constexpr qsizetype kMaxRows = 1048576;
 constexpr qsizetype kMaxCells = qsizetype(1) << 24;
+// Texts a format lays out anew (a prefix before each code, say) are copies, where a text shown as
+// it is shares the part's: the copies of one table are bounded.
+constexpr qsizetype kMaxLaidOutCharacters = qsizetype(1) << 27;
 
 struct Cell {
     int column = -1;
@@ -154,13 +157,35 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
         if (format.datePattern) {
             if (!dates)
                 return value;
-            const QString converted = Spreadsheet_Serial_To_String(value, *format.datePattern);
+            const QString converted = Spreadsheet_Serial_To_String(value, *format.datePattern, dateSystem);
             return converted.isEmpty() ? value : converted;
         }
         double number = 0;
         if (!Spreadsheet_Number_Value(value, number))
             return value;
         return format.number.format(number);
+    };
+
+    // A text cell as the workbook shows it: through its format's text section. A shared string
+    // is laid out once for each style it shows under, and every cell showing it shares the text.
+    QHash<QString, QString> sharedShown;
+    qsizetype laidOut = 0; // characters of the texts laid out anew
+    auto shownText = [&](const QString& text, const QString& style, long long sharedIndex) -> QString {
+        const SpreadsheetNumberFormat& number = formatOf(style).number;
+        if (number.showsTextAsIs())
+            return text;
+        QString key;
+        if (sharedIndex >= 0) {
+            key = style + QLatin1Char(':') + QString::number(sharedIndex);
+            const auto found = sharedShown.constFind(key);
+            if (found != sharedShown.cend())
+                return *found;
+        }
+        const QString shown = number.formatText(text);
+        laidOut += shown.size();
+        if (sharedIndex >= 0)
+            sharedShown.insert(key, shown);
+        return shown;
     };
 
     const bool worksheet = part.root() && part.xml().name() == QLatin1String("worksheet");
@@ -221,11 +246,13 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                             failure = QStringLiteral("A cell refers to the shared strings, but the workbook has none.");
                             break;
                         }
-                        const long long n = Spreadsheet_Integer_Value(cell.value);
+                        long long n = Spreadsheet_Integer_Value(cell.value);
+                        if (n == sharedStrings.size())
+                            n = sharedStrings.size() - 1;
+                        // The heading keeps the text as typed: it names the column.
                         if (n >= 0 && n < sharedStrings.size())
-                            value = sharedStrings[qsizetype(n)];
-                        else if (n == sharedStrings.size())
-                            value = sharedStrings.last();
+                            value = headingOnly ? sharedStrings[qsizetype(n)]
+                                                : shownText(sharedStrings[qsizetype(n)], cell.style, n);
                     } else if (headingOnly) {
                         // Booleans and dates keep their stored text in the heading; numbers show
                         // as they do in the sheet.
@@ -242,15 +269,22 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         QDate day;
                         QTime time;
                         if (parseIsoMoment(Trim_Str(cell.value), day, time))
-                            value = Spreadsheet_Moment_To_String(day, time, formatOf(cell.style).datePattern.value_or(QString()));
+                            value = Spreadsheet_Moment_To_String(
+                                day, time, formatOf(cell.style).datePattern.value_or(QString()), dateSystem);
                     } else if (isStringType(cell.type)) {
-                        value = Unescape_Spreadsheet_Text(cell.value + cell.inlined);
+                        value =
+                            shownText(Unescape_Spreadsheet_Text(cell.value + cell.inlined), cell.style, -1);
                     } else if (cell.type.isEmpty() || cell.type == QLatin1String("n")) {
                         value = cell.value + cell.inlined;
                         if (!value.isEmpty())
                             value = shownNumber(value, cell.style, true);
                     } else {
                         value = cell.value + cell.inlined; // an error value such as #N/A
+                    }
+                    if (laidOut > kMaxLaidOutCharacters) {
+                        failure = QStringLiteral(
+                            "The sheet's texts, as their formats show them, are longer than can be read.");
+                        break;
                     }
                     if (!value.isEmpty())
                         row[cell.column] = value;

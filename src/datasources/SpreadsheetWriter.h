@@ -1,6 +1,7 @@
 #pragma once
 // The program's reader and writer of .xlsx workbooks. One shared instance holds what the last
 // read or write left behind: the table, the shared strings and the cell formats.
+#include "datasources/SpreadsheetDates.h"
 #include "datasources/SpreadsheetNumberFormat.h"
 
 #include <QList>
@@ -65,7 +66,8 @@ public:
     // The date pattern (Unicode date-pattern syntax) of a number format the workbook lists;
     // empty when it does not list it.
     QString Get_Date_Time_Format_String(int formatId) const;
-    // A serial date number shown with the pattern (or the default patterns when it is empty).
+    // A serial date number of the open workbook's date system shown with the pattern (or the
+    // default patterns when it is empty).
     QString Excel_Xml_Date_To_String(const QString& value, const QString& pattern) const;
 
     SpreadsheetTable data;
@@ -73,6 +75,8 @@ public:
     QString tmpDir; // the work folder "ziptmp", with a trailing "/"
     QStringList Styles;
     QList<QPair<QString, QString>> Styles_Fmt_Code;
+    // The day the open workbook's serial dates count from, as its workbook part says.
+    SpreadsheetDateSystem dateSystem = SpreadsheetDateSystem::From1900;
 
 private:
     SpreadsheetWriter();

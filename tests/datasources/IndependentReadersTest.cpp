@@ -58,6 +58,10 @@ TEST_F(IndependentReadersTest, MixedCellsReadAsOpenpyxlReadsThem) {
     compareAllSheets(file("mixed.xlsx"));
 }
 
+TEST_F(IndependentReadersTest, DatesOfA1904WorkbookReadAsOpenpyxlReadsThem) {
+    compareAllSheets(file("mac_1904.xlsx"));
+}
+
 TEST_F(IndependentReadersTest, EverySheetOfAWorkbookIsItsOwnPart) {
     compareAllSheets(file("two_sheets.xlsx"));
     compareAllSheets(file("twelve_sheets.xlsx"));

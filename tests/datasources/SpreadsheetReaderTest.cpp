@@ -78,11 +78,14 @@ protected:
     SpreadsheetRead heading() { return SpreadsheetWriter::ReadData_only_column(); }
     SpreadsheetRead rows() { return SpreadsheetWriter::ReadWorkbook(path_, false); }
     SpreadsheetTable rowsOf(const QByteArray& sheetXml, const QByteArray& styles = kStyles,
-                            const QList<QByteArray>& shared = {"<t>zero</t>"}) {
+                            const QList<QByteArray>& shared = {"<t>zero</t>"},
+                            const QByteArray& workbook = {}) {
         QMap<QString, QByteArray> parts{{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml},
                                         {QStringLiteral("xl/sharedStrings.xml"), strings(shared)}};
         if (!styles.isNull())
             parts[QStringLiteral("xl/styles.xml")] = styles;
+        if (!workbook.isNull())
+            parts[QStringLiteral("xl/workbook.xml")] = workbook;
         open(parts);
         const SpreadsheetRead read = rows();
         EXPECT_TRUE(read.ok()) << read.failure.toStdString();
@@ -229,6 +232,121 @@ TEST_F(SpreadsheetReaderTest, CellsReadAsTheUserSeesThem) {
     for (const auto& c : cases) {
         const SpreadsheetTable table = rowsOf(sheet("A1", "<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>"));
         EXPECT_EQ(table, SpreadsheetTable({{c.expected}})) << c.cell.constData();
+    }
+}
+
+// A workbook saved with the 1904 date system counts its serials from 1 January 1904, in every
+// date and date-time format, built in or its own; times and the 1900 system stay as they were.
+TEST_F(SpreadsheetReaderTest, DatesCountFromTheWorkbooksOwnDateSystem) {
+    const QByteArray none;
+    const struct {
+        QByteArray properties; // the workbook's properties element, before its sheets
+        QByteArray cell;       // inside <c r="A1" ...>
+        QString expected;
+    } cases[] = {
+        {"<workbookPr date1904=\"1\"/>", "s=\"1\"><v>43538</v>", "15-03-2023"},
+        {"<workbookPr date1904=\"true\"/>", "s=\"1\"><v>43538</v>", "15-03-2023"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"2\"><v>43538.5</v>", "15-03-2023 12:00:00 PM"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"5\"><v>43538</v>", "15-Mar-23"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"7\"><v>0</v>", "1904-01-01 00:00"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"7\"><v>43538.25</v>", "2023-03-15 06:00"},
+        {"<workbookPr date1904=\"1\" defaultThemeVersion=\"124226\"/>", "s=\"9\"><v>43538</v>", "Wed 15 Mar"},
+        // A time of day, a duration and an ISO date cell are the same in either system.
+        {"<workbookPr date1904=\"1\"/>", "s=\"3\"><v>0.75</v>", "06:00:00 PM"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"6\"><v>1.75</v>", "18:00:00"},
+        {"<workbookPr date1904=\"1\"/>", "t=\"d\"><v>2023-03-15</v>", "15-03-2023"},
+        // The 1900 system: no attribute, no properties, or the attribute off.
+        {"<workbookPr/>", "s=\"1\"><v>45000</v>", "15-03-2023"},
+        {none, "s=\"1\"><v>45000</v>", "15-03-2023"},
+        {"<workbookPr date1904=\"false\"/>", "s=\"1\"><v>43538</v>", "14-03-2019"},
+        {"<workbookPr date1904=\"0\"/>", "s=\"7\"><v>0</v>", "1899-12-30 00:00"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray workbook = "<workbook " + kNs + ">" + c.properties +
+                                    "<sheets><sheet name=\"First\" sheetId=\"1\"/></sheets></workbook>";
+        const SpreadsheetTable table =
+            rowsOf(sheet("A1", "<row r=\"1\"><c r=\"A1\" " + c.cell + "</c></row>"), kStyles, {"<t>zero</t>"},
+                   workbook);
+        ASSERT_EQ(table.size(), 1) << c.cell.constData();
+        EXPECT_EQ(table[0].value(0).toStdString(), c.expected.toStdString())
+            << c.properties.constData() << " " << c.cell.constData();
+    }
+}
+
+// The built-in date formats a workbook names by id alone, East-Asian editions' among them, read
+// as dates in the program's date layout; ids on which editions disagree stay numbers.
+TEST_F(SpreadsheetReaderTest, BuiltInDateFormatsReadAsDates) {
+    struct Case {
+        int id;
+        const char* value;
+        const char* shown;
+    };
+    QList<Case> cases;
+    for (const int id : {14, 15, 16, 17, 19, 21, 27, 28, 29, 30, 31, 50, 51, 52, 53, 54, 55, 57, 58})
+        cases.append({id, "45000", "15-03-2023"});
+    cases.append({22, "45000.5", "15-03-2023 12:00:00 PM"});
+    cases.append({31, "45000.25", "15-03-2023 06:00:00 AM"});
+    for (const int id : {32, 33, 34, 35, 36, 56})
+        cases.append({id, "45000", "45000"});
+    QByteArray cellXfs, cells;
+    int style = 0;
+    for (const Case& c : cases) {
+        cellXfs += "<xf numFmtId=\"" + QByteArray::number(c.id) + "\"/>";
+        cells += "<c s=\"" + QByteArray::number(style++) + "\"><v>" + c.value + "</v></c>";
+    }
+    const QByteArray styles = "<styleSheet " + kNs + "><cellXfs>" + cellXfs + "</cellXfs></styleSheet>";
+    const SpreadsheetTable table = rowsOf(sheet("A1", "<row r=\"1\">" + cells + "</row>"), styles);
+    ASSERT_EQ(table.size(), 1);
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(table[0].value(i).toStdString(), cases[i].shown) << cases[i].id << " " << cases[i].value;
+}
+
+// A text cell shows through its format's text section, literals and all, whether its string is
+// shared, inline or a formula's; numbers under the same codes show as before, and the heading row
+// keeps the text that names the column.
+TEST_F(SpreadsheetReaderTest, TextCellsShowThroughTheirTextSection) {
+    const struct {
+        const char* code;
+        QByteArray cell; // inside <c s="…" ...>, the shared strings being "ab12" and "Code"
+        const char* shown;
+    } cases[] = {
+        {"\"SKU-\"@", "t=\"s\"><v>0</v>", "SKU-ab12"},
+        {"\"SKU-\"@", "t=\"inlineStr\"><is><t>ab12</t></is>", "SKU-ab12"},
+        {"\"SKU-\"@", "t=\"str\"><f>LOWER(\"AB\")&amp;12</f><v>ab12</v>", "SKU-ab12"},
+        {"@\" kg\"", "t=\"s\"><v>0</v>", "ab12 kg"},
+        {"@\" kg\"", "t=\"inlineStr\"><is><t>ab12</t></is>", "ab12 kg"},
+        {"0;-0;0;\"T:\"@", "t=\"s\"><v>0</v>", "T:ab12"},
+        {"0;-0;0;\"T:\"@", "t=\"inlineStr\"><is><t>ab12</t></is>", "T:ab12"},
+        {"[Red]\\#@", "t=\"s\"><v>0</v>", "#ab12"},
+        {"yyyy-mm-dd;\"D \"@", "t=\"s\"><v>0</v>", "D ab12"},
+        // A fourth section without "@" shows its literal in place of the text; General in a text
+        // section is the text.
+        {"0;-0;0;\"n/a\"", "t=\"s\"><v>0</v>", "n/a"},
+        {"0;-0;0;\"x\"General", "t=\"s\"><v>0</v>", "xab12"},
+        // "@" alone, or a code without a text section, shows the text as it is.
+        {"0000000000000;@", "t=\"s\"><v>0</v>", "ab12"},
+        {"0.00", "t=\"s\"><v>0</v>", "ab12"},
+        {"@", "t=\"inlineStr\"><is><t>ab12</t></is>", "ab12"},
+        {"\"a\"@;0", "t=\"s\"><v>0</v>", "ab12"},
+        // Numbers under the same codes.
+        {"\"SKU-\"@", "><v>12</v>", "12"},
+        {"@\" kg\"", "><v>12</v>", "12"},
+        {"0;-0;0;\"T:\"@", "><v>12</v>", "12"},
+        {"0;-0;0;\"T:\"@", "><v>-3</v>", "-3"},
+        {"0;-0;0;\"T:\"@", "><v>0</v>", "0"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray styles =
+            "<styleSheet " + kNs + "><numFmts><numFmt numFmtId=\"164\" formatCode=\"" +
+            QByteArray(c.code).replace("&", "&amp;").replace("\"", "&quot;") +
+            "\"/></numFmts><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+        const QByteArray rows = "<row r=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>1</v></c></row>"
+                                "<row r=\"2\"><c r=\"A2\" s=\"1\" " +
+                                c.cell + "</c></row>";
+        const SpreadsheetTable table = rowsOf(sheet("A1:A2", rows), styles, {"<t>ab12</t>", "<t>Code</t>"});
+        ASSERT_EQ(table.size(), 2) << c.code;
+        EXPECT_EQ(table[1].value(0).toStdString(), c.shown) << c.code << " " << c.cell.constData();
+        EXPECT_EQ(heading().table, SpreadsheetTable({{"Code"}})) << c.code;
     }
 }
 

@@ -23,7 +23,6 @@ CUSTOM = {
     "hh:mm:ss": "%H:%M:%S",
 }
 BUILTIN_IDS = {code: number for number, code in BUILTIN_FORMATS.items()}
-EPOCH = datetime.datetime(1899, 12, 30)
 
 
 def number_text(value):
@@ -32,31 +31,32 @@ def number_text(value):
     return str(value)
 
 
-def as_datetime(value):
+def as_datetime(value, epoch):
     if isinstance(value, datetime.datetime):
         return value
     if isinstance(value, datetime.date):
         return datetime.datetime(value.year, value.month, value.day)
     if isinstance(value, datetime.time):
-        return datetime.datetime.combine(EPOCH.date(), value)
-    return EPOCH + value  # a timedelta
+        return datetime.datetime.combine(epoch.date(), value)
+    return epoch + value  # a timedelta
 
 
-def date_text(value, code):
-    moment = as_datetime(value)
+def date_text(value, code, epoch):
+    """epoch: the first serial day of the workbook's date system."""
+    moment = as_datetime(value, epoch)
     if code in CUSTOM:
         return moment.strftime(CUSTOM[code])
     if BUILTIN_IDS.get(code) == 18:
         hour = moment.hour % 12 or 12
         return "%d:%02d %s" % (hour, moment.minute, "AM" if moment.hour < 12 else "PM")
-    if moment.date() == EPOCH.date():
+    if moment.date() == epoch.date():
         return moment.strftime("%I:%M:%S %p")
     if moment.time() != datetime.time(0, 0):
         return moment.strftime("%d-%m-%Y %I:%M:%S %p")
     return moment.strftime("%d-%m-%Y")
 
 
-def cell_text(cell):
+def cell_text(cell, epoch):
     value = cell.value
     if value is None:
         return ["", "s"]
@@ -65,7 +65,7 @@ def cell_text(cell):
     if isinstance(value, (int, float)):
         return [number_text(value), "n"]
     if isinstance(value, (datetime.datetime, datetime.date, datetime.time, datetime.timedelta)):
-        return [date_text(value, cell.number_format), "d"]
+        return [date_text(value, cell.number_format, epoch), "d"]
     return [str(value), "s"]
 
 
@@ -77,7 +77,7 @@ def main():
         wb = openpyxl.load_workbook(path, data_only=True)
         sheets = []
         for ws in wb.worksheets:
-            rows = [[cell_text(c) for c in row] for row in ws.iter_rows()]
+            rows = [[cell_text(c, wb.epoch) for c in row] for row in ws.iter_rows()]
             sheets.append(rows)
         out[path] = {"sheets": wb.sheetnames, "rows": sheets}
     json.dump(out, sys.stdout, ensure_ascii=False)

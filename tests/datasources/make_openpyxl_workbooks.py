@@ -3,6 +3,8 @@
 
   mixed.xlsx           strings, numbers, booleans, dates and times in the built-in formats
                        14, 18, 20 and 22 and in custom formats, and texts that look like numbers
+  mac_1904.xlsx        dates, date-times and times in the same formats, saved with the 1904
+                       date system as old Mac workbooks are
   two_sheets.xlsx      two sheets of different widths
   twelve_sheets.xlsx   twelve sheets, each naming itself
   big.xlsx             one sheet of 10,002 rows (a heading and 10,001 values)
@@ -13,6 +15,7 @@ import os
 import sys
 
 import openpyxl
+from openpyxl.utils.datetime import CALENDAR_MAC_1904
 
 
 def mixed(path):
@@ -37,6 +40,26 @@ def mixed(path):
         for column, code in formats.items():
             ws.cell(row=r, column=column).number_format = code
     ws.append(["", None, "after a gap"])
+    wb.save(path)
+
+
+def mac_1904(path):
+    wb = openpyxl.Workbook()
+    wb.epoch = CALENDAR_MAC_1904
+    ws = wb.active
+    ws.title = "Mac"
+    ws.append(["Day", "Clock 18", "Clock 20", "Stamp", "Custom", "First day"])
+    rows = [
+        [datetime.date(2023, 3, 15), datetime.time(12, 0), datetime.time(18, 0), datetime.datetime(2023, 3, 15, 12, 0),
+         datetime.datetime(2024, 2, 29, 6, 45), datetime.datetime(1904, 1, 1, 6, 30)],
+        [datetime.date(1904, 1, 2), datetime.time(6, 30), datetime.time(0, 15), datetime.datetime(2000, 1, 1, 0, 0),
+         datetime.datetime(9999, 12, 31, 23, 59), datetime.datetime(1904, 1, 1, 0, 0)],
+    ]
+    formats = {1: "mm-dd-yy", 2: "h:mm AM/PM", 3: "h:mm", 4: "m/d/yy h:mm", 5: "dd/mm/yyyy hh:mm", 6: "m/d/yy h:mm"}
+    for values in rows:
+        ws.append(values)
+        for column, code in formats.items():
+            ws.cell(row=ws.max_row, column=column).number_format = code
     wb.save(path)
 
 
@@ -76,6 +99,7 @@ def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     mixed(os.path.join(out, "mixed.xlsx"))
+    mac_1904(os.path.join(out, "mac_1904.xlsx"))
     two_sheets(os.path.join(out, "two_sheets.xlsx"))
     twelve_sheets(os.path.join(out, "twelve_sheets.xlsx"))
     big(os.path.join(out, "big.xlsx"))

@@ -53,6 +53,39 @@ bool writeGuestBook(const QString& path) {
     return python.waitForFinished(60000) && python.exitCode() == 0;
 }
 
+// A workbook saved with the 1904 date system, as old Mac workbooks are: a date under a format of
+// its own and under the built-in format 31, which East-Asian editions name by its id alone, and a
+// code under formats that show text with a prefix or a unit, beside a number under the same code.
+bool writeDatesAndTextCodesWorkbook(const QString& path) {
+    const QString script = QStringLiteral(R"py(import datetime, re, sys, zipfile, openpyxl
+from openpyxl.utils.datetime import CALENDAR_MAC_1904
+path = sys.argv[1]
+wb = openpyxl.Workbook()
+wb.epoch = CALENDAR_MAC_1904
+ws = wb.active
+ws.append(['Packed', 'Issued', 'SKU', 'Weight', 'Tag', 'Count'])
+ws.append([datetime.date(2023, 3, 15), datetime.date(2023, 3, 15), 'ab12', 'ab12', 'ab12', 7])
+codes = ['yyyy-mm-dd', 'yyyy/mm/dd', '"SKU-"@', '@" kg"', '0;-0;0;"T:"@', '0;-0;0;"T:"@']
+for column, code in enumerate(codes, 1):
+    ws.cell(2, column).number_format = code
+wb.save(path)
+with zipfile.ZipFile(path) as z:
+    parts = {name: z.read(name) for name in z.namelist()}
+assert b'date1904="1"' in parts['xl/workbook.xml']
+styles = parts['xl/styles.xml'].decode()
+listed = re.search(r'<numFmt numFmtId="(\d+)" formatCode="yyyy/mm/dd"/>', styles)
+styles = styles.replace(listed.group(0), '')
+styles = re.sub(r'<numFmts count="\d+"', '<numFmts count="%d"' % styles.count('<numFmt '), styles)
+styles, n = re.subn(r'(<xf[^>]*numFmtId=")%s"' % listed.group(1), r'\g<1>31"', styles)
+assert n == 1
+parts['xl/styles.xml'] = styles.encode()
+with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
+    for name, data in parts.items():
+        z.writestr(name, data)
+)py");
+    return runPython(script, path);
+}
+
 struct ImportWizardWindow : ::testing::Test {
     void SetUp() override {
         w = buildWindow(Edition::Full);
@@ -244,4 +277,19 @@ TEST_F(ImportWizardWindow, OldMacTextAndABulletedListGiveOneValueALine) {
         EXPECT_EQ(Read_Series(Data_Folder_Path, series), codes);
     }
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}
+
+// Dates of a workbook saved with the 1904 date system, a date under a built-in East-Asian format,
+// and codes shown through their formats' text sections become series as the sheet shows them.
+TEST_F(ImportWizardWindow, DatesOfThe1904SystemAndTextCodesBecomeSeriesAsTheSheetShowsThem) {
+    QTemporaryDir files;
+    const QString book = files.filePath(QStringLiteral("mac.xlsx"));
+    ASSERT_TRUE(writeDatesAndTextCodesWorkbook(book));
+    importEveryColumnOf(book);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+    const QStringList headings{"Packed", "Issued", "SKU", "Weight", "Tag", "Count"};
+    const QStringList shown{"2023-03-15", "15-03-2023", "SKU-ab12", "ab12 kg", "T:ab12", "7"};
+    for (int column = 0; column < headings.size(); ++column)
+        EXPECT_EQ(Read_Series(Data_Folder_Path, headings[column]), QStringList{shown[column]})
+            << headings[column];
 }

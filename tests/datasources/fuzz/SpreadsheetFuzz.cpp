@@ -45,18 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     case 4: {
         const QString text = QString::fromUtf8(data);
         const SpreadsheetDateFormat format = Translate_Spreadsheet_Format_Code(text);
-        (void)Spreadsheet_Serial_To_String(QStringLiteral("45000.75"), format.pattern);
+        (void)Spreadsheet_Serial_To_String(QStringLiteral("45000.75"), format.pattern,
+                                           SpreadsheetDateSystem::From1900);
         const SpreadsheetNumberFormat number = SpreadsheetNumberFormat::parse(text);
         for (const double value : {0.0, -1234.5678, 0.57999999999999996, 1e300, -1e-300, 401234567879.0})
             (void)number.format(value);
+        (void)number.formatText(QStringLiteral("ab12"));
         (void)Unescape_Spreadsheet_Text(Escape_Spreadsheet_Text(text));
         (void)Is_Spreadsheet_Number(text);
         break;
     }
     default: {
         const QString text = QString::fromUtf8(data);
-        (void)Spreadsheet_Serial_To_String(text, QString());
-        (void)Spreadsheet_Serial_To_String(text, QStringLiteral("EEEE d MMMM yyyy HH:mm:ss.SSS a"));
+        (void)Spreadsheet_Serial_To_String(text, QString(), SpreadsheetDateSystem::From1900);
+        (void)Spreadsheet_Serial_To_String(text, QStringLiteral("EEEE d MMMM yyyy HH:mm:ss.SSS a"),
+                                           SpreadsheetDateSystem::From1904);
         (void)Get_Col_index(Get_Column_Char_Str(text), 65);
         break;
     }
