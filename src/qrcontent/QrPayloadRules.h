@@ -21,6 +21,10 @@ bool hasTypedScheme(const QString& link);
 // rules read the value: a link that opens nothing. None when the value holds more, or no scheme.
 std::optional<QString> bareScheme(const QString& value);
 
+// A host name as a link is written before its first "/": dotted labels of letters, digits and
+// "-", the last holding a letter, and perhaps a port. A handle's "_" or "@" is no part of one.
+bool isHostName(const QString& text);
+
 // The word of a label pasted before a value ("Website: example.com", "Telegram: @john_doe"): a
 // word of letters, digits and "-", then a colon, that is no scheme a phone knows (isUriScheme), no
 // app's own link ("tg://…"), no host before its port, and no user info before a host
