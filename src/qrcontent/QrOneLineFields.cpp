@@ -54,7 +54,8 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
                 field("Longitude", S::Code, f.location.Longitude_Field)};
     }
     if (kind == QLatin1String("UPI"))
-        return {field("UPI ID", S::PaymentAddress, f.upi.upi_id_field), field("Amount", S::Code, f.upi.amount_field)};
+        return {field("UPI ID", S::PaymentAddress, f.upi.upi_id_field),
+                field("Amount", S::Code, f.upi.amount_field)};
     if (isCoinKind(kind))
         return {field("Wallet Address", S::PaymentAddress, f.coin.wallet_address),
                 field("Amount", S::Code, f.coin.amount_field)};

@@ -170,7 +170,8 @@ bool holdsTwoValues(const QString& typed, OneLineShape shape) {
         return std::count_if(lines.begin(), lines.end(), holdsAt) > 1;
     case OneLineShape::PaymentAddress:
         // The shortest wallet address has 26 characters; a longer one wraps into a shorter line.
-        return std::count_if(lines.begin(), lines.end(), holdsAt) > 1 || anyLater(lines, beginsWithKnownScheme) ||
+        return std::count_if(lines.begin(), lines.end(), holdsAt) > 1 ||
+               anyLater(lines, beginsWithKnownScheme) ||
                every(lines, [](const QString& line) { return line.size() >= 26; });
     case OneLineShape::Code:
         return every(lines, isWholeNumber);

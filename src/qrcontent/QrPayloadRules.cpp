@@ -101,7 +101,8 @@ bool isAddressOrNumber(const QString& text) {
 // tab or line break included, and any direction mark, counts as the blank after the colon.
 std::optional<Labelled> labelled(const QString& value, bool linkField = true) {
     static const QRegularExpression label(
-        QStringLiteral("^(\\p{L}[\\p{L}\\p{M}\\p{N}-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*)?)(\\.?)\\s*:([\\s\\p{Cf}]*)(\\S.*)$"),
+        QStringLiteral("^(\\p{L}[\\p{L}\\p{M}\\p{N}-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*)?)(\\.?)\\s*:"
+                       "([\\s\\p{Cf}]*)(\\S.*)$"),
         QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption);
     const QString typed = Trim_Str(value);
     const QRegularExpressionMatch found = label.match(typed);
@@ -244,7 +245,8 @@ QString phoneRule(const QString& number) {
     const QString scheme = QStringLiteral("tel:");
     // A label pasted before the number ("Phone: +44 …") would reach the dialer as digits of its keys.
     const QString typed = withoutFieldLabel(Trim_Str(number));
-    const QString digits = startsWithFolded(typed, QLatin1String("tel:")) ? Trim_Str(typed.mid(scheme.size())) : typed;
+    const QString digits =
+        startsWithFolded(typed, QLatin1String("tel:")) ? Trim_Str(typed.mid(scheme.size())) : typed;
     return scheme + QString(digits).replace(QLatin1Char('#'), QStringLiteral("%23"));
 }
 

@@ -134,7 +134,8 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
 
 } // namespace
 
-std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& typed, const QrDateContext& dates) {
+std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& typed,
+                                       const QrDateContext& dates) {
     // Two values pasted on two lines would be run together into one that opens neither.
     if (auto message = twoValuesMessage(kind, typed))
         return message;
