@@ -16,6 +16,7 @@ QString valueNoun(OneLineShape shape) {
     case OneLineShape::PaymentAddress:
         return QStringLiteral("address");
     case OneLineShape::Code:
+    case OneLineShape::Words:
         return QStringLiteral("value");
     }
     return QString();
@@ -41,7 +42,8 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
     if (isProfileKind(kind))
         return {OneLineField{canonicalKind(kind), S::Link, &f.social.URL_label}};
     if (isEmailKind(kind))
-        return {field("Email", S::EmailAddress, f.email.Email_ID_field)};
+        return {field("Email", S::EmailAddress, f.email.Email_ID_field),
+                field("Subject", S::Words, f.email.Subject_field)};
     if (kind == QLatin1String("Zoom")) {
         if (f.zoom.Zoom_URL_radio)
             return {field("Meeting URL", S::Link, f.zoom.URL_Path_Field)};
@@ -55,10 +57,12 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
     }
     if (kind == QLatin1String("UPI"))
         return {field("UPI ID", S::PaymentAddress, f.upi.upi_id_field),
+                field("Payee Name", S::Words, f.upi.name_field),
                 field("Amount", S::Code, f.upi.amount_field)};
     if (isCoinKind(kind))
         return {field("Wallet Address", S::PaymentAddress, f.coin.wallet_address),
-                field("Amount", S::Code, f.coin.amount_field)};
+                field("Amount", S::Code, f.coin.amount_field),
+                field("Recipient", S::Words, f.coin.recipient_field)};
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one-line fields of each kind's form that hold a link, number, address or code, read as the
-// user meant them (oneLineValue) before any rule of the kind sees them.
+// The one-line fields of each kind's form whose values a link carries, read as the user meant them
+// (oneLineValue) before any rule of the kind sees them.
 #include "qrcontent/QrFormValues.h"
 #include "qrcontent/QrOneLineValues.h"
 
@@ -17,9 +17,9 @@ struct OneLineField {
 };
 
 // The fields the kind's form takes its values from, in the form's order: those behind the radio
-// that is chosen, where the form has two. Free text (a subject, a payee, a note, a message) is no
-// part of them, nor is a record of a published format (a contact card, a Wi-Fi login, an event),
-// which escapes what it holds and keeps every field as typed.
+// that is chosen, where the form has two. A note and a message keep their line breaks, as a
+// record of a published format (a contact card, a Wi-Fi login, an event) keeps every field as
+// typed, escaped as its format asks: they are no part of them.
 std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& form);
 
 // The form with every one of those fields read as the user meant it.

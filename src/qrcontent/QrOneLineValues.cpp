@@ -75,6 +75,30 @@ QString withBreaksRead(const QString& value) {
     return QString(value).replace(breakRun, holdsBlank ? QStringLiteral(" ") : QString());
 }
 
+// The words with the tabs and line breaks at their ends removed, and each run of them inside, with
+// the blanks around it, written as one blank.
+QString wordsOnOneLine(const QString& typed) {
+    qsizetype begin = 0;
+    qsizetype end = typed.size();
+    while (begin < end && isBreak(typed[begin]))
+        ++begin;
+    while (end > begin && isBreak(typed[end - 1]))
+        --end;
+    QString words;
+    for (qsizetype i = begin; i < end; ++i) {
+        if (!isBreak(typed[i])) {
+            words += typed[i];
+            continue;
+        }
+        while (words.endsWith(QLatin1Char(' ')))
+            words.chop(1);
+        while (i + 1 < end && (isBreak(typed[i + 1]) || typed[i + 1] == QLatin1Char(' ')))
+            ++i;
+        words += QLatin1Char(' ');
+    }
+    return words;
+}
+
 QStringList linesOf(const QString& text) {
     QStringList lines;
     QString line;
@@ -124,6 +148,8 @@ template <typename Test> bool anyLater(const QStringList& lines, Test test) {
 } // namespace
 
 QString oneLineValue(const QString& typed, OneLineShape shape) {
+    if (shape == OneLineShape::Words)
+        return wordsOnOneLine(typed);
     QString value = withoutEnds(withPlainBlanks(typed));
     if (shape != OneLineShape::Number)
         value = withoutMarks(value);
@@ -175,6 +201,8 @@ bool holdsTwoValues(const QString& typed, OneLineShape shape) {
                every(lines, [](const QString& line) { return line.size() >= 26; });
     case OneLineShape::Code:
         return every(lines, isWholeNumber);
+    case OneLineShape::Words:
+        return false;
     }
     return false;
 }

@@ -14,6 +14,7 @@ enum class OneLineShape {
     EmailAddress,   // an e-mail address
     PaymentAddress, // a UPI ID or a wallet address
     Code,           // a meeting ID or password, a coordinate, an amount, a coupon code
+    Words,          // words a link carries in its query: an e-mail's subject, a payee's name
 };
 
 // The value as the user meant it. Every no-break, thin or ideographic space is a plain space. The
@@ -25,6 +26,8 @@ enum class OneLineShape {
 // holds none: a host, handle, ID or address wrapped over two lines. A number keeps a mark inside
 // it, which its kind refuses rather than dial another number, has its digits of any script read
 // as ASCII digits, and loses a label pasted before it; an e-mail address loses its label too.
+// Words keep every blank and mark as typed: only the tabs and line breaks at their ends go, and
+// a run of them inside is one blank, as the field shows it.
 QString oneLineValue(const QString& typed, OneLineShape shape);
 
 // Whether the field holds two values, each on a line of its own, as a paste of two lines gives

@@ -630,6 +630,10 @@ TEST(QrOneLineValues, ReadAsMeant) {
         // Joiners write emoji and some scripts' words.
         {"example.com/\U0001F468\u200d\U0001F469", S::Link, "example.com/\U0001F468\u200d\U0001F469"},
         {"\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645", S::Code, "\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645"},
+        // Words a link carries keep their blanks and marks; a tab or line break is one blank.
+        {" C++ tips \r\n", S::Words, " C++ tips "},
+        {"Order \t\n #1234", S::Words, "Order #1234"},
+        {"\u200f\u05e9\u05dc\u05d5\u05dd\u00a0", S::Words, "\u200f\u05e9\u05dc\u05d5\u05dd\u00a0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(oneLineValue(QString::fromUtf8(c.typed), c.shape), QString::fromUtf8(c.meant)) << c.typed;
