@@ -90,9 +90,9 @@ bool beginsWithLink(const QString& text) {
 
 // Whether the text is an address or a number, as a field that holds no link takes them.
 bool isAddressOrNumber(const QString& text) {
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
     const QString number = withAsciiDigits(text);
-    return text.contains(QLatin1Char('@')) ||
-           (isPhoneNumber(number) && number.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+    return text.contains(QLatin1Char('@')) || (isPhoneNumber(number) && number.contains(digit));
 }
 
 // One or two words of any script (the second after one blank), perhaps shortened with a dot,
