@@ -7,6 +7,7 @@
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrLinkEncoding.h"
 #include "qrcontent/QrLinkHosts.h"
+#include "qrcontent/QrOneLineFields.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrPhoneNumbers.h"
@@ -163,9 +164,10 @@ QString Set_Adv_Qr_Final_value(const QString& payload, QrPayloadHost host) {
     return trimmed;
 }
 
-QrComposition Assign_QR_Value_Text_Acc_Type(const QString& kind, const QrFormValues& form,
-                                            const QString& currentPayload, QrPayloadHost host,
-                                            const QrDateContext& dates) {
+namespace {
+
+QrComposition composeKind(const QString& kind, const QrFormValues& form, const QString& currentPayload,
+                          const QrDateContext& dates) {
     QrComposition c{currentPayload, QString()};
     if (kind == QLatin1String("Text")) {
         c = {form.text.Text_Field, form.text.Text_Field};
@@ -195,6 +197,18 @@ QrComposition Assign_QR_Value_Text_Acc_Type(const QString& kind, const QrFormVal
     } else if (isCoinKind(kind)) {
         c = composeCoin(kind, form.coin);
     }
+    return c;
+}
+
+} // namespace
+
+QrComposition Assign_QR_Value_Text_Acc_Type(const QString& kind, const QrFormValues& typed,
+                                            const QString& currentPayload, QrPayloadHost host,
+                                            const QrDateContext& dates) {
+    // What a paste brought besides the value never reaches a link, number or address; the display
+    // text shows the fields as typed, as the form is filled from it again.
+    QrComposition c = composeKind(kind, withOneLineValues(kind, typed), currentPayload, dates);
+    c.display = composeKind(kind, typed, currentPayload, dates).display;
     c.payload = Set_Adv_Qr_Final_value(c.payload, host);
     return c;
 }

@@ -19,8 +19,10 @@ struct QrComposition {
 // The payload as its host stores it: trimmed, and " " in the editor when nothing is left.
 QString Set_Adv_Qr_Final_value(const QString& payload, QrPayloadHost host);
 
-// The payload and display text of the kind's form, the payload as its host stores it. A kind
-// outside the 31 keeps the current payload and has an empty display text.
+// The payload and display text of the kind's form, the payload as its host stores it. The payload
+// is composed from the one-line fields as they are meant (withOneLineValues), the display text
+// from the fields as typed. A kind outside the 31 keeps the current payload and has an empty
+// display text.
 QrComposition Assign_QR_Value_Text_Acc_Type(const QString& kind, const QrFormValues& form,
                                             const QString& currentPayload, QrPayloadHost host,
                                             const QrDateContext& dates = {});

@@ -2,6 +2,7 @@
 
 #include "model/StringHelpers.h"
 #include "qrcontent/QrLinkEncoding.h"
+#include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrUriSchemes.h"
 
 #include <QRegularExpression>
@@ -26,14 +27,6 @@ QString withoutWebScheme(const QString& link) {
             return link.mid(scheme.size());
     }
     return link;
-}
-
-// A host name as a link is written before its first "/": dotted labels of letters, digits and
-// "-", the last holding a letter, and perhaps a port. A handle's "_" or "@" is no part of one.
-bool isHostName(const QString& text) {
-    static const QRegularExpression host(
-        QStringLiteral("^([\\p{L}\\p{N}-]+\\.)+[\\p{L}\\p{N}-]*\\p{L}[\\p{L}\\p{N}-]*\\.?(:[0-9]*)?$"));
-    return host.match(text).hasMatch();
 }
 
 QString withoutLeadingWww(const QString& link) {
@@ -83,25 +76,58 @@ struct Labelled {
     QString rest;
 };
 
-// A word and a colon before a value, pasted with it from a signature or a page ("Website:
-// example.com", "Telegram: @john_doe", "E-mail:"), where the word is no scheme that phones know
-// (isUriScheme). A word with a dot or "+" is a host or a scheme's name, never a label. In a field
-// that holds links it is no app's own link ("tg://…", "fb://profile/…"), no host before its port
-// ("localhost: 3000/app"), and no user info before a host ("admin:s3cret@router"), which holds no
-// blank after its colon as a label does; a number or an address field holds none of these.
+QString typedLink(const QString& value);
+
+// Whether the text begins with a link of its own: a scheme that phones know, or a host name
+// before its path.
+bool beginsWithLink(const QString& text) {
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QString link = typedLink(text);
+    if (hasTypedScheme(link))
+        return hasWebScheme(link) || isUriScheme(scheme.match(link).captured(1));
+    return isHostName(link.left(indexOfAny(link, QStringLiteral("/?#"), 0)));
+}
+
+// Whether the text is an address or a number, as a field that holds no link takes them.
+bool isAddressOrNumber(const QString& text) {
+    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    const QString number = withAsciiDigits(text);
+    return text.contains(QLatin1Char('@')) || (isPhoneNumber(number) && number.contains(digit));
+}
+
+// One or two words of any script (the second after one blank), perhaps shortened with a dot,
+// then a colon, pasted with the value from a signature or a page ("Website: example.com",
+// "Home page: example.com", "Тел.: +7 495 123-45-67", "Telegram:<tab>@john_doe"). Any blank, a
+// tab or line break included, and any direction mark, counts as the blank after the colon.
 std::optional<Labelled> labelled(const QString& value, bool linkField = true) {
-    static const QRegularExpression label(QStringLiteral("^([A-Za-z][A-Za-z0-9-]*) *:( *)(\\S.*)$"),
-                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression label(
+        QStringLiteral("^(\\p{L}[\\p{L}\\p{M}\\p{N}-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*)?)(\\.?)\\s*:"
+                       "([\\s\\p{Cf}]*)(\\S.*)$"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption);
     const QString typed = Trim_Str(value);
     const QRegularExpressionMatch found = label.match(typed);
     if (!found.hasMatch())
         return std::nullopt;
     const QString word = found.captured(1);
-    const QString rest = found.captured(3);
-    if (isUriScheme(word))
-        return std::nullopt;
+    const QString rest = found.captured(4);
+    const bool blankAfterColon = !found.captured(3).isEmpty();
+    if (isUriScheme(word)) {
+        // A word that is a scheme phones know is a label only when a blank and a value of the
+        // field's own kind follow it ("Info: www.example.com", "Spotify: https://…"): a scheme
+        // is written before its value with no blank ("spotify:track:…", "tel:111").
+        if (!blankAfterColon || !found.captured(2).isEmpty())
+            return std::nullopt;
+        if (linkField ? !beginsWithLink(rest) : !isAddressOrNumber(rest))
+            return std::nullopt;
+        return Labelled{word, Trim_Str(rest)};
+    }
+    // A word with a dot inside or a "+" is a host or a scheme's name, never a label. In a field
+    // that holds links it is no app's own link ("tg://…", "fb://profile/…"), no host before its
+    // port ("localhost: 3000/app"), and no user info before a host ("admin:s3cret@router"), which
+    // holds no blank after its colon as a label does; a number or an address field holds none of
+    // these.
     if (linkField && (rest.startsWith(QLatin1Char('/')) || isPortAfterHost(withoutBlanks(rest)) ||
-                      (found.captured(2).isEmpty() && startsWithUserInfo(typed))))
+                      (!blankAfterColon && startsWithUserInfo(typed))))
         return std::nullopt;
     return Labelled{word, Trim_Str(rest)};
 }
@@ -147,6 +173,12 @@ QString removeEvery(const QString& text, const QString& part) {
 
 QString removeLeading(const QString& text, const QString& marker) {
     return text.startsWith(marker) ? text.mid(marker.size()) : text;
+}
+
+bool isHostName(const QString& text) {
+    static const QRegularExpression host(
+        QStringLiteral("^([\\p{L}\\p{N}-]+\\.)+[\\p{L}\\p{N}-]*\\p{L}[\\p{L}\\p{N}-]*\\.?(:[0-9]*)?$"));
+    return host.match(text).hasMatch();
 }
 
 bool hasWebScheme(const QString& link) {
@@ -213,7 +245,8 @@ QString phoneRule(const QString& number) {
     const QString scheme = QStringLiteral("tel:");
     // A label pasted before the number ("Phone: +44 …") would reach the dialer as digits of its keys.
     const QString typed = withoutFieldLabel(Trim_Str(number));
-    const QString digits = startsWithFolded(typed, QLatin1String("tel:")) ? typed.mid(scheme.size()) : typed;
+    const QString digits =
+        startsWithFolded(typed, QLatin1String("tel:")) ? Trim_Str(typed.mid(scheme.size())) : typed;
     return scheme + QString(digits).replace(QLatin1Char('#'), QStringLiteral("%23"));
 }
 

@@ -21,16 +21,23 @@ bool hasTypedScheme(const QString& link);
 // rules read the value: a link that opens nothing. None when the value holds more, or no scheme.
 std::optional<QString> bareScheme(const QString& value);
 
-// The word of a label pasted before a value ("Website: example.com", "Telegram: @john_doe"): a
-// word of letters, digits and "-", then a colon, that is no scheme a phone knows (isUriScheme), no
-// app's own link ("tg://…"), no host before its port, and no user info before a host
-// ("admin:s3cret@router"; a label has a blank after its colon, user info none). None when the
+// A host name as a link is written before its first "/": dotted labels of letters, digits and
+// "-", the last holding a letter, and perhaps a port. A handle's "_" or "@" is no part of one.
+bool isHostName(const QString& text);
+
+// The word of a label pasted before a value ("Website: example.com", "Home page: example.com",
+// "Telegram:<tab>@john_doe"): one or two words of any script, perhaps shortened with a dot, then
+// a colon and any blank or none, that is no app's own link ("tg://…"), no host before its port,
+// and no user info before a host ("admin:s3cret@router"; a label has a blank after its colon,
+// user info none). A scheme a phone knows (isUriScheme) is a label only with a blank after its
+// colon and a link after that ("Info: www.example.com", "Spotify: https://…"). None when the
 // value begins with no such word.
 std::optional<QString> labelWord(const QString& value);
 // The value after its label word, trimmed; the value itself when it begins with none.
 QString withoutLabelWord(const QString& value);
 // The same in a field that holds a number or an address, never a link: any word and colon before
-// the value that is no scheme a phone knows is a label ("Phone: 111", "Email:ann@example.com").
+// the value is a label ("Phone: 111", "Email:ann@example.com", "Тел.: +7 495 …"); one that is a
+// scheme a phone knows only with a blank and an address or number after it ("Tel: +44 …").
 QString withoutFieldLabel(const QString& value);
 // The same where a link follows the label word: one with a scheme, or a host name before its
 // path ("Web: www.example.com/menu"). Otherwise the value as it is, which the form refuses,

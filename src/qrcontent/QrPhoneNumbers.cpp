@@ -56,6 +56,14 @@ QString withAsciiDigits(const QString& text) {
     return folded;
 }
 
+bool isDialable(const QString& number) {
+    for (const char32_t c : number.toUcs4()) {
+        if (QChar::isLetter(c) || QChar::category(c) == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
 bool isPhoneNumber(const QString& text) {
     static const QString punctuation = QStringLiteral("+-.()");
     for (const QChar c : Trim_Str(text)) {

@@ -28,6 +28,10 @@ ChatNumberFault chatNumberFault(const QString& number);
 // input method for Chinese or Japanese, or in Arabic, is the same number.
 QString withAsciiDigits(const QString& text);
 
+// Whether a dialer can take the number as it stands: it holds no letter, which a dialer would read
+// as the digit of its key, and no invisible mark.
+bool isDialable(const QString& number);
+
 // Whether the number's first sign, past the blanks and brackets it may be written in, is "+".
 bool startsWithPlus(const QString& text);
 

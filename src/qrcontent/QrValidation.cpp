@@ -6,6 +6,7 @@
 #include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrKinds.h"
 #include "qrcontent/QrLinkHosts.h"
+#include "qrcontent/QrOneLineFields.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrPhoneNumbers.h"
@@ -133,7 +134,15 @@ std::optional<QString> firstEmptyRequired(const QString& kind, const QrFormValue
 
 } // namespace
 
-std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& f, const QrDateContext& dates) {
+std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& typed,
+                                       const QrDateContext& dates) {
+    // Two values pasted on two lines would be run together into one that opens neither.
+    if (auto message = twoValuesMessage(kind, typed))
+        return message;
+    const QrFormValues f = withOneLineValues(kind, typed);
+    // A dialer reads a letter as the digit of its key, and a mark as nothing it can dial.
+    if (kind == QLatin1String("Call") && !isDialable(phoneRule(f.text.Call_Value_field).mid(4)))
+        return QStringLiteral("Please enter a valid Phone number: digits, without letters or hidden marks.");
     // The text message payload ends the number at its first colon and has no escape, so a number
     // holding anything but digits and phone punctuation could reach the scanner as another number.
     if (kind == QLatin1String("Send SMS") && !isPhoneNumber(f.sms.Number_Field))

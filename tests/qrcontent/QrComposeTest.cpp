@@ -134,6 +134,14 @@ TEST(QrCompose, SimpleKinds) {
          "Email : ann+tips@example.com\nSubject :  C++ tips\nMessage : 1+1=2\n \n"},
         {"Email", [](QrFormValues& f) { f.email.Email_ID_field = QStringLiteral(" MAILTO:ann@example.com"); },
          "mailto:ann@example.com?&subject=&body=", "Email :  MAILTO:ann@example.com\nSubject : \nMessage : "},
+        // A subject pasted over two lines, or with the line's end: the field shows one line.
+        {"Email",
+         [](QrFormValues& f) {
+             f.email.Email_ID_field = QStringLiteral("ann@example.com");
+             f.email.Subject_field = QStringLiteral("Order \r\n#1234\n");
+         },
+         "mailto:ann@example.com?&subject=Order%20%231234&body=",
+         "Email : ann@example.com\nSubject : Order \r\n#1234\n\nMessage : "},
         {"Zoom",
          [](QrFormValues& f) {
              f.zoom.Zoom_URL_radio = false;

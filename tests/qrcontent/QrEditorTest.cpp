@@ -14,7 +14,9 @@
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -221,6 +223,31 @@ TEST_F(Editor, ValidationCancelAndFailure) {
                 [](QDialog&) -> int { throw std::runtime_error("the window went away"); });
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(editor->isVisible());
+}
+
+// A paste into a one-line field, as from an e-mail or a signature: the label and the line breaks
+// it brings never reach the link, and two numbers pasted on two lines are refused by name.
+TEST_F(Editor, PastedLineBreaksAndLabelsNeverReachTheLink) {
+    const auto paste = [](QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+    };
+    int code = open(QStringLiteral("URL"), QStringLiteral(" "), QString(), [&](QDialog& d) {
+        paste(editor->Qr_Text->URL_Value_field, QStringLiteral("Website:\r\nhttps://example.com/very/long/\npath.html\n"));
+        EXPECT_EQ(editor->Get_Adv_QR_Final_Str_Value(), QStringLiteral("https://example.com/very/long/path.html"));
+        return ok(d);
+    });
+    EXPECT_EQ(code, 1);
+    code = open(QStringLiteral("Call"), QStringLiteral(" "), QString(), [&](QDialog& d) {
+        paste(editor->Qr_Text->Call_Value_field, QStringLiteral("+44 20 7946 0000\n+44 20 7946 0001"));
+        EXPECT_EQ(ok(d), 0);
+        EXPECT_EQ(alerts->messages().value(0),
+                  QStringLiteral("Please enter one number: \"Phone Number\" holds more than one, on separate lines."));
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
 }
 
 // While the editor runs, an edit in its forms recomposes its own payload and reaches nothing else.

@@ -1,6 +1,7 @@
 #include "qrcontent/QrAmounts.h"
 #include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrLinkEncoding.h"
+#include "qrcontent/QrOneLineValues.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPaymentAddress.h"
 #include "qrcontent/QrPhoneNumbers.h"
@@ -128,6 +129,16 @@ TEST(QrPayloadRules, LabelWords) {
         {"admin:s3cret@router.example:8080/cfg", nullptr, "admin:s3cret@router.example:8080/cfg"},
         {"tel.example.com:443", nullptr, "tel.example.com:443"},
         {"Website:", nullptr, "Website:"},
+        // One or two words of any script; any blank after the colon, a tab or line break included.
+        {"Home page: example.com", "Home page", "example.com"},
+        {"Website:\texample.com", "Website", "example.com"},
+        {"Website:\r\nhttps://example.com/menu", "Website", "https://example.com/menu"},
+        // A scheme's name is a label only before a blank and a link of its own.
+        {"Info: www.example.com", "Info", "www.example.com"},
+        {"Spotify: https://open.spotify.com/track/4uLU6hMC", "Spotify", "https://open.spotify.com/track/4uLU6hMC"},
+        {"Info:www.example.com", nullptr, "Info:www.example.com"},
+        {"spotify: search:daft punk", nullptr, "spotify: search:daft punk"},
+        {"Tel: 111", nullptr, "Tel: 111"},
     };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
@@ -141,7 +152,14 @@ TEST(QrPayloadRules, LabelWords) {
     expectRule(withoutFieldLabel, {{"Phone: 111", "111"},
                                    {"Email:ann@example.com", "ann@example.com"},
                                    {"tel:111", "tel:111"},
-                                   {"ann.mailto:x@example.com", "ann.mailto:x@example.com"}});
+                                   {"ann.mailto:x@example.com", "ann.mailto:x@example.com"},
+                                   {"T\u00e9l\u00e9phone : +33 1 23 45 67 89", "+33 1 23 45 67 89"},
+                                   {"\u0422\u0435\u043b.: +7 495 123-45-67", "+7 495 123-45-67"},
+                                   {"\u05d8\u05dc\u05e4\u05d5\u05df: 050-1234567", "050-1234567"},
+                                   {"Mobile phone:\t+44 20", "+44 20"},
+                                   // A scheme's name before a blank and a number or an address.
+                                   {"Tel: +44 20", "+44 20"},
+                                   {"sip: ann@example.com", "ann@example.com"}});
 }
 
 // A scheme typed with nothing after it is named, so the form can ask for the rest.
@@ -192,7 +210,8 @@ TEST(QrPayloadRules, Phone) {
                            {"tel:#31#", "tel:%2331%23"},
                            // A label pasted before the number is none of its digits.
                            {"Phone: +44 20 7946 0000", "tel:+44 20 7946 0000"},
-                           {"Mobile:111", "tel:111"}});
+                           {"Mobile:111", "tel:111"},
+                           {"Tel: 555", "tel:555"}});
 }
 
 // A chat link's number: digits alone, in international form when the number was typed in it.
@@ -583,4 +602,77 @@ TEST(QrTextEscapes, WifiText) {
     EXPECT_EQ(wifiPayloadField(payload, QStringLiteral("P")), QStringLiteral(" pa;ss\\ "));
     EXPECT_EQ(wifiPayloadField(payload, QStringLiteral("X")), std::nullopt);
     EXPECT_EQ(wifiPayloadField(QStringLiteral("S:a;P:b;;"), QStringLiteral("P")), std::nullopt);
+}
+
+// A paste into a one-line field: what it brings besides the value goes, a tab or line break is a
+// blank where the value holds one elsewhere and nothing where it holds none.
+TEST(QrOneLineValues, ReadAsMeant) {
+    using S = OneLineShape;
+    const struct {
+        const char* typed;
+        S shape;
+        const char* meant;
+    } cases[] = {
+        {"example.com/a\tb", S::Link, "example.com/ab"},
+        {"example.com/a b\tc", S::Link, "example.com/a b c"},
+        {"example.com/a \r\n b", S::Link, "example.com/ab"},
+        // The blank after a label makes no blank of a wrapped link's line break.
+        {"Web:\nhttps://example.com/a/\nb", S::Link, "Web: https://example.com/a/b"},
+        {"+44 20\r\n7946 0000", S::Number, "+44 20 7946 0000"},
+        {"\u200f\u00a0 x \u200e\n", S::Code, "x"},
+        {"a\u200eb\u202ac\u2066d\ufeffe\u200bf", S::Code, "abcdef"},
+        {"+44\u00a020\u202f7946\u30000000", S::Number, "+44 20 7946 0000"},
+        // A mark inside a number stays for its kind to refuse; digits of any script are ASCII.
+        {"+972\u200e50 123", S::Number, "+972\u200e50 123"},
+        {"\u0660\u0665\u0660", S::Number, "050"},
+        {"Phone:\t+44 20", S::Number, "+44 20"},
+        {"E-mail:\tann@example.com", S::EmailAddress, "ann@example.com"},
+        // Joiners write emoji and some scripts' words.
+        {"example.com/\U0001F468\u200d\U0001F469", S::Link, "example.com/\U0001F468\u200d\U0001F469"},
+        {"\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645", S::Code, "\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645"},
+        // Words a link carries keep their blanks and marks; a tab or line break is one blank.
+        {" C++ tips \r\n", S::Words, " C++ tips "},
+        {"Order \t\n #1234", S::Words, "Order #1234"},
+        {"\u200f\u05e9\u05dc\u05d5\u05dd\u00a0", S::Words, "\u200f\u05e9\u05dc\u05d5\u05dd\u00a0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(oneLineValue(QString::fromUtf8(c.typed), c.shape), QString::fromUtf8(c.meant)) << c.typed;
+}
+
+// Two values, each whole on its own line, are told from one value wrapped over two.
+TEST(QrOneLineValues, TwoValuesOnTwoLines) {
+    using S = OneLineShape;
+    const struct {
+        const char* typed;
+        S shape;
+        bool two;
+    } cases[] = {
+        {"555 1234\n555 9876", S::Number, true},
+        {"555 123\n555 9876", S::Number, false},
+        {"+44 20\n7946 0000", S::Number, false},
+        {"020 7946\n+44 20", S::Number, true},
+        {"Phone:\n+44 20 7946 0000", S::Number, false},
+        {"Phone: 020 7946 0000\n020 7946 0001", S::Number, true},
+        {"+44 20 7946 0000\n\n", S::Number, false},
+        {"example.com\nexample.org", S::Link, true},
+        {"https://www.exam\nple.com/menu", S::Link, false},
+        {"https://example.com/\nwww.example.org", S::Link, true},
+        {"example.com/a\nspotify:track:1", S::Link, true},
+        {"spotify:track:\n4uLU6hMC", S::Link, false},
+        {"john\n_doe", S::Link, false},
+        {"@john\n@jane", S::Link, true},
+        {"+44 20 7946 0000\n020 7946 0001", S::Link, true},
+        {"Website:\nhttps://example.com/menu", S::Link, false},
+        {"ann@example.com\nbob@example.org", S::EmailAddress, true},
+        {"ann@exam\nple.com", S::EmailAddress, false},
+        // The shortest wallet address has 26 characters.
+        {"abcdefghijklmnopqrstuvwxyz\nabcdefghijklmnopqrstuvwxyz", S::PaymentAddress, true},
+        {"abcdefghijklmnopqrstuvwxy\nabcdefghijklmnopqrstuvwxyz", S::PaymentAddress, false},
+        {"bc1qw508\nbitcoin:bc1q", S::PaymentAddress, true},
+        {"shop@\nokbank", S::PaymentAddress, false},
+        {"856 123 4567\n856 123 4568", S::Code, true},
+        {"856 123\n4567", S::Code, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(holdsTwoValues(QString::fromUtf8(c.typed), c.shape), c.two) << c.typed;
 }

@@ -1,5 +1,7 @@
 #include "QrSampleForms.h"
 
+#include "model/StringHelpers.h"
+
 #include <functional>
 
 using namespace qrcontent;
@@ -49,6 +51,26 @@ std::vector<QrSample> qrSampleForms() {
     s.back().reads = QStringLiteral("+44 20 7946 0000");
     // A dial code: the dialer gets all of it, "#" and what follows.
     s.push_back(sample("call dial code", "Call", [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("*31#5550100"); }));
+    // Pasted from a signature, a page or right-to-left text: a label of any script, a tab after
+    // it, a number wrapped over two lines, marks at its ends, digits of another script.
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* reads;
+    } pastedNumbers[] = {
+        {"call after a label and a tab", "Phone:\t+44 20 7946 0000", "+44 20 7946 0000"},
+        {"call after a label with a blank before its colon", "T\u00e9l\u00e9phone : +33 1 23 45 67 89", "+33 1 23 45 67 89"},
+        {"call after a shortened label in cyrillic", "\u0422\u0435\u043b.: +7 495 123-45-67", "+7 495 123-45-67"},
+        {"call after a hebrew label", "\u05d8\u05dc\u05e4\u05d5\u05df: 050-1234567", "050-1234567"},
+        {"call number wrapped over two lines", "+44 20\n7946 0000", "+44 20 7946 0000"},
+        {"call number between direction marks", "\u200f+972 50 123 4567\u200e", "+972 50 123 4567"},
+        {"call number in arabic-indic digits", "\u0660\u0665\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667", "0501234567"},
+    };
+    for (const auto& number : pastedNumbers) {
+        s.push_back(sample(number.name, "Call", [&](QrFormValues& f) { f.text.Call_Value_field = QString::fromUtf8(number.typed); }));
+        s.back().typedAsReadBack = false;
+        s.back().reads = QString::fromUtf8(number.reads);
+    }
     const char* const webKinds[] = {"URL", "Review", "Meeting", "Mobile App", "File", "Spotify"};
     const char* const webValues[] = {"example.com/straße?q=東京&r=1#top", "HTTP://Example.com/Review",
                                      "meet.example.org/abc-defg-hij", "apps.example.com/app/id123",
@@ -118,11 +140,32 @@ std::vector<QrSample> qrSampleForms() {
         // A label pasted before the link is no scheme.
         {"url after a label", "URL", "Website: example.com", "https://example.com"},
         {"url after a short label", "URL", "Web: www.example.com/menu", "https://www.example.com/menu"},
+        // What a paste brings besides the link: a tab or line break after a label, a label of two
+        // words or one that names a scheme, a link wrapped over lines, marks and no-break spaces.
+        {"url after a label and a tab", "URL", "Website:\texample.com", "https://example.com"},
+        {"url after a label and a line break", "URL", "Website:\nexample.com", "https://example.com"},
+        {"url link after a label on a line of its own", "URL", "Website:\r\nhttps://example.com/menu",
+         "https://example.com/menu"},
+        {"review link after a label and a tab", "Review", "Reviews:\texample.com/reviews", "https://example.com/reviews"},
+        {"url after a label of two words", "URL", "Home page: example.com", "https://example.com"},
+        {"url after another label of two words", "URL", "Web site: example.com", "https://example.com"},
+        {"url after a label that names a scheme", "URL", "Info: www.example.com", "https://www.example.com"},
+        {"spotify link after the service's name", "Spotify", "Spotify: https://open.spotify.com/track/4uLU6hMC",
+         "https://open.spotify.com/track/4uLU6hMC"},
+        {"url host wrapped", "URL", "https://www.exam\nple.com/menu", "https://www.example.com/menu"},
+        {"url wrapped after its scheme", "URL", "https://\nexample.com/menu", "https://example.com/menu"},
+        {"url path wrapped", "URL", "https://example.com/very/long/\npath/page.html",
+         "https://example.com/very/long/path/page.html"},
+        {"url path wrapped with a carriage return", "URL", "https://example.com/a\r\nb", "https://example.com/ab"},
+        {"url mark before the host", "URL", "https://\u200eexample.com/menu", "https://example.com/menu"},
+        {"url marks and no-break spaces at its ends", "URL", "\u00a0\u200fhttps://example.com/menu\u200e\t\n",
+         "https://example.com/menu"},
     };
     for (const auto& link : links) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
         s.back().reads = QString::fromUtf8(link.reads);
-        s.back().typedAsReadBack = link.typed[0] != ' ';
+        // The display text reads a value back without the blanks and marks at its ends.
+        s.back().typedAsReadBack = QString::fromUtf8(link.typed) == Trim_Str(QString::fromUtf8(link.typed));
     }
     s.push_back(sample("sms", "Send SMS", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("+44 20 7946 0000");
@@ -160,6 +203,8 @@ std::vector<QrSample> qrSampleForms() {
         {"whatsapp number with its country code in brackets", "(+44) (0)20 7946 0000", "442079460000"},
         // Copied from a web page: no-break and narrow no-break spaces.
         {"whatsapp number with no-break spaces", "+44\u00a020\u00a07946\u202f0000", "442079460000"},
+        // A label pasted before the number, as before any other number.
+        {"whatsapp number after a label", "WhatsApp:\t+44 20 7946 0000", "442079460000"},
     };
     for (const auto& chat : chats) {
         s.push_back(sample(chat.name, "WhatsApp", [&](QrFormValues& f) {
@@ -256,6 +301,15 @@ std::vector<QrSample> qrSampleForms() {
         {"telegram app link", "Telegram", "tg://resolve?phone=34912345678", "tg://resolve?phone=34912345678"},
         {"telegram app link to a user name", "Telegram", "tg://resolve?domain=john_doe", "tg://resolve?domain=john_doe"},
         {"facebook app link", "Facebook", "fb://profile/123456", "fb://profile/123456"},
+        // A tab or line break after a label is its blank; a link or handle wrapped over two lines
+        // is one.
+        {"telegram user name after a label and a tab", "Telegram", "Telegram:\t@john_doe", "https://t.me/john_doe"},
+        {"instagram handle after a label and a tab", "Instagram", "Instagram:\t@john_doe", "https://instagram.com/@john_doe"},
+        {"linkedin link after a label and a line break", "LinkedIn", "LinkedIn:\nlinkedin.com/in/john",
+         "https://linkedin.com/in/john"},
+        {"x handle after a label and a tab", "Twitter", "Twitter:\t@jack", "https://x.com/@jack"},
+        {"facebook link wrapped", "Facebook", "https://www.facebook.com/\njohn.doe", "https://facebook.com/john.doe"},
+        {"instagram handle wrapped", "Instagram", "john\n_doe", "https://instagram.com/john_doe"},
     };
     for (const auto& profile : profiles) {
         s.push_back(sample(profile.name, profile.kind, [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profile.typed); }));
@@ -284,7 +338,12 @@ std::vector<QrSample> qrSampleForms() {
         const char* typed;
     } addresses[] = {{"email blank after the scheme", "mailto: ann@example.com"},
                      {"email after a label", "Email: ann@example.com"},
-                     {"email after a label without a blank", "E-mail:ann@example.com"}};
+                     {"email after a label without a blank", "E-mail:ann@example.com"},
+                     {"email after a label and a tab", "E-mail:\tann@example.com"},
+                     {"email before a right-to-left mark", "ann@example.com\u200f"},
+                     {"email after a left-to-right mark", "\u200eann@example.com"},
+                     {"email between a no-break space and a line break", "\u00a0ann@example.com\n"},
+                     {"email wrapped", "ann@exam\nple.com"}};
     for (const auto& a : addresses) {
         s.push_back(sample(a.name, "Email", [&](QrFormValues& f) { f.email.Email_ID_field = QString::fromUtf8(a.typed); }));
         s.back().typedAsReadBack = false;
@@ -322,6 +381,21 @@ std::vector<QrSample> qrSampleForms() {
     s.push_back(sample("zoom link", "Zoom", [](QrFormValues& f) {
         f.zoom.URL_Path_Field = QStringLiteral("https://zoom.us/j/8561234567");
     }));
+    // A meeting's link or ID pasted wrapped over lines, or from a table with tabs between groups.
+    s.push_back(sample("zoom link wrapped", "Zoom", [](QrFormValues& f) {
+        f.zoom.URL_Path_Field = QStringLiteral("https://zoom.us/j/856\n1234567");
+    }));
+    s.back().reads = QStringLiteral("https://zoom.us/j/8561234567");
+    for (const char* id : {"856 123\n4567", "856\t123\t4567"}) {
+        s.push_back(sample(QString::fromUtf8(id).contains(QLatin1Char('\t')) ? "zoom id in tabs" : "zoom id wrapped",
+                           "Zoom", [&](QrFormValues& f) {
+                               f.zoom.Zoom_URL_radio = false;
+                               f.zoom.ID_Field = QString::fromUtf8(id);
+                               f.zoom.Pwd_Field = QStringLiteral("Ab12");
+                           }));
+        s.back().typedAsReadBack = false;
+        s.back().reads = QStringLiteral("https://zoom.us/j/8561234567?pwd=Ab12");
+    }
     s.push_back(sample("wifi wpa hidden", "WIFI", [](QrFormValues& f) {
         f.wifi.Wifi_Name = QStringLiteral("Café ") + kAwkward + QStringLiteral(" 東京");
         f.wifi.wifi_Password = QStringLiteral("  p;a,s:s\"w\\ord 🎉 ");
@@ -358,6 +432,10 @@ std::vector<QrSample> qrSampleForms() {
     s.push_back(sample("location link host beginning with http", "Location", [](QrFormValues& f) {
         f.location.URL_Path_Field = QStringLiteral("httpmaps.example.org/place/1");
     }));
+    s.push_back(sample("location geo link wrapped", "Location", [](QrFormValues& f) {
+        f.location.URL_Path_Field = QStringLiteral("geo:48.8566,\n2.3522");
+    }));
+    s.back().reads = QStringLiteral("geo:48.8566,2.3522");
     s.push_back(sample("location link", "Location", [](QrFormValues& f) {
         f.location.URL_Path_Field = QStringLiteral("https://www.google.com/maps/dir/Paris/London");
     }));
@@ -442,6 +520,12 @@ std::vector<QrSample> qrSampleForms() {
         {"upi link pasted as the id", "UPI", 0, "upi://pay?pa=shop@upi", "upi://pay?pa=shop@upi&pn=&am=0.01&tn="},
         {"upi link in capitals with an encoded at", "UPI", 0, "UPI://PAY?PA=shop%40upi",
          "upi://pay?pa=shop@upi&pn=&am=0.01&tn="},
+        // An address wrapped over two lines is one.
+        {"bitcoin link wrapped", "Bitcoin", 0, "bitcoin:bc1qw508d6qejxtdg4y5r3zarvary0c5xw7k\nv8f3t4",
+         "bitcoin:bc1qw508d6qejxtdg4y5r3zarvary0c5xw7kv8f3t4?amount=0.01&label=&message="},
+        {"ether address wrapped", "Crypto", 1, "0xfb6916095ca1df60bb79Ce92cE3Ea74c\n37c5d359",
+         "ethereum:0xfb6916095ca1df60bb79Ce92cE3Ea74c37c5d359?amount=0.01&label=&message="},
+        {"upi id wrapped", "UPI", 0, "shop@\nokbank", "upi://pay?pa=shop@okbank&pn=&am=0.01&tn="},
     };
     for (const auto& link : pasted) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) {
@@ -493,6 +577,49 @@ std::vector<QrSample> qrRefusedForms() {
     // A number from a shop sign: the letters reach the messaging service as they stand.
     refused("whatsapp letters in number", "WhatsApp", phone,
             [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("+1 (555) FLOWERS"); });
+    // A mark inside a number is no digit: the chat would open another number, or none.
+    refused("whatsapp number with a mark inside", "WhatsApp", phone,
+            [](QrFormValues& f) { f.sms.Number_Field = QStringLiteral("+44\u200e20 7946 0000"); });
+    // A dialer reads a letter as the digit of its key.
+    const char* const dialable = "Please enter a valid Phone number: digits, without letters or hidden marks.";
+    refused("call letters in number", "Call", dialable,
+            [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("+1 800 FLOWERS"); });
+    refused("call mark inside the number", "Call", dialable,
+            [](QrFormValues& f) { f.text.Call_Value_field = QStringLiteral("+972\u200e 50 123 4567"); });
+    // Two values pasted on two lines would run together into one that opens neither.
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+        const char* message;
+    } twoLines[] = {
+        {"call two numbers on two lines", "Call", "+44 20 7946 0000\n+44 20 7946 0001",
+         "Please enter one number: \"Phone Number\" holds more than one, on separate lines."},
+        {"sms two numbers on two lines", "Send SMS", "+44 20 7946 0000\n+44 20 7946 0001",
+         "Please enter one number: \"Phone Number\" holds more than one, on separate lines."},
+        {"whatsapp two national numbers on two lines", "WhatsApp", "020 7946 0000\r\n020 7946 0001",
+         "Please enter one number: \"Chat Number\" holds more than one, on separate lines."},
+        {"email two addresses on two lines", "Email", "ann@example.com\nbob@example.org",
+         "Please enter one address: \"Email\" holds more than one, on separate lines."},
+        {"url two hosts on two lines", "URL", "example.com\nexample.org",
+         "Please enter one link: \"URL\" holds more than one, on separate lines."},
+        {"url two links on two lines", "URL", "https://example.com/a\nhttps://example.org/b",
+         "Please enter one link: \"URL\" holds more than one, on separate lines."},
+        {"telegram two user names on two lines", "Telegram", "@john_doe\n@jane_doe",
+         "Please enter one link: \"Telegram\" holds more than one, on separate lines."},
+        {"upi two ids on two lines", "UPI", "shop@okbank\nshop@upi",
+         "Please enter one address: \"UPI ID\" holds more than one, on separate lines."},
+        {"bitcoin two addresses on two lines", "Bitcoin",
+         "1BoatSLRHtKNngkdXEeobR76b53LETtpyT\n3J98t1WpEZ73CNmQviecrnyiWrnqRhWNLy",
+         "Please enter one address: \"Wallet Address\" holds more than one, on separate lines."},
+    };
+    for (const auto& t : twoLines) {
+        refused(t.name, t.kind, t.message, [&](QrFormValues& f) {
+            f.text.Call_Value_field = f.text.URL_Value_field = f.sms.Number_Field = f.email.Email_ID_field =
+                f.social.URL_label = f.upi.upi_id_field = f.coin.wallet_address = QString::fromUtf8(t.typed);
+            f.upi.amount_field = f.coin.amount_field = QStringLiteral("1");
+        });
+    }
     // No country code begins with 0: a national number opens no chat.
     const char* const countryCode = "Please enter a valid Phone Number: Add country code before number.";
     refused("whatsapp national number in brackets", "WhatsApp", countryCode,

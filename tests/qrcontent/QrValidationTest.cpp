@@ -11,7 +11,7 @@ namespace {
 QrFormValues filledForm() {
     QrFormValues f;
     const QString v = QStringLiteral("x");
-    f.text = {v, v, v};
+    f.text = {v, QStringLiteral("5"), v};
     f.sms = {QStringLiteral("5"), QString()};
     f.contact.First_Name = v;
     f.social.URL_label = v;

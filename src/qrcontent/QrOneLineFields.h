@@ -1,0 +1,32 @@
+#pragma once
+// The one-line fields of each kind's form whose values a link carries, read as the user meant them
+// (oneLineValue) before any rule of the kind sees them.
+#include "qrcontent/QrFormValues.h"
+#include "qrcontent/QrOneLineValues.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qrcontent {
+
+struct OneLineField {
+    QString caption; // the field as the form names it
+    OneLineShape shape;
+    QString* value;
+};
+
+// The fields the kind's form takes its values from, in the form's order: those behind the radio
+// that is chosen, where the form has two. A note and a message keep their line breaks, as a
+// record of a published format (a contact card, a Wi-Fi login, an event) keeps every field as
+// typed, escaped as its format asks: they are no part of them.
+std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& form);
+
+// The form with every one of those fields read as the user meant it.
+QrFormValues withOneLineValues(const QString& kind, const QrFormValues& form);
+
+// The message of the first of those fields that holds two values on two lines, naming the field:
+// one link, number or address is written, never two run together.
+std::optional<QString> twoValuesMessage(const QString& kind, const QrFormValues& form);
+
+} // namespace qrcontent

@@ -1,0 +1,210 @@
+#include "qrcontent/QrOneLineValues.h"
+
+#include "qrcontent/QrPayloadRules.h"
+#include "qrcontent/QrPhoneNumbers.h"
+#include "qrcontent/QrUriSchemes.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+
+namespace qrcontent {
+
+namespace {
+
+// Marks that steer the direction of text or join nothing visible: a user neither sees nor means
+// them in a link, number or address. The zero-width joiner and non-joiner are left alone: emoji
+// and the words of some scripts are written with them.
+bool isInvisibleMark(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x061C || u == 0x200B || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+           u == 0x2060 || (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF;
+}
+
+// A tab, line break or page break: white space that a one-line field never gets from its keyboard.
+bool isBreak(QChar c) {
+    return c.isSpace() && c != QLatin1Char(' ') && c.category() != QChar::Separator_Space;
+}
+
+// Every blank a web page or a word processor writes (no-break, thin, ideographic) as a plain one.
+QString withPlainBlanks(const QString& text) {
+    QString plain = text;
+    for (QChar& c : plain) {
+        if (c.category() == QChar::Separator_Space)
+            c = QLatin1Char(' ');
+    }
+    return plain;
+}
+
+QString withoutMarks(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isInvisibleMark(c))
+            kept += c;
+    }
+    return kept;
+}
+
+QString withoutEnds(const QString& text) {
+    const auto isEnd = [](QChar c) { return c.isSpace() || isInvisibleMark(c); };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isEnd(text[begin]))
+        ++begin;
+    while (end > begin && isEnd(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// A label word (one or two words, perhaps shortened with a dot) or a scheme, and its colon, at the
+// start of a value.
+const QRegularExpression& labelStart() {
+    static const QRegularExpression start(
+        QStringLiteral("^\\p{L}[\\p{L}\\p{M}\\p{N}+.-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*)? *:"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return start;
+}
+
+// The runs of white space that hold a tab or line break: a blank where the value holds one
+// elsewhere, nothing where it holds none.
+QString withBreaksRead(const QString& value) {
+    static const QRegularExpression breakRun(QStringLiteral("\\s*[^\\S ]\\s*"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    const bool holdsBlank = QString(value).remove(breakRun).contains(QLatin1Char(' '));
+    return QString(value).replace(breakRun, holdsBlank ? QStringLiteral(" ") : QString());
+}
+
+// The words with the tabs and line breaks at their ends removed, and each run of them inside, with
+// the blanks around it, written as one blank.
+QString wordsOnOneLine(const QString& typed) {
+    qsizetype begin = 0;
+    qsizetype end = typed.size();
+    while (begin < end && isBreak(typed[begin]))
+        ++begin;
+    while (end > begin && isBreak(typed[end - 1]))
+        --end;
+    QString words;
+    for (qsizetype i = begin; i < end; ++i) {
+        if (!isBreak(typed[i])) {
+            words += typed[i];
+            continue;
+        }
+        while (words.endsWith(QLatin1Char(' ')))
+            words.chop(1);
+        while (i + 1 < end && (isBreak(typed[i + 1]) || typed[i + 1] == QLatin1Char(' ')))
+            ++i;
+        words += QLatin1Char(' ');
+    }
+    return words;
+}
+
+QStringList linesOf(const QString& text) {
+    QStringList lines;
+    QString line;
+    for (const QChar c : text + QLatin1Char('\n')) {
+        if (isBreak(c) && c != QLatin1Char('\t')) {
+            if (!withoutEnds(line).isEmpty())
+                lines += withoutEnds(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    return lines;
+}
+
+int digitCount(const QString& text) {
+    int digits = 0;
+    for (const QChar c : withAsciiDigits(text))
+        digits += c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return digits;
+}
+
+// Seven digits make a number of its own: a local number, or a meeting's ID.
+bool isWholeNumber(const QString& line) {
+    return digitCount(line) >= 7 && isPhoneNumber(withAsciiDigits(line));
+}
+
+bool beginsWithKnownScheme(const QString& line) {
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QRegularExpressionMatch found = scheme.match(line);
+    return found.hasMatch() && hasTypedScheme(line) && isUriScheme(found.captured(1));
+}
+
+bool beginsLink(const QString& line) {
+    return beginsWithKnownScheme(line) || line.startsWith(QStringLiteral("www."), Qt::CaseInsensitive) ||
+           line.startsWith(QLatin1Char('@'));
+}
+
+template <typename Test> bool every(const QStringList& lines, Test test) {
+    return std::all_of(lines.begin(), lines.end(), test);
+}
+
+template <typename Test> bool anyLater(const QStringList& lines, Test test) {
+    return std::any_of(lines.begin() + 1, lines.end(), test);
+}
+
+} // namespace
+
+QString oneLineValue(const QString& typed, OneLineShape shape) {
+    if (shape == OneLineShape::Words)
+        return wordsOnOneLine(typed);
+    QString value = withoutEnds(withPlainBlanks(typed));
+    if (shape != OneLineShape::Number)
+        value = withoutMarks(value);
+    // What follows a label's colon is read apart, so that the blank after the label does not make
+    // a wrapped link's line break a blank inside it.
+    const QRegularExpressionMatch label = labelStart().match(value);
+    qsizetype bodyStart = 0;
+    if (label.hasMatch()) {
+        qsizetype gapEnd = label.capturedEnd();
+        while (gapEnd < value.size() && (value[gapEnd].isSpace() || isInvisibleMark(value[gapEnd])))
+            ++gapEnd;
+        if (gapEnd > label.capturedEnd()) {
+            value.replace(label.capturedEnd(), gapEnd - label.capturedEnd(), QStringLiteral(" "));
+            bodyStart = label.capturedEnd() + 1;
+        }
+    }
+    value = value.left(bodyStart) + withBreaksRead(value.mid(bodyStart));
+    if (shape == OneLineShape::Number)
+        return withAsciiDigits(withoutFieldLabel(value));
+    if (shape == OneLineShape::EmailAddress)
+        return withoutFieldLabel(value);
+    return value;
+}
+
+bool holdsTwoValues(const QString& typed, OneLineShape shape) {
+    QStringList lines = linesOf(withoutMarks(withPlainBlanks(typed)));
+    // A label stands before the value, on its line or on a line of its own.
+    if (!lines.isEmpty()) {
+        const qsizetype labelEnd = labelStart().match(lines.first()).capturedLength();
+        if (labelEnd > 0 && (labelEnd == lines.first().size() || lines.first()[labelEnd] == QLatin1Char(' ')))
+            lines.first() = withoutEnds(lines.first().mid(labelEnd));
+        if (lines.first().isEmpty())
+            lines.removeFirst();
+    }
+    if (lines.size() < 2)
+        return false;
+    const auto holdsAt = [](const QString& line) { return line.contains(QLatin1Char('@')); };
+    switch (shape) {
+    case OneLineShape::Number:
+        return anyLater(lines, startsWithPlus) || every(lines, isWholeNumber);
+    case OneLineShape::Link:
+        return anyLater(lines, beginsLink) || every(lines, isHostName) || every(lines, isWholeNumber);
+    case OneLineShape::EmailAddress:
+        return std::count_if(lines.begin(), lines.end(), holdsAt) > 1;
+    case OneLineShape::PaymentAddress:
+        // The shortest wallet address has 26 characters; a longer one wraps into a shorter line.
+        return std::count_if(lines.begin(), lines.end(), holdsAt) > 1 ||
+               anyLater(lines, beginsWithKnownScheme) ||
+               every(lines, [](const QString& line) { return line.size() >= 26; });
+    case OneLineShape::Code:
+        return every(lines, isWholeNumber);
+    case OneLineShape::Words:
+        return false;
+    }
+    return false;
+}
+
+} // namespace qrcontent
