@@ -696,6 +696,7 @@ TEST_F(WindowTest, ResolutionPairAndItsHelp) {
     emit field->editingFinished();
     EXPECT_EQ(USED_DPI_VALUE.load(), 250);
     EXPECT_EQ(field->text(), QStringLiteral("250"));
+    ASSERT_FALSE(alerts->messages().isEmpty());
     EXPECT_EQ(alerts->messages().last().toStdString(),
               "Custom resolution must be a whole number between 72 and 2400 dpi.");
     find<QAbstractButton>("DPI_Help_Label")->click();

@@ -340,7 +340,9 @@ TEST_F(SettingPanel, ASizeItsStepperCannotHoldIsRefusedWithTheRange) {
     const QImage preview = c->advQr.QR_barcodeImage->image();
     const QString shown = size->text();
     const int minimum = find<tw::Stepper>("ADV_QR_HeightStepper_2D")->minimum();
+    const qsizetype before = alerts->messages().size();
     typeKeysAndTab(size, QStringLiteral("1e30"));
+    ASSERT_EQ(alerts->messages().size(), before + 1);
     EXPECT_EQ(alerts->messages().last().toStdString(),
               QStringLiteral("QR Code size must be a whole number between %1 and 100000 pt.")
                   .arg(minimum)
