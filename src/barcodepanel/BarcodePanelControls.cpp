@@ -19,10 +19,15 @@ template <typename T> void take(QWidget* root, T*& slot, const char* name) {
     slot = root->findChild<T*>(QLatin1String(name));
 }
 
-NumberPair pair(QWidget* root, const char* text, const char* stepper) {
+NumberPair pair(QWidget* root, const char* text, const char* stepper, const char* unit = "") {
     return {root->findChild<QLineEdit*>(QLatin1String(text)),
-            root->findChild<QAbstractSpinBox*>(QLatin1String(stepper))};
+            root->findChild<QAbstractSpinBox*>(QLatin1String(stepper)), QLatin1String(unit)};
 }
+
+// The bar width is in thousandths of an inch whatever the unit; the two-dimensional sizes are
+// in points.
+const char* const kMils = "mils";
+const char* const kPoints = "pt";
 
 } // namespace
 
@@ -78,18 +83,18 @@ BarcodePanelControls BarcodePanelControls::find(QWidget* root) {
     c.ADV_QR_LR_mar = pair(root, "ADV_QR_LR_mar_Text", "ADV_QR_LR_mar_Stepper");
     c.ADV_QR_TB_mar = pair(root, "ADV_QR_TB_mar_Text", "ADV_QR_TB_mar_Stepper");
     c.Height = pair(root, "HeightText", "HeightStepper");
-    c.width = pair(root, "widthText", "widthStepper");
-    c.Height_2D = pair(root, "HeightText_2D", "HeightStepper_2D");
-    c.Pdf_width_2D = pair(root, "Pdf_widthText_2D", "Pdf_widthStepper_2D");
-    c.pdf_Height_2D = pair(root, "pdf_HeightText_2D", "pdf_HeightStepper_2D");
+    c.width = pair(root, "widthText", "widthStepper", kMils);
+    c.Height_2D = pair(root, "HeightText_2D", "HeightStepper_2D", kPoints);
+    c.Pdf_width_2D = pair(root, "Pdf_widthText_2D", "Pdf_widthStepper_2D", kPoints);
+    c.pdf_Height_2D = pair(root, "pdf_HeightText_2D", "pdf_HeightStepper_2D", kPoints);
     c.pdf_row = pair(root, "pdf_row_Text", "pdf_row_Stepper");
     c.pdf_col = pair(root, "pdf_col_Text", "pdf_col_Stepper");
     c.pdf_ec_lvl = pair(root, "pdf_ec_lvl_Text", "pdf_ec_lvl_Stepper");
-    c.dm_width_2D = pair(root, "dm_widthText_2D", "dm_widthStepper_2D");
-    c.dm_Height_2D = pair(root, "dm_HeightText_2D", "dm_HeightStepper_2D");
-    c.dm_module_2D = pair(root, "dm_moduleText_2D", "dm_moduleStepper_2D");
-    c.ADV_QR_Height_2D = pair(root, "ADV_QR_HeightText_2D", "ADV_QR_HeightStepper_2D");
-    c.dpi = pair(root, "dpi_Text", "dpi_Stepper");
+    c.dm_width_2D = pair(root, "dm_widthText_2D", "dm_widthStepper_2D", kPoints);
+    c.dm_Height_2D = pair(root, "dm_HeightText_2D", "dm_HeightStepper_2D", kPoints);
+    c.dm_module_2D = pair(root, "dm_moduleText_2D", "dm_moduleStepper_2D", kPoints);
+    c.ADV_QR_Height_2D = pair(root, "ADV_QR_HeightText_2D", "ADV_QR_HeightStepper_2D", kPoints);
+    c.dpi = pair(root, "dpi_Text", "dpi_Stepper", "dpi");
     TAKE(qr_version_ComboBox);
     TAKE(dm_format_ComboBox);
     TAKE(align_hdr_combo);

@@ -24,6 +24,8 @@ class ColorWell;
 struct NumberPair {
     QLineEdit* text = nullptr;
     QAbstractSpinBox* stepper = nullptr;
+    QString unit;      // what a message about its range says after the numbers ("pt"), or nothing
+    int decimals = -1; // the decimals a decimal pair's field shows its value with; -1: as many as it has
     bool complete() const { return text && stepper; }
 };
 

@@ -48,6 +48,11 @@ void setEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
             w->setEnabled(enabled);
 }
 
+// Whether `sender` is the field or the stepper of `pair`.
+bool sentBy(const NumberPair& pair, const QObject* sender) {
+    return sender && (sender == pair.text || sender == pair.stepper);
+}
+
 bool on(const QAbstractButton* button) {
     return button && button->isChecked();
 }
@@ -477,8 +482,8 @@ bool BarcodePanelHandlers::Get_Print_State() {
 
 // ---- Margins and sizes ----
 
-void BarcodePanelHandlers::Value_Margin_Changed(QObject* sender) {
-    Sync_Decimal_Pair(sender, c_.val_mar);
+// The value margin is a length like the others: the window keeps its field and stepper in step.
+void BarcodePanelHandlers::Value_Margin_Changed(QObject*) {
     if (!twoD() && host_.hasTestBarcode())
         host_.linearRedraw();
 }
@@ -504,31 +509,43 @@ void BarcodePanelHandlers::Footer_Margin_Changed(QObject*) { marginChanged(false
 void BarcodePanelHandlers::TB_Margin_Changed(QObject*) { marginChanged(false); }
 void BarcodePanelHandlers::LR_Margin_Changed(QObject*) { marginChanged(true); }
 
+// A refused text leaves the pair and the barcode as they were: nothing is drawn again. A pair of
+// the family not shown (its field set by an assistive tool) is kept in step with nothing drawn.
 void BarcodePanelHandlers::heightChanged(QObject* sender) {
-    if (host_.panelMode() == 2) {
-        Sync_Whole_Pair(sender, c_.ADV_QR_Height_2D);
-        host_.advancedRedraw(true);
-    } else if (twoD()) {
+    if (sentBy(c_.Height_2D, sender) && (host_.panelMode() == 2 || !twoD())) {
         Sync_Whole_Pair(sender, c_.Height_2D);
-        host_.regenerate();
+        return;
+    }
+    if (host_.panelMode() == 2) {
+        if (Sync_Whole_Pair(sender, c_.ADV_QR_Height_2D))
+            host_.advancedRedraw(true);
+    } else if (twoD()) {
+        if (Sync_Whole_Pair(sender, c_.Height_2D))
+            host_.regenerate();
     } else if (host_.hasTestBarcode()) {
         host_.linearRedraw();
     }
 }
 
 void BarcodePanelHandlers::wholeThenRegenerate(QObject* sender, const NumberPair& pair) {
-    Sync_Whole_Pair(sender, pair);
-    host_.regenerate();
+    if (Sync_Whole_Pair(sender, pair))
+        host_.regenerate();
 }
 
 void BarcodePanelHandlers::widthChanged(QObject* sender) {
-    if (!twoD()) {
+    if (twoD() && sentBy(c_.width, sender)) {
         Sync_Decimal_Pair(sender, c_.width);
-        if (host_.hasTestBarcode())
+        return;
+    }
+    if (!twoD() && sentBy(c_.Pdf_width_2D, sender)) {
+        Sync_Whole_Pair(sender, c_.Pdf_width_2D);
+        return;
+    }
+    if (!twoD()) {
+        if (Sync_Decimal_Pair(sender, c_.width) && host_.hasTestBarcode())
             host_.barWidthRedraw();
     } else {
-        Sync_Whole_Pair(sender, c_.Pdf_width_2D);
-        host_.regenerate();
+        wholeThenRegenerate(sender, c_.Pdf_width_2D);
     }
 }
 
@@ -548,7 +565,8 @@ void BarcodePanelHandlers::dm_heightChanged(QObject* sender) { wholeThenRegenera
 
 // A typed module size raises no sizes; a click on its stepper does.
 void BarcodePanelHandlers::dm_modulesizeChanged(QObject* sender) {
-    Sync_Whole_Pair(sender, c_.dm_module_2D);
+    if (!Sync_Whole_Pair(sender, c_.dm_module_2D))
+        return;
     if (Sender_Is_Stepper(sender))
         data_matrix_barcode_size_acc_format();
     host_.regenerate();
@@ -627,22 +645,10 @@ void BarcodePanelHandlers::hideFooterChanged() {
 void BarcodePanelHandlers::DPI_Value_Changed(QObject* sender) {
     if (!c_.dpi.complete())
         return;
-    auto* stepper = qobject_cast<QSpinBox*>(c_.dpi.stepper);
-    if (Sender_Is_Stepper(sender)) {
-        Sync_Whole_Pair(sender, c_.dpi);
+    // A whole number typed within the stepper's range is taken as a click would be; anything else
+    // is refused: the field and the pictures never show two resolutions.
+    if (Sync_Whole_Pair(sender, c_.dpi))
         USED_DPI_VALUE = int(Pair_Value(c_.dpi));
-        return;
-    }
-    // A whole number typed within the stepper's range is taken as a click would be; the field
-    // and the pictures must not show two resolutions.
-    bool ok = false;
-    const int typed = c_.dpi.text->text().trimmed().toInt(&ok);
-    if (ok && stepper && typed >= stepper->minimum() && typed <= stepper->maximum()) {
-        Set_Whole_Pair(c_.dpi, typed);
-        USED_DPI_VALUE = typed;
-    } else {
-        Sync_Whole_Pair(sender, c_.dpi);
-    }
 }
 
 // ---- Help ----

@@ -1,10 +1,12 @@
 #include "barcodepanel/PairSync.h"
 
+#include "canvas/LayoutRange.h"
+#include "model/Alerts.h"
 #include "platform/ControlStandIns.h"
-#include "platform/TextNumbers.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -31,6 +33,46 @@ void setField(QLineEdit* field, const QString& text) {
     field->setText(text);
 }
 
+QString wholeText(const NumberPair& pair) {
+    return QString::asprintf("%d", int(Pair_Value(pair)));
+}
+
+QString decimalText(const NumberPair& pair) {
+    return pair.decimals < 0 ? QString::number(Pair_Value(pair))
+                             : QString::number(Pair_Value(pair), 'f', pair.decimals);
+}
+
+LayoutRange stepperRange(const NumberPair& pair) {
+    if (auto* whole = qobject_cast<QSpinBox*>(pair.stepper))
+        return {double(whole->minimum()), double(whole->maximum()), pair.unit};
+    if (auto* decimal = qobject_cast<QDoubleSpinBox*>(pair.stepper))
+        return {decimal->minimum(), decimal->maximum(), pair.unit};
+    return {};
+}
+
+// The field's text into the stepper when it reads a number the stepper holds as it is (in the C
+// locale, surrounding blanks allowed; whole pairs take whole numbers only). Otherwise the field
+// shows the stepper's value again before the message takes the keyboard, so that the field never
+// shows a number the barcode is not drawn with, and the message names the range.
+bool takeField(const NumberPair& pair, bool whole) {
+    bool ok = false;
+    const double typed = QLocale::c().toDouble(pair.text->text().trimmed(), &ok);
+    const LayoutRange range = stepperRange(pair);
+    if (ok && std::isfinite(typed) && range.holds(typed) && (!whole || typed == std::floor(typed))) {
+        setStepper(pair.stepper, typed);
+        // A decimal stepper keeps its own number of decimals: the field shows what it holds.
+        if (whole || Pair_Value(pair) != typed)
+            setField(pair.text, whole ? wholeText(pair) : decimalText(pair));
+        return true;
+    }
+    setField(pair.text, whole ? wholeText(pair) : decimalText(pair));
+    const QString name =
+        pair.text->accessibleName().isEmpty() ? QStringLiteral("The value") : pair.text->accessibleName();
+    Show_MessageBox(whole ? QStringLiteral("%1 must be a whole number %2.").arg(name, range.text())
+                          : QStringLiteral("%1 must be %2.").arg(name, range.text()));
+    return false;
+}
+
 } // namespace
 
 double Pair_Value(const NumberPair& pair) {
@@ -41,22 +83,22 @@ double Pair_Value(const NumberPair& pair) {
     return 0;
 }
 
-void Sync_Decimal_Pair(const QObject* sender, const NumberPair& pair) {
+bool Sync_Decimal_Pair(const QObject* sender, const NumberPair& pair) {
     if (!pair.complete())
-        return;
-    if (Sender_Is_Stepper(sender))
-        setField(pair.text, QString::number(Pair_Value(pair)));
-    else
-        setStepper(pair.stepper, tw::textDoubleValue(pair.text->text()));
+        return true;
+    if (!Sender_Is_Stepper(sender))
+        return takeField(pair, false);
+    setField(pair.text, decimalText(pair));
+    return true;
 }
 
-void Sync_Whole_Pair(const QObject* sender, const NumberPair& pair) {
+bool Sync_Whole_Pair(const QObject* sender, const NumberPair& pair) {
     if (!pair.complete())
-        return;
-    if (Sender_Is_Stepper(sender))
-        setField(pair.text, QString::asprintf("%d", int(Pair_Value(pair))));
-    else
-        setStepper(pair.stepper, tw::textIntValue(pair.text->text()));
+        return true;
+    if (!Sender_Is_Stepper(sender))
+        return takeField(pair, true);
+    setField(pair.text, wholeText(pair));
+    return true;
 }
 
 void Set_Whole_Pair(const NumberPair& pair, int value) {

@@ -23,7 +23,9 @@ double twoDecimals(double value) { return std::round(value * 100.0) / 100.0; }
 
 QString LayoutRange::text() const { return QStringLiteral("between %1 and %2").arg(shown(low), highText()); }
 
-QString LayoutRange::highText() const { return QStringLiteral("%1 %2").arg(shown(high), unit); }
+QString LayoutRange::highText() const {
+    return unit.isEmpty() ? shown(high) : QStringLiteral("%1 %2").arg(shown(high), unit);
+}
 
 LayoutRange Layout_Position_Range() { return {-kMaxLayoutPoints, kMaxLayoutPoints, QStringLiteral("pt")}; }
 

@@ -7,7 +7,7 @@
 struct LayoutRange {
     double low = 0;
     double high = 0;
-    QString unit; // "pt", "in", "cm" or "mm"
+    QString unit; // "pt", "in", "cm", "mm", "mils", or empty for a plain count
 
     bool holds(double value) const { return value >= low && value <= high; }
     // "between -14400 and 14400 pt"

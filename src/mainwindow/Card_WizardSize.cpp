@@ -88,15 +88,16 @@ void Card_Wizard::controlTextDidEndEditing(QObject* sender) {
 }
 
 void Card_Wizard::endSizeEditing(QLineEdit* field, QDoubleSpinBox* stepper) {
-    const double value = Size_Field_Ended_Value(field->text());
-    // The stepper reaches the layout bounds: a larger size is refused, not cut to them.
-    if (value > stepper->maximum()) {
+    // The stepper reaches the layout bounds: a larger size is refused, not cut to them, as is a
+    // text that reads no size.
+    const std::optional<double> value = Size_Field_Ended_Value(field->text(), stepper->maximum());
+    if (!value) {
         field->setText(Size_Field_Text(stepper->value()));
         Show_MessageBox(QStringLiteral("Please enter a label width and height between %1 and %2 mm.")
                             .arg(Size_Field_Text(stepper->minimum()), Size_Field_Text(stepper->maximum())));
         return;
     }
-    stepper->setValue(value);
+    stepper->setValue(*value);
     // The stepper holds the size the label gets; the field shows exactly that.
     field->setText(Size_Field_Text(stepper->value()));
 }

@@ -142,6 +142,8 @@ void addMissingControls(QMainWindow& window) {
         auto* stepper = make::fieldWithStepper(form, QStringLiteral("Custom:"), "dpi_Text", "dpi_Stepper", &unused);
         stepper->setRange(72, 2400);
         stepper->setValue(600);
+        unused->setAccessibleName(QStringLiteral("Custom resolution"));
+        stepper->setAccessibleName(QStringLiteral("Custom resolution, stepper"));
     }
     // The resolution list's two routed titles, after the stored indices.
     if (auto* dpi = control<QComboBox>(&window, "DPI_ComboBox"))

@@ -133,6 +133,13 @@ void buildDesignControls(SettingControls& s, LabelPanelControls& label, KeptTabI
                                     &s.width_Text, 1.0);
         s.height_Stepper = lengthRow(form, new QLabel(QStringLiteral("Height:")), "height_Text", "height_Stepper",
                                      &s.height_Text, 1.0);
+        // Named by their captions, as a message about a size also names them; the label page
+        // panel would otherwise name them by their object names.
+        for (auto [field, stepper, name] : {std::tuple{s.width_Text, s.width_Stepper, "Width"},
+                                            std::tuple{s.height_Text, s.height_Stepper, "Height"}}) {
+            field->setAccessibleName(QLatin1String(name));
+            stepper->setAccessibleName(QLatin1String(name) + QStringLiteral(", stepper"));
+        }
         // The unit captions go beside their fields.
         for (auto [unitName, field] : {std::pair{"unit_width_label", s.width_Text},
                                        std::pair{"unit_height_label", s.height_Text}}) {
@@ -226,10 +233,12 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
                                                        "dm_HeightStepper_2D", &s.dm_HeightText_2D);
         // The two boxes share their captions; the names say whose size each field sets.
         for (const auto& [field, stepper, name] :
-             {std::tuple<QWidget*, QWidget*, const char*>{s.pdf_HeightText_2D, s.pdf_HeightStepper_2D, "PDF417 height"},
+             {std::tuple<QWidget*, QWidget*, const char*>{s.pdf_HeightText_2D, s.pdf_HeightStepper_2D,
+                                                          "PDF417 height"},
               {s.Pdf_widthText_2D, s.Pdf_widthStepper_2D, "PDF417 width"},
               {s.dm_widthText_2D, s.dm_widthStepper_2D, "DataMatrix width"},
-              {s.dm_HeightText_2D, s.dm_HeightStepper_2D, "DataMatrix height"}}) {
+              {s.dm_HeightText_2D, s.dm_HeightStepper_2D, "DataMatrix height"},
+              {s.dm_moduleText_2D, s.dm_moduleStepper_2D, "DataMatrix module size"}}) {
             field->setAccessibleName(QLatin1String(name));
             stepper->setAccessibleName(QLatin1String(name) + QStringLiteral(", stepper"));
         }
@@ -331,7 +340,8 @@ void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeS
     for (LengthField& f : s.advQr.fields)
         f.value = 0.1;
     QWidget* root = design.myTargetView->window();
-    s.labelSizeBinding = std::make_unique<LengthFieldBinding>(s.labelSize, root);
+    s.labelSizeBinding =
+        std::make_unique<LengthFieldBinding>(s.labelSize, root, [] { return Layout_Size_Range(); });
     // The barcode's lengths are bounded as a label's are, each mode in its own unit.
     s.barcodeSettingBinding = std::make_unique<LengthFieldBinding>(
         s.barcodeSetting, root, [] { return Layout_Size_Range_In(Measument_Unit_Is_Barcode); });

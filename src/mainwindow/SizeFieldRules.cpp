@@ -1,5 +1,6 @@
 #include "mainwindow/SizeFieldRules.h"
 
+#include "mainwindow/LengthFieldBinding.h"
 #include "model/StringHelpers.h"
 
 #include <algorithm>
@@ -18,18 +19,20 @@ QString Size_Field_Typed_Text(const QString& text) {
     qsizetype end = text.size();
     while (begin < end && strippedAtEnds(text.at(begin)))
         ++begin;
-    while (end > begin && strippedAtEnds(text.at(end - 1)))
-        --end;
+    const bool exponentBegun =
+        end >= 2 && (text.at(end - 1) == QLatin1Char('e') || text.at(end - 1) == QLatin1Char('E')) &&
+        text.at(end - 2).isDigit();
+    if (!exponentBegun)
+        while (end > begin && strippedAtEnds(text.at(end - 1)))
+            --end;
     return text.mid(begin, end - begin).left(kSizeFieldMaxLength);
 }
 
-double Size_Field_Ended_Value(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    // NaN compares false with everything, so it is refused like a text that reads no number.
-    if (!ok || !(value > 0))
-        return kSizeFieldMinimum;
-    return value;
+std::optional<double> Size_Field_Ended_Value(const QString& text, double largest) {
+    double value = 0;
+    if (!lengthFromText(text, &value) || value < 0 || value > largest)
+        return std::nullopt;
+    return value > 0 ? value : kSizeFieldMinimum;
 }
 
 QString Size_Field_Text(double value) {

@@ -6,19 +6,23 @@
 #include "model/RangeFieldValue.h"
 
 #include <QString>
+#include <optional>
 
 // The longest text a size field keeps while typing.
 constexpr int kSizeFieldMaxLength = 10;
-// The smallest size a field accepts when editing ends; anything at or below zero becomes it.
+// The smallest size a field accepts when editing ends; a size of zero becomes it.
 constexpr double kSizeFieldMinimum = 0.1;
 
 // While typing: letters, white space (line ends included) and illegal characters (unassigned
 // code points, non-characters) are stripped from both ends, then the text is cut to its first
-// ten characters.
+// ten characters. An "e" just typed after a digit stays: it may begin an exponent ("1e3"), and
+// dropping it would make the next digits another number.
 QString Size_Field_Typed_Text(const QString& text);
 
-// When editing ends: the number the text reads (0 when it reads none), at least 0.1.
-double Size_Field_Ended_Value(const QString& text);
+// When editing ends: the size the text reads (in the C locale, blanks around it allowed), a zero
+// made 0.1; none when the text reads no number, or one below zero or above `largest`, which
+// the field refuses.
+std::optional<double> Size_Field_Ended_Value(const QString& text, double largest);
 
 // A size as the fields show it: two decimals ("%.2f").
 QString Size_Field_Text(double value);

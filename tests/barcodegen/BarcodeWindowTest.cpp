@@ -1,11 +1,12 @@
 // The barcode window on its own, over a recording host: a graphic loaded into its controls, the
 // controls committed into the working copy, the OK checks and the ends of the modal run.
+#include "support/BarcodeWindowOnlyHost.h"
 #include "support/Decode.h"
 #include "support/QrModules.h"
+#include "support/RoutingQrFormHost.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
-#include "support/BarcodeWindowOnlyHost.h"
-#include "support/RoutingQrFormHost.h"
+#include "support/TypedKeys.h"
 
 #include "barcodegen/window/BarcodeWindow.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
@@ -634,6 +635,51 @@ QStringList items(const QComboBox* combo) {
 
 } // namespace
 
+// Every number field of the window, typed key by key and ended with Tab, takes only a number its
+// stepper holds: any other text is refused with the stepper's range and the field shows the value
+// again, so that OK commits the barcode's own values, the ones the fields show.
+TEST_F(WindowTest, ANumberItsStepperCannotHoldIsRefusedAndOkKeepsTheValue) {
+    auto g = unusualBarcode();
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"LR_mar_Text", "1e30", "Left and right margin must be between 0 and 100 mm.", "4.00"},
+        {"hdr_mar_Text", "-1e30", "Header margin must be between 0 and 100 mm.", "1.50"},
+        {"val_mar_Text", "99999999999", "Value margin must be between 0 and 100 mm.", "0.50"},
+        {"HeightText", "nan", "Bar Height must be between 0 and 1000 mm.", "9.50"},
+        {"widthText", "inf", "Bar Width must be between 0 and 1000 mils.", "25"},
+        {"HeightText_2D", "99999999999", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
+        {"Pdf_widthText_2D", "1e30", "PDF417 width must be a whole number between 1 and 5000 pt.", "150"},
+        {"dm_moduleText_2D", "-1", "DataMatrix module size must be a whole number between 1 and 100 pt.",
+         "4"},
+    };
+    const auto copy = open(*g, [&](QDialog& dialog) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+            auto* field = find<QLineEdit>(row.field);
+            const qsizetype messages = alerts->messages().size();
+            typeKeysAndTab(field, QLatin1String(row.typed));
+            EXPECT_EQ(alerts->messages().size(), messages + 1);
+            if (alerts->messages().size() > messages)
+                EXPECT_EQ(alerts->messages().last().toStdString(), row.message);
+            EXPECT_EQ(field->text().toStdString(), row.shown);
+        }
+        return pressOk(dialog);
+    });
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->LR_margin_val, 4.0f);
+    EXPECT_FLOAT_EQ(copy->hdr_margin_val, 1.5f);
+    EXPECT_FLOAT_EQ(copy->val_margin_val, 0.5f);
+    EXPECT_FLOAT_EQ(copy->linear_height_val, 9.5f);
+    EXPECT_FLOAT_EQ(copy->linear_width_val, 25.0f);
+    EXPECT_EQ(copy->qr_size_val, 80);
+    EXPECT_EQ(copy->pdf_wdt_val, 150);
+    EXPECT_EQ(copy->dm_module_val, 4);
+}
+
 TEST_F(WindowTest, ResolutionPairAndItsHelp) {
     const int saved = USED_DPI_VALUE;
     auto* stepper = find<tw::Stepper>("dpi_Stepper");
@@ -649,6 +695,10 @@ TEST_F(WindowTest, ResolutionPairAndItsHelp) {
     field->setText(QStringLiteral("lots"));
     emit field->editingFinished();
     EXPECT_EQ(USED_DPI_VALUE.load(), 250);
+    EXPECT_EQ(field->text(), QStringLiteral("250"));
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_EQ(alerts->messages().last().toStdString(),
+              "Custom resolution must be a whole number between 72 and 2400 dpi.");
     find<QAbstractButton>("DPI_Help_Label")->click();
     ASSERT_FALSE(host.help.isEmpty());
     EXPECT_EQ(host.help.back(),

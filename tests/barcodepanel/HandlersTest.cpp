@@ -199,6 +199,8 @@ TEST_F(Panel, HandlersTakeTheirRoadsInTheirModes) {
     };
     const Setting settings[] = {{0, 0, &Case::linear0}, {0, 1, &Case::twoD0}, {1, 0, &Case::linear1},
                                 {2, 0, &Case::mode2}};
+    // The bar width's field shows a number, as a window's does.
+    field("widthText")->setText(QStringLiteral("20"));
     for (const Case& c : cases)
         for (const Setting& s : settings) {
             SCOPED_TRACE(std::string(c.what) + " in mode " + std::to_string(s.mode) + (s.twoD ? " 2-D" : ""));

@@ -6,6 +6,7 @@
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/TypedKeys.h"
 
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/LogoCache.h"
@@ -270,6 +271,84 @@ TEST_F(SettingPanel, ALengthOutsideTheBoundsIsRefusedWithTheRange) {
     typeAndTab(margin, QStringLiteral("0.5"));
     EXPECT_EQ(alerts->messages().size(), messages);
     EXPECT_EQ(c->Setting_Length(QStringLiteral("ADV_QR_LR_mar_Text")), 0.5);
+}
+
+// The barcode's other sizes, typed key by key and ended with Tab, take only a number their
+// stepper holds, as the renderer reads the stepper: any other text is refused with a message that
+// names the stepper's range, and the field, the stepper and the preview stay as they were. A
+// number in range is taken into both.
+TEST_F(SettingPanel, ASizeItsStepperCannotHoldIsRefusedWithTheRange) {
+    const struct {
+        const char* title;
+        const char* field;
+        const char* stepper;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"EAN-13", "widthText", "widthStepper", "1e30", "Bar Width must be between 0 and 100000 mils."},
+        {"EAN-13", "widthText", "widthStepper", "-1e30", "Bar Width must be between 0 and 100000 mils."},
+        {"EAN-13", "widthText", "widthStepper", "nan", "Bar Width must be between 0 and 100000 mils."},
+        {"QR Code", "HeightText_2D", "HeightStepper_2D", "inf",
+         "QR Code size must be a whole number between 0 and 100000 pt."},
+        {"QR Code", "HeightText_2D", "HeightStepper_2D", "99999999999",
+         "QR Code size must be a whole number between 0 and 100000 pt."},
+        {"PDF417", "pdf_HeightText_2D", "pdf_HeightStepper_2D", "1e30",
+         "PDF417 height must be a whole number between 0 and 100000 pt."},
+        {"PDF417", "Pdf_widthText_2D", "Pdf_widthStepper_2D", "-1e30",
+         "PDF417 width must be a whole number between 0 and 100000 pt."},
+        {"DataMatrix", "dm_widthText_2D", "dm_widthStepper_2D", "nan",
+         "DataMatrix width must be a whole number between 0 and 100000 pt."},
+        {"DataMatrix", "dm_HeightText_2D", "dm_HeightStepper_2D", "99999999999",
+         "DataMatrix height must be a whole number between 0 and 100000 pt."},
+        {"DataMatrix", "dm_moduleText_2D", "dm_moduleStepper_2D", "2.5",
+         "DataMatrix module size must be a whole number between 1 and 100 pt."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+        choose(row.title);
+        if (QLatin1String(row.title) == QLatin1String("EAN-13"))
+            typeLinear(QStringLiteral("590123412345"));
+        auto* field = find<QLineEdit>(row.field);
+        auto* stepper = find<QAbstractSpinBox>(row.stepper);
+        const QImage preview = c->barcode.barcodeImage->image();
+        ASSERT_FALSE(preview.isNull());
+        const double shown = field->text().toDouble();
+        const QString held = stepper->text();
+        const qsizetype messages = alerts->messages().size();
+        typeKeysAndTab(field, QLatin1String(row.typed));
+        ASSERT_EQ(alerts->messages().size(), messages + 1);
+        EXPECT_EQ(alerts->messages().last().toStdString(), row.message);
+        bool number = false;
+        EXPECT_EQ(field->text().toDouble(&number), shown) << field->text().toStdString();
+        EXPECT_TRUE(number);
+        EXPECT_EQ(stepper->text(), held);
+        EXPECT_EQ(c->barcode.barcodeImage->image(), preview);
+    }
+    // Inside the range: taken unasked, the field showing what the stepper holds.
+    choose("DataMatrix");
+    const qsizetype messages = alerts->messages().size();
+    typeKeysAndTab(find<QLineEdit>("dm_moduleText_2D"), QStringLiteral(" 4 "));
+    choose("EAN-13");
+    typeKeysAndTab(find<QLineEdit>("widthText"), QStringLiteral("25"));
+    EXPECT_EQ(alerts->messages().size(), messages);
+    EXPECT_EQ(find<tw::Stepper>("dm_moduleStepper_2D")->value(), 4);
+    EXPECT_EQ(find<QLineEdit>("dm_moduleText_2D")->text(), QStringLiteral("4"));
+    EXPECT_EQ(find<QDoubleSpinBox>("widthStepper")->value(), 25);
+    // The advanced QR mode's size, its minimum following the version chosen.
+    c->Advance_QR_Mode_Select();
+    auto* size = find<QLineEdit>("ADV_QR_HeightText_2D");
+    const QImage preview = c->advQr.QR_barcodeImage->image();
+    const QString shown = size->text();
+    const int minimum = find<tw::Stepper>("ADV_QR_HeightStepper_2D")->minimum();
+    const qsizetype before = alerts->messages().size();
+    typeKeysAndTab(size, QStringLiteral("1e30"));
+    ASSERT_EQ(alerts->messages().size(), before + 1);
+    EXPECT_EQ(alerts->messages().last().toStdString(),
+              QStringLiteral("QR Code size must be a whole number between %1 and 100000 pt.")
+                  .arg(minimum)
+                  .toStdString());
+    EXPECT_EQ(size->text(), shown);
+    EXPECT_EQ(c->advQr.QR_barcodeImage->image(), preview);
 }
 
 TEST_F(SettingPanel, EmptyValueGivesTheBlankImageAndTheNotice) {

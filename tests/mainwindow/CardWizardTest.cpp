@@ -1,6 +1,7 @@
 // The start wizard run through a scripted modal runner that drives its controls by name.
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/TypedKeys.h"
 
 #include "canvas/Units.h"
 #include "mainwindow/CardWizardHost.h"
@@ -272,31 +273,33 @@ TEST_F(CardWizardTest, SizeFieldsTypingEndingAndSteppers) {
         type("width_Text", QStringLiteral("12mm"));
         EXPECT_EQ(text("width_Text"), QStringLiteral("12.00"));
         EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("width_Stepper")->value(), 12.0);
-        for (const char* small : {"0", "-1"}) {
-            type("height_Text", QLatin1String(small));
-            EXPECT_EQ(text("height_Text"), QStringLiteral("0.10")) << small;
-            EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("height_Stepper")->value(), 0.1);
-        }
+        type("height_Text", QStringLiteral("0"));
+        EXPECT_EQ(text("height_Text"), QStringLiteral("0.10"));
+        EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("height_Stepper")->value(), 0.1);
         find<QDoubleSpinBox>("height_Stepper")->setValue(33.333);
         EXPECT_EQ(text("height_Text"), QStringLiteral("33.33"));
         return 0;
     });
 }
 
-// A size past the layout bounds is refused with the range; the field and its stepper keep the
-// size they had.
+// A size past the layout bounds, below zero or read from no number is refused with the range; the
+// field and its stepper keep the size they had. Typed key by key, "-1e30" is not read as -130.
 TEST_F(CardWizardTest, ASizePastTheLayoutBoundsIsRefused) {
     ScopedScriptedAlerts alerts;
     run([&](QDialog&) {
         type("width_Text", QStringLiteral("70"));
-        type("width_Text", QStringLiteral("5081"));
-        EXPECT_EQ(text("width_Text"), QStringLiteral("70.00"));
-        EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("width_Stepper")->value(), 70.0);
+        for (const char* typed : {"5081", "-1e30", "-1", "1e30"}) {
+            typeKeysAndTab(find<QLineEdit>("width_Text"), QLatin1String(typed));
+            EXPECT_EQ(text("width_Text"), QStringLiteral("70.00")) << typed;
+            EXPECT_DOUBLE_EQ(find<QDoubleSpinBox>("width_Stepper")->value(), 70.0) << typed;
+        }
         type("width_Text", QStringLiteral("5080"));
         EXPECT_EQ(text("width_Text"), QStringLiteral("5080.00"));
         return 0;
     });
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please enter a label width and height between 0.10 and 5080.00 mm.")});
+    EXPECT_EQ(
+        alerts->messages(),
+        QStringList(4, QStringLiteral("Please enter a label width and height between 0.10 and 5080.00 mm.")));
 }
 
 TEST_F(CardWizardTest, PaperSizeFromThePageLayoutPanel) {

@@ -2,11 +2,13 @@
 #include "MainWindowFixture.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
+#include "support/TypedKeys.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
 #include "canvas/SKTZoomingScrollView.h"
 #include "canvas/SnapshotUndo.h"
+#include "canvas/Units.h"
 #include "datasources/SpreadsheetTable.h"
 #include "mainwindow/formats/BarcodeSettingRecord.h"
 #include "model/Shape_Control.h"
@@ -253,10 +255,50 @@ TEST_F(NewDesignTest, ApplySizeRefusesANonPositiveSize) {
         c->Apply_Size_Clicked();
         EXPECT_EQ(c->graphicView()->bounds().size.width, before.width) << text;
     }
-    EXPECT_EQ(alerts->shown().size(), 2u);
+    // Zero is refused when applied; a size below zero already when typed, and the zero stays.
+    EXPECT_EQ(alerts->shown().size(), 3u);
     // Text that is no number is not taken: the field shows the value it had.
     typeInto("width_Text", QStringLiteral("abc"));
-    EXPECT_EQ(find<QLineEdit>("width_Text")->text(), QStringLiteral("-5.00"));
+    EXPECT_EQ(find<QLineEdit>("width_Text")->text(), QStringLiteral("0.00"));
+}
+
+// A label size typed key by key, as the program's own routing of the fields sees it, is taken only
+// inside the layout bounds: "-1e30" is neither read as -130 nor made the smallest size, but
+// refused with the range, and the field, the size applied and the label keep the size from before.
+// An exponent is read as one.
+TEST_F(NewDesignTest, ALabelSizeOutsideTheBoundsIsRefusedWithTheRange) {
+    ScopedScriptedAlerts alerts;
+    c->Set_Text_Change_Notification(); // as the program's launch does
+    ASSERT_EQ(Measument_Unit_Is, Unit_Millimetre);
+    const tw::Size before = c->graphicView()->bounds().size;
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"width_Text", "-1e30", "Width must be between 0 and 5080 mm."},
+        {"height_Text", "1e30", "Height must be between 0 and 5080 mm."},
+        {"width_Text", "9999999999", "Width must be between 0 and 5080 mm."},
+        {"height_Text", "-5", "Height must be between 0 and 5080 mm."},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+        auto* field = find<QLineEdit>(row.field);
+        const qsizetype messages = alerts->messages().size();
+        typeKeysAndTab(field, QLatin1String(row.typed));
+        ASSERT_EQ(alerts->messages().size(), messages + 1);
+        EXPECT_EQ(alerts->messages().last().toStdString(), row.message);
+        EXPECT_EQ(field->text().toStdString(), "100.00");
+        c->Apply_Size_Clicked();
+        EXPECT_EQ(alerts->messages().size(), messages + 1);
+        EXPECT_EQ(c->graphicView()->bounds().size, before);
+    }
+    typeKeysAndTab(find<QLineEdit>("width_Text"), QStringLiteral("1e2mm"));
+    typeKeysAndTab(find<QLineEdit>("height_Text"), QStringLiteral("0.5e2"));
+    EXPECT_EQ(find<QLineEdit>("width_Text")->text().toStdString(), "100.00");
+    EXPECT_EQ(find<QLineEdit>("height_Text")->text().toStdString(), "50.00");
+    c->Apply_Size_Clicked();
+    EXPECT_NEAR(c->graphicView()->bounds().size.height, 141.73, 0.005);
 }
 
 TEST_F(NewDesignTest, SettingRecordCarriesTheSettingControlsUnrounded) {

@@ -458,14 +458,15 @@ TEST_F(Routed, AlignmentTitlesToCodes) {
 TEST_F(Routed, SizeFieldsWhileTypingAndAtTheEnd) {
     const struct {
         QString typed, kept;
-    } typing[] = {{"12mm", "12"}, {"mm12", "12"}, {" 12.5 mm", "12.5"}, {"12345678901", "1234567890"}, {"1m2", "1m2"}};
+    } typing[] = {{"12mm", "12"}, {"mm12", "12"}, {" 12.5 mm", "12.5"}, {"12345678901", "1234567890"},
+                  {"1m2", "1m2"}, {"-1e", "-1e"}, {"1em", "1"}};
     for (const auto& k : typing) {
         type("width_Text", k.typed);
         EXPECT_EQ(find<QLineEdit>("width_Text")->text(), k.kept) << k.typed.toStdString();
     }
     const struct {
         QString typed, shown;
-    } ending[] = {{"0", "0.10"}, {"-3", "0.10"}, {"", "0.10"}, {"2.5", "2.50"}};
+    } ending[] = {{"0", "0.10"}, {"2.5", "2.50"}, {"-3", "2.50"}, {"", "2.50"}};
     auto* height = find<QLineEdit>("height_Text");
     for (const auto& k : ending) {
         height->setText(k.typed);

@@ -13,23 +13,38 @@ TEST(SizeFieldRules, TypingStripsTheEndsAndKeepsTenCharacters) {
         {"12mm", "12"},
         {"mm12", "12"},
         {" 7.5 cm\t", "7.5"},
-        {"1 2", "1 2"},           // inside the text nothing is stripped
+        {"1 2", "1 2"}, // inside the text nothing is stripped
         {"12345678901", "1234567890"},
         {"abc", ""},
         {QStringLiteral("5\u0378"), "5"}, // an unassigned character at the end
         {"-3", "-3"},
+        {"-1e", "-1e"}, // an exponent begun after a digit stays
+        {"2E", "2E"},
+        {"1em", "1"},
+        {"e", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Size_Field_Typed_Text(c.typed), c.kept) << c.typed.toStdString();
 }
 
-TEST(SizeFieldRules, EndingTheEditHoldsTheSizeAboveZero) {
+TEST(SizeFieldRules, EndingTheEditHoldsTheSizeAboveZeroOrRefusesIt) {
     const struct {
         QString text;
-        double value;
-    } cases[] = {{"0", 0.1}, {"-1", 0.1}, {"", 0.1}, {"abc", 0.1}, {"nan", 0.1}, {"12.345", 12.345}, {" 40 ", 40}};
+        std::optional<double> value;
+    } cases[] = {{"0", 0.1},
+                 {"12.345", 12.345},
+                 {" 40 ", 40},
+                 {"1e2", 100},
+                 {"500", 500},
+                 {"-1", std::nullopt},
+                 {"", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"nan", std::nullopt},
+                 {"inf", std::nullopt},
+                 {"500.01", std::nullopt},
+                 {"-1e30", std::nullopt}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(Size_Field_Ended_Value(c.text), c.value) << c.text.toStdString();
+        EXPECT_EQ(Size_Field_Ended_Value(c.text, 500), c.value) << c.text.toStdString();
     EXPECT_EQ(Size_Field_Text(0.1), QStringLiteral("0.10"));
     EXPECT_EQ(Size_Field_Text(210.0), QStringLiteral("210.00"));
     EXPECT_EQ(Size_Field_Text(12.5), QStringLiteral("12.50"));

@@ -178,17 +178,18 @@ TEST_F(LabelPage, ACustomLabelLoadsWithNoProductAndItsSizeInMillimetres) {
     EXPECT_EQ(find<QLineEdit>("height_Text")->text(), QStringLiteral("30.00"));
 }
 
-// A label size past the layout bounds is refused with the largest size in the designer's unit;
-// the label keeps its size.
+// A label size past the layout bounds is refused with the range in the designer's unit when the
+// edit ends; the field shows the size again, and applying it leaves the label its size.
 TEST_F(LabelPage, ALabelSizePastTheLayoutBoundsIsRefused) {
     const double before = view->bounds().size.width;
     const double stored = card().Card_Size().width;
     auto* width = find<QLineEdit>("width_Text");
+    const QString shown = width->text();
     width->setText(QStringLiteral("9999999999"));
     emit width->editingFinished();
     find<QPushButton>("Apply_Size_btn")->click();
-    ASSERT_FALSE(alerts->messages().isEmpty());
-    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please enter a label width and height of at most 5080 mm."));
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Width must be between 0 and 5080 mm.")});
+    EXPECT_EQ(width->text(), shown);
     EXPECT_EQ(view->bounds().size.width, before);
     EXPECT_EQ(card().Card_Size().width, stored);
 }

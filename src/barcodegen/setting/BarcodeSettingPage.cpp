@@ -70,6 +70,9 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, const BarcodeSetting
     c.two_d_sett_box = make::box(form, QStringLiteral("QR Code"), "two_d_sett_box", &box);
     c.HeightStepper_2D =
         make::fieldWithStepper(box, QStringLiteral("Size:"), "HeightText_2D", "HeightStepper_2D", &c.HeightText_2D);
+    // "Size" alone would not say whose size a message or a screen reader speaks of.
+    c.HeightText_2D->setAccessibleName(QStringLiteral("QR Code size"));
+    c.HeightStepper_2D->setAccessibleName(QStringLiteral("QR Code size, stepper"));
     make::qrSettingRows(box, {"qr_enc_mode_ComboBox", "qr_version_ComboBox", "qr_ec_lvl_ComboBox"},
                         {&c.qr_enc_mode_ComboBox, &c.qr_version_ComboBox, &c.qr_ec_lvl_ComboBox});
     make::helpBeside(c.qr_version_ComboBox, "QR_Version_Help_Btn", QStringLiteral("Version help"));

@@ -1,14 +1,15 @@
 // The window's life, its preview and the roads the shared handlers redraw by.
 #include "barcodegen/window/BarcodeWindow.h"
 
-#include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/PanelCheck.h"
 #include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
+#include "barcodepanel/PairSync.h"
 #include "model/Alerts.h"
 #include "model/DesignQrGlobals.h"
 #include "model/Globals.h"
@@ -18,9 +19,8 @@
 #include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
-#include "platform/FontNames.h"
 #include "platform/Controls.h"
-#include "platform/TextNumbers.h"
+#include "platform/FontNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,12 +107,13 @@ void BarcodeWindow::prepare() {
                                  std::pair{c_.HeightText, c_.HeightStepper}}) {
         QLineEdit* text = pair.first;
         QDoubleSpinBox* stepper = pair.second;
+        // The window works in millimetres and shows two decimals; a text its stepper cannot hold
+        // is refused.
+        const NumberPair length{text, stepper, QStringLiteral("mm"), 2};
         connect(stepper, &QDoubleSpinBox::valueChanged, this,
-                [text, stepper] { text->setText(QString::number(stepper->value(), 'f', 2)); });
-        connect(text, &QLineEdit::editingFinished, this, [text, stepper] {
-            const QSignalBlocker quiet(stepper);
-            stepper->setValue(tw::textDoubleValue(text->text()));
-        });
+                [length] { Sync_Decimal_Pair(length.stepper, length); });
+        connect(text, &QLineEdit::editingFinished, this,
+                [length] { Sync_Decimal_Pair(length.text, length); });
     }
     handlers_ = new BarcodePanelHandlers(*this, this, liner_or_2D_font);
     connectControls();

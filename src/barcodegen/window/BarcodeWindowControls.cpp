@@ -185,6 +185,9 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
     c.two_d_sett_box = make::box(form, QStringLiteral("QR Code"), "two_d_sett_box", &box);
     c.HeightStepper_2D =
         make::fieldWithStepper(box, QStringLiteral("Size:"), "HeightText_2D", "HeightStepper_2D", &c.HeightText_2D);
+    // "Size" alone would not say whose size a message or a screen reader speaks of.
+    c.HeightText_2D->setAccessibleName(QStringLiteral("QR Code size"));
+    c.HeightStepper_2D->setAccessibleName(QStringLiteral("QR Code size, stepper"));
     c.HeightStepper_2D->setRange(21, 2000);
     make::qrSettingRows(box, {"qr_enc_mode_ComboBox", "qr_version_ComboBox", "qr_ec_lvl_ComboBox"},
                         {&c.qr_enc_mode_ComboBox, &c.qr_version_ComboBox, &c.qr_ec_lvl_ComboBox});
@@ -220,10 +223,12 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
                                                    "dm_HeightStepper_2D", &c.dm_HeightText_2D);
     // The two boxes share their captions; the names say whose size each field sets.
     for (const auto& [field, stepper, name] :
-         {std::tuple<QWidget*, QWidget*, const char*>{c.pdf_HeightText_2D, c.pdf_HeightStepper_2D, "PDF417 height"},
+         {std::tuple<QWidget*, QWidget*, const char*>{c.pdf_HeightText_2D, c.pdf_HeightStepper_2D,
+                                                      "PDF417 height"},
           {c.Pdf_widthText_2D, c.Pdf_widthStepper_2D, "PDF417 width"},
           {c.dm_widthText_2D, c.dm_widthStepper_2D, "DataMatrix width"},
-          {c.dm_HeightText_2D, c.dm_HeightStepper_2D, "DataMatrix height"}}) {
+          {c.dm_HeightText_2D, c.dm_HeightStepper_2D, "DataMatrix height"},
+          {c.dm_moduleText_2D, c.dm_moduleStepper_2D, "DataMatrix module size"}}) {
         field->setAccessibleName(QLatin1String(name));
         stepper->setAccessibleName(QLatin1String(name) + QStringLiteral(", stepper"));
     }
@@ -246,6 +251,14 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
                                   "TB_mar_Stepper", &c.TB_mar_Text, 0.1, 100);
     c.LR_mar_Stepper = decimalRow(box, label("LR_Mar_Label", QStringLiteral("Left and right:")), "LR_mar_Text",
                                   "LR_mar_Stepper", &c.LR_mar_Text, 0.1, 100);
+    // The box's title says these are margins; a field on its own, and a message about it, says
+    // whose margin it is.
+    for (const auto& [field, name] : {std::pair<QLineEdit*, const char*>{c.val_mar_Text, "Value margin"},
+                                      {c.hdr_mar_Text, "Header margin"},
+                                      {c.ftr_mar_Text, "Footer margin"},
+                                      {c.TB_mar_Text, "Top and bottom margin"},
+                                      {c.LR_mar_Text, "Left and right margin"}})
+        field->setAccessibleName(QLatin1String(name));
 
     // Fonts and colours: a page that stays, so its controls can always be used.
     keptPage(c.sett_tab, c.font_tab_item, "font_tab_item", QStringLiteral("Fonts and Colours"), &form);
@@ -275,6 +288,8 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
     c.dpi_Stepper = make::fieldWithStepper(form, QStringLiteral("Custom:"), "dpi_Text", "dpi_Stepper", &c.dpi_Text);
     c.dpi_Stepper->setRange(72, 2400);
     c.dpi_Stepper->setValue(600);
+    c.dpi_Text->setAccessibleName(QStringLiteral("Custom resolution"));
+    c.dpi_Stepper->setAccessibleName(QStringLiteral("Custom resolution, stepper"));
 
     // The QR logo: its page comes and goes with QR Code.
     keptPage(c.sett_tab, c.qr_logo_tab_item_sett, "qr_logo_tab_item_sett", QStringLiteral("QR Logo"), &form);

@@ -93,6 +93,9 @@ QWidget* buildAdvancedQrPage(AdvancedQrControls& q) {
     q.ADV_QR_align_ftr_combo->setAccessibleName(QStringLiteral("Footer alignment"));
     q.ADV_QR_HeightStepper_2D = make::fieldWithStepper(form, QStringLiteral("Height:"), "ADV_QR_HeightText_2D",
                                                        "ADV_QR_HeightStepper_2D", &q.ADV_QR_HeightText_2D);
+    // "Height" alone would not say whose height a message or a screen reader speaks of.
+    q.ADV_QR_HeightText_2D->setAccessibleName(QStringLiteral("QR Code size"));
+    q.ADV_QR_HeightStepper_2D->setAccessibleName(QStringLiteral("QR Code size, stepper"));
     make::qrSettingRows(form, {"ADV_QR_enc_mode_ComboBox", "ADV_QR_version_ComboBox", "ADV_QR_ec_lvl_ComboBox"},
                         {&q.ADV_QR_enc_mode_ComboBox, &q.ADV_QR_version_ComboBox, &q.ADV_QR_ec_lvl_ComboBox});
     // Colours of the symbol and its texts.
