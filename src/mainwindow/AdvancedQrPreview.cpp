@@ -74,6 +74,12 @@ void SKTWindowController::Generate_Adv_QR_Thread_Function() {
 // colours, margins and logo; none gives the blank preview.
 tw::Picture SKTWindowController::Get_ADV_QR_barcode_from_image(bool draw) {
     tw::Picture picture;
+    // A logo switched on or off changes the symbol's level: the payload is encoded again (which
+    // shows its preview).
+    if (advancedBuild_ && Two_D_Build_Needs_Encoding(*advancedBuild_, advancedQrSettings())) {
+        Generate_Adv_QR_Thread_Function();
+        return advancedQrPreviewPicture;
+    }
     if (advancedBuild_ && advancedBuild_->image_2d.isValid()) {
         const BarcodeGenSettings s = advancedQrSettings();
         auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(
