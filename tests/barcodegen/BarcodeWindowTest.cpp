@@ -921,7 +921,12 @@ TEST_F(WindowTest, TheSourceLogoResolutionAndQrControlsAreNamed) {
 // window encodes the value again at level H; a fixed version too small for the value at H is
 // refused by name.
 TEST_F(WindowTest, AQrCodeWithALogoReadsBackAtEveryLevel) {
-    const QString heart = QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES "/qr_logo/Heart.png");
+    // A logo in the bar colour: every module it covers reads dark, the hardest case for a scanner.
+    QTemporaryDir folder;
+    const QString darkLogo = folder.filePath(QStringLiteral("dark.png"));
+    QImage dark(120, 120, QImage::Format_RGB32);
+    dark.fill(Qt::black);
+    ASSERT_TRUE(dark.save(darkLogo));
     const auto qrGraphic = [&](int level, bool logo) {
         auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
         g->linear_or_2d = 1;
@@ -931,7 +936,7 @@ TEST_F(WindowTest, AQrCodeWithALogoReadsBackAtEveryLevel) {
         g->qr_ec_index = level;
         g->show_hide_hdr = g->show_hide_ftr = 1;
         g->USE_QR_LOGO = logo;
-        g->USE_QR_LOGO_PATH = logo ? heart : QString();
+        g->USE_QR_LOGO_PATH = logo ? darkLogo : QString();
         return g;
     };
     const auto decodedOutput = [] {
@@ -950,7 +955,7 @@ TEST_F(WindowTest, AQrCodeWithALogoReadsBackAtEveryLevel) {
     auto plain = qrGraphic(0, false);
     QImage withoutLogo;
     host.libraryAnswer = 1;
-    host.libraryFile = heart;
+    host.libraryFile = darkLogo;
     const auto kept = open(*plain, [&](QDialog& d) {
         withoutLogo = window->previewPicture().render(120, 120, false);
         d.findChild<QCheckBox*>(QStringLiteral("Use_Logo_chk"))->click();
