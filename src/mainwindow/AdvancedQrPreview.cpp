@@ -6,6 +6,7 @@
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
+#include "barcodegen/ValueFault.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/ColorWell.h"
@@ -64,7 +65,8 @@ void SKTWindowController::Generate_Adv_QR_Thread_Function() {
     const bool drawn = advancedBuild_ && advancedBuild_->image_2d.isValid();
     advQr.ADV_QR_barcode_error_label->setText(payload.isEmpty() ? Advanced_Qr_Nothing_To_Encode_Notice()
                                               : unwritable      ? *unwritable
-                                                                : Advanced_Qr_Cannot_Encode_Notice());
+                                                                : Advanced_Qr_Cannot_Encode_Notice(
+                                                                      ::Barcode_Value_Fault(s, payload)));
     advQr.ADV_QR_barcode_error_label->setVisible(!drawn);
     Get_ADV_QR_barcode_from_image(true);
     Type_draw_2d_flag = 0;

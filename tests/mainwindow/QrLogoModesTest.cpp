@@ -170,4 +170,13 @@ TEST(QrLogoModes, TheAdvancedQrModeReadsBackAtEveryLevel) {
             << "level " << level;
     }
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+
+    // Version 1 holds this at L, not at the logo's H: no symbol, and the notice says why.
+    chooseIn(c.advQr.ADV_QR_version_ComboBox, 1);
+    c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("HELLO WORLD 42"));
+    EXPECT_TRUE(c.advQr.QR_barcodeImage->image().isNull());
+    EXPECT_FALSE(c.advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_EQ(c.advQr.ADV_QR_barcode_error_label->text(),
+              QStringLiteral("The value cannot be drawn in this symbology.\ntoo long for QR Code Version 1 with a logo "
+                             "(error correction H)"));
 }
