@@ -109,6 +109,16 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     }
     chooseIn(c.barcode.qr_ec_lvl_ComboBox, 0);
 
+    // Version 1 holds this at L, not at the logo's H: no symbol, and Export says why.
+    chooseIn(c.barcode.qr_version_ComboBox, 1);
+    c.barcode.dataText_2D->setPlainText(QStringLiteral("HELLO WORLD 42"));
+    c.textDidChange(c.barcode.dataText_2D);
+    EXPECT_TRUE(c.barcode.barcodeImage->image().isNull());
+    pressExport(c);
+    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Invalid barcode value or value is too long.\ntoo long "
+                                                             "for QR Code Version 1 with a logo (error correction H)")});
+    chooseIn(c.barcode.qr_version_ComboBox, 0);
+
     // Three short values of the list at the default level, exported as pictures.
     c.window()->findChild<QAbstractButton*>(QStringLiteral("data_source_chkbox"))->click();
     c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
@@ -132,7 +142,7 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     while (runner->ran.size() < 2 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
-    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(alerts->messages().size(), 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
     const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
     const QStringList files = filesIn(folder.path());
     ASSERT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
