@@ -27,8 +27,8 @@ std::optional<DataMatrix> encodeQr(int level, int version, const QString& value)
 }
 
 // The generator road's picture of an encoded symbol.
-tw::Picture generatorPicture(const DataMatrix& matrix, const tw::Color& barColour, const tw::Color& backgroundColour,
-                             double size, int dpi, bool typing) {
+tw::Picture generatorPicture(const DataMatrix& matrix, const tw::Color& barColour,
+                             const tw::Color& backgroundColour, double size, int dpi, bool typing) {
     if (matrix.dimension() == 0 || !(size > 0))
         return tw::Picture();
     const int n = int(matrix.dimension());
@@ -108,8 +108,9 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
     const int logoSide = QR_Logo_Side_In_Modules(versionOfDimension(modules), level);
     if (toolkitVersion >= kQRGeneratorToolkitVersion) {
         const tw::Color background = transparent ? tw::Color::clear() : s.bar_back_clr;
-        tw::Picture picture = generatorPicture(*matrix, s.barcode_clr, background, double(s.HeightText_2D),
-                                               Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
+        tw::Picture picture =
+            generatorPicture(*matrix, s.barcode_clr, background, double(s.HeightText_2D),
+                             Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
         if (facts && !picture.isNull())
             facts->logoShare = double(logoSide) / double(modules + 2 * kQRQuietZoneModules);
         return picture;

@@ -115,7 +115,8 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
         const int version = QR_Version_Of_Index(s.qr_version_index);
         // A logo raises the level to H, which holds less: the user learns why a value that fitted
         // no longer does.
-        const QString withLogo = QR_Logo_Drawn(s) ? QStringLiteral(" with a logo (error correction H)") : QString();
+        const QString withLogo =
+            QR_Logo_Drawn(s) ? QStringLiteral(" with a logo (error correction H)") : QString();
         return version > 0 ? QStringLiteral("too long for QR Code Version %1%2").arg(version).arg(withLogo)
                            : QStringLiteral("too long for a QR Code%1").arg(withLogo);
     }

@@ -2,6 +2,8 @@
 
 #include "symbology/QR_Encode.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -43,9 +45,13 @@ int restorableCodewords(const CQR_Encode::VersionInfo& info, int level) {
     const CQR_Encode::BlockGroup& first = info.group1[level];
     const int64_t correction = first.codewordsPerBlock - first.dataCodewordsPerBlock;
     static constexpr int kSetAsideInVersion1[4] = {3, 2, 1, 1};
-    const int64_t setAside = info.version == 1 ? kSetAsideInVersion1[level] : info.version == 2 && level == 0 ? 2
-                                                                            : info.version == 3 && level == 0 ? 1
-                                                                                                               : 0;
+    int64_t setAside = 0;
+    if (info.version == 1)
+        setAside = kSetAsideInVersion1[level];
+    else if (info.version == 2 && level == 0)
+        setAside = 2;
+    else if (info.version == 3 && level == 0)
+        setAside = 1;
     return int((correction - setAside) / 2);
 }
 
@@ -64,11 +70,8 @@ bool isInnerAlignmentModule(const CQR_Encode::VersionInfo& info, int64_t n, int6
     return inner(x) && inner(y);
 }
 
-} // namespace
-
-int QR_Logo_Side_In_Modules(int version, int level) {
-    if (version < 1 || version > CQR_Encode::QR_VERSION_MAX || level < 0 || level > 3)
-        return 0;
+// The side for one version and level, worked out from the module layout.
+int sideOf(int version, int level) {
     const CQR_Encode::VersionInfo& info = CQR_Encode::QR_VersonInfo[version];
     auto layout = std::make_unique<CQR_Encode>();
     layout->m_nVersion = version;
@@ -81,27 +84,43 @@ int QR_Logo_Side_In_Modules(int version, int level) {
     const int64_t centre = (n - 1) / 2;
     const int64_t blocks = info.group1[level].blocks + info.group2[level].blocks;
     const int allowed = restorableCodewords(info, level) / 2;
+    // Each ring of the growing square adds to what the smaller squares touched.
+    std::vector<bool> touched(size_t(info.totalCodewords), false);
+    std::vector<int> damage(size_t(blocks), 0);
+    const auto cover = [&](int64_t x, int64_t y) {
+        const bool function = (layout->m_byModuleData[x][y] & CQR_Encode::MODULE_FUNCTION) != 0;
+        if (function)
+            return isInnerAlignmentModule(info, n, x, y);
+        const int index = codeword[size_t(y * n + x)];
+        if (index < 0 || touched[size_t(index)])
+            return true;
+        touched[size_t(index)] = true;
+        return ++damage[size_t(blockOfCodeword(info, level, index))] <= allowed;
+    };
     int side = 0;
     for (int64_t half = 0; 2 * half + 1 <= n; ++half) {
-        std::vector<std::vector<bool>> touched(size_t(blocks), std::vector<bool>(size_t(info.totalCodewords), false));
-        std::vector<int> damage(size_t(blocks), 0);
-        for (int64_t y = centre - half; y <= centre + half; ++y) {
-            for (int64_t x = centre - half; x <= centre + half; ++x) {
-                const bool function = (layout->m_byModuleData[x][y] & CQR_Encode::MODULE_FUNCTION) != 0;
-                if (function && !isInnerAlignmentModule(info, n, x, y))
+        for (int64_t y = centre - half; y <= centre + half; ++y)
+            for (int64_t x = centre - half; x <= centre + half; ++x)
+                if ((std::abs(x - centre) == half || std::abs(y - centre) == half) && !cover(x, y))
                     return side;
-                const int index = codeword[size_t(y * n + x)];
-                if (index < 0)
-                    continue;
-                const int block = blockOfCodeword(info, level, index);
-                if (!touched[size_t(block)][size_t(index)]) {
-                    touched[size_t(block)][size_t(index)] = true;
-                    if (++damage[size_t(block)] > allowed)
-                        return side;
-                }
-            }
-        }
         side = int(2 * half + 1);
     }
     return side;
+}
+
+} // namespace
+
+int QR_Logo_Side_In_Modules(int version, int level) {
+    if (version < 1 || version > CQR_Encode::QR_VERSION_MAX || level < 0 || level > 3)
+        return 0;
+    // Every symbol drawn asks; the layout of a version never changes, so each answer is worked
+    // out once. Threads that race store the same number.
+    static std::atomic<int> known[CQR_Encode::QR_VERSION_MAX + 1][4]; // side + 1; 0 not yet known
+    std::atomic<int>& entry = known[version][level];
+    int stored = entry.load(std::memory_order_relaxed);
+    if (stored == 0) {
+        stored = sideOf(version, level) + 1;
+        entry.store(stored, std::memory_order_relaxed);
+    }
+    return stored - 1;
 }

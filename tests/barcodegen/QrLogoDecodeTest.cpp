@@ -91,9 +91,10 @@ TEST(QrLogo, ReadsBackAtEveryLevelVersionAndLength) {
                 const tw::Picture picture = Get_Image_From_Val(s, value, QStringLiteral("Header"), {});
                 if (versionItem > 0 && !fitsAtH(QR_Version_Of_Index(versionItem), value)) {
                     EXPECT_TRUE(picture.isNull()) << what;
-                    EXPECT_EQ(Barcode_Value_Fault(s, value),
-                              QStringLiteral("too long for QR Code Version %1 with a logo (error correction H)")
-                                  .arg(versionItem))
+                    EXPECT_EQ(
+                        Barcode_Value_Fault(s, value),
+                        QStringLiteral("too long for QR Code Version %1 with a logo (error correction H)")
+                            .arg(versionItem))
                         << what;
                     continue;
                 }
@@ -112,7 +113,8 @@ TEST(QrLogo, ReadsBackOnThePixelRoad) {
     const auto shipped = logos();
     for (const auto& [logoName, logo] : shipped) {
         for (int dpi : {150, 300, 600}) {
-            for (const QString& value : {QStringLiteral("0123"), QStringLiteral("A1"), linkOf(40), linkOf(200)}) {
+            for (const QString& value :
+                 {QStringLiteral("0123"), QStringLiteral("A1"), linkOf(40), linkOf(200)}) {
                 const std::string what = logoName + " at " + std::to_string(dpi) + " dpi, " +
                                          std::to_string(value.size()) + " characters";
                 BarcodeGenSettings s = settingsFor(QStringLiteral("QR Code"), 1);
@@ -139,15 +141,16 @@ TEST(QrLogo, OnlyALogoRaisesTheLevel) {
         s.qr_ec_index = level;
         s.symbolAtOwnPixels = true;
         const QImage plain = Draw_QR_Barcode(value, s, Get_OS_Version()).image();
-        const QImage chosen =
-            Create_QR_By_CI_Filter(value, QR_EC_Level_Letter(level), -1, s.barcode_clr, s.bar_back_clr, 60, 600, true)
-                .image();
+        const QImage chosen = Create_QR_By_CI_Filter(value, QR_EC_Level_Letter(level), -1, s.barcode_clr,
+                                                     s.bar_back_clr, 60, 600, true)
+                                  .image();
         EXPECT_EQ(plain, chosen) << "level " << level;
         s.use_qr_logo = true; // switched on without a picture: no logo, no change
         EXPECT_EQ(Draw_QR_Barcode(value, s, Get_OS_Version()).image(), chosen) << "level " << level;
         s.logo = logos().front().second;
-        const QImage atH =
-            Create_QR_By_CI_Filter(value, QStringLiteral("H"), -1, s.barcode_clr, s.bar_back_clr, 60, 600, true).image();
+        const QImage atH = Create_QR_By_CI_Filter(value, QStringLiteral("H"), -1, s.barcode_clr,
+                                                  s.bar_back_clr, 60, 600, true)
+                               .image();
         EXPECT_EQ(Draw_QR_Barcode(value, s, Get_OS_Version()).image(), atH) << "level " << level;
     }
 }

@@ -3,9 +3,9 @@
 #include "BarcodeExportScript.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
+#include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
-#include "support/RecordingWindowSeams.h"
 
 #include "export/BatchPause.h"
 #include "export/Update_List_Details.h"
@@ -115,8 +115,9 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     c.textDidChange(c.barcode.dataText_2D);
     EXPECT_TRUE(c.barcode.barcodeImage->image().isNull());
     pressExport(c);
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Invalid barcode value or value is too long.\ntoo long "
-                                                             "for QR Code Version 1 with a logo (error correction H)")});
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Invalid barcode value or value is too long.\ntoo long "
+                                         "for QR Code Version 1 with a logo (error correction H)")});
     chooseIn(c.barcode.qr_version_ComboBox, 0);
 
     // Three short values of the list at the default level, exported as pictures.
@@ -187,6 +188,7 @@ TEST(QrLogoModes, TheAdvancedQrModeReadsBackAtEveryLevel) {
     EXPECT_TRUE(c.advQr.QR_barcodeImage->image().isNull());
     EXPECT_FALSE(c.advQr.ADV_QR_barcode_error_label->isHidden());
     EXPECT_EQ(c.advQr.ADV_QR_barcode_error_label->text(),
-              QStringLiteral("The value cannot be drawn in this symbology.\ntoo long for QR Code Version 1 with a logo "
-                             "(error correction H)"));
+              QStringLiteral(
+                  "The value cannot be drawn in this symbology.\ntoo long for QR Code Version 1 with a logo "
+                  "(error correction H)"));
 }
