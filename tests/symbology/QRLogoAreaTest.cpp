@@ -19,12 +19,12 @@ TEST(QrLogoArea, EveryVersionAtLevelHReadsWithItsSquareInverted) {
         EXPECT_GT(first, 8) << "version " << version;
         if (version > 1)
             EXPECT_LT(first + side - 1, n - 9) << "version " << version;
-        // A short value fills version 1 at H; beyond it the same value in every larger version.
-        const QString content = version == 1 ? QStringLiteral("0123") : value;
+        // A short value in the smallest versions, a link in every larger one.
+        const QString content = version < 4 ? QStringLiteral("0123") : value;
         const std::optional<DataMatrix> matrix =
             QREncoder::encodeWithECLevel(3, version, content, QRVersionRule::Exact);
         ASSERT_TRUE(matrix) << version;
-        std::vector<std::vector<bool>> dark(size_t(n), std::vector<bool>(size_t(n)));
+        std::vector<std::vector<bool>> dark(static_cast<size_t>(n), std::vector<bool>(static_cast<size_t>(n)));
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
                 const bool covered = x >= first && x < first + side && y >= first && y < first + side;
