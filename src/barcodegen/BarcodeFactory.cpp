@@ -72,6 +72,8 @@ void sizeTwoD(BarcodeBuild& build, const BarcodeGenSettings& s, BarcodeMetrics m
         metrics.Set_2d_Barcode_Height(build.image_2d);
         metrics.Set_2d_Barcode_Width(build.image_2d);
         build.renderSettings = Barcode_Render_Settings(s, metrics);
+        if (build.qr.level >= 0)
+            build.renderSettings.qr_logo_share = build.qr.logoShare;
         build.metrics = metrics;
         if (window && (s.barcodeWindow || drawFlag == 1))
             window->Set_Barcode_On_Panel(Two_D_Picture_Of_Build(build));
@@ -90,7 +92,7 @@ void buildTwoD(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag, c
     ++symbolEncodings;
     build.Barcode_module_size = 1;
     if (s.title == QLatin1String("QR Code")) {
-        build.image_2d = Draw_QR_Barcode(value, s, Get_OS_Version());
+        build.image_2d = Draw_QR_Barcode(value, s, Get_OS_Version(), &build.qr);
     } else if (s.title == QLatin1String("PDF417")) {
         build.Barcode_module_size = s.pdf_HeightStepper_2D;
         build.image_2d = Draw_PDF_417_Barcode(value, s);
@@ -203,17 +205,24 @@ void Restyle_Linear_Barcode(NKDBarcode& barcode, const BarcodeGenSettings& s, co
     styleLinear(barcode, s, header, footer, Get_Print_State(s), withHeight);
 }
 
+bool Two_D_Build_Needs_Encoding(const BarcodeBuild& build, const BarcodeGenSettings& s) {
+    return build.qr.level >= 0 && !build.image_2d.isNull() && build.qr.level != QR_Encoding_Level(s);
+}
+
 BarcodeBuild Recompose_Two_D_Build(const BarcodeBuild& build, const BarcodeGenSettings& s, const QString& header,
                                    const QString& footer) {
     BarcodeBuild again;
     again.image_2d = build.image_2d;
     again.Barcode_module_size = build.Barcode_module_size;
+    again.qr = build.qr;
     if (again.image_2d.isNull())
         return again;
     BarcodeMetrics metrics = twoDMetrics(s, Barcode_Panel_Value(s), header, footer, Get_Print_State(s));
     metrics.Set_2d_Barcode_Height(again.image_2d);
     metrics.Set_2d_Barcode_Width(again.image_2d);
     again.renderSettings = Barcode_Render_Settings(s, metrics);
+    if (build.qr.level >= 0)
+        again.renderSettings.qr_logo_share = Two_D_Build_Needs_Encoding(build, s) ? 0.0 : build.qr.logoShare;
     again.metrics = metrics;
     return again;
 }

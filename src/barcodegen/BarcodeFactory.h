@@ -6,6 +6,7 @@
 // builds on different threads share nothing.
 #include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/BarcodeMetrics.h"
+#include "barcodegen/TwoDSymbols.h"
 #include "platform/Picture.h"
 #include "symbology/BarcodeRenderSettings.h"
 
@@ -28,7 +29,14 @@ struct BarcodeBuild {
     std::optional<BarcodeMetrics> metrics;
     BarcodeRenderSettings renderSettings;
     int Barcode_module_size = 1;
+    // A QR Code's level and its logo's room (level -1 on any other path).
+    QRSymbolFacts qr;
 };
+
+// Whether a build's QR symbol was encoded at another level than these settings ask for (the logo
+// was switched on or off, or its picture came or went): composing it again would not do, it must
+// be encoded again.
+bool Two_D_Build_Needs_Encoding(const BarcodeBuild& build, const BarcodeGenSettings& settings);
 
 // `Get_Print_State`: no caption when the value check box is disabled; otherwise caption on
 // exactly when the box (which hides the value line) is off.
@@ -65,5 +73,7 @@ void Restyle_Linear_Barcode(NKDBarcode& barcode, const BarcodeGenSettings& setti
                             const QString& footer, bool withHeight);
 // A build's symbol (`image_2d`) sized again with the present header, footer, fonts, margins,
 // switches and logo, without encoding; a build without a symbol gives one without a picture.
+// A symbol that needs encoding again (Two_D_Build_Needs_Encoding) loses its logo here, rather
+// than have it cover more than the symbol's level restores.
 BarcodeBuild Recompose_Two_D_Build(const BarcodeBuild& build, const BarcodeGenSettings& settings,
                                    const QString& header, const QString& footer);

@@ -3,8 +3,10 @@
 #include "barcodegen/SymbologyCalls.h"
 #include "symbology/DataMatrixPicture.h"
 #include "symbology/QREncoder.h"
+#include "symbology/QRLogoArea.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,7 +26,47 @@ std::optional<DataMatrix> encodeQr(int level, int version, const QString& value)
     return QREncoder::encodeWithECLevel(level, version, value, QRVersionRule::Exact);
 }
 
+// The generator road's picture of an encoded symbol.
+tw::Picture generatorPicture(const DataMatrix& matrix, const tw::Color& barColour,
+                             const tw::Color& backgroundColour, double size, int dpi, bool typing) {
+    if (matrix.dimension() == 0 || !(size > 0))
+        return tw::Picture();
+    const int n = int(matrix.dimension());
+    const int side = n + 2 * kQRQuietZoneModules;
+    QImage image(side, side, QImage::Format_ARGB32);
+    const QRgb light = argb(backgroundColour);
+    const QRgb dark = argb(barColour);
+    image.fill(light);
+    for (int y = 0; y < n; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + kQRQuietZoneModules));
+        for (int x = 0; x < n; ++x)
+            if (matrix.valueAt(x, y) != 0)
+                line[x + kQRQuietZoneModules] = dark;
+    }
+    tw::Picture picture = tw::Picture::fromImage(image, tw::Size{size, size});
+    if (!typing)
+        picture = tw::Increase_DPI(picture, double(dpi));
+    return picture;
+}
+
+int versionOfDimension(int64_t dimension) {
+    return int((dimension - 17) / 4);
+}
+
 } // namespace
+
+bool QR_Logo_Drawn(const BarcodeGenSettings& s) {
+    if (!s.use_qr_logo || s.logo.isNull())
+        return false;
+    return s.mode == 2 || s.title == QLatin1String("QR Code");
+}
+
+int QR_Encoding_Level(const BarcodeGenSettings& s) {
+    if (QR_Logo_Drawn(s))
+        return 3;
+    // An index no list holds (a damaged or foreign design file) draws at L, as its letter does.
+    return s.qr_ec_index >= 0 && s.qr_ec_index <= 3 ? s.qr_ec_index : 0;
+}
 
 int QR_Version_Of_Index(int qr_version_index) {
     return qr_version_index >= 1 && qr_version_index <= 40 ? qr_version_index : -1;
@@ -47,41 +89,41 @@ tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, i
     if (levelIndex < 0)
         return tw::Picture();
     const std::optional<DataMatrix> matrix = encodeQr(levelIndex, version, value);
-    if (!matrix || matrix->dimension() == 0 || !(size > 0))
-        return tw::Picture();
-
-    const int n = int(matrix->dimension());
-    const int side = n + 2 * kQRQuietZoneModules;
-    QImage image(side, side, QImage::Format_ARGB32);
-    const QRgb light = argb(backgroundColour);
-    const QRgb dark = argb(barColour);
-    image.fill(light);
-    for (int y = 0; y < n; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + kQRQuietZoneModules));
-        for (int x = 0; x < n; ++x)
-            if (matrix->valueAt(x, y) != 0)
-                line[x + kQRQuietZoneModules] = dark;
-    }
-    tw::Picture picture = tw::Picture::fromImage(image, tw::Size{size, size});
-    if (!typing)
-        picture = tw::Increase_DPI(picture, double(dpi));
-    return picture;
-}
-
-tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, int toolkitVersion) {
-    const bool transparent = s.transparent_bkgnd == 1;
-    const int version = QR_Version_Of_Index(s.qr_version_index);
-    if (toolkitVersion >= kQRGeneratorToolkitVersion) {
-        const tw::Color background = transparent ? tw::Color::clear() : s.bar_back_clr;
-        return Create_QR_By_CI_Filter(value, QR_EC_Level_Letter(s.qr_ec_index), version, s.barcode_clr,
-                                      background, double(s.HeightText_2D), Barcode_Resolution(s),
-                                      s.Type_draw_2d_flag || s.symbolAtOwnPixels);
-    }
-    const std::optional<DataMatrix> matrix = encodeQr(s.qr_ec_index, version, value);
     if (!matrix)
         return tw::Picture();
-    return Symbology_QR_Encoder_Picture(*matrix, s.HeightText_2D, s.barcode_clr, s.bar_back_clr, transparent,
-                                        Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
+    return generatorPicture(*matrix, barColour, backgroundColour, size, dpi, typing);
+}
+
+tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, int toolkitVersion,
+                            QRSymbolFacts* facts) {
+    const bool transparent = s.transparent_bkgnd == 1;
+    const int version = QR_Version_Of_Index(s.qr_version_index);
+    const int level = QR_Encoding_Level(s);
+    if (facts)
+        *facts = QRSymbolFacts{level, 0};
+    const std::optional<DataMatrix> matrix = encodeQr(level, version, value);
+    if (!matrix || matrix->dimension() == 0)
+        return tw::Picture();
+    const int modules = int(matrix->dimension());
+    const int logoSide = QR_Logo_Side_In_Modules(versionOfDimension(modules), level);
+    if (toolkitVersion >= kQRGeneratorToolkitVersion) {
+        const tw::Color background = transparent ? tw::Color::clear() : s.bar_back_clr;
+        tw::Picture picture =
+            generatorPicture(*matrix, s.barcode_clr, background, double(s.HeightText_2D),
+                             Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
+        if (facts && !picture.isNull())
+            facts->logoShare = double(logoSide) / double(modules + 2 * kQRQuietZoneModules);
+        return picture;
+    }
+    tw::Picture picture =
+        Symbology_QR_Encoder_Picture(*matrix, s.HeightText_2D, s.barcode_clr, s.bar_back_clr, transparent,
+                                     Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
+    // Whole points per module, the rest margins split unevenly: the symbol may sit half a point off
+    // the picture's centre, so the logo keeps a module less.
+    if (facts && !picture.isNull() && s.HeightText_2D > 0)
+        facts->logoShare =
+            double(std::max(0, logoSide - 1) * (s.HeightText_2D / modules)) / double(s.HeightText_2D);
+    return picture;
 }
 
 tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s) {

@@ -21,11 +21,30 @@ QString QR_EC_Level_Letter(int qr_ec_index);
 // holds (a damaged or foreign design file) draws automatic rather than nothing.
 int QR_Version_Of_Index(int qr_version_index);
 
+// Whether a QR Code of these settings gets its centre logo: the switch is on and a logo picture
+// is loaded (in the advanced QR mode every symbol is a QR Code; elsewhere QR Code is chosen).
+bool QR_Logo_Drawn(const BarcodeGenSettings& settings);
+
+// The error-correction level (0 L to 3 H) a QR Code of these settings is encoded at: H whenever
+// the logo is drawn, since the logo hides modules and H restores the most; else the level chosen
+// (L for an index no list holds).
+int QR_Encoding_Level(const BarcodeGenSettings& settings);
+
+// What an encoded QR symbol tells the drawing of its logo.
+struct QRSymbolFacts {
+    int level = -1; // the level it was encoded at
+    // The largest share of the symbol picture's width (quiet zone included) the logo may cover
+    // and leave the symbol readable (QR_Logo_Side_In_Modules); 0 when no symbol was made.
+    double logoShare = 0;
+};
+
 // `Draw_QR_Barcode:`: the generator road when the toolkit version is at least 1265 (this build
 // answers a number above every threshold), else the encoder road, both with the settings' level
-// and version. A chosen version is kept: a value it cannot hold gets no picture, as a value no
-// version holds, never a symbol of a larger version.
-tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& settings, int toolkitVersion);
+// and version, at QR_Encoding_Level. A chosen version is kept: a value it cannot hold at that
+// level gets no picture, as a value no version holds, never a symbol of a larger version.
+// `facts`, when given, receives the level and the logo's room of the symbol made.
+tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& settings, int toolkitVersion,
+                            QRSymbolFacts* facts = nullptr);
 
 // The generator road: the level by its letter, the version as QR_Version_Of_Index gives it (-1
 // automatic, else exactly that version), dark modules in the bar colour and light ones in the

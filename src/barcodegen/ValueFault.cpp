@@ -113,8 +113,12 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
         if (!Draw_QR_Barcode(value, s, Get_OS_Version()).isNull())
             return {};
         const int version = QR_Version_Of_Index(s.qr_version_index);
-        return version > 0 ? QStringLiteral("too long for QR Code Version %1").arg(version)
-                           : QStringLiteral("too long for a QR Code");
+        // A logo raises the level to H, which holds less: the user learns why a value that fitted
+        // no longer does.
+        const QString withLogo =
+            QR_Logo_Drawn(s) ? QStringLiteral(" with a logo (error correction H)") : QString();
+        return version > 0 ? QStringLiteral("too long for QR Code Version %1%2").arg(version).arg(withLogo)
+                           : QStringLiteral("too long for a QR Code%1").arg(withLogo);
     }
     if (s.title == QLatin1String("PDF417")) {
         // Scanners read its bytes as ISO 8859-1.

@@ -99,7 +99,10 @@ const std::vector<PanelHelp>& Barcode_Panel_Help_Texts() {
          "Version is configuration or number of modules (combination of black and white dots)."},
         {"QR_EC_Lvl_Help_Btn", "Error correction (EC) level :",
          "An error-correction mechanism is built in each symbol so that the symbol can still be decoded even if it "
-         "is damaged."},
+         "is damaged: L restores about 7% of the symbol, M 15%, Q 25% and H 30%.\n\nA QR Code with a logo is "
+         "always encoded at H, whatever level is chosen here, since the logo hides part of the symbol; the logo "
+         "covers no more than H restores, so on a small symbol it is drawn smaller. A version too small for the "
+         "value at H is refused."},
         // The encoder lays the symbol out to fill its width and height, so these are only kept.
         {"PDF_row_Help_btn", "PDF Rows :",
          "Number of rows in the PDF barcode, kept with the barcode. The symbol's layout follows its width and "

@@ -6,6 +6,7 @@
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
+#include "barcodegen/ValueFault.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/ColorWell.h"
@@ -62,9 +63,10 @@ void SKTWindowController::Generate_Adv_QR_Thread_Function() {
     // hold (too long for the chosen version, or for any): the notice in place of the symbol, so
     // that nothing blank or misread is copied or placed.
     const bool drawn = advancedBuild_ && advancedBuild_->image_2d.isValid();
-    advQr.ADV_QR_barcode_error_label->setText(payload.isEmpty() ? Advanced_Qr_Nothing_To_Encode_Notice()
-                                              : unwritable      ? *unwritable
-                                                                : Advanced_Qr_Cannot_Encode_Notice());
+    advQr.ADV_QR_barcode_error_label->setText(
+        payload.isEmpty() ? Advanced_Qr_Nothing_To_Encode_Notice()
+        : unwritable      ? *unwritable
+                          : Advanced_Qr_Cannot_Encode_Notice(::Barcode_Value_Fault(s, payload)));
     advQr.ADV_QR_barcode_error_label->setVisible(!drawn);
     Get_ADV_QR_barcode_from_image(true);
     Type_draw_2d_flag = 0;
@@ -74,6 +76,12 @@ void SKTWindowController::Generate_Adv_QR_Thread_Function() {
 // colours, margins and logo; none gives the blank preview.
 tw::Picture SKTWindowController::Get_ADV_QR_barcode_from_image(bool draw) {
     tw::Picture picture;
+    // A logo switched on or off changes the symbol's level: the payload is encoded again (which
+    // shows its preview).
+    if (advancedBuild_ && Two_D_Build_Needs_Encoding(*advancedBuild_, advancedQrSettings())) {
+        Generate_Adv_QR_Thread_Function();
+        return advancedQrPreviewPicture;
+    }
     if (advancedBuild_ && advancedBuild_->image_2d.isValid()) {
         const BarcodeGenSettings s = advancedQrSettings();
         auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(

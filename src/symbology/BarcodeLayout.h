@@ -81,7 +81,8 @@ float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRende
 // The picture is widened to it as to a header or footer wider than the bars.
 float Linear_Value_Line_Width(const NKDBarcode& barcode, const BarcodeRenderSettings& settings);
 
-// `logoDivider`: the logo's side is the picture's width divided by it.
+// `logoDivider`: the logo's side is the picture's width divided by it, or the settings'
+// `qr_logo_share` of that width when that is less (no logo when it is none).
 BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
                                 int32_t logoDivider, const tw::Rect& bounds);
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct BarcodeRenderSettings {
     // The main-window mode the settings were captured for (Barcode_Setting_Or_Designing_Mode).
@@ -46,6 +47,9 @@ struct BarcodeRenderSettings {
     // Centre logo of a QR Code.
     bool use_qr_logo = false;
     tw::Picture qr_logo;
+    // The largest share of the symbol picture's width the logo may cover and leave the symbol
+    // readable, worked out from the symbol (QRSymbolFacts); none lets the divider alone decide.
+    std::optional<double> qr_logo_share;
     // The logo divider a two-dimensional view keeps when it does not set its own (the caller's
     // global `qr_logo_divider`).
     int32_t qr_logo_divider = 7;

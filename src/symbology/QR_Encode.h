@@ -85,6 +85,10 @@ class CQR_Encode {
     void SetAlignmentPattern(int64_t x, int64_t y);
     void SetVersionPattern();
     void SetCodeWordPattern();
+    // Calls visit(x, y) for every module that is not a function module, in the order the
+    // codeword bits fill them (right to left in column pairs, up and down in turn); the function
+    // patterns of m_nVersion must already be set.
+    template <typename Visit> void ForEachDataModule(Visit&& visit) const;
     void SetMaskingPattern(int64_t nPatternNo);
     void SetFormatInfoPattern(int64_t nPatternNo);
     int64_t CountPenalty() const;
@@ -124,3 +128,19 @@ class CQR_Encode {
     bool writeSegmentHeader(uint32_t modeIndicator, int64_t count, int64_t indicatorLength);
     bool writeSegments(const unsigned char* source, int64_t nVerGroup);
 };
+
+template <typename Visit> void CQR_Encode::ForEachDataModule(Visit&& visit) const {
+    const int64_t n = m_nSymbleSize;
+    bool upward = true;
+    for (int64_t right = n - 1; right >= 1; right -= 2) {
+        if (right == 6)
+            right = 5; // the vertical timing column is never part of a pair
+        for (int64_t step = 0; step < n; ++step) {
+            const int64_t y = upward ? n - 1 - step : step;
+            for (int64_t x = right; x >= right - 1; --x)
+                if (!(m_byModuleData[x][y] & MODULE_FUNCTION))
+                    visit(x, y);
+        }
+        upward = !upward;
+    }
+}

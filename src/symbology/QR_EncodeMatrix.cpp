@@ -168,27 +168,15 @@ void CQR_Encode::SetVersionPattern() {
 }
 
 void CQR_Encode::SetCodeWordPattern() {
-    const int64_t n = m_nSymbleSize;
     const int64_t totalBits = m_ncAllCodeWord * 8;
     int64_t bitIndex = 0;
-    bool upward = true;
-    for (int64_t right = n - 1; right >= 1; right -= 2) {
-        if (right == 6)
-            right = 5; // the vertical timing column is never part of a pair
-        for (int64_t step = 0; step < n; ++step) {
-            const int64_t y = upward ? n - 1 - step : step;
-            for (int64_t x = right; x >= right - 1; --x) {
-                if (m_byModuleData[x][y] & MODULE_FUNCTION)
-                    continue;
-                if (bitIndex < totalBits) {
-                    const bool bit = (m_byAllCodeWord[bitIndex / 8] >> (7 - bitIndex % 8)) & 1;
-                    m_byModuleData[x][y] = bit ? MODULE_DATA : 0;
-                    ++bitIndex;
-                }
-            }
-        }
-        upward = !upward;
-    }
+    ForEachDataModule([&](int64_t x, int64_t y) {
+        if (bitIndex >= totalBits)
+            return;
+        const bool bit = (m_byAllCodeWord[bitIndex / 8] >> (7 - bitIndex % 8)) & 1;
+        m_byModuleData[x][y] = bit ? MODULE_DATA : 0;
+        ++bitIndex;
+    });
 }
 
 void CQR_Encode::SetMaskingPattern(int64_t nPatternNo) {

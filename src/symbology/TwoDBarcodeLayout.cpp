@@ -1,7 +1,10 @@
 // The two-dimensional path: header band, the ready symbol picture at its own size centred on
-// the picture width the window sized for, the centre logo, and the footer band.
+// the picture width the window sized for, the centre logo (no larger than the symbol can lose),
+// and the footer band.
 #include "symbology/BarcodeLayout.h"
 #include "symbology/BarcodeLayoutBands.h"
+
+#include <algorithm>
 
 BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
                                 int32_t logoDivider, const tw::Rect& bounds) {
@@ -32,10 +35,15 @@ BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderS
                  pictureWidth, pictureHeight);
 
     if (logoDivider > 0 && Barcode_Logo_Wanted(settings)) {
-        const float side = pictureWidth / float(logoDivider);
-        layout.logo = settings.qr_logo;
-        layout.logoRect = tw::Rect(layout.pictureRect.x() + (pictureWidth - side) / 2.0f,
-                                   layout.pictureRect.y() + (pictureHeight - side) / 2.0f, side, side);
+        float side = pictureWidth / float(logoDivider);
+        // Never more than the symbol can lose and still be read.
+        if (settings.qr_logo_share)
+            side = std::min(side, pictureWidth * float(*settings.qr_logo_share));
+        if (side > 0) {
+            layout.logo = settings.qr_logo;
+            layout.logoRect = tw::Rect(layout.pictureRect.x() + (pictureWidth - side) / 2.0f,
+                                       layout.pictureRect.y() + (pictureHeight - side) / 2.0f, side, side);
+        }
     }
 
     if (settings.printsFooter)

@@ -966,3 +966,63 @@ TEST_F(WindowTest, TheSourceLogoResolutionAndQrControlsAreNamed) {
         names << name;
     }
 }
+
+// A QR Code with a logo reads back whatever level is chosen, and the logo switched on in the
+// window encodes the value again at level H; a fixed version too small for the value at H is
+// refused by name.
+TEST_F(WindowTest, AQrCodeWithALogoReadsBackAtEveryLevel) {
+    // A logo in the bar colour: every module it covers reads dark, the hardest case for a scanner.
+    QTemporaryDir folder;
+    const QString darkLogo = folder.filePath(QStringLiteral("dark.png"));
+    QImage dark(120, 120, QImage::Format_RGB32);
+    dark.fill(Qt::black);
+    ASSERT_TRUE(dark.save(darkLogo));
+    const auto qrGraphic = [&](int level, bool logo) {
+        auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+        g->linear_or_2d = 1;
+        g->barcode_font_index = 16;
+        g->two_d_font_val = QStringLiteral("0123");
+        g->qr_size_val = 120;
+        g->qr_ec_index = level;
+        g->show_hide_hdr = g->show_hide_ftr = 1;
+        g->USE_QR_LOGO = logo;
+        g->USE_QR_LOGO_PATH = logo ? darkLogo : QString();
+        return g;
+    };
+    const auto decodedOutput = [] {
+        const tw::Picture& drawn = Barcode_output_image;
+        return testdecode::decode(testdecode::onWhite(
+                                      drawn.render(int(drawn.size().width * 4), int(drawn.size().height * 4), false), 24))
+            .text;
+    };
+    for (int level = 0; level < 4; ++level) {
+        auto g = qrGraphic(level, true);
+        ASSERT_TRUE(open(*g, pressOk)) << level;
+        EXPECT_EQ(decodedOutput(), QStringLiteral("0123")) << "level " << level;
+    }
+
+    // Switched on in the window, after the symbol was drawn without it.
+    auto plain = qrGraphic(0, false);
+    QImage withoutLogo;
+    host.libraryAnswer = 1;
+    host.libraryFile = darkLogo;
+    const auto kept = open(*plain, [&](QDialog& d) {
+        withoutLogo = window->previewPicture().render(120, 120, false);
+        d.findChild<QCheckBox*>(QStringLiteral("Use_Logo_chk"))->click();
+        d.findChild<QPushButton*>(QStringLiteral("Use_Browse_Logo_Btn"))->click();
+        return pressOk(d);
+    });
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->USE_QR_LOGO);
+    EXPECT_NE(Barcode_output_image.render(120, 120, false), withoutLogo) << "the logo is drawn";
+    EXPECT_EQ(decodedOutput(), QStringLiteral("0123"));
+
+    // Version 1 holds "HELLO WORLD 42" at L, not at H.
+    auto fixed = qrGraphic(0, true);
+    fixed->qr_version_index = 1;
+    fixed->two_d_font_val = QStringLiteral("HELLO WORLD 42");
+    EXPECT_FALSE(open(*fixed, pressOk));
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long.\ntoo long for "
+                                                        "QR Code Version 1 with a logo (error correction H)"));
+}

@@ -4,4 +4,6 @@ tagwright_test(barcodegen_decode_tests SHARDS 2
     ${CMAKE_CURRENT_LIST_DIR}/RecordThreadsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RasterRoadTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PostalClearanceTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrLogoDecodeTest.cpp
   LIBS tagwright_barcodegen tagwright_test_decode)
+target_compile_definitions(barcodegen_decode_tests PRIVATE TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")

@@ -408,7 +408,8 @@ TEST_F(QuickMode, TheChosenVersionIsDrawnOrTheContentRefused) {
     forms().text->Text_Field->setPlainText(QString(26, QLatin1Char('A')));
     EXPECT_TRUE(c->advQr.QR_barcodeImage->image().isNull());
     EXPECT_FALSE(c->advQr.ADV_QR_barcode_error_label->isHidden());
-    EXPECT_EQ(c->advQr.ADV_QR_barcode_error_label->text(), QStringLiteral("The value cannot be drawn in this symbology."));
+    EXPECT_EQ(c->advQr.ADV_QR_barcode_error_label->text(),
+              QStringLiteral("The value cannot be drawn in this symbology.\ntoo long for QR Code Version 1"));
     const auto objects = c->graphicView()->graphics().size();
     const qsizetype before = alerts->messages().size();
     c->advQr.ADV_QR_Use_In_Design_Btn->click();

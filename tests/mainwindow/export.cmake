@@ -21,4 +21,5 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 tagwright_test(mainwindow_barcode_batch_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BarcodeBatchExportTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QrLogoModesTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode Qt6::Test)

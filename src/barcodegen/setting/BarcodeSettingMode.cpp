@@ -94,6 +94,11 @@ void BarcodeSettingMode::Get_2d_barcode_from_image(bool draw) {
         return;
     }
     const BarcodeGenSettings s = barcodePanelSettings();
+    // A logo switched on or off changes the symbol's level: the value is encoded again.
+    if (Two_D_Build_Needs_Encoding(*previewBuild_, s)) {
+        goButtonActionPerformed();
+        return;
+    }
     auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(*previewBuild_, s, s.header, s.footer));
     previewBuild_ = again;
     if (draw)

@@ -463,6 +463,11 @@ void BarcodeWindow::pictureRedraw() {
         return;
     }
     const BarcodeGenSettings s = windowSettings();
+    // A logo switched on or off changes the symbol's level: the value is encoded again.
+    if (Two_D_Build_Needs_Encoding(*previewBuild_, s)) {
+        goButtonActionPerformed();
+        return;
+    }
     auto again = std::make_shared<const BarcodeBuild>(Recompose_Two_D_Build(*previewBuild_, s, s.header, s.footer));
     previewBuild_ = again;
     Set_Barcode_On_Panel(Two_D_Picture_Of_Build(*again));

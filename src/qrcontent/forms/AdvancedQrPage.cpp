@@ -163,6 +163,7 @@ QString Advanced_Qr_Nothing_To_Encode_Notice() {
 }
 
 // The words the barcode window and the barcode setting mode show for a value they cannot draw.
-QString Advanced_Qr_Cannot_Encode_Notice() {
-    return QStringLiteral("The value cannot be drawn in this symbology.");
+QString Advanced_Qr_Cannot_Encode_Notice(const QString& reason) {
+    const QString words = QStringLiteral("The value cannot be drawn in this symbology.");
+    return reason.isEmpty() ? words : words + QLatin1Char('\n') + reason;
 }

@@ -1,0 +1,194 @@
+// A QR Code with a logo, made as a user makes it in the barcode setting mode (its value list
+// exported as a batch) and in the advanced QR mode, is read back exactly at every level.
+#include "BarcodeExportScript.h"
+#include "MainWindowFixture.h"
+#include "support/Decode.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/ScriptedAlerts.h"
+#include "support/ScriptedModalRunner.h"
+
+#include "export/BatchPause.h"
+#include "export/Update_List_Details.h"
+#include "export/ValueList.h"
+#include "imagetools/ImageToolWindows.h"
+#include "mainwindow/SettingControls.h"
+#include "platform/ControlStandIns.h"
+#include "progress/ProgressRunner.h"
+#include "qrcontent/forms/QrFormPanels.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GlobalsGuard {
+    ~GlobalsGuard() {
+        Barcode_Setting_Or_Designing_Mode = 0;
+        Use_Data_Sheet_Values = false;
+    }
+};
+
+// The picture library answering one logo file.
+struct LibraryAnswer : ImageToolWindows {
+    QString path;
+    void Open_Cropping_Tool() override {}
+    QString Open_Image_Library_Window(const QString&) override { return path; }
+};
+
+struct ScopedLibrary {
+    std::shared_ptr<LibraryAnswer> library = std::make_shared<LibraryAnswer>();
+    explicit ScopedLibrary(const QString& logo) {
+        library->path = logo;
+        setImageToolWindows(library);
+    }
+    ~ScopedLibrary() { setImageToolWindows(nullptr); }
+};
+
+// A logo in the bar colour: every module it covers reads dark, the hardest case for a scanner.
+QString writeDarkLogo(const QTemporaryDir& dir) {
+    QImage logo(120, 120, QImage::Format_ARGB32);
+    logo.fill(Qt::black);
+    const QString path = dir.filePath(QStringLiteral("logo.png"));
+    logo.save(path);
+    return path;
+}
+
+QString decoded(const QImage& image) {
+    testdecode::Options options;
+    options.formats = "QRCode";
+    return testdecode::decode(testdecode::onWhite(image, 40), options).text;
+}
+
+void chooseIn(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void pressExport(SKTWindowController& c) {
+    c.window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
+    GlobalsGuard globals;
+    QTemporaryDir dir;
+    ScopedLibrary library(writeDarkLogo(dir));
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedDataSourceWindows sources;
+    const auto pause = setBarcodeBatchPause([](double) {});
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    chooseIn(c.barcode.barcodeTypePopup, c.barcode.barcodeTypePopup->findText(QStringLiteral("QR Code")));
+    c.settings().Use_Logo_chk->click();
+    c.barcode.Use_Browse_Logo_Btn->click();
+    ASSERT_TRUE(c.USE_QR_LOGO_IMG.isValid());
+
+    // The preview at each level.
+    c.barcode.dataText_2D->setPlainText(QStringLiteral("0123"));
+    c.textDidChange(c.barcode.dataText_2D);
+    for (int level = 0; level < 4; ++level) {
+        chooseIn(c.barcode.qr_ec_lvl_ComboBox, level);
+        EXPECT_EQ(decoded(c.barcode.barcodeImage->image()), QStringLiteral("0123")) << "level " << level;
+    }
+    chooseIn(c.barcode.qr_ec_lvl_ComboBox, 0);
+
+    // Version 1 holds this at L, not at the logo's H: no symbol, and Export says why.
+    chooseIn(c.barcode.qr_version_ComboBox, 1);
+    c.barcode.dataText_2D->setPlainText(QStringLiteral("HELLO WORLD 42"));
+    c.textDidChange(c.barcode.dataText_2D);
+    EXPECT_TRUE(c.barcode.barcodeImage->image().isNull());
+    pressExport(c);
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Invalid barcode value or value is too long.\ntoo long "
+                                         "for QR Code Version 1 with a logo (error correction H)")});
+    chooseIn(c.barcode.qr_version_ComboBox, 0);
+
+    // Three short values of the list at the default level, exported as pictures.
+    c.window()->findChild<QAbstractButton*>(QStringLiteral("data_source_chkbox"))->click();
+    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
+    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
+    ASSERT_EQ(c.valueListPanel().ListData_barcode().size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        runner->script = [row](QDialog& dialog) {
+            auto& editor = dynamic_cast<Update_List_Details&>(dialog);
+            editor.m_bar_value_str->setText(QStringLiteral("A-%1").arg(row + 1));
+            editor.ok_btn->click();
+            return editor.result();
+        };
+        c.valueListPanel().Mark_List_New_Selection_barcode(row);
+        emit c.List()->doubleClicked(c.valueList().index(row, 0));
+    }
+    QTemporaryDir out;
+    runner->ran.clear();
+    runner->script = exportBarcodesAsPngInto(out.path());
+    pressExport(c);
+    const QDeadlineTimer deadline(60000);
+    while (runner->ran.size() < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    EXPECT_EQ(alerts->messages().size(), 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
+    const QStringList files = filesIn(folder.path());
+    ASSERT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
+    QStringList read;
+    for (const QString& file : files)
+        read << decoded(QImage(folder.filePath(file)));
+    read.sort();
+    EXPECT_EQ(read, (QStringList{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")}));
+    setBarcodeBatchPause(pause);
+}
+
+TEST(QrLogoModes, TheAdvancedQrModeReadsBackAtEveryLevel) {
+    GlobalsGuard globals;
+    QTemporaryDir dir;
+    ScopedLibrary library(writeDarkLogo(dir));
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Set_Text_Change_Notification();
+    c.Advance_QR_Mode_Select();
+    c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("0123"));
+    c.advQr.ADV_QR_Use_Logo_chk->click();
+    c.advQr.ADV_QR_Use_Browse_Logo_Btn->click();
+    ASSERT_TRUE(c.ADV_QR_USE_QR_LOGO_IMG.isValid());
+    for (int level = 0; level < 4; ++level) {
+        chooseIn(c.advQr.ADV_QR_ec_lvl_ComboBox, level);
+        EXPECT_EQ(decoded(c.advQr.QR_barcodeImage->image()), QStringLiteral("0123")) << "level " << level;
+        QTemporaryDir out;
+        runner->script = exportBarcodesAsPngInto(out.path());
+        pressExport(c);
+        ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("QR Code for Text.png")}) << level;
+        EXPECT_EQ(decoded(QImage(QDir(out.path()).filePath(QStringLiteral("QR Code for Text.png")))),
+                  QStringLiteral("0123"))
+            << "level " << level;
+    }
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+
+    // Version 1 holds this at L, not at the logo's H: no symbol, and the notice says why.
+    chooseIn(c.advQr.ADV_QR_version_ComboBox, 1);
+    c.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("HELLO WORLD 42"));
+    EXPECT_TRUE(c.advQr.QR_barcodeImage->image().isNull());
+    EXPECT_FALSE(c.advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_EQ(c.advQr.ADV_QR_barcode_error_label->text(),
+              QStringLiteral(
+                  "The value cannot be drawn in this symbology.\ntoo long for QR Code Version 1 with a logo "
+                  "(error correction H)"));
+}
