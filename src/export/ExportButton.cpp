@@ -152,7 +152,7 @@ void ExportCommands::Export_Button() {
             exportLabel();
             return;
         default:
-            if (!host_->Barcode_List_Has_Records())
+            if (!host_->Barcode_List_Has_Records() || !host_->Panel_Logo_Ready())
                 return;
             host_->Draw_2d_barcode_again_for_manual();
             Export_Barcode();

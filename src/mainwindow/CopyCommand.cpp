@@ -46,7 +46,8 @@ void SKTWindowController::Copy_Button() {
         return;
     }
     try {
-        if (!Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), true, true, &barcodeSetting()))
+        if (!Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), true, true, &barcodeSetting()) ||
+            !Panel_Logo_Ready())
             return;
         if (!barcodeSetting().previewHasImage())
             return;

@@ -28,10 +28,12 @@ template <typename Step> void logged(Step&& step) {
 } // namespace
 
 bool SKTWindowController::Check_Valid_ADV_QR_Code() {
-    if (advQr.QR_barcodeImage && advQr.ADV_QR_barcode_error_label->isHidden())
-        return true;
-    Show_MessageBox(QStringLiteral("Please generate QR Code."));
-    return false;
+    if (!advQr.QR_barcodeImage || !advQr.ADV_QR_barcode_error_label->isHidden()) {
+        Show_MessageBox(QStringLiteral("Please generate QR Code."));
+        return false;
+    }
+    // Every road out of the mode comes here: without its logo the symbol is not the one made.
+    return Panel_Logo_Ready();
 }
 
 void SKTWindowController::Set_Front_Back_Value_To_Print_Export_Mail() {
@@ -108,7 +110,7 @@ static void dispatchOutput(SKTWindowController& w, void (BarcodeSettingMode::*ga
         w.Check_Series_Or_Excel_Use_or_not();
         return;
     default:
-        if (!w.Barcode_List_Has_Records())
+        if (!w.Barcode_List_Has_Records() || !w.Panel_Logo_Ready())
             return;
         w.Draw_2d_barcode_again_for_manual();
         (w.barcodeSetting().*gate)();
@@ -153,6 +155,8 @@ void SKTWindowController::Mail_Button() {
         });
         return;
     default:
+        if (!Panel_Logo_Ready())
+            return;
         Draw_2d_barcode_again_for_manual();
         Barcode_Mail_Send();
         Check_Series_Or_Excel_Use_or_not();
