@@ -28,12 +28,10 @@ template <typename Step> void logged(Step&& step) {
 } // namespace
 
 bool SKTWindowController::Check_Valid_ADV_QR_Code() {
-    if (!advQr.QR_barcodeImage || !advQr.ADV_QR_barcode_error_label->isHidden()) {
-        Show_MessageBox(QStringLiteral("Please generate QR Code."));
-        return false;
-    }
-    // Every road out of the mode comes here: without its logo the symbol is not the one made.
-    return Panel_Logo_Ready();
+    if (advQr.QR_barcodeImage && advQr.ADV_QR_barcode_error_label->isHidden())
+        return true;
+    Show_MessageBox(QStringLiteral("Please generate QR Code."));
+    return false;
 }
 
 void SKTWindowController::Set_Front_Back_Value_To_Print_Export_Mail() {
@@ -99,7 +97,7 @@ static void dispatchOutput(SKTWindowController& w, void (BarcodeSettingMode::*ga
     w.Check_Series_Or_Excel_Use_or_not();
     switch (Barcode_Setting_Or_Designing_Mode.load()) {
     case 2:
-        if (!w.Check_Valid_ADV_QR_Code())
+        if (!w.Check_Valid_ADV_QR_Code() || !w.Panel_Logo_Ready())
             return;
         Type_draw_2d_flag = 0;
         w.Generate_Adv_QR_Thread_Function();
@@ -140,7 +138,7 @@ void SKTWindowController::Mail_Button() {
     Check_Series_Or_Excel_Use_or_not();
     switch (Barcode_Setting_Or_Designing_Mode.load()) {
     case 2:
-        if (Check_Valid_ADV_QR_Code())
+        if (Check_Valid_ADV_QR_Code() && Panel_Logo_Ready())
             Barcode_Mail_Send();
         return;
     case 1:

@@ -15,6 +15,7 @@
 #include "export/ExportWindow.h"
 #include "imagetools/ImageToolWindows.h"
 #include "mainwindow/SettingControls.h"
+#include "mainwindow/formats/DesignFileContainer.h"
 #include "qrcontent/forms/QrFormPanels.h"
 #include "model/SKTImage.h"
 #include "model/QrCodeBarcode.h"
@@ -806,4 +807,42 @@ TEST_F(GoneSource, APanelQrLogoWithoutItsPictureIsNamedAndNothingIsOutput) {
         }
     }
     setImageToolWindows(previousLibrary);
+}
+
+// A barcode setting saved on another installation names a shipped logo in that installation's
+// resource folder: opened here, it draws this installation's logo and has nothing to name.
+TEST_F(GoneSource, ABarcodeSettingsShippedLogoFollowsThisInstallation) {
+    const QString shipped = QDir(Resource_Path).filePath(QStringLiteral("qr_logo/Heart.png"));
+    ASSERT_TRUE(QFileInfo(shipped).isFile()) << shipped.toStdString();
+    auto library = std::make_shared<LibraryAnswer>();
+    library->path = shipped;
+    const std::shared_ptr<ImageToolWindows> previousLibrary = setImageToolWindows(library);
+    SKTWindowController& k = *w->controller;
+    k.Set_Text_Change_Notification();
+    k.Barcode_Mode_Select();
+    QComboBox* popup = k.barcode.barcodeTypePopup;
+    const int qr = popup->findText(QStringLiteral("QR Code"));
+    popup->setCurrentIndex(qr);
+    emit popup->activated(qr);
+    k.settings().Use_Logo_chk->click();
+    k.barcode.Use_Browse_Logo_Btn->click();
+    setImageToolWindows(previousLibrary);
+    ASSERT_EQ(k.USE_QR_LOGO_PATH, shipped);
+
+    const QString file = pictures.filePath(QStringLiteral("setting.zbs"));
+    chooser->answers.push_back(pictures.filePath(QStringLiteral("setting")));
+    w->find<QAction>("Save_As_menu_item")->trigger();
+    std::optional<tw::PlistArray> items = Load_Design_File_Array(file);
+    ASSERT_TRUE(items && items->size() > 57);
+    ASSERT_EQ(items->at(57).toString(), shipped);
+    (*items)[57] = tw::PlistValue(QStringLiteral("/opt/elsewhere/share/tagwright/qr_logo/Heart.png"));
+    ASSERT_EQ(Write_Design_File(file, *items).status, DesignWriteStatus::Written);
+
+    k.USE_QR_LOGO_IMG = tw::Picture();
+    const size_t shown = alerts->shown().size();
+    chooser->answers.push_back(file);
+    w->find<QAction>("Open_menu_item")->trigger();
+    EXPECT_EQ(alerts->shown().size(), shown) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QFileInfo(k.USE_QR_LOGO_PATH).canonicalFilePath(), QFileInfo(shipped).canonicalFilePath());
+    EXPECT_TRUE(k.USE_QR_LOGO_IMG.isValid());
 }
