@@ -22,6 +22,18 @@ bool Settings_Name_Qr_Logo(const BarcodeGenSettings& s) {
     return s.mode == 2 || s.title == Localized_QR_Code_Title();
 }
 
+QString Qr_Logo_Fault_Text(QrLogoFault fault, const QString& path) {
+    switch (fault) {
+    case QrLogoFault::None:
+        return QString();
+    case QrLogoFault::Missing:
+        return QStringLiteral("the QR logo file \u201C%1\u201D is missing").arg(path);
+    case QrLogoFault::Unreadable:
+        return QStringLiteral("the QR logo file \u201C%1\u201D cannot be read").arg(path);
+    }
+    return QString();
+}
+
 QrLogoFault Qr_Logo_Fault(const QString& path, const tw::Picture& held) {
     if (!QFileInfo(path).isFile())
         return QrLogoFault::Missing;

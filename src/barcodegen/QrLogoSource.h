@@ -20,3 +20,5 @@ bool Settings_Name_Qr_Logo(const BarcodeGenSettings& settings);
 // The fault of the logo `path` when `held` is what would be drawn of it. A file gone is a fault
 // even while a picture of it is held, as a gone picture object's is.
 QrLogoFault Qr_Logo_Fault(const QString& path, const tw::Picture& held);
+// How the fault is named: "the QR logo file “/x/logo.png” is missing"; empty for none.
+QString Qr_Logo_Fault_Text(QrLogoFault fault, const QString& path);

@@ -563,9 +563,9 @@ QString Source_Fault_Text(const SymbolNotWhole& fault) {
     case SourceFault::PictureUnreadable:
         return QStringLiteral("the picture file \u201C%1\u201D cannot be read").arg(fault.sourceName);
     case SourceFault::LogoMissing:
-        return QStringLiteral("the QR logo file \u201C%1\u201D is missing").arg(fault.sourceName);
+        return Qr_Logo_Fault_Text(QrLogoFault::Missing, fault.sourceName);
     case SourceFault::LogoUnreadable:
-        return QStringLiteral("the QR logo file \u201C%1\u201D cannot be read").arg(fault.sourceName);
+        return Qr_Logo_Fault_Text(QrLogoFault::Unreadable, fault.sourceName);
     case SourceFault::BackgroundMissing:
         return QStringLiteral("the background picture file \u201C%1\u201D is missing").arg(fault.sourceName);
     case SourceFault::BackgroundUnreadable:
