@@ -83,9 +83,17 @@ bool isGenericFileIcon(const Picture& picture) {
     const int side = picture.pixelsWide();
     if (side != picture.pixelsHigh() || side != boundedSide(side))
         return false;
+    // Asked of every label's picture: a photo is told apart by two pixels, the icon's clear
+    // corner and its pale page, before anything is painted or converted.
+    const QImage stored = picture.image();
+    if (stored.isNull() || stored.pixelColor(0, 0).alpha() != 0)
+        return false;
+    const QColor page = stored.pixelColor(side / 2, side * 3 / 10);
+    if (page.alpha() < 250 || page.red() < 240 || page.green() < 240 || page.blue() < 240)
+        return false;
     // Compared unpremultiplied, as an archive stores it, with a little slack for the rounding
     // of its soft edges on the way.
-    const QImage held = picture.image().convertToFormat(QImage::Format_ARGB32);
+    const QImage held = stored.convertToFormat(QImage::Format_ARGB32);
     const QImage icon = genericFileIcon(side).image().convertToFormat(QImage::Format_ARGB32);
     if (held.size() != icon.size())
         return false;
