@@ -25,9 +25,7 @@ tw::Picture logoOfGraphic(const SKTGraphic& graphic, bool only_assign, LogoCache
     tw::Picture logo;
     if (!path.isEmpty() && QFileInfo(path).isFile())
         logo = Load_Fitted_Logo(path);
-    // A logo that could not be read is not kept: the file is read again once it is back.
-    if (logo.isValid())
-        logos.addLogoItemWithImage(logo, graphic.control_ID, path);
+    logos.addLogoItemWithImage(logo, graphic.control_ID, path);
     return logo;
 }
 
