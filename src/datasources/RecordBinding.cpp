@@ -1,5 +1,7 @@
 #include "datasources/RecordBinding.h"
 
+#include "barcodegen/LogoCache.h"
+#include "barcodegen/QrLogoSource.h"
 #include "datasources/SeriesStore.h"
 #include "model/Globals.h"
 #include "model/Log.h"
@@ -140,10 +142,27 @@ QString faultOf(SKTGraphic& g, const RecordSources& sources, const QString& valu
     return sources.valueFault ? sources.valueFault(g, value) : QString();
 }
 
+// A QR code drawn afresh for the record with its logo: without the logo's picture it would go out
+// plain on every label.
+void checkLogoFile(const SKTGraphic& g, const RecordSources& sources, std::vector<SymbolNotWhole>& notWhole) {
+    if (!printed(g) || !Graphic_Names_Qr_Logo(g))
+        return;
+    const QString& path = g.USE_QR_LOGO_PATH;
+    const QrLogoFault fault =
+        Qr_Logo_Fault(path, sources.barcodeLogo ? sources.barcodeLogo(g) : Load_Fitted_Logo(path));
+    if (fault == QrLogoFault::None)
+        return;
+    SymbolNotWhole gone;
+    gone.source = fault == QrLogoFault::Missing ? SourceFault::LogoMissing : SourceFault::LogoUnreadable;
+    gone.sourceName = path;
+    notWhole.push_back(gone);
+}
+
 // The picture with its header, footer and value line, which all move with it. A picture longer
 // than the label may still be whole on it when only its background margin runs past the edge.
 void placeBarcode(SKTGraphic& g, const RecordSources& sources, const QString& value, const QString& header,
                   const QString& footer, std::vector<SymbolNotWhole>& notWhole) {
+    checkLogoFile(g, sources, notWhole);
     const tw::Picture picture =
         sources.renderBarcode ? sources.renderBarcode(g, value, header, footer) : tw::Picture();
     g.Set_Barcode_image(picture);
@@ -320,16 +339,34 @@ QString fixedPictureFile(const SKTGraphic& g) {
     return QString();
 }
 
-// A printed picture or signature whose path no record gives, naming a file that is not there:
-// every label would go out without it.
-void checkPictureFile(const SKTGraphic& g, std::vector<SymbolNotWhole>& notWhole) {
+// Whether a fixed file that is there gives the label no picture: a picture object that holds none
+// of it (the file held no picture when it was loaded), or a signature, which each label reads
+// afresh, whose file holds none now.
+bool fixedPictureUnreadable(const SKTGraphic& g, const QString& path, const RecordSources& sources) {
+    if (const auto* picture = dynamic_cast<const SKTImage*>(&g))
+        return picture->lacksFilePicture();
+    if (sources.pictureReadable)
+        return !sources.pictureReadable(path);
+    return tw::previewOfPictureFile(path, Crop_Image_Size).isNull();
+}
+
+// A printed picture or signature whose path no record gives, naming a file that is not there or
+// that gives no picture: every label would go out without it, or with the file's icon.
+void checkPictureFile(const SKTGraphic& g, const RecordSources& sources, std::vector<SymbolNotWhole>& notWhole) {
     const QString path = fixedPictureFile(g);
-    if (path.isEmpty() || QFileInfo(path).isFile())
+    if (path.isEmpty())
         return;
-    SymbolNotWhole missing;
-    missing.source = SourceFault::PictureMissing;
-    missing.sourceName = path;
-    notWhole.push_back(missing);
+    SourceFault fault = SourceFault::None;
+    if (!QFileInfo(path).isFile())
+        fault = SourceFault::PictureMissing;
+    else if (fixedPictureUnreadable(g, path, sources))
+        fault = SourceFault::PictureUnreadable;
+    if (fault == SourceFault::None)
+        return;
+    SymbolNotWhole gone;
+    gone.source = fault;
+    gone.sourceName = path;
+    notWhole.push_back(gone);
 }
 
 } // namespace
@@ -416,7 +453,7 @@ std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundG
             continue;
         // A signature takes no record: its one file is on every label.
         if (!isBindable(*g)) {
-            checkPictureFile(*g, notWhole);
+            checkPictureFile(*g, sources, notWhole);
             continue;
         }
         const size_t before = notWhole.size();
@@ -428,7 +465,7 @@ std::vector<SymbolNotWhole> Assign_Batch_Values_To_Control(int row, const BoundG
         // A path no record gives (a picture bound to a source that is gone is named by its
         // source): the same file is missing from every label.
         if (!took && notWhole.size() == before)
-            checkPictureFile(*g, notWhole);
+            checkPictureFile(*g, sources, notWhole);
     }
     return notWhole;
 }
@@ -455,8 +492,12 @@ void sourcesGoneOf(const SKTGraphic& g, const RecordSources& sources, std::vecto
             fromRecord = true;
         }
     }
+    // A barcode drawn for each record draws its logo from the file; a fixed one keeps the picture
+    // it holds, logo and all.
+    if (fromRecord && isBarcode(g))
+        checkLogoFile(g, sources, gone);
     if (!fromRecord && gone.size() == before)
-        checkPictureFile(g, gone);
+        checkPictureFile(g, sources, gone);
 }
 
 bool sameSource(const SymbolNotWhole& a, const SymbolNotWhole& b) {
@@ -519,6 +560,12 @@ QString Source_Fault_Text(const SymbolNotWhole& fault) {
         return QStringLiteral("column %1 of the design's workbook does not exist").arg(fault.sourceName);
     case SourceFault::PictureMissing:
         return QStringLiteral("the picture file \u201C%1\u201D is missing").arg(fault.sourceName);
+    case SourceFault::PictureUnreadable:
+        return QStringLiteral("the picture file \u201C%1\u201D cannot be read").arg(fault.sourceName);
+    case SourceFault::LogoMissing:
+        return Qr_Logo_Fault_Text(QrLogoFault::Missing, fault.sourceName);
+    case SourceFault::LogoUnreadable:
+        return Qr_Logo_Fault_Text(QrLogoFault::Unreadable, fault.sourceName);
     case SourceFault::BackgroundMissing:
         return QStringLiteral("the background picture file \u201C%1\u201D is missing").arg(fault.sourceName);
     case SourceFault::BackgroundUnreadable:

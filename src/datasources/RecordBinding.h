@@ -50,15 +50,19 @@ int Record_Count(int dataTableRows, int excelTableRows);
 // What no label of the design can be made without, whatever its record: a series a printed object
 // is bound to that does not exist or cannot be read, a workbook column it is bound to that the
 // design's table does not have, the file of a printed picture that is not bound to a record or of
-// a printed signature, or the label's background picture.
-// The object would otherwise go out with what it last showed, or with nothing; the label without
-// its background.
+// a printed signature (gone, or holding no picture where no picture of it is held), the logo file
+// of a QR code drawn afresh for each record, or the label's background picture.
+// The object would otherwise go out with what it last showed, with a file's icon or with nothing;
+// the QR code without its logo; the label without its background.
 enum class SourceFault {
     None,
     SeriesGone,
     SeriesUnreadable,
     ColumnGone,
     PictureMissing,
+    PictureUnreadable,
+    LogoMissing,
+    LogoUnreadable,
     BackgroundMissing,
     BackgroundUnreadable
 };
@@ -110,6 +114,11 @@ struct RecordSources {
     std::function<tw::Picture(SKTGraphic&, const QString&, const QString&, const QString&)> renderBarcode;
     // Why a barcode object's own settings cannot encode a value; empty when no reason is known.
     std::function<QString(SKTGraphic&, const QString&)> valueFault;
+    // The QR logo a barcode object's record pictures are drawn with; when not given, read from
+    // its file.
+    std::function<tw::Picture(const SKTGraphic&)> barcodeLogo;
+    // Whether the file holds a picture the program reads; when not given, the file is read.
+    std::function<bool(const QString&)> pictureReadable;
     // The columns of the spreadsheet table, the row-number column not counted; -1: not known.
     int spreadsheetColumns = -1;
     // The label, in the objects' coordinates: a record's barcode is kept on it. Empty: none known.

@@ -22,6 +22,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTImage.h"
 #include "platform/Alerts.h"
 
 #include <QCoreApplication>
@@ -277,6 +278,10 @@ std::shared_ptr<const RecordJob> DesignBinding::Make_Record_Job() {
     for (const auto& graphic : frontObjects()) {
         if (!graphic)
             continue;
+        // A picture whose file was gone or held no picture when the design opened takes it now
+        // that the file is back, as the labels would otherwise show its icon or nothing.
+        if (auto* picture = dynamic_cast<SKTImage*>(graphic.get()))
+            picture->reloadLackingPicture();
         QByteArray archive;
         try {
             archive = graphic->archivedData();

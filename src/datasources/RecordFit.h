@@ -16,8 +16,8 @@
 struct RecordNotWhole {
     int record = 0;        // from 0
     SymbolNotWhole symbol; // the first of the record's barcodes, pictures or texts that cannot be drawn whole
-    // What is gone that no record can be made without (a series, a column, a picture file), each
-    // once; such a record stands for every record of the output.
+    // What is gone that no record can be made without (a series, a column, a picture or QR logo
+    // file), each once; such a record stands for every record of the output.
     std::vector<SymbolNotWhole> gone;
 };
 

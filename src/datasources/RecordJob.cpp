@@ -4,6 +4,7 @@
 #include "barcodegen/ValueFault.h"
 #include "canvas/SKTRenderingView.h"
 #include "datasources/SeriesStore.h"
+#include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
 #include "labelpage/BackgroundPicture.h"
@@ -11,6 +12,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/PaintedWhereDrawn.h"
 #include "platform/PdfRecording.h"
+#include "platform/PicturePreview.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -48,6 +50,20 @@ RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(
             if (graphics_[i].get() == &barcode && settingsOf_[i])
                 return Get_Image_From_Val(*settingsOf_[i], value, header, footer);
         return tw::Picture();
+    };
+    // The logo the job captured with each barcode's settings: what its labels are drawn with.
+    sources_.barcodeLogo = [this](const SKTGraphic& barcode) {
+        for (size_t i = 0; i < graphics_.size(); ++i)
+            if (graphics_[i].get() == &barcode && settingsOf_[i])
+                return settingsOf_[i]->logo;
+        return tw::Picture();
+    };
+    // A signature's file is asked once per copy, not once per record.
+    sources_.pictureReadable = [this](const QString& path) {
+        auto known = pictureReadable_.find(path);
+        if (known == pictureReadable_.end())
+            known = pictureReadable_.insert(path, !tw::previewOfPictureFile(path, Crop_Image_Size).isNull());
+        return known.value();
     };
     sources_.valueFault = [this](SKTGraphic& barcode, const QString& value) {
         for (size_t i = 0; i < graphics_.size(); ++i)

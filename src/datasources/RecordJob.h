@@ -12,6 +12,7 @@
 class QPainter;
 
 #include <QByteArray>
+#include <QHash>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,7 @@ class RecordLabelMaker {
     BoundGraphics graphics_;
     std::vector<const BarcodeGenSettings*> settingsOf_;
     RecordSources sources_;
+    QHash<QString, bool> pictureReadable_;
 };
 
 // The labels of `job`'s records for a batch, callable on several threads at once: each call takes

@@ -142,7 +142,7 @@ void ExportCommands::Export_Button() {
         host_->Check_Series_Or_Excel_Use_or_not();
         switch (Barcode_Setting_Or_Designing_Mode.load()) {
         case 2:
-            if (!host_->Check_Valid_ADV_QR_Code())
+            if (!host_->Check_Valid_ADV_QR_Code() || !host_->Panel_Logo_Ready())
                 return;
             Type_draw_2d_flag = 0;
             host_->Generate_Adv_QR_Thread_Function();
@@ -152,7 +152,7 @@ void ExportCommands::Export_Button() {
             exportLabel();
             return;
         default:
-            if (!host_->Barcode_List_Has_Records())
+            if (!host_->Barcode_List_Has_Records() || !host_->Panel_Logo_Ready())
                 return;
             host_->Draw_2d_barcode_again_for_manual();
             Export_Barcode();

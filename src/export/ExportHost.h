@@ -76,6 +76,8 @@ class ExportHost {
     // and the record texts, and record 0 shown again after a batch.
     virtual BarcodeGenWindow* barcodeGenWindow() = 0;
     virtual bool Barcode_List_Has_Records() = 0;
+    // The panel's QR logo there to draw; otherwise named, and false.
+    virtual bool Panel_Logo_Ready() = 0;
     virtual void Draw_2d_barcode_again_for_manual() = 0;
     virtual bool Find_Valid_Barcode_Value_For_Batch_Processing() = 0;
     virtual int Total_Barcode_Label_wd_Batch() const = 0;

@@ -5,6 +5,7 @@
 #include "mainwindow/DesignFileWindow.h"
 
 #include "barcodegen/LogoCache.h"
+#include "datasources/RecordFit.h"
 #include "datasources/SeriesStore.h"
 #include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"
@@ -12,6 +13,7 @@
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
+#include "model/Log.h"
 #include "model/StringHelpers.h"
 #include "platform/ControlStandIns.h"
 #include "mainwindow/PanelTexts.h"
@@ -248,16 +250,11 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
                     selectIndex(values, values->findText(choice->entry));
             }
             USE_QR_LOGO = record.logo->use;
-            const QString logoPath = record.logo->path;
-            // A logo file that has gone keeps its path: the setting still names it, and saving
-            // again must not lose it.
-            if (!logoPath.isEmpty() && QFileInfo(logoPath).isFile()) {
-                USE_QR_LOGO_PATH = Check_Path_For_App_Resources(logoPath);
-                USE_QR_LOGO_IMG = resizeImage(tw::Picture::fromFile(USE_QR_LOGO_PATH), tw::Size{200, 200});
-            } else {
-                USE_QR_LOGO_PATH = logoPath;
-                USE_QR_LOGO_IMG = tw::Picture();
-            }
+            // A shipped logo follows this installation's resources, as a design's does. A logo
+            // file that has gone keeps its path: the setting still names it, saving again must
+            // not lose it, and opening names it below.
+            USE_QR_LOGO_PATH = Check_Path_For_App_Resources(record.logo->path);
+            USE_QR_LOGO_IMG = QFileInfo(USE_QR_LOGO_PATH).isFile() ? Load_Fitted_Logo(USE_QR_LOGO_PATH) : tw::Picture();
             record.logo->path = USE_QR_LOGO_PATH;
             c.Use_logo_path->setPlainText(USE_QR_LOGO_PATH);
             c.Use_logo_box->setEnabled(USE_QR_LOGO);
@@ -289,5 +286,11 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
     // Reading is no change of the user's.
     Set_Barcode_Mode_Save_Flag_False();
     barcodeFileStamp_ = stamp;
+    // The setting opens all the same, for the user to restore the logo or choose another.
+    if (const std::optional<SymbolNotWhole> gone = panelLogoGone()) {
+        const QString told = Sources_Gone_Text({*gone}, true);
+        Show_NSLog_Message(told);
+        Show_MessageBox(told);
+    }
     return true;
 }

@@ -3,14 +3,17 @@
 #include "mainwindow/SKTWindowController.h"
 
 #include "barcodegen/LogoCache.h"
+#include "barcodegen/QrLogoSource.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "platform/ButtonState.h"
 #include "platform/Controls.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "canvas/SKTGraphicView.h"
 #include "datasources/DataSourceWindows.h"
+#include "datasources/RecordFit.h"
 #include "mainwindow/HelpBox.h"
 #include "mainwindow/SettingControls.h"
+#include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "platform/ColorWell.h"
@@ -19,6 +22,7 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +180,44 @@ void SKTWindowController::Use_Browse_Logo_Btn_Clicked() {
     barcode.Use_logo_path->setPlainText(path);
     showLogo(settings_->Use_Logo_Image_View, fitted);
     barcodeSetting().Get_2d_barcode_from_image(true);
+}
+
+std::optional<SymbolNotWhole> SKTWindowController::panelLogoGone() {
+    const bool advanced = Barcode_Setting_Or_Designing_Mode.load() == 2;
+    const BarcodeGenSettings s = advanced ? advancedQrSettings() : barcodeSetting().barcodePanelSettings();
+    if (!Settings_Name_Qr_Logo(s))
+        return std::nullopt;
+    tw::Picture& held = advanced ? ADV_QR_USE_QR_LOGO_IMG : USE_QR_LOGO_IMG;
+    // Not read when it was named (gone, or no picture then): read now that the file may be back.
+    if (!held.isValid() && QFileInfo(s.logo_path).isFile()) {
+        if (const tw::Picture read = Load_Fitted_Logo(s.logo_path); read.isValid()) {
+            held = read;
+            if (advanced) {
+                showLogo(advQr.ADV_QR_Use_Logo_Image_View, read);
+                advancedRedraw(false);
+            } else {
+                showLogo(settings_->Use_Logo_Image_View, read);
+                barcodeSetting().Get_2d_barcode_from_image(true);
+            }
+        }
+    }
+    const QrLogoFault fault = Qr_Logo_Fault(s.logo_path, held);
+    if (fault == QrLogoFault::None)
+        return std::nullopt;
+    SymbolNotWhole gone;
+    gone.source = fault == QrLogoFault::Missing ? SourceFault::LogoMissing : SourceFault::LogoUnreadable;
+    gone.sourceName = s.logo_path;
+    return gone;
+}
+
+bool SKTWindowController::Panel_Logo_Ready() {
+    const std::optional<SymbolNotWhole> gone = panelLogoGone();
+    if (!gone)
+        return true;
+    const QString told = Sources_Gone_Text({*gone}, false);
+    Show_NSLog_Message(told);
+    Show_MessageBox(told);
+    return false;
 }
 
 void SKTWindowController::Set_Logo_Item_List_EMPTY() {

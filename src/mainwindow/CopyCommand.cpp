@@ -46,7 +46,8 @@ void SKTWindowController::Copy_Button() {
         return;
     }
     try {
-        if (!Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), true, true, &barcodeSetting()))
+        if (!Check_And_Validat_Barcode(barcodeSetting().barcodePanelSettings(), true, true, &barcodeSetting()) ||
+            !Panel_Logo_Ready())
             return;
         if (!barcodeSetting().previewHasImage())
             return;
@@ -89,7 +90,7 @@ void SKTWindowController::copyPdf(const QByteArray& pdf, const QString& name, co
 // process's own temporary folder.
 void SKTWindowController::Copy_QR_Code_Clicked() {
     try {
-        if (!Check_Valid_ADV_QR_Code() || advQr.QR_barcodeImage->image().isNull())
+        if (!Check_Valid_ADV_QR_Code() || advQr.QR_barcodeImage->image().isNull() || !Panel_Logo_Ready())
             return;
         const std::shared_ptr<const BarcodeBuild> build = advancedBuild_;
         if (!build || !build->image_2d.isValid())

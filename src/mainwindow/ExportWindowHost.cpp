@@ -51,6 +51,7 @@ class MainWindowExportHost : public ExportHost {
 
     BarcodeGenWindow* barcodeGenWindow() override { return &w_.barcodeSetting(); }
     bool Barcode_List_Has_Records() override { return w_.Barcode_List_Has_Records(); }
+    bool Panel_Logo_Ready() override { return w_.Panel_Logo_Ready(); }
     void Draw_2d_barcode_again_for_manual() override { w_.Draw_2d_barcode_again_for_manual(); }
     bool Find_Valid_Barcode_Value_For_Batch_Processing() override {
         return w_.barcodeSetting().Find_Valid_Barcode_Value_For_Batch_Processing();

@@ -97,7 +97,7 @@ static void dispatchOutput(SKTWindowController& w, void (BarcodeSettingMode::*ga
     w.Check_Series_Or_Excel_Use_or_not();
     switch (Barcode_Setting_Or_Designing_Mode.load()) {
     case 2:
-        if (!w.Check_Valid_ADV_QR_Code())
+        if (!w.Check_Valid_ADV_QR_Code() || !w.Panel_Logo_Ready())
             return;
         Type_draw_2d_flag = 0;
         w.Generate_Adv_QR_Thread_Function();
@@ -108,7 +108,7 @@ static void dispatchOutput(SKTWindowController& w, void (BarcodeSettingMode::*ga
         w.Check_Series_Or_Excel_Use_or_not();
         return;
     default:
-        if (!w.Barcode_List_Has_Records())
+        if (!w.Barcode_List_Has_Records() || !w.Panel_Logo_Ready())
             return;
         w.Draw_2d_barcode_again_for_manual();
         (w.barcodeSetting().*gate)();
@@ -138,7 +138,7 @@ void SKTWindowController::Mail_Button() {
     Check_Series_Or_Excel_Use_or_not();
     switch (Barcode_Setting_Or_Designing_Mode.load()) {
     case 2:
-        if (Check_Valid_ADV_QR_Code())
+        if (Check_Valid_ADV_QR_Code() && Panel_Logo_Ready())
             Barcode_Mail_Send();
         return;
     case 1:
@@ -153,6 +153,8 @@ void SKTWindowController::Mail_Button() {
         });
         return;
     default:
+        if (!Panel_Logo_Ready())
+            return;
         Draw_2d_barcode_again_for_manual();
         Barcode_Mail_Send();
         Check_Series_Or_Excel_Use_or_not();

@@ -402,6 +402,13 @@ class SKTWindowController : public QObject,
     void Settle_Barcode_Panel();
     void Use_Logo_Chk_Clicked();
     void Use_Browse_Logo_Btn_Clicked();
+    // The mode's panel logo (the advanced QR mode's in mode 2, else the barcode setting's) as its
+    // barcode's source: a logo named whose file is gone, or of which no picture is held, read
+    // again when its file is back. What is gone of it, or nothing.
+    std::optional<SymbolNotWhole> panelLogoGone();
+    // Before an output of the panel's barcode: true when its logo is there; otherwise what is
+    // gone is named and false (nothing is output).
+    bool Panel_Logo_Ready();
     // A barcode of the mode's panel made on the label's front by the barcode tool, then the
     // design mode.
     void placeIntoDesign(const QString& panelValue, bool useRect) override;

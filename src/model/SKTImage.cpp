@@ -3,6 +3,7 @@
 #include "model/Globals.h"
 #include "model/MainWindowServices.h"
 #include "platform/Path.h"
+#include "platform/PicturePreview.h"
 
 std::unique_ptr<SKTImage> SKTImage::initWithPath(tw::Point centre, const QString& path, bool cropChoice) {
     (void)cropChoice;
@@ -49,6 +50,16 @@ void SKTImage::setContents(const tw::Picture& picture) {
     changeValueForKey(SKTImageContentsKey, [&] { _contents = picture; });
     _contents_with_settings = _contents;
     _contents_with_settings = Main_Window_Or_Defaults().Get_Image_With_Update_Settings(*this);
+}
+
+bool SKTImage::lacksFilePicture() const {
+    return !_file_path.isEmpty() && (_contents.isNull() || tw::isGenericFileIcon(_contents));
+}
+
+void SKTImage::reloadLackingPicture() {
+    if (!lacksFilePicture() || tw::previewOfPictureFile(_file_path, Crop_Image_Size).isNull())
+        return;
+    setFileNSImage(_file_path);
 }
 
 void SKTImage::setFileNSImage_Variable(const tw::Picture& picture) {

@@ -35,6 +35,12 @@ class SKTImage : public SKTGraphic {
     void setFileNSImage_Variable(const tw::Picture& picture);
     // Replaces the loaded picture and filters it again (undo of a file change comes here).
     void setContents(const tw::Picture& picture);
+    // Whether it holds no picture of its file: none was there when it was loaded, or the file
+    // held no picture and its icon stands in. A picture read once is kept whatever the file
+    // does afterwards.
+    bool lacksFilePicture() const;
+    // A picture lacking its file's picture loads it again when the file now holds one.
+    void reloadLackingPicture();
 
     void drawContentsInView(tw::DrawingContext& context, bool isBeingCreateOrEdited) override;
     // The border over the picture, when the border is on.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cstdlib>
 
 namespace tw {
 
@@ -74,6 +75,44 @@ Picture genericFileIcon(int size) {
         painter.drawLine(QPointF(30, y), QPointF(70, y));
     painter.end();
     return Picture::fromImage(icon, Size{double(side), double(side)});
+}
+
+bool isGenericFileIcon(const Picture& picture) {
+    if (picture.isNull() || picture.isVector())
+        return false;
+    const int side = picture.pixelsWide();
+    if (side != picture.pixelsHigh() || side != boundedSide(side))
+        return false;
+    // Asked of every label's picture: a photo is told apart by two pixels, the icon's clear
+    // corner and its pale page, before anything is painted or converted.
+    const QImage stored = picture.image();
+    if (stored.isNull() || stored.pixelColor(0, 0).alpha() != 0)
+        return false;
+    const QColor page = stored.pixelColor(side / 2, side * 3 / 10);
+    if (page.alpha() < 250 || page.red() < 240 || page.green() < 240 || page.blue() < 240)
+        return false;
+    // Compared unpremultiplied, as an archive stores it, with a little slack for the rounding
+    // of its soft edges on the way.
+    const QImage held = stored.convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = genericFileIcon(side).image().convertToFormat(QImage::Format_ARGB32);
+    if (held.size() != icon.size())
+        return false;
+    constexpr int kSlack = 2;
+    for (int y = 0; y < held.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(held.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(icon.constScanLine(y));
+        for (int x = 0; x < held.width(); ++x) {
+            if (std::abs(qAlpha(a[x]) - qAlpha(b[x])) > kSlack)
+                return false;
+            // Where it is nearly clear the colour means little and rounds far.
+            if (qAlpha(b[x]) < 32)
+                continue;
+            if (std::abs(qRed(a[x]) - qRed(b[x])) > kSlack || std::abs(qGreen(a[x]) - qGreen(b[x])) > kSlack ||
+                std::abs(qBlue(a[x]) - qBlue(b[x])) > kSlack)
+                return false;
+        }
+    }
+    return true;
 }
 
 Picture previewOfPictureFile(const QString& path, int size) {

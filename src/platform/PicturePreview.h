@@ -26,5 +26,8 @@ Picture pictureWithPreviewOfData(const QByteArray& data, int size, bool asIcon);
 // A plain page with a folded corner, `size` x `size` pixels (one point per pixel), on a
 // clear background: the icon of any file.
 Picture genericFileIcon(int size);
+// Whether `picture` is that icon (of any size), as a preview that found no picture leaves it in
+// a picture object, even after an archive's round trip.
+bool isGenericFileIcon(const Picture& picture);
 
 } // namespace tw

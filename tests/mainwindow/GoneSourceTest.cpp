@@ -2,6 +2,7 @@
 // each output names what is gone before it writes and writes nothing, rather than labels with what
 // the objects last showed; opening such a design names it too, and opens it. A record whose own
 // picture file is gone or unreadable is named and, as the user agrees, left out.
+#include "BarcodeExportScript.h"
 #include "BoundDesign.h"
 #include "EdgeBarcodeDesign.h"
 #include "MainWindowFixture.h"
@@ -12,9 +13,17 @@
 
 #include "canvas/SKTGraphicView.h"
 #include "export/ExportWindow.h"
+#include "imagetools/ImageToolWindows.h"
+#include "mainwindow/SettingControls.h"
+#include "mainwindow/formats/DesignFileContainer.h"
+#include "qrcontent/forms/QrFormPanels.h"
 #include "model/SKTImage.h"
+#include "model/QrCodeBarcode.h"
+#include "model/SKTSignature.h"
+#include "output/JobPrinter.h"
 #include "output/PDF_Export.h"
 #include "output/PrintInfo.h"
+#include "output/Print_Wnd.h"
 #include "platform/FileChooser.h"
 #include "progress/ProgressRunner.h"
 
@@ -130,6 +139,29 @@ struct GoneSource : ::testing::Test {
         };
         w->find<QAction>("PDF_Toolbar_Item")->trigger();
         ASSERT_TRUE(Wait_For_Progress_Jobs(120000));
+    }
+
+    // Print through the toolbar item into the test printer's file in `out`, every record or the
+    // one label.
+    void printLabels(bool perRecord) {
+        setInstalledPrintersForTests(QStringList{QStringLiteral("Test Printer")});
+        setJobPrinterFileForTests(out.filePath(QStringLiteral("printed.pdf")));
+        runner->script = [this, perRecord](QDialog& dialog) {
+            auto* window = dynamic_cast<Print_Wnd*>(&dialog);
+            if (!window) {
+                noteBox(dialog);
+                return 0;
+            }
+            if (window->print_with_batch_chk->isEnabled() && window->print_with_batch_chk->isChecked() != perRecord)
+                window->print_with_batch_chk->click();
+            window->print_btn->click();
+            Wait_For_Progress_Jobs(120000);
+            return 0;
+        };
+        w->find<QAction>("Print_Toolbar_Item")->trigger();
+        ASSERT_TRUE(Wait_For_Progress_Jobs(120000));
+        setJobPrinterFileForTests(QString());
+        setInstalledPrintersForTests(std::nullopt);
     }
 
     // A new window with the design `make` puts on it, its records counted.
@@ -540,4 +572,277 @@ TEST_F(GoneSource, ASignatureOrBackgroundPictureWhoseFileIsGoneIsNamedAndNothing
         ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(shows(QImage(out.filePath(files.front())), Qt::darkGreen));
     }
+}
+
+namespace {
+
+// The design saved as "design.zbs" beside the pictures through Save As, then `fault` done to
+// `file`, then opened again through Open: what the opening said.
+QStringList saveFaultAndOpen(GoneSource& t, const QString& file, const std::function<void(const QString&)>& fault) {
+    const QString design = t.pictures.filePath(QStringLiteral("design.zbs"));
+    QFile::remove(design);
+    t.chooser->answers.push_back(t.pictures.filePath(QStringLiteral("design")));
+    t.w->find<QAction>("Save_As_menu_item")->trigger();
+    EXPECT_TRUE(QFile::exists(design));
+    fault(file);
+    const size_t shown = t.alerts->shown().size();
+    t.chooser->answers.push_back(design);
+    t.w->find<QAction>("Open_menu_item")->trigger();
+    return t.alerts->messages().mid(qsizetype(shown));
+}
+
+// What becomes of a file the design names: gone, overwritten with text, or cut short.
+struct FileFault {
+    const char* what;
+    std::function<void(const QString&)> apply;
+    QString told;
+};
+
+const FileFault kFileFaults[] = {
+    {"gone", [](const QString& path) { QFile::remove(path); }, QStringLiteral("is missing")},
+    {"no picture", [](const QString& path) { writeBytes(path, "no picture here\n"); },
+     QStringLiteral("cannot be read")},
+    {"cut short",
+     [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         file.resize(40);
+     },
+     QStringLiteral("cannot be read")},
+};
+
+} // namespace
+
+// A QR code bound to a series, drawn afresh for each record with its logo, a fixed picture and a
+// signature: the design saved, the file gone, overwritten or cut short, the design opened again.
+// Opening names the file once; every output names it and writes nothing, rather than QR codes
+// without their logo or a file's icon where the picture was. Put back, the labels carry it.
+TEST_F(GoneSource, AQrLogoPictureOrSignatureWithoutItsPictureIsNamedAndNothingIsWritten) {
+    const struct {
+        const char* what;
+        QString named;
+        std::function<void(GoneSource&, const QString&)> design;
+    } kinds[] = {
+        {"QR logo of a bound QR code", QStringLiteral("The QR logo file \u201C%1\u201D %2."),
+         [](GoneSource& t, const QString& file) {
+             writeSeries(QStringLiteral("QRS"), 2, QStringLiteral("QR-"));
+             auto code = addSeriesBarcode(*t.w, QStringLiteral("QRS"), {20, 20, 140, 140});
+             code->linear_or_2d = 1;
+             code->barcode_font_index = kQrCodeSymbologyIndex;
+             code->Set_QR_Logo_VAR(true, file);
+         }},
+        {"fixed picture", QStringLiteral("The picture file \u201C%1\u201D %2."),
+         [](GoneSource& t, const QString& file) { addPicture(*t.w, file, {10, 10, 40, 30}); }},
+        {"signature", QStringLiteral("The picture file \u201C%1\u201D %2."),
+         [](GoneSource& t, const QString& file) {
+             auto signature = std::make_shared<SKTSignature>();
+             signature->setBounds({10, 10, 40, 30});
+             signature->setFilePath(file);
+             t.w->document->addInGraphics(signature);
+         }},
+    };
+    const struct {
+        const char* what;
+        std::function<void(GoneSource&)> run;
+    } roads[] = {
+        {"PNG of every record", [](GoneSource& t) { t.exportLabels(true); }},
+        {"PNG of the one label", [](GoneSource& t) { t.exportLabels(false); }},
+        {"PDF of every record", [](GoneSource& t) { t.exportPdf(true); }},
+        {"print", [](GoneSource& t) { t.printLabels(true); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const FileFault& fault : kFileFaults) {
+            SCOPED_TRACE(std::string(kind.what) + ", " + fault.what);
+            const QString file = writePicture(pictures.filePath(QStringLiteral("logo.png")), Qt::red);
+            rebuild([&](GoneSource& t) { kind.design(t, file); });
+            const QString named = kind.named.arg(file, fault.told);
+
+            QStringList told = saveFaultAndOpen(*this, file, fault.apply);
+            ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(told.front().contains(named)) << told.front().toStdString();
+
+            for (const auto& road : roads) {
+                SCOPED_TRACE(road.what);
+                QDir(out.path()).removeRecursively();
+                QDir().mkpath(out.path());
+                chooser->answers.clear();
+                boxMessages.clear();
+                const size_t shown = alerts->shown().size();
+                road.run(*this);
+                told = alerts->messages().mid(qsizetype(shown));
+                ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+                EXPECT_TRUE(told.front().contains(named)) << told.front().toStdString();
+                EXPECT_TRUE(told.front().contains(QStringLiteral("Nothing has been output.")));
+                EXPECT_TRUE(written().isEmpty()) << written().join(QLatin1Char(' ')).toStdString();
+                EXPECT_TRUE(boxMessages.isEmpty()) << boxMessages.join(QLatin1Char('|')).toStdString();
+            }
+
+            // Put back, every label goes out with it.
+            QDir(out.path()).removeRecursively();
+            QDir().mkpath(out.path());
+            writePicture(file, Qt::red);
+            const size_t shown = alerts->shown().size();
+            exportLabels(true);
+            EXPECT_EQ(alerts->shown().size(), shown) << alerts->messages().join(QLatin1Char('|')).toStdString();
+            const QStringList files = written();
+            ASSERT_FALSE(files.isEmpty());
+            for (const QString& label : files)
+                EXPECT_TRUE(shows(QImage(out.filePath(label)), Qt::red)) << label.toStdString();
+        }
+    }
+}
+
+// A picture read while the design is open keeps what was read when its file is overwritten
+// afterwards: the label goes out with it, as it shows on the canvas.
+TEST_F(GoneSource, APictureReadBeforeItsFileChangedKeepsWhatWasRead) {
+    const QString file = writePicture(pictures.filePath(QStringLiteral("photo.png")), Qt::red);
+    addPicture(*w, file, {10, 10, 40, 30});
+    c.Check_Series_Or_Excel_Use_or_not();
+    writeBytes(file, "no picture here\n");
+    exportLabels(false);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    const QStringList files = written();
+    ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(shows(QImage(out.filePath(files.front())), Qt::red));
+}
+
+namespace {
+
+// The picture library answering one path.
+struct LibraryAnswer : ImageToolWindows {
+    QString path;
+    void Open_Cropping_Tool() override {}
+    QString Open_Image_Library_Window(const QString&) override { return path; }
+};
+
+} // namespace
+
+// The barcode setting mode's QR code and the advanced QR mode's, each with a logo chosen through
+// the picture library, whose file is then gone, overwritten or cut short. The setting saved and
+// opened again names the logo once (the advanced QR mode keeps no file); every output of the mode
+// names it and opens no window, rather than a QR code without its logo. Put back, the export
+// carries it.
+TEST_F(GoneSource, APanelQrLogoWithoutItsPictureIsNamedAndNothingIsOutput) {
+    auto library = std::make_shared<LibraryAnswer>();
+    const std::shared_ptr<ImageToolWindows> previousLibrary = setImageToolWindows(library);
+    SKTWindowController& k = *w->controller;
+    k.Set_Text_Change_Notification();
+    const struct {
+        const char* what;
+        bool setting;
+        std::function<void()> make;
+    } modes[] = {
+        {"barcode setting", true,
+         [&] {
+             k.Barcode_Mode_Select();
+             QComboBox* popup = k.barcode.barcodeTypePopup;
+             const int qr = popup->findText(QStringLiteral("QR Code"));
+             popup->setCurrentIndex(qr);
+             emit popup->activated(qr);
+             k.barcode.dataText_2D->setPlainText(QStringLiteral("TW-LOGO-7"));
+             k.textDidChange(k.barcode.dataText_2D);
+             if (!k.settings().Use_Logo_chk->isChecked())
+                 k.settings().Use_Logo_chk->click();
+             k.barcode.Use_Browse_Logo_Btn->click();
+         }},
+        {"advanced QR", false,
+         [&] {
+             k.Advance_QR_Mode_Select();
+             k.advancedQr().qrForms().text->Text_Field->setPlainText(QStringLiteral("TW-LOGO-7"));
+             if (!k.advQr.ADV_QR_Use_Logo_chk->isChecked())
+                 k.advQr.ADV_QR_Use_Logo_chk->click();
+             k.advQr.ADV_QR_Use_Browse_Logo_Btn->click();
+         }},
+    };
+    const char* const roads[] = {"Export_Toolbar_Item", "PDF_Toolbar_Item", "Print_Toolbar_Item",
+                                 "Mail_Toolbar_Item", "Copy_Toolbar_Item"};
+    for (const auto& mode : modes) {
+        for (const FileFault& fault : kFileFaults) {
+            SCOPED_TRACE(std::string(mode.what) + ", " + fault.what);
+            const QString file = writePicture(pictures.filePath(QStringLiteral("logo.png")), Qt::red);
+            library->path = file;
+            const QString named = QStringLiteral("The QR logo file \u201C%1\u201D %2.").arg(file, fault.told);
+            if (mode.setting) {
+                mode.make();
+                const QStringList told = saveFaultAndOpen(*this, file, fault.apply);
+                ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+                EXPECT_TRUE(told.front().contains(named)) << told.front().toStdString();
+            } else if (QLatin1String(fault.what) == QLatin1String("gone")) {
+                mode.make();
+                fault.apply(file);
+            } else {
+                // A logo read once is kept: here the file chosen holds no picture already.
+                fault.apply(file);
+                mode.make();
+            }
+            for (const char* road : roads) {
+                SCOPED_TRACE(road);
+                QDir(out.path()).removeRecursively();
+                QDir().mkpath(out.path());
+                runner->ran.clear();
+                runner->script = exportBarcodesAsPngInto(out.path());
+                const size_t shown = alerts->shown().size();
+                w->find<QAction>(road)->trigger();
+                ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+                const QStringList told = alerts->messages().mid(qsizetype(shown));
+                ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral(" | ")).toStdString();
+                EXPECT_TRUE(told.front().contains(named)) << told.front().toStdString();
+                EXPECT_TRUE(told.front().contains(QStringLiteral("Nothing has been output.")));
+                EXPECT_TRUE(runner->ran.empty()) << runner->ran.front().toStdString();
+                EXPECT_TRUE(filesIn(out.path()).isEmpty());
+            }
+
+            // Put back, the export carries it.
+            writePicture(file, Qt::red);
+            QDir(out.path()).removeRecursively();
+            QDir().mkpath(out.path());
+            runner->script = exportBarcodesAsPngInto(out.path());
+            const size_t shown = alerts->shown().size();
+            w->find<QAction>("Export_Toolbar_Item")->trigger();
+            ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+            EXPECT_EQ(alerts->shown().size(), shown) << alerts->messages().join(QLatin1Char('|')).toStdString();
+            const QStringList files = filesIn(out.path());
+            ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(shows(QImage(out.filePath(files.front())), Qt::red));
+        }
+    }
+    setImageToolWindows(previousLibrary);
+}
+
+// A barcode setting saved on another installation names a shipped logo in that installation's
+// resource folder: opened here, it draws this installation's logo and has nothing to name.
+TEST_F(GoneSource, ABarcodeSettingsShippedLogoFollowsThisInstallation) {
+    const QString shipped = QDir(Resource_Path).filePath(QStringLiteral("qr_logo/Heart.png"));
+    ASSERT_TRUE(QFileInfo(shipped).isFile()) << shipped.toStdString();
+    auto library = std::make_shared<LibraryAnswer>();
+    library->path = shipped;
+    const std::shared_ptr<ImageToolWindows> previousLibrary = setImageToolWindows(library);
+    SKTWindowController& k = *w->controller;
+    k.Set_Text_Change_Notification();
+    k.Barcode_Mode_Select();
+    QComboBox* popup = k.barcode.barcodeTypePopup;
+    const int qr = popup->findText(QStringLiteral("QR Code"));
+    popup->setCurrentIndex(qr);
+    emit popup->activated(qr);
+    k.settings().Use_Logo_chk->click();
+    k.barcode.Use_Browse_Logo_Btn->click();
+    setImageToolWindows(previousLibrary);
+    ASSERT_EQ(k.USE_QR_LOGO_PATH, shipped);
+
+    const QString file = pictures.filePath(QStringLiteral("setting.zbs"));
+    chooser->answers.push_back(pictures.filePath(QStringLiteral("setting")));
+    w->find<QAction>("Save_As_menu_item")->trigger();
+    std::optional<tw::PlistArray> items = Load_Design_File_Array(file);
+    ASSERT_TRUE(items && items->size() > 57);
+    ASSERT_EQ(items->at(57).toString(), shipped);
+    (*items)[57] = tw::PlistValue(QStringLiteral("/opt/elsewhere/share/tagwright/qr_logo/Heart.png"));
+    ASSERT_EQ(Write_Design_File(file, *items).status, DesignWriteStatus::Written);
+
+    k.USE_QR_LOGO_IMG = tw::Picture();
+    const size_t shown = alerts->shown().size();
+    chooser->answers.push_back(file);
+    w->find<QAction>("Open_menu_item")->trigger();
+    EXPECT_EQ(alerts->shown().size(), shown) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QFileInfo(k.USE_QR_LOGO_PATH).canonicalFilePath(), QFileInfo(shipped).canonicalFilePath());
+    EXPECT_TRUE(k.USE_QR_LOGO_IMG.isValid());
 }

@@ -14,6 +14,7 @@
 #include "support/ScriptedModalRunner.h"
 
 #include "barcodegen/Barcode_Gen.h"
+#include "model/QrCodeBarcode.h"
 #include "model/SKTBarcode.h"
 #include "model/Shape_Control.h"
 #include "output/mail/Email_Setting.h"
@@ -745,6 +746,37 @@ TEST(MailCommand, ASeriesThatIsGoneIsNamedAndNothingIsSent) {
             << told.front().toStdString();
         EXPECT_TRUE(scene.server.messages().isEmpty());
     }
+}
+
+// A QR code drawn for each record with a logo whose file is gone: Send names the file and sends
+// nothing, rather than every record's code without its logo.
+TEST(MailCommand, DesignModeBatchNamesAGoneQrLogoAndSendsNothing) {
+    MailScene scene;
+    SKIP_WITHOUT_SERVER(scene);
+    SeriesFolderGuard seriesFolder;
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(QStringLiteral("logo.png")); // never there
+    SKTWindowController& c = *scene.w->controller;
+    c.Designing_Mode_Select();
+    writeSeries(QStringLiteral("QRS"), 2, QStringLiteral("QR-"));
+    auto code = addSeriesBarcode(*scene.w, QStringLiteral("QRS"), {20, 20, 140, 140});
+    code->linear_or_2d = 1;
+    code->barcode_font_index = kQrCodeSymbologyIndex;
+    code->Set_QR_Logo_VAR(true, logo);
+    c.Check_Series_Or_Excel_Use_or_not();
+    scene.sendFromTheMailWindow(QStringLiteral("a@x.org"), [](Send_Mail& m) {
+        ASSERT_TRUE(m.send_with_batch_chk->isEnabled());
+        m.send_with_batch_chk->click();
+        m.rd_all_to_every->click();
+    });
+    scene.w->find<QAction>("Mail_Toolbar_Item")->trigger();
+
+    const QStringList said = scene.alerts->messages();
+    ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("The QR logo file \u201C%1\u201D is missing.").arg(logo)))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("Nothing has been output.")));
+    EXPECT_TRUE(scene.server.messages().isEmpty());
 }
 
 } // namespace

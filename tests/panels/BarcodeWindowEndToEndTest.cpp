@@ -24,12 +24,16 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -415,6 +419,86 @@ TEST_F(BarcodeWindowInDesign, TheFontPanelClosesWithTheWindow) {
     // button still reaches it.
     EXPECT_EQ(tw::FontPanel::shared()->parentWidget(), nullptr);
     EXPECT_TRUE(tw::FontPanel::shared()->isWindow());
+}
+
+} // namespace
+
+namespace {
+
+// A QR code whose logo file is gone, or holds no picture, opened in the barcode window: OK names
+// the file and keeps the window open, rather than making the code again without its logo. Put
+// back, OK takes it with the logo.
+TEST_F(BarcodeWindowInDesign, OkNamesALogoWithoutItsPictureAndMakesNoPlainCode) {
+    QTemporaryDir dir;
+    const QString logo = dir.filePath(QStringLiteral("logo.png"));
+    const auto writeLogo = [&] {
+        QImage red(60, 60, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(logo, "PNG"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+        QString told;
+    } faults[] = {
+        {"gone", [&] { QFile::remove(logo); }, QStringLiteral("is missing")},
+        {"no picture",
+         [&] {
+             QFile file(logo);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write("no picture here\n");
+         },
+         QStringLiteral("cannot be read")},
+    };
+    ASSERT_TRUE(placeAndClick());
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        // OK puts a new barcode in the old one's place: the one on the label now, clicked.
+        const auto barcode = view->graphics().front();
+        barcode->linear_or_2d = 1;
+        barcode->barcode_font_index = 16; // QR Code
+        barcode->two_d_font_val = QStringLiteral("TW-LOGO-7");
+        Barcode_Logo_List().Set_Logo_Item_List_EMPTY();
+        writeLogo();
+        fault.apply();
+        barcode->Set_QR_Logo_VAR(true, logo);
+        c->Show_RHS_Properties(nullptr);
+        QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(*barcode));
+        const tw::Picture before = barcode->_barcode_image;
+        const size_t shown = alerts->shown().size();
+        int result = -1;
+        runner->script = [&](QDialog& window) {
+            // The window is kept between openings: only OK's own answer counts.
+            window.setResult(0);
+            window.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+            result = window.result();
+            return result;
+        };
+        find<QPushButton>("View_barcode_prop_Button")->click();
+        EXPECT_EQ(result, 0);
+        const QStringList told = alerts->messages().mid(qsizetype(shown));
+        ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(told.front().startsWith(QStringLiteral("The QR logo file \u201C%1\u201D %2.").arg(logo, fault.told)))
+            << told.front().toStdString();
+        EXPECT_TRUE(view->graphics().front()->_barcode_image.sharesDataWith(before));
+
+        // Put back while the window is open: OK reads it and makes the code with it.
+        runner->script = [&](QDialog& window) {
+            writeLogo();
+            window.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+            return window.result();
+        };
+        const size_t shownAgain = alerts->shown().size();
+        find<QPushButton>("View_barcode_prop_Button")->click();
+        EXPECT_EQ(alerts->shown().size(), shownAgain) << alerts->messages().join(QLatin1Char('|')).toStdString();
+        const tw::Picture& made = view->graphics().front()->_barcode_image;
+        const QImage pixels = made.render(int(made.size().width * 2), int(made.size().height * 2));
+        bool red = false;
+        for (int y = 0; y < pixels.height() && !red; ++y)
+            for (int x = 0; x < pixels.width() && !red; ++x)
+                red = QColor(pixels.pixel(x, y)).red() > 200 && QColor(pixels.pixel(x, y)).green() < 60;
+        EXPECT_TRUE(red);
+    }
 }
 
 } // namespace

@@ -54,6 +54,9 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     // Full render: the value checked, encoded again and shown.
     void goButtonActionPerformed();
     bool Check_And_Validat_Barcode(bool showMessage, bool checkImage);
+    // Whether the QR logo named is there to draw, read again when its file is back; otherwise it
+    // is named (OK keeps the window open).
+    bool Logo_Ready();
     void captionChanged();
     bool Get_Print_State();
     void Liner_Barcode_Opt_Select();

@@ -1,6 +1,7 @@
 // The modal run of the window, the OK checks and the commit into the working copy.
 #include "barcodegen/window/BarcodeWindow.h"
 
+#include "barcodegen/QrLogoSource.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/ValueFault.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -184,12 +186,30 @@ void BarcodeWindow::commit(SKTGraphic& copy) {
     copy.dpi_custom_val = c_.dpi_Text->text();
 }
 
+// A QR code whose logo was not read (its file gone, or no picture) would be made plain; a file
+// back since is read now.
+bool BarcodeWindow::Logo_Ready() {
+    if (!Settings_Name_Qr_Logo(windowSettings()) || USE_QR_LOGO_IMG.isValid())
+        return true;
+    if (QFileInfo(USE_QR_LOGO_PATH).isFile()) {
+        Load_Logo_Image(USE_QR_LOGO_PATH);
+        if (USE_QR_LOGO_IMG.isValid()) {
+            pictureRedraw();
+            return true;
+        }
+    }
+    QString told = Qr_Logo_Fault_Text(Qr_Logo_Fault(USE_QR_LOGO_PATH, USE_QR_LOGO_IMG), USE_QR_LOGO_PATH);
+    told[0] = told[0].toUpper();
+    Show_MessageBox(told + QStringLiteral(".\n\nRestore it, or choose another logo or none, and press OK again."));
+    return false;
+}
+
 // A check that fails keeps the window open with every entry as it was; so does a check that
 // throws, whose reason is shown.
 void BarcodeWindow::OK_Btn_Clicked() {
     try {
         // 1.
-        if (!Check_And_Validat_Barcode(true, false))
+        if (!Check_And_Validat_Barcode(true, false) || !Logo_Ready())
             return;
         // 2.
         if (c_.Data_source_type->currentIndex() < 0) {
