@@ -1,8 +1,9 @@
 // The window as the property panels' host: their tab pages, the label's four tabs shown, the
 // label page's fonts and paper; the panels themselves are the panels subsystem's.
-#include "mainwindow/SKTWindowController.h"
 #include "mainwindow/RoutingControls.h"
+#include "mainwindow/SKTWindowController.h"
 
+#include "canvas/SKTGraphicView.h"
 #include "datasources/DataSourceWindows.h"
 #include "model/Globals.h"
 #include "output/PageLayoutPanel.h"
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 // The label tabs that show for the label, in layout order.
@@ -75,6 +77,14 @@ void SKTWindowController::attachObjectPanels() {
 }
 
 void SKTWindowController::Set_Control_Pos_And_Size(SKTGraphic& graphic) {
+    // The fields show the chosen object: a job's copy of it, set to a record's place, or an object
+    // moved beside it is not what they show.
+    SKTGraphicView* canvas = graphicView();
+    if (!canvas)
+        return;
+    const SKTGraphicView::GraphicList chosen = canvas->selectedGraphics();
+    if (std::none_of(chosen.begin(), chosen.end(), [&](const auto& one) { return one.get() == &graphic; }))
+        return;
     objectPanels().Set_Control_Pos_And_Size(graphic);
 }
 

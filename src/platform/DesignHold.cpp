@@ -1,5 +1,7 @@
 #include "platform/DesignHold.h"
 
+#include "platform/AssistiveSetGate.h"
+#include "platform/Log.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>
@@ -50,6 +52,21 @@ QPointer<BlockWatcher>& blockWatcher() {
     return watcher;
 }
 
+bool holdsControl(const QWidget& control) {
+    const QWidget* area = heldArea();
+    return area && (area == &control || area->isAncestorOf(&control));
+}
+
+// A value, a text or a step an assistive tool sets on a control of the held area is refused as a
+// press is: what the control shows stays what the design and the output have.
+bool refusedSet(QWidget& control) {
+    if (!holdsControl(control) || !refuseWhileDesignHeld())
+        return false;
+    logLine(QStringLiteral("A value set on %1 was refused: an open window or a job holds the design")
+                .arg(control.objectName()));
+    return true;
+}
+
 // A job ends on its own thread: the area is brought up to date on the GUI thread.
 void changedFromAnyThread() {
     if (onGuiThread()) {
@@ -57,7 +74,8 @@ void changedFromAnyThread() {
         return;
     }
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { designHoldChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { designHoldChanged(); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -101,6 +119,7 @@ void setHeldArea(QWidget* area) {
             window->removeEventFilter(blockWatcher());
     }
     heldArea() = area;
+    gateAssistiveSets(area, refusedSet);
     if (!area)
         return;
     if (!blockWatcher())

@@ -29,7 +29,9 @@
 #include "progress/ProgressRunner.h"
 #include "progress/Send_Modeless.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -202,6 +204,45 @@ TEST_F(LabelBatch, ControlsPressedWhileTheBatchRunsChangeNeitherTheFilesNorTheDe
     EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
     EXPECT_EQ(c.modes.Barcode_mode_tab->currentWidget(), designPage);
     EXPECT_EQ(w->find<QTableWidget>("Fill_List_RHS")->rowCount(), 10);
+}
+
+// While the batch runs, an assistive tool sets the chosen barcode's X stepper and its Y field's
+// text. Both are refused: the fields go on showing where the barcode is, the design is as it was
+// meanwhile and afterwards, and every file carries its own record.
+TEST_F(LabelBatch, ValuesSetWhileTheBatchRunsChangeNeitherTheFilesNorTheDesign) {
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+    auto* x = w->find<QDoubleSpinBox>("frame_main_pic_X_pos_val");
+    auto* y = w->find<QLineEdit>("frame_main_pic_Y_pos");
+    const QString xShown = x->text(), yShown = y->text();
+    const std::vector<QByteArray> before = design();
+    bool held = false;
+    std::vector<QByteArray> designWhileSet;
+    QString xWhileSet, yWhileSet;
+    exportWith({}, [&] {
+        held = Progress_Job_Running();
+        QAccessible::queryAccessibleInterface(x)->valueInterface()->setCurrentValue(5.0);
+        QAccessible::queryAccessibleInterface(y)->setText(QAccessible::Value, QStringLiteral("31"));
+        designWhileSet = design();
+        xWhileSet = x->text();
+        yWhileSet = y->text();
+    });
+
+    EXPECT_TRUE(held);
+    EXPECT_EQ(designWhileSet, before);
+    EXPECT_EQ(xWhileSet, xShown);
+    EXPECT_EQ(yWhileSet, yShown);
+    ASSERT_EQ(filesIn(folder).size(), 10);
+    for (int k = 0; k < 10; ++k) {
+        const QString file = folder + (k == 0 ? QStringLiteral("/Label.png") : QStringLiteral("/Label (%1).png").arg(k));
+        EXPECT_EQ(testdecode::decode(QImage(file)).text, QStringLiteral("V%1").arg(k + 1)) << file.toStdString();
+    }
+    EXPECT_EQ(design(), before);
+    // Chosen again, the barcode shows where it was.
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
+    EXPECT_EQ(x->text(), xShown);
+    EXPECT_EQ(y->text(), yShown);
 }
 
 // Selected 3 to 5 named by series name and number: three files numbered by their records, the
