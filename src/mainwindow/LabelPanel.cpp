@@ -77,13 +77,13 @@ void SKTWindowController::attachObjectPanels() {
 }
 
 void SKTWindowController::Set_Control_Pos_And_Size(SKTGraphic& graphic) {
-    // The fields show the chosen object: a job's copy of it, set to a record's place, or an object
-    // moved beside it is not what they show.
+    // The fields show an object of the design: a job's copy of one, set to a record's place, is not
+    // what they show.
     SKTGraphicView* canvas = graphicView();
     if (!canvas)
         return;
-    const SKTGraphicView::GraphicList chosen = canvas->selectedGraphics();
-    if (std::none_of(chosen.begin(), chosen.end(), [&](const auto& one) { return one.get() == &graphic; }))
+    const SKTGraphicView::GraphicList design = canvas->graphics();
+    if (std::none_of(design.begin(), design.end(), [&](const auto& one) { return one.get() == &graphic; }))
         return;
     objectPanels().Set_Control_Pos_And_Size(graphic);
 }

@@ -76,12 +76,21 @@ inline std::optional<QString> shownBy(const QWidget* control) {
         return text->toPlainText();
     if (auto* list = qobject_cast<const QComboBox*>(control))
         return list->currentText() + (list->view()->isVisible() ? QStringLiteral(" (menu open)") : QString());
+    if (auto* list = qobject_cast<const QAbstractItemView*>(control); list && list->model()) {
+        // Its first cell and the rows chosen.
+        QString shown = list->model()->index(0, 0).data().toString();
+        if (list->selectionModel())
+            for (const QModelIndex& row : list->selectionModel()->selectedRows())
+                shown += QStringLiteral(" row %1").arg(row.row());
+        return shown;
+    }
     return std::nullopt;
 }
 
 // Sets `control` as an assistive tool does, by every road its accessible interface offers: a value
 // within its range other than the one it has, a text set, inserted and replaced, a step up and
-// down and a list's menu opened. The roads it offered.
+// down, a list's menu opened, a list's last row chosen and its first cell's text set and chosen.
+// The roads it offered.
 inline QStringList setAsAssistiveTool(QWidget* control, const QString& text = QStringLiteral("31")) {
     QStringList roads;
     QAccessibleInterface* entry = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
@@ -104,5 +113,15 @@ inline QStringList setAsAssistiveTool(QWidget* control, const QString& text = QS
              {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction(),
               QAccessibleActionInterface::showMenuAction()})
             actions->doAction(action);
+    if (QAccessibleTableInterface* table = entry->tableInterface(); table && table->rowCount() > 0) {
+        table->selectRow(table->rowCount() - 1);
+        if (QAccessibleInterface* cell = table->cellAt(0, 0)) {
+            cell->setText(QAccessible::Name, text);
+            cell->setText(QAccessible::Value, text);
+            if (QAccessibleActionInterface* actions = cell->actionInterface())
+                actions->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        roads << QStringLiteral("cell");
+    }
     return roads;
 }

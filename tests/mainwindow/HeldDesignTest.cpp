@@ -158,10 +158,11 @@ TEST(HeldDesign, EveryControlOfTheWorkingAreaRefusesAnAssistiveToolBehindAModalW
     EXPECT_EQ(c.snapshotUndo()->Get_Front_Controls_Array().size(), 1u);
 }
 
-// Behind a modal window an assistive tool sets every spin box, slider, field and list of the
+// Behind a modal window an assistive tool sets every spin box, slider, field, list and table of the
 // working area (the barcode chosen, the series text and the barcode on the label), by every road
 // their accessible interfaces offer. Each set is refused: every control shows what it showed,
-// the design is as it was, no list's menu opens; once the window has closed a set acts again.
+// the design is as it was, no list's menu opens, no row is chosen and no cell changes; once the
+// window has closed a set acts again.
 TEST(HeldDesign, ValuesAndTextsSetOnTheWorkingAreaBehindAModalWindowAreRefused) {
     HeldScene scene;
     SKTWindowController& c = scene.c;
@@ -187,7 +188,8 @@ TEST(HeldDesign, ValuesAndTextsSetOnTheWorkingAreaBehindAModalWindowAreRefused) 
         EXPECT_EQ(seen(c, scene.records), before);
     });
     EXPECT_GT(set.size(), 20) << set.join(QLatin1Char(' ')).toStdString();
-    for (const char* control : {"frame_main_pic_X_pos_val", "frame_main_pic_Y_pos", "txt_rotation_slidr"})
+    for (const char* control :
+         {"frame_main_pic_X_pos_val", "frame_main_pic_Y_pos", "txt_rotation_slidr", "Fill_List_RHS"})
         EXPECT_TRUE(set.filter(QLatin1String(control)).size() > 0) << control;
     EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(seen(c, scene.records), before);
