@@ -1,9 +1,9 @@
 #pragma once
 // Qt's accessible interfaces set a spin box's or a slider's value, a field's text or a step, and
 // open a list's menu, choose a list's rows and set a cell's text, whether or not the control is
-// enabled: a disabled control keeps an assistive tool's hands off nothing. Every such set passes a gate here
-// first, which may refuse it; a refused set never reaches the control, so the control goes on showing what it
-// showed and no handler of the program hears of it.
+// enabled: a disabled control keeps an assistive tool's hands off nothing. Every such set passes a
+// gate here first, which may refuse it; a refused set never reaches the control, so the control
+// goes on showing what it showed and no handler of the program hears of it.
 #include <functional>
 
 class QObject;
