@@ -86,7 +86,8 @@ class GatedControl final : public QAccessibleInterface,
                            public QAccessibleActionInterface,
                            public QAccessibleTableInterface {
   public:
-    explicit GatedControl(QAccessibleInterface* qts) : qts_(qts), qtsId_(QAccessible::uniqueId(qts)) {}
+    explicit GatedControl(QAccessibleInterface* qts)
+        : qts_(qts), qtsId_(QAccessible::uniqueId(qts)), object_(qts->object()) {}
     ~GatedControl() override {
         for (auto gate = cellGates_.cbegin(); gate != cellGates_.cend(); ++gate)
             if (QAccessibleInterface* made = QAccessible::accessibleInterface(gate.value());
@@ -96,8 +97,10 @@ class GatedControl final : public QAccessibleInterface,
             QAccessible::deleteAccessibleInterface(qtsId_);
     }
 
-    bool isValid() const override { return qts_->isValid(); }
-    QObject* object() const override { return qts_->object(); }
+    // Qt's table may let go of Qt's interface first as the application ends, and asks this one for
+    // its object after.
+    bool isValid() const override { return stillNamed(qtsId_, qts_) && qts_->isValid(); }
+    QObject* object() const override { return object_; }
     QWindow* window() const override { return qts_->window(); }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
@@ -243,6 +246,7 @@ class GatedControl final : public QAccessibleInterface,
 
     QAccessibleInterface* qts_;
     QAccessible::Id qtsId_;
+    QPointer<QObject> object_;
     mutable QHash<QAccessible::Id, QAccessible::Id> cellGates_; // cell's id -> its gate's id
 };
 
