@@ -1,7 +1,7 @@
 // The window as the property panels' host: their tab pages, the label's four tabs shown, the
 // label page's fonts and paper; the panels themselves are the panels subsystem's.
-#include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
+#include "mainwindow/RoutingControls.h"
 
 #include "canvas/SKTGraphicView.h"
 #include "datasources/DataSourceWindows.h"

@@ -74,8 +74,7 @@ void changedFromAnyThread() {
         return;
     }
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app, [] { designHoldChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(app, [] { designHoldChanged(); }, Qt::QueuedConnection);
 }
 
 } // namespace
