@@ -49,6 +49,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -206,32 +208,43 @@ TEST_F(LabelBatch, ControlsPressedWhileTheBatchRunsChangeNeitherTheFilesNorTheDe
     EXPECT_EQ(w->find<QTableWidget>("Fill_List_RHS")->rowCount(), 10);
 }
 
-// While the batch runs, an assistive tool sets the chosen barcode's X stepper and its Y field's
-// text. Both are refused: the fields go on showing where the barcode is, the design is as it was
-// meanwhile and afterwards, and every file carries its own record.
+// While the batch runs, an assistive tool sets every spin box, slider, field, list and table of the
+// working area (the barcode chosen) by every road their accessible interfaces offer, the X stepper
+// and the Y field among them. Each set is refused: every control shows what it showed, the design
+// is as it was meanwhile and afterwards, and every file carries its own record.
 TEST_F(LabelBatch, ValuesSetWhileTheBatchRunsChangeNeitherTheFilesNorTheDesign) {
     c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
     c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
     auto* x = w->find<QDoubleSpinBox>("frame_main_pic_X_pos_val");
     auto* y = w->find<QLineEdit>("frame_main_pic_Y_pos");
     const QString xShown = x->text(), yShown = y->text();
+    std::map<QWidget*, QString> shown;
+    for (QWidget* control : c.modes.panel->findChildren<QWidget*>())
+        if (control->window() == c.modes.panel->window())
+            if (const std::optional<QString> now = shownBy(control))
+                shown[control] = *now;
     const std::vector<QByteArray> before = design();
     bool held = false;
     std::vector<QByteArray> designWhileSet;
-    QString xWhileSet, yWhileSet;
+    QStringList set, changed;
     exportWith({}, [&] {
         held = Progress_Job_Running();
         QAccessible::queryAccessibleInterface(x)->valueInterface()->setCurrentValue(5.0);
-        QAccessible::queryAccessibleInterface(y)->setText(QAccessible::Value, QStringLiteral("31"));
+        for (const auto& [control, was] : shown)
+            if (!setAsAssistiveTool(control).isEmpty())
+                set << control->objectName();
         designWhileSet = design();
-        xWhileSet = x->text();
-        yWhileSet = y->text();
+        for (const auto& [control, was] : shown)
+            if (shownBy(control) != was)
+                changed << control->objectName() + QStringLiteral(" shows ") +
+                               shownBy(control).value_or(QString());
     });
 
     EXPECT_TRUE(held);
+    EXPECT_GT(set.size(), 20);
+    EXPECT_TRUE(set.contains(QStringLiteral("frame_main_pic_Y_pos")));
     EXPECT_EQ(designWhileSet, before);
-    EXPECT_EQ(xWhileSet, xShown);
-    EXPECT_EQ(yWhileSet, yShown);
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
     ASSERT_EQ(filesIn(folder).size(), 10);
     for (int k = 0; k < 10; ++k) {
         const QString file = folder + (k == 0 ? QStringLiteral("/Label.png") : QStringLiteral("/Label (%1).png").arg(k));
