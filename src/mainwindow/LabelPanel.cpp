@@ -3,6 +3,7 @@
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/RoutingControls.h"
 
+#include "canvas/SKTGraphicView.h"
 #include "datasources/DataSourceWindows.h"
 #include "model/Globals.h"
 #include "output/PageLayoutPanel.h"
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 // The label tabs that show for the label, in layout order.
@@ -75,6 +77,14 @@ void SKTWindowController::attachObjectPanels() {
 }
 
 void SKTWindowController::Set_Control_Pos_And_Size(SKTGraphic& graphic) {
+    // The fields show an object of the design: a job's copy of one, set to a record's place, is not
+    // what they show.
+    SKTGraphicView* canvas = graphicView();
+    if (!canvas)
+        return;
+    const SKTGraphicView::GraphicList design = canvas->graphics();
+    if (std::none_of(design.begin(), design.end(), [&](const auto& one) { return one.get() == &graphic; }))
+        return;
     objectPanels().Set_Control_Pos_And_Size(graphic);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/DesignHold.h"
 
+#include "platform/AssistiveSetGate.h"
+#include "platform/Log.h"
 #include "platform/ModalRunner.h"
 
 #include <QApplication>
@@ -48,6 +50,21 @@ class BlockWatcher final : public QObject {
 QPointer<BlockWatcher>& blockWatcher() {
     static QPointer<BlockWatcher> watcher;
     return watcher;
+}
+
+bool holdsControl(const QWidget& control) {
+    const QWidget* area = heldArea();
+    return area && (area == &control || area->isAncestorOf(&control));
+}
+
+// A value, a text or a step an assistive tool sets on a control of the held area is refused as a
+// press is: what the control shows stays what the design and the output have.
+bool refusedSet(QWidget& control) {
+    if (!holdsControl(control) || !refuseWhileDesignHeld())
+        return false;
+    logLine(QStringLiteral("A value set on %1 was refused: an open window or a job holds the design")
+                .arg(control.objectName()));
+    return true;
 }
 
 // A job ends on its own thread: the area is brought up to date on the GUI thread.
@@ -101,6 +118,7 @@ void setHeldArea(QWidget* area) {
             window->removeEventFilter(blockWatcher());
     }
     heldArea() = area;
+    gateAssistiveSets(area, refusedSet);
     if (!area)
         return;
     if (!blockWatcher())

@@ -6,6 +6,9 @@
 // radio button in it (later ones too) as a covered click is refused, and tells assistive tools the
 // controls are unavailable. A tab, a list's selection and a menu's entry can still be chosen
 // through a disabled control: their handlers ask refuseWhileDesignHeld() and put the control back.
+// A value, a text or a step set on a spin box, slider, field or list of the area through its
+// accessible interface, and a list's row or cell chosen or set that way, is refused before it
+// reaches the control (AssistiveSetGate), so the control goes on showing the design's value.
 #include <QPointer>
 
 class QWidget;

@@ -1,6 +1,7 @@
 // The main window behind a modal window: every control of its working area, pressed, toggled or
 // chosen by an assistive tool (whose actions modality does not block), is refused as a covered
-// click is, and works again once the window has closed.
+// click is, and works again once the window has closed. So is a value or a text it sets on any of
+// the area's spin boxes, sliders, fields and lists.
 #include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "MainWindowFixture.h"
@@ -20,11 +21,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -115,7 +119,8 @@ TEST(HeldDesign, EveryControlOfTheWorkingAreaRefusesAnAssistiveToolBehindAModalW
         const tw::test::ResourcePathOverride resources(scratch.path());
         areaHeld = !c.modes.panel->isEnabled();
         for (QAbstractButton* button : c.modes.panel->findChildren<QAbstractButton*>()) {
-            for (const QString& action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+            for (const QString& action :
+                 {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
                 if (pressAsAssistiveTool(button, action))
                     buttonsPressed << button->objectName();
         }
@@ -138,7 +143,8 @@ TEST(HeldDesign, EveryControlOfTheWorkingAreaRefusesAnAssistiveToolBehindAModalW
     EXPECT_GT(buttonsPressed.size(), 20) << buttonsPressed.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(seen(c, scene.records), before);
     EXPECT_EQ(scene.runner->ran, std::vector<QString>{QStringLiteral("Holder")});
-    EXPECT_TRUE(scene.alerts->messages().isEmpty()) << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(scene.alerts->messages().isEmpty())
+        << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(scene.opened.isEmpty());
 
     // Once the window has closed nothing is held: the record list and the Delete button work.
@@ -150,6 +156,52 @@ TEST(HeldDesign, EveryControlOfTheWorkingAreaRefusesAnAssistiveToolBehindAModalW
     EXPECT_TRUE(pressAsAssistiveTool(c.design.Delete_btn));
     serveFor(300);
     EXPECT_EQ(c.snapshotUndo()->Get_Front_Controls_Array().size(), 1u);
+}
+
+// Behind a modal window an assistive tool sets every spin box, slider, field, list and table of the
+// working area (the barcode chosen, the series text and the barcode on the label), by every road
+// their accessible interfaces offer. Each set is refused: every control shows what it showed,
+// the design is as it was, no list's menu opens, no row is chosen and no cell changes; once the
+// window has closed a set acts again.
+TEST(HeldDesign, ValuesAndTextsSetOnTheWorkingAreaBehindAModalWindowAreRefused) {
+    HeldScene scene;
+    SKTWindowController& c = scene.c;
+    const Seen before = seen(c, scene.records);
+    std::map<QWidget*, QString> shown;
+    for (QWidget* control : c.modes.panel->findChildren<QWidget*>())
+        if (control->window() == c.modes.panel->window())
+            if (const std::optional<QString> now = shownBy(control))
+                shown[control] = *now;
+    QStringList set;
+    QStringList changed;
+    scene.behindAModalWindow([&] {
+        for (const auto& [control, was] : shown) {
+            const QStringList roads = setAsAssistiveTool(control);
+            if (!roads.isEmpty())
+                set << control->objectName() + QLatin1Char(':') + roads.join(QLatin1Char('+'));
+        }
+        serveFor(300);
+        for (const auto& [control, was] : shown)
+            if (shownBy(control) != was)
+                changed << control->objectName() + QStringLiteral(" shows ") +
+                               shownBy(control).value_or(QString());
+        EXPECT_EQ(seen(c, scene.records), before);
+    });
+    EXPECT_GT(set.size(), 20) << set.join(QLatin1Char(' ')).toStdString();
+    for (const char* control :
+         {"frame_main_pic_X_pos_val", "frame_main_pic_Y_pos", "txt_rotation_slidr", "Fill_List_RHS"})
+        EXPECT_TRUE(set.filter(QLatin1String(control)).size() > 0) << control;
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(seen(c, scene.records), before);
+    EXPECT_EQ(scene.runner->ran, std::vector<QString>{QStringLiteral("Holder")});
+    EXPECT_TRUE(scene.alerts->messages().isEmpty())
+        << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+
+    // Once the window has closed the X stepper moves the barcode again.
+    auto* x = scene.w->find<QDoubleSpinBox>("frame_main_pic_X_pos_val");
+    QAccessible::queryAccessibleInterface(x)->valueInterface()->setCurrentValue(40.0);
+    EXPECT_EQ(x->value(), 40.0);
+    EXPECT_EQ(c.graphicView()->selectedGraphics().front()->xPosition(), 40.0);
 }
 
 } // namespace

@@ -29,7 +29,9 @@
 #include "progress/ProgressRunner.h"
 #include "progress/Send_Modeless.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -47,6 +49,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,6 +206,56 @@ TEST_F(LabelBatch, ControlsPressedWhileTheBatchRunsChangeNeitherTheFilesNorTheDe
     EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
     EXPECT_EQ(c.modes.Barcode_mode_tab->currentWidget(), designPage);
     EXPECT_EQ(w->find<QTableWidget>("Fill_List_RHS")->rowCount(), 10);
+}
+
+// While the batch runs, an assistive tool sets every spin box, slider, field, list and table of the
+// working area (the barcode chosen) by every road their accessible interfaces offer, the X stepper
+// and the Y field among them. Each set is refused: every control shows what it showed, the design
+// is as it was meanwhile and afterwards, and every file carries its own record.
+TEST_F(LabelBatch, ValuesSetWhileTheBatchRunsChangeNeitherTheFilesNorTheDesign) {
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+    auto* x = w->find<QDoubleSpinBox>("frame_main_pic_X_pos_val");
+    auto* y = w->find<QLineEdit>("frame_main_pic_Y_pos");
+    const QString xShown = x->text(), yShown = y->text();
+    std::map<QWidget*, QString> shown;
+    for (QWidget* control : c.modes.panel->findChildren<QWidget*>())
+        if (control->window() == c.modes.panel->window())
+            if (const std::optional<QString> now = shownBy(control))
+                shown[control] = *now;
+    const std::vector<QByteArray> before = design();
+    bool held = false;
+    std::vector<QByteArray> designWhileSet;
+    QStringList set, changed;
+    exportWith({}, [&] {
+        held = Progress_Job_Running();
+        QAccessible::queryAccessibleInterface(x)->valueInterface()->setCurrentValue(5.0);
+        for (const auto& [control, was] : shown)
+            if (!setAsAssistiveTool(control).isEmpty())
+                set << control->objectName();
+        designWhileSet = design();
+        for (const auto& [control, was] : shown)
+            if (shownBy(control) != was)
+                changed << control->objectName() + QStringLiteral(" shows ") +
+                               shownBy(control).value_or(QString());
+    });
+
+    EXPECT_TRUE(held);
+    EXPECT_GT(set.size(), 20);
+    EXPECT_TRUE(set.contains(QStringLiteral("frame_main_pic_Y_pos")));
+    EXPECT_EQ(designWhileSet, before);
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(QStringLiteral(", ")).toStdString();
+    ASSERT_EQ(filesIn(folder).size(), 10);
+    for (int k = 0; k < 10; ++k) {
+        const QString file = folder + (k == 0 ? QStringLiteral("/Label.png") : QStringLiteral("/Label (%1).png").arg(k));
+        EXPECT_EQ(testdecode::decode(QImage(file)).text, QStringLiteral("V%1").arg(k + 1)) << file.toStdString();
+    }
+    EXPECT_EQ(design(), before);
+    // Chosen again, the barcode shows where it was.
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{1});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
+    EXPECT_EQ(x->text(), xShown);
+    EXPECT_EQ(y->text(), yShown);
 }
 
 // Selected 3 to 5 named by series name and number: three files numbered by their records, the

@@ -26,6 +26,7 @@
 #include "platform/ControlStandIns.h"
 #include "platform/DesignHold.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -385,6 +386,78 @@ TEST(PdfExportWindow, ControlsPressedBehindTheWindowChangeNeitherTheFileNorTheDe
     EXPECT_EQ(c.snapshotUndo()->Get_Front_Controls_Array().size(), 1u);
     EXPECT_EQ(Barcode_Setting_Or_Designing_Mode.load(), 1);
     EXPECT_EQ(c.modes.Barcode_mode_tab->currentWidget(), designPage);
+}
+
+// The leftmost dark column of the first cell of page 1 of `pdf`, in points from the cell's left.
+int leftmostMarkInFirstCell(const QString& pdf, const QRectF& cell) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QImage page = pdfreadback::firstPageOf(file.readAll(), 72);
+    for (int x = int(cell.left()); x < int(cell.right()) && x < page.width(); ++x)
+        for (int y = int(cell.top()); y < int(cell.bottom()) && y < page.height(); ++y)
+            if (qGray(page.pixel(x, y)) < 128)
+                return x - int(cell.left());
+    return -1;
+}
+
+// The barcode chosen at X 17 and the PDF window open: an assistive tool sets the X stepper to 5 and
+// the Y field's text to 31 behind it. Both are refused: the fields show where the barcode is, the
+// file draws it there as a file written once the window has closed does, and the design keeps it.
+TEST(PdfExportWindow, ValuesSetBehindTheWindowReachNeitherTheFileNorTheDesign) {
+    PdfScene scene;
+    SeriesFolderGuard folder;
+    SKTWindowController& c = scene.c;
+    c.Designing_Mode_Select();
+    Set_Document_Size(180, 120);
+    SetDocumentCanvasSize(*c.graphicView(), 180, 120);
+    writeSeries(QStringLiteral("Codes"), 4, QStringLiteral("PD-"));
+    addSeriesBarcode(*scene.w, QStringLiteral("Codes"), tw::Rect(17, 23, 150, 80));
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+    auto* x = scene.w->find<QDoubleSpinBox>("frame_main_pic_X_pos_val");
+    auto* y = scene.w->find<QLineEdit>("frame_main_pic_Y_pos");
+    ASSERT_EQ(x->value(), 17.0);
+    const QString yShown = y->text();
+    const auto design = [&c] { return SnapshotUndo::snapshotOf(c.snapshotUndo()->Get_Front_Controls_Array()); };
+    const std::vector<QByteArray> before = design();
+    SheetLayout seenLayout;
+    const auto exportTwoByTwo = [&](PDF_Export& p) {
+        type(p.Row_Text, QStringLiteral("2"));
+        type(p.Col_Text, QStringLiteral("2"));
+        ASSERT_TRUE(exportAndWait(p));
+        seenLayout = p.layout;
+    };
+    scene.open([&](PDF_Export& p) {
+        QAccessible::queryAccessibleInterface(x)->valueInterface()->setCurrentValue(5.0);
+        QAccessibleInterface* yEntry = QAccessible::queryAccessibleInterface(y);
+        yEntry->setText(QAccessible::Value, QStringLiteral("31"));
+        yEntry->editableTextInterface()->replaceText(0, int(y->text().size()), QStringLiteral("31"));
+        EXPECT_EQ(x->value(), 17.0);
+        EXPECT_EQ(y->text(), yShown);
+        EXPECT_EQ(design(), before);
+        exportTwoByTwo(p);
+    });
+    EXPECT_EQ(design(), before);
+    // Chosen again, the barcode shows where it was.
+    c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+    c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
+    EXPECT_EQ(x->value(), 17.0);
+    EXPECT_EQ(y->text(), yShown);
+    EXPECT_TRUE(scene.alerts->messages().isEmpty()) << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+
+    const PageSetup paper = Page_Setup_From_Layout(sharedPrintInfo());
+    const float width = float(paper.paperWidth), height = float(paper.paperHeight);
+    const QRectF firstCell = Page_To_Device_Rect(Sheet_Cell_Rects(seenLayout, width, height).front(), height);
+    const QString heldPdf = QDir(scene.folder()).filePath(QStringLiteral("ZelkLabel.PDF"));
+    // The same export once the window has closed, into another folder.
+    QTemporaryDir later;
+    scene.chooser->path = later.path();
+    scene.open(exportTwoByTwo);
+    const QString laterPdf = QDir(later.path()).filePath(QStringLiteral("Zelk PDF Label/ZelkLabel.PDF"));
+    const int heldMark = leftmostMarkInFirstCell(heldPdf, firstCell);
+    EXPECT_GE(heldMark, 0);
+    EXPECT_EQ(heldMark, leftmostMarkInFirstCell(laterPdf, firstCell));
 }
 
 TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {
