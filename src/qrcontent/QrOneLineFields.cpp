@@ -39,6 +39,14 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
         return {field("Chat Number", S::Number, f.sms.Number_Field)};
     if (kind == QLatin1String("Coupon"))
         return {field("Coupon Code", S::Code, f.sms.Number_Field)};
+    if (kind == QLatin1String("Contact"))
+        return {field("Mobile", S::Number, f.contact.Mobile),
+                field("Phone", S::Number, f.contact.Phone),
+                field("Work Phone", S::Number, f.contact.Phone_Work),
+                field("Fax", S::Number, f.contact.Fax),
+                field("Email", S::EmailAddress, f.contact.Email),
+                field("Website", S::Link, f.contact.Website),
+                field("Work Email", S::EmailAddress, f.contact.Email_Work)};
     if (isProfileKind(kind))
         return {OneLineField{canonicalKind(kind), S::Link, &f.social.URL_label}};
     if (isEmailKind(kind))

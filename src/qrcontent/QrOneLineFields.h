@@ -17,9 +17,11 @@ struct OneLineField {
 };
 
 // The fields the kind's form takes its values from, in the form's order: those behind the radio
-// that is chosen, where the form has two. A note and a message keep their line breaks, as a
-// record of a published format (a contact card, a Wi-Fi login, an event) keeps every field as
-// typed, escaped as its format asks: they are no part of them.
+// that is chosen, where the form has two. A contact card's numbers, e-mail addresses and website
+// are among them, as a contacts app dials and opens them. A note and a message keep their line
+// breaks, and the free text of a record of a published format (a card's names and street, a
+// Wi-Fi network's name and password, an event's name, place and description) is kept as typed,
+// escaped as its format asks: they are no part of them.
 std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& form);
 
 // The form with every one of those fields read as the user meant it.

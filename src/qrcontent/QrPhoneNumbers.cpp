@@ -56,12 +56,20 @@ QString withAsciiDigits(const QString& text) {
     return folded;
 }
 
+bool holdsHiddenMark(const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
 bool isDialable(const QString& number) {
     for (const char32_t c : number.toUcs4()) {
-        if (QChar::isLetter(c) || QChar::category(c) == QChar::Other_Format)
+        if (QChar::isLetter(c))
             return false;
     }
-    return true;
+    return !holdsHiddenMark(number);
 }
 
 bool isPhoneNumber(const QString& text) {

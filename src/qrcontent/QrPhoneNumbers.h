@@ -28,6 +28,10 @@ ChatNumberFault chatNumberFault(const QString& number);
 // input method for Chinese or Japanese, or in Arabic, is the same number.
 QString withAsciiDigits(const QString& text);
 
+// Whether the text holds an invisible mark (a direction mark, a zero-width space or joiner), which
+// a dialer cannot read as any digit.
+bool holdsHiddenMark(const QString& text);
+
 // Whether a dialer can take the number as it stands: it holds no letter, which a dialer would read
 // as the digit of its key, and no invisible mark.
 bool isDialable(const QString& number);

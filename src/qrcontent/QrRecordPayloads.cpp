@@ -2,6 +2,7 @@
 
 #include "model/DateHelpers.h"
 #include "model/StringHelpers.h"
+#include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrTextEscapes.h"
 
 namespace qrcontent {
@@ -10,7 +11,8 @@ QrComposition composeContact(const QrContactPanel& c) {
     const auto line = [](const char* key, const QString& value) {
         return QLatin1String(key) + escapeCardText(value) + QLatin1Char('\n');
     };
-    // A field of spaces counts as set: the card keeps what was typed.
+    // A field of spaces counts as set: the card keeps the free text as typed. Its numbers,
+    // addresses and link come as their one-line fields mean them, a field of blanks empty.
     const auto lineIfSet = [&](const char* key, const QString& value) {
         return value.isEmpty() ? QString() : line(key, value);
     };
@@ -32,7 +34,8 @@ QrComposition composeContact(const QrContactPanel& c) {
                QLatin1Char('\n');
     payload += lineIfSet("EMAIL;HOME;INTERNET:", c.Email);
     payload += lineIfSet("EMAIL;WORK;INTERNET:", c.Email_Work);
-    payload += lineIfSet("URL:", c.Website);
+    // "Website: example.com", as pasted from a signature, opens as a link without its label.
+    payload += lineIfSet("URL:", withoutLinkLabel(c.Website));
     payload += QStringLiteral("END:VCARD");
 
     QString display = QStringLiteral("Name : ") + c.First_Name + QLatin1Char(' ') + c.Last_Name +

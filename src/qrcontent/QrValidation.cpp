@@ -68,7 +68,22 @@ const QString* linkField(const QString& kind, const QrFormValues& f) {
         return &f.zoom.URL_Path_Field;
     if (kind == QLatin1String("Location") && f.location.Loc_URL_radio)
         return &f.location.URL_Path_Field;
+    if (kind == QLatin1String("Contact"))
+        return &f.contact.Website;
     return nullptr;
+}
+
+// The first of a contact card's numbers that holds a mark inside it, which its ends lose: a
+// contacts app would keep it, and its dialer call another number or none. A letter may stand in a
+// card's number ("ext. 12", "1-800-FLOWERS"), as the card is no link a scanner dials at once.
+std::optional<QString> cardNumberMessage(const QrFormValues& f) {
+    QrFormValues read = f;
+    for (const OneLineField& field : oneLineFields(QStringLiteral("Contact"), read)) {
+        if (field.shape == OneLineShape::Number && holdsHiddenMark(*field.value))
+            return QStringLiteral("Please enter the ") + field.caption +
+                   QStringLiteral(" without hidden marks: a phone would dial another number.");
+    }
+    return std::nullopt;
 }
 
 // A meeting link pasted into the ID field would stand inside the link made of ID and password.
@@ -143,6 +158,10 @@ std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& 
     // A dialer reads a letter as the digit of its key, and a mark as nothing it can dial.
     if (kind == QLatin1String("Call") && !isDialable(phoneRule(f.text.Call_Value_field).mid(4)))
         return QStringLiteral("Please enter a valid Phone number: digits, without letters or hidden marks.");
+    if (kind == QLatin1String("Contact")) {
+        if (auto message = cardNumberMessage(f))
+            return message;
+    }
     // The text message payload ends the number at its first colon and has no escape, so a number
     // holding anything but digits and phone punctuation could reach the scanner as another number.
     if (kind == QLatin1String("Send SMS") && !isPhoneNumber(f.sms.Number_Field))

@@ -13,7 +13,8 @@ namespace qrcontent {
 std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& form, const QrDateContext& dates = {});
 // The message of the first value whose payload a scanner would read as another value or cannot
 // use: two links, numbers or addresses pasted on two lines of one field (twoValuesMessage), a
-// number to call holding a letter or a mark (isDialable), a text or chat number holding what no phone number holds (a WhatsApp number after the
+// number to call holding a letter or a mark (isDialable), a contact card's number holding a mark
+// (holdsHiddenMark), a text or chat number holding what no phone number holds (a WhatsApp number after the
 // service's link, a Telegram account named by its number), a chat number without a digit or
 // without its country code, a Telegram value that is no user name, link or number
 // (telegramAccount), a link that is a scheme alone ("geo:"), a label word with no link after it

@@ -289,6 +289,7 @@ TEST(QrCompose, ContactFieldsInOrderAndEscaped) {
     c.First_Name = QStringLiteral("Jo");
     c.Last_Name = QStringLiteral("Doe, Jr.");
     c.Mobile = QStringLiteral("1");
+    // A number of blanks is no number: the card holds no line for it, the display text shows it.
     c.Phone = QStringLiteral(" ");
     c.Company = QStringLiteral("A; B\\C");
     c.Position = QStringLiteral("Boss");
@@ -302,7 +303,7 @@ TEST(QrCompose, ContactFieldsInOrderAndEscaped) {
     const QrComposition composed = compose(QStringLiteral("Contact"), form);
     EXPECT_EQ(composed.payload,
               QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:Doe\\, Jr.;Jo\nFN:Jo Doe\\, Jr.\n"
-                             "TEL;CELL;VOICE:1\nTEL;HOME;VOICE: \nORG:A\\; B\\\\C\nTITLE:Boss\n"
+                             "TEL;CELL;VOICE:1\nORG:A\\; B\\\\C\nTITLE:Boss\n"
                              "TEL;WORK;VOICE:3\nTEL;WORK;FAX:4\nADR:;;Line 1\\nLine 2;;;;NZ\n"
                              "EMAIL;HOME;INTERNET:e@x\nEMAIL;WORK;INTERNET:w@x\nURL:x.com\nEND:VCARD"));
     EXPECT_EQ(composed.display,

@@ -250,6 +250,29 @@ TEST_F(Editor, PastedLineBreaksAndLabelsNeverReachTheLink) {
     EXPECT_EQ(code, 0);
 }
 
+// The same paste into a contact card's address and link: the card holds the address and the link
+// alone, and the display text shows the fields as pasted.
+TEST_F(Editor, PastedLabelsAndMarksNeverReachTheCard) {
+    const auto paste = [](QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+    };
+    const int code = open(QStringLiteral("Contact"), QStringLiteral(" "), QString(), [&](QDialog& d) {
+        editor->Qr_vCard->First_Name->setText(QStringLiteral("Ann"));
+        paste(editor->Qr_vCard->Email, QStringLiteral("E-mail:\tann@example.com\u200f"));
+        paste(editor->Qr_vCard->Website, QStringLiteral("Website:\r\nhttps://example.com/menu\n"));
+        const QString payload = editor->Get_Adv_QR_Final_Str_Value();
+        EXPECT_TRUE(payload.contains(
+            QStringLiteral("\nEMAIL;HOME;INTERNET:ann@example.com\nURL:https://example.com/menu\n")))
+            << payload.toStdString();
+        return ok(d);
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(alerts->messages().isEmpty());
+}
+
 // While the editor runs, an edit in its forms recomposes its own payload and reaches nothing else.
 TEST_F(Editor, EditsWhileRunningRecomposeTheEditorsPayload) {
     open(QStringLiteral("Text"), QStringLiteral("one"), QStringLiteral("one"), [&](QDialog&) {

@@ -246,6 +246,45 @@ std::vector<QrSample> qrSampleForms() {
         f.contact.Company = QStringLiteral("TEL;CELL;VOICE: not a phone");
         f.contact.City = QStringLiteral("Shanghai");
     }));
+    // Pasted into a card's number, address or link from a signature, a page or right-to-left
+    // text: the card holds the number, address or link alone, as a contacts app dials and opens it.
+    const struct {
+        const char* name;
+        QString QrContactPanel::*field;
+        const char* typed;
+        const char* reads;
+    } pastedCard[] = {
+        {"contact mobile after a label and a tab", &QrContactPanel::Mobile, "Mobile:\t+44 7700 900123",
+         "+44 7700 900123"},
+        {"contact mobile in arabic-indic digits", &QrContactPanel::Mobile,
+         "\u0660\u0665\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667", "0501234567"},
+        {"contact phone wrapped over two lines", &QrContactPanel::Phone, "+44 20\n7946 0000",
+         "+44 20 7946 0000"},
+        {"contact phone with no-break spaces", &QrContactPanel::Phone, "+44\u00a020\u00a07946\u202f0000",
+         "+44 20 7946 0000"},
+        {"contact work phone between direction marks", &QrContactPanel::Phone_Work,
+         "\u200f+972 50 123 4567\u200e", "+972 50 123 4567"},
+        {"contact fax after a label with a line break at its end", &QrContactPanel::Fax,
+         "Fax: +1 555 0199\r\n", "+1 555 0199"},
+        {"contact email after a label and a tab", &QrContactPanel::Email, "E-mail:\tann@example.com",
+         "ann@example.com"},
+        {"contact work email before a right-to-left mark", &QrContactPanel::Email_Work,
+         "ann@example.com\u200f", "ann@example.com"},
+        {"contact website after a label and a line break", &QrContactPanel::Website,
+         "Website:\r\nhttps://example.com/menu", "https://example.com/menu"},
+        {"contact website wrapped over two lines", &QrContactPanel::Website,
+         "https://example.com/very/long/\npath.html", "https://example.com/very/long/path.html"},
+        {"contact website with a mark before its host", &QrContactPanel::Website,
+         "https://\u200eexample.com/menu", "https://example.com/menu"},
+    };
+    for (const auto& card : pastedCard) {
+        s.push_back(sample(card.name, "Contact", [&](QrFormValues& f) {
+            f.contact.First_Name = QStringLiteral("Ann");
+            f.contact.*card.field = QString::fromUtf8(card.typed);
+        }));
+        s.back().typedAsReadBack = false;
+        s.back().reads = QString::fromUtf8(card.reads);
+    }
     const char* const profileKinds[] = {"Facebook", "Snapchat", "Threads", "Instagram", "LinkedIn",
                                         "Quora", "X(Twitter)", "Twitter", "YouTube", "Telegram"};
     const char* const profileValues[] = {"some.page", "add/someone", "https://www.threads.net/@someone",
@@ -618,6 +657,32 @@ std::vector<QrSample> qrRefusedForms() {
             f.text.Call_Value_field = f.text.URL_Value_field = f.sms.Number_Field = f.email.Email_ID_field =
                 f.social.URL_label = f.upi.upi_id_field = f.coin.wallet_address = QString::fromUtf8(t.typed);
             f.upi.amount_field = f.coin.amount_field = QStringLiteral("1");
+        });
+    }
+    // The same in a contact card's numbers, addresses and link: a contacts app would store the two
+    // as one, dial a number with a mark inside as another, or open a label as a link.
+    const struct {
+        const char* name;
+        QString QrContactPanel::*field;
+        const char* typed;
+        const char* message;
+    } card[] = {
+        {"contact two mobiles on two lines", &QrContactPanel::Mobile, "+44 20 7946 0000\n+44 20 7946 0001",
+         "Please enter one number: \"Mobile\" holds more than one, on separate lines."},
+        {"contact two work emails on two lines", &QrContactPanel::Email_Work,
+         "ann@example.com\r\nbob@example.org",
+         "Please enter one address: \"Work Email\" holds more than one, on separate lines."},
+        {"contact two websites on two lines", &QrContactPanel::Website, "example.com\nexample.org",
+         "Please enter one link: \"Website\" holds more than one, on separate lines."},
+        {"contact fax with a mark inside", &QrContactPanel::Fax, "+972\u200e 50 123 4567",
+         "Please enter the Fax without hidden marks: a phone would dial another number."},
+        {"contact website label before a handle", &QrContactPanel::Website, "Twitter: @jack",
+         "Please enter the link alone, without \"Twitter:\", which no phone opens as a link."},
+    };
+    for (const auto& c : card) {
+        refused(c.name, "Contact", c.message, [&](QrFormValues& f) {
+            f.contact.First_Name = QStringLiteral("Ann");
+            f.contact.*c.field = QString::fromUtf8(c.typed);
         });
     }
     // No country code begins with 0: a national number opens no chat.

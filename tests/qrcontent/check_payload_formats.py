@@ -45,8 +45,14 @@ def query_params(query):
     return params
 
 
-def check_contact(payload, form):
-    c = form["contact"]
+# The card's fields that hold a number, an address or a link: a sample that names what the
+# scanner reads sets one of them.
+CARD_ONE_LINE_FIELDS = {"Mobile", "Phone", "Phone_Work", "Fax", "Email", "Email_Work", "Website"}
+
+
+def check_contact(payload, form, reads):
+    c = {field: reads if reads and field in CARD_ONE_LINE_FIELDS and value else value
+         for field, value in form["contact"].items()}
     card = vobject.readOne(payload)
     expect("VERSION", card.version.value, "3.0")
     expect("N family", card.n.value.family, c["Last_Name"])
@@ -234,7 +240,7 @@ def main():
         kind, payload, form = sample["kind"], sample["payload"], sample["form"]
         try:
             if kind == "Contact":
-                check_contact(payload, form)
+                check_contact(payload, form, sample["reads"])
             elif kind == "Event":
                 check_event(payload, form)
             elif kind == "WIFI":
