@@ -7,9 +7,7 @@
 
 const QString kReservedFileNameCharacters = QStringLiteral("/\\?%*|\"<>");
 
-namespace {
-
-QString trimBy(const QString& s, const std::function<bool(QChar)>& inSet) {
+QString Trimmed_By(const QString& s, const std::function<bool(QChar)>& inSet) {
     qsizetype begin = 0;
     qsizetype end = s.size();
     while (begin < end && inSet(s[begin]))
@@ -19,10 +17,8 @@ QString trimBy(const QString& s, const std::function<bool(QChar)>& inSet) {
     return s.mid(begin, end - begin);
 }
 
-} // namespace
-
 QString Trim_Str(const QString& s) {
-    return trimBy(trimBy(s, Is_Trim_Blank), Is_Trim_Control);
+    return Trimmed_By(Trimmed_By(s, Is_Trim_Blank), Is_Trim_Control);
 }
 
 QString Trim_Str_End(const QString& s) {
@@ -101,7 +97,7 @@ QString Read_Str_Upto_Index(const QString& s, int32_t i) {
 }
 
 QString Remove_Reserve_Char_In_File_Name(const QString& s) {
-    QString out = trimBy(s, [](QChar c) { return kReservedFileNameCharacters.contains(c); });
+    QString out = Trimmed_By(s, [](QChar c) { return kReservedFileNameCharacters.contains(c); });
     out.replace(QLatin1Char('.'), QLatin1Char('_'));
     out.replace(QLatin1Char('/'), QLatin1Char('_'));
     return Trim_Str(out);

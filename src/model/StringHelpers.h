@@ -2,7 +2,10 @@
 // String helpers. Lengths and indices are UTF-16 code units.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
+// `s` without the characters at either end for which `inSet` holds.
+QString Trimmed_By(const QString& s, const std::function<bool(QChar)>& inSet);
 // Whitespace and newlines trimmed from both ends, then control characters (one pass each).
 QString Trim_Str(const QString& s);
 // Trim_Str's rule at the end of the text only; the start stays as it is.

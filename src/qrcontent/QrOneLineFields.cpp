@@ -66,11 +66,13 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
     if (kind == QLatin1String("UPI"))
         return {field("UPI ID", S::PaymentAddress, f.upi.upi_id_field),
                 field("Payee Name", S::Words, f.upi.name_field),
-                field("Amount", S::Code, f.upi.amount_field)};
+                field("Amount", S::Code, f.upi.amount_field),
+                field("Note", S::Words, f.upi.note_field)};
     if (isCoinKind(kind))
         return {field("Wallet Address", S::PaymentAddress, f.coin.wallet_address),
                 field("Amount", S::Code, f.coin.amount_field),
-                field("Recipient", S::Words, f.coin.recipient_field)};
+                field("Recipient", S::Words, f.coin.recipient_field),
+                field("Message", S::Words, f.coin.message_field)};
     return {};
 }
 

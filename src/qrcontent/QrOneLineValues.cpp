@@ -4,6 +4,8 @@
 #include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrUriSchemes.h"
 
+#include "model/StringHelpers.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -47,14 +49,7 @@ QString withoutMarks(const QString& text) {
 }
 
 QString withoutEnds(const QString& text) {
-    const auto isEnd = [](QChar c) { return c.isSpace() || isInvisibleMark(c); };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isEnd(text[begin]))
-        ++begin;
-    while (end > begin && isEnd(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
+    return Trimmed_By(text, [](QChar c) { return c.isSpace() || isInvisibleMark(c); });
 }
 
 // A label word (one or two words, perhaps shortened with a dot) or a scheme, and its colon, at the

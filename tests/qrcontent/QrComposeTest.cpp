@@ -194,6 +194,23 @@ TEST(QrCompose, SimpleKinds) {
          },
          "bitcoin:1Abc?amount=0.5&label=&message=%231%20100%25",
          "Wallet Address : 1Abc\nAmount : 0.5\nRecipient : \nMessage : #1 100%"},
+        // A note or message pasted over two lines, or with a tab: the payment link carries one line.
+        {"UPI",
+         [](QrFormValues& f) {
+             f.upi.upi_id_field = QStringLiteral("shop@upi");
+             f.upi.amount_field = QStringLiteral("10");
+             f.upi.note_field = QStringLiteral("Order\r\n42\tpaid\n");
+         },
+         "upi://pay?pa=shop@upi&pn=&am=10&tn=Order%2042%20paid",
+         "UPI ID : shop@upi\nName : \nAmount : 10\nNote : Order\r\n42\tpaid"},
+        {"Bitcoin",
+         [](QrFormValues& f) {
+             f.coin.wallet_address = QStringLiteral("1Abc");
+             f.coin.amount_field = QStringLiteral("0.5");
+             f.coin.message_field = QStringLiteral("Thanks\nfor\tlunch");
+         },
+         "bitcoin:1Abc?amount=0.5&label=&message=Thanks%20for%20lunch",
+         "Wallet Address : 1Abc\nAmount : 0.5\nRecipient : \nMessage : Thanks\nfor\tlunch"},
         {"Crypto",
          [](QrFormValues& f) {
              f.coin.crypto_type_matrix = 1;
