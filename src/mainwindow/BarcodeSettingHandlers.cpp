@@ -164,8 +164,9 @@ void showLogo(tw::ImageView* view, const tw::Picture& logo) {
 void SKTWindowController::Use_Browse_Logo_Btn_Clicked() {
     if (Open_Image_Library_Window(QStringLiteral("QR")) != 1)
         return;
+    // The library answers only a file that gives a picture; one that gives none was named there
+    // and the logo in use stays.
     const QString path = lib_window_sel_file_;
-    // A file that cannot be read keeps the chosen path, so the user sees what was chosen.
     const tw::Picture fitted = resizeImage(tw::Picture::fromFile(path), tw::Size{200, 200});
     if (Barcode_Setting_Or_Designing_Mode.load() == 2) {
         ADV_QR_USE_QR_LOGO_PATH = path;

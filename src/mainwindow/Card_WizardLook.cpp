@@ -1,6 +1,7 @@
 // The start wizard's look page: border, the four fill kinds, transparency and the picture.
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
+#include "model/ChosenPictureFile.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FileChooser.h"
@@ -116,13 +117,13 @@ void Card_Wizard::Card_Image_Browse_Btn() {
     request.title = QStringLiteral("Select Picture");
     request.extensions = host_->Allowd_Image_fileTypes();
     const QString path = tw::runFileChooser(request);
-    if (path.isEmpty() || host_->Image_Is_Over_Size(path, true))
+    if (path.isEmpty() || host_->Image_Is_Over_Size(path, true) || !Chosen_Picture_Readable(path))
         return;
     Card_Image_path->setPlainText(path);
 }
 
 void Card_Wizard::Card_Image_Library_Btn() {
     const QString path = host_->Open_Image_Library_Window(QStringLiteral("B"));
-    if (!path.isEmpty())
+    if (!path.isEmpty() && Chosen_Picture_Readable(path))
         Card_Image_path->setPlainText(path);
 }

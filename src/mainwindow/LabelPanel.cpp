@@ -5,6 +5,7 @@
 
 #include "canvas/SKTGraphicView.h"
 #include "datasources/DataSourceWindows.h"
+#include "model/ChosenPictureFile.h"
 #include "model/Globals.h"
 #include "output/PageLayoutPanel.h"
 #include "panels/ImagePanel.h"
@@ -147,7 +148,8 @@ bool SKTWindowController::Browse_User_Image_Manually() {
     request.extensions = Allowd_Image_fileTypes;
     const QString path = tw::runFileChooser(request);
     const QString suffix = path.section(QLatin1Char('.'), -1).toLower();
-    if (path.isEmpty() || !path.contains(QLatin1Char('.')) || !Allowd_Image_fileTypes.contains(suffix)) {
+    if (path.isEmpty() || !path.contains(QLatin1Char('.')) || !Allowd_Image_fileTypes.contains(suffix) ||
+        !Chosen_Picture_Readable(path)) {
         Library_Selected_Image.clear();
         return false;
     }

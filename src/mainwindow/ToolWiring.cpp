@@ -12,6 +12,7 @@
 #include "canvas/DrawingTools.h"
 #include "canvas/SnapshotUndo.h"
 #include "imagetools/ImageToolWindows.h"
+#include "model/ChosenPictureFile.h"
 #include "model/Globals.h"
 #include "platform/TextNumbers.h"
 
@@ -146,7 +147,9 @@ AdvancedQrPanelValues SKTWindowController::Advanced_Qr_Panel_Values() const {
 int SKTWindowController::Open_Image_Library_Window(const QString& mode) {
     // A cancelled library keeps the path chosen last.
     const QString chosen = imageToolWindows().Open_Image_Library_Window(mode);
-    if (chosen.isEmpty())
+    // Every library choice (a logo, a picture object's file, a background) reaches the design
+    // through here: a file that gives no picture is refused before any of them takes its path.
+    if (chosen.isEmpty() || !Chosen_Picture_Readable(chosen))
         return 0;
     lib_window_sel_file_ = chosen;
     return 1;

@@ -1,5 +1,6 @@
 #include "panels/SignPanel.h"
 
+#include "model/ChosenPictureFile.h"
 #include "model/SKTSignature.h"
 #include "panels/ChangeRoad.h"
 #include "panels/PanelHost.h"
@@ -80,7 +81,7 @@ void SignPanel::Sign_Browse_Btn() {
     request.title = QStringLiteral("Choose a signature picture");
     request.extensions = {QStringLiteral("png"), QStringLiteral("PNG")};
     const QString path = tw::runFileChooser(request);
-    if (path.isEmpty())
+    if (path.isEmpty() || !Chosen_Picture_Readable(path))
         return;
     {
         const QSignalBlocker quiet(Sign_image_path);

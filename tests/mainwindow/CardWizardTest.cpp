@@ -19,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -559,7 +560,25 @@ TEST_F(CardWizardTest, OpeningADesignFile) {
 TEST_F(CardWizardTest, PictureFromFileOrLibrary) {
     auto chooser = std::make_shared<RecordingChooser>();
     tw::setFileChooser(chooser);
+    ScopedScriptedAlerts alerts;
     host.types = {QStringLiteral("png"), QStringLiteral("tiff")};
+    QTemporaryDir pictures;
+    const auto picture = [&](const char* name) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        const QString path = pictures.filePath(QLatin1String(name));
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const QString logo = picture("logo.png");
+    const QString tree = picture("tree.png");
+    // Text named as a picture: refused by both buttons, naming it, and the path stays.
+    const QString text = pictures.filePath(QStringLiteral("notes.png"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture here\n");
+    }
     run([&](QDialog& dialog) {
         click("Next_btn");
         click("Card_Image_fill_rd");
@@ -569,29 +588,39 @@ TEST_F(CardWizardTest, PictureFromFileOrLibrary) {
         click("Card_Image_Browse_btn");
         EXPECT_TRUE(path->toPlainText().isEmpty());
         host.overSize = false;
-        chooser->answer = QStringLiteral("/pictures/logo.png");
+        chooser->answer = logo;
         click("Card_Image_Browse_btn");
-        EXPECT_EQ(path->toPlainText(), QStringLiteral("/pictures/logo.png"));
+        EXPECT_EQ(path->toPlainText(), logo);
         chooser->answer.clear();
         click("Card_Image_Browse_btn");
-        EXPECT_EQ(path->toPlainText(), QStringLiteral("/pictures/logo.png"));
+        EXPECT_EQ(path->toPlainText(), logo);
+        chooser->answer = text;
+        click("Card_Image_Browse_btn");
+        EXPECT_EQ(path->toPlainText(), logo);
         click("Card_Image_Library_btn"); // cancelled
-        EXPECT_EQ(path->toPlainText(), QStringLiteral("/pictures/logo.png"));
-        host.libraryPick = QStringLiteral("/library/tree.jpg");
+        EXPECT_EQ(path->toPlainText(), logo);
+        host.libraryPick = text;
         click("Card_Image_Library_btn");
-        EXPECT_EQ(path->toPlainText(), QStringLiteral("/library/tree.jpg"));
+        EXPECT_EQ(path->toPlainText(), logo);
+        host.libraryPick = tree;
+        click("Card_Image_Library_btn");
+        EXPECT_EQ(path->toPlainText(), tree);
         click("Next_btn");
         return dialog.result();
     });
-    ASSERT_EQ(chooser->requests.size(), 3u);
+    const QString named = QStringLiteral("\"notes.png\"");
+    ASSERT_EQ(alerts->messages().size(), 2) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    for (const QString& told : alerts->messages())
+        EXPECT_TRUE(told.contains(named)) << told.toStdString();
+    ASSERT_EQ(chooser->requests.size(), 4u);
     for (const tw::FileChooserRequest& request : chooser->requests) {
         EXPECT_EQ(request.kind, tw::FileChooserKind::Open);
         EXPECT_EQ(request.extensions, host.types);
     }
-    EXPECT_EQ(host.libraryModes, (QStringList{"B", "B"}));
+    EXPECT_EQ(host.libraryModes, (QStringList{"B", "B", "B"}));
     const Card_Wizard_Blank_Label label = wizard->blankLabel();
     EXPECT_EQ(label.fill_code, QStringLiteral("I"));
-    EXPECT_EQ(label.picture_path, QStringLiteral("/library/tree.jpg"));
+    EXPECT_EQ(label.picture_path, tree);
 }
 
 TEST_F(CardWizardTest, QrOnlyEdition) {

@@ -719,9 +719,9 @@ struct LibraryAnswer : ImageToolWindows {
 
 // The barcode setting mode's QR code and the advanced QR mode's, each with a logo chosen through
 // the picture library, whose file is then gone, overwritten or cut short. The setting saved and
-// opened again names the logo once (the advanced QR mode keeps no file); every output of the mode
-// names it and opens no window, rather than a QR code without its logo. Put back, the export
-// carries it.
+// opened again names the logo once (the advanced QR mode keeps no file, so there its logo can only
+// go); every output of the mode names it and opens no window, rather than a QR code without its
+// logo. Put back, the export carries it.
 TEST_F(GoneSource, APanelQrLogoWithoutItsPictureIsNamedAndNothingIsOutput) {
     auto library = std::make_shared<LibraryAnswer>();
     const std::shared_ptr<ImageToolWindows> previousLibrary = setImageToolWindows(library);
@@ -771,9 +771,9 @@ TEST_F(GoneSource, APanelQrLogoWithoutItsPictureIsNamedAndNothingIsOutput) {
                 mode.make();
                 fault.apply(file);
             } else {
-                // A logo read once is kept: here the file chosen holds no picture already.
-                fault.apply(file);
-                mode.make();
+                // A logo read once is kept, and a file that holds no picture is refused when it
+                // is chosen: the advanced QR mode, which keeps no file, has no other road to it.
+                continue;
             }
             for (const char* road : roads) {
                 SCOPED_TRACE(road);
