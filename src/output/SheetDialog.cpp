@@ -54,7 +54,7 @@ QDoubleSpinBox* SheetDialog::decimalPair(QFormLayout* form, const QString& capti
     QWidget* holder = make::fixedRow(&row);
     *field = make::numberField(fieldName);
     auto* stepper = named(new QDoubleSpinBox, stepperName);
-    stepper->setRange(0, 9999);
+    stepper->setRange(sheetcontrols::sheetLengthRange().low, sheetcontrols::sheetLengthRange().high);
     stepper->setDecimals(2);
     stepper->setSingleStep(1);
     make::arrowsOnly(stepper);
@@ -117,8 +117,6 @@ void SheetDialog::addSheetRows(QFormLayout* form) {
                                    "horz_mar_Stepper", &horz_mar_Text);
     vert_mar_Stepper = decimalPair(form, QStringLiteral("Vertical gap (mm):"), "vert_mar_Text",
                                    "vert_mar_Stepper", &vert_mar_Text);
-    for (QLineEdit* f : {horz_mar_Text, vert_mar_Text, width_Text, height_Text})
-        f->setValidator(new QDoubleValidator(0, 99999, 4, f));
 }
 
 void SheetDialog::addAlignmentButtons(QVBoxLayout* column) {
@@ -181,8 +179,6 @@ void SheetDialog::addRangeBox(QVBoxLayout* settings, const QString& caption) {
     To_Stepper = wholePair(form, QStringLiteral("To:"), "To_Text", "To_Stepper", &To_Text, 999999);
     to_label = qobject_cast<QLabel*>(form->labelForField(To_Text->parentWidget()));
     settings->addWidget(export_range_box);
-    for (QLineEdit* f : {Total_Text, from_Text, To_Text})
-        f->setValidator(new QIntValidator(0, 9999999, f));
 }
 
 void SheetDialog::addSettingsColumn(QHBoxLayout* outer, QWidget* column, QLayout* buttons) {
