@@ -179,6 +179,8 @@ void SheetDialog::addRangeBox(QVBoxLayout* settings, const QString& caption) {
     To_Stepper = wholePair(form, QStringLiteral("To:"), "To_Text", "To_Stepper", &To_Text, 999999);
     to_label = qobject_cast<QLabel*>(form->labelForField(To_Text->parentWidget()));
     settings->addWidget(export_range_box);
+    for (QLineEdit* f : {Total_Text, from_Text, To_Text})
+        f->setValidator(new QIntValidator(0, 9999999, f));
 }
 
 void SheetDialog::addSettingsColumn(QHBoxLayout* outer, QWidget* column, QLayout* buttons) {

@@ -182,7 +182,7 @@ TEST_F(Generator, CountingFieldsRefuseWhatTheirSteppersCannotHold) {
                 EXPECT_EQ(field->text(), QStringLiteral("7"));
                 EXPECT_EQ(stepper->value(), 7);
                 EXPECT_EQ(alerts->messages().size(), told + 1);
-                EXPECT_EQ(alerts->messages().last(),
+                EXPECT_EQ(alerts->messages().value(told),
                           QStringLiteral("%1 must be a whole number between 1 and %2.")
                               .arg(field->accessibleName())
                               .arg(stepper->maximum()));

@@ -261,7 +261,7 @@ TEST_F(CroppingToolTest, TheSizeFieldsRefuseWhatTheirSteppersCannotHold) {
             EXPECT_EQ(stepper->value(), before);
             EXPECT_EQ(field->text(), QString::number(before));
             ASSERT_EQ(alerts->messages().size(), told + 1);
-            EXPECT_EQ(alerts->messages().last(),
+            EXPECT_EQ(alerts->messages().value(told),
                       QStringLiteral("%1 must be a whole number between %2 and %3 %4.")
                           .arg(field->accessibleName())
                           .arg(stepper->minimum())

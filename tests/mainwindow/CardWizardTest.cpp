@@ -483,11 +483,12 @@ TEST_F(CardWizardTest, LookFieldsRefuseWhatTheyCannotHold) {
                 typeKeysAndTab(field, bad);
                 EXPECT_EQ(field->text(), before);
                 EXPECT_EQ(alerts->messages().size(), told + 1);
-                EXPECT_TRUE(alerts->messages().last().contains(QStringLiteral(" must be ")))
-                    << qPrintable(alerts->messages().last());
+                EXPECT_TRUE(alerts->messages().value(told).contains(QStringLiteral(" must be ")))
+                    << qPrintable(alerts->messages().value(told));
             }
         }
-        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Transparency must be between 0 and 100 %."));
+        EXPECT_EQ(alerts->messages().value(alerts->messages().size() - 1),
+                  QStringLiteral("Transparency must be between 0 and 100 %."));
         typeKeysAndTab(find<QLineEdit>("Card_bor_Text"), QStringLiteral("7"));
         typeKeysAndTab(find<QLineEdit>("Card_grad_Text"), QStringLiteral("90"));
         typeKeysAndTab(find<QLineEdit>("Card_alpha_Text"), QStringLiteral("0.5"));

@@ -668,14 +668,14 @@ TEST(PrintWindow, NumberFieldsRefuseWhatTheyCannotHoldAndShowTheNumberInUse) {
                     EXPECT_EQ(p.layout.Print_Row, rows);
                     EXPECT_EQ(p.layout.Print_Col, columns);
                     ASSERT_EQ(scene.alerts->messages().size(), told + 1);
-                    EXPECT_TRUE(scene.alerts->messages().last().contains(QStringLiteral(" must be ")))
-                        << qPrintable(scene.alerts->messages().last());
+                    EXPECT_TRUE(scene.alerts->messages().value(told).contains(QStringLiteral(" must be ")))
+                        << qPrintable(scene.alerts->messages().value(told));
                 }
             }
         };
         refuses({p.width_Text, p.height_Text, p.Row_Text, p.Col_Text, p.horz_mar_Text, p.vert_mar_Text,
                  p.Copies_Text});
-        EXPECT_EQ(scene.alerts->messages().first(), QStringLiteral("Label width must be between 0 and 9999 mm."));
+        EXPECT_EQ(scene.alerts->messages().value(0), QStringLiteral("Label width must be between 0 and 9999 mm."));
         // A number in range is still taken.
         typeKeysAndTab(p.Copies_Text, QStringLiteral("3"));
         EXPECT_EQ(p.Copies_Stepper->value(), 3);

@@ -135,8 +135,8 @@ TEST_F(MailWindow, PauseFieldsRefuseWhatTheirSteppersCannotHold) {
                 EXPECT_EQ(stepper->value(), 7);
                 EXPECT_EQ(field->text(), QStringLiteral("7"));
                 EXPECT_EQ(alerts->messages().size(), told + 1);
-                EXPECT_TRUE(alerts->messages().last().contains(QStringLiteral(" must be a whole number between 0 and ")))
-                    << qPrintable(alerts->messages().last());
+                EXPECT_TRUE(alerts->messages().value(told).contains(QStringLiteral(" must be a whole number between 0 and ")))
+                    << qPrintable(alerts->messages().value(told));
             }
         }
         return 0;
