@@ -43,8 +43,8 @@ QString decimalText(const NumberPair& pair) {
 // pairs take whole numbers only); otherwise it is refused by the one rule of typed numbers, and
 // the field shows the stepper's value: the field never shows a number the barcode is not drawn with.
 bool takeField(const NumberPair& pair, bool whole) {
-    const std::optional<double> typed = Take_Typed_Number(pair.text, Stepper_Range(pair.stepper, pair.unit), whole,
-                                                          whole ? wholeText(pair) : decimalText(pair));
+    const std::optional<double> typed = Take_Typed_Number(pair.text, Stepper_Range(pair.stepper, pair.unit),
+                                                          whole, whole ? wholeText(pair) : decimalText(pair));
     if (!typed)
         return false;
     setStepper(pair.stepper, *typed);

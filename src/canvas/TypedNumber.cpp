@@ -18,7 +18,8 @@ std::optional<double> Number_From_Text(const QString& text) {
 }
 
 void Say_Typed_Number_Refused(const QLineEdit* field, const LayoutRange& range, bool whole) {
-    const QString name = field->accessibleName().isEmpty() ? QStringLiteral("The value") : field->accessibleName();
+    const QString name =
+        field->accessibleName().isEmpty() ? QStringLiteral("The value") : field->accessibleName();
     Show_MessageBox(whole ? QStringLiteral("%1 must be a whole number %2.").arg(name, range.text())
                           : QStringLiteral("%1 must be %2.").arg(name, range.text()));
 }

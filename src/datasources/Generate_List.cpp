@@ -146,7 +146,8 @@ Generate_List::Generate_List() {
     const auto pair = [this](tw::Stepper* stepper, QLineEdit* field, void (Generate_List::*action)(QObject*)) {
         QObject::connect(stepper, &QSpinBox::valueChanged, window, [this, stepper, action] { (this->*action)(stepper); });
         // A typed count reaches its stepper when the edit ends, or is refused there.
-        QObject::connect(field, &QLineEdit::editingFinished, window, [this, field, action] { (this->*action)(field); });
+        QObject::connect(field, &QLineEdit::editingFinished, window,
+                         [this, field, action] { (this->*action)(field); });
     };
     pair(count_stepper, count_txt, &Generate_List::Count_Stepper_Pressed);
     pair(rand_length_stepper, rand_length_txt, &Generate_List::Random_Length_Stepper_Pressed);

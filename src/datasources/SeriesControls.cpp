@@ -26,8 +26,8 @@ bool refuse(const QString& message, QWidget* focus) {
 // A From or To the series cannot count to as typed is refused with the range, not cut to the
 // largest count; the field keeps the text for the user to mend.
 bool holdsCount(QLineEdit* field) {
-    const LayoutRange range{double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max()),
-                            QString()};
+    const LayoutRange range{double(std::numeric_limits<int32_t>::min()),
+                            double(std::numeric_limits<int32_t>::max()), QString()};
     const std::optional<double> typed = Number_From_Text(field->text());
     if (typed && range.holds(*typed) && *typed == std::floor(*typed))
         return true;
@@ -80,8 +80,8 @@ void Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* fie
         const QString text = QString::number(stepper->value());
         if (field->text() != text)
             field->setText(text);
-    } else if (const std::optional<double> typed =
-                   Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value()))) {
+    } else if (const std::optional<double> typed = Take_Typed_Number(field, Stepper_Range(stepper), true,
+                                                                     QString::number(stepper->value()))) {
         const QSignalBlocker quiet(stepper);
         stepper->setValue(int(*typed));
         field->setText(QString::number(stepper->value()));

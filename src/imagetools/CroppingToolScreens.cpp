@@ -1,7 +1,7 @@
 // The crop tool's openings, its two screens and the controls around the picture.
 #include "imagetools/Cropping_Tool.h"
-#include "canvas/TypedNumber.h"
 
+#include "canvas/TypedNumber.h"
 #include "datasources/SeriesStore.h"
 #include "imagetools/CropListModel.h"
 #include "imagetools/MSSCanvas.h"
@@ -545,8 +545,8 @@ bool keepPairEqual(QObject* sender, tw::Stepper* stepper, QLineEdit* field, cons
         field->setText(QString::number(stepper->value()));
         return true;
     }
-    const std::optional<double> typed = Take_Typed_Number(field, Stepper_Range(stepper, unit), true,
-                                                          QString::number(stepper->value()));
+    const std::optional<double> typed =
+        Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value()));
     if (!typed)
         return false;
     const QSignalBlocker quiet(stepper);

@@ -377,16 +377,17 @@ void Card_Wizard::connectActions() {
     // The border and the gradient angle are read from their steppers, so a typed number reaches
     // its stepper or is refused; the transparency is read from its field, which may hold a
     // fraction of one (0.5 is 50 %), so a typed number in its range stays as typed.
-    for (auto [field, stepper] : {std::pair{Card_bor_Text, Card_bor_Stepper}, std::pair{Card_grad_Text, Card_grad_Stepper}})
+    for (auto [field, stepper] :
+         {std::pair{Card_bor_Text, Card_bor_Stepper}, std::pair{Card_grad_Text, Card_grad_Stepper}})
         QObject::connect(field, &QLineEdit::editingFinished, this, [field = field, stepper = stepper] {
-            if (const std::optional<double> typed = Take_Typed_Number(field, Stepper_Range(stepper), true,
-                                                                      QString::number(stepper->value())))
+            if (const std::optional<double> typed =
+                    Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value())))
                 stepper->setValue(int(*typed));
         });
     QObject::connect(Card_alpha_Text, &QLineEdit::editingFinished, this, [this] {
-        const std::optional<double> typed = Take_Typed_Number(
-            Card_alpha_Text, Stepper_Range(Card_alpha_Stepper, QStringLiteral("%")), false,
-            QString::number(Card_alpha_Stepper->value()));
+        const std::optional<double> typed =
+            Take_Typed_Number(Card_alpha_Text, Stepper_Range(Card_alpha_Stepper, QStringLiteral("%")), false,
+                              QString::number(Card_alpha_Stepper->value()));
         // The stepper follows in whole percents, so a refused edit later goes back to this one.
         if (typed) {
             const QSignalBlocker quiet(Card_alpha_Stepper);

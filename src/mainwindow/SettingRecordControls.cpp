@@ -44,11 +44,11 @@ struct RangedItem {
 };
 
 QString refusedItemText(const RangedItem& item) {
-    const QString name = item.field->accessibleName().isEmpty() ? item.field->objectName()
-                                                                : item.field->accessibleName();
+    const QString name =
+        item.field->accessibleName().isEmpty() ? item.field->objectName() : item.field->accessibleName();
     return QStringLiteral("Its %1 is %2, and %1 must be %3%4.")
-        .arg(name, QString::number(item.value, 'g', 12), item.whole ? QStringLiteral("a whole number ") : QString(),
-             item.range.text());
+        .arg(name, QString::number(item.value, 'g', 12),
+             item.whole ? QStringLiteral("a whole number ") : QString(), item.range.text());
 }
 
 void setIntPair(QLineEdit* text, tw::Stepper* stepper, const BarcodeFieldText& item) {
@@ -86,12 +86,17 @@ QString SKTWindowController::Record_Out_Of_Range(const BarcodeSettingRecord& r) 
     for (const LengthItem& item : kLengthItems)
         if (const auto* field = root->findChild<QLineEdit*>(QLatin1String(item.field)))
             items.push_back({field, (r.*item.item).value, Layout_Size_Range_In(r.unit), false});
-    items.push_back({s.widthText, r.width.value, Stepper_Range(s.widthStepper, QStringLiteral("mils")), false});
-    items.push_back({barcode.HeightText_2D, r.height2D.value, Stepper_Range(barcode.HeightStepper_2D, QStringLiteral("pt")), true});
-    items.push_back({s.pdf_HeightText_2D, r.pdfHeight.value, Stepper_Range(s.pdf_HeightStepper_2D, QStringLiteral("pt")), true});
-    items.push_back({s.Pdf_widthText_2D, r.pdfWidth.value, Stepper_Range(s.Pdf_widthStepper_2D, QStringLiteral("pt")), true});
+    items.push_back(
+        {s.widthText, r.width.value, Stepper_Range(s.widthStepper, QStringLiteral("mils")), false});
+    items.push_back({barcode.HeightText_2D, r.height2D.value,
+                     Stepper_Range(barcode.HeightStepper_2D, QStringLiteral("pt")), true});
+    items.push_back({s.pdf_HeightText_2D, r.pdfHeight.value,
+                     Stepper_Range(s.pdf_HeightStepper_2D, QStringLiteral("pt")), true});
+    items.push_back({s.Pdf_widthText_2D, r.pdfWidth.value,
+                     Stepper_Range(s.Pdf_widthStepper_2D, QStringLiteral("pt")), true});
     items.push_back({s.pdf_ec_lvl_Text, r.pdfLevel.value, Stepper_Range(s.pdf_ec_lvl_Stepper), true});
-    items.push_back({s.dm_moduleText_2D, r.dmModule.value, Stepper_Range(s.dm_moduleStepper_2D, QStringLiteral("pt")), true});
+    items.push_back({s.dm_moduleText_2D, r.dmModule.value,
+                     Stepper_Range(s.dm_moduleStepper_2D, QStringLiteral("pt")), true});
     for (const RangedItem& item : items)
         if (!item.range.holds(item.value) || (item.whole && item.value != std::floor(item.value)))
             return refusedItemText(item);

@@ -55,8 +55,9 @@ bool syncDecimal(QObject* sender, QLineEdit* field, QDoubleSpinBox* stepper, boo
         return true;
     }
     // A refused text gives way to the length as the window shows lengths it sets: two decimals.
-    const std::optional<double> typed = Take_Typed_Number(field, Stepper_Range(stepper, sheetLengthRange().unit),
-                                                          false, QString::asprintf("%.2f", stepper->value()));
+    const std::optional<double> typed =
+        Take_Typed_Number(field, Stepper_Range(stepper, sheetLengthRange().unit), false,
+                          QString::asprintf("%.2f", stepper->value()));
     if (!typed)
         return false;
     stepper->setValue(*typed);
@@ -81,7 +82,9 @@ void keepNumber(QLineEdit* field, const LayoutRange& range, bool whole, bool emp
         if (emptyAllowed && field->text().trimmed().isEmpty())
             return;
         const QVariant used = field->property(kUsedNumber);
-        const QString shown = used.isValid() ? used.toString() : emptyAllowed ? QString() : QStringLiteral("0");
+        const QString shown = used.isValid() ? used.toString()
+                              : emptyAllowed ? QString()
+                                             : QStringLiteral("0");
         if (Take_Typed_Number(field, range, whole, shown))
             field->setProperty(kUsedNumber, field->text());
     });

@@ -9,12 +9,12 @@
 #include "model/SKTGraphic.h"
 #include "model/StringHelpers.h"
 #include "panels/ChangeRoad.h"
-#include "platform/FontNames.h"
 #include "panels/PanelHost.h"
 #include "panels/PanelRows.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
+#include "platform/FontNames.h"
 #include "platform/FontPanel.h"
 #include "platform/WidgetMaker.h"
 
@@ -166,8 +166,8 @@ void TextPanel::connectControls() {
     connect(txt_rotation_slidr_val, &QLineEdit::editingFinished, this, [this] {
         const LayoutRange range{double(txt_rotation_slidr->minimum()), double(txt_rotation_slidr->maximum()),
                                 QStringLiteral("degrees")};
-        if (const std::optional<double> typed = Take_Typed_Number(txt_rotation_slidr_val, range, true,
-                                                                  QString::number(txt_rotation_slidr->value())))
+        if (const std::optional<double> typed = Take_Typed_Number(
+                txt_rotation_slidr_val, range, true, QString::number(txt_rotation_slidr->value())))
             txt_rotation_slidr->setValue(int(*typed));
     });
     connect(Text_font_btn, &QPushButton::clicked, this, [this] { Text_Font_Changed(); });

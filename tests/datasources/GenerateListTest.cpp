@@ -127,7 +127,8 @@ TEST_F(Generator, RefusalsKeepTheWindowOpenWithTheFocusOnTheField) {
         {"1", "1000001", "Please enter valid 'To' value.", "to_txt"},
         {"-2000000000", "2000000000", "Please enter valid 'To' value.", "to_txt"},
         // Beyond the counts a series holds: refused as typed, not cut to the largest.
-        {"2147483000", "99999999999", "To must be a whole number between -2147483648 and 2147483647.", "to_txt"},
+        {"2147483000", "99999999999", "To must be a whole number between -2147483648 and 2147483647.",
+         "to_txt"},
     };
     for (const Case& c : cases) {
         ScopedScriptedAlerts seen;
@@ -176,7 +177,8 @@ TEST_F(Generator, CountingFieldsRefuseWhatTheirSteppersCannotHold) {
             typeKeysAndTab(field, QStringLiteral("7"));
             EXPECT_EQ(stepper->value(), 7);
             for (const QString& typed : bad) {
-                SCOPED_TRACE(qPrintable(field->objectName() + QStringLiteral(" <- '") + typed + QLatin1Char('\'')));
+                SCOPED_TRACE(
+                    qPrintable(field->objectName() + QStringLiteral(" <- '") + typed + QLatin1Char('\'')));
                 const qsizetype told = alerts->messages().size();
                 typeKeysAndTab(field, typed);
                 EXPECT_EQ(field->text(), QStringLiteral("7"));

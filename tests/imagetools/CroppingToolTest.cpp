@@ -7,9 +7,9 @@
 #include "model/FileHelpers.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FileChooser.h"
+#include "platform/Workspace.h"
 #include "support/FixedFileChooser.h"
 #include "support/TypedKeys.h"
-#include "platform/Workspace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -255,7 +255,8 @@ TEST_F(CroppingToolTest, TheSizeFieldsRefuseWhatTheirSteppersCannotHold) {
         for (const QString& typed : bad) {
             if (typed == QLatin1String("0") && stepper->minimum() == 0)
                 continue; // no face margin is a margin
-            SCOPED_TRACE(qPrintable(field->objectName() + QStringLiteral(" <- '") + typed + QLatin1Char('\'')));
+            SCOPED_TRACE(
+                qPrintable(field->objectName() + QStringLiteral(" <- '") + typed + QLatin1Char('\'')));
             const qsizetype told = alerts->messages().size();
             typeKeysAndTab(field, typed);
             EXPECT_EQ(stepper->value(), before);

@@ -478,7 +478,8 @@ TEST_F(CardWizardTest, LookFieldsRefuseWhatTheyCannotHold) {
             auto* field = find<QLineEdit>(name);
             const QString before = field->text();
             for (const QString& bad : numberFieldBadTexts()) {
-                SCOPED_TRACE(qPrintable(QLatin1String(name) + QStringLiteral(" <- '") + bad + QLatin1Char('\'')));
+                SCOPED_TRACE(
+                    qPrintable(QLatin1String(name) + QStringLiteral(" <- '") + bad + QLatin1Char('\'')));
                 const qsizetype told = alerts->messages().size();
                 typeKeysAndTab(field, bad);
                 EXPECT_EQ(field->text(), before);

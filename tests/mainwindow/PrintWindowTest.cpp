@@ -1,9 +1,9 @@
 // The print window as the real main window opens it from its Print toolbar item, driven through
 // its controls by the scripted modal runner; jobs printed into a PDF through the job printer and
 // read back with pdfinfo and zbarimg.
-#include "PrintScene.h"
 #include "EdgeBarcodeDesign.h"
 #include "LongTextDesign.h"
+#include "PrintScene.h"
 #include "support/AccessibleTree.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
@@ -659,7 +659,8 @@ TEST(PrintWindow, NumberFieldsRefuseWhatTheyCannotHoldAndShowTheNumberInUse) {
         const auto refuses = [&](const QList<QLineEdit*>& fields) {
             for (QLineEdit* field : fields) {
                 for (const QString& bad : numberFieldBadTexts()) {
-                    SCOPED_TRACE(qPrintable(field->objectName() + QStringLiteral(" <- '") + bad + QLatin1Char('\'')));
+                    SCOPED_TRACE(
+                        qPrintable(field->objectName() + QStringLiteral(" <- '") + bad + QLatin1Char('\'')));
                     const QString before = field->text();
                     const int rows = p.layout.Print_Row, columns = p.layout.Print_Col;
                     const qsizetype told = scene.alerts->messages().size();
@@ -675,7 +676,8 @@ TEST(PrintWindow, NumberFieldsRefuseWhatTheyCannotHoldAndShowTheNumberInUse) {
         };
         refuses({p.width_Text, p.height_Text, p.Row_Text, p.Col_Text, p.horz_mar_Text, p.vert_mar_Text,
                  p.Copies_Text});
-        EXPECT_EQ(scene.alerts->messages().value(0), QStringLiteral("Label width must be between 0 and 9999 mm."));
+        EXPECT_EQ(scene.alerts->messages().value(0),
+                  QStringLiteral("Label width must be between 0 and 9999 mm."));
         // A number in range is still taken.
         typeKeysAndTab(p.Copies_Text, QStringLiteral("3"));
         EXPECT_EQ(p.Copies_Stepper->value(), 3);

@@ -31,7 +31,8 @@ TEST_F(PanelWindow, PanelNumberFieldsRefuseWhatTheirSteppersCannotHold) {
                 return i;
         return -1;
     };
-    const int shape = indexOf(GraphicKind::Shape), line = indexOf(GraphicKind::Line), text = indexOf(GraphicKind::Text);
+    const int shape = indexOf(GraphicKind::Shape), line = indexOf(GraphicKind::Line),
+              text = indexOf(GraphicKind::Text);
     const struct {
         int object;
         const char* field;

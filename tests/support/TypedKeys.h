@@ -22,6 +22,11 @@ inline void typeKeysAndTab(QLineEdit* field, const QString& text) {
 // Texts no number field of the program takes: huge, tiny, not a number, infinite, beyond any
 // count, below zero, and nothing at all.
 inline QStringList numberFieldBadTexts() {
-    return {QStringLiteral("1e30"), QStringLiteral("-1e30"), QStringLiteral("nan"), QStringLiteral("inf"),
-            QStringLiteral("99999999999"), QStringLiteral("-5"), QString()};
+    return {QStringLiteral("1e30"),
+            QStringLiteral("-1e30"),
+            QStringLiteral("nan"),
+            QStringLiteral("inf"),
+            QStringLiteral("99999999999"),
+            QStringLiteral("-5"),
+            QString()};
 }

@@ -12,14 +12,14 @@
 #include "output/mail/MailMerge.h"
 #include "output/mail/MailMergeHost.h"
 #include "output/mail/MailRules.h"
-#include "progress/ProgressCounters.h"
-#include "progress/ProgressOwner.h"
 #include "platform/Alerts.h"
 #include "platform/ButtonState.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -242,8 +242,8 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     for (tw::Stepper* stepper : {mail_count_stepper, hour_stepper, min_stepper, sec_stepper}) {
         QLineEdit* field = stepper->pairedField();
         connect(field, &QLineEdit::editingFinished, this, [field, stepper] {
-            if (const std::optional<double> typed = Take_Typed_Number(field, Stepper_Range(stepper), true,
-                                                                      QString::number(stepper->value())))
+            if (const std::optional<double> typed =
+                    Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value())))
                 stepper->setValue(int(*typed));
         });
     }

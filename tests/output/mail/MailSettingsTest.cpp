@@ -150,7 +150,8 @@ TEST_F(MailSettings, ThePortRefusesWhatIsNoPort) {
         typeKeysAndTab(window._send_mail_port, typed);
         EXPECT_EQ(window._send_mail_port->text(), QStringLiteral("587"));
         ASSERT_EQ(alerts->messages().size(), told + 1);
-        EXPECT_EQ(alerts->messages().value(told), QStringLiteral("Port must be a whole number between 1 and 65535."));
+        EXPECT_EQ(alerts->messages().value(told),
+                  QStringLiteral("Port must be a whole number between 1 and 65535."));
     }
     typeKeysAndTab(window._send_mail_port, QString());
     EXPECT_TRUE(window._send_mail_port->text().isEmpty());
