@@ -1,14 +1,11 @@
 #include "barcodepanel/PairSync.h"
 
-#include "canvas/LayoutRange.h"
-#include "model/Alerts.h"
+#include "canvas/TypedNumber.h"
 #include "platform/ControlStandIns.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
-#include <cmath>
 
 bool Sender_Is_Stepper(const QObject* sender) {
     if (!sender)
@@ -42,35 +39,19 @@ QString decimalText(const NumberPair& pair) {
                              : QString::number(Pair_Value(pair), 'f', pair.decimals);
 }
 
-LayoutRange stepperRange(const NumberPair& pair) {
-    if (auto* whole = qobject_cast<QSpinBox*>(pair.stepper))
-        return {double(whole->minimum()), double(whole->maximum()), pair.unit};
-    if (auto* decimal = qobject_cast<QDoubleSpinBox*>(pair.stepper))
-        return {decimal->minimum(), decimal->maximum(), pair.unit};
-    return {};
-}
-
-// The field's text into the stepper when it reads a number the stepper holds as it is (in the C
-// locale, surrounding blanks allowed; whole pairs take whole numbers only). Otherwise the field
-// shows the stepper's value again before the message takes the keyboard, so that the field never
-// shows a number the barcode is not drawn with, and the message names the range.
+// The field's text into the stepper when it reads a number the stepper holds as it is (whole
+// pairs take whole numbers only); otherwise it is refused by the one rule of typed numbers, and
+// the field shows the stepper's value: the field never shows a number the barcode is not drawn with.
 bool takeField(const NumberPair& pair, bool whole) {
-    bool ok = false;
-    const double typed = QLocale::c().toDouble(pair.text->text().trimmed(), &ok);
-    const LayoutRange range = stepperRange(pair);
-    if (ok && std::isfinite(typed) && range.holds(typed) && (!whole || typed == std::floor(typed))) {
-        setStepper(pair.stepper, typed);
-        // A decimal stepper keeps its own number of decimals: the field shows what it holds.
-        if (whole || Pair_Value(pair) != typed)
-            setField(pair.text, whole ? wholeText(pair) : decimalText(pair));
-        return true;
-    }
-    setField(pair.text, whole ? wholeText(pair) : decimalText(pair));
-    const QString name =
-        pair.text->accessibleName().isEmpty() ? QStringLiteral("The value") : pair.text->accessibleName();
-    Show_MessageBox(whole ? QStringLiteral("%1 must be a whole number %2.").arg(name, range.text())
-                          : QStringLiteral("%1 must be %2.").arg(name, range.text()));
-    return false;
+    const std::optional<double> typed = Take_Typed_Number(pair.text, Stepper_Range(pair.stepper, pair.unit),
+                                                          whole, whole ? wholeText(pair) : decimalText(pair));
+    if (!typed)
+        return false;
+    setStepper(pair.stepper, *typed);
+    // A decimal stepper keeps its own number of decimals: the field shows what it holds.
+    if (whole || Pair_Value(pair) != *typed)
+        setField(pair.text, whole ? wholeText(pair) : decimalText(pair));
+    return true;
 }
 
 } // namespace

@@ -145,10 +145,9 @@ Generate_List::Generate_List() {
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
     const auto pair = [this](tw::Stepper* stepper, QLineEdit* field, void (Generate_List::*action)(QObject*)) {
         QObject::connect(stepper, &QSpinBox::valueChanged, window, [this, stepper, action] { (this->*action)(stepper); });
-        QObject::connect(field, &QLineEdit::textChanged, window, [this, field, action] {
-            controlTextDidChange(field);
-            (this->*action)(field);
-        });
+        // A typed count reaches its stepper when the edit ends, or is refused there.
+        QObject::connect(field, &QLineEdit::editingFinished, window,
+                         [this, field, action] { (this->*action)(field); });
     };
     pair(count_stepper, count_txt, &Generate_List::Count_Stepper_Pressed);
     pair(rand_length_stepper, rand_length_txt, &Generate_List::Random_Length_Stepper_Pressed);
@@ -230,8 +229,6 @@ void Generate_List::Random_Length_Stepper_Pressed(QObject* sender) {
 void Generate_List::Random_Count_Stepper_Pressed(QObject* sender) {
     Series_Follow_Stepper(sender, rand_count_stepper, rand_count_txt);
 }
-
-void Generate_List::controlTextDidChange(QLineEdit* field) { Series_Normalise_Field(controls(), field, &normalising_); }
 
 void Generate_List::Help_btn_Pressed() { Series_Show_Help(Leading_Zeros_Help_Text()); }
 

@@ -67,7 +67,6 @@ class Generate_List {
     void Count_Stepper_Pressed(QObject* sender);
     void Random_Length_Stepper_Pressed(QObject* sender);
     void Random_Count_Stepper_Pressed(QObject* sender);
-    void controlTextDidChange(QLineEdit* field);
     void Help_btn_Pressed();
     // Whether a run is making values now (OK and Cancel wait for it).
     bool generating() const { return generating_; }
@@ -83,7 +82,6 @@ class Generate_List {
     ProgressCounters counters_;
     std::unique_ptr<ProgressOwner> progress_;
     QValidator* integerFormatter_ = nullptr;
-    bool normalising_ = false;
     bool generating_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "datasources/SeriesControls.h"
 
+#include "canvas/TypedNumber.h"
 #include "datasources/Generate_List.h"
 #include "model/Alerts.h"
 #include "model/StringHelpers.h"
@@ -11,12 +12,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <cmath>
+#include <limits>
 
 namespace {
 bool refuse(const QString& message, QWidget* focus) {
     Show_MessageBox(message);
     if (focus)
         focus->setFocus();
+    return false;
+}
+
+// A From or To the series cannot count to as typed is refused with the range, not cut to the
+// largest count; the field keeps the text for the user to mend.
+bool holdsCount(QLineEdit* field) {
+    const LayoutRange range{double(std::numeric_limits<int32_t>::min()),
+                            double(std::numeric_limits<int32_t>::max()), QString()};
+    const std::optional<double> typed = Number_From_Text(field->text());
+    if (typed && range.holds(*typed) && *typed == std::floor(*typed))
+        return true;
+    Say_Typed_Number_Refused(field, range, true);
+    field->setFocus();
     return false;
 }
 } // namespace
@@ -64,35 +80,12 @@ void Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* fie
         const QString text = QString::number(stepper->value());
         if (field->text() != text)
             field->setText(text);
-    } else {
+    } else if (const std::optional<double> typed = Take_Typed_Number(field, Stepper_Range(stepper), true,
+                                                                     QString::number(stepper->value()))) {
         const QSignalBlocker quiet(stepper);
-        stepper->setValue(Integer_Value_Of(field->text()));
+        stepper->setValue(int(*typed));
+        field->setText(QString::number(stepper->value()));
     }
-}
-
-void Series_Normalise_Field(const SeriesControls& c, QLineEdit* field, bool* normalising) {
-    int limitLength = 0;
-    int maximum = 0;
-    if (field == c.count_txt || field == c.rand_count_txt) {
-        limitLength = 5;
-        maximum = 10000;
-    } else if (field == c.rand_length_txt) {
-        limitLength = 1;
-        maximum = 9;
-    } else {
-        return;
-    }
-    if (*normalising)
-        return;
-    *normalising = true;
-    const QString trimmed = Trim_Str(field->text());
-    if (trimmed.isEmpty() || Integer_Value_Of(trimmed) == 0)
-        field->setText(QStringLiteral("1"));
-    if (trimmed.size() > limitLength)
-        field->setText(trimmed.left(limitLength));
-    if (Integer_Value_Of(field->text()) > maximum)
-        field->setText(QString::number(maximum));
-    *normalising = false;
 }
 
 bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule) {
@@ -101,6 +94,8 @@ bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule) {
             return refuse(QStringLiteral("Please enter valid 'From' value."), c.from_txt);
         if (c.to_txt->text().isEmpty())
             return refuse(QStringLiteral("Please enter valid 'To' value."), c.to_txt);
+        if (!holdsCount(c.from_txt) || !holdsCount(c.to_txt))
+            return false;
         rule->from = Integer_Value_Of(c.from_txt->text());
         rule->to = Integer_Value_Of(c.to_txt->text());
         if (rule->from >= rule->to)

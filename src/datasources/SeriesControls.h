@@ -1,7 +1,7 @@
 #pragma once
 // The controls both value generators share (the series generator and the value list's
-// generator) and what they do with them: the mode switch, the steppers that follow their fields,
-// the counting fields' normalising, and the reading of a series rule with its messages. Each
+// generator) and what they do with them: the mode switch, the steppers that follow their fields
+// and the counts typed into them, and the reading of a series rule with its messages. Each
 // window builds its own controls and hands them here, so the two windows behave as one.
 #include "datasources/SeriesGenerator.h"
 
@@ -55,11 +55,10 @@ void Series_Reset_Controls(const SeriesControls& c);
 // `mode`'s radio on, the other two off, and only `mode`'s controls enabled; `extra` holds each
 // mode's further controls (the series names), enabled with it.
 void Series_Switch_Mode(const SeriesControls& c, int mode, const QList<QWidget*> extra[3] = nullptr);
-// The stepper and its field follow whichever of the two the user changed.
+// The stepper and its field follow whichever of the two the user changed. A count typed into the
+// field reaches the stepper when the stepper holds it as it is; any other text is refused with
+// the stepper's range, and the field shows the stepper's count again.
 void Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* field);
-// A counting field made a valid count: an empty or zero one "1", too long cut, too large the
-// largest. `normalising` guards against the field's own change signal.
-void Series_Normalise_Field(const SeriesControls& c, QLineEdit* field, bool* normalising);
 // The rule the controls describe, or false after the mode's message (focus on its field).
 bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule);
 // The leading zeros' help alert with `text` under its title.

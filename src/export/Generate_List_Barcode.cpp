@@ -115,10 +115,9 @@ Generate_List_Barcode::Generate_List_Barcode() {
                              void (Generate_List_Barcode::*action)(QObject*)) {
         QObject::connect(stepper, &QSpinBox::valueChanged, window,
                          [this, stepper, action] { (this->*action)(stepper); });
-        QObject::connect(field, &QLineEdit::textChanged, window, [this, field, action] {
-            controlTextDidChange(field);
-            (this->*action)(field);
-        });
+        // A typed count reaches its stepper when the edit ends, or is refused there.
+        QObject::connect(field, &QLineEdit::editingFinished, window,
+                         [this, field, action] { (this->*action)(field); });
     };
     pair(count_stepper, count_txt, &Generate_List_Barcode::Count_Stepper_Pressed);
     pair(rand_length_stepper, rand_length_txt, &Generate_List_Barcode::Random_Length_Stepper_Pressed);
@@ -197,10 +196,6 @@ void Generate_List_Barcode::Random_Length_Stepper_Pressed(QObject* sender) {
 }
 void Generate_List_Barcode::Random_Count_Stepper_Pressed(QObject* sender) {
     Series_Follow_Stepper(sender, rand_count_stepper, rand_count_txt);
-}
-
-void Generate_List_Barcode::controlTextDidChange(QLineEdit* field) {
-    Series_Normalise_Field(controls(), field, &normalising_);
 }
 
 void Generate_List_Barcode::Help_btn_Pressed() {

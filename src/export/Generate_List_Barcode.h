@@ -68,7 +68,6 @@ class Generate_List_Barcode {
     void Count_Stepper_Pressed(QObject* sender);
     void Random_Length_Stepper_Pressed(QObject* sender);
     void Random_Count_Stepper_Pressed(QObject* sender);
-    void controlTextDidChange(QLineEdit* field);
     void Help_btn_Pressed();
 
   private:
@@ -79,5 +78,4 @@ class Generate_List_Barcode {
 
     ValueListModel* list_ = nullptr;
     QValidator* integerFormatter_ = nullptr;
-    bool normalising_ = false;
 };

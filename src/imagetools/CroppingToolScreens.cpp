@@ -1,6 +1,7 @@
 // The crop tool's openings, its two screens and the controls around the picture.
 #include "imagetools/Cropping_Tool.h"
 
+#include "canvas/TypedNumber.h"
 #include "datasources/SeriesStore.h"
 #include "imagetools/CropListModel.h"
 #include "imagetools/MSSCanvas.h"
@@ -536,44 +537,36 @@ void Cropping_Tool::Open_Output_Folder_Clicked() {
 }
 
 namespace {
-// A field and its stepper kept equal, whichever the user changed.
-void keepPairEqual(QObject* sender, tw::Stepper* stepper, QLineEdit* field) {
+// A field and its stepper kept equal, whichever the user changed; a typed text the stepper cannot
+// hold as it is (a whole number, of `unit`, in its range) is refused by the one rule of typed
+// numbers, and the field shows the stepper's value again. False when refused.
+bool keepPairEqual(QObject* sender, tw::Stepper* stepper, QLineEdit* field, const QString& unit) {
     if (sender == stepper) {
         field->setText(QString::number(stepper->value()));
-        return;
+        return true;
     }
+    const std::optional<double> typed =
+        Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value()));
+    if (!typed)
+        return false;
     const QSignalBlocker quiet(stepper);
-    stepper->setValue(int(field->text().toDouble()));
+    stepper->setValue(int(*typed));
+    field->setText(QString::number(stepper->value()));
+    return true;
 }
 } // namespace
 
 void Cropping_Tool::Width_Changed(QObject* sender) {
-    keepPairEqual(sender, width_Stepper, width_Text);
+    keepPairEqual(sender, width_Stepper, width_Text, QStringLiteral("px"));
 }
 
 void Cropping_Tool::Height_Changed(QObject* sender) {
-    keepPairEqual(sender, height_Stepper, height_Text);
+    keepPairEqual(sender, height_Stepper, height_Text, QStringLiteral("px"));
 }
 
 void Cropping_Tool::Extend_Face_Size_Changed(QObject* sender) {
-    keepPairEqual(sender, Face_Size_Stepper, Face_Size_Text);
-    if (Find_Face)
+    if (keepPairEqual(sender, Face_Size_Stepper, Face_Size_Text, QStringLiteral("%")) && Find_Face)
         Face_Rect_Draw_Function();
-}
-
-void Cropping_Tool::controlTextDidChange(QLineEdit* typed) {
-    guarded([&] {
-        tw::Stepper* stepper = typed == width_Text ? width_Stepper : height_Stepper;
-        const QString trimmed = Trim_Str(typed->text());
-        if (trimmed.isEmpty() || trimmed.toInt() == 0)
-            typed->setText(QStringLiteral("1"));
-        if (trimmed.size() > 5)
-            typed->setText(trimmed.left(5));
-        if (typed->text().toInt() > 10000)
-            typed->setText(QStringLiteral("10000"));
-        const QSignalBlocker quiet(stepper);
-        stepper->setValue(typed->text().toInt());
-    });
 }
 
 // ---- Direct modes --------------------------------------------------------------------------------

@@ -355,6 +355,4 @@ void Cropping_Tool::connectControls() {
     pair(width_Stepper, width_Text, &Cropping_Tool::Width_Changed);
     pair(height_Stepper, height_Text, &Cropping_Tool::Height_Changed);
     pair(Face_Size_Stepper, Face_Size_Text, &Cropping_Tool::Extend_Face_Size_Changed);
-    for (QLineEdit* typed : {width_Text, height_Text})
-        QObject::connect(typed, &QLineEdit::textEdited, w, [this, typed] { controlTextDidChange(typed); });
 }

@@ -148,7 +148,6 @@ class Cropping_Tool {
     void Width_Changed(QObject* sender);
     void Height_Changed(QObject* sender);
     void Extend_Face_Size_Changed(QObject* sender);
-    void controlTextDidChange(QLineEdit* field);
 
     // The crops.
     // Crops the picture on display by the chosen option and writes it; the path written, or

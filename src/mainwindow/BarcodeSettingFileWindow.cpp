@@ -170,6 +170,13 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         Show_MessageBox(kCorruptDesignFile);
         return false;
     }
+    // A number no field can hold would be cut to the field's limit without a word: the setting
+    // is refused before anything changes, as other bad files are.
+    if (const QString outside = Record_Out_Of_Range(*read.record); !outside.isEmpty()) {
+        Show_MessageBox(QStringLiteral("The barcode setting \"%1\" cannot be opened. %2")
+                            .arg(QFileInfo(path).fileName(), outside));
+        return false;
+    }
     if (Barcode_Setting_Or_Designing_Mode != 0 && !askBeforeReplacing(0))
         return false;
 

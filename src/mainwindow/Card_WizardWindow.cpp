@@ -1,6 +1,7 @@
 // The start wizard's window, built in code: the size page, the look page and the template
 // page share one place; the buttons run along the bottom. Every control is named by its field.
 #include "platform/AccessibleControlNames.h"
+#include "canvas/TypedNumber.h"
 #include "canvas/Units.h"
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -372,6 +374,26 @@ void Card_Wizard::connectActions() {
         QObject::connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
         QObject::connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
     }
+    // The border and the gradient angle are read from their steppers, so a typed number reaches
+    // its stepper or is refused; the transparency is read from its field, which may hold a
+    // fraction of one (0.5 is 50 %), so a typed number in its range stays as typed.
+    for (auto [field, stepper] :
+         {std::pair{Card_bor_Text, Card_bor_Stepper}, std::pair{Card_grad_Text, Card_grad_Stepper}})
+        QObject::connect(field, &QLineEdit::editingFinished, this, [field = field, stepper = stepper] {
+            if (const std::optional<double> typed =
+                    Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value())))
+                stepper->setValue(int(*typed));
+        });
+    QObject::connect(Card_alpha_Text, &QLineEdit::editingFinished, this, [this] {
+        const std::optional<double> typed =
+            Take_Typed_Number(Card_alpha_Text, Stepper_Range(Card_alpha_Stepper, QStringLiteral("%")), false,
+                              QString::number(Card_alpha_Stepper->value()));
+        // The stepper follows in whole percents, so a refused edit later goes back to this one.
+        if (typed) {
+            const QSignalBlocker quiet(Card_alpha_Stepper);
+            Card_alpha_Stepper->setValue(Wizard_Transparency_Percent(*typed));
+        }
+    });
 }
 
 PleaseWait_Modeless::PleaseWait_Modeless() : window_(std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint)) {

@@ -1,21 +1,18 @@
 #include "mainwindow/LengthFieldBinding.h"
 
+#include "canvas/TypedNumber.h"
 #include "canvas/UnitFields.h"
 #include "mainwindow/PanelTexts.h"
-#include "model/Alerts.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
-#include <cmath>
 
 bool lengthFromText(const QString& text, double* value) {
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
+    const std::optional<double> v = Number_From_Text(text);
+    if (!v)
         return false;
-    *value = v;
+    *value = *v;
     return true;
 }
 
@@ -76,9 +73,7 @@ void LengthFieldBinding::ended(Pair& pair) {
     // drawn after this never shows a value the field does not.
     pair.field->value = pair.shown;
     showPair(pair);
-    const QString name =
-        pair.text->accessibleName().isEmpty() ? QStringLiteral("The length") : pair.text->accessibleName();
-    Show_MessageBox(QStringLiteral("%1 must be %2.").arg(name, range_().text()));
+    Say_Typed_Number_Refused(pair.text, range_(), false);
 }
 
 void LengthFieldBinding::showPair(Pair& pair) {

@@ -193,6 +193,9 @@ class SKTWindowController : public QObject,
     // The barcode setting record's items that have setting controls, both ways.
     void Setting_Controls_To_Record(BarcodeSettingRecord& record) const;
     void Record_To_Setting_Controls(const BarcodeSettingRecord& record);
+    // Why a record's numbers cannot be shown as they are (one outside the range its field takes),
+    // or nothing: the fields would cut such a number without a word.
+    QString Record_Out_Of_Range(const BarcodeSettingRecord& record) const;
     // Size, margin and setting controls with their length-field models (setting controls file).
     SettingControls& settings() const { return *settings_; }
     // The unit window (unit command file): run modally from the "Units" menu item; only OK applies.

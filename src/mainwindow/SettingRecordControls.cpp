@@ -1,5 +1,7 @@
 // The barcode setting record's items that have controls of their own: the text switches, the
 // sizes, the margins (unrounded, in the setting's unit) and the colours.
+#include "canvas/LayoutRange.h"
+#include "canvas/TypedNumber.h"
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
@@ -10,7 +12,10 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QRadioButton>
+#include <cmath>
+#include <vector>
 
 namespace {
 struct LengthItem {
@@ -28,6 +33,22 @@ const LengthItem kLengthItems[] = {
 
 BarcodeFieldText numberText(double value) {
     return {QString::number(value, 'g', 12), value};
+}
+
+// A number of the record as the field that shows it names it, with the range that field takes.
+struct RangedItem {
+    const QLineEdit* field;
+    double value;
+    LayoutRange range;
+    bool whole;
+};
+
+QString refusedItemText(const RangedItem& item) {
+    const QString name =
+        item.field->accessibleName().isEmpty() ? item.field->objectName() : item.field->accessibleName();
+    return QStringLiteral("Its %1 is %2, and %1 must be %3%4.")
+        .arg(name, QString::number(item.value, 'g', 12),
+             item.whole ? QStringLiteral("a whole number ") : QString(), item.range.text());
 }
 
 void setIntPair(QLineEdit* text, tw::Stepper* stepper, const BarcodeFieldText& item) {
@@ -55,6 +76,31 @@ void SKTWindowController::Setting_Controls_To_Record(BarcodeSettingRecord& r) co
     r.backgroundColour = tw::Color::fromQColor(s.bar_back_clr->color());
     r.barColour = tw::Color::fromQColor(s.barcode_clr->color());
     r.transparentBackground = s.transparent_bkgnd->isChecked();
+}
+
+QString SKTWindowController::Record_Out_Of_Range(const BarcodeSettingRecord& r) const {
+    const SettingControls& s = *settings_;
+    QWidget* root = window_.get();
+    std::vector<RangedItem> items;
+    // The lengths in the record's own unit, bounded as the fields bound them in that unit.
+    for (const LengthItem& item : kLengthItems)
+        if (const auto* field = root->findChild<QLineEdit*>(QLatin1String(item.field)))
+            items.push_back({field, (r.*item.item).value, Layout_Size_Range_In(r.unit), false});
+    items.push_back(
+        {s.widthText, r.width.value, Stepper_Range(s.widthStepper, QStringLiteral("mils")), false});
+    items.push_back({barcode.HeightText_2D, r.height2D.value,
+                     Stepper_Range(barcode.HeightStepper_2D, QStringLiteral("pt")), true});
+    items.push_back({s.pdf_HeightText_2D, r.pdfHeight.value,
+                     Stepper_Range(s.pdf_HeightStepper_2D, QStringLiteral("pt")), true});
+    items.push_back({s.Pdf_widthText_2D, r.pdfWidth.value,
+                     Stepper_Range(s.Pdf_widthStepper_2D, QStringLiteral("pt")), true});
+    items.push_back({s.pdf_ec_lvl_Text, r.pdfLevel.value, Stepper_Range(s.pdf_ec_lvl_Stepper), true});
+    items.push_back({s.dm_moduleText_2D, r.dmModule.value,
+                     Stepper_Range(s.dm_moduleStepper_2D, QStringLiteral("pt")), true});
+    for (const RangedItem& item : items)
+        if (!item.range.holds(item.value) || (item.whole && item.value != std::floor(item.value)))
+            return refusedItemText(item);
+    return {};
 }
 
 void SKTWindowController::Record_To_Setting_Controls(const BarcodeSettingRecord& r) {

@@ -102,6 +102,8 @@ void Print_Wnd::build() {
                                        "vert_mar_Stepper_pre", &vert_mar_Text_pre);
     left_mar_pre = make::field(form, QStringLiteral("Stock left margin (mm):"), "left_mar_pre");
     top_mar_pre = make::field(form, QStringLiteral("Stock top margin (mm):"), "top_mar_pre");
+    sheetcontrols::keepNumber(left_mar_pre, sheetcontrols::sheetLengthRange(), false);
+    sheetcontrols::keepNumber(top_mar_pre, sheetcontrols::sheetLengthRange(), false);
     paper_used_pre = valueLabel(form, QStringLiteral("Stock paper:"), "paper_used_pre");
     orientation_pre = valueLabel(form, QStringLiteral("Stock orientation:"), "orientation_pre");
     page_size_pre = valueLabel(form, QStringLiteral("Stock page size:"), "page_size_pre");
@@ -135,9 +137,6 @@ void Print_Wnd::build() {
         wholePair(copiesForm, QStringLiteral("Copies:"), "Copies_Text", "Copies_Stepper", &Copies_Text, 999);
     Copies_Text->setText(QStringLiteral("1"));
     settings->addLayout(copiesForm);
-    Copies_Text->setValidator(new QIntValidator(0, 9999999, Copies_Text));
-    for (QLineEdit* f : {horz_mar_Text_pre, vert_mar_Text_pre, left_mar_pre, top_mar_pre})
-        f->setValidator(new QDoubleValidator(0, 99999, 4, f));
 
     QHBoxLayout* buttons = new QHBoxLayout;
     cancel_btn = named(new QPushButton(QStringLiteral("Cancel")), "cancel_btn");

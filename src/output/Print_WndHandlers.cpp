@@ -164,8 +164,8 @@ static bool readCustomStock(Print_Wnd& w, const QString& name) {
     };
     whole(w.Col_Text_pre, w.Col_Stepper_pre, f[0]);
     whole(w.Row_Text_pre, w.Row_Stepper_pre, f[1]);
-    w.left_mar_pre->setText(f[2]);
-    w.top_mar_pre->setText(f[3]);
+    showNumber(w.left_mar_pre, f[2]);
+    showNumber(w.top_mar_pre, f[3]);
     decimal(w.horz_mar_Text_pre, w.horz_mar_Stepper_pre, f[4]);
     decimal(w.vert_mar_Text_pre, w.vert_mar_Stepper_pre, f[5]);
     decimal(w.width_Text_pre, w.width_Stepper_pre, f[6]);
@@ -199,8 +199,8 @@ void Print_Wnd::Read_Selected_Product_Label_Value() {
         const auto twoPlaces = [](float v) { return QString::asprintf("%.2f", v); };
         setWhole(Row_Text_pre, Row_Stepper_pre, std::max(1, p.rows_text.trimmed().toInt()));
         setWhole(Col_Text_pre, Col_Stepper_pre, std::max(1, p.cols_text.trimmed().toInt()));
-        left_mar_pre->setText(twoPlaces(p.left_margin));
-        top_mar_pre->setText(twoPlaces(p.top_margin));
+        showNumber(left_mar_pre, twoPlaces(p.left_margin));
+        showNumber(top_mar_pre, twoPlaces(p.top_margin));
         setDecimal(horz_mar_Text_pre, horz_mar_Stepper_pre, p.horizontal_gap, true);
         setDecimal(vert_mar_Text_pre, vert_mar_Stepper_pre, p.vertical_gap, true);
         setDecimal(width_Text_pre, width_Stepper_pre, p.label_width, true);
@@ -242,8 +242,9 @@ void Print_Wnd::orientationChosen() {
 
 void Print_Wnd::stockSizeTyped(QLineEdit* field) {
     QString text = field->text();
-    // Letters, white space and anything but a number's characters go.
-    static const QRegularExpression kNotNumber(QStringLiteral("[^0-9.,-]"));
+    // Letters, white space and anything but a number's characters go; an exponent's "e" stays,
+    // or "1e30" would become another number. What is left is checked when editing ends.
+    static const QRegularExpression kNotNumber(QStringLiteral("[^0-9.,eE+-]"));
     text.remove(kNotNumber);
     if (text.size() > 10)
         text = text.left(10);
@@ -252,10 +253,10 @@ void Print_Wnd::stockSizeTyped(QLineEdit* field) {
 }
 
 void Print_Wnd::stockSizeEnded(QLineEdit* field) {
-    float value = decimalOf(field);
-    if (value <= 0)
-        value = 0.1f;
-    field->setText(QString::asprintf("%.2f", value));
+    // Its stepper has taken the typed size, or refused it and shown its own (Width_Changed and
+    // Height_Changed come first); a stock's label is at least a tenth of a millimetre.
+    QDoubleSpinBox* stepper = field == width_Text_pre ? width_Stepper_pre : height_Stepper_pre;
+    setDecimal(field, stepper, std::max(stepper->value(), 0.1), true);
     Apply_unit_Chaneg_Values();
 }
 
@@ -306,8 +307,8 @@ void Print_Wnd::showPrinterValues(const PrinterValues& v) {
         Orient_ComboBox->setCurrentIndex(*v.orientationItem);
     }
     if (v.customStock) {
-        left_mar_pre->setText(v.customStock->left_mar_pre);
-        top_mar_pre->setText(v.customStock->top_mar_pre);
+        showNumber(left_mar_pre, v.customStock->left_mar_pre);
+        showNumber(top_mar_pre, v.customStock->top_mar_pre);
         paper_used_pre->setText(v.customStock->paper_used_pre);
         page_size_pre->setText(v.customStock->page_size_pre);
         orientation_pre->setText(v.customStock->orientation_pre);

@@ -1,5 +1,7 @@
 #include "output/SheetControls.h"
 
+#include "canvas/TypedNumber.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -29,21 +31,68 @@ float decimalOf(const QLineEdit* field) {
     return decimalOf(field->text());
 }
 
-void syncWhole(QObject* sender, QLineEdit* field, QSpinBox* stepper) {
+bool syncWhole(QObject* sender, QLineEdit* field, QSpinBox* stepper) {
     const QSignalBlocker quiet(stepper);
-    if (sender == stepper)
+    if (sender == stepper) {
         field->setText(QString::number(stepper->value()));
-    else
-        stepper->setValue(fieldValue(field));
+        return true;
+    }
+    const std::optional<double> typed =
+        Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value()));
+    if (!typed)
+        return false;
+    stepper->setValue(int(*typed));
+    return true;
 }
 
-void syncDecimal(QObject* sender, QLineEdit* field, QDoubleSpinBox* stepper, bool twoPlaces) {
+bool syncDecimal(QObject* sender, QLineEdit* field, QDoubleSpinBox* stepper, bool twoPlaces) {
     const QSignalBlocker quiet(stepper);
-    if (sender == stepper)
-        field->setText(twoPlaces ? QString::asprintf("%.2f", stepper->value())
-                                 : QString::number(stepper->value()));
-    else
-        stepper->setValue(decimalOf(field));
+    const auto shown = [&] {
+        return twoPlaces ? QString::asprintf("%.2f", stepper->value()) : QString::number(stepper->value());
+    };
+    if (sender == stepper) {
+        field->setText(shown());
+        return true;
+    }
+    // A refused text gives way to the length as the window shows lengths it sets: two decimals.
+    const std::optional<double> typed =
+        Take_Typed_Number(field, Stepper_Range(stepper, sheetLengthRange().unit), false,
+                          QString::asprintf("%.2f", stepper->value()));
+    if (!typed)
+        return false;
+    stepper->setValue(*typed);
+    // The stepper keeps its own decimals: the field shows what it holds.
+    if (stepper->value() != *typed)
+        field->setText(shown());
+    return true;
+}
+
+namespace {
+const char* const kUsedNumber = "usedNumber";
+} // namespace
+
+LayoutRange sheetLengthRange() {
+    return {0, 9999, QStringLiteral("mm")};
+}
+
+void keepNumber(QLineEdit* field, const LayoutRange& range, bool whole, bool emptyAllowed) {
+    if (!field->text().isEmpty())
+        field->setProperty(kUsedNumber, field->text());
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field, range, whole, emptyAllowed] {
+        if (emptyAllowed && field->text().trimmed().isEmpty())
+            return;
+        const QVariant used = field->property(kUsedNumber);
+        const QString shown = used.isValid() ? used.toString()
+                              : emptyAllowed ? QString()
+                                             : QStringLiteral("0");
+        if (Take_Typed_Number(field, range, whole, shown))
+            field->setProperty(kUsedNumber, field->text());
+    });
+}
+
+void showNumber(QLineEdit* field, const QString& text) {
+    field->setProperty(kUsedNumber, text);
+    field->setText(text);
 }
 
 void setWhole(QLineEdit* field, QSpinBox* stepper, int value) {

@@ -54,7 +54,7 @@ QDoubleSpinBox* SheetDialog::decimalPair(QFormLayout* form, const QString& capti
     QWidget* holder = make::fixedRow(&row);
     *field = make::numberField(fieldName);
     auto* stepper = named(new QDoubleSpinBox, stepperName);
-    stepper->setRange(0, 9999);
+    stepper->setRange(sheetcontrols::sheetLengthRange().low, sheetcontrols::sheetLengthRange().high);
     stepper->setDecimals(2);
     stepper->setSingleStep(1);
     make::arrowsOnly(stepper);
@@ -117,8 +117,6 @@ void SheetDialog::addSheetRows(QFormLayout* form) {
                                    "horz_mar_Stepper", &horz_mar_Text);
     vert_mar_Stepper = decimalPair(form, QStringLiteral("Vertical gap (mm):"), "vert_mar_Text",
                                    "vert_mar_Stepper", &vert_mar_Text);
-    for (QLineEdit* f : {horz_mar_Text, vert_mar_Text, width_Text, height_Text})
-        f->setValidator(new QDoubleValidator(0, 99999, 4, f));
 }
 
 void SheetDialog::addAlignmentButtons(QVBoxLayout* column) {

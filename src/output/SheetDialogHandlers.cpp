@@ -187,7 +187,8 @@ SheetDialog::EditedFields SheetDialog::editedFields() const {
 }
 
 void SheetDialog::countChanged(QObject* sender, const WholePair& count) {
-    syncWhole(sender, count.field, count.stepper);
+    if (!syncWhole(sender, count.field, count.stepper))
+        return;
     Check_Max_Cell_Value();
     if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
         Total_Label = layout.Print_Row * layout.Print_Col;
@@ -197,8 +198,8 @@ void SheetDialog::countChanged(QObject* sender, const WholePair& count) {
 }
 
 void SheetDialog::sizeChanged(QObject* sender, const DecimalPair& size) {
-    syncDecimal(sender, size.field, size.stepper, size.twoPlaces);
-    Check_Max_Cell_Value();
+    if (syncDecimal(sender, size.field, size.stepper, size.twoPlaces))
+        Check_Max_Cell_Value();
 }
 
 void SheetDialog::Row_Changed(QObject* sender) {

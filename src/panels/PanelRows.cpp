@@ -1,5 +1,6 @@
 #include "panels/PanelRows.h"
 
+#include "canvas/TypedNumber.h"
 #include "model/Globals.h"
 #include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
@@ -165,17 +166,23 @@ void onNumber(QAbstractSpinBox* stepper, QLineEdit* field, Handler handler) {
         QObject::connect(whole, &QSpinBox::valueChanged, whole, [whole, handler] { handler(whole); });
     else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(stepper))
         QObject::connect(decimal, &QDoubleSpinBox::valueChanged, decimal, [decimal, handler] { handler(decimal); });
+    // A typed number reaches the stepper, and the object, only when the stepper holds it as it
+    // is; any other text is refused by the one rule of typed numbers and the field shows the
+    // stepper's number, the one the object has.
     QObject::connect(field, &QLineEdit::editingFinished, field, [stepper, field, handler] {
-        bool ok = false;
-        const double typed = QLocale::c().toDouble(field->text().trimmed(), &ok);
-        if (!ok || !std::isfinite(typed))
+        auto* whole = qobject_cast<QSpinBox*>(stepper);
+        auto* decimal = qobject_cast<QDoubleSpinBox*>(stepper);
+        const double held = whole ? whole->value() : decimal ? decimal->value() : 0;
+        const std::optional<double> typed =
+            Take_Typed_Number(field, Stepper_Range(stepper), whole != nullptr, numberText(held));
+        if (!typed)
             return;
         {
             const QSignalBlocker quiet(stepper);
-            if (auto* whole = qobject_cast<QSpinBox*>(stepper))
-                whole->setValue(int(std::lround(typed)));
-            else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(stepper))
-                decimal->setValue(typed);
+            if (whole)
+                whole->setValue(int(*typed));
+            else if (decimal)
+                decimal->setValue(*typed);
         }
         handler(field);
     });

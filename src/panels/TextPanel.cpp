@@ -2,18 +2,19 @@
 
 #include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
+#include "canvas/TypedNumber.h"
 #include "model/Alerts.h"
 #include "model/DateHelpers.h"
 #include "model/Globals.h"
 #include "model/SKTGraphic.h"
 #include "model/StringHelpers.h"
 #include "panels/ChangeRoad.h"
-#include "platform/FontNames.h"
 #include "panels/PanelHost.h"
 #include "panels/PanelRows.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
+#include "platform/FontNames.h"
 #include "platform/FontPanel.h"
 #include "platform/WidgetMaker.h"
 
@@ -160,11 +161,14 @@ void TextPanel::connectControls() {
     onNumber(shadow_blur_Stepper, shadow_blur_Text, [this](QObject* s) { Shadow_Blur_Changed(s); });
     onNumber(shadow_transp_Stepper, shadow_transp_Text, [this](QObject* s) { Shadow_Transp_Changed(s); });
     connect(txt_rotation_slidr, &QSlider::valueChanged, this, [this] { Txt_Rotate_Slider_Changed(); });
+    // A typed angle reaches the slider when the slider holds it as it is; any other text is
+    // refused by the one rule of typed numbers and the field shows the slider's angle again.
     connect(txt_rotation_slidr_val, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        const int typed = txt_rotation_slidr_val->text().trimmed().toInt(&ok);
-        if (ok)
-            txt_rotation_slidr->setValue(typed);
+        const LayoutRange range{double(txt_rotation_slidr->minimum()), double(txt_rotation_slidr->maximum()),
+                                QStringLiteral("degrees")};
+        if (const std::optional<double> typed = Take_Typed_Number(
+                txt_rotation_slidr_val, range, true, QString::number(txt_rotation_slidr->value())))
+            txt_rotation_slidr->setValue(int(*typed));
     });
     connect(Text_font_btn, &QPushButton::clicked, this, [this] { Text_Font_Changed(); });
     connect(Text_Insert_Date_btn, &QPushButton::clicked, this, [this] { Text_Insert_Date(); });

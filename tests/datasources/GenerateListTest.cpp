@@ -3,6 +3,7 @@
 #include "WizardTestSupport.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/TypedKeys.h"
 
 #include "datasources/BatchWizard.h"
 #include "datasources/Generate_List.h"
@@ -125,6 +126,9 @@ TEST_F(Generator, RefusalsKeepTheWindowOpenWithTheFocusOnTheField) {
         {"7", "3", "'From' value must be smaller than 'To' value.", "from_txt"},
         {"1", "1000001", "Please enter valid 'To' value.", "to_txt"},
         {"-2000000000", "2000000000", "Please enter valid 'To' value.", "to_txt"},
+        // Beyond the counts a series holds: refused as typed, not cut to the largest.
+        {"2147483000", "99999999999", "To must be a whole number between -2147483648 and 2147483647.",
+         "to_txt"},
     };
     for (const Case& c : cases) {
         ScopedScriptedAlerts seen;
@@ -159,23 +163,32 @@ TEST_F(Generator, CountsBelowOneAndEmptyFieldsAreRefused) {
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 
-TEST_F(Generator, CountingFieldsAreNormalisedAsTheyAreEdited) {
+// The counting fields, typed into key by key: a count in the stepper's range reaches the stepper
+// when the edit ends; any other text is refused with the range, and the field shows the stepper's
+// count again, the count the series is made with.
+TEST_F(Generator, CountingFieldsRefuseWhatTheirSteppersCannotHold) {
     run(1, 0, [&] {
-        struct Case {
-            QLineEdit* field;
-            tw::Stepper* stepper;
-            const char* typed;
-            const char* left;
-        } cases[] = {
-            {g.count_txt, g.count_stepper, "123456", "10000"}, {g.count_txt, g.count_stepper, "", "1"},
-            {g.count_txt, g.count_stepper, "0", "1"},          {g.count_txt, g.count_stepper, "250", "250"},
-            {g.rand_length_txt, g.rand_length_stepper, "12", "1"}, {g.rand_length_txt, g.rand_length_stepper, "7", "7"},
-            {g.rand_count_txt, g.rand_count_stepper, "20000", "10000"},
-        };
-        for (const Case& c : cases) {
-            c.field->setText(QString::fromLatin1(c.typed));
-            EXPECT_EQ(c.field->text(), QString::fromLatin1(c.left)) << c.typed;
-            EXPECT_EQ(c.stepper->value(), Integer_Value_Of(c.field->text())) << c.typed;
+        const std::pair<QLineEdit*, tw::Stepper*> pairs[] = {{g.count_txt, g.count_stepper},
+                                                             {g.rand_length_txt, g.rand_length_stepper},
+                                                             {g.rand_count_txt, g.rand_count_stepper}};
+        QStringList bad = numberFieldBadTexts();
+        bad << QStringLiteral("0") << QStringLiteral("2.5");
+        for (const auto& [field, stepper] : pairs) {
+            typeKeysAndTab(field, QStringLiteral("7"));
+            EXPECT_EQ(stepper->value(), 7);
+            for (const QString& typed : bad) {
+                SCOPED_TRACE(
+                    qPrintable(field->objectName() + QStringLiteral(" <- '") + typed + QLatin1Char('\'')));
+                const qsizetype told = alerts->messages().size();
+                typeKeysAndTab(field, typed);
+                EXPECT_EQ(field->text(), QStringLiteral("7"));
+                EXPECT_EQ(stepper->value(), 7);
+                EXPECT_EQ(alerts->messages().size(), told + 1);
+                EXPECT_EQ(alerts->messages().value(told),
+                          QStringLiteral("%1 must be a whole number between 1 and %2.")
+                              .arg(field->accessibleName())
+                              .arg(stepper->maximum()));
+            }
         }
         g.rand_count_stepper->setValue(42);
         EXPECT_EQ(g.rand_count_txt->text(), QStringLiteral("42"));

@@ -7,8 +7,9 @@
 #include "model/FileHelpers.h"
 #include "platform/ControlStandIns.h"
 #include "platform/FileChooser.h"
-#include "support/FixedFileChooser.h"
 #include "platform/Workspace.h"
+#include "support/FixedFileChooser.h"
+#include "support/TypedKeys.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -232,27 +233,42 @@ TEST_F(CroppingToolTest, TheDisplayRatioByScaling) {
     t.Modified_image->setImageScaling(MSSScaledImage::ScaleProportionallyDown);
 }
 
-TEST_F(CroppingToolTest, TheSizeFieldsKeepTheirBoundsAsTheUserTypes) {
+// The size and face margin fields, typed into key by key: a whole number of pixels in the
+// stepper's range is taken when the edit ends; any other text is refused with the range and the
+// field shows the stepper's number again, the number the crop uses.
+TEST_F(CroppingToolTest, TheSizeFieldsRefuseWhatTheirSteppersCannotHold) {
     Cropping_Tool& t = tool();
     t.cropping_option_matrix->row(1)->click();
     ASSERT_TRUE(t.width_Text->isEnabled());
-    struct Case {
-        QString typed;
-        QString field;
-        int stepper;
-    };
-    for (const Case& c : {Case{QStringLiteral("123456"), QStringLiteral("10000"), 10000},
-                          Case{QStringLiteral("0"), QStringLiteral("1"), 1}, Case{QString(), QStringLiteral("1"), 1},
-                          Case{QStringLiteral("640"), QStringLiteral("640"), 640}}) {
-        SCOPED_TRACE(c.typed.toStdString());
-        t.width_Text->setText(QStringLiteral("7"));
-        t.width_Text->selectAll();
-        if (c.typed.isEmpty())
-            QTest::keyClick(t.width_Text, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(t.width_Text, c.typed);
-        EXPECT_EQ(t.width_Text->text(), c.field);
-        EXPECT_EQ(t.width_Stepper->value(), c.stepper);
+    typeKeysAndTab(t.width_Text, QStringLiteral("640"));
+    EXPECT_EQ(t.width_Stepper->value(), 640);
+    EXPECT_EQ(t.width_Text->text(), QStringLiteral("640"));
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    const std::tuple<QLineEdit*, tw::Stepper*, QString> pairs[] = {
+        {t.width_Text, t.width_Stepper, QStringLiteral("px")},
+        {t.height_Text, t.height_Stepper, QStringLiteral("px")},
+        {t.Face_Size_Text, t.Face_Size_Stepper, QStringLiteral("%")}};
+    QStringList bad = numberFieldBadTexts();
+    bad << QStringLiteral("12.5") << QStringLiteral("0");
+    for (const auto& [field, stepper, unit] : pairs) {
+        const int before = stepper->value();
+        for (const QString& typed : bad) {
+            if (typed == QLatin1String("0") && stepper->minimum() == 0)
+                continue; // no face margin is a margin
+            SCOPED_TRACE(
+                qPrintable(field->objectName() + QStringLiteral(" <- '") + typed + QLatin1Char('\'')));
+            const qsizetype told = alerts->messages().size();
+            typeKeysAndTab(field, typed);
+            EXPECT_EQ(stepper->value(), before);
+            EXPECT_EQ(field->text(), QString::number(before));
+            ASSERT_EQ(alerts->messages().size(), told + 1);
+            EXPECT_EQ(alerts->messages().value(told),
+                      QStringLiteral("%1 must be a whole number between %2 and %3 %4.")
+                          .arg(field->accessibleName())
+                          .arg(stepper->minimum())
+                          .arg(stepper->maximum())
+                          .arg(unit));
+        }
     }
     // The stepper sets its field.
     t.height_Stepper->setValue(321);

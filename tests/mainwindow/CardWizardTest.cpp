@@ -467,6 +467,42 @@ TEST_F(CardWizardTest, TypedTransparencyReachesTheResultAsAPercent) {
     }
 }
 
+// The border width, gradient angle and transparency, typed into key by key: a text that is no
+// number in the field's range is refused with the range, and the field shows the number the label
+// is made with again.
+TEST_F(CardWizardTest, LookFieldsRefuseWhatTheyCannotHold) {
+    ScopedScriptedAlerts alerts;
+    run([&](QDialog&) -> int {
+        click("Next_btn");
+        click("Card_gradient_fill_rd");
+        for (const char* name : {"Card_bor_Text", "Card_grad_Text", "Card_alpha_Text"}) {
+            auto* field = find<QLineEdit>(name);
+            const QString before = field->text();
+            for (const QString& bad : numberFieldBadTexts()) {
+                SCOPED_TRACE(
+                    qPrintable(QLatin1String(name) + QStringLiteral(" <- '") + bad + QLatin1Char('\'')));
+                const qsizetype told = alerts->messages().size();
+                typeKeysAndTab(field, bad);
+                EXPECT_EQ(field->text(), before);
+                EXPECT_EQ(alerts->messages().size(), told + 1);
+                EXPECT_TRUE(alerts->messages().value(told).contains(QStringLiteral(" must be ")))
+                    << qPrintable(alerts->messages().value(told));
+            }
+        }
+        EXPECT_EQ(alerts->messages().value(alerts->messages().size() - 1),
+                  QStringLiteral("Transparency must be between 0 and 100 %."));
+        typeKeysAndTab(find<QLineEdit>("Card_bor_Text"), QStringLiteral("7"));
+        typeKeysAndTab(find<QLineEdit>("Card_grad_Text"), QStringLiteral("90"));
+        typeKeysAndTab(find<QLineEdit>("Card_alpha_Text"), QStringLiteral("0.5"));
+        click("Next_btn");
+        return 1;
+    });
+    const Card_Wizard_Blank_Label label = wizard->blankLabel();
+    EXPECT_EQ(label.border_width, 7);
+    EXPECT_EQ(label.gradient_angle, 90);
+    EXPECT_EQ(label.transparency, 50);
+}
+
 TEST_F(CardWizardTest, BackAndCancel) {
     EXPECT_EQ(run([&](QDialog& dialog) {
                   click("Back_btn");

@@ -1,13 +1,14 @@
 // The print window as the real main window opens it from its Print toolbar item, driven through
 // its controls by the scripted modal runner; jobs printed into a PDF through the job printer and
 // read back with pdfinfo and zbarimg.
-#include "PrintScene.h"
 #include "EdgeBarcodeDesign.h"
 #include "LongTextDesign.h"
+#include "PrintScene.h"
 #include "support/AccessibleTree.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/TypedKeys.h"
 
 #include "barcodegen/Barcode_Gen.h"
 #include "canvas/CanvasSize.h"
@@ -643,6 +644,52 @@ TEST(PrintWindow, StocksAndCountsAreHeldToTheSheetsBounds) {
         EXPECT_EQ(p.Row_Text_pre->text(), QStringLiteral("100"));
         ASSERT_EQ(scene.alerts->messages().size(), int(std::size(refused)) + 1);
         EXPECT_TRUE(scene.alerts->messages().last().contains(QStringLiteral("10000 labels")));
+    });
+}
+
+// Every number field of the sheet, the user's own stock and the copies, typed into key by key:
+// a text that is no number its field takes is refused with the range, and the field shows the
+// number in use again; the sheet and the stock keep theirs.
+TEST(PrintWindow, NumberFieldsRefuseWhatTheyCannotHoldAndShowTheNumberInUse) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    CustomStockFolder stocks;
+    stocks.stock(QStringLiteral("A.zlk"), kLetterStock);
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        const auto refuses = [&](const QList<QLineEdit*>& fields) {
+            for (QLineEdit* field : fields) {
+                for (const QString& bad : numberFieldBadTexts()) {
+                    SCOPED_TRACE(
+                        qPrintable(field->objectName() + QStringLiteral(" <- '") + bad + QLatin1Char('\'')));
+                    const QString before = field->text();
+                    const int rows = p.layout.Print_Row, columns = p.layout.Print_Col;
+                    const qsizetype told = scene.alerts->messages().size();
+                    typeKeysAndTab(field, bad);
+                    EXPECT_EQ(field->text(), before);
+                    EXPECT_EQ(p.layout.Print_Row, rows);
+                    EXPECT_EQ(p.layout.Print_Col, columns);
+                    ASSERT_EQ(scene.alerts->messages().size(), told + 1);
+                    EXPECT_TRUE(scene.alerts->messages().value(told).contains(QStringLiteral(" must be ")))
+                        << qPrintable(scene.alerts->messages().value(told));
+                }
+            }
+        };
+        refuses({p.width_Text, p.height_Text, p.Row_Text, p.Col_Text, p.horz_mar_Text, p.vert_mar_Text,
+                 p.Copies_Text});
+        EXPECT_EQ(scene.alerts->messages().value(0),
+                  QStringLiteral("Label width must be between 0 and 9999 mm."));
+        // A number in range is still taken.
+        typeKeysAndTab(p.Copies_Text, QStringLiteral("3"));
+        EXPECT_EQ(p.Copies_Stepper->value(), 3);
+
+        p.rd_predefined->click();
+        ASSERT_EQ(p.layout.cus_or_pre, QStringLiteral("C"));
+        refuses({p.width_Text_pre, p.height_Text_pre, p.Row_Text_pre, p.Col_Text_pre, p.horz_mar_Text_pre,
+                 p.vert_mar_Text_pre, p.left_mar_pre, p.top_mar_pre});
+        EXPECT_NEAR(p.width_Stepper_pre->value(), 101.6, 0.001);
+        EXPECT_EQ(p.left_mar_pre->text(), QStringLiteral("5.00"));
+        typeKeysAndTab(p.left_mar_pre, QStringLiteral("7.5"));
+        EXPECT_EQ(p.left_mar_pre->text(), QStringLiteral("7.5"));
     });
 }
 

@@ -3,14 +3,85 @@
 #include "PanelFixture.h"
 
 #include "platform/ControlStandIns.h"
+#include "support/TypedKeys.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
+
+// The number fields of the shape, line and text panels, typed into key by key: a text that is no
+// number the field's stepper holds is refused with the range, the field shows the object's number
+// again, and the object is as it was, with no undo step.
+TEST_F(PanelWindow, PanelNumberFieldsRefuseWhatTheirSteppersCannotHold) {
+    c->design.Rect_Tool_btn->click();
+    c->design.Line_Tool_btn->click();
+    c->design.Text_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 3u);
+    const auto indexOf = [&](GraphicKind kind) {
+        for (int i = 0; i < 3; ++i)
+            if (view->graphics()[size_t(i)]->kind() == kind)
+                return i;
+        return -1;
+    };
+    const int shape = indexOf(GraphicKind::Shape), line = indexOf(GraphicKind::Line),
+              text = indexOf(GraphicKind::Text);
+    const struct {
+        int object;
+        const char* field;
+        const char* stepper;
+    } fields[] = {{shape, "shape_bor_Text", "shape_bor_Stepper"},
+                  {shape, "shape_alpha_Text", "shape_alpha_Stepper"},
+                  {shape, "shape_grad_Text", "shape_grad_Stepper"},
+                  {shape, "shape_rotation_slidr_val", "shape_rotation_Stepper"},
+                  {line, "Line_Wdt_Text", "Line_Wdt_Stepper"},
+                  {line, "Line_alpha_Text", "Line_alpha_Stepper"},
+                  {text, "Text_Kern_Text", "Text_Kern_Stepper"},
+                  {text, "txt_rotation_slidr_val", "txt_rotation_slidr"}};
+    for (const auto& row : fields) {
+        select({row.object});
+        auto* field = find<QLineEdit>(row.field);
+        // A stepper, or the slider beside a rotation field.
+        auto* stepper = find<QWidget>(row.stepper);
+        const auto held = [stepper] {
+            if (auto* spin = qobject_cast<QAbstractSpinBox*>(stepper))
+                return spin->text();
+            return QString::number(static_cast<QSlider*>(stepper)->value());
+        };
+        const QString shown = field->text();
+        const QString stepped = held();
+        const double strokeWidth = view->graphics()[size_t(row.object)]->strokeWidth();
+        double lowest = 0;
+        if (auto* whole = qobject_cast<QSpinBox*>(stepper))
+            lowest = whole->minimum();
+        else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(stepper))
+            lowest = decimal->minimum();
+        else if (auto* slider = qobject_cast<QSlider*>(stepper))
+            lowest = slider->minimum();
+        for (const QString& bad : numberFieldBadTexts()) {
+            if (bad == QLatin1String("-5") && lowest <= -5)
+                continue; // an angle or a kerning may lie below zero
+            SCOPED_TRACE(std::string(row.field) + " <- '" + bad.toStdString() + "'");
+            const int snapshotsBefore = snapshots();
+            const qsizetype told = alerts->messages().size();
+            typeKeysAndTab(field, bad);
+            EXPECT_EQ(field->text(), shown);
+            EXPECT_EQ(held(), stepped);
+            EXPECT_EQ(view->graphics()[size_t(row.object)]->strokeWidth(), strokeWidth);
+            EXPECT_EQ(snapshots(), snapshotsBefore);
+            ASSERT_EQ(alerts->messages().size(), told + 1);
+            EXPECT_TRUE(alerts->messages().value(told).contains(QStringLiteral(" must be ")))
+                << qPrintable(alerts->messages().value(told));
+        }
+    }
+}
 
 TEST_F(PanelWindow, ARectangleLineAndTextEditedThroughTheWindow) {
     c->design.Rect_Tool_btn->click();

@@ -4,6 +4,7 @@
 // an edit, as a keystroke is; then Tab ends the edit.
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
 inline void typeKeys(QLineEdit* field, const QString& text) {
     field->clear();
@@ -16,4 +17,16 @@ inline void typeKeys(QLineEdit* field, const QString& text) {
 inline void typeKeysAndTab(QLineEdit* field, const QString& text) {
     typeKeys(field, text);
     emit field->editingFinished();
+}
+
+// Texts no number field of the program takes: huge, tiny, not a number, infinite, beyond any
+// count, below zero, and nothing at all.
+inline QStringList numberFieldBadTexts() {
+    return {QStringLiteral("1e30"),
+            QStringLiteral("-1e30"),
+            QStringLiteral("nan"),
+            QStringLiteral("inf"),
+            QStringLiteral("99999999999"),
+            QStringLiteral("-5"),
+            QString()};
 }

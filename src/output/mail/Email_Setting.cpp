@@ -4,6 +4,7 @@
 #include "model/FileHelpers.h"
 #include "model/Log.h"
 #include "model/MainWindowServices.h"
+#include "output/SheetControls.h"
 #include "output/mail/MailGlobals.h"
 #include "output/mail/MailKeyring.h"
 #include "output/mail/MailRules.h"
@@ -60,6 +61,8 @@ Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
         field(form, this, QStringLiteral("Sender E-mail:"), "_send_mail_sender_mail", QStringLiteral("Sender E-mail"));
     _send_mail_smtp = field(form, this, QStringLiteral("SMTP Server:"), "_send_mail_smtp", QStringLiteral("SMTP Server"));
     _send_mail_port = field(form, this, QStringLiteral("Port:"), "_send_mail_port", QStringLiteral("Port"));
+    // A port is a whole number a mail server can listen on; an empty one is asked for on saving.
+    sheetcontrols::keepNumber(_send_mail_port, {1, 65535, QString()}, true, true);
     _send_mail_password = field(form, this, QStringLiteral("Password:"), "_send_mail_password", QStringLiteral("Password"));
     _send_mail_password->setEchoMode(QLineEdit::Password);
 
@@ -151,7 +154,7 @@ void Email_Setting::loadPreferences() {
     _send_mail_to->setText(prefs.send_email_Recipient());
     _send_mail_sender_mail->setText(prefs.send_email_SenderEmail());
     _send_mail_smtp->setText(prefs.send_email_SMTP_server());
-    _send_mail_port->setText(prefs.send_email_PORT_num());
+    sheetcontrols::showNumber(_send_mail_port, prefs.send_email_PORT_num());
     // A saved sender whose file holds no password keeps it in the keyring (or for this run).
     QString password = prefs.send_email_Password();
     if (!prefs.send_email_SenderEmail().isEmpty())

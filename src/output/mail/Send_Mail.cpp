@@ -1,5 +1,6 @@
 #include "output/mail/Send_Mail.h"
 
+#include "canvas/TypedNumber.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Globals.h"
@@ -11,14 +12,14 @@
 #include "output/mail/MailMerge.h"
 #include "output/mail/MailMergeHost.h"
 #include "output/mail/MailRules.h"
-#include "progress/ProgressCounters.h"
-#include "progress/ProgressOwner.h"
 #include "platform/Alerts.h"
 #include "platform/ButtonState.h"
 #include "platform/ControlStandIns.h"
 #include "platform/Controls.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
+#include "progress/ProgressCounters.h"
+#include "progress/ProgressOwner.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -235,13 +236,15 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     tw::onStateChange(rd_all_to_every, this, [this] { all_rd_select(); });
     tw::onStateChange(rd_one_per_recp, this, [this] { obo_rd_select(); });
     tw::onStateChange(Sel_print_rd, this, [this] { Sel_Print_RD_Clicked(); });
-    // A typed number moves its stepper (mail_count_changed: and its kin); a stepper already
-    // writes its field.
-    for (QLineEdit* field : {mail_count_txt, hour_txt, min_text, sec_txt}) {
-        connect(field, &QLineEdit::textEdited, this, [this, field] {
-            for (tw::Stepper* s : {mail_count_stepper, hour_stepper, min_stepper, sec_stepper})
-                if (s->pairedField() == field)
-                    s->setValue(fieldValue(field));
+    // A typed number moves its stepper (mail_count_changed: and its kin) once the edit ends, when
+    // the stepper can hold it as it is; a stepper already writes its field. A keystroke moving
+    // the stepper would have the stepper cut the field to its limit while the user types.
+    for (tw::Stepper* stepper : {mail_count_stepper, hour_stepper, min_stepper, sec_stepper}) {
+        QLineEdit* field = stepper->pairedField();
+        connect(field, &QLineEdit::editingFinished, this, [field, stepper] {
+            if (const std::optional<double> typed =
+                    Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value())))
+                stepper->setValue(int(*typed));
         });
     }
     for (QLineEdit* field : {Total_Text, To_Text, from_Text})

@@ -6,6 +6,7 @@
 #include "output/mail/MailRules.h"
 #include "output/mail/Preferences.h"
 #include "platform/MessageText.h"
+#include "support/TypedKeys.h"
 
 #include <QApplication>
 #include <QFile>
@@ -132,6 +133,28 @@ TEST_F(MailSettings, ValidationInOrderPutsTheFocusInTheField) {
     fill(QString(), QStringLiteral("me@x.org"), QStringLiteral("p"), QStringLiteral("s"), QStringLiteral("1"));
     EXPECT_TRUE(window.Check_Validation(false)); // the recipient is not asked for when saving
     window.hide();
+}
+
+// The port, typed into key by key: a whole number a server can listen on is kept; any other
+// number or text is refused with the range and the field shows the port in use again. An emptied
+// field is left for saving to ask for.
+TEST_F(MailSettings, ThePortRefusesWhatIsNoPort) {
+    typeKeysAndTab(window._send_mail_port, QStringLiteral("587"));
+    EXPECT_TRUE(alerts->messages().isEmpty());
+    QStringList bad = numberFieldBadTexts();
+    bad.removeAll(QString());
+    bad << QStringLiteral("0") << QStringLiteral("65536") << QStringLiteral("25.5");
+    for (const QString& typed : bad) {
+        SCOPED_TRACE(qPrintable(typed));
+        const qsizetype told = alerts->messages().size();
+        typeKeysAndTab(window._send_mail_port, typed);
+        EXPECT_EQ(window._send_mail_port->text(), QStringLiteral("587"));
+        ASSERT_EQ(alerts->messages().size(), told + 1);
+        EXPECT_EQ(alerts->messages().value(told),
+                  QStringLiteral("Port must be a whole number between 1 and 65535."));
+    }
+    typeKeysAndTab(window._send_mail_port, QString());
+    EXPECT_TRUE(window._send_mail_port->text().isEmpty());
 }
 
 TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {

@@ -9,6 +9,7 @@
 #include "output/mail/Send_Mail.h"
 #include "platform/ControlStandIns.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/TypedKeys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -110,6 +111,37 @@ TEST_F(MailWindow, OpensWithTheSenderTheLabelAndEveryRecordToEveryRecipient) {
     Start_Card_Option = QStringLiteral("V");
     runner->script = [&](QDialog&) {
         EXPECT_TRUE(window.send_with_batch_chk->isHidden());
+        return 0;
+    };
+    window.Open_Wnd();
+}
+
+// The pause fields, typed into key by key: a text that is no whole number in the stepper's range
+// is refused with the range, and the field shows the stepper's number, the pause the job takes.
+TEST_F(MailWindow, PauseFieldsRefuseWhatTheirSteppersCannotHold) {
+    runner->script = [&](QDialog&) {
+        window.delayed_delv_chk->click();
+        const std::pair<QLineEdit*, tw::Stepper*> pairs[] = {
+            {window.mail_count_txt, window.mail_count_stepper},
+            {window.hour_txt, window.hour_stepper},
+            {window.min_text, window.min_stepper},
+            {window.sec_txt, window.sec_stepper}};
+        for (const auto& [field, stepper] : pairs) {
+            typeKeysAndTab(field, QStringLiteral("7"));
+            EXPECT_EQ(stepper->value(), 7);
+            for (const QString& bad : numberFieldBadTexts()) {
+                SCOPED_TRACE(
+                    qPrintable(field->objectName() + QStringLiteral(" <- '") + bad + QLatin1Char('\'')));
+                const qsizetype told = alerts->messages().size();
+                typeKeysAndTab(field, bad);
+                EXPECT_EQ(stepper->value(), 7);
+                EXPECT_EQ(field->text(), QStringLiteral("7"));
+                EXPECT_EQ(alerts->messages().size(), told + 1);
+                EXPECT_TRUE(alerts->messages().value(told).contains(
+                    QStringLiteral(" must be a whole number between 0 and ")))
+                    << qPrintable(alerts->messages().value(told));
+            }
+        }
         return 0;
     };
     window.Open_Wnd();

@@ -1,0 +1,47 @@
+#include "canvas/TypedNumber.h"
+
+#include "model/Alerts.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <cmath>
+
+std::optional<double> Number_From_Text(const QString& text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void Say_Typed_Number_Refused(const QLineEdit* field, const LayoutRange& range, bool whole) {
+    const QString name =
+        field->accessibleName().isEmpty() ? QStringLiteral("The value") : field->accessibleName();
+    Show_MessageBox(whole ? QStringLiteral("%1 must be a whole number %2.").arg(name, range.text())
+                          : QStringLiteral("%1 must be %2.").arg(name, range.text()));
+}
+
+std::optional<double> Take_Typed_Number(QLineEdit* field, const LayoutRange& range, bool whole,
+                                        const QString& used) {
+    const std::optional<double> typed = Number_From_Text(field->text());
+    if (typed && range.holds(*typed) && (!whole || *typed == std::floor(*typed)))
+        return typed;
+    {
+        // Shown before the message takes the keyboard, and announced as no edit of the user's.
+        const QSignalBlocker quiet(field);
+        field->setText(used);
+    }
+    Say_Typed_Number_Refused(field, range, whole);
+    return std::nullopt;
+}
+
+LayoutRange Stepper_Range(const QAbstractSpinBox* stepper, const QString& unit) {
+    if (auto* whole = qobject_cast<const QSpinBox*>(stepper))
+        return {double(whole->minimum()), double(whole->maximum()), unit};
+    if (auto* decimal = qobject_cast<const QDoubleSpinBox*>(stepper))
+        return {decimal->minimum(), decimal->maximum(), unit};
+    return {};
+}

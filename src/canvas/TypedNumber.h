@@ -1,0 +1,29 @@
+#pragma once
+// The one rule for a number typed into a field: the field takes only a number the program can
+// use as it is, inside the range of what holds it (its stepper, its setting). Any other text
+// (no number, not finite, outside the range, a fraction where a count is asked) is refused: the
+// field shows the value in use again before a message names the range, so a field never shows a
+// number the program does not use, and nothing is cut or changed without a word.
+#include "canvas/LayoutRange.h"
+
+#include <QString>
+#include <optional>
+
+class QAbstractSpinBox;
+class QLineEdit;
+
+// The number `text` holds in the C locale, blanks around it allowed; none when it holds no
+// number or a non-finite one.
+std::optional<double> Number_From_Text(const QString& text);
+
+// `field`'s number when `range` holds it (a whole number when `whole`); otherwise the field shows
+// `used`, the message names the range, and nothing is answered. The message names the field by
+// its accessible name (its caption).
+std::optional<double> Take_Typed_Number(QLineEdit* field, const LayoutRange& range, bool whole,
+                                        const QString& used);
+
+// The message that refuses a typed number, for a field that puts its value back itself.
+void Say_Typed_Number_Refused(const QLineEdit* field, const LayoutRange& range, bool whole);
+
+// A stepper's range (whole or decimal), in `unit`.
+LayoutRange Stepper_Range(const QAbstractSpinBox* stepper, const QString& unit = {});
