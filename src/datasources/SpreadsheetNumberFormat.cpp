@@ -160,49 +160,64 @@ bool bracketText(const QString& inside, QString& shown) {
     return false;
 }
 
+void appendLiteral(QList<SpreadsheetNumberFormat::Token>& tokens, const QString& text) {
+    using Kind = SpreadsheetNumberFormat::Kind;
+    if (!tokens.isEmpty() && tokens.last().kind == Kind::Literal)
+        tokens.last().text += text;
+    else
+        tokens.append({Kind::Literal, QChar(), text});
+}
+
+// A literal of a format code at `i` (a quoted text, an escaped character, a blank as wide as a
+// character, a fill, a colour or currency in brackets) appended to `tokens`, and `i` moved past it.
+enum class LiteralRead { None, Read, Broken };
+
+LiteralRead readLiteral(const QString& text, qsizetype& i, QList<SpreadsheetNumberFormat::Token>& tokens) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('"')) {
+        const qsizetype end = text.indexOf(QLatin1Char('"'), i + 1);
+        if (end < 0)
+            return LiteralRead::Broken;
+        appendLiteral(tokens, text.mid(i + 1, end - i - 1));
+        i = end + 1;
+        return LiteralRead::Read;
+    }
+    if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+        if (i + 1 >= text.size())
+            return LiteralRead::Broken;
+        if (c == QLatin1Char('\\'))
+            appendLiteral(tokens, QString(text[i + 1]));
+        else if (c == QLatin1Char('_'))
+            appendLiteral(tokens, QStringLiteral(" "));
+        i += 2; // a fill shows nothing in a cell's text
+        return LiteralRead::Read;
+    }
+    if (c == QLatin1Char('[')) {
+        const qsizetype end = text.indexOf(QLatin1Char(']'), i + 1);
+        QString shown;
+        if (end < 0 || !bracketText(text.mid(i + 1, end - i - 1), shown))
+            return LiteralRead::Broken;
+        if (!shown.isEmpty())
+            appendLiteral(tokens, shown);
+        i = end + 1;
+        return LiteralRead::Read;
+    }
+    return LiteralRead::None;
+}
+
 // One section read into its tokens; false when it holds anything not laid out here.
 bool parseSection(const QString& text, SpreadsheetNumberFormat::Section& section) {
     using Kind = SpreadsheetNumberFormat::Kind;
     QList<SpreadsheetNumberFormat::Token>& tokens = section.tokens;
-    auto literal = [&](const QString& t) {
-        if (!tokens.isEmpty() && tokens.last().kind == Kind::Literal)
-            tokens.last().text += t;
-        else
-            tokens.append({Kind::Literal, QChar(), t});
-    };
+    auto literal = [&](const QString& t) { appendLiteral(tokens, t); };
     bool point = false;
     bool general = false;
     int digits = 0;
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
-        if (c == QLatin1Char('"')) {
-            const qsizetype end = text.indexOf(QLatin1Char('"'), i + 1);
-            if (end < 0)
+        if (const LiteralRead read = readLiteral(text, i, tokens); read != LiteralRead::None) {
+            if (read == LiteralRead::Broken)
                 return false;
-            literal(text.mid(i + 1, end - i - 1));
-            i = end + 1;
-        } else if (c == QLatin1Char('\\')) {
-            if (i + 1 >= text.size())
-                return false;
-            literal(QString(text[i + 1]));
-            i += 2;
-        } else if (c == QLatin1Char('_')) {
-            if (i + 1 >= text.size())
-                return false;
-            literal(QStringLiteral(" "));
-            i += 2;
-        } else if (c == QLatin1Char('*')) {
-            if (i + 1 >= text.size())
-                return false;
-            i += 2;
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype end = text.indexOf(QLatin1Char(']'), i + 1);
-            QString shown;
-            if (end < 0 || !bracketText(text.mid(i + 1, end - i - 1), shown))
-                return false;
-            if (!shown.isEmpty())
-                literal(shown);
-            i = end + 1;
         } else if (text.mid(i, 7).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
             tokens.append({Kind::General, QChar(), {}});
             general = true;
@@ -278,36 +293,12 @@ bool parseSection(const QString& text, SpreadsheetNumberFormat::Section& section
 // text section cannot (a condition, an unknown bracket, an unclosed quote).
 bool parseTextSection(const QString& text, QList<SpreadsheetNumberFormat::Token>& tokens) {
     using Kind = SpreadsheetNumberFormat::Kind;
-    auto literal = [&](const QString& t) {
-        if (!tokens.isEmpty() && tokens.last().kind == Kind::Literal)
-            tokens.last().text += t;
-        else
-            tokens.append({Kind::Literal, QChar(), t});
-    };
+    auto literal = [&](const QString& t) { appendLiteral(tokens, t); };
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
-        if (c == QLatin1Char('"')) {
-            const qsizetype end = text.indexOf(QLatin1Char('"'), i + 1);
-            if (end < 0)
+        if (const LiteralRead read = readLiteral(text, i, tokens); read != LiteralRead::None) {
+            if (read == LiteralRead::Broken)
                 return false;
-            literal(text.mid(i + 1, end - i - 1));
-            i = end + 1;
-        } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
-            if (i + 1 >= text.size())
-                return false;
-            if (c == QLatin1Char('\\'))
-                literal(QString(text[i + 1]));
-            else if (c == QLatin1Char('_'))
-                literal(QStringLiteral(" "));
-            i += 2;
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype end = text.indexOf(QLatin1Char(']'), i + 1);
-            QString shown;
-            if (end < 0 || !bracketText(text.mid(i + 1, end - i - 1), shown))
-                return false;
-            if (!shown.isEmpty())
-                literal(shown);
-            i = end + 1;
         } else if (c == QLatin1Char('@')) {
             tokens.append({Kind::Text, QChar(), {}});
             ++i;
