@@ -4,8 +4,8 @@
 #include "export/ExportGlobals.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
-#include "platform/ButtonState.h"
 #include "platform/AccessibleNames.h"
+#include "platform/ButtonState.h"
 #include "platform/FixedTextColours.h"
 #include "platform/ModalRunner.h"
 #include "platform/WidgetMaker.h"
@@ -177,7 +177,8 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
     connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });
     for (auto [field, stepper] : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
                                   std::pair{To_Text, To_Stepper}}) {
-        connect(field, &QLineEdit::editingFinished, this, [this, field = field] { controlTextDidEndEditing(field); });
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field = field] { controlTextDidEndEditing(field); });
     }
     connect(skip_inavlid_chk, &QCheckBox::toggled, this, [this] { Skip_Inavlid_Checked(); });
 

@@ -57,9 +57,12 @@ void Export_Barcode::Total_Val_Changed() {
 }
 
 std::optional<int> Export_Barcode::Record_Number(QLineEdit* field) {
-    const QSpinBox* stepper = field == Total_Text ? Total_Stepper : field == To_Text ? To_Stepper : from_Stepper;
+    const QSpinBox* stepper = field == Total_Text ? Total_Stepper
+                              : field == To_Text  ? To_Stepper
+                                                  : from_Stepper;
     const LayoutRange records{1, double(records_ >= 1 ? records_ : kUnboundedTotal)};
-    const std::optional<double> typed = Take_Typed_Number(field, records, true, QString::number(stepper->value()));
+    const std::optional<double> typed =
+        Take_Typed_Number(field, records, true, QString::number(stepper->value()));
     if (!typed)
         return std::nullopt;
     // "5.0" or " 5" is record 5, and shown as the job reads it.

@@ -32,7 +32,8 @@ void SKTWindowController::controlTextDidEndEditing(QObject* sender) {
         Apply_unit_Chaneg_Values(settings_->labelSize);
         settings_->labelSizeBinding->show();
     } else if (ExportWindow* sheet = exportCommands().exportWindow();
-               sheet && (sender == sheet->Total_Text || sender == sheet->To_Text || sender == sheet->from_Text)) {
+               sheet &&
+               (sender == sheet->Total_Text || sender == sheet->To_Text || sender == sheet->from_Text)) {
         Export_Range_Field_Ended(*sheet, static_cast<QLineEdit*>(sender));
     }
 }
@@ -47,7 +48,8 @@ void SKTWindowController::Export_Range_Field_Ended(ExportWindow& sheet, QLineEdi
     const bool bounded = field != sheet.Total_Text || sheet.Export_with_batch_chk->isChecked() ||
                          sheet.Export_with_excel_chk->isChecked();
     const LayoutRange range{1, double(bounded && records >= 1 ? records : stepper->maximum())};
-    const std::optional<double> typed = Take_Typed_Number(field, range, true, QString::number(stepper->value()));
+    const std::optional<double> typed =
+        Take_Typed_Number(field, range, true, QString::number(stepper->value()));
     if (!typed)
         return;
     const int value = int(*typed);

@@ -152,7 +152,8 @@ TEST(ExportBarcodeDialog, FromToStayWithinTheRecordsAndSingleExportsTakeThemAll)
         EXPECT_EQ(d.from_Text->text(), QStringLiteral("1"));
         EXPECT_EQ(d.To_Text->text(), QStringLiteral("4"));
         EXPECT_EQ(alerts->messages().size(), 2);
-        EXPECT_TRUE(alerts->messages().value(1).endsWith(QStringLiteral(" must be a whole number between 1 and 4.")))
+        EXPECT_TRUE(
+            alerts->messages().value(1).endsWith(QStringLiteral(" must be a whole number between 1 and 4.")))
             << alerts->messages().value(1).toStdString();
         return 0;
     });

@@ -91,15 +91,16 @@ TEST(PrintWindow, TypedTotalsAreHeldBetweenOneAndTheCap) {
     PrintScene scene;
     scene.designLabel();
     scene.open([&](Print_Wnd& p) {
-        const std::pair<QString, QString> cases[] = {
-            {"1000000", "1"}, {"", "1"}, {"0", "1"}, {"1,000", "1"}, {"25", "25"}, {"999999", "999999"}};
+        const std::pair<QString, QString> cases[] = {{"1000000", "1"}, {"", "1"},    {"0", "1"},
+                                                     {"1,000", "1"},   {"25", "25"}, {"999999", "999999"}};
         for (const auto& [typed, shown] : cases) {
             const qsizetype told = scene.alerts->messages().size();
             type(p.Total_Text, typed);
             EXPECT_EQ(p.Total_Text->text(), shown) << qPrintable(typed);
             EXPECT_EQ(scene.alerts->messages().size(), told + (typed == shown ? 0 : 1)) << qPrintable(typed);
         }
-        EXPECT_EQ(scene.alerts->messages().value(0), QStringLiteral("Total must be a whole number between 1 and 999999."));
+        EXPECT_EQ(scene.alerts->messages().value(0),
+                  QStringLiteral("Total must be a whole number between 1 and 999999."));
     });
 }
 

@@ -60,12 +60,14 @@ TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
     } windows[] = {
         {"print", designWithThreeRecords, "Print_Toolbar_Item", isA<Print_Wnd>, "print_with_batch_chk"},
         {"PDF", designWithThreeRecords, "PDF_Toolbar_Item", isA<PDF_Export>, "print_with_batch_chk"},
-        {"label export", designWithThreeRecords, "Export_Toolbar_Item", isA<ExportWindow>, "Export_with_batch_chk"},
+        {"label export", designWithThreeRecords, "Export_Toolbar_Item", isA<ExportWindow>,
+         "Export_with_batch_chk"},
         {"barcode export", barcodesOfThreeValues, "Export_Toolbar_Item", isA<Export_Barcode>, nullptr},
         {"mail", designWithThreeRecords, "Mail_Toolbar_Item", isA<Send_Mail>, "send_with_batch_chk"},
     };
     QStringList bad = numberFieldBadTexts();
-    bad << QStringLiteral("0") << QString::number(kRecords + 1) << QStringLiteral("2.5") << QStringLiteral("1x");
+    bad << QStringLiteral("0") << QString::number(kRecords + 1) << QStringLiteral("2.5")
+        << QStringLiteral("1x");
     for (const auto& win : windows) {
         SCOPED_TRACE(win.window);
         ScopedDataSourceWindows sources;
@@ -92,7 +94,8 @@ TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
             for (const char* name : {"Total_Text", "from_Text", "To_Text"}) {
                 auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
                 for (const QString& text : bad) {
-                    SCOPED_TRACE(qPrintable(QLatin1String(name) + QStringLiteral(" <- '") + text + QLatin1Char('\'')));
+                    SCOPED_TRACE(
+                        qPrintable(QLatin1String(name) + QStringLiteral(" <- '") + text + QLatin1Char('\'')));
                     const QString before = field->text();
                     const QList<int> held = values();
                     const qsizetype told = scene.alerts->messages().size();

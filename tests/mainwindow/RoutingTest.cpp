@@ -1,7 +1,7 @@
 // The property panels' routing on the real window, offscreen: controls found by name, the
 // user's signal emitted, the data sources and panels answered by recording doubles.
-#include "canvas/MainWindowCanvasCommands.h"
 #include "barcodegen/BarcodeFactory.h"
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "export/ExportCommands.h"
 #include "export/ExportWindow.h"

@@ -237,7 +237,8 @@ TEST_F(PanelWindow, ALayoutFieldReadsTheDesktopsDecimalComma) {
     const struct {
         QString typed;
         double x;
-    } cases[] = {{QStringLiteral("12,5"), 12.5}, {QStringLiteral("1,000"), 1}, {QStringLiteral("7.25"), 7.25}};
+    } cases[] = {
+        {QStringLiteral("12,5"), 12.5}, {QStringLiteral("1,000"), 1}, {QStringLiteral("7.25"), 7.25}};
     for (const auto& k : cases) {
         select({0});
         auto* x = find<QLineEdit>("frame_main_pic_X_pos");

@@ -508,7 +508,8 @@ void Send_Mail::controlTextDidEndEditing(QLineEdit* field) {
     const bool bounded = field != Total_Text || batchOn();
     const LayoutRange range{1, double(bounded ? records : kUnbounded)};
     auto* stepper = field == Total_Text ? Total_Stepper : field == To_Text ? To_Stepper : from_Stepper;
-    const std::optional<double> typed = Take_Typed_Number(field, range, true, QString::number(stepper->value()));
+    const std::optional<double> typed =
+        Take_Typed_Number(field, range, true, QString::number(stepper->value()));
     if (!typed)
         return;
     const int value = int(*typed);

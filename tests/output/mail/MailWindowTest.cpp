@@ -97,7 +97,8 @@ TEST_F(MailWindow, OpensWithTheSenderTheLabelAndEveryRecordToEveryRecipient) {
         const QString to = window.To_Text->text();
         typeKeysAndTab(window.To_Text, QStringLiteral("99"));
         EXPECT_EQ(window.To_Text->text(), to);
-        EXPECT_TRUE(alerts->messages().last().endsWith(QStringLiteral(" must be a whole number between 1 and 3.")))
+        EXPECT_TRUE(
+            alerts->messages().last().endsWith(QStringLiteral(" must be a whole number between 1 and 3.")))
             << alerts->messages().last().toStdString();
         window.rd_without_barcode->click();
         EXPECT_FALSE(window.send_sett_box->isEnabled());
