@@ -100,8 +100,8 @@ TEST(ExportBarcodeOptions, TypedRangeNumbersStayBetweenOneAndTheRecordCount) {
             const bool taken = QLatin1String(k.keys) == QLatin1String(k.shown);
             EXPECT_EQ(alerts->messages().size(), told + (taken ? 0 : 1));
             if (!taken)
-                EXPECT_TRUE(alerts->messages().last().endsWith(QStringLiteral(" between 1 and 12.")))
-                    << alerts->messages().last().toStdString();
+                EXPECT_TRUE(alerts->messages().value(told).endsWith(QStringLiteral(" between 1 and 12.")))
+                    << alerts->messages().value(told).toStdString();
             return 0;
         });
     }
