@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -304,6 +305,16 @@ TEST(ExportSheet, TypedRangeIsBoundedAndCheckedOnExport) {
     }
     EXPECT_EQ(s.from_Stepper->value(), 5);
     EXPECT_EQ(s.To_Stepper->value(), 3);
+    // Keys as the keyboard sends them: a field emptied and Return pressed is refused as well,
+    // not left empty for Export to read as record 0.
+    const qsizetype typed = alerts->messages().size();
+    s.from_Text->selectAll();
+    for (const int key : {int(Qt::Key_Backspace), int(Qt::Key_Return)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(s.from_Text, &press);
+    }
+    EXPECT_EQ(s.from_Text->text(), QStringLiteral("5"));
+    EXPECT_EQ(alerts->messages().size(), typed + 1);
     const qsizetype told = alerts->messages().size();
     s.Export_Dest_Path->setPlainText(QStringLiteral("/tmp"));
     EXPECT_FALSE(s.exportOkay());
