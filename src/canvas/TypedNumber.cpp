@@ -10,8 +10,11 @@
 #include <cmath>
 
 std::optional<double> Number_From_Text(const QString& text) {
+    // "1,000" is a thousand on one desktop and one on another: no group separator is read.
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double value = plain.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -13,7 +13,7 @@ class QAbstractSpinBox;
 class QLineEdit;
 
 // The number `text` holds in the C locale, blanks around it allowed; none when it holds no
-// number or a non-finite one.
+// number, a non-finite one or a group separator.
 std::optional<double> Number_From_Text(const QString& text);
 
 // `field`'s number when `range` holds it (a whole number when `whole`); otherwise the field shows

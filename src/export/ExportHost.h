@@ -51,8 +51,9 @@ class ExportHost {
     virtual QMainWindow* window() const = 0;
     virtual ProgressOwner& progressOwner() = 0;
     virtual ExportControls controls() const = 0;
-    // A keystroke in one of the export sheet's range fields, through the window's text routing.
-    virtual void controlTextDidChange(QObject* sender) = 0;
+    // The end of an edit of one of the export sheet's range fields, through the window's text
+    // routing.
+    virtual void controlTextDidEndEditing(QObject* sender) = 0;
 
     // The data sources in use and the record count (into Total_Batch_Excel_Card); the window's
     // export total, which the recount sets too.

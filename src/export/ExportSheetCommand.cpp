@@ -31,10 +31,10 @@ ExportWindow& ExportCommands::exportSheet() {
             host->Get_total_Card_count();
             return int(Total_Batch_Excel_Card.load());
         };
-        // Typing in the range fields goes through the window's text routing.
+        // The end of an edit of a range field goes through the window's text routing.
         for (QLineEdit* field : {exportWindow_->from_Text, exportWindow_->To_Text, exportWindow_->Total_Text})
-            QObject::connect(field, &QLineEdit::textEdited, exportWindow_,
-                             [host = host_, field] { host->controlTextDidChange(field); });
+            QObject::connect(field, &QLineEdit::editingFinished, exportWindow_,
+                             [host = host_, field] { host->controlTextDidEndEditing(field); });
     }
     return *exportWindow_;
 }

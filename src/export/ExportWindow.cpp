@@ -190,19 +190,11 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     page->addWidget(export_range_box);
     tw::onStateChange(All_print_rd, this, [this] { All_print_RD_Clicked(); });
     tw::onStateChange(Sel_print_rd, this, [this] { Sel_Print_RD_Clicked(); });
-    // A stepper's value goes into its field, and a field's, once entered, into its stepper.
+    // A stepper's value goes into its field; a field's, once its edit ends and the main window's
+    // text routing takes it, into its stepper.
     connect(from_Stepper, &QSpinBox::valueChanged, this, [this] { From_Stepper_Changed(); });
     connect(To_Stepper, &QSpinBox::valueChanged, this, [this] { To_Stepper_Changed(); });
     connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });
-    for (const auto& pair : {std::pair{from_Text, from_Stepper}, std::pair{To_Text, To_Stepper},
-                             std::pair{Total_Text, Total_Stepper}}) {
-        QSpinBox* stepper = pair.second;
-        QLineEdit* field = pair.first;
-        connect(field, &QLineEdit::editingFinished, this, [field, stepper] {
-            const QSignalBlocker quiet(stepper);
-            stepper->setValue(field->text().toInt());
-        });
-    }
     connect(Export_with_batch_chk, &QCheckBox::toggled, this, [this] { Export_With_Batch_Changed(); });
     for (int row = 0; row < matrix_export_card_side->numberOfRows(); ++row)
         connect(matrix_export_card_side->cellAtRow(row), &QRadioButton::toggled, this, [this](bool on) {

@@ -4,9 +4,8 @@
 #include "export/ExportGlobals.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
-#include "model/RangeFieldValue.h"
-#include "platform/ButtonState.h"
 #include "platform/AccessibleNames.h"
+#include "platform/ButtonState.h"
 #include "platform/FixedTextColours.h"
 #include "platform/ModalRunner.h"
 #include "platform/WidgetMaker.h"
@@ -20,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,14 +40,10 @@ template <typename T> T* named(T* widget, const char* name) {
     return widget;
 }
 
-// Whole numbers as typed, without group separators.
+// Any text may be typed: the edit's end takes it or refuses it, so nothing half-typed is kept
+// without a word.
 QLineEdit* rangeField(const char* name) {
     QLineEdit* field = make::numberField(name, 70);
-    auto* digits = new QIntValidator(0, kUnboundedTotal, field);
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    digits->setLocale(plain);
-    field->setValidator(digits);
     field->setText(QStringLiteral("1"));
     return field;
 }
@@ -183,14 +177,8 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
     connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });
     for (auto [field, stepper] : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
                                   std::pair{To_Text, To_Stepper}}) {
-        connect(field, &QLineEdit::textEdited, this, [this, field = field] { controlTextDidChange(field); });
-        // The field's own action: its number into the stepper, which writes it back as the
-        // stepper holds it.
-        connect(field, &QLineEdit::editingFinished, this, [field = field, stepper = stepper] {
-            stepper->setValue(field->text().toInt());
-            if (field->text() != QString::number(stepper->value()))
-                field->setText(QString::number(stepper->value()));
-        });
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field = field] { controlTextDidEndEditing(field); });
     }
     connect(skip_inavlid_chk, &QCheckBox::toggled, this, [this] { Skip_Inavlid_Checked(); });
 
@@ -359,14 +347,18 @@ void Export_Barcode::checkedOk() {
                             options.naming))
         return;
     if (export_range_box->isEnabled() && Sel_print_rd->isChecked()) {
-        // Read by the typing rule, so a field set without typing cannot name record 0.
-        const int from = Range_Field_Value(from_Text->text(), records_, true);
-        const int to = Range_Field_Value(To_Text->text(), records_, true);
-        if (to < from) {
+        // Read by the edit's rule, so a field set without typing cannot name a record there is not.
+        const std::optional<int> from = Record_Number(from_Text);
+        if (!from)
+            return;
+        const std::optional<int> to = Record_Number(To_Text);
+        if (!to)
+            return;
+        if (*to < *from) {
             Show_MessageBox(QStringLiteral("Please select valid range."));
             return;
         }
-        options.range = ExportRange{from - 1, to, to, to - from + 1};
+        options.range = ExportRange{*from - 1, *to, *to, *to - *from + 1};
     } else {
         options.range = ExportRange{0, records_, records_, records_};
     }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -52,9 +53,12 @@ class Export_Barcode : public QDialog {
     void From_Stepper_Changed();
     void To_Stepper_Changed();
     void Total_Val_Changed();
-    // Typing in the total, to or from field: nothing or 0 becomes 1, a number above the record
-    // count the count; the total and to go on through Set_Tot_Value, the from into its stepper.
-    void controlTextDidChange(QLineEdit* field);
+    // The end of an edit of the total, to or from field: a whole number from 1 to the record count
+    // goes on, the total and to through Set_Tot_Value, the from into its stepper; any other text
+    // is refused with the range while the field shows its stepper's number.
+    void controlTextDidEndEditing(QLineEdit* field);
+    // The field's record number as the edit's end takes it; none (and the refusal said) else.
+    std::optional<int> Record_Number(QLineEdit* field);
     // Sets the range numbers: `target` "TOT" the total, "TO" the to, "A" both, to `value` (0
     // counts as 1); every stepper's maximum becomes `max` (999999 without a batch).
     void Set_Tot_Value(int value, int max, const QString& target);

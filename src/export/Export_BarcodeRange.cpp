@@ -1,8 +1,8 @@
 // The options window's range box and the layouts that show or hide it.
 #include "export/Export_Barcode.h"
 
+#include "canvas/TypedNumber.h"
 #include "model/Globals.h"
-#include "model/RangeFieldValue.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,15 +56,30 @@ void Export_Barcode::Total_Val_Changed() {
     setText(Total_Text, QString::number(Total_Stepper->value()));
 }
 
-void Export_Barcode::controlTextDidChange(QLineEdit* field) {
-    const int value = Range_Field_Value(field->text(), records_, true);
-    setText(field, QString::number(value));
+std::optional<int> Export_Barcode::Record_Number(QLineEdit* field) {
+    const QSpinBox* stepper = field == Total_Text ? Total_Stepper
+                              : field == To_Text  ? To_Stepper
+                                                  : from_Stepper;
+    const LayoutRange records{1, double(records_ >= 1 ? records_ : kUnboundedTotal)};
+    const std::optional<double> typed =
+        Take_Typed_Number(field, records, true, QString::number(stepper->value()));
+    if (!typed)
+        return std::nullopt;
+    // "5.0" or " 5" is record 5, and shown as the job reads it.
+    setText(field, QString::number(int(*typed)));
+    return int(*typed);
+}
+
+void Export_Barcode::controlTextDidEndEditing(QLineEdit* field) {
+    const std::optional<int> value = Record_Number(field);
+    if (!value)
+        return;
     if (field == Total_Text)
-        Set_Tot_Value(value, records_, QStringLiteral("TOT"));
+        Set_Tot_Value(*value, records_, QStringLiteral("TOT"));
     else if (field == To_Text)
-        Set_Tot_Value(value, records_, QStringLiteral("TO"));
+        Set_Tot_Value(*value, records_, QStringLiteral("TO"));
     else if (field == from_Text)
-        from_Stepper->setValue(value);
+        from_Stepper->setValue(*value);
 }
 
 void Export_Barcode::Set_Tot_Value(int value, int max, const QString& target) {

@@ -30,7 +30,6 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -123,12 +122,8 @@ void SKTWindowController::runConstruction() {
     SetObjEnabled(barcode.Use_logo_box, false);
     SetObjEnabled(advQr.ADV_QR_Use_logo_box, false);
     step(8);
-    ExportWindow& sheet = exportCommands().exportSheet();
-    for (QLineEdit* field : {sheet.Total_Text, sheet.To_Text, sheet.from_Text}) { // 9
-        auto* numbers = new QDoubleValidator(field);
-        numbers->setLocale(QLocale::c()); // decimal, no grouping separator
-        field->setValidator(numbers);
-    }
+    // 9: the export sheet's range fields are read as every typed number is (C locale, no group
+    // separator) when an edit ends; no validator holds back a half-typed text from that check.
     step(9);
     barcode.website_1->applyLinkStyle(); // 10
     barcode.support_id->applyLinkStyle();

@@ -34,7 +34,7 @@ class MainWindowExportHost : public ExportHost {
                 w_.advQr.ADV_QR_HeaderText,
                 w_.advQr.ADV_QR_FooterText};
     }
-    void controlTextDidChange(QObject* sender) override { w_.controlTextDidChange(sender); }
+    void controlTextDidEndEditing(QObject* sender) override { w_.controlTextDidEndEditing(sender); }
 
     void Check_Series_Or_Excel_Use_or_not() override { w_.Check_Series_Or_Excel_Use_or_not(); }
     void Get_total_Card_count() override { w_.binding().Get_total_Card_count(); }

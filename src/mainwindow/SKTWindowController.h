@@ -66,6 +66,7 @@ struct BarcodeSettingRecord;
 struct BarcodeGenSettings;
 struct BarcodeBuild;
 class ExportCommands;
+class ExportWindow;
 class BarcodeWindow;
 struct BarcodeSettingComboCounts;
 struct DesignFileWrite;
@@ -272,6 +273,9 @@ class SKTWindowController : public QObject,
     void comboBoxSelectionDidChange(QObject* sender);
     void controlTextDidChange(QObject* sender);
     void controlTextDidEndEditing(QObject* sender);
+    // The end of an edit of the export sheet's Total, To or From field: a whole number from 1 to
+    // the records goes into its stepper, any other text is refused with the range.
+    void Export_Range_Field_Ended(ExportWindow& sheet, QLineEdit* field);
     void textDidChange(QObject* sender);
     void textDidEndEditing(QObject* sender);
     // Rows of the combo-box routing.

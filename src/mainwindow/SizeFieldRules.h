@@ -1,10 +1,7 @@
 #pragma once
 // The rules of the label's fields (width and height in the start wizard and the label panel,
-// the range fields of the barcode setting, the text value): what typing leaves in a field,
-// what ending the edit makes of it and how a size is shown. No widgets, so every owner of
-// such a field applies the same rules.
-#include "model/RangeFieldValue.h"
-
+// the text value): what typing leaves in a field, what ending the edit makes of it and how a
+// size is shown. No widgets, so every owner of such a field applies the same rules.
 #include <QString>
 #include <optional>
 

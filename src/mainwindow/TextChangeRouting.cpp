@@ -1,20 +1,13 @@
 // Each keystroke in a property-panel text field.
-#include "export/ExportCommands.h"
-#include "export/ExportWindow.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SizeFieldRules.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "panels/LabelPagePanel.h"
-#include "platform/ControlStandIns.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <exception>
 
@@ -55,22 +48,6 @@ void SKTWindowController::controlTextDidChange(QObject* sender) {
             Front_card_Prop.setWatermark_Text(field->text());
         labelPagePanel()->Update_Card_Graphics();
         Set_Log_Name_In_Title();
-    } else if (ExportWindow* sheet = exportCommands().exportWindow();
-               sheet && (field == sheet->Total_Text || field == sheet->To_Text || field == sheet->from_Text)) {
-        const int bound = Total_Batch_Excel_Card;
-        // Only the total follows the batch boxes; "to" and "from" are always bounded.
-        const bool bounded = field != sheet->Total_Text || sheet->Export_with_batch_chk->isChecked() ||
-                             sheet->Export_with_excel_chk->isChecked();
-        const int value = Range_Field_Value(field->text(), bound, bounded);
-        rewrite(field, QString::number(value));
-        if (field == sheet->Total_Text) {
-            sheet->Set_Tot_Value(value, bound, QStringLiteral("TOT"));
-        } else if (field == sheet->To_Text) {
-            sheet->Set_Tot_Value(value, bound, QStringLiteral("TO"));
-        } else {
-            const QSignalBlocker quiet(sheet->from_Stepper);
-            sheet->from_Stepper->setValue(value);
-        }
     } else if (field == barcode.dataText || field == barcode.HeaderText || field == barcode.FooterText) {
         // A new value is encoded again; a header or footer only recomposes the symbol kept.
         try {

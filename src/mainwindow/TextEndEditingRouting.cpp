@@ -1,14 +1,21 @@
 // End of editing of a property-panel text field.
 #include "canvas/LayoutRange.h"
+#include "canvas/TypedNumber.h"
 #include "canvas/UnitFields.h"
+#include "export/ExportCommands.h"
+#include "export/ExportWindow.h"
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/RoutingControls.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/SizeFieldRules.h"
+#include "model/Globals.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 void SKTWindowController::controlTextDidEndEditing(QObject* sender) {
     textNotifications.append({QStringLiteral("controlTextDidEndEditing"), sender});
@@ -24,5 +31,35 @@ void SKTWindowController::controlTextDidEndEditing(QObject* sender) {
         field->setText(Size_Field_Text(*value));
         Apply_unit_Chaneg_Values(settings_->labelSize);
         settings_->labelSizeBinding->show();
+    } else if (ExportWindow* sheet = exportCommands().exportWindow();
+               sheet &&
+               (sender == sheet->Total_Text || sender == sheet->To_Text || sender == sheet->from_Text)) {
+        Export_Range_Field_Ended(*sheet, static_cast<QLineEdit*>(sender));
+    }
+}
+
+void SKTWindowController::Export_Range_Field_Ended(ExportWindow& sheet, QLineEdit* field) {
+    const int records = Total_Batch_Excel_Card;
+    QSpinBox* stepper = field == sheet.Total_Text ? sheet.Total_Stepper
+                        : field == sheet.To_Text  ? sheet.To_Stepper
+                                                  : sheet.from_Stepper;
+    // Only the total follows the batch boxes; "to" and "from" always count records. Without
+    // records counted, or for a total without them, as far as the arrows reach.
+    const bool bounded = field != sheet.Total_Text || sheet.Export_with_batch_chk->isChecked() ||
+                         sheet.Export_with_excel_chk->isChecked();
+    const LayoutRange range{1, double(bounded && records >= 1 ? records : stepper->maximum())};
+    const std::optional<double> typed =
+        Take_Typed_Number(field, range, true, QString::number(stepper->value()));
+    if (!typed)
+        return;
+    const int value = int(*typed);
+    if (field == sheet.Total_Text) {
+        sheet.Set_Tot_Value(value, records, QStringLiteral("TOT"));
+    } else if (field == sheet.To_Text) {
+        sheet.Set_Tot_Value(value, records, QStringLiteral("TO"));
+    } else {
+        const QSignalBlocker quiet(stepper);
+        stepper->setValue(value);
+        field->setText(QString::number(value));
     }
 }

@@ -42,6 +42,9 @@ bool syncWhole(QObject* sender, QLineEdit* field, QSpinBox* stepper) {
     if (!typed)
         return false;
     stepper->setValue(int(*typed));
+    // "5.0" or " 5" is 5, and shown as those who read the field read it.
+    if (field->text() != QString::number(stepper->value()))
+        field->setText(QString::number(stepper->value()));
     return true;
 }
 

@@ -179,8 +179,6 @@ void SheetDialog::addRangeBox(QVBoxLayout* settings, const QString& caption) {
     To_Stepper = wholePair(form, QStringLiteral("To:"), "To_Text", "To_Stepper", &To_Text, 999999);
     to_label = qobject_cast<QLabel*>(form->labelForField(To_Text->parentWidget()));
     settings->addWidget(export_range_box);
-    for (QLineEdit* f : {Total_Text, from_Text, To_Text})
-        f->setValidator(new QIntValidator(0, 9999999, f));
 }
 
 void SheetDialog::addSettingsColumn(QHBoxLayout* outer, QWidget* column, QLayout* buttons) {
@@ -248,15 +246,14 @@ void SheetDialog::connectSheetControls() {
     connectPair(vert_mar_Text, vert_mar_Stepper, [this](QObject* sender) { Vert_Margin_Changed(sender); });
     connectPair(width_Text, width_Stepper, [this](QObject* sender) { Width_Changed(sender); });
     connectPair(height_Text, height_Stepper, [this](QObject* sender) { Height_Changed(sender); });
-    // Total, From and To: the field and its arrows follow each other, typing is checked.
+    // Total, From and To: the field and its arrows follow each other; a typed number is checked
+    // once the edit ends, so no keystroke rewrites what the user is still typing.
     for (auto pair : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
                       std::pair{To_Text, To_Stepper}}) {
         QLineEdit* field = pair.first;
         tw::Stepper* stepper = pair.second;
-        connect(field, &QLineEdit::editingFinished, this,
-                [field, stepper] { sheetcontrols::syncWhole(field, field, stepper); });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
         connect(stepper, &QSpinBox::valueChanged, this,
                 [field, stepper] { sheetcontrols::syncWhole(stepper, field, stepper); });
-        connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
     }
 }

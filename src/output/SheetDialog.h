@@ -53,8 +53,10 @@ class SheetDialog : public QDialog {
     // `Set_Tot_Value`: "TOT" the Total, "TO" the To, "A" both (and From 1 without the batch);
     // without the batch every count may go up to 999999.
     void Set_Tot_Value(int value, int max, const QString& set_for);
-    // Typing in the Total, To or From field.
-    void controlTextDidChange(QLineEdit* field);
+    // The end of an edit of the Total, To or From field: a whole number its arrows can hold (1 to
+    // the records in use, any count up to 999999 without the batch) is taken, any other text
+    // refused with the range while the field shows the number in use.
+    void controlTextDidEndEditing(QLineEdit* field);
     void Print_Qty_Checked();
     void Print_With_Batch_Changed();
     void Verify_Card_Count();

@@ -4,7 +4,7 @@
 
 #include "model/Alerts.h"
 #include "model/Globals.h"
-#include "model/StringHelpers.h"
+#include "model/Log.h"
 #include "output/Alignment.h"
 #include "output/FittingPass.h"
 #include "output/PageLayoutPanel.h"
@@ -140,38 +140,23 @@ void SheetDialog::Set_Enable_Diable_Range_Box() {
     }
 }
 
-void SheetDialog::controlTextDidChange(QLineEdit* field) {
+void SheetDialog::controlTextDidEndEditing(QLineEdit* field) {
+    tw::Stepper* stepper = field == Total_Text ? Total_Stepper : field == To_Text ? To_Stepper : from_Stepper;
+    // The arrows' maximum follows the records (Set_Tot_Value), so their range is the field's.
+    if (!syncWhole(field, field, stepper))
+        return;
     try {
-        const QString text = Trim_Str(field->text());
-        if (text.isEmpty() || text.toInt() == 0)
-            field->setText(QStringLiteral("1"));
-        int value = fieldValue(field);
-        if (field != from_Text)
-            field->setText(QString::number(value));
-        else
-            from_Stepper->setValue(value);
         const int mode = Barcode_Setting_Or_Designing_Mode.load();
-        if (mode == 2)
+        if (mode == 2 || field == from_Text)
             return;
-        int most = 0;
-        if (mode == 0 && batchOn()) {
+        // The job reads the record count this keeps, print quantities included or not.
+        if (mode == 0 && batchOn())
             Total_Label = barcodeModeTotal();
-            most = Total_Label;
-        } else if (mode == 1 && batchOn()) {
-            most = Total_Batch_Excel_Card.load();
-        }
-        if (most > 0 && value > most) {
-            value = most;
-            field->setText(QString::number(value));
-            if (field == from_Text)
-                from_Stepper->setValue(value);
-        }
-        if (field == from_Text)
-            return;
         const int maximum = mode == 0 ? Total_Label : Total_Batch_Excel_Card.load();
-        Set_Tot_Value(value, maximum, field == Total_Text ? QStringLiteral("TOT") : QStringLiteral("TO"));
-    } catch (const std::exception&) {
-        // A typing check that fails leaves the field as typed.
+        Set_Tot_Value(stepper->value(), maximum,
+                      field == Total_Text ? QStringLiteral("TOT") : QStringLiteral("TO"));
+    } catch (const std::exception& failure) {
+        Show_NSLog_Message(QString::fromUtf8(failure.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/LayoutRange.h"
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SKTGrid.h"
+#include "canvas/TypedNumber.h"
 #include "canvas/Units.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -41,15 +42,15 @@ QPushButton* commandButton(const QString& title, const char* name, const QString
     return button;
 }
 
-// A number typed in the user's way or in the C locale's.
+// The number typed, read as every number field reads it, or else in the desktop's own way: the
+// layout fields take a decimal comma where the desktop writes one ("12,5" on a German desktop).
 std::optional<double> fieldNumber(const QLineEdit* field) {
     if (!field)
         return std::nullopt;
-    const QString text = field->text().trimmed();
+    if (const std::optional<double> plain = Number_From_Text(field->text()))
+        return plain;
     bool ok = false;
-    double value = QLocale::c().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale().toDouble(text, &ok);
+    const double value = QLocale().toDouble(field->text().trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -56,17 +56,21 @@ int openWindow(int records, bool seriesValue, std::function<int(Export_Barcode&)
 }
 
 // Types into a field as the user does: the old text selected and replaced, or with an empty
-// `keys` cleared with Backspace.
+// `keys` cleared with Backspace; Return ends the edit.
 void type(QLineEdit* field, const QString& keys) {
     field->selectAll();
     if (keys.isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
     else
         QTest::keyClicks(field, keys);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
+// A record number from 1 to the twelve records is taken when the edit ends; any other text is
+// refused with the range and the field shows its stepper's number again.
 TEST(ExportBarcodeOptions, TypedRangeNumbersStayBetweenOneAndTheRecordCount) {
     Switches batch(true);
+    ScopedScriptedAlerts alerts;
     const struct {
         const char* field;
         const char* keys;
@@ -74,10 +78,10 @@ TEST(ExportBarcodeOptions, TypedRangeNumbersStayBetweenOneAndTheRecordCount) {
         int stepped;
     } cases[] = {
         {"from_Text", "0", "1", 1},    {"from_Text", "", "1", 1},   {"from_Text", "7", "7", 7},
-        {"from_Text", "40", "12", 12}, // 4, then 40 above the twelve records
-        {"To_Text", "3", "3", 3},      {"To_Text", "0", "1", 1},    {"To_Text", "", "1", 1},
-        {"To_Text", "250", "12", 12},  {"Total_Text", "5", "5", 5}, {"Total_Text", "13", "12", 12},
-        {"To_Text", "1,0", "10", 10}, // no group separators: the comma is refused
+        {"from_Text", "40", "1", 1},   {"To_Text", "3", "3", 3},    {"To_Text", "0", "12", 12},
+        {"To_Text", "", "12", 12},     {"To_Text", "250", "12", 12}, {"Total_Text", "5", "5", 5},
+        {"Total_Text", "13", "12", 12},
+        {"To_Text", "1,0", "12", 12}, // no group separators: ten on one desktop, one on another
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.field) + " <- '" + k.keys + "'");
@@ -86,22 +90,29 @@ TEST(ExportBarcodeOptions, TypedRangeNumbersStayBetweenOneAndTheRecordCount) {
             // The total is typed with all records chosen, from and to with a range.
             if (field != d.Total_Text)
                 d.Sel_Print_RD_Clicked();
+            const qsizetype told = alerts->messages().size();
             type(field, QString::fromLatin1(k.keys));
             EXPECT_EQ(field->text(), QString::fromLatin1(k.shown));
             QSpinBox* stepper = field == d.from_Text ? d.from_Stepper
                                 : field == d.To_Text ? d.To_Stepper
                                                      : d.Total_Stepper;
             EXPECT_EQ(stepper->value(), k.stepped);
+            const bool taken = QLatin1String(k.keys) == QLatin1String(k.shown);
+            EXPECT_EQ(alerts->messages().size(), told + (taken ? 0 : 1));
+            if (!taken)
+                EXPECT_TRUE(alerts->messages().value(told).endsWith(QStringLiteral(" between 1 and 12.")))
+                    << alerts->messages().value(told).toStdString();
             return 0;
         });
     }
 }
 
 // Each stepper's action writes its field; each field's action (Return) its stepper, within the
-// record count.
+// record count: a number beyond it is refused and the field shows the stepper's again.
 TEST(ExportBarcodeOptions, StepperAndFieldFollowEachOther) {
     Switches batch(true);
-    openWindow(12, false, [](Export_Barcode& d) {
+    ScopedScriptedAlerts alerts;
+    openWindow(12, false, [&](Export_Barcode& d) {
         d.Sel_Print_RD_Clicked();
         d.from_Stepper->stepUp();
         EXPECT_EQ(d.from_Text->text(), QStringLiteral("2"));
@@ -119,6 +130,7 @@ TEST(ExportBarcodeOptions, StepperAndFieldFollowEachOther) {
         QTest::keyClick(d.To_Text, Qt::Key_Return);
         EXPECT_EQ(d.To_Stepper->value(), 12);
         EXPECT_EQ(d.To_Text->text(), QStringLiteral("12"));
+        EXPECT_EQ(alerts->messages().size(), 1);
         return 0;
     });
 }

@@ -137,17 +137,24 @@ TEST(ExportBarcodeDialog, OkFillsTheOptions) {
 
 TEST(ExportBarcodeDialog, FromToStayWithinTheRecordsAndSingleExportsTakeThemAll) {
     GlobalsGuard globals;
+    ScopedScriptedAlerts alerts;
     ScopedScriptedModalRunner runner;
     QTemporaryDir out;
     Use_Data_Sheet_Values = true;
     ExportOptions options = proposalOf(4);
     openDialog(*runner, options, [&](Export_Barcode& d) {
+        // A record before the first or after the last is refused with the range; the fields keep
+        // their numbers.
         for (QLineEdit* field : {d.from_Text, d.To_Text}) {
             field->setText(field == d.from_Text ? QStringLiteral("0") : QStringLiteral("9"));
-            d.controlTextDidChange(field);
+            d.controlTextDidEndEditing(field);
         }
         EXPECT_EQ(d.from_Text->text(), QStringLiteral("1"));
         EXPECT_EQ(d.To_Text->text(), QStringLiteral("4"));
+        EXPECT_EQ(alerts->messages().size(), 2);
+        EXPECT_TRUE(
+            alerts->messages().value(1).endsWith(QStringLiteral(" must be a whole number between 1 and 4.")))
+            << alerts->messages().value(1).toStdString();
         return 0;
     });
 

@@ -5,6 +5,7 @@
 #include "export/ExportCommands.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
+#include "support/TypedKeys.h"
 
 #include "datasources/SpreadsheetTable.h"
 #include "export/ExportWindow.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -278,8 +280,8 @@ TEST(ExportSheet, BatchBoxOffAndOnRestoresSwitchesAndTotals) {
     Use_Excel_Binding_Values = false;
 }
 
-// Typing in the sheet's own range fields: 0 or nothing becomes 1, a number above the records the
-// record count; From above To is refused on Export.
+// Typing in the sheet's own range fields: 0, nothing or a number above the records is refused
+// with the range and the field shows its number again; From above To is refused on Export.
 TEST(ExportSheet, TypedRangeIsBoundedAndCheckedOnExport) {
     ScopedScriptedAlerts alerts;
     auto w = buildWindow(Edition::Full);
@@ -289,18 +291,34 @@ TEST(ExportSheet, TypedRangeIsBoundedAndCheckedOnExport) {
         QLineEdit* field;
         const char* typed;
         const char* shown;
-    } cases[] = {{s.from_Text, "0", "1"}, {s.from_Text, "", "1"}, {s.To_Text, "12", "8"}, {s.from_Text, "5", "5"},
-                 {s.To_Text, "3", "3"}};
+        bool refused;
+    } cases[] = {{s.from_Text, "0", "1", true},
+                 {s.from_Text, "", "1", true},
+                 {s.To_Text, "12", "8", true},
+                 {s.from_Text, "5", "5", false},
+                 {s.To_Text, "3", "3", false}};
     for (const auto& k : cases) {
-        k.field->setText(QLatin1String(k.typed));
-        emit k.field->textEdited(k.field->text());
+        const qsizetype told = alerts->messages().size();
+        typeKeysAndTab(k.field, QLatin1String(k.typed));
         EXPECT_EQ(k.field->text(), QLatin1String(k.shown)) << k.typed;
+        EXPECT_EQ(alerts->messages().size(), told + (k.refused ? 1 : 0)) << k.typed;
     }
     EXPECT_EQ(s.from_Stepper->value(), 5);
     EXPECT_EQ(s.To_Stepper->value(), 3);
+    // Keys as the keyboard sends them: a field emptied and Return pressed is refused as well,
+    // not left empty for Export to read as record 0.
+    const qsizetype typed = alerts->messages().size();
+    s.from_Text->selectAll();
+    for (const int key : {int(Qt::Key_Backspace), int(Qt::Key_Return)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(s.from_Text, &press);
+    }
+    EXPECT_EQ(s.from_Text->text(), QStringLiteral("5"));
+    EXPECT_EQ(alerts->messages().size(), typed + 1);
+    const qsizetype told = alerts->messages().size();
     s.Export_Dest_Path->setPlainText(QStringLiteral("/tmp"));
     EXPECT_FALSE(s.exportOkay());
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Please select valid range.")});
+    EXPECT_EQ(alerts->messages().mid(told), QStringList{QStringLiteral("Please select valid range.")});
     Barcode_Setting_Or_Designing_Mode = 0;
     Use_Data_Sheet_Values = false;
 }

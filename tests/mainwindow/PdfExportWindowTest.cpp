@@ -147,7 +147,7 @@ bool exportAndWait(PDF_Export& p) {
 TEST(PdfExportWindow, DesignModeOpensWithTheDefaults) {
     PdfScene scene;
     scene.designLabel();
-    const PDF_Export* seen = scene.open([](PDF_Export& p) {
+    const PDF_Export* seen = scene.open([&](PDF_Export& p) {
         EXPECT_EQ(p.windowTitle(), QStringLiteral("Export as PDF"));
         EXPECT_EQ(p.pdf_matrix->selectedRow(), 0);
         EXPECT_EQ(p.file_name_save_txt->text(), QStringLiteral("ZelkLabel"));
@@ -168,9 +168,12 @@ TEST(PdfExportWindow, DesignModeOpensWithTheDefaults) {
         EXPECT_FALSE(p.width_Stepper->isEnabled());
         // Unbound: the Total reaches 999999, rows x columns make it.
         EXPECT_EQ(p.Total_Stepper->maximum(), 999999);
-        for (const auto& [typed, shown] : {std::pair{"", "1"}, std::pair{"0", "1"}}) {
+        // Nothing and 0 are no count: refused with the range, and the field keeps its 1.
+        for (const char* typed : {"", "0"}) {
+            const qsizetype told = scene.alerts->messages().size();
             type(p.Total_Text, QLatin1String(typed));
-            EXPECT_EQ(p.Total_Text->text(), QLatin1String(shown)) << typed;
+            EXPECT_EQ(p.Total_Text->text(), QStringLiteral("1")) << typed;
+            EXPECT_EQ(scene.alerts->messages().size(), told + 1) << typed;
         }
         type(p.Row_Text, QStringLiteral("2"));
         type(p.Col_Text, QStringLiteral("3"));

@@ -85,16 +85,22 @@ TEST(PrintWindow, EveryReachableControlHasAnAccessibleName) {
     });
 }
 
+// A total beyond the cap, nothing, 0 or a number with a group separator (a thousand on one desktop,
+// one on another) is refused with the range and the field keeps its number.
 TEST(PrintWindow, TypedTotalsAreHeldBetweenOneAndTheCap) {
     PrintScene scene;
     scene.designLabel();
-    scene.open([](Print_Wnd& p) {
-        const std::pair<QString, QString> cases[] = {
-            {"1000000", "999999"}, {"", "1"}, {"0", "1"}, {"25", "25"}};
+    scene.open([&](Print_Wnd& p) {
+        const std::pair<QString, QString> cases[] = {{"1000000", "1"}, {"", "1"},    {"0", "1"},
+                                                     {"1,000", "1"},   {"25", "25"}, {"999999", "999999"}};
         for (const auto& [typed, shown] : cases) {
+            const qsizetype told = scene.alerts->messages().size();
             type(p.Total_Text, typed);
             EXPECT_EQ(p.Total_Text->text(), shown) << qPrintable(typed);
+            EXPECT_EQ(scene.alerts->messages().size(), told + (typed == shown ? 0 : 1)) << qPrintable(typed);
         }
+        EXPECT_EQ(scene.alerts->messages().value(0),
+                  QStringLiteral("Total must be a whole number between 1 and 999999."));
     });
 }
 
@@ -116,14 +122,22 @@ TEST(PrintWindow, DesignModeWithFortyRecordsHoldsTypedNumbersAtForty) {
     scene.c.Designing_Mode_Select();
     writeSeries(QStringLiteral("Forty"), 40);
     addSeriesText(*scene.w, QStringLiteral("Forty"));
-    scene.open([](Print_Wnd& p) {
+    scene.open([&](Print_Wnd& p) {
         EXPECT_TRUE(p.print_with_batch_chk->isChecked());
         EXPECT_EQ(p.Total_Text->text(), QStringLiteral("40"));
         p.Sel_print_rd->click();
+        // Beyond the records: refused with their range, each field keeps its number.
         for (QLineEdit* field : {p.Total_Text, p.To_Text, p.from_Text}) {
+            const QString before = field->text();
+            const qsizetype told = scene.alerts->messages().size();
             type(field, QStringLiteral("55"));
-            EXPECT_EQ(field->text(), QStringLiteral("40")) << qPrintable(field->objectName());
+            EXPECT_EQ(field->text(), before) << qPrintable(field->objectName());
+            ASSERT_EQ(scene.alerts->messages().size(), told + 1);
+            EXPECT_TRUE(scene.alerts->messages().last().endsWith(QStringLiteral(" between 1 and 40.")))
+                << qPrintable(scene.alerts->messages().last());
         }
+        type(p.from_Text, QStringLiteral("40"));
+        EXPECT_EQ(p.from_Stepper->value(), 40);
     });
 }
 

@@ -1,7 +1,7 @@
 // The property panels' routing on the real window, offscreen: controls found by name, the
 // user's signal emitted, the data sources and panels answered by recording doubles.
-#include "canvas/MainWindowCanvasCommands.h"
 #include "barcodegen/BarcodeFactory.h"
+#include "canvas/MainWindowCanvasCommands.h"
 #include "canvas/SKTGraphicView.h"
 #include "export/ExportCommands.h"
 #include "export/ExportWindow.h"
@@ -12,6 +12,7 @@
 #include "platform/ControlStandIns.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
+#include "support/TypedKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -475,7 +476,9 @@ TEST_F(Routed, SizeFieldsWhileTypingAndAtTheEnd) {
     }
 }
 
-// The export sheet's own range fields: the ones its Export button reads.
+// The export sheet's own range fields, the ones its Export button reads: a number from 1 to the
+// records (any count for the total without a batch box) is taken when the edit ends; any other
+// text is refused with the range and the field shows its number again.
 TEST_F(Routed, RangeFieldsStayWithinTheRecords) {
     Total_Batch_Excel_Card = 7;
     ExportWindow& sheet = c->exportCommands().exportSheet();
@@ -485,27 +488,36 @@ TEST_F(Routed, RangeFieldsStayWithinTheRecords) {
         QLineEdit* field;
         QString typed;
         bool series, sheet;
-        QString shown;
+        bool taken;
     } cases[] = {
-        {sheet.Total_Text, "", false, false, "1"}, {sheet.Total_Text, "0", true, false, "1"},
-        {sheet.Total_Text, "9", true, false, "7"}, {sheet.Total_Text, "9", false, true, "7"},
-        {sheet.Total_Text, "9", false, false, "9"}, {sheet.To_Text, "9", false, false, "7"},
-        {sheet.To_Text, "0", false, false, "1"},   {sheet.from_Text, "9", false, false, "7"},
+        {sheet.Total_Text, "", false, false, false}, {sheet.Total_Text, "0", true, false, false},
+        {sheet.Total_Text, "9", true, false, false}, {sheet.Total_Text, "9", false, true, false},
+        {sheet.Total_Text, "9", false, false, true}, {sheet.To_Text, "9", false, false, false},
+        {sheet.To_Text, "0", false, false, false},   {sheet.from_Text, "9", false, false, false},
+        {sheet.from_Text, "5", false, false, true},  {sheet.To_Text, "6", false, false, true},
     };
     for (const auto& k : cases) {
+        SCOPED_TRACE(k.field->objectName().toStdString() + " <- '" + k.typed.toStdString() + "'");
         {
             // The boxes' own action recounts from the design; only the typing is under test.
             const QSignalBlocker quiet(bySeries);
             bySeries->setChecked(k.series);
         }
         bySheet->setChecked(k.sheet);
-        k.field->setText(k.typed);
-        emit k.field->textEdited(k.typed);
-        EXPECT_EQ(k.field->text(), k.shown) << k.field->objectName().toStdString() << " " << k.typed.toStdString();
+        const QString before = k.field->text();
+        const qsizetype told = alerts->messages().size();
+        typeKeysAndTab(k.field, k.typed);
+        EXPECT_EQ(k.field->text(), k.taken ? k.typed : before);
+        ASSERT_EQ(alerts->messages().size(), told + (k.taken ? 0 : 1));
+        // Without a batch box the total may be any count the sheet holds.
+        const bool bounded = k.field != sheet.Total_Text || k.series || k.sheet;
+        if (!k.taken)
+            EXPECT_TRUE(alerts->messages().last().endsWith(
+                QStringLiteral(" must be a whole number between 1 and %1.").arg(bounded ? 7 : 999999)))
+                << alerts->messages().last().toStdString();
     }
-    EXPECT_EQ(sheet.from_Stepper->value(), 7);
-    // The last "to" typed (0, made 1) went through the sheet's own range numbers.
-    EXPECT_EQ(sheet.To_Stepper->value(), 1);
+    EXPECT_EQ(sheet.from_Stepper->value(), 5);
+    EXPECT_EQ(sheet.To_Stepper->value(), 6);
     EXPECT_EQ(sheet.Total_Stepper->value(), 9);
 }
 

@@ -73,22 +73,6 @@ TEST(SizeFieldRules, TheGivenTypingCasesAndNonCharacters) {
         EXPECT_EQ(Size_Field_Typed_Text(c.typed), c.kept) << c.typed.toStdString();
 }
 
-TEST(RangeFieldRules, EmptyOrZeroIsOneAndTheBoundHoldsOnlyWhenAsked) {
-    const struct {
-        QString text;
-        int bound;
-        bool bounded;
-        int value;
-    } cases[] = {
-        {"", 7, true, 1},    {"0", 7, true, 1},   {"abc", 7, false, 1}, {"-3", 7, true, 1},
-        {"9", 7, true, 7},   {"9", 7, false, 9},  {"7", 7, true, 7},    {" 5 ", 7, true, 5},
-        {"9", 0, true, 9},   // no records counted: no bound, never 0
-        {"99999999999", 7, false, INT_MAX},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Range_Field_Value(c.text, c.bound, c.bounded), c.value) << c.text.toStdString() << " " << c.bound;
-}
-
 TEST(TextValueRule, CutToTwoHundredFiftyWithoutSplittingAPair) {
     EXPECT_EQ(Text_Value_Cut(QString(300, QLatin1Char('a'))).size(), 250);
     EXPECT_EQ(Text_Value_Cut(QStringLiteral("short")), QStringLiteral("short"));

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -222,6 +223,31 @@ TEST_F(PanelWindow, ALayoutFieldRefusesANumberOutsideTheBounds) {
     const QRect far = view->widgetRectForLabelRect({{1e40, -1e40}, {1e40, 10}});
     EXPECT_GT(far.left(), 57600);
     EXPECT_LT(far.bottom(), -57600);
+}
+
+// On a desktop that writes a decimal comma the layout fields take one, and read no group
+// separator: "1,000" is one there, never a thousand.
+TEST_F(PanelWindow, ALayoutFieldReadsTheDesktopsDecimalComma) {
+    c->design.Rect_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 1u);
+    const auto rect = view->graphics().front();
+    rect->setBounds({{30, 40}, {60, 20}});
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        QString typed;
+        double x;
+    } cases[] = {
+        {QStringLiteral("12,5"), 12.5}, {QStringLiteral("1,000"), 1}, {QStringLiteral("7.25"), 7.25}};
+    for (const auto& k : cases) {
+        select({0});
+        auto* x = find<QLineEdit>("frame_main_pic_X_pos");
+        x->setText(k.typed);
+        emit x->editingFinished();
+        EXPECT_DOUBLE_EQ(rect->xPosition(), k.x) << k.typed.toStdString();
+    }
+    QLocale::setDefault(desktop);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -154,6 +154,9 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     to_label = named(new QLabel(QStringLiteral("To:"), export_range_box), "to_label", QStringLiteral("To"));
     To_Text = numberField(export_range_box, "To_Text", QStringLiteral("To record"));
     To_Stepper = stepperFor(export_range_box, To_Text, "To_Stepper", QStringLiteral("To record"), kUnbounded);
+    // A range counts records from the first: no stepper of it reaches 0.
+    for (tw::Stepper* stepper : {Total_Stepper, from_Stepper, To_Stepper})
+        stepper->setMinimum(1);
     auto* range = new QGridLayout(export_range_box);
     range->addWidget(rd_all_to_every, 0, 0, 1, 4);
     range->addWidget(tot_label, 0, 4);
@@ -248,7 +251,7 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
         });
     }
     for (QLineEdit* field : {Total_Text, To_Text, from_Text})
-        connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
 
     delayed_box->setEnabled(false);
     progress_ = std::make_unique<ProgressOwner>(this, sharedProgressCounters(), progressTextOfDone);
@@ -499,21 +502,22 @@ void Send_Mail::Set_Tot_Value(int value, int max, const QString& set_for) {
         stepper->setMaximum(std::max(1, max));
 }
 
-void Send_Mail::controlTextDidChange(QLineEdit* field) {
-    const QString text = Trim_Str(field->text());
-    if (text.isEmpty() || text.toInt() == 0)
-        field->setText(QStringLiteral("1"));
-    int value = fieldValue(field);
-    const int records = Total_Batch_Excel_Card.load();
+void Send_Mail::controlTextDidEndEditing(QLineEdit* field) {
+    const int records = std::max(1, int(Total_Batch_Excel_Card.load()));
+    // The Total follows the records only with the batch; From and To always count records.
+    const bool bounded = field != Total_Text || batchOn();
+    const LayoutRange range{1, double(bounded ? records : kUnbounded)};
+    auto* stepper = field == Total_Text ? Total_Stepper : field == To_Text ? To_Stepper : from_Stepper;
+    const std::optional<double> typed =
+        Take_Typed_Number(field, range, true, QString::number(stepper->value()));
+    if (!typed)
+        return;
+    const int value = int(*typed);
     if (field == Total_Text) {
-        if (batchOn() && value > records)
-            value = records;
         Set_Tot_Value(value, records, QStringLiteral("TOT"));
     } else if (field == To_Text) {
-        value = std::min(value, records);
         Set_Tot_Value(value, records, QStringLiteral("TO"));
-    } else if (field == from_Text) {
-        value = std::min(value, records);
+    } else {
         from_Stepper->setValue(value);
         from_Text->setText(QString::number(value));
     }

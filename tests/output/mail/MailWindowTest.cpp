@@ -93,9 +93,14 @@ TEST_F(MailWindow, OpensWithTheSenderTheLabelAndEveryRecordToEveryRecipient) {
         window.Sel_print_rd->click();
         EXPECT_TRUE(window.from_Text->isEnabled());
         EXPECT_FALSE(window.Total_Stepper->isEnabled());
-        window.To_Text->setText(QStringLiteral("99"));
-        window.controlTextDidChange(window.To_Text);
-        EXPECT_EQ(window.To_Text->text(), QStringLiteral("3")); // the host's record count
+        // Beyond the host's record count: refused with the range, the field keeps its number.
+        const QString to = window.To_Text->text();
+        const qsizetype told = alerts->messages().size();
+        typeKeysAndTab(window.To_Text, QStringLiteral("99"));
+        EXPECT_EQ(window.To_Text->text(), to);
+        EXPECT_TRUE(
+            alerts->messages().value(told).endsWith(QStringLiteral(" must be a whole number between 1 and 3.")))
+            << alerts->messages().value(told).toStdString();
         window.rd_without_barcode->click();
         EXPECT_FALSE(window.send_sett_box->isEnabled());
         EXPECT_TRUE(window.browse_att->isEnabled());

@@ -1,0 +1,131 @@
+// The record-range fields (Total, From, To) of every window that outputs records, opened from the
+// real main window's commands: typed into key by key, a text that is no record of the three in
+// use is refused with the range when the edit ends, the field shows its number again and no
+// stepper moves.
+#include "BoundDesign.h"
+#include "PrintScene.h"
+#include "support/RecordingWindowSeams.h"
+#include "support/TypedKeys.h"
+
+#include "export/ExportWindow.h"
+#include "export/Export_Barcode.h"
+#include "mainwindow/SettingControls.h"
+#include "output/PDF_Export.h"
+#include "output/Print_Wnd.h"
+#include "output/mail/Send_Mail.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace printscene;
+
+constexpr int kRecords = 3;
+
+// A label whose text is bound to a series of three records.
+void designWithThreeRecords(PrintScene& scene) {
+    scene.c.Designing_Mode_Select();
+    writeSeries(QStringLiteral("Three"), kRecords);
+    addSeriesText(*scene.w, QStringLiteral("Three"));
+}
+
+// The barcode setting mode exporting its value list of three values, one file per value.
+void barcodesOfThreeValues(PrintScene& scene) {
+    SKTWindowController& c = scene.c;
+    c.Barcode_Mode_Select();
+    c.barcode.barcodeTypePopup->setCurrentText(QStringLiteral("Code 128"));
+    setValueListValues(c, {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
+    c.barcode.dataText->setText(QStringLiteral("A1"));
+    c.window()->findChild<QCheckBox*>(QStringLiteral("data_source_chkbox"))->setChecked(true);
+    c.window()->findChild<QCheckBox*>(QStringLiteral("barcode_value_chk"))->setChecked(true);
+    c.barcodeSetting().goButtonActionPerformed();
+}
+
+template <typename Window> bool isA(QDialog& dialog) {
+    return dynamic_cast<Window*>(&dialog) != nullptr;
+}
+
+TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
+    const struct {
+        const char* window;
+        void (*design)(PrintScene&);
+        const char* command;
+        bool (*is)(QDialog&);
+        const char* batchBox; // the box that makes one output per record, where the window has one
+    } windows[] = {
+        {"print", designWithThreeRecords, "Print_Toolbar_Item", isA<Print_Wnd>, "print_with_batch_chk"},
+        {"PDF", designWithThreeRecords, "PDF_Toolbar_Item", isA<PDF_Export>, "print_with_batch_chk"},
+        {"label export", designWithThreeRecords, "Export_Toolbar_Item", isA<ExportWindow>,
+         "Export_with_batch_chk"},
+        {"barcode export", barcodesOfThreeValues, "Export_Toolbar_Item", isA<Export_Barcode>, nullptr},
+        {"mail", designWithThreeRecords, "Mail_Toolbar_Item", isA<Send_Mail>, "send_with_batch_chk"},
+    };
+    QStringList bad = numberFieldBadTexts();
+    bad << QStringLiteral("0") << QString::number(kRecords + 1) << QStringLiteral("2.5")
+        << QStringLiteral("1x");
+    for (const auto& win : windows) {
+        SCOPED_TRACE(win.window);
+        ScopedDataSourceWindows sources;
+        PrintScene scene; // built first: building the window sets the per-user folders
+        SeriesFolderGuard folder;
+        scene.c.applicationDidFinishLaunching(); // the controls' notifications, as at start
+        win.design(scene);
+        const auto check = [&](QDialog& dialog) {
+            if (win.batchBox) {
+                auto* batch = dialog.findChild<QCheckBox*>(QLatin1String(win.batchBox));
+                if (!batch->isChecked())
+                    batch->click();
+            }
+            dialog.findChild<QRadioButton*>(QStringLiteral("Sel_print_rd"))->click();
+            QList<QSpinBox*> steppers;
+            for (const char* name : {"Total_Stepper", "from_Stepper", "To_Stepper"})
+                steppers << dialog.findChild<QSpinBox*>(QLatin1String(name));
+            const auto values = [&] {
+                QList<int> held;
+                for (const QSpinBox* stepper : steppers)
+                    held << stepper->value();
+                return held;
+            };
+            for (const char* name : {"Total_Text", "from_Text", "To_Text"}) {
+                auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
+                for (const QString& text : bad) {
+                    SCOPED_TRACE(
+                        qPrintable(QLatin1String(name) + QStringLiteral(" <- '") + text + QLatin1Char('\'')));
+                    const QString before = field->text();
+                    const QList<int> held = values();
+                    const qsizetype told = scene.alerts->messages().size();
+                    typeKeysAndTab(field, text);
+                    EXPECT_EQ(field->text(), before);
+                    EXPECT_EQ(values(), held);
+                    ASSERT_EQ(scene.alerts->messages().size(), told + 1);
+                    EXPECT_TRUE(scene.alerts->messages().value(told).endsWith(
+                        QStringLiteral(" must be a whole number between 1 and %1.").arg(kRecords)))
+                        << qPrintable(scene.alerts->messages().value(told));
+                }
+            }
+            // A record in use is still taken, as the job reads it.
+            const qsizetype told = scene.alerts->messages().size();
+            typeKeysAndTab(dialog.findChild<QLineEdit*>(QStringLiteral("from_Text")), QStringLiteral(" 2.0"));
+            EXPECT_EQ(steppers[1]->value(), 2);
+            EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("from_Text"))->text(), QStringLiteral("2"));
+            EXPECT_EQ(scene.alerts->messages().size(), told);
+        };
+        bool opened = false;
+        scene.runner->script = [&](QDialog& dialog) {
+            if (win.is(dialog)) {
+                opened = true;
+                check(dialog);
+            }
+            return 0;
+        };
+        scene.w->find<QAction>(win.command)->trigger();
+        EXPECT_TRUE(opened);
+    }
+}
+
+} // namespace
