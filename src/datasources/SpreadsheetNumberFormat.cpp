@@ -410,6 +410,8 @@ SpreadsheetNumberFormat SpreadsheetNumberFormat::parse(const QString& code) {
     // then shows as it is.
     if (textSections == 1 && textSectionLast && !parseTextSection(textSection, format.textTokens_))
         format.textTokens_.clear();
+    else if (textSections == 1 && textSectionLast && format.textTokens_.isEmpty())
+        format.textTokens_.append({Kind::Literal, QChar(), QString()}); // an empty one hides the text (;;;)
     if (textSections > 1 || texts.isEmpty()) {
         if (textSections > 1)
             format.textTokens_.clear();

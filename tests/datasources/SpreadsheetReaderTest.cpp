@@ -323,6 +323,9 @@ TEST_F(SpreadsheetReaderTest, TextCellsShowThroughTheirTextSection) {
         // section is the text.
         {"0;-0;0;\"n/a\"", "t=\"s\"><v>0</v>", "n/a"},
         {"0;-0;0;\"x\"General", "t=\"s\"><v>0</v>", "xab12"},
+        // An empty text section hides the text, as ;;; hides a cell in the sheet.
+        {";;;", "t=\"s\"><v>0</v>", ""},
+        {"0;-0;0;", "t=\"inlineStr\"><is><t>ab12</t></is>", ""},
         // "@" alone, or a code without a text section, shows the text as it is.
         {"0000000000000;@", "t=\"s\"><v>0</v>", "ab12"},
         {"0.00", "t=\"s\"><v>0</v>", "ab12"},
