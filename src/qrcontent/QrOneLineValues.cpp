@@ -14,12 +14,13 @@ namespace qrcontent {
 
 namespace {
 
-// Marks that steer the direction of text or join nothing visible: a user neither sees nor means
-// them in a link, number or address. The zero-width joiner and non-joiner are left alone: emoji
-// and the words of some scripts are written with them.
+// Marks that steer the direction of text or join nothing visible, and the soft hyphen a word
+// processor or a hyphenated PDF leaves inside a word: a user neither sees nor means them in a
+// link, number or address. The zero-width joiner and non-joiner are left alone: emoji and the
+// words of some scripts are written with them.
 bool isInvisibleMark(QChar c) {
     const char16_t u = c.unicode();
-    return u == 0x061C || u == 0x200B || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+    return u == 0x00AD || u == 0x061C || u == 0x200B || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
            u == 0x2060 || (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF;
 }
 
@@ -132,6 +133,16 @@ bool beginsLink(const QString& line) {
            line.startsWith(QLatin1Char('@'));
 }
 
+// A line that begins a link of its own, unless it goes on the one before, wrapped at a "/" before
+// its account ("https://medium.com/" and "@john") or after its scheme ("https://" and "www.…").
+bool beginsLinkOfItsOwn(const QString& before, const QString& line) {
+    if (line.startsWith(QLatin1Char('@')) && before.endsWith(QLatin1Char('/')))
+        return false;
+    if (line.startsWith(QStringLiteral("www."), Qt::CaseInsensitive) && before.endsWith(QStringLiteral("://")))
+        return false;
+    return beginsLink(line);
+}
+
 template <typename Test> bool every(const QStringList& lines, Test test) {
     return std::all_of(lines.begin(), lines.end(), test);
 }
@@ -186,7 +197,10 @@ bool holdsTwoValues(const QString& typed, OneLineShape shape) {
     case OneLineShape::Number:
         return anyLater(lines, startsWithPlus) || every(lines, isWholeNumber);
     case OneLineShape::Link:
-        return anyLater(lines, beginsLink) || every(lines, isHostName) || every(lines, isWholeNumber);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (beginsLinkOfItsOwn(lines[i - 1], lines[i]))
+                return true;
+        return every(lines, isHostName) || every(lines, isWholeNumber);
     case OneLineShape::EmailAddress:
         return std::count_if(lines.begin(), lines.end(), holdsAt) > 1;
     case OneLineShape::PaymentAddress:

@@ -111,11 +111,12 @@ std::optional<Labelled> labelled(const QString& value, bool linkField = true) {
     const QString word = found.captured(1);
     const QString rest = found.captured(4);
     const bool blankAfterColon = !found.captured(3).isEmpty();
-    if (isUriScheme(word)) {
+    if (isUriScheme(word) && found.captured(2).isEmpty()) {
         // A word that is a scheme phones know is a label only when a blank and a value of the
         // field's own kind follow it ("Info: www.example.com", "Spotify: https://…"): a scheme
-        // is written before its value with no blank ("spotify:track:…", "tel:111").
-        if (!blankAfterColon || !found.captured(2).isEmpty())
+        // is written before its value with no blank ("spotify:track:…", "tel:111"). Shortened
+        // with a dot ("Tel.:"), it is no scheme: no scheme is written with one.
+        if (!blankAfterColon)
             return std::nullopt;
         if (linkField ? !beginsWithLink(rest) : !isAddressOrNumber(rest))
             return std::nullopt;

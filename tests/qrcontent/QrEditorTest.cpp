@@ -39,6 +39,14 @@ struct Editor : ::testing::Test {
 
     void TearDown() override { QR_Val_Edit = 0; }
 
+    // A paste through the clipboard, as from an e-mail or a signature, over what the field held.
+    static void paste(QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+    }
+
     // The editor run as a caller runs it, on stored content.
     int open(const QString& kind, const QString& payload, const QString& display,
              std::function<int(QDialog&)> script) {
@@ -228,12 +236,6 @@ TEST_F(Editor, ValidationCancelAndFailure) {
 // A paste into a one-line field, as from an e-mail or a signature: the label and the line breaks
 // it brings never reach the link, and two numbers pasted on two lines are refused by name.
 TEST_F(Editor, PastedLineBreaksAndLabelsNeverReachTheLink) {
-    const auto paste = [](QLineEdit* field, const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        field->setFocus();
-        field->selectAll();
-        field->paste();
-    };
     int code = open(QStringLiteral("URL"), QStringLiteral(" "), QString(), [&](QDialog& d) {
         paste(editor->Qr_Text->URL_Value_field, QStringLiteral("Website:\r\nhttps://example.com/very/long/\npath.html\n"));
         EXPECT_EQ(editor->Get_Adv_QR_Final_Str_Value(), QStringLiteral("https://example.com/very/long/path.html"));
@@ -253,12 +255,6 @@ TEST_F(Editor, PastedLineBreaksAndLabelsNeverReachTheLink) {
 // The same paste into a contact card's address and link: the card holds the address and the link
 // alone, and the display text shows the fields as pasted.
 TEST_F(Editor, PastedLabelsAndMarksNeverReachTheCard) {
-    const auto paste = [](QLineEdit* field, const QString& text) {
-        QGuiApplication::clipboard()->setText(text);
-        field->setFocus();
-        field->selectAll();
-        field->paste();
-    };
     const int code = open(QStringLiteral("Contact"), QStringLiteral(" "), QString(), [&](QDialog& d) {
         editor->Qr_vCard->First_Name->setText(QStringLiteral("Ann"));
         paste(editor->Qr_vCard->Email, QStringLiteral("E-mail:\tann@example.com\u200f"));

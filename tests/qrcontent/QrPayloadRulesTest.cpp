@@ -155,6 +155,7 @@ TEST(QrPayloadRules, LabelWords) {
                                    {"ann.mailto:x@example.com", "ann.mailto:x@example.com"},
                                    {"T\u00e9l\u00e9phone : +33 1 23 45 67 89", "+33 1 23 45 67 89"},
                                    {"\u0422\u0435\u043b.: +7 495 123-45-67", "+7 495 123-45-67"},
+                                   {"Tel.: +49 30 1234567", "+49 30 1234567"},
                                    {"\u05d8\u05dc\u05e4\u05d5\u05df: 050-1234567", "050-1234567"},
                                    {"Mobile phone:\t+44 20", "+44 20"},
                                    // A scheme's name before a blank and a number or an address.
@@ -621,6 +622,7 @@ TEST(QrOneLineValues, ReadAsMeant) {
         {"+44 20\r\n7946 0000", S::Number, "+44 20 7946 0000"},
         {"\u200f\u00a0 x \u200e\n", S::Code, "x"},
         {"a\u200eb\u202ac\u2066d\ufeffe\u200bf", S::Code, "abcdef"},
+        {"https://example.com/very\u00adlong", S::Link, "https://example.com/verylong"},
         {"+44\u00a020\u202f7946\u30000000", S::Number, "+44 20 7946 0000"},
         // A mark inside a number stays for its kind to refuse; digits of any script are ASCII.
         {"+972\u200e50 123", S::Number, "+972\u200e50 123"},
@@ -661,6 +663,9 @@ TEST(QrOneLineValues, TwoValuesOnTwoLines) {
         {"spotify:track:\n4uLU6hMC", S::Link, false},
         {"john\n_doe", S::Link, false},
         {"@john\n@jane", S::Link, true},
+        // One link wrapped at a "/" before its account or after its scheme.
+        {"https://medium.com/\n@john", S::Link, false},
+        {"https://\nwww.example.com/menu", S::Link, false},
         {"+44 20 7946 0000\n020 7946 0001", S::Link, true},
         {"Website:\nhttps://example.com/menu", S::Link, false},
         {"ann@example.com\nbob@example.org", S::EmailAddress, true},
