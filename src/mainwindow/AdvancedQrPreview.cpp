@@ -63,9 +63,11 @@ void SKTWindowController::Generate_Adv_QR_Thread_Function() {
     // hold (too long for the chosen version, or for any): the notice in place of the symbol, so
     // that nothing blank or misread is copied or placed.
     const bool drawn = advancedBuild_ && advancedBuild_->image_2d.isValid();
+    // The fault is asked for only where no symbol was drawn: asking encodes the payload again.
     advQr.ADV_QR_barcode_error_label->setText(
         payload.isEmpty() ? Advanced_Qr_Nothing_To_Encode_Notice()
         : unwritable      ? *unwritable
+        : drawn           ? QString()
                           : Advanced_Qr_Cannot_Encode_Notice(::Barcode_Value_Fault(s, payload)));
     advQr.ADV_QR_barcode_error_label->setVisible(!drawn);
     Get_ADV_QR_barcode_from_image(true);

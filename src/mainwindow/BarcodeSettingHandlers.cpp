@@ -141,12 +141,14 @@ void SKTWindowController::Use_Logo_Chk_Clicked() {
     if (Barcode_Setting_Or_Designing_Mode.load() == 2) {
         ADV_QR_USE_QR_LOGO = advQr.ADV_QR_Use_Logo_chk->isChecked();
         SetObjEnabled(advQr.ADV_QR_Use_logo_box, ADV_QR_USE_QR_LOGO);
-        advancedRedraw(false);
+        // A logo changes the level the value is encoded at: encoded again, a symbol refused at
+        // one level may be drawn at the other.
+        Generate_Adv_QR_Thread_Function();
         return;
     }
     USE_QR_LOGO = settings_->Use_Logo_chk->isChecked();
     SetObjEnabled(barcode.Use_logo_box, USE_QR_LOGO);
-    barcodeSetting().Get_2d_barcode_from_image(true);
+    barcodeSetting().goButtonActionPerformed();
 }
 
 namespace {

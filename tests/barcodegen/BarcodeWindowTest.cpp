@@ -1025,4 +1025,12 @@ TEST_F(WindowTest, AQrCodeWithALogoReadsBackAtEveryLevel) {
     ASSERT_FALSE(alerts->messages().isEmpty());
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long.\ntoo long for "
                                                         "QR Code Version 1 with a logo (error correction H)"));
+    // The logo switched off in the window: the chosen level holds it, and OK keeps it.
+    const auto withoutIt = open(*fixed, [&](QDialog& d) {
+        d.findChild<QCheckBox*>(QStringLiteral("Use_Logo_chk"))->click();
+        return pressOk(d);
+    });
+    ASSERT_TRUE(withoutIt);
+    EXPECT_FALSE(withoutIt->USE_QR_LOGO);
+    EXPECT_EQ(decodedOutput(), QStringLiteral("HELLO WORLD 42"));
 }

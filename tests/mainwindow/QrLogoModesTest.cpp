@@ -118,6 +118,10 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     EXPECT_EQ(alerts->messages(),
               QStringList{QStringLiteral("Invalid barcode value or value is too long.\ntoo long "
                                          "for QR Code Version 1 with a logo (error correction H)")});
+    // Without the logo the chosen level holds it again.
+    c.settings().Use_Logo_chk->click();
+    EXPECT_EQ(decoded(c.barcode.barcodeImage->image()), QStringLiteral("HELLO WORLD 42"));
+    c.settings().Use_Logo_chk->click();
     chooseIn(c.barcode.qr_version_ComboBox, 0);
 
     // Three short values of the list at the default level, exported as pictures.
@@ -191,4 +195,9 @@ TEST(QrLogoModes, TheAdvancedQrModeReadsBackAtEveryLevel) {
               QStringLiteral(
                   "The value cannot be drawn in this symbology.\ntoo long for QR Code Version 1 with a logo "
                   "(error correction H)"));
+    // Without the logo the chosen level holds it again.
+    chooseIn(c.advQr.ADV_QR_ec_lvl_ComboBox, 0);
+    c.advQr.ADV_QR_Use_Logo_chk->click();
+    EXPECT_EQ(decoded(c.advQr.QR_barcodeImage->image()), QStringLiteral("HELLO WORLD 42"));
+    EXPECT_TRUE(c.advQr.ADV_QR_barcode_error_label->isHidden());
 }

@@ -617,7 +617,9 @@ QString BarcodeWindow::Get_QR_Barcode_Display_Val() const {
 void BarcodeWindow::Use_Logo_Chk_Clicked() {
     USE_QR_LOGO = on(c_.Use_Logo_chk);
     SetObjEnabled(c_.Use_logo_box, USE_QR_LOGO);
-    pictureRedraw();
+    // A logo changes the level the value is encoded at: encoded again, a symbol refused at one
+    // level may be drawn at the other.
+    goButtonActionPerformed();
 }
 
 // A logo file that has gone keeps its path, so saving again does not lose it.
