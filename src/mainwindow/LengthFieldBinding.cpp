@@ -8,14 +8,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-bool lengthFromText(const QString& text, double* value) {
-    const std::optional<double> v = Number_From_Text(text);
-    if (!v)
-        return false;
-    *value = *v;
-    return true;
-}
-
 LengthFieldBinding::LengthFieldBinding(UnitFieldGroup& group, QWidget* root,
                                        std::function<LayoutRange()> range)
     : group_(group), root_(root), range_(std::move(range)) {
@@ -42,10 +34,11 @@ bool LengthFieldBinding::takes(double value) const {
 }
 
 void LengthFieldBinding::typed(Pair& pair, const QString& text) {
-    double v = 0;
     // A number outside the range never reaches the model, not even while it is being typed.
-    if (!lengthFromText(text, &v) || !takes(v))
+    const std::optional<double> typedNumber = Number_From_Text(text);
+    if (!typedNumber || !takes(*typedNumber))
         return;
+    const double v = *typedNumber;
     pair.field->value = v;
     if (pair.stepper) {
         writing_ = true;
@@ -56,9 +49,9 @@ void LengthFieldBinding::typed(Pair& pair, const QString& text) {
 }
 
 void LengthFieldBinding::ended(Pair& pair) {
-    double v = 0;
-    const bool number = lengthFromText(pair.text->text(), &v);
-    if (number && takes(v)) {
+    const std::optional<double> typedNumber = Number_From_Text(pair.text->text());
+    const bool number = typedNumber.has_value();
+    if (number && takes(*typedNumber)) {
         pair.shown = pair.field->value;
         return;
     }

@@ -52,6 +52,3 @@ class LengthFieldBinding : public QObject {
     bool writing_ = false;
 };
 
-// The number a length field's text holds (C locale, surrounding blanks allowed); false when it
-// holds none or a non-finite one.
-bool lengthFromText(const QString& text, double* value);

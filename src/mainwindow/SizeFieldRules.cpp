@@ -1,6 +1,6 @@
 #include "mainwindow/SizeFieldRules.h"
 
-#include "mainwindow/LengthFieldBinding.h"
+#include "canvas/TypedNumber.h"
 #include "model/StringHelpers.h"
 
 #include <algorithm>
@@ -29,10 +29,10 @@ QString Size_Field_Typed_Text(const QString& text) {
 }
 
 std::optional<double> Size_Field_Ended_Value(const QString& text, double largest) {
-    double value = 0;
-    if (!lengthFromText(text, &value) || value < 0 || value > largest)
+    const std::optional<double> value = Number_From_Text(text);
+    if (!value || *value < 0 || *value > largest)
         return std::nullopt;
-    return value > 0 ? value : kSizeFieldMinimum;
+    return *value > 0 ? *value : kSizeFieldMinimum;
 }
 
 QString Size_Field_Text(double value) {

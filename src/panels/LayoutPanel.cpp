@@ -49,8 +49,11 @@ std::optional<double> fieldNumber(const QLineEdit* field) {
         return std::nullopt;
     if (const std::optional<double> plain = Number_From_Text(field->text()))
         return plain;
+    // A group separator is no more read here than anywhere: "1,000" is never a thousand.
+    QLocale desktop;
+    desktop.setNumberOptions(desktop.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale().toDouble(field->text().trimmed(), &ok);
+    const double value = desktop.toDouble(field->text().trimmed(), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -250,4 +250,21 @@ TEST_F(PanelWindow, ALayoutFieldReadsTheDesktopsDecimalComma) {
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
 }
 
+// On a desktop that writes a group separator, "1,000" is no thousand: it is refused, the object stays.
+TEST_F(PanelWindow, ALayoutFieldNeverReadsAGroupSeparator) {
+    c->design.Rect_Tool_btn->click();
+    ASSERT_EQ(view->graphics().size(), 1u);
+    const auto rect = view->graphics().front();
+    rect->setBounds({{30, 40}, {60, 20}});
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    select({0});
+    auto* x = find<QLineEdit>("frame_main_pic_X_pos");
+    x->setText(QStringLiteral("1,000"));
+    emit x->editingFinished();
+    QLocale::setDefault(desktop);
+    EXPECT_DOUBLE_EQ(rect->xPosition(), 30);
+    EXPECT_EQ(alerts->messages().size(), 1);
+}
+
 } // namespace
