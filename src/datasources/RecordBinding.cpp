@@ -3,6 +3,7 @@
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/QrLogoSource.h"
 #include "datasources/SeriesStore.h"
+#include "model/ChosenPictureFile.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
@@ -73,7 +74,7 @@ void checkRecordPicture(const SKTGraphic& g, const QString& value, std::vector<S
     PictureFault fault = PictureFault::None;
     if (!QFileInfo::exists(path))
         fault = PictureFault::Missing;
-    else if (tw::previewOfPictureFile(path, Crop_Image_Size).isNull())
+    else if (!Picture_File_Readable(path))
         fault = PictureFault::Unreadable;
     if (fault == PictureFault::None)
         return;
@@ -347,7 +348,7 @@ bool fixedPictureUnreadable(const SKTGraphic& g, const QString& path, const Reco
         return picture->lacksFilePicture();
     if (sources.pictureReadable)
         return !sources.pictureReadable(path);
-    return tw::previewOfPictureFile(path, Crop_Image_Size).isNull();
+    return !Picture_File_Readable(path);
 }
 
 // A printed picture or signature whose path no record gives, naming a file that is not there or

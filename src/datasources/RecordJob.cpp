@@ -4,6 +4,7 @@
 #include "barcodegen/ValueFault.h"
 #include "canvas/SKTRenderingView.h"
 #include "datasources/SeriesStore.h"
+#include "model/ChosenPictureFile.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/SKTGraphic.h"
@@ -12,7 +13,6 @@
 #include "platform/DrawingContext.h"
 #include "platform/PaintedWhereDrawn.h"
 #include "platform/PdfRecording.h"
-#include "platform/PicturePreview.h"
 
 #include <QPainter>
 #include <QPicture>
@@ -62,7 +62,7 @@ RecordLabelMaker::RecordLabelMaker(std::shared_ptr<const RecordJob> job) : job_(
     sources_.pictureReadable = [this](const QString& path) {
         auto known = pictureReadable_.find(path);
         if (known == pictureReadable_.end())
-            known = pictureReadable_.insert(path, !tw::previewOfPictureFile(path, Crop_Image_Size).isNull());
+            known = pictureReadable_.insert(path, Picture_File_Readable(path));
         return known.value();
     };
     sources_.valueFault = [this](SKTGraphic& barcode, const QString& value) {

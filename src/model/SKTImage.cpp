@@ -1,5 +1,6 @@
 #include "model/SKTImage.h"
 
+#include "model/ChosenPictureFile.h"
 #include "model/Globals.h"
 #include "model/MainWindowServices.h"
 #include "platform/Path.h"
@@ -57,7 +58,7 @@ bool SKTImage::lacksFilePicture() const {
 }
 
 void SKTImage::reloadLackingPicture() {
-    if (!lacksFilePicture() || tw::previewOfPictureFile(_file_path, Crop_Image_Size).isNull())
+    if (!lacksFilePicture() || !Picture_File_Readable(_file_path))
         return;
     setFileNSImage(_file_path);
 }
