@@ -1,6 +1,7 @@
 #include "barcodegen/TwoDSymbols.h"
 
 #include "barcodegen/SymbologyCalls.h"
+#include "symbology/BarcodeLayout.h"
 #include "symbology/DataMatrixPicture.h"
 #include "symbology/QREncoder.h"
 #include "symbology/QRLogoArea.h"
@@ -58,7 +59,8 @@ int versionOfDimension(int64_t dimension) {
 bool QR_Logo_Drawn(const BarcodeGenSettings& s) {
     if (!s.use_qr_logo || s.logo.isNull())
         return false;
-    return s.mode == 2 || s.title == QLatin1String("QR Code");
+    // The drawing's own test of the title (Barcode_Logo_Wanted), so the level and the logo agree.
+    return s.mode == 2 || s.title == Localized_QR_Code_Title();
 }
 
 int QR_Encoding_Level(const BarcodeGenSettings& s) {
