@@ -48,3 +48,18 @@ LayoutRange Stepper_Range(const QAbstractSpinBox* stepper, const QString& unit) 
         return {decimal->minimum(), decimal->maximum(), unit};
     return {};
 }
+
+bool Keep_Whole_Pair(QObject* sender, QSpinBox* stepper, QLineEdit* field, const QString& unit) {
+    if (sender != stepper) {
+        const std::optional<double> typed =
+            Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value()));
+        if (!typed)
+            return false;
+        const QSignalBlocker quiet(stepper);
+        stepper->setValue(int(*typed));
+    }
+    const QString shown = QString::number(stepper->value());
+    if (field->text() != shown)
+        field->setText(shown);
+    return true;
+}

@@ -11,6 +11,8 @@
 
 class QAbstractSpinBox;
 class QLineEdit;
+class QObject;
+class QSpinBox;
 
 // The number `text` holds in the C locale, blanks around it allowed; none when it holds no
 // number, a non-finite one or a group separator.
@@ -24,6 +26,11 @@ std::optional<double> Take_Typed_Number(QLineEdit* field, const LayoutRange& ran
 
 // The message that refuses a typed number, for a field that puts its value back itself.
 void Say_Typed_Number_Refused(const QLineEdit* field, const LayoutRange& range, bool whole);
+
+// A field and its whole-number stepper kept equal, whichever of them `sender` is: the stepper's
+// number shown in the field, or the field's text taken by the stepper when it holds it as it is
+// (then shown as the stepper reads it: " 5" and "5.0" show 5). False when the text is refused.
+bool Keep_Whole_Pair(QObject* sender, QSpinBox* stepper, QLineEdit* field, const QString& unit = {});
 
 // A stepper's range (whole or decimal), in `unit`.
 LayoutRange Stepper_Range(const QAbstractSpinBox* stepper, const QString& unit = {});

@@ -76,16 +76,7 @@ void Series_Switch_Mode(const SeriesControls& c, int mode, const QList<QWidget*>
 }
 
 void Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* field) {
-    if (sender == stepper) {
-        const QString text = QString::number(stepper->value());
-        if (field->text() != text)
-            field->setText(text);
-    } else if (const std::optional<double> typed = Take_Typed_Number(field, Stepper_Range(stepper), true,
-                                                                     QString::number(stepper->value()))) {
-        const QSignalBlocker quiet(stepper);
-        stepper->setValue(int(*typed));
-        field->setText(QString::number(stepper->value()));
-    }
+    Keep_Whole_Pair(sender, stepper, field);
 }
 
 bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule) {

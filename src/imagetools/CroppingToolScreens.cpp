@@ -536,36 +536,17 @@ void Cropping_Tool::Open_Output_Folder_Clicked() {
         tw::openWithDefaultApplicationOrSay(folder);
 }
 
-namespace {
-// A field and its stepper kept equal, whichever the user changed; a typed text the stepper cannot
-// hold as it is (a whole number, of `unit`, in its range) is refused by the one rule of typed
-// numbers, and the field shows the stepper's value again. False when refused.
-bool keepPairEqual(QObject* sender, tw::Stepper* stepper, QLineEdit* field, const QString& unit) {
-    if (sender == stepper) {
-        field->setText(QString::number(stepper->value()));
-        return true;
-    }
-    const std::optional<double> typed =
-        Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value()));
-    if (!typed)
-        return false;
-    const QSignalBlocker quiet(stepper);
-    stepper->setValue(int(*typed));
-    field->setText(QString::number(stepper->value()));
-    return true;
-}
-} // namespace
 
 void Cropping_Tool::Width_Changed(QObject* sender) {
-    keepPairEqual(sender, width_Stepper, width_Text, QStringLiteral("px"));
+    Keep_Whole_Pair(sender, width_Stepper, width_Text, QStringLiteral("px"));
 }
 
 void Cropping_Tool::Height_Changed(QObject* sender) {
-    keepPairEqual(sender, height_Stepper, height_Text, QStringLiteral("px"));
+    Keep_Whole_Pair(sender, height_Stepper, height_Text, QStringLiteral("px"));
 }
 
 void Cropping_Tool::Extend_Face_Size_Changed(QObject* sender) {
-    if (keepPairEqual(sender, Face_Size_Stepper, Face_Size_Text, QStringLiteral("%")) && Find_Face)
+    if (Keep_Whole_Pair(sender, Face_Size_Stepper, Face_Size_Text, QStringLiteral("%")) && Find_Face)
         Face_Rect_Draw_Function();
 }
 

@@ -32,20 +32,7 @@ float decimalOf(const QLineEdit* field) {
 }
 
 bool syncWhole(QObject* sender, QLineEdit* field, QSpinBox* stepper) {
-    const QSignalBlocker quiet(stepper);
-    if (sender == stepper) {
-        field->setText(QString::number(stepper->value()));
-        return true;
-    }
-    const std::optional<double> typed =
-        Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value()));
-    if (!typed)
-        return false;
-    stepper->setValue(int(*typed));
-    // "5.0" or " 5" is 5, and shown as those who read the field read it.
-    if (field->text() != QString::number(stepper->value()))
-        field->setText(QString::number(stepper->value()));
-    return true;
+    return Keep_Whole_Pair(sender, stepper, field);
 }
 
 bool syncDecimal(QObject* sender, QLineEdit* field, QDoubleSpinBox* stepper, bool twoPlaces) {
