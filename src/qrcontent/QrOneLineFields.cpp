@@ -16,7 +16,10 @@ QString valueNoun(OneLineShape shape) {
     case OneLineShape::PaymentAddress:
         return QStringLiteral("address");
     case OneLineShape::Code:
+    case OneLineShape::MeetingCode:
     case OneLineShape::Words:
+    case OneLineShape::RecordText:
+    case OneLineShape::Password:
         return QStringLiteral("value");
     }
     return QString();
@@ -40,13 +43,22 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
     if (kind == QLatin1String("Coupon"))
         return {field("Coupon Code", S::Code, f.sms.Number_Field)};
     if (kind == QLatin1String("Contact"))
-        return {field("Mobile", S::Number, f.contact.Mobile),
+        return {field("First Name", S::RecordText, f.contact.First_Name),
+                field("Last Name", S::RecordText, f.contact.Last_Name),
+                field("Mobile", S::Number, f.contact.Mobile),
                 field("Phone", S::Number, f.contact.Phone),
                 field("Work Phone", S::Number, f.contact.Phone_Work),
                 field("Fax", S::Number, f.contact.Fax),
                 field("Email", S::EmailAddress, f.contact.Email),
                 field("Website", S::Link, f.contact.Website),
-                field("Work Email", S::EmailAddress, f.contact.Email_Work)};
+                field("Work Email", S::EmailAddress, f.contact.Email_Work),
+                field("Company", S::RecordText, f.contact.Company),
+                field("Position", S::RecordText, f.contact.Position),
+                field("Street", S::RecordText, f.contact.Street),
+                field("City", S::RecordText, f.contact.City),
+                field("State", S::RecordText, f.contact.State),
+                field("Zip", S::RecordText, f.contact.Zip),
+                field("Country", S::RecordText, f.contact.Country)};
     if (isProfileKind(kind))
         return {OneLineField{canonicalKind(kind), S::Link, &f.social.URL_label}};
     if (isEmailKind(kind))
@@ -55,7 +67,12 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
     if (kind == QLatin1String("Zoom")) {
         if (f.zoom.Zoom_URL_radio)
             return {field("Meeting URL", S::Link, f.zoom.URL_Path_Field)};
-        return {field("Meeting ID", S::Code, f.zoom.ID_Field), field("Password", S::Code, f.zoom.Pwd_Field)};
+        return {field("Meeting ID", S::MeetingCode, f.zoom.ID_Field),
+                field("Password", S::MeetingCode, f.zoom.Pwd_Field)};
+    }
+    if (kind == QLatin1String("WIFI")) {
+        return {field("Network Name", S::RecordText, f.wifi.Wifi_Name),
+                field("Password", S::Password, f.wifi.wifi_Password)};
     }
     if (kind == QLatin1String("Location")) {
         if (f.location.Loc_URL_radio)

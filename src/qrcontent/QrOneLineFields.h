@@ -18,10 +18,10 @@ struct OneLineField {
 
 // The fields the kind's form takes its values from, in the form's order: those behind the radio
 // that is chosen, where the form has two. A contact card's numbers, e-mail addresses and website
-// are among them, as a contacts app dials and opens them. A note and a message keep their line
-// breaks, and the free text of a record of a published format (a card's names and street, a
-// Wi-Fi network's name and password, an event's name, place and description) is kept as typed,
-// escaped as its format asks: they are no part of them.
+// are among them, as a contacts app dials and opens them, and so are the card's names, company,
+// position and address and a Wi-Fi network's name and password, which lose only what a cell
+// copy brings (RecordText, Password). A note and a message keep their line breaks, and so does
+// an event's name, place and description, kept as typed and escaped as iCalendar asks.
 std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& form);
 
 // The form with every one of those fields read as the user meant it.

@@ -1,5 +1,6 @@
 #include "qrcontent/QrOneLineValues.h"
 
+#include "qrcontent/QrLinkAlone.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrPhoneNumbers.h"
 #include "qrcontent/QrUriSchemes.h"
@@ -53,11 +54,11 @@ QString withoutEnds(const QString& text) {
     return Trimmed_By(text, [](QChar c) { return c.isSpace() || isInvisibleMark(c); });
 }
 
-// A label word (one or two words, perhaps shortened with a dot) or a scheme, and its colon, at the
+// A label (one to five words, perhaps shortened with a dot) or a scheme, and its colon, at the
 // start of a value.
 const QRegularExpression& labelStart() {
     static const QRegularExpression start(
-        QStringLiteral("^\\p{L}[\\p{L}\\p{M}\\p{N}+.-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*)? *:"),
+        QStringLiteral("^\\p{L}[\\p{L}\\p{M}\\p{N}+.-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*){0,4} *:"),
         QRegularExpression::UseUnicodePropertiesOption);
     return start;
 }
@@ -151,11 +152,30 @@ template <typename Test> bool anyLater(const QStringList& lines, Test test) {
     return std::any_of(lines.begin() + 1, lines.end(), test);
 }
 
+// The free text of a record without what a cell copy brings at its ends.
+QString recordText(const QString& typed) {
+    return Trimmed_By(withPlainBlanks(typed), [](QChar c) { return isBreak(c) || c.category() == QChar::Other_Format; });
+}
+
+// A password without a tab, line break or invisible mark anywhere: no network's password holds one.
+QString password(const QString& typed) {
+    QString kept;
+    for (const QChar c : withPlainBlanks(typed)) {
+        if (!isBreak(c) && !isInvisibleMark(c))
+            kept += c;
+    }
+    return kept;
+}
+
 } // namespace
 
 QString oneLineValue(const QString& typed, OneLineShape shape) {
     if (shape == OneLineShape::Words)
         return wordsOnOneLine(typed);
+    if (shape == OneLineShape::RecordText)
+        return recordText(typed);
+    if (shape == OneLineShape::Password)
+        return password(typed);
     QString value = withoutEnds(withPlainBlanks(typed));
     if (shape != OneLineShape::Number)
         value = withoutMarks(value);
@@ -174,9 +194,13 @@ QString oneLineValue(const QString& typed, OneLineShape shape) {
     }
     value = value.left(bodyStart) + withBreaksRead(value.mid(bodyStart));
     if (shape == OneLineShape::Number)
-        return withAsciiDigits(withoutFieldLabel(value));
+        return withoutTrunkZero(withAsciiDigits(withoutFieldLabel(value)));
     if (shape == OneLineShape::EmailAddress)
+        return addressAlone(withoutFieldLabel(value));
+    if (shape == OneLineShape::MeetingCode)
         return withoutFieldLabel(value);
+    if (shape == OneLineShape::Link)
+        return linkAlone(value);
     return value;
 }
 
@@ -209,8 +233,11 @@ bool holdsTwoValues(const QString& typed, OneLineShape shape) {
                anyLater(lines, beginsWithKnownScheme) ||
                every(lines, [](const QString& line) { return line.size() >= 26; });
     case OneLineShape::Code:
+    case OneLineShape::MeetingCode:
         return every(lines, isWholeNumber);
     case OneLineShape::Words:
+    case OneLineShape::RecordText:
+    case OneLineShape::Password:
         return false;
     }
     return false;

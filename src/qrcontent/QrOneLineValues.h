@@ -13,8 +13,11 @@ enum class OneLineShape {
     Number,         // a phone number
     EmailAddress,   // an e-mail address
     PaymentAddress, // a UPI ID or a wallet address
-    Code,           // a meeting ID or password, a coordinate, an amount, a coupon code
+    Code,           // a coordinate, an amount, a coupon code
+    MeetingCode,    // a meeting's ID or passcode, which hold no colon: a word and colon before is a label
     Words,          // words a link carries in its query: an e-mail's subject, a payee's name
+    RecordText,     // free text of a published record: a contact card's name or address, a network's name
+    Password,       // a network's password, which holds no tab, line break or invisible mark
 };
 
 // The value as the user meant it. Every no-break, thin or ideographic space is a plain space. The
@@ -25,9 +28,16 @@ enum class OneLineShape {
 // plain space where the value holds a blank elsewhere ("+44 20<LF>7946 0000"), and goes where it
 // holds none: a host, handle, ID or address wrapped over two lines. A number keeps a mark inside
 // it, which its kind refuses rather than dial another number, has its digits of any script read
-// as ASCII digits, and loses a label pasted before it; an e-mail address loses its label too.
-// Words keep every blank and mark as typed: only the tabs and line breaks at their ends go, and
-// a run of them inside is one blank, as the field shows it.
+// as ASCII digits and its dashes as "-", loses a label pasted before it, and loses the trunk
+// "(0)" after its country code. An e-mail address loses its label, and the name before it in
+// angle brackets ("Ann <ann@example.com>"); a meeting's ID or passcode loses its label
+// ("Passcode: abc123"). A link loses the words, brackets, quotes and bullet round it
+// (linkAlone). Words keep every blank and mark as typed: only the tabs and line breaks at their
+// ends go, and a run of them inside is one blank, as the field shows it. The free text of a
+// record keeps its blanks and what it holds inside, and loses the tabs, line breaks and invisible
+// marks at its ends, as a spreadsheet's cell copy brings them; a password loses them wherever
+// they stand, as none can be part of it, and keeps every blank. In both a no-break space is a
+// blank.
 QString oneLineValue(const QString& typed, OneLineShape shape);
 
 // Whether the field holds two values, each on a line of its own, as a paste of two lines gives

@@ -95,13 +95,14 @@ bool isAddressOrNumber(const QString& text) {
     return text.contains(QLatin1Char('@')) || (isPhoneNumber(number) && number.contains(digit));
 }
 
-// One or two words of any script (the second after one blank), perhaps shortened with a dot,
-// then a colon, pasted with the value from a signature or a page ("Website: example.com",
-// "Home page: example.com", "Тел.: +7 495 123-45-67", "Telegram:<tab>@john_doe"). Any blank, a
-// tab or line break included, and any direction mark, counts as the blank after the colon.
+// One to five words of any script (each after one blank), perhaps shortened with a dot, then a
+// colon, pasted with the value from a signature, a page or an invitation ("Website: example.com",
+// "Home page: example.com", "Our new website: example.com", "Follow us on: @jack",
+// "Тел.: +7 495 123-45-67", "Telegram:<tab>@john_doe"). Any blank, a tab or line break
+// included, and any direction mark, counts as the blank after the colon.
 std::optional<Labelled> labelled(const QString& value, bool linkField = true) {
     static const QRegularExpression label(
-        QStringLiteral("^(\\p{L}[\\p{L}\\p{M}\\p{N}-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*)?)(\\.?)\\s*:"
+        QStringLiteral("^(\\p{L}[\\p{L}\\p{M}\\p{N}-]*(?: \\p{L}[\\p{L}\\p{M}\\p{N}-]*){0,4})(\\.?)\\s*:"
                        "([\\s\\p{Cf}]*)(\\S.*)$"),
         QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption);
     const QString typed = Trim_Str(value);
@@ -230,6 +231,23 @@ std::optional<QString> bareScheme(const QString& value) {
     if (hasTypedScheme(link) && schemeAlone.match(link).hasMatch())
         return link;
     return std::nullopt;
+}
+
+bool namesWebHost(const QString& value) {
+    static const QRegularExpression schemeAtHost(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:/"));
+    static const QRegularExpression host(
+        QStringLiteral("^(?:\\[[0-9A-Fa-f:.]+\\]|[\\p{L}\\p{M}\\p{N}_-]+(?:\\.[\\p{L}\\p{M}\\p{N}_-]+)*\\.?)(?::[0-9]*)?$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QString link = typedLink(withoutLinkLabel(value));
+    if (hasTypedScheme(link) && !hasWebScheme(link))
+        return true;
+    const QString rest = withoutWebScheme(link);
+    if (schemeAtHost.match(rest).hasMatch())
+        return false;
+    const QString authority = rest.left(indexOfAny(rest, QStringLiteral("/?#"), 0));
+    if (rest.mid(authority.size()).startsWith(QStringLiteral("//")))
+        return false;
+    return host.match(authority.mid(authority.lastIndexOf(QLatin1Char('@')) + 1)).hasMatch();
 }
 
 bool isAppLink(const QString& value) {

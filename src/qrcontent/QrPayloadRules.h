@@ -21,12 +21,21 @@ bool hasTypedScheme(const QString& link);
 // rules read the value: a link that opens nothing. None when the value holds more, or no scheme.
 std::optional<QString> bareScheme(const QString& value);
 
+// Whether the value, as the link rules read it, names a host where it opens a web page (a web
+// scheme, or none): a name of dotted labels of letters, digits, "-" and "_", or an address,
+// perhaps with user info before it and a port after it. The brackets, quotes, bullets and words a
+// paste brings round a link name none ("https://(https://…", "https://%3Chttps://…"), nor does
+// a second scheme where the host should stand ("https://https://example.com"). A link of another
+// scheme ("spotify:…", "tg://…") holds what its app reads, and names one.
+bool namesWebHost(const QString& value);
+
 // A host name as a link is written before its first "/": dotted labels of letters, digits and
 // "-", the last holding a letter, and perhaps a port. A handle's "_" or "@" is no part of one.
 bool isHostName(const QString& text);
 
 // The word of a label pasted before a value ("Website: example.com", "Home page: example.com",
-// "Telegram:<tab>@john_doe"): one or two words of any script, perhaps shortened with a dot, then
+// "Follow us on: @jack", "Telegram:<tab>@john_doe"): one to five words of any script, perhaps
+// shortened with a dot, then
 // a colon and any blank or none, that is no app's own link ("tg://…"), no host before its port,
 // and no user info before a host ("admin:s3cret@router"; a label has a blank after its colon,
 // user info none). A scheme a phone knows (isUriScheme) is a label only with a blank after its

@@ -2,6 +2,8 @@
 
 #include "model/StringHelpers.h"
 
+#include <QRegularExpression>
+
 namespace qrcontent {
 
 namespace {
@@ -13,15 +15,6 @@ QString digitsOf(const QString& text) {
             digits += c;
     }
     return digits;
-}
-
-QString withoutBlanks(const QString& text) {
-    QString kept;
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            kept += c;
-    }
-    return kept;
 }
 
 // Whether the number begins as one dialled from abroad: "+", or "00" as its first digits.
@@ -50,6 +43,8 @@ QString withAsciiDigits(const QString& text) {
             folded += QLatin1Char(char('0' + QChar::digitValue(c)));
         else if (c >= 0xFF01 && c <= 0xFF5E && punctuation.contains(QChar(narrow)))
             folded += QChar(narrow);
+        else if (QChar::category(c) == QChar::Punctuation_Dash || c == 0x2212)
+            folded += QLatin1Char('-');
         else
             folded += QString::fromUcs4(&c, 1);
     }
@@ -82,14 +77,19 @@ bool isPhoneNumber(const QString& text) {
 }
 
 QString internationalDigits(const QString& number) {
-    QString typed = Trim_Str(number);
+    const QString typed = Trim_Str(number);
     const bool plus = startsWithPlus(typed);
     if (!hasInternationalStart(typed))
         return digitsOf(typed);
-    typed = withoutBlanks(typed);
-    typed.remove(QStringLiteral("(0)"));
-    const QString digits = digitsOf(typed);
+    const QString digits = digitsOf(withoutTrunkZero(typed));
     return plus ? digits : digits.mid(2);
+}
+
+QString withoutTrunkZero(const QString& number) {
+    static const QRegularExpression trunk(QStringLiteral("\\s*\\(\\s*0\\s*\\)\\s*"));
+    if (!hasInternationalStart(Trim_Str(number)))
+        return number;
+    return Trim_Str(QString(number).replace(trunk, QStringLiteral(" ")));
 }
 
 QString withPlainSpaces(const QString& number) {

@@ -24,9 +24,16 @@ enum class ChatNumberFault { None, NotANumber, NoCountryCode };
 ChatNumberFault chatNumberFault(const QString& number);
 
 // The text with every decimal digit of another script ("４", "٤", "४") written as its ASCII digit,
-// and the fullwidth forms of "+", "-", ".", "(" and ")" as theirs: a number typed with an
-// input method for Chinese or Japanese, or in Arabic, is the same number.
+// the fullwidth forms of "+", "-", ".", "(" and ")" as theirs, and every other dash (the
+// non-breaking hyphen a word processor puts into numbers, the en dash, the minus sign) as "-": a
+// number typed with an input method for Chinese or Japanese, in Arabic, or in a word processor,
+// is the same number.
 QString withAsciiDigits(const QString& text);
+
+// The number without the trunk "(0)" written after the country code of a number in international
+// form ("+44 (0)20 7946 0000" is "+44 20 7946 0000"): it is dialled only at home, and from a link
+// a phone would dial "+44 0 20 …". A number in national form keeps it, as its zero is dialled.
+QString withoutTrunkZero(const QString& number);
 
 // Whether the text holds an invisible mark (a direction mark, a zero-width space or joiner), which
 // a dialer cannot read as any digit.

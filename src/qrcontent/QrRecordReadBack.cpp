@@ -2,6 +2,7 @@
 
 #include "model/DateHelpers.h"
 #include "model/StringHelpers.h"
+#include "qrcontent/QrOneLineValues.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrRecordPayloads.h"
 #include "qrcontent/QrTextEscapes.h"
@@ -73,8 +74,12 @@ void readWifi(const QString& payload, const QString& display, QrWifiPanel& form)
     const LabelledValues shown{display, {QStringLiteral("Network Name : "), QStringLiteral("\nNetwork Password : "),
                                          QStringLiteral("\nEncryption Mode : ")}};
     form.Wifi_Name = shown.value(0, wifiPayloadField(payload, QStringLiteral("S")), parts[0]);
-    // The payload keeps the password as typed; the display text loses the blanks at its ends.
-    form.wifi_Password = shown.value(1, wifiPayloadField(payload, QStringLiteral("P")), parts[1]);
+    // The payload keeps the password as typed; the display text loses the blanks at its ends, and
+    // shows a pasted password with what no password holds, which the payload's is without.
+    const std::optional<QString> password = wifiPayloadField(payload, QStringLiteral("P"));
+    const bool shownAsMeant =
+        password && Trim_Str(oneLineValue(parts[1], OneLineShape::Password)) == Trim_Str(*password);
+    form.wifi_Password = shownAsMeant ? *password : shown.value(1, password, parts[1]);
     const QString& title = parts[2];
     form.encryption = title == QLatin1String("WEP") ? 1 : title.contains(QStringLiteral("WPA")) ? 2 : 0;
     // The security word names the choice where the payload holds one.

@@ -182,6 +182,12 @@ std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& 
         if (const std::optional<QString> word = labelWord(read))
             return QStringLiteral("Please enter the link alone, without \"") + *word +
                    QStringLiteral(":\", which no phone opens as a link.");
+        // Words, brackets or a second link where the host should stand: the phone would look up
+        // a host that is none.
+        const bool handle = isProfileKind(kind) && !isProfileLink(read, linkHost(canonicalKind(kind)));
+        if (!handle && !read.isEmpty() && !namesWebHost(read))
+            return QStringLiteral("Please enter the link alone, without the words or marks around it: "
+                                  "its host is not a name a phone can open.");
     }
     if (kind == QLatin1String("Zoom") && !f.zoom.Zoom_URL_radio && holdsLinkPart(f.zoom.ID_Field))
         return QStringLiteral("Please enter the Meeting ID alone, without the rest of a meeting link.");

@@ -18,7 +18,9 @@ std::optional<QString> OK_Clicked(const QString& kind, const QrFormValues& form,
 // service's link, a Telegram account named by its number), a chat number without a digit or
 // without its country code, a Telegram value that is no user name, link or number
 // (telegramAccount), a link that is a scheme alone ("geo:"), a label word with no link after it
-// ("Twitter: @jack" in a link field; labelWord, withoutLinkLabel), a meeting ID holding a
+// ("Twitter: @jack" in a link field; labelWord, withoutLinkLabel), a link whose host is no name
+// a phone can open (words, brackets or a second link where it should stand; namesWebHost), a
+// meeting ID holding a
 // meeting link, a protected Wi-Fi network without a password, a latitude or longitude that is no
 // number in its range (a decimal comma counts as the point), an e-mail address holding the rest
 // of an e-mail link or a comma inside quotes, a UPI ID or wallet address holding more of a

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -267,6 +268,61 @@ TEST_F(Editor, PastedLabelsAndMarksNeverReachTheCard) {
     });
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(alerts->messages().isEmpty());
+}
+
+// Pastes from a page, a plain-text e-mail, a word processor, a Zoom invitation and a
+// spreadsheet's cells: the payload holds the link, number, code or login alone, and OK takes it.
+TEST_F(Editor, PastedWordsDashesLabelsAndCellBreaksNeverReachThePayload) {
+    const struct {
+        const char* kind;
+        std::function<void(Edit_ADV_QR_Type&)> paste;
+        const char* payload; // what the payload holds, or begins with for a contact card
+    } cases[] = {
+        {"URL", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->URL_Value_field, QStringLiteral("See https://example.com/menu")); },
+         "https://example.com/menu"},
+        {"URL", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->URL_Value_field, QStringLiteral("<https://example.com/menu>\n")); },
+         "https://example.com/menu"},
+        {"URL",
+         [](Edit_ADV_QR_Type& e) {
+             paste(e.Qr_Text->URL_Value_field,
+                   QStringLiteral("https://example.co.il \u05dc\u05d7\u05e6\u05d5 \u05db\u05d0\u05df"));
+         },
+         "https://example.co.il"},
+        {"X(Twitter)", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Social->URL_label, QStringLiteral("Follow us on: @jack")); },
+         "https://x.com/@jack"},
+        {"Email", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Email->Email_ID_field, QStringLiteral("Write to us: ann@example.com")); },
+         "mailto:ann@example.com?&subject=&body="},
+        {"Call", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->Call_Value_field, QStringLiteral("+1\u2011555\u2011010\u20110199")); },
+         "tel:+1-555-010-0199"},
+        {"Call", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->Call_Value_field, QStringLiteral("+44 (0)20 7946 0000")); },
+         "tel:+44 20 7946 0000"},
+        {"Zoom",
+         [](Edit_ADV_QR_Type& e) {
+             e.Qr_Zoom->Zoom_Crd_radio->click();
+             paste(e.Qr_Zoom->ID_Field, QStringLiteral("Meeting ID: 855 1234 5678"));
+             paste(e.Qr_Zoom->Pwd_Field, QStringLiteral("Passcode: abc123"));
+         },
+         "https://zoom.us/j/85512345678?pwd=abc123"},
+        {"WIFI",
+         [](Edit_ADV_QR_Type& e) {
+             e.Qr_Wifi->encryption->setCurrentIndex(2);
+             paste(e.Qr_Wifi->Wifi_Name, QStringLiteral("Cafe\u00a0Guest"));
+             paste(e.Qr_Wifi->wifi_Password, QStringLiteral("Tr0ub4dor&3\r\n"));
+         },
+         "WIFI:S:Cafe Guest;T:WPA;P:Tr0ub4dor&3;H:"},
+        {"Contact", [](Edit_ADV_QR_Type& e) { paste(e.Qr_vCard->First_Name, QStringLiteral("Ann\n")); },
+         "BEGIN:VCARD\nVERSION:3.0\nN:;Ann\nFN:Ann \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload);
+        const int code = open(QString::fromUtf8(c.kind), QStringLiteral(" "), QString(), [&](QDialog& d) {
+            c.paste(*editor);
+            EXPECT_TRUE(editor->Get_Adv_QR_Final_Str_Value().startsWith(QString::fromUtf8(c.payload)))
+                << editor->Get_Adv_QR_Final_Str_Value().toStdString();
+            return ok(d);
+        });
+        EXPECT_EQ(code, 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 // While the editor runs, an edit in its forms recomposes its own payload and reaches nothing else.

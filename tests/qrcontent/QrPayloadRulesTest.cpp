@@ -131,6 +131,9 @@ TEST(QrPayloadRules, LabelWords) {
         {"Website:", nullptr, "Website:"},
         // One or two words of any script; any blank after the colon, a tab or line break included.
         {"Home page: example.com", "Home page", "example.com"},
+        {"Our new website: example.com", "Our new website", "example.com"},
+        {"Follow us on: @jack", "Follow us on", "Follow us on: @jack"},
+        {"See https://example.com/menu", nullptr, "See https://example.com/menu"},
         {"Website:\texample.com", "Website", "example.com"},
         {"Website:\r\nhttps://example.com/menu", "Website", "https://example.com/menu"},
         // A scheme's name is a label only before a blank and a link of its own.
@@ -160,7 +163,32 @@ TEST(QrPayloadRules, LabelWords) {
                                    {"Mobile phone:\t+44 20", "+44 20"},
                                    // A scheme's name before a blank and a number or an address.
                                    {"Tel: +44 20", "+44 20"},
-                                   {"sip: ann@example.com", "ann@example.com"}});
+                                   {"sip: ann@example.com", "ann@example.com"},
+                                   {"Write to us: ann@example.com", "ann@example.com"}});
+}
+
+// A link's host is a name or an address; what a paste leaves where it should stand is none.
+TEST(QrPayloadRules, NamesWebHost) {
+    const struct {
+        const char* typed;
+        bool host;
+    } cases[] = {
+        {"example.com/menu", true},
+        {"https://bücher.example/x", true},
+        {"mysite", true},
+        {"admin:s3cret@router.example:8080/cfg", true},
+        {"https://[::1]:8080/a", true},
+        {"web.archive.org/web/2020/https://example.com", true},
+        {"spotify:track:4uLU6hMC", true},
+        {"tg://resolve?domain=john_doe", true},
+        {"https://(https://example.com/menu)", false},
+        {"https://<https://example.com/menu>", false},
+        {"https://https://example.com", false},
+        {"https://example.com, https://example.org", false},
+        {"https://?q=1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(namesWebHost(QString::fromUtf8(c.typed)), c.host) << c.typed;
 }
 
 // A scheme typed with nothing after it is named, so the form can ask for the rest.
@@ -293,7 +321,9 @@ TEST(QrPhoneNumbers, AsciiDigits) {
                                  {"（＋４４）－２０．１", "(+44)-20.1"},
                                  {"\U0001D7D2\U0001D7CE", "40"},
                                  {"ｊｏｈｎ＿1", "ｊｏｈｎ＿1"},
-                                 {"07700\u2013900123", "07700\u2013900123"}});
+                                 // Every dash a word processor or a page writes into a number is its "-".
+                                 {"07700\u2013900123", "07700-900123"},
+                                 {"+1\u2011555\u2212010\u20100199", "+1-555-010-0199"}});
 }
 
 TEST(QrPayloadRules, ProfileLink) {
@@ -636,6 +666,30 @@ TEST(QrOneLineValues, ReadAsMeant) {
         {" C++ tips \r\n", S::Words, " C++ tips "},
         {"Order \t\n #1234", S::Words, "Order #1234"},
         {"\u200f\u05e9\u05dc\u05d5\u05dd\u00a0", S::Words, "\u200f\u05e9\u05dc\u05d5\u05dd\u00a0"},
+        // A link alone, out of the words, brackets, quotes and bullet round it; the blanks of its
+        // path and query, and a host wrapped at a blank, are its own.
+        {"See https://example.com/menu", S::Link, "https://example.com/menu"},
+        {"\u2022https://example.com/menu", S::Link, "https://example.com/menu"},
+        {"\u00ab https://example.com/menu \u00bb", S::Link, "https://example.com/menu"},
+        {"Read (https://en.wikipedia.org/wiki/Mercury_(planet)).", S::Link,
+         "https://en.wikipedia.org/wiki/Mercury_(planet)"},
+        {"example.com click here.", S::Link, "example.com"},
+        {"e.g. https://zoom.us/j/1", S::Link, "https://zoom.us/j/1"},
+        {"https://www.google.com/search?q=red shoes", S::Link, "https://www.google.com/search?q=red shoes"},
+        {"example.com ?q=a b", S::Link, "example.com ?q=a b"},
+        {"Https://a b", S::Link, "Https://a b"},
+        {"Song: Daft Punk", S::Link, "Song: Daft Punk"},
+        // Numbers: other dashes are "-", the trunk zero after a country code goes.
+        {"+44 (0)20 7946\u20110000", S::Number, "+44 20 7946-0000"},
+        {"(+44) ( 0 ) 20", S::Number, "(+44) 20"},
+        {"(0)20 7946 0000", S::Number, "(0)20 7946 0000"},
+        {"Ann Lee <ann@example.com>", S::EmailAddress, "ann@example.com"},
+        {"\"john doe\"@example.com", S::EmailAddress, "\"john doe\"@example.com"},
+        {"Meeting ID:\t855 1234 5678", S::MeetingCode, "855 1234 5678"},
+        // The free text of a record and a password: only what a cell copy brings goes.
+        {"\u200eAnn\u00a0Marie \r\n", S::RecordText, "Ann Marie "},
+        {"1 Main St\nApt 2", S::RecordText, "1 Main St\nApt 2"},
+        {"\u00a0pass\u200b\tword \r\n", S::Password, " password "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(oneLineValue(QString::fromUtf8(c.typed), c.shape), QString::fromUtf8(c.meant)) << c.typed;

@@ -65,6 +65,13 @@ std::vector<QrSample> qrSampleForms() {
         {"call number wrapped over two lines", "+44 20\n7946 0000", "+44 20 7946 0000"},
         {"call number between direction marks", "\u200f+972 50 123 4567\u200e", "+972 50 123 4567"},
         {"call number in arabic-indic digits", "\u0660\u0665\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667", "0501234567"},
+        // The dashes a word processor or a page writes into a number are the phone's "-".
+        {"call number with non-breaking hyphens", "+1\u2011555\u2011010\u20110199", "+1-555-010-0199"},
+        {"call number with en dashes", "+1 555\u2013010\u20130199", "+1 555-010-0199"},
+        {"call number with minus signs", "+1\u2212555\u2212010\u22120199", "+1-555-010-0199"},
+        // The trunk zero after a country code is dialled only at home.
+        {"call number with a trunk zero", "+44 (0)20 7946 0000", "+44 20 7946 0000"},
+        {"call number dialled abroad with 00 and a trunk zero", "0049 (0) 30 1234567", "0049 30 1234567"},
     };
     for (const auto& number : pastedNumbers) {
         s.push_back(sample(number.name, "Call", [&](QrFormValues& f) { f.text.Call_Value_field = QString::fromUtf8(number.typed); }));
@@ -160,6 +167,27 @@ std::vector<QrSample> qrSampleForms() {
         {"url mark before the host", "URL", "https://\u200eexample.com/menu", "https://example.com/menu"},
         {"url marks and no-break spaces at its ends", "URL", "\u00a0\u200fhttps://example.com/menu\u200e\t\n",
          "https://example.com/menu"},
+        // Words, brackets, quotes and bullets round a link, as a page, a plain-text e-mail or a
+        // list writes them: the link alone.
+        {"url after a word", "URL", "See https://example.com/menu", "https://example.com/menu"},
+        {"url after a label of three words", "URL", "Our new website: example.com", "https://example.com"},
+        {"url in brackets", "URL", "(https://example.com/menu)", "https://example.com/menu"},
+        {"review link in angle brackets", "Review", "<https://example.com/reviews>", "https://example.com/reviews"},
+        {"url after a bullet", "URL", "\u2022 https://example.com/menu", "https://example.com/menu"},
+        {"meeting link in curly quotes", "Meeting", "\u201chttps://meet.example.org/abc-defg-hij\u201d",
+         "https://meet.example.org/abc-defg-hij"},
+        {"url at the end of a sentence in brackets", "URL", "Our menu (see https://example.com/menu).",
+         "https://example.com/menu"},
+        {"url between hebrew words and direction marks", "URL",
+         "\u200f\u05dc\u05d7\u05e6\u05d5 \u05db\u05d0\u05df \u200ehttps://example.co.il/menu\u200f",
+         "https://example.co.il/menu"},
+        {"url host before hebrew words", "URL", "https://example.co.il \u05dc\u05d7\u05e6\u05d5 \u05db\u05d0\u05df",
+         "https://example.co.il"},
+        {"url host before words", "URL", "www.example.com click here", "https://www.example.com"},
+        // A link's own bracket stays; a host wrapped at a blank is one host.
+        {"url with a bracket of its own", "URL", "(https://en.wikipedia.org/wiki/Mercury_(planet))",
+         "https://en.wikipedia.org/wiki/Mercury_(planet)"},
+        {"url host wrapped at a blank", "URL", "https://www.exam ple.com/menu", "https://www.example.com/menu"},
     };
     for (const auto& link : links) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
@@ -178,6 +206,22 @@ std::vector<QrSample> qrSampleForms() {
     }));
     s.back().typedAsReadBack = false;
     s.back().reads = QStringLiteral("+44 20 7946 0000");
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* reads;
+    } texts[] = {
+        {"sms number with a trunk zero", "+44 (0)20 7946 0000", "+44 20 7946 0000"},
+        {"sms number with non-breaking hyphens", "+1\u2011555\u2011010\u20110199", "+1-555-010-0199"},
+    };
+    for (const auto& text : texts) {
+        s.push_back(sample(text.name, "Send SMS", [&](QrFormValues& f) {
+            f.sms.Number_Field = QString::fromUtf8(text.typed);
+            f.sms.Message_field = QStringLiteral("Hi");
+        }));
+        s.back().typedAsReadBack = false;
+        s.back().reads = QString::fromUtf8(text.reads);
+    }
     s.push_back(sample("whatsapp", "WhatsApp", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("441234567890");
         f.sms.Message_field = QStringLiteral("Tom & Jerry: 50% off #1 \"now\"\n東京 🎉 https://wa.me/123 %20");
@@ -205,6 +249,7 @@ std::vector<QrSample> qrSampleForms() {
         {"whatsapp number with no-break spaces", "+44\u00a020\u00a07946\u202f0000", "442079460000"},
         // A label pasted before the number, as before any other number.
         {"whatsapp number after a label", "WhatsApp:\t+44 20 7946 0000", "442079460000"},
+        {"whatsapp number with en dashes", "+44\u201320\u20137946\u20130000", "442079460000"},
     };
     for (const auto& chat : chats) {
         s.push_back(sample(chat.name, "WhatsApp", [&](QrFormValues& f) {
@@ -276,6 +321,24 @@ std::vector<QrSample> qrSampleForms() {
          "https://example.com/very/long/\npath.html", "https://example.com/very/long/path.html"},
         {"contact website with a mark before its host", &QrContactPanel::Website,
          "https://\u200eexample.com/menu", "https://example.com/menu"},
+        {"contact website in angle brackets", &QrContactPanel::Website, "<https://example.com/menu>",
+         "https://example.com/menu"},
+        {"contact mobile with a trunk zero", &QrContactPanel::Mobile, "+44 (0)7700 900123", "+44 7700 900123"},
+        {"contact phone with non-breaking hyphens", &QrContactPanel::Phone, "+1\u2011555\u2011010\u20110199",
+         "+1-555-010-0199"},
+        {"contact work phone with a minus sign", &QrContactPanel::Phone_Work, "020\u22127946\u22120000",
+         "020-7946-0000"},
+        {"contact email after a label of three words", &QrContactPanel::Email, "Write to us: ann@example.com",
+         "ann@example.com"},
+        {"contact work email as mail readers show it", &QrContactPanel::Email_Work, "Ann Lee <ann@example.com>",
+         "ann@example.com"},
+        // The free text of the card, copied from a spreadsheet's cell: its line break, tab and
+        // marks at the ends go, a no-break space is a blank.
+        {"contact last name with a cell's line break", &QrContactPanel::Last_Name, "Lee\r\n", "Lee"},
+        {"contact company with a no-break space and a tab", &QrContactPanel::Company, "Acme\u00a0Ltd\t",
+         "Acme Ltd"},
+        {"contact city between direction marks", &QrContactPanel::City, "\u200f\u05d7\u05d9\u05e4\u05d4\u200e\n",
+         "\u05d7\u05d9\u05e4\u05d4"},
     };
     for (const auto& card : pastedCard) {
         s.push_back(sample(card.name, "Contact", [&](QrFormValues& f) {
@@ -349,6 +412,9 @@ std::vector<QrSample> qrSampleForms() {
         {"x handle after a label and a tab", "Twitter", "Twitter:\t@jack", "https://x.com/@jack"},
         {"facebook link wrapped", "Facebook", "https://www.facebook.com/\njohn.doe", "https://facebook.com/john.doe"},
         {"instagram handle wrapped", "Instagram", "john\n_doe", "https://instagram.com/john_doe"},
+        // A label of several words, and a link in angle brackets.
+        {"x handle after a label of three words", "X(Twitter)", "Follow us on: @jack", "https://x.com/@jack"},
+        {"facebook link in angle brackets", "Facebook", "<https://www.facebook.com/john>", "https://facebook.com/john"},
     };
     for (const auto& profile : profiles) {
         s.push_back(sample(profile.name, profile.kind, [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profile.typed); }));
@@ -382,7 +448,9 @@ std::vector<QrSample> qrSampleForms() {
                      {"email before a right-to-left mark", "ann@example.com\u200f"},
                      {"email after a left-to-right mark", "\u200eann@example.com"},
                      {"email between a no-break space and a line break", "\u00a0ann@example.com\n"},
-                     {"email wrapped", "ann@exam\nple.com"}};
+                     {"email wrapped", "ann@exam\nple.com"},
+                     {"email after a label of three words", "Write to us: ann@example.com"},
+                     {"email as mail readers show it", "Ann Lee <ann@example.com>"}};
     for (const auto& a : addresses) {
         s.push_back(sample(a.name, "Email", [&](QrFormValues& f) { f.email.Email_ID_field = QString::fromUtf8(a.typed); }));
         s.back().typedAsReadBack = false;
@@ -434,6 +502,45 @@ std::vector<QrSample> qrSampleForms() {
                            }));
         s.back().typedAsReadBack = false;
         s.back().reads = QStringLiteral("https://zoom.us/j/8561234567?pwd=Ab12");
+    }
+    // A Zoom invitation writes the ID and the passcode after their labels.
+    s.push_back(sample("zoom id and passcode after their labels", "Zoom", [](QrFormValues& f) {
+        f.zoom.Zoom_URL_radio = false;
+        f.zoom.ID_Field = QStringLiteral("Meeting ID: 855 1234 5678");
+        f.zoom.Pwd_Field = QStringLiteral("Passcode: abc123");
+    }));
+    s.back().typedAsReadBack = false;
+    s.back().reads = QStringLiteral("https://zoom.us/j/85512345678?pwd=abc123");
+    s.push_back(sample("zoom link after a label and in angle brackets", "Zoom", [](QrFormValues& f) {
+        f.zoom.URL_Path_Field = QStringLiteral("Join Zoom Meeting: <https://zoom.us/j/8551234567>");
+    }));
+    s.back().reads = QStringLiteral("https://zoom.us/j/8551234567");
+    s.push_back(sample("location link in brackets", "Location", [](QrFormValues& f) {
+        f.location.URL_Path_Field = QStringLiteral("Find us (https://maps.example.com/place/1)");
+    }));
+    s.back().reads = QStringLiteral("https://maps.example.com/place/1");
+    // A Wi-Fi login copied from a spreadsheet's cells: the line break at the end of the password
+    // and the no-break space in the name would make a login no phone joins.
+    const struct {
+        const char* name;
+        const char* network;
+        const char* password;
+        const char* reads;
+    } logins[] = {
+        {"wifi password with a cell's line break", "Home", "Tr0ub4dor&3\r\n", "WIFI:S:Home;T:WPA;P:Tr0ub4dor&3;H:false;;"},
+        {"wifi name with a no-break space", "Cafe\u00a0Guest", "correct horse", "WIFI:S:Cafe Guest;T:WPA;P:correct horse;H:false;;"},
+        {"wifi password with marks and a tab inside", "\u200eHome\u200f", "pass\u200b\tword\u200e ",
+         "WIFI:S:Home;T:WPA;P:password ;H:false;;"},
+    };
+    for (const auto& login : logins) {
+        s.push_back(sample(login.name, "WIFI", [&](QrFormValues& f) {
+            f.wifi.Wifi_Name = QString::fromUtf8(login.network);
+            f.wifi.wifi_Password = QString::fromUtf8(login.password);
+            f.wifi.encryption = 2;
+            f.wifi.encryption_title = wifiEncryptionTitle(2);
+        }));
+        s.back().typedAsReadBack = false;
+        s.back().reads = QString::fromUtf8(login.reads);
     }
     s.push_back(sample("wifi wpa hidden", "WIFI", [](QrFormValues& f) {
         f.wifi.Wifi_Name = QStringLiteral("Café ") + kAwkward + QStringLiteral(" 東京");
@@ -704,7 +811,7 @@ std::vector<QrSample> qrRefusedForms() {
     } telegram[] = {
         {"telegram number with an extension", "0044 7700 900123 ext 5", phone},
         {"telegram number with brackets and an extension", "1 (555) 010-0123 ext 5", phone},
-        {"telegram national number with an en dash", "07700\u2013900123", phone},
+        {"telegram national number with an en dash", "07700\u2013900123", countryCode},
         {"telegram national number with a slash", "07700/900123", phone},
         {"telegram two national numbers", "07700 900123, 07700 900124", phone},
         {"telegram national number in fullwidth digits", "０７７００ ９００１２３", countryCode},
@@ -720,6 +827,29 @@ std::vector<QrSample> qrRefusedForms() {
             [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("Twitter: @jack"); });
     refused("spotify label before a name", "Spotify", "Please enter the link alone, without \"Song:\", which no phone opens as a link.",
             [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("Song: Daft Punk"); });
+    // Words or marks left where the host should stand, or a second link after the first: a phone
+    // would look up a host that is none.
+    const char* const hostless = "Please enter the link alone, without the words or marks around it: its host is not a "
+                                 "name a phone can open.";
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+    } hosts[] = {
+        {"url two links on one line", "URL", "https://example.com, https://example.org"},
+        {"url scheme typed twice", "URL", "https://https://example.com/menu"},
+        {"zoom scheme typed twice", "Zoom", "https://https://zoom.us/j/8551234567"},
+        {"location scheme typed twice", "Location", "https://https://maps.example.com/place/1"},
+    };
+    for (const auto& h : hosts) {
+        refused(h.name, h.kind, hostless, [&](QrFormValues& f) {
+            f.text.URL_Value_field = f.zoom.URL_Path_Field = f.location.URL_Path_Field = QString::fromUtf8(h.typed);
+        });
+    }
+    refused("contact website with its scheme typed twice", "Contact", hostless, [](QrFormValues& f) {
+        f.contact.First_Name = QStringLiteral("Ann");
+        f.contact.Website = QStringLiteral("Website: https://https://example.com/menu");
+    });
     // A scheme with nothing after it opens nothing.
     const struct {
         const char* name;

@@ -20,8 +20,9 @@ struct QrSample {
     // What a scanner reads from the field the sample is about where that is not what was typed:
     // the link a profile or link kind opens, the address an e-mail goes to, the number a chat link
     // or a text message holds, the amount a wallet takes, or the whole payment link a wallet opens when the
-    // sample is about its address (a value holding ":"), or the one number, address or link field of a
-    // contact card that is set. Empty where the scanner reads the value as typed.
+    // sample is about its address (a value holding ":"), the one field of a contact card that is set
+    // besides its first name (or the first name, when none is), or the whole Wi-Fi login a phone
+    // joins. Empty where the scanner reads the value as typed.
     QString reads;
 };
 

@@ -98,7 +98,10 @@ void expectScannerReadsLink(const QrSample& s, const QString& text) {
         EXPECT_EQ(parameter("message"), Trim_Str(f.coin.message_field));
     } else if (kind == QLatin1String("Zoom") && !f.zoom.Zoom_URL_radio) {
         EXPECT_EQ(link.host(), linkHost(kind));
-        EXPECT_EQ(parameter("pwd"), Trim_Str(QString(f.zoom.Pwd_Field).remove(QLatin1Char(' '))));
+        if (!s.reads.isEmpty())
+            EXPECT_EQ(text, s.reads);
+        else
+            EXPECT_EQ(parameter("pwd"), Trim_Str(QString(f.zoom.Pwd_Field).remove(QLatin1Char(' '))));
     } else if (kind == QLatin1String("Location") && !f.location.Loc_URL_radio) {
         // A map reads the place after "/maps/dir/" as latitude and longitude around one comma; a
         // decimal comma typed is the decimal point.

@@ -45,14 +45,13 @@ def query_params(query):
     return params
 
 
-# The card's fields that hold a number, an address or a link: a sample that names what the
-# scanner reads sets one of them.
-CARD_ONE_LINE_FIELDS = {"Mobile", "Phone", "Phone_Work", "Fax", "Email", "Email_Work", "Website"}
-
-
 def check_contact(payload, form, reads):
-    c = {field: reads if reads and field in CARD_ONE_LINE_FIELDS and value else value
-         for field, value in form["contact"].items()}
+    """A sample that names what the scanner reads sets one field besides the first name (or the
+    first name alone): the card holds that field as the sample reads it."""
+    c = dict(form["contact"])
+    if reads:
+        others = [field for field, value in c.items() if value and field != "First_Name"]
+        c[others[0] if len(others) == 1 else "First_Name"] = reads
     card = vobject.readOne(payload)
     expect("VERSION", card.version.value, "3.0")
     expect("N family", card.n.value.family, c["Last_Name"])
@@ -90,10 +89,22 @@ def check_event(payload, form):
         expect(key, moment, datetime.datetime.fromisoformat(e[field]))
 
 
-def check_wifi(payload, form):
+def check_wifi(payload, form, reads):
+    """The login a phone joins is the one the form holds, or the one the sample reads."""
+    fields = wifi_fields(payload)
+    if reads:
+        expect("login", fields, wifi_fields(reads))
+        return
+    w = form["wifi"]
+    expect("S", fields.get("S"), w["Wifi_Name"].strip())
+    expect("T", fields.get("T"), WIFI_SECURITY.get(w["encryption"], ""))
+    expect("P", fields.get("P"), w["wifi_Password"])
+    expect("H", fields.get("H"), "true" if w["hidden_radio"] else "false")
+
+
+def wifi_fields(payload):
     """The Wi-Fi QR grammar: WIFI:(field;)*; with field = letter ':' value, where a backslash
     takes the next character literally."""
-    w = form["wifi"]
     if not payload.startswith("WIFI:"):
         raise Mismatch("no WIFI: scheme")
     fields = {}
@@ -121,10 +132,7 @@ def check_wifi(payload, form):
             raise Mismatch(f"field {key} twice")
         fields[key] = "".join(value)
     expect("text after the record", payload[i:], "")
-    expect("S", fields.get("S"), w["Wifi_Name"].strip())
-    expect("T", fields.get("T"), WIFI_SECURITY.get(w["encryption"], ""))
-    expect("P", fields.get("P"), w["wifi_Password"])
-    expect("H", fields.get("H"), "true" if w["hidden_radio"] else "false")
+    return fields
 
 
 def names_host(value, host):
@@ -244,7 +252,7 @@ def main():
             elif kind == "Event":
                 check_event(payload, form)
             elif kind == "WIFI":
-                check_wifi(payload, form)
+                check_wifi(payload, form, sample["reads"])
             elif not check_link(kind, payload, form, hosts, sample["reads"]):
                 continue
             checked.add(kind)
