@@ -206,22 +206,6 @@ std::vector<QrSample> qrSampleForms() {
     }));
     s.back().typedAsReadBack = false;
     s.back().reads = QStringLiteral("+44 20 7946 0000");
-    const struct {
-        const char* name;
-        const char* typed;
-        const char* reads;
-    } texts[] = {
-        {"sms number with a trunk zero", "+44 (0)20 7946 0000", "+44 20 7946 0000"},
-        {"sms number with non-breaking hyphens", "+1\u2011555\u2011010\u20110199", "+1-555-010-0199"},
-    };
-    for (const auto& text : texts) {
-        s.push_back(sample(text.name, "Send SMS", [&](QrFormValues& f) {
-            f.sms.Number_Field = QString::fromUtf8(text.typed);
-            f.sms.Message_field = QStringLiteral("Hi");
-        }));
-        s.back().typedAsReadBack = false;
-        s.back().reads = QString::fromUtf8(text.reads);
-    }
     s.push_back(sample("whatsapp", "WhatsApp", [](QrFormValues& f) {
         f.sms.Number_Field = QStringLiteral("441234567890");
         f.sms.Message_field = QStringLiteral("Tom & Jerry: 50% off #1 \"now\"\n東京 🎉 https://wa.me/123 %20");
@@ -232,11 +216,13 @@ std::vector<QrSample> qrSampleForms() {
     }));
     s.back().typedAsReadBack = false;
     s.back().reads = QStringLiteral("441234567890");
-    // The service opens a chat from the digits of the number in international form alone.
+    // The service opens a chat from the digits of the number in international form alone; a text
+    // message goes to the number as a phone dials it.
     const struct {
         const char* name;
         const char* typed;
         const char* reads;
+        const char* kind = "WhatsApp";
     } chats[] = {
         {"whatsapp number with brackets and dashes", "+1 (555) 010-0200", "15550100200"},
         {"whatsapp number dialled abroad with 00", "0044 20 7946 0000", "442079460000"},
@@ -250,9 +236,11 @@ std::vector<QrSample> qrSampleForms() {
         // A label pasted before the number, as before any other number.
         {"whatsapp number after a label", "WhatsApp:\t+44 20 7946 0000", "442079460000"},
         {"whatsapp number with en dashes", "+44\u201320\u20137946\u20130000", "442079460000"},
+        {"sms number with a trunk zero", "+44 (0)20 7946 0000", "+44 20 7946 0000", "Send SMS"},
+        {"sms number with non-breaking hyphens", "+1\u2011555\u2011010\u20110199", "+1-555-010-0199", "Send SMS"},
     };
     for (const auto& chat : chats) {
-        s.push_back(sample(chat.name, "WhatsApp", [&](QrFormValues& f) {
+        s.push_back(sample(chat.name, chat.kind, [&](QrFormValues& f) {
             f.sms.Number_Field = QString::fromUtf8(chat.typed);
             f.sms.Message_field = QStringLiteral("Hi");
         }));
