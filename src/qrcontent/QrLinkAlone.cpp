@@ -19,7 +19,7 @@ bool isOpener(QChar c) {
     return openers.contains(c);
 }
 
-// The closer of each bracket, and the quotes, that a link ends in only when it opened them too.
+// Each bracket and its closer: a link ends in a closer only where it opened the bracket too.
 struct Pair {
     QChar open;
     QChar close;
@@ -63,14 +63,6 @@ QString withoutOpeners(const QString& text) {
     return text.mid(begin);
 }
 
-qsizetype indexOfAny(const QString& text, const QString& characters) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (characters.contains(text[i]))
-            return i;
-    }
-    return text.size();
-}
-
 // Whether the word begins a link: a scheme and "//", a scheme phones know and what it opens
 // ("mailto:ann@…", "spotify:track:…"), "www.", or a host name before its path.
 bool beginsLink(const QString& word) {
@@ -82,7 +74,8 @@ bool beginsLink(const QString& word) {
         return true;
     // A name ends in a top-level label of two letters or more: "e.g." and "i.e." are words.
     static const QRegularExpression topLabel(QStringLiteral("\\.[^.]{2,}\\.?(?::[0-9]*)?$"));
-    const QString host = word.left(indexOfAny(word, QStringLiteral("/?#")));
+    static const QRegularExpression pathStart(QStringLiteral("[/?#]"));
+    const QString host = word.left(word.indexOf(pathStart));
     return isHostName(host) && topLabel.match(host).hasMatch();
 }
 
