@@ -1,5 +1,6 @@
 #include "output/mail/Email_Setting.h"
 
+#include "canvas/TypedNumber.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Log.h"
@@ -62,7 +63,7 @@ Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
     _send_mail_smtp = field(form, this, QStringLiteral("SMTP Server:"), "_send_mail_smtp", QStringLiteral("SMTP Server"));
     _send_mail_port = field(form, this, QStringLiteral("Port:"), "_send_mail_port", QStringLiteral("Port"));
     // A port is a whole number a mail server can listen on; an empty one is asked for on saving.
-    sheetcontrols::keepNumber(_send_mail_port, {1, 65535, QString()}, true, true);
+    sheetcontrols::keepNumber(_send_mail_port, Mail_Port_Range(), true, true);
     _send_mail_password = field(form, this, QStringLiteral("Password:"), "_send_mail_password", QStringLiteral("Password"));
     _send_mail_password->setEchoMode(QLineEdit::Password);
 
@@ -154,7 +155,9 @@ void Email_Setting::loadPreferences() {
     _send_mail_to->setText(prefs.send_email_Recipient());
     _send_mail_sender_mail->setText(prefs.send_email_SenderEmail());
     _send_mail_smtp->setText(prefs.send_email_SMTP_server());
-    sheetcontrols::showNumber(_send_mail_port, prefs.send_email_PORT_num());
+    // A port saved in another form ("587.0" by an older version) is shown as the digits sent.
+    const QString port = prefs.send_email_PORT_num();
+    sheetcontrols::showNumber(_send_mail_port, Mail_Port(port) ? QString::number(*Mail_Port(port)) : port);
     // A saved sender whose file holds no password keeps it in the keyring (or for this run).
     QString password = prefs.send_email_Password();
     if (!prefs.send_email_SenderEmail().isEmpty())
@@ -169,6 +172,7 @@ void Email_Setting::loadPreferences() {
 bool Email_Setting::Check_Validation(bool withRecipient) {
     const QString sender = _send_mail_sender_mail->text().toLower();
     const QString recipient = _send_mail_to->text().toLower();
+    // A check without a message of its own is the port's, refused as a typed number is.
     struct Check {
         bool failed;
         const char* message;
@@ -180,12 +184,16 @@ bool Email_Setting::Check_Validation(bool withRecipient) {
         {_send_mail_password->text().isEmpty(), "Please enter password.", _send_mail_password},
         {_send_mail_smtp->text().isEmpty(), "Please enter SMTP server.", _send_mail_smtp},
         {_send_mail_port->text().isEmpty(), "Please enter port number.", _send_mail_port},
+        {!Mail_Port(_send_mail_port->text()), nullptr, _send_mail_port},
         {withRecipient && recipient.isEmpty(), "Please enter recipient E-mail address.", _send_mail_to},
         {withRecipient && !isValidEmail(recipient), "Please enter valid recipient E-mail address.", _send_mail_to},
     };
     for (const Check& check : checks) {
         if (check.failed) {
-            Show_MessageBox(QString::fromLatin1(check.message));
+            if (check.message)
+                Show_MessageBox(QString::fromLatin1(check.message));
+            else
+                Say_Typed_Number_Refused(check.field, Mail_Port_Range(), true);
             check.field->setFocus();
             return false;
         }
@@ -202,7 +210,8 @@ bool Email_Setting::flushPreferences() {
     prefs.setsend_email_Recipient(_send_mail_to->text());
     prefs.setsend_email_SenderEmail(_send_mail_sender_mail->text());
     prefs.setsend_email_SMTP_server(_send_mail_smtp->text());
-    prefs.setsend_email_PORT_num(_send_mail_port->text());
+    // Saved only after the checks: the port is a port, kept as its digits.
+    prefs.setsend_email_PORT_num(QString::number(Mail_Port(_send_mail_port->text()).value_or(0)));
     const QString password = _send_mail_password->text();
     QString reason;
     QString filePassword;
