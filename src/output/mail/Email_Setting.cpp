@@ -110,6 +110,14 @@ Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     layout->addLayout(buttons);
 
+    // An address or server pasted from elsewhere brings the line break or tab at its end: they
+    // go when the edit ends, so the field shows what is saved and sent. One inside stays, for the
+    // address check to refuse.
+    for (QLineEdit* edit : {_send_mail_to, _send_mail_sender_mail, _send_mail_smtp})
+        connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+            if (edit->text() != edit->text().trimmed())
+                edit->setText(edit->text().trimmed());
+        });
     tw::onStateChange(_send_mail_ssl, this, [this] { SSL_Selected(); });
     tw::onStateChange(_send_mail_tls, this, [this] { TLS_Selected(); });
     connect(save, &QPushButton::clicked, this, &Email_Setting::Save_Button);
@@ -207,9 +215,9 @@ QString Email_Setting::sslFlag() const {
 
 bool Email_Setting::flushPreferences() {
     Preferences prefs = Preferences::sharedInstance();
-    prefs.setsend_email_Recipient(_send_mail_to->text());
-    prefs.setsend_email_SenderEmail(_send_mail_sender_mail->text());
-    prefs.setsend_email_SMTP_server(_send_mail_smtp->text());
+    prefs.setsend_email_Recipient(_send_mail_to->text().trimmed());
+    prefs.setsend_email_SenderEmail(_send_mail_sender_mail->text().trimmed());
+    prefs.setsend_email_SMTP_server(_send_mail_smtp->text().trimmed());
     // Saved only after the checks: the port is a port, kept as its digits.
     prefs.setsend_email_PORT_num(QString::number(Mail_Port(_send_mail_port->text()).value_or(0)));
     const QString password = _send_mail_password->text();

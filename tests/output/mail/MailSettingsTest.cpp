@@ -9,6 +9,7 @@
 #include "support/TypedKeys.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -196,6 +197,37 @@ TEST_F(MailSettings, ThePortIsKeptAsItsDigits) {
     window.Save_Button();
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Port must be a whole number between 1 and 65535.")});
     EXPECT_EQ(Preferences::sharedInstance().send_email_PORT_num(), QStringLiteral("abc"));
+}
+
+// Addresses and the server copied from a spreadsheet's cells bring a CR LF or a tab at their
+// end: the fields show them trimmed once the edit ends, and the file keeps what they show.
+TEST_F(MailSettings, PastedAddressesAndServerAreSavedAsShownWithoutTheirLineBreaks) {
+    ScopedMemoryKeyring keyring;
+    const auto pasteAndTab = [](QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->clear();
+        field->paste();
+        emit field->editingFinished();
+    };
+    pasteAndTab(window._send_mail_to, QStringLiteral("To@x.org\r\n"));
+    pasteAndTab(window._send_mail_sender_mail, QStringLiteral("Me@x.org\r\n"));
+    pasteAndTab(window._send_mail_smtp, QStringLiteral("smtp.x.org\t"));
+    window._send_mail_password->setText(QStringLiteral("pw"));
+    typeKeysAndTab(window._send_mail_port, QStringLiteral("587"));
+    EXPECT_EQ(window._send_mail_to->text(), QStringLiteral("To@x.org"));
+    EXPECT_EQ(window._send_mail_sender_mail->text(), QStringLiteral("Me@x.org"));
+    EXPECT_EQ(window._send_mail_smtp->text(), QStringLiteral("smtp.x.org"));
+    window.Save_Button();
+    const Preferences saved = Preferences::sharedInstance();
+    EXPECT_EQ(saved.send_email_Recipient(), QStringLiteral("To@x.org"));
+    EXPECT_EQ(saved.send_email_SenderEmail(), QStringLiteral("Me@x.org"));
+    EXPECT_EQ(saved.send_email_SMTP_server(), QStringLiteral("smtp.x.org"));
+
+    // A line break inside an address is no address: refused, nothing saved.
+    pasteAndTab(window._send_mail_sender_mail, QStringLiteral("Me@x.org\r\nBcc: e@y.org"));
+    window.Save_Button();
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please enter valid sender E-mail address."));
+    EXPECT_EQ(Preferences::sharedInstance().send_email_SenderEmail(), QStringLiteral("Me@x.org"));
 }
 
 TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
