@@ -194,7 +194,8 @@ bool Email_Setting::Check_Validation(bool withRecipient) {
         {_send_mail_port->text().isEmpty(), "Please enter port number.", _send_mail_port},
         {!Mail_Port(_send_mail_port->text()), nullptr, _send_mail_port},
         {withRecipient && recipient.isEmpty(), "Please enter recipient E-mail address.", _send_mail_to},
-        {withRecipient && !isValidEmail(recipient), "Please enter valid recipient E-mail address.", _send_mail_to},
+        {withRecipient && !isValidEmail(recipient), "Please enter valid recipient E-mail address.",
+         _send_mail_to},
     };
     for (const Check& check : checks) {
         if (check.failed) {

@@ -108,7 +108,8 @@ QByteArray percentEncoded(const QByteArray& utf8) {
         if (isAttributeCharacter(c))
             out += c;
         else
-            out += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0').toUpper();
+            out +=
+                '%' + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0').toUpper();
     }
     return out;
 }
@@ -118,7 +119,8 @@ QByteArray percentEncoded(const QByteArray& utf8) {
 QByteArray Mail_Text_Header(const QByteArray& name, const QString& text) {
     const QByteArray head = name + ":";
     // A plain text that looks like an encoded-word would be decoded by the reader: it is encoded.
-    const bool plain = std::all_of(text.cbegin(), text.cend(), isPlainAscii) && !text.contains(QLatin1String("=?"));
+    const bool plain =
+        std::all_of(text.cbegin(), text.cend(), isPlainAscii) && !text.contains(QLatin1String("=?"));
     if (plain) {
         if (const QByteArray folded = foldedPlainText(head, text); !folded.isEmpty())
             return folded;

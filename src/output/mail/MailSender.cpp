@@ -124,8 +124,8 @@ bool Send_Mail_Message(const MailMessage& m, QString* reason) {
     if (!c.curl)
         return fail(QStringLiteral("The mail library could not start."));
     const bool ssl = m.enableSsl == QLatin1String("Y");
-    const QByteArray url = (ssl ? QByteArray("smtps://") : QByteArray("smtp://")) + m.server.trimmed().toUtf8() + ":" +
-                           QByteArray::number(*Mail_Port(m.port));
+    const QByteArray url = (ssl ? QByteArray("smtps://") : QByteArray("smtp://")) +
+                           m.server.trimmed().toUtf8() + ":" + QByteArray::number(*Mail_Port(m.port));
     const QByteArray user = m.sender.toUtf8();
     const QByteArray password = m.password.toUtf8();
     const QByteArray from = angle(m.sender);
@@ -176,7 +176,8 @@ bool Send_Mail_Message(const MailMessage& m, QString* reason) {
             return fail(QStringLiteral("The attachment cannot be read: ") + path);
         // The name goes in a disposition of our own: the library would write it as raw UTF-8.
         curl_mime_filename(part, nullptr);
-        curl_slist* disposition = curl_slist_append(nullptr, Mail_Attachment_Disposition(QFileInfo(path).fileName()).constData());
+        curl_slist* disposition =
+            curl_slist_append(nullptr, Mail_Attachment_Disposition(QFileInfo(path).fileName()).constData());
         curl_mime_headers(part, disposition, 1);
         curl_mime_type(part, Mail_Attachment_Type(path).toLatin1().constData());
         curl_mime_encoder(part, "base64");

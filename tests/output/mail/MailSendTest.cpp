@@ -11,8 +11,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -156,7 +156,8 @@ TEST_F(MailSend, ALineBreakInAnyValueOnTheWireIsRefusedBeforeConnecting) {
 // library's own multipart line, whose boundary it makes itself, takes 80.
 void expectLinesWithinTheLimits(const QString& raw) {
     for (const QString& line : raw.split(QStringLiteral("\r\n"))) {
-        const qsizetype limit = line.startsWith(QStringLiteral("Content-Type: multipart/mixed; boundary=")) ? 80 : 78;
+        const qsizetype limit =
+            line.startsWith(QStringLiteral("Content-Type: multipart/mixed; boundary=")) ? 80 : 78;
         EXPECT_LE(line.size(), limit) << line.left(120).toStdString();
     }
     EXPECT_TRUE(std::all_of(raw.cbegin(), raw.cend(), [](QChar c) { return c.unicode() < 128; }))
@@ -192,8 +193,10 @@ TEST_F(MailSend, LongAndForeignSubjectsAndAttachmentNamesReadBackAsTheyWere) {
         {"500 Greek letters", greek(500), greek(100) + QStringLiteral(".pdf")},
         {"ASCII words over many lines", QStringLiteral("Label  list ").repeated(30).trimmed(),
          QStringLiteral("label-") + QString(90, QLatin1Char('x')) + QStringLiteral(".pdf")},
-        {"one ASCII word of 1,200 characters", QString(1200, QLatin1Char('a')), QStringLiteral("say \"hi\".pdf")},
-        {"a text that looks encoded", QStringLiteral("=?UTF-8?B?SGk=?= stays as typed"), QStringLiteral("a.pdf")},
+        {"one ASCII word of 1,200 characters", QString(1200, QLatin1Char('a')),
+         QStringLiteral("say \"hi\".pdf")},
+        {"a text that looks encoded", QStringLiteral("=?UTF-8?B?SGk=?= stays as typed"),
+         QStringLiteral("a.pdf")},
         {"characters beyond the BMP", QStringLiteral("Labels 📦 ").repeated(20).trimmed(),
          QStringLiteral("📦 box.pdf")},
     };

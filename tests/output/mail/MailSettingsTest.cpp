@@ -172,7 +172,8 @@ TEST_F(MailSettings, ThePortIsKeptAsItsDigits) {
     for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(desktop);
         for (const auto& c : cases) {
-            SCOPED_TRACE(qPrintable(desktop.name() + QStringLiteral(" <- '") + QString::fromLatin1(c.typed) + "'"));
+            SCOPED_TRACE(
+                qPrintable(desktop.name() + QStringLiteral(" <- '") + QString::fromLatin1(c.typed) + "'"));
             fill(QString(), QStringLiteral("me@x.org"), QStringLiteral("pw"), QStringLiteral("s"), QString());
             typeKeysAndTab(window._send_mail_port, QString::fromLatin1(c.typed));
             EXPECT_EQ(window._send_mail_port->text(), QString::fromLatin1(c.port));
@@ -195,7 +196,8 @@ TEST_F(MailSettings, ThePortIsKeptAsItsDigits) {
     ASSERT_TRUE(old.flush());
     window.loadPreferences();
     window.Save_Button();
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Port must be a whole number between 1 and 65535.")});
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Port must be a whole number between 1 and 65535.")});
     EXPECT_EQ(Preferences::sharedInstance().send_email_PORT_num(), QStringLiteral("abc"));
 }
 
@@ -231,8 +233,8 @@ TEST_F(MailSettings, PastedAddressesAndServerAreSavedAsShownWithoutTheirLineBrea
 }
 
 TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
-    fill(QString(), QStringLiteral("Me@Example.ORG"), QStringLiteral("pässword"), QStringLiteral("smtp.example.org"),
-         QStringLiteral("465"));
+    fill(QString(), QStringLiteral("Me@Example.ORG"), QStringLiteral("pässword"),
+         QStringLiteral("smtp.example.org"), QStringLiteral("465"));
     window.SSL_Selected();
     alerts->answer(1); // no keyring answers here: store the password in the file
     window.Save_Button();
@@ -255,7 +257,8 @@ TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
                                  "print(d['SendEmailSender'],d['SendEmailPORT'],d['SendEnableSSL'])"),
                   folder.settingsFile()});
     ASSERT_TRUE(python.waitForFinished(20000));
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("Me@Example.ORG 465 Y"));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("Me@Example.ORG 465 Y"));
 
     window.TLS_Selected();
     window.Save_Button();
