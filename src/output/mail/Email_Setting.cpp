@@ -164,8 +164,9 @@ void Email_Setting::loadPreferences() {
     _send_mail_sender_mail->setText(prefs.send_email_SenderEmail());
     _send_mail_smtp->setText(prefs.send_email_SMTP_server());
     // A port saved in another form ("587.0" by an older version) is shown as the digits sent.
-    const QString port = prefs.send_email_PORT_num();
-    sheetcontrols::showNumber(_send_mail_port, Mail_Port(port) ? QString::number(*Mail_Port(port)) : port);
+    const QString saved = prefs.send_email_PORT_num();
+    const std::optional<int> port = Mail_Port(saved);
+    sheetcontrols::showNumber(_send_mail_port, port ? QString::number(*port) : saved);
     // A saved sender whose file holds no password keeps it in the keyring (or for this run).
     QString password = prefs.send_email_Password();
     if (!prefs.send_email_SenderEmail().isEmpty())
