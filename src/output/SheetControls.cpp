@@ -75,8 +75,13 @@ void keepNumber(QLineEdit* field, const LayoutRange& range, bool whole, bool emp
         const QString shown = used.isValid() ? used.toString()
                               : emptyAllowed ? QString()
                                              : QStringLiteral("0");
-        if (Take_Typed_Number(field, range, whole, shown))
-            field->setProperty(kUsedNumber, field->text());
+        const std::optional<double> typed = Take_Typed_Number(field, range, whole, shown);
+        if (!typed)
+            return;
+        // A whole number is kept as its digits: "587.0" and "+587" are the port 587.
+        if (whole)
+            field->setText(QString::number(qint64(*typed)));
+        field->setProperty(kUsedNumber, field->text());
     });
 }
 

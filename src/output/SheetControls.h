@@ -33,7 +33,8 @@ void setWhole(QLineEdit* field, QSpinBox* stepper, int value);
 // A number held by its field alone (no arrows), which the program reads when it uses it: the
 // field takes a typed number only as the one rule of typed numbers allows in `range`, and goes
 // back to the number shown last by showNumber or taken from the user (empty: 0, or nothing when
-// an empty field is allowed, for a check of its own to ask for).
+// an empty field is allowed, for a check of its own to ask for). A whole number taken is shown
+// as its digits, as the program uses it.
 void keepNumber(QLineEdit* field, const LayoutRange& range, bool whole, bool emptyAllowed = false);
 void showNumber(QLineEdit* field, const QString& text);
 // A sheet's length in millimetres, as far as the sheet's arrows reach.

@@ -1,5 +1,6 @@
 #include "output/mail/Email_Setting.h"
 
+#include "canvas/TypedNumber.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
 #include "model/Log.h"
@@ -62,7 +63,7 @@ Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
     _send_mail_smtp = field(form, this, QStringLiteral("SMTP Server:"), "_send_mail_smtp", QStringLiteral("SMTP Server"));
     _send_mail_port = field(form, this, QStringLiteral("Port:"), "_send_mail_port", QStringLiteral("Port"));
     // A port is a whole number a mail server can listen on; an empty one is asked for on saving.
-    sheetcontrols::keepNumber(_send_mail_port, {1, 65535, QString()}, true, true);
+    sheetcontrols::keepNumber(_send_mail_port, Mail_Port_Range(), true, true);
     _send_mail_password = field(form, this, QStringLiteral("Password:"), "_send_mail_password", QStringLiteral("Password"));
     _send_mail_password->setEchoMode(QLineEdit::Password);
 
@@ -109,6 +110,14 @@ Email_Setting::Email_Setting(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     layout->addLayout(buttons);
 
+    // An address or server pasted from elsewhere brings the line break or tab at its end: they
+    // go when the edit ends, so the field shows what is saved and sent. One inside stays, for the
+    // address check to refuse.
+    for (QLineEdit* edit : {_send_mail_to, _send_mail_sender_mail, _send_mail_smtp})
+        connect(edit, &QLineEdit::editingFinished, edit, [edit] {
+            if (edit->text() != edit->text().trimmed())
+                edit->setText(edit->text().trimmed());
+        });
     tw::onStateChange(_send_mail_ssl, this, [this] { SSL_Selected(); });
     tw::onStateChange(_send_mail_tls, this, [this] { TLS_Selected(); });
     connect(save, &QPushButton::clicked, this, &Email_Setting::Save_Button);
@@ -154,7 +163,10 @@ void Email_Setting::loadPreferences() {
     _send_mail_to->setText(prefs.send_email_Recipient());
     _send_mail_sender_mail->setText(prefs.send_email_SenderEmail());
     _send_mail_smtp->setText(prefs.send_email_SMTP_server());
-    sheetcontrols::showNumber(_send_mail_port, prefs.send_email_PORT_num());
+    // A port saved in another form ("587.0" by an older version) is shown as the digits sent.
+    const QString saved = prefs.send_email_PORT_num();
+    const std::optional<int> port = Mail_Port(saved);
+    sheetcontrols::showNumber(_send_mail_port, port ? QString::number(*port) : saved);
     // A saved sender whose file holds no password keeps it in the keyring (or for this run).
     QString password = prefs.send_email_Password();
     if (!prefs.send_email_SenderEmail().isEmpty())
@@ -169,6 +181,7 @@ void Email_Setting::loadPreferences() {
 bool Email_Setting::Check_Validation(bool withRecipient) {
     const QString sender = _send_mail_sender_mail->text().toLower();
     const QString recipient = _send_mail_to->text().toLower();
+    // A check without a message of its own is the port's, refused as a typed number is.
     struct Check {
         bool failed;
         const char* message;
@@ -180,12 +193,17 @@ bool Email_Setting::Check_Validation(bool withRecipient) {
         {_send_mail_password->text().isEmpty(), "Please enter password.", _send_mail_password},
         {_send_mail_smtp->text().isEmpty(), "Please enter SMTP server.", _send_mail_smtp},
         {_send_mail_port->text().isEmpty(), "Please enter port number.", _send_mail_port},
+        {!Mail_Port(_send_mail_port->text()), nullptr, _send_mail_port},
         {withRecipient && recipient.isEmpty(), "Please enter recipient E-mail address.", _send_mail_to},
-        {withRecipient && !isValidEmail(recipient), "Please enter valid recipient E-mail address.", _send_mail_to},
+        {withRecipient && !isValidEmail(recipient), "Please enter valid recipient E-mail address.",
+         _send_mail_to},
     };
     for (const Check& check : checks) {
         if (check.failed) {
-            Show_MessageBox(QString::fromLatin1(check.message));
+            if (check.message)
+                Show_MessageBox(QString::fromLatin1(check.message));
+            else
+                Say_Typed_Number_Refused(check.field, Mail_Port_Range(), true);
             check.field->setFocus();
             return false;
         }
@@ -199,10 +217,11 @@ QString Email_Setting::sslFlag() const {
 
 bool Email_Setting::flushPreferences() {
     Preferences prefs = Preferences::sharedInstance();
-    prefs.setsend_email_Recipient(_send_mail_to->text());
-    prefs.setsend_email_SenderEmail(_send_mail_sender_mail->text());
-    prefs.setsend_email_SMTP_server(_send_mail_smtp->text());
-    prefs.setsend_email_PORT_num(_send_mail_port->text());
+    prefs.setsend_email_Recipient(_send_mail_to->text().trimmed());
+    prefs.setsend_email_SenderEmail(_send_mail_sender_mail->text().trimmed());
+    prefs.setsend_email_SMTP_server(_send_mail_smtp->text().trimmed());
+    // Saved only after the checks: the port is a port, kept as its digits.
+    prefs.setsend_email_PORT_num(QString::number(Mail_Port(_send_mail_port->text()).value_or(0)));
     const QString password = _send_mail_password->text();
     QString reason;
     QString filePassword;

@@ -1,6 +1,9 @@
 #include "output/mail/MailRules.h"
 
+#include "canvas/TypedNumber.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 bool isControl(QChar c) {
@@ -22,11 +25,31 @@ bool isValidEmail(const QString& address) {
     return trimmed.split(QLatin1Char('@')).size() == 2 && trimmed.split(QLatin1Char('.')).size() >= 2;
 }
 
-QString Mail_Subject_Line(const QString& text) {
-    QString line = text;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    std::replace_if(line.begin(), line.end(), isControl, QLatin1Char(' '));
-    return line;
+QString Mail_One_Line(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    bool inBreak = false;
+    for (const QChar c : text) {
+        // A paragraph or line separator is a line break as much as LF is.
+        const bool breaks = isControl(c) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (breaks && !inBreak)
+            line += QLatin1Char(' ');
+        else if (!breaks)
+            line += c;
+        inBreak = breaks;
+    }
+    return line.trimmed();
+}
+
+LayoutRange Mail_Port_Range() {
+    return {1, 65535, QString()};
+}
+
+std::optional<int> Mail_Port(const QString& text) {
+    const std::optional<double> number = Number_From_Text(text);
+    if (!number || !Mail_Port_Range().holds(*number) || *number != std::floor(*number))
+        return std::nullopt;
+    return int(*number);
 }
 
 std::optional<QStringList> Mail_Recipients(const QString& text, QString* invalidPart) {

@@ -1,6 +1,7 @@
 #include "output/mail/MailSender.h"
 
 #include "model/Log.h"
+#include "output/mail/MailHeaders.h"
 #include "output/mail/MailRules.h"
 
 #include <QDateTime>
@@ -43,22 +44,15 @@ QString unsafeValue(const MailMessage& m) {
             "The recipient address holds a line break, a control character or an angle bracket.");
     if (Mail_Has_Control_Character(m.subject))
         return QStringLiteral("The subject holds a line break or a control character.");
+    // The port comes from the settings file, which may have been written by hand.
+    if (!Mail_Port(m.port))
+        return QStringLiteral("The port must be a whole number %1: %2")
+            .arg(Mail_Port_Range().text(), m.port.simplified());
     for (const QString& path : m.attachments)
         if (Mail_Has_Control_Character(QFileInfo(path).fileName()))
             return QStringLiteral("The name of the attachment holds a line break or a control character: ") +
                    QFileInfo(path).fileName().simplified();
     return QString();
-}
-
-// RFC 2047 encoded-word when the text is not plain ASCII.
-QByteArray headerText(const QString& line) {
-    bool ascii = true;
-    for (QChar c : line)
-        if (c.unicode() > 126 || c.unicode() < 32)
-            ascii = false;
-    if (ascii)
-        return line.toLatin1();
-    return "=?UTF-8?B?" + line.toUtf8().toBase64() + "?=";
 }
 
 QByteArray angle(const QString& address) {
@@ -130,8 +124,8 @@ bool Send_Mail_Message(const MailMessage& m, QString* reason) {
     if (!c.curl)
         return fail(QStringLiteral("The mail library could not start."));
     const bool ssl = m.enableSsl == QLatin1String("Y");
-    const QByteArray url = (ssl ? QByteArray("smtps://") : QByteArray("smtp://")) + m.server.trimmed().toUtf8() + ":" +
-                           m.port.trimmed().toUtf8();
+    const QByteArray url = (ssl ? QByteArray("smtps://") : QByteArray("smtp://")) +
+                           m.server.trimmed().toUtf8() + ":" + QByteArray::number(*Mail_Port(m.port));
     const QByteArray user = m.sender.toUtf8();
     const QByteArray password = m.password.toUtf8();
     const QByteArray from = angle(m.sender);
@@ -162,7 +156,7 @@ bool Send_Mail_Message(const MailMessage& m, QString* reason) {
         date,
         "From: " + from,
         "To: " + angle(m.recipient),
-        "Subject: " + headerText(m.subject),
+        Mail_Text_Header("Subject", m.subject),
         "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@tagwright>",
         "MIME-Version: 1.0",
     };
@@ -180,7 +174,11 @@ bool Send_Mail_Message(const MailMessage& m, QString* reason) {
         curl_mimepart* part = curl_mime_addpart(c.mime);
         if (curl_mime_filedata(part, QFile::encodeName(path).constData()) != CURLE_OK)
             return fail(QStringLiteral("The attachment cannot be read: ") + path);
-        curl_mime_filename(part, QFileInfo(path).fileName().toUtf8().constData());
+        // The name goes in a disposition of our own: the library would write it as raw UTF-8.
+        curl_mime_filename(part, nullptr);
+        curl_slist* disposition =
+            curl_slist_append(nullptr, Mail_Attachment_Disposition(QFileInfo(path).fileName()).constData());
+        curl_mime_headers(part, disposition, 1);
         curl_mime_type(part, Mail_Attachment_Type(path).toLatin1().constData());
         curl_mime_encoder(part, "base64");
     }

@@ -12,7 +12,7 @@ struct MailMessage {
     QString sender;
     QString password;
     QString server;
-    QString port;
+    QString port; // as the settings file holds it
     // "Y": SSL from the start (SMTPS); anything else: STARTTLS, required, so the password never
     // crosses an unencrypted connection.
     QString enableSsl;
@@ -21,7 +21,8 @@ struct MailMessage {
 // Sends the message; whether the server accepted it. The reason of a failure goes to the log and
 // into `reason` (never the password). A message whose addresses, subject or attachment names hold
 // a line break or another control character is refused before any connection: such a value would
-// add commands or header lines of its own.
+// add commands or header lines of its own. So is a port that is no whole number from 1 to 65535;
+// one written in another form ("587.0") is used as its digits.
 bool Send_Mail_Message(const MailMessage& message, QString* reason = nullptr);
 
 // The call the mail windows make for each message, by its old name: the log flag changes

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -85,6 +86,36 @@ tw::Stepper* stepperFor(QWidget* parent, QLineEdit* field, const char* name, con
 int fieldValue(const QLineEdit* field) {
     return Trim_Str(field->text()).toInt();
 }
+
+// A text view of one line: whatever brings a line break or a tab into it (a paste, Enter) leaves
+// one line, shown as the message will carry it. Blanks the user types stay until the text is
+// taken.
+void keepOneLine(QPlainTextEdit* view) {
+    QObject::connect(view, &QPlainTextEdit::textChanged, view, [view] {
+        const QString text = view->toPlainText();
+        if (!Mail_Has_Control_Character(text))
+            return;
+        QTextCursor cursor(view->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(Mail_One_Line(text)); // one step the user can undo
+        view->setTextCursor(cursor);
+    });
+}
+
+// The one-line text a field holds, shown back as it is taken.
+QString takeOneLine(QPlainTextEdit* view) {
+    const QString line = Mail_One_Line(view->toPlainText());
+    if (line != view->toPlainText())
+        view->setPlainText(line);
+    return line;
+}
+
+QString takeOneLine(QLineEdit* field) {
+    const QString line = Mail_One_Line(field->text());
+    if (line != field->text())
+        field->setText(line);
+    return line;
+}
 } // namespace
 
 Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
@@ -103,6 +134,7 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     fromRow->addWidget(settings);
     to_txt = textView(this, "to_txt", QStringLiteral("To"), 2);
     subject_txt = textView(this, "subject_txt", QStringLiteral("Subject"), 1);
+    keepOneLine(subject_txt);
     message_txt = textView(this, "message_txt", QStringLiteral("Message"), 6);
     auto* top = new QFormLayout;
     top->addRow(QStringLiteral("From:"), fromRow);
@@ -244,12 +276,10 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     // the stepper would have the stepper cut the field to its limit while the user types.
     for (tw::Stepper* stepper : {mail_count_stepper, hour_stepper, min_stepper, sec_stepper}) {
         QLineEdit* field = stepper->pairedField();
-        connect(field, &QLineEdit::editingFinished, this, [field, stepper] {
-            if (const std::optional<double> typed =
-                    Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value())))
-                stepper->setValue(int(*typed));
-        });
+        connect(field, &QLineEdit::editingFinished, this,
+                [field, stepper] { Keep_Whole_Pair(field, stepper, field); });
     }
+    connect(file_name_txt, &QLineEdit::editingFinished, this, [this] { takeOneLine(file_name_txt); });
     for (QLineEdit* field : {Total_Text, To_Text, from_Text})
         connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
 
@@ -587,7 +617,7 @@ bool Send_Mail::prepareJob(MailJob& job) {
         return false;
     }
     job.recipients = *recipients;
-    job.subject = Mail_Subject_Line(subject_txt->toPlainText());
+    job.subject = takeOneLine(subject_txt);
     job.body = message_txt->toPlainText();
     job.account.password = Mail_Password_For_Job();
     job.account.server = sending_server;
@@ -598,7 +628,7 @@ bool Send_Mail::prepareJob(MailJob& job) {
     job.attachment = attachment->text();
     job.attachmentName = QStringLiteral("ZelkBarcode");
     if (job.withLabel) {
-        job.attachmentName = Trim_Str(Remove_Reserve_Char_In_File_Name(file_name_txt->text()));
+        job.attachmentName = Trim_Str(Remove_Reserve_Char_In_File_Name(takeOneLine(file_name_txt)));
         if (job.attachmentName.isEmpty() || Mail_Has_Control_Character(job.attachmentName)) {
             Show_MessageBox(QStringLiteral("Please enter valid file name."));
             return false;

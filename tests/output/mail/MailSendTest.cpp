@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -147,6 +149,98 @@ TEST_F(MailSend, ALineBreakInAnyValueOnTheWireIsRefusedBeforeConnecting) {
     }
     EXPECT_FALSE(server.waitForMessages(1, 500));
     EXPECT_TRUE(server.authLog().isEmpty()); // no connection got as far as the password
+}
+
+// Every line of the message as it crossed the wire within 78 characters and of ASCII bytes, every
+// encoded-word within 75 characters: what mail servers and readers hold a message to. The mail
+// library's own multipart line, whose boundary it makes itself, takes 80.
+void expectLinesWithinTheLimits(const QString& raw) {
+    for (const QString& line : raw.split(QStringLiteral("\r\n"))) {
+        const qsizetype limit =
+            line.startsWith(QStringLiteral("Content-Type: multipart/mixed; boundary=")) ? 80 : 78;
+        EXPECT_LE(line.size(), limit) << line.left(120).toStdString();
+    }
+    EXPECT_TRUE(std::all_of(raw.cbegin(), raw.cend(), [](QChar c) { return c.unicode() < 128; }))
+        << "a byte beyond ASCII in the message";
+    static const QRegularExpression encodedWord(QStringLiteral("=\\?[^?\\s]+\\?[BbQq]\\?[^?\\s]*\\?="));
+    for (auto it = encodedWord.globalMatch(raw); it.hasNext();) {
+        const QString word = it.next().captured();
+        EXPECT_LE(word.size(), 75) << word.toStdString();
+    }
+}
+
+QString greek(int letters) {
+    const QString alphabet = QStringLiteral("αβγδεζηθικλμνξοπρστυφχψω");
+    QString text;
+    for (int i = 0; i < letters; ++i)
+        text += alphabet[i % alphabet.size()];
+    return text;
+}
+
+// A subject of any length or script, and an attachment's name beyond ASCII or beyond a line, are
+// folded and encoded so that a server holding the 998-character line limit takes the message and
+// a mail reader reads both back as they were.
+TEST_F(MailSend, LongAndForeignSubjectsAndAttachmentNamesReadBackAsTheyWere) {
+    LocalSmtpServer server;
+    START_SERVER(server);
+    QTemporaryDir folder;
+    const struct {
+        const char* name;
+        QString subject;
+        QString attachment;
+    } cases[] = {
+        {"28 Greek letters", greek(28), QStringLiteral("Ετικέτα.pdf")},
+        {"500 Greek letters", greek(500), greek(100) + QStringLiteral(".pdf")},
+        {"ASCII words over many lines", QStringLiteral("Label  list ").repeated(30).trimmed(),
+         QStringLiteral("label-") + QString(90, QLatin1Char('x')) + QStringLiteral(".pdf")},
+        {"one ASCII word of 1,200 characters", QString(1200, QLatin1Char('a')),
+         QStringLiteral("say \"hi\".pdf")},
+        {"a text that looks encoded", QStringLiteral("=?UTF-8?B?SGk=?= stays as typed"),
+         QStringLiteral("a.pdf")},
+        {"characters beyond the BMP", QStringLiteral("Labels 📦 ").repeated(20).trimmed(),
+         QStringLiteral("📦 box.pdf")},
+    };
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(c.attachment);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4\n");
+        }
+        MailMessage m = message(server, QStringLiteral("N"));
+        m.subject = c.subject;
+        m.attachments = {path};
+        QString reason;
+        ASSERT_TRUE(Send_Mail_Message(m, &reason)) << reason.toStdString();
+        ASSERT_TRUE(server.waitForMessages(++sent));
+        const QJsonObject got = server.messages().at(sent - 1);
+        EXPECT_EQ(got["subject"].toString(), c.subject);
+        ASSERT_EQ(got["attachments"].toArray().size(), 1);
+        EXPECT_EQ(got["attachments"][0]["filename"].toString(), c.attachment);
+        EXPECT_EQ(got["body"].toString().trimmed(), QStringLiteral("Body"));
+        expectLinesWithinTheLimits(got["raw"].toString());
+    }
+}
+
+// A port saved by hand or by an older version as "587.0" is the port 587; one that is no port
+// is refused before any connection, naming it.
+TEST_F(MailSend, ThePortIsUsedAsItsDigitsOrRefused) {
+    LocalSmtpServer server;
+    START_SERVER(server);
+    MailMessage m = message(server, QStringLiteral("N"));
+    m.port = server.portText() + QStringLiteral(".0");
+    QString reason;
+    EXPECT_TRUE(Send_Mail_Message(m, &reason)) << reason.toStdString();
+    EXPECT_TRUE(server.waitForMessages(1));
+    for (const char* port : {"abc", "0", "65536", "25.5", ""}) {
+        m.port = QString::fromLatin1(port);
+        EXPECT_FALSE(Send_Mail_Message(m, &reason)) << port;
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("The port must be a whole number between 1 and 65535")))
+            << port << ": " << reason.toStdString();
+    }
+    EXPECT_EQ(server.authLog().trimmed(), QStringLiteral("PLAIN accepted")); // the first mail's alone
 }
 
 TEST_F(MailSend, AServerThatNeverAnswersEndsWithinTheTimeLimit) {

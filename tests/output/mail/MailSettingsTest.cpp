@@ -9,11 +9,13 @@
 #include "support/TypedKeys.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTimer>
@@ -157,9 +159,82 @@ TEST_F(MailSettings, ThePortRefusesWhatIsNoPort) {
     EXPECT_TRUE(window._send_mail_port->text().isEmpty());
 }
 
+// The port typed key by key is the number typed, shown, saved and sent as its digits, on an
+// English and on a German desktop alike; a port saved in another form by an older version opens
+// as its digits.
+TEST_F(MailSettings, ThePortIsKeptAsItsDigits) {
+    ScopedMemoryKeyring keyring;
+    const QLocale previous;
+    const struct {
+        const char* typed;
+        const char* port;
+    } cases[] = {{"2599.0", "2599"}, {"+2525", "2525"}, {"2.525e3", "2525"}, {" 0587 ", "587"}};
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(desktop);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(
+                qPrintable(desktop.name() + QStringLiteral(" <- '") + QString::fromLatin1(c.typed) + "'"));
+            fill(QString(), QStringLiteral("me@x.org"), QStringLiteral("pw"), QStringLiteral("s"), QString());
+            typeKeysAndTab(window._send_mail_port, QString::fromLatin1(c.typed));
+            EXPECT_EQ(window._send_mail_port->text(), QString::fromLatin1(c.port));
+            window.Save_Button();
+            EXPECT_EQ(Preferences::sharedInstance().send_email_PORT_num(), QString::fromLatin1(c.port));
+        }
+    }
+    QLocale::setDefault(previous);
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|')).toStdString();
+
+    Preferences old = Preferences::sharedInstance();
+    old.setsend_email_PORT_num(QStringLiteral("2599.0"));
+    ASSERT_TRUE(old.flush());
+    window.loadPreferences();
+    EXPECT_EQ(window._send_mail_port->text(), QStringLiteral("2599"));
+
+    // One that is no port (saved before the field refused it, or written by hand) is refused on
+    // saving, and the file keeps it until the user gives a port.
+    old.setsend_email_PORT_num(QStringLiteral("abc"));
+    ASSERT_TRUE(old.flush());
+    window.loadPreferences();
+    window.Save_Button();
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Port must be a whole number between 1 and 65535.")});
+    EXPECT_EQ(Preferences::sharedInstance().send_email_PORT_num(), QStringLiteral("abc"));
+}
+
+// Addresses and the server copied from a spreadsheet's cells bring a CR LF or a tab at their
+// end: the fields show them trimmed once the edit ends, and the file keeps what they show.
+TEST_F(MailSettings, PastedAddressesAndServerAreSavedAsShownWithoutTheirLineBreaks) {
+    ScopedMemoryKeyring keyring;
+    const auto pasteAndTab = [](QLineEdit* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->clear();
+        field->paste();
+        emit field->editingFinished();
+    };
+    pasteAndTab(window._send_mail_to, QStringLiteral("To@x.org\r\n"));
+    pasteAndTab(window._send_mail_sender_mail, QStringLiteral("Me@x.org\r\n"));
+    pasteAndTab(window._send_mail_smtp, QStringLiteral("smtp.x.org\t"));
+    window._send_mail_password->setText(QStringLiteral("pw"));
+    typeKeysAndTab(window._send_mail_port, QStringLiteral("587"));
+    EXPECT_EQ(window._send_mail_to->text(), QStringLiteral("To@x.org"));
+    EXPECT_EQ(window._send_mail_sender_mail->text(), QStringLiteral("Me@x.org"));
+    EXPECT_EQ(window._send_mail_smtp->text(), QStringLiteral("smtp.x.org"));
+    window.Save_Button();
+    const Preferences saved = Preferences::sharedInstance();
+    EXPECT_EQ(saved.send_email_Recipient(), QStringLiteral("To@x.org"));
+    EXPECT_EQ(saved.send_email_SenderEmail(), QStringLiteral("Me@x.org"));
+    EXPECT_EQ(saved.send_email_SMTP_server(), QStringLiteral("smtp.x.org"));
+
+    // A line break inside an address is no address: refused, nothing saved.
+    pasteAndTab(window._send_mail_sender_mail, QStringLiteral("Me@x.org\r\nBcc: e@y.org"));
+    window.Save_Button();
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Please enter valid sender E-mail address."));
+    EXPECT_EQ(Preferences::sharedInstance().send_email_SenderEmail(), QStringLiteral("Me@x.org"));
+}
+
 TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
-    fill(QString(), QStringLiteral("Me@Example.ORG"), QStringLiteral("pässword"), QStringLiteral("smtp.example.org"),
-         QStringLiteral("abc"));
+    fill(QString(), QStringLiteral("Me@Example.ORG"), QStringLiteral("pässword"),
+         QStringLiteral("smtp.example.org"), QStringLiteral("465"));
     window.SSL_Selected();
     alerts->answer(1); // no keyring answers here: store the password in the file
     window.Save_Button();
@@ -167,7 +242,7 @@ TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
     EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("The password cannot be kept in a keyring.")});
     const Preferences saved = Preferences::sharedInstance();
     EXPECT_EQ(saved.send_email_SenderEmail(), QStringLiteral("Me@Example.ORG"));
-    EXPECT_EQ(saved.send_email_PORT_num(), QStringLiteral("abc"));
+    EXPECT_EQ(saved.send_email_PORT_num(), QStringLiteral("465"));
     EXPECT_EQ(saved.send_email_Recipient(), QString());
     EXPECT_EQ(saved.send_email_enable_ssl(), QStringLiteral("Y"));
     EXPECT_EQ(saved.send_email_Password(), QStringLiteral("pässword"));
@@ -182,7 +257,8 @@ TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
                                  "print(d['SendEmailSender'],d['SendEmailPORT'],d['SendEnableSSL'])"),
                   folder.settingsFile()});
     ASSERT_TRUE(python.waitForFinished(20000));
-    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("Me@Example.ORG abc Y"));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("Me@Example.ORG 465 Y"));
 
     window.TLS_Selected();
     window.Save_Button();
@@ -190,7 +266,7 @@ TEST_F(MailSettings, SaveStoresAsTypedReadableByTheUserAloneAndByPlistlib) {
 
     Get_Email_Details();
     EXPECT_EQ(sender_email, QStringLiteral("Me@Example.ORG"));
-    EXPECT_EQ(sending_port, QStringLiteral("abc"));
+    EXPECT_EQ(sending_port, QStringLiteral("465"));
     EXPECT_EQ(send_enable_ssl, QStringLiteral("N"));
 }
 

@@ -12,9 +12,13 @@
 #include "support/TypedKeys.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +31,11 @@ class CountingHost : public MailMergeHost {
     int records = 3;
     int Total_Barcode_Label_wd_Batch() override { return records; }
     void Get_total_Card_count() override { Total_Batch_Excel_Card = records; }
+    tw::Picture currentLabelPicture() override {
+        QImage label(120, 60, QImage::Format_RGB32);
+        label.fill(Qt::white);
+        return tw::Picture::fromImage(label);
+    }
 };
 
 class MailWindow : public ::testing::Test {
@@ -146,6 +155,22 @@ TEST_F(MailWindow, PauseFieldsRefuseWhatTheirSteppersCannotHold) {
                     QStringLiteral(" must be a whole number between 0 and ")))
                     << qPrintable(alerts->messages().value(told));
             }
+            // The number typed in another form is the number used, shown as its digits, on an
+            // English and on a German desktop alike.
+            const QLocale previous;
+            for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+                QLocale::setDefault(desktop);
+                for (const char* typed : {"7.0", "+7", " 7 ", "0.7e1"}) {
+                    SCOPED_TRACE(qPrintable(desktop.name() + QLatin1Char(' ') + field->objectName() +
+                                            QStringLiteral(" <- '") + QString::fromLatin1(typed) + "'"));
+                    const qsizetype told = alerts->messages().size();
+                    typeKeysAndTab(field, QString::fromLatin1(typed));
+                    EXPECT_EQ(stepper->value(), 7);
+                    EXPECT_EQ(field->text(), QStringLiteral("7"));
+                    EXPECT_EQ(alerts->messages().size(), told);
+                }
+            }
+            QLocale::setDefault(previous);
         }
         return 0;
     };
@@ -167,7 +192,7 @@ TEST_F(MailWindow, ChecksBeforeAJobStarts) {
         {"a@x.org, bad", false, "x", "Recipient E-mail address is invalid or incomplete.\nbad"},
         {"bad, a@x.org", false, "x", "Recipient E-mail address is invalid or incomplete.\nbad"},
         {"a@x.org", true, "/?*", "Please enter valid file name."},
-        {"a@x.org", true, "A\r\nX-Injected: 1", "Please enter valid file name."},
+        {"a@x.org", true, "\r\n\t", "Please enter valid file name."}, // a pasted empty cell
     };
     runner->script = [&](QDialog&) {
         for (const auto& c : cases) {
@@ -234,6 +259,43 @@ TEST_F(MailWindow, AHostileSenderInTheSettingsFileSendsNothingAndSaysWhy) {
     }
     EXPECT_FALSE(server.waitForMessages(1, 500));
     EXPECT_TRUE(server.authLog().isEmpty());
+}
+
+// A spreadsheet cell copied into the one-line fields (its text and a CR LF, a tab between two
+// cells): the subject and the label's file name show one line, trimmed, and the message carries
+// them as shown; a "Bcc:" pasted into the subject stays words of the subject and adds no
+// recipient.
+TEST_F(MailWindow, APastedCellIsOneLineInTheSubjectAndTheFileName) {
+    LocalSmtpServer server;
+    if (!server.unavailable().isEmpty())
+        GTEST_SKIP() << server.unavailable().toStdString();
+    account(server);
+    const auto paste = [](auto* field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+    };
+    runner->script = [&](QDialog&) {
+        window.rd_mail_curr_barcode->click();
+        window.to_txt->setPlainText(QStringLiteral("a@x.org"));
+        paste(window.subject_txt, QStringLiteral("Preisliste\tMärz\r\nBcc: evil@x.org\r\n"));
+        EXPECT_EQ(window.subject_txt->toPlainText(), QStringLiteral("Preisliste März Bcc: evil@x.org"));
+        paste(window.file_name_txt, QStringLiteral("Etikett\t2\r\n"));
+        emit window.file_name_txt->editingFinished(); // Tab to the next field
+        EXPECT_EQ(window.file_name_txt->text(), QStringLiteral("Etikett 2"));
+        window.Send_Button();
+        EXPECT_TRUE(window.waitForJob(30000));
+        return 0;
+    };
+    window.Open_Wnd();
+    ASSERT_TRUE(server.waitForMessages(1));
+    const QJsonObject got = server.messages().first();
+    EXPECT_EQ(got["subject"].toString(), QStringLiteral("Preisliste März Bcc: evil@x.org"));
+    EXPECT_EQ(got["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("a@x.org")});
+    ASSERT_EQ(got["attachments"].toArray().size(), 1);
+    EXPECT_EQ(got["attachments"][0]["filename"].toString(), QStringLiteral("Etikett 2.pdf"));
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("E-mail has been sent successfully."));
 }
 
 TEST_F(MailWindow, AddressesAreTrimmedAndSentLowerCased) {

@@ -4,7 +4,7 @@
 Modes: "starttls" (STARTTLS offered and required before AUTH), "plain" (no STARTTLS offered),
 "smtps" (TLS from the start), "silent" (accepts connections and never answers). With --delay,
 each message is accepted only after that many seconds, as a slow server does.
-Every accepted message is kept as NNN.json (envelope, subject, body, attachments) beside the
+Every accepted message is kept as NNN.json (envelope, subject, body, attachments, the raw text) beside the
 attachments' files; every AUTH attempt is noted in auth.log (never the password).
 Prints "READY <port>" once listening, and ends when its standard input closes or after
 --lifetime seconds, whichever comes first.
@@ -109,6 +109,8 @@ def main():
                 "to": str(msg["to"] or ""),
                 "body": "",
                 "attachments": [],
+                # The message as it crossed the wire, for the lines' lengths and bytes.
+                "raw": envelope.content.decode("latin-1"),
             }
             body = msg.get_body(preferencelist=("plain",))
             if body is not None:
