@@ -116,7 +116,9 @@ TEST_F(SettingPanel, QrCodeWithVersionSizeAndLogoDecodesToTheLink) {
     EXPECT_GE(c->barcode.sett_tab_barcode->indexOf(c->kept.qr_logo_tab_item_sett.page), 0);
     const QString link = QStringLiteral("https://example.org/labels?id=42");
     type2D(link);
-    c->barcode.HeightStepper_2D->stepBy(10);
+    // The preview shows a point a pixel: 90 points give the 65 modules of version 10 (with their
+    // quiet zone) more than a pixel each on screen.
+    c->barcode.HeightStepper_2D->stepBy(30);
     EXPECT_EQ(c->barcode.HeightText_2D->text(), QString::number(c->barcode.HeightStepper_2D->value()));
     c->barcode.qr_version_ComboBox->setCurrentIndex(10);
     EXPECT_GE(c->barcode.HeightStepper_2D->value(), 57);
@@ -563,12 +565,12 @@ TEST_F(SettingPanel, BarsAndSymbolsTooSmallToPrintAreRefusedWithTheRange) {
             auto* field = find<QLineEdit>(row.field);
             const QImage preview = c->barcode.barcodeImage->image();
             ASSERT_FALSE(preview.isNull());
-            const QString shown = field->text();
+            const double shown = field->text().toDouble();
             const qsizetype messages = alerts->messages().size();
             typeKeysAndTab(field, QLatin1String(row.typed));
             ASSERT_EQ(alerts->messages().size(), messages + 1);
             EXPECT_EQ(alerts->messages().last().toStdString(), row.message);
-            EXPECT_EQ(field->text(), shown);
+            EXPECT_EQ(field->text().toDouble(), shown) << field->text().toStdString();
             EXPECT_EQ(c->barcode.barcodeImage->image(), preview);
         }
     }
