@@ -1,5 +1,6 @@
 #include "barcodegen/TwoDSymbols.h"
 
+#include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyCalls.h"
 #include "symbology/BarcodeLayout.h"
 #include "symbology/DataMatrixPicture.h"
@@ -27,27 +28,43 @@ std::optional<DataMatrix> encodeQr(int level, int version, const QString& value)
     return QREncoder::encodeWithECLevel(level, version, value, QRVersionRule::Exact);
 }
 
-// The generator road's picture of an encoded symbol.
+// The pixels of a symbol's side on the generator road: one a module while the user types (or
+// when the raster road paints it at its final resolution), else the pixels its size gets at the
+// resolution, as the resolution pass rounds them.
+int symbolPixels(int side, double size, int dpi, bool typing) {
+    return typing ? side : int(std::ceil(size * dpi / 72.0 - 1e-9));
+}
+
+// The generator road's picture of an encoded symbol: every module the same whole number of
+// pixels, the symbol centred on light pixels that fill the size. A module stretched to 1.3 pixels
+// would be one pixel here and two there, which scanners misread; so the symbol is never
+// stretched, and a size that gives a module less than a pixel draws nothing.
 tw::Picture generatorPicture(const DataMatrix& matrix, const tw::Color& barColour,
                              const tw::Color& backgroundColour, double size, int dpi, bool typing) {
     if (matrix.dimension() == 0 || !(size > 0))
         return tw::Picture();
     const int n = int(matrix.dimension());
     const int side = n + 2 * kQRQuietZoneModules;
-    QImage image(side, side, QImage::Format_ARGB32);
+    if (!Symbol_Fits(side, size, dpi))
+        return tw::Picture();
+    const int pixels = symbolPixels(side, size, dpi, typing);
+    if (double(pixels) * pixels > double(tw::kMaxPicturePixels))
+        return tw::Picture();
+    const int module = pixels / side;
+    const int offset = (pixels - side * module) / 2 + kQRQuietZoneModules * module;
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
     const QRgb light = argb(backgroundColour);
     const QRgb dark = argb(barColour);
     image.fill(light);
     for (int y = 0; y < n; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y + kQRQuietZoneModules));
-        for (int x = 0; x < n; ++x)
-            if (matrix.valueAt(x, y) != 0)
-                line[x + kQRQuietZoneModules] = dark;
+        for (int row = 0; row < module; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(offset + y * module + row));
+            for (int x = 0; x < n; ++x)
+                if (matrix.valueAt(x, y) != 0)
+                    std::fill_n(line + offset + x * module, module, dark);
+        }
     }
-    tw::Picture picture = tw::Picture::fromImage(image, tw::Size{size, size});
-    if (!typing)
-        picture = tw::Increase_DPI(picture, double(dpi));
-    return picture;
+    return tw::Picture::fromImage(image, tw::Size{size, size});
 }
 
 int versionOfDimension(int64_t dimension) {
@@ -108,13 +125,20 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
         return tw::Picture();
     const int modules = int(matrix->dimension());
     const int logoSide = QR_Logo_Side_In_Modules(versionOfDimension(modules), level);
+    const int side = modules + 2 * kQRQuietZoneModules;
+    if (facts)
+        facts->side = side;
     if (toolkitVersion >= kQRGeneratorToolkitVersion) {
         const tw::Color background = transparent ? tw::Color::clear() : s.bar_back_clr;
-        tw::Picture picture =
-            generatorPicture(*matrix, s.barcode_clr, background, double(s.HeightText_2D),
-                             Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
-        if (facts && !picture.isNull())
-            facts->logoShare = double(logoSide) / double(modules + 2 * kQRQuietZoneModules);
+        const bool ownPixels = s.Type_draw_2d_flag || s.symbolAtOwnPixels;
+        tw::Picture picture = generatorPicture(*matrix, s.barcode_clr, background, double(s.HeightText_2D),
+                                               Barcode_Resolution(s), ownPixels);
+        if (facts && !picture.isNull()) {
+            // The logo's room in the picture's pixels: the symbol's whole modules, not the light
+            // pixels that fill the size round them.
+            const int pixels = symbolPixels(side, double(s.HeightText_2D), Barcode_Resolution(s), ownPixels);
+            facts->logoShare = double(logoSide * (pixels / side)) / double(pixels);
+        }
         return picture;
     }
     tw::Picture picture =

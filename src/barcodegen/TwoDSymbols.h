@@ -36,6 +36,8 @@ struct QRSymbolFacts {
     // The largest share of the symbol picture's width (quiet zone included) the logo may cover
     // and leave the symbol readable (QR_Logo_Side_In_Modules); 0 when no symbol was made.
     double logoShare = 0;
+    // Its modules across, quiet zone included; 0 when no symbol was encoded.
+    int side = 0;
 };
 
 // `Draw_QR_Barcode:`: the generator road when the toolkit version is at least 1265 (this build
@@ -49,8 +51,10 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& sett
 // The generator road: the level by its letter, the version as QR_Version_Of_Index gives it (-1
 // automatic, else exactly that version), dark modules in the bar colour and light ones in the
 // background (clear when transparent), a quiet zone of four modules, one pixel per module sized
-// size x size points, then raised to `dpi` unless `typing`. Null for an empty value, an unknown
-// level letter or a value too long for the version (or for any, when automatic).
+// size x size points when `typing`, else the same whole number of pixels per module on the pixels
+// the size gets at `dpi`. Null for an empty value, an unknown level letter, a value too long for
+// the version (or for any, when automatic), or a size that gives a module less than a pixel at
+// `dpi` (Symbol_Fits).
 tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, int version,
                                    const tw::Color& barColour, const tw::Color& backgroundColour, double size,
                                    int dpi, bool typing);

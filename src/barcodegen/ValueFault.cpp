@@ -1,5 +1,6 @@
 #include "barcodegen/ValueFault.h"
 
+#include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/TwoDSymbols.h"
 #include "model/DateHelpers.h"
@@ -110,8 +111,12 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
     // One pixel per module: only whether a symbol comes out matters here.
     s.symbolAtOwnPixels = true;
     if (s.title == QLatin1String("QR Code")) {
-        if (!Draw_QR_Barcode(value, s, Get_OS_Version()).isNull())
+        QRSymbolFacts facts;
+        if (!Draw_QR_Barcode(value, s, Get_OS_Version(), &facts).isNull())
             return {};
+        // Encoded, but too small to be drawn at the resolution.
+        if (facts.side > 0)
+            return Symbol_Too_Small_Text(s.title, facts.side, Barcode_Resolution(s));
         const int version = QR_Version_Of_Index(s.qr_version_index);
         // A logo raises the level to H, which holds less: the user learns why a value that fitted
         // no longer does.

@@ -650,8 +650,18 @@ void BarcodePanelHandlers::DPI_Value_Changed(QObject* sender) {
         return;
     // A whole number typed within the stepper's range is taken as a click would be; anything else
     // is refused: the field and the pictures never show two resolutions.
-    if (Sync_Whole_Pair(sender, c_.dpi))
-        USED_DPI_VALUE = int(Pair_Value(c_.dpi));
+    if (!Sync_Whole_Pair(sender, c_.dpi))
+        return;
+    USED_DPI_VALUE = int(Pair_Value(c_.dpi));
+    Resolution_Changed();
+}
+
+void BarcodePanelHandlers::Resolution_Changed() {
+    // A symbol is drawn at the resolution: the one shown, and the one kept on OK, is drawn again.
+    if (host_.panelMode() == 2)
+        host_.advancedRedraw(false);
+    else if (twoD())
+        host_.regenerate();
 }
 
 // ---- Help ----

@@ -80,6 +80,9 @@ class BarcodePanelHandlers : public QObject {
     void hideFooterChanged();
     // Resolution.
     void DPI_Value_Changed(QObject* sender);
+    // USED_DPI_VALUE changed (by the field, its stepper or the resolution list): the symbol shown
+    // is drawn again at it.
+    void Resolution_Changed();
     // Help buttons, by control name.
     void Help_Button(const QString& button);
     // Operations on an image view; no control sends them.

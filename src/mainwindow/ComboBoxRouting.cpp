@@ -183,6 +183,7 @@ void SKTWindowController::routeComboBox(QObject* sender) {
             USED_DPI_VALUE = 600;
         else
             USED_DPI_VALUE = combo->currentText().toInt();
+        barcodePanel().Resolution_Changed();
     }
 
     // Step 6: the advanced QR mode's combos, first match.

@@ -29,14 +29,30 @@ LengthFieldBinding::LengthFieldBinding(UnitFieldGroup& group, QWidget* root,
     }
 }
 
-bool LengthFieldBinding::takes(double value) const {
-    return !range_ || range_().holds(value);
+bool LengthFieldBinding::hasRange(const Pair& pair) const {
+    return pair.range || range_;
+}
+
+LayoutRange LengthFieldBinding::rangeOf(const Pair& pair) const {
+    return pair.range ? pair.range() : range_();
+}
+
+bool LengthFieldBinding::takes(const Pair& pair, double value) const {
+    return !hasRange(pair) || rangeOf(pair).holds(value);
+}
+
+void LengthFieldBinding::setFieldRange(const QString& textName, std::function<LayoutRange()> range) {
+    for (Pair& pair : pairs_)
+        if (pair.field->textName == textName) {
+            pair.range = range;
+            showPair(pair);
+        }
 }
 
 void LengthFieldBinding::typed(Pair& pair, const QString& text) {
     // A number outside the range never reaches the model, not even while it is being typed.
     const std::optional<double> typedNumber = Number_From_Text(text);
-    if (!typedNumber || !takes(*typedNumber))
+    if (!typedNumber || !takes(pair, *typedNumber))
         return;
     const double v = *typedNumber;
     pair.field->value = v;
@@ -51,11 +67,11 @@ void LengthFieldBinding::typed(Pair& pair, const QString& text) {
 void LengthFieldBinding::ended(Pair& pair) {
     const std::optional<double> typedNumber = Number_From_Text(pair.text->text());
     const bool number = typedNumber.has_value();
-    if (number && takes(*typedNumber)) {
+    if (number && takes(pair, *typedNumber)) {
         pair.shown = pair.field->value;
         return;
     }
-    if (!range_) {
+    if (!hasRange(pair)) {
         // A text that is not a number is not taken: the field shows the value again.
         if (!number)
             showPair(pair);
@@ -66,7 +82,7 @@ void LengthFieldBinding::ended(Pair& pair) {
     // drawn after this never shows a value the field does not.
     pair.field->value = pair.shown;
     showPair(pair);
-    Say_Typed_Number_Refused(pair.text, range_(), false);
+    Say_Typed_Number_Refused(pair.text, rangeOf(pair), false);
 }
 
 void LengthFieldBinding::showPair(Pair& pair) {
@@ -77,8 +93,8 @@ void LengthFieldBinding::showPair(Pair& pair) {
     if (pair.stepper) {
         const QSignalBlocker blocker(pair.stepper);
         // The arrows reach as far as typing does, in the unit of the moment.
-        if (range_) {
-            const LayoutRange range = range_();
+        if (hasRange(pair)) {
+            const LayoutRange range = rangeOf(pair);
             pair.stepper->setRange(range.low, range.high);
         }
         pair.stepper->setValue(pair.field->value);

@@ -32,6 +32,9 @@ class LengthFieldBinding : public QObject {
     // Sets a field's value (the model first) and shows it; unknown names change nothing.
     void setValue(const QString& textName, double value);
     double value(const QString& textName) const;
+    // A field whose range is its own rather than the group's (as the bars' height, which must
+    // draw something); asked each time, as the group's range is.
+    void setFieldRange(const QString& textName, std::function<LayoutRange()> range);
 
   private:
     struct Pair {
@@ -39,11 +42,15 @@ class LengthFieldBinding : public QObject {
         QLineEdit* text;
         QDoubleSpinBox* stepper;
         double shown = 0; // the value last shown or taken: what a refused edit goes back to
+        std::function<LayoutRange()> range; // its own range, when it has one
     };
     void showPair(Pair& pair);
     void typed(Pair& pair, const QString& text);
     void ended(Pair& pair);
-    bool takes(double value) const;
+    // The range a pair's field takes: its own, else the group's (false without either).
+    bool hasRange(const Pair& pair) const;
+    LayoutRange rangeOf(const Pair& pair) const;
+    bool takes(const Pair& pair, double value) const;
 
     UnitFieldGroup& group_;
     QWidget* root_;

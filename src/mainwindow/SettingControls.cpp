@@ -3,6 +3,8 @@
 #include "mainwindow/SettingControls.h"
 #include "barcodegen/setting/BatchPanel.h"
 
+#include "barcodegen/SmallestSymbol.h"
+#include "mainwindow/BarHeightRange.h"
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/WidgetMaker.h"
 #include "mainwindow/WindowControls.h"
@@ -206,6 +208,8 @@ void buildBarcodeControls(SettingControls& s, BarcodeSettingControls& barcode, K
         s.HeightStepper = lengthRow(linear, s.barHeightLabel, "HeightText", "HeightStepper", &s.HeightText);
         s.barWidthLabel = namedLabel("barWidthLabel");
         s.widthStepper = lengthRow(linear, s.barWidthLabel, "widthText", "widthStepper", &s.widthText, 1.0);
+        // The barcode window's range: bars thinner than a pixel of the output are not drawn.
+        s.widthStepper->setRange(Smallest_Bar_Width_Mils(), kLargestBarWidthMils);
         moveRowToEnd(linear, barcode.bar_align_combo);
         moveRowToEnd(linear, barcode.bar_orient_combo);
         QFormLayout* pdf = formOf(barcode.pdf_2d_sett_box);
@@ -345,6 +349,8 @@ void buildSettingControls(SettingControls& s, ToolbarAndMenus& toolbar, BarcodeS
     // The barcode's lengths are bounded as a label's are, each mode in its own unit.
     s.barcodeSettingBinding = std::make_unique<LengthFieldBinding>(
         s.barcodeSetting, root, [] { return Layout_Size_Range_In(Measument_Unit_Is_Barcode); });
+    s.barcodeSettingBinding->setFieldRange(QStringLiteral("HeightText"),
+                                           [] { return Bar_Height_Range_In(Measument_Unit_Is_Barcode); });
     s.advQrBinding = std::make_unique<LengthFieldBinding>(
         s.advQr, root, [] { return Layout_Size_Range_In(Measument_Unit_Is_Adv_QR); });
     s.labelSizeBinding->show();

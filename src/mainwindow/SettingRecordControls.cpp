@@ -2,6 +2,7 @@
 // sizes, the margins (unrounded, in the setting's unit) and the colours.
 #include "canvas/LayoutRange.h"
 #include "canvas/TypedNumber.h"
+#include "mainwindow/BarHeightRange.h"
 #include "mainwindow/LengthFieldBinding.h"
 #include "mainwindow/SKTWindowController.h"
 #include "mainwindow/SettingControls.h"
@@ -85,7 +86,9 @@ QString SKTWindowController::Record_Out_Of_Range(const BarcodeSettingRecord& r) 
     // The lengths in the record's own unit, bounded as the fields bound them in that unit.
     for (const LengthItem& item : kLengthItems)
         if (const auto* field = root->findChild<QLineEdit*>(QLatin1String(item.field)))
-            items.push_back({field, (r.*item.item).value, Layout_Size_Range_In(r.unit), false});
+            items.push_back({field, (r.*item.item).value,
+                             field == s.HeightText ? Bar_Height_Range_In(r.unit) : Layout_Size_Range_In(r.unit),
+                             false});
     items.push_back(
         {s.widthText, r.width.value, Stepper_Range(s.widthStepper, QStringLiteral("mils")), false});
     items.push_back({barcode.HeightText_2D, r.height2D.value,

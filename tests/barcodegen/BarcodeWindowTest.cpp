@@ -26,6 +26,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -649,8 +650,8 @@ TEST_F(WindowTest, ANumberItsStepperCannotHoldIsRefusedAndOkKeepsTheValue) {
         {"LR_mar_Text", "1e30", "Left and right margin must be between 0 and 100 mm.", "4.00"},
         {"hdr_mar_Text", "-1e30", "Header margin must be between 0 and 100 mm.", "1.50"},
         {"val_mar_Text", "99999999999", "Value margin must be between 0 and 100 mm.", "0.50"},
-        {"HeightText", "nan", "Bar Height must be between 0 and 1000 mm.", "9.50"},
-        {"widthText", "inf", "Bar Width must be between 0 and 1000 mils.", "25"},
+        {"HeightText", "nan", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
+        {"widthText", "inf", "Bar Width must be between 1.67 and 1000 mils.", "25"},
         {"HeightText_2D", "99999999999", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
         {"Pdf_widthText_2D", "1e30", "PDF417 width must be a whole number between 1 and 5000 pt.", "150"},
         {"dm_moduleText_2D", "-1", "DataMatrix module size must be a whole number between 1 and 100 pt.",
@@ -1033,4 +1034,118 @@ TEST_F(WindowTest, AQrCodeWithALogoReadsBackAtEveryLevel) {
     ASSERT_TRUE(withoutIt);
     EXPECT_FALSE(withoutIt->USE_QR_LOGO);
     EXPECT_EQ(decodedOutput(), QStringLiteral("HELLO WORLD 42"));
+}
+
+// The bars and the QR Code are never smaller than a pixel of the output: a bar width, a bar height
+// or a QR Code size below that is refused when Tab ends the edit, with the range, on an English and
+// a German desktop alike (a comma is no decimal point there either), and the field shows the value
+// in use again; the smallest numbers are taken, and OK keeps them.
+TEST_F(WindowTest, BarsAndSymbolsTooSmallToPrintAreRefusedWithTheRange) {
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"widthText", "0", "Bar Width must be between 1.67 and 1000 mils.", "25"},
+        {"widthText", "1.66", "Bar Width must be between 1.67 and 1000 mils.", "25"},
+        {"widthText", "2,5", "Bar Width must be between 1.67 and 1000 mils.", "25"},
+        {"HeightText", "0", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
+        {"HeightText", "0.04", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
+        {"HeightText_2D", "0", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
+        {"HeightText_2D", "14", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
+    };
+    const QLocale desktop;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        auto g = unusualBarcode();
+        const auto copy = open(*g, [&](QDialog& dialog) {
+            for (const auto& row : cases) {
+                SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+                auto* field = find<QLineEdit>(row.field);
+                const qsizetype messages = alerts->messages().size();
+                typeKeysAndTab(field, QLatin1String(row.typed));
+                EXPECT_EQ(alerts->messages().size(), messages + 1);
+                if (alerts->messages().size() > messages)
+                    EXPECT_EQ(alerts->messages().last().toStdString(), row.message);
+                EXPECT_EQ(field->text().toStdString(), row.shown);
+            }
+            const qsizetype messages = alerts->messages().size();
+            typeKeysAndTab(find<QLineEdit>("widthText"), QStringLiteral("1.67"));
+            typeKeysAndTab(find<QLineEdit>("HeightText"), QStringLiteral("0.05"));
+            typeKeysAndTab(find<QLineEdit>("HeightText_2D"), QStringLiteral("21"));
+            EXPECT_EQ(alerts->messages().size(), messages);
+            return pressOk(dialog);
+        });
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FLOAT_EQ(copy->linear_width_val, 1.67f);
+        EXPECT_FLOAT_EQ(copy->linear_height_val, 0.05f);
+        EXPECT_EQ(copy->qr_size_val, 21);
+    }
+    QLocale::setDefault(desktop);
+}
+
+// The QR Code is drawn again at the resolution the list chooses, every module the same whole
+// number of pixels, and OK keeps that drawing: drawn at 72 dpi it reads back once a label prints
+// it at 600 dpi; chosen back to 600, OK keeps a 600 dpi drawing, not the 72 dpi one. A size that
+// gives a module less than a pixel at the resolution is refused on OK with the size it needs.
+TEST_F(WindowTest, TheResolutionChosenRedrawsTheQrCodeThatOkKeeps) {
+    const int saved = USED_DPI_VALUE;
+    QString value;
+    for (int i = 0; i < 177; ++i)
+        value += QChar(u'a' + (i * 7) % 26);
+    const auto qrGraphic = [&](int size) {
+        auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+        g->linear_or_2d = 1;
+        g->barcode_font_index = 16;
+        g->two_d_font_val = value;
+        g->qr_size_val = size;
+        g->show_hide_hdr = g->show_hide_ftr = g->show_hide_val = 1;
+        return g;
+    };
+    const auto chooseResolution = [](QDialog& d, const char* title) {
+        auto* list = d.findChild<QComboBox*>(QStringLiteral("DPI_ComboBox"));
+        const int index = list->findText(QLatin1String(title));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    };
+    // As a label written at 600 dpi draws the kept picture.
+    const auto printed = [] {
+        const tw::Picture& drawn = Barcode_output_image;
+        return drawn.render(int(drawn.size().width * 600 / 72), int(drawn.size().height * 600 / 72), false);
+    };
+
+    USED_DPI_VALUE = 600;
+    auto g = qrGraphic(60);
+    ASSERT_TRUE(open(*g, pressOk));
+    const QImage at600 = printed();
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(at600, 24)).text, value);
+
+    const auto at72 = open(*g, [&](QDialog& d) {
+        chooseResolution(d, "72");
+        return pressOk(d);
+    });
+    ASSERT_TRUE(at72);
+    EXPECT_EQ(USED_DPI_VALUE.load(), 72);
+    EXPECT_NE(printed(), at600);
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(printed(), 24)).text, value);
+
+    ASSERT_TRUE(open(*at72, [&](QDialog& d) {
+        chooseResolution(d, "600");
+        return pressOk(d);
+    }));
+    EXPECT_EQ(printed(), at600);
+
+    // 50 points give the 57 modules 50 pixels at 72 dpi.
+    auto small = qrGraphic(50);
+    const qsizetype messages = alerts->messages().size();
+    EXPECT_FALSE(open(*small, [&](QDialog& d) {
+        chooseResolution(d, "72");
+        return pressOk(d);
+    }));
+    ASSERT_EQ(alerts->messages().size(), messages + 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long.\nQR Code of 57 "
+                                                        "modules needs a size of at least 57 pt at 72 dpi"));
+    USED_DPI_VALUE = saved;
 }

@@ -8,4 +8,5 @@ tagwright_test(barcodegen_engine_tests SHARDS 2
     ${CMAKE_CURRENT_LIST_DIR}/BatchTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueFaultTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ValueLineWidthTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SmallestSymbolTest.cpp
   LIBS tagwright_barcodegen tagwright_test_decode)

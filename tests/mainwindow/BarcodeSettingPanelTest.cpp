@@ -1,6 +1,7 @@
 // The barcode setting mode's panel on the real window, offscreen, driven by the user's signals:
 // symbologies chosen, values typed, sizes stepped, a logo chosen from the (scripted) picture
 // library, the preview read back with an independent decoder, and the quick barcode placed.
+#include "BarcodeExportScript.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
 #include "support/RecordingWindowSeams.h"
@@ -28,6 +29,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrl>
+#include <QAction>
+#include <QDir>
+#include <QLocale>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -112,7 +116,9 @@ TEST_F(SettingPanel, QrCodeWithVersionSizeAndLogoDecodesToTheLink) {
     EXPECT_GE(c->barcode.sett_tab_barcode->indexOf(c->kept.qr_logo_tab_item_sett.page), 0);
     const QString link = QStringLiteral("https://example.org/labels?id=42");
     type2D(link);
-    c->barcode.HeightStepper_2D->stepBy(10);
+    // The preview shows a point a pixel: 90 points give the 65 modules of version 10 (with their
+    // quiet zone) more than a pixel each on screen.
+    c->barcode.HeightStepper_2D->stepBy(30);
     EXPECT_EQ(c->barcode.HeightText_2D->text(), QString::number(c->barcode.HeightStepper_2D->value()));
     c->barcode.qr_version_ComboBox->setCurrentIndex(10);
     EXPECT_GE(c->barcode.HeightStepper_2D->value(), 57);
@@ -236,8 +242,8 @@ TEST_F(SettingPanel, ALengthOutsideTheBoundsIsRefusedWithTheRange) {
         const char* typed;
         const char* message;
     } cases[] = {
-        {0, "HeightText", "1e30", "Bar Height must be between 0 and 508 cm."},
-        {0, "HeightText", "-1", "Bar Height must be between 0 and 508 cm."},
+        {0, "HeightText", "1e30", "Bar Height must be between 0.01 and 508 cm."},
+        {0, "HeightText", "-1", "Bar Height must be between 0.01 and 508 cm."},
         {0, "hdr_mar_Text", "nan", "Header margin must be between 0 and 508 cm."},
         {0, "LR_mar_Text", "inf", "Left and Right must be between 0 and 508 cm."},
         {0, "TB_mar_Text", "50900", "Top and Bottom must be between 0 and 508 cm."},
@@ -285,13 +291,13 @@ TEST_F(SettingPanel, ASizeItsStepperCannotHoldIsRefusedWithTheRange) {
         const char* typed;
         const char* message;
     } cases[] = {
-        {"EAN-13", "widthText", "widthStepper", "1e30", "Bar Width must be between 0 and 100000 mils."},
-        {"EAN-13", "widthText", "widthStepper", "-1e30", "Bar Width must be between 0 and 100000 mils."},
-        {"EAN-13", "widthText", "widthStepper", "nan", "Bar Width must be between 0 and 100000 mils."},
+        {"EAN-13", "widthText", "widthStepper", "1e30", "Bar Width must be between 1.67 and 1000 mils."},
+        {"EAN-13", "widthText", "widthStepper", "-1e30", "Bar Width must be between 1.67 and 1000 mils."},
+        {"EAN-13", "widthText", "widthStepper", "nan", "Bar Width must be between 1.67 and 1000 mils."},
         {"QR Code", "HeightText_2D", "HeightStepper_2D", "inf",
-         "QR Code size must be a whole number between 0 and 100000 pt."},
+         "QR Code size must be a whole number between 21 and 2000 pt."},
         {"QR Code", "HeightText_2D", "HeightStepper_2D", "99999999999",
-         "QR Code size must be a whole number between 0 and 100000 pt."},
+         "QR Code size must be a whole number between 21 and 2000 pt."},
         {"PDF417", "pdf_HeightText_2D", "pdf_HeightStepper_2D", "1e30",
          "PDF417 height must be a whole number between 0 and 100000 pt."},
         {"PDF417", "Pdf_widthText_2D", "Pdf_widthStepper_2D", "-1e30",
@@ -527,6 +533,80 @@ TEST_F(SettingPanel, OutputCommandsEmptyTheLogoCache) {
     c->Designing_Mode_Select();
     c->Set_Front_Back_Value_To_Print_Export_Mail();
     EXPECT_EQ(Barcode_Logo_List().count(), 0u);
+}
+
+// The bars and the QR Code are never smaller than a pixel of the output: a bar width, a bar height
+// or a QR Code size below that is refused when Tab ends the edit, with the range, on an English and
+// a German desktop alike; the field and the preview stay as they were, and the smallest numbers
+// are taken.
+TEST_F(SettingPanel, BarsAndSymbolsTooSmallToPrintAreRefusedWithTheRange) {
+    const struct {
+        const char* title;
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"EAN-13", "widthText", "0", "Bar Width must be between 1.67 and 1000 mils."},
+        {"EAN-13", "widthText", "1,67", "Bar Width must be between 1.67 and 1000 mils."},
+        {"EAN-13", "widthText", "100000", "Bar Width must be between 1.67 and 1000 mils."},
+        {"EAN-13", "HeightText", "0", "Bar Height must be between 0.01 and 508 cm."},
+        {"QR Code", "HeightText_2D", "0", "QR Code size must be a whole number between 21 and 2000 pt."},
+        {"QR Code", "HeightText_2D", "14", "QR Code size must be a whole number between 21 and 2000 pt."},
+    };
+    const QLocale desktop;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        for (const auto& row : cases) {
+            SCOPED_TRACE(std::string(row.field) + " " + row.typed);
+            choose(row.title);
+            if (QLatin1String(row.title) == QLatin1String("EAN-13"))
+                typeLinear(QStringLiteral("590123412345"));
+            auto* field = find<QLineEdit>(row.field);
+            const QImage preview = c->barcode.barcodeImage->image();
+            ASSERT_FALSE(preview.isNull());
+            const double shown = field->text().toDouble();
+            const qsizetype messages = alerts->messages().size();
+            typeKeysAndTab(field, QLatin1String(row.typed));
+            ASSERT_EQ(alerts->messages().size(), messages + 1);
+            EXPECT_EQ(alerts->messages().last().toStdString(), row.message);
+            EXPECT_EQ(field->text().toDouble(), shown) << field->text().toStdString();
+            EXPECT_EQ(c->barcode.barcodeImage->image(), preview);
+        }
+    }
+    QLocale::setDefault(desktop);
+    const qsizetype messages = alerts->messages().size();
+    choose("EAN-13");
+    typeKeysAndTab(find<QLineEdit>("widthText"), QStringLiteral("1.67"));
+    typeKeysAndTab(find<QLineEdit>("HeightText"), QStringLiteral("0.01"));
+    EXPECT_EQ(alerts->messages().size(), messages);
+    EXPECT_EQ(find<QDoubleSpinBox>("widthStepper")->value(), 1.67);
+    EXPECT_EQ(c->Setting_Length(QStringLiteral("HeightText")), 0.01);
+}
+
+// A QR Code whose modules its size cannot give a pixel each at the 600 dpi of the written pictures
+// is refused at export with the size it needs, and no file is written.
+TEST_F(SettingPanel, AQrCodeTooSmallForItsModulesIsNotExported) {
+    QTemporaryDir out;
+    ScopedScriptedModalRunner runner;
+    runner->script = exportBarcodesAsPngInto(out.path());
+    choose("QR Code");
+    QString value;
+    for (int i = 0; i < 2900; ++i)
+        value += QChar(u'a' + (i * 7) % 26);
+    type2D(value); // version 40: 185 modules with its quiet zone
+    typeKeysAndTab(find<QLineEdit>("HeightText_2D"), QStringLiteral("21"));
+    c->window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long.\nQR Code of 185 "
+                                                        "modules needs a size of at least 23 pt at 600 dpi"));
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+    // At the size it needs it is written, and reads back.
+    typeKeysAndTab(find<QLineEdit>("HeightText_2D"), QStringLiteral("23"));
+    c->window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+    const QStringList files = QDir(out.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(QImage(out.filePath(files.first())), 40)).text, value);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "barcodegen/setting/BarcodeSettingPage.h"
 
 #include "barcodegen/setting/BarcodeSettingControls.h"
+#include "barcodegen/SmallestSymbol.h"
 #include "platform/ControlStandIns.h"
 #include "platform/TabItem.h"
 #include "platform/WidgetMaker.h"
@@ -73,6 +74,8 @@ QWidget* buildBarcodeSettingPage(BarcodeSettingControls& c, const BarcodeSetting
     // "Size" alone would not say whose size a message or a screen reader speaks of.
     c.HeightText_2D->setAccessibleName(QStringLiteral("QR Code size"));
     c.HeightStepper_2D->setAccessibleName(QStringLiteral("QR Code size, stepper"));
+    // The barcode window's range: a symbol smaller than its modules is not read.
+    c.HeightStepper_2D->setRange(kSmallestQRSize, kLargestQRSize);
     make::qrSettingRows(box, {"qr_enc_mode_ComboBox", "qr_version_ComboBox", "qr_ec_lvl_ComboBox"},
                         {&c.qr_enc_mode_ComboBox, &c.qr_version_ComboBox, &c.qr_ec_lvl_ComboBox});
     make::helpBeside(c.qr_version_ComboBox, "QR_Version_Help_Btn", QStringLiteral("Version help"));

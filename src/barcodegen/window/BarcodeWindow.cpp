@@ -259,6 +259,7 @@ void BarcodeWindow::comboBoxSelectionDidChange(QComboBox* combo) {
             USED_DPI_VALUE = 600;
         else if (const int dpi = title.toInt(); dpi > 0)
             USED_DPI_VALUE = dpi;
+        handlers_->Resolution_Changed();
         return;
     }
     if (liner_or_2D_font == 0) {

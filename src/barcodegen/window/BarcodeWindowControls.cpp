@@ -1,6 +1,7 @@
 #include "barcodegen/window/BarcodeWindowControls.h"
 
 #include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -176,6 +177,9 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
     c.HeightStepper = decimalRow(box, c.barHeightLabel, "HeightText", "HeightStepper", &c.HeightText, 0.1, 1000);
     c.barWidthLabel = label("barWidthLabel", QStringLiteral("Bar Width (Mils):"));
     c.widthStepper = decimalRow(box, c.barWidthLabel, "widthText", "widthStepper", &c.widthText, 1.0, 1000);
+    // Thinner bars, or lower ones, than a pixel of the output are not drawn at all.
+    c.HeightStepper->setMinimum(Smallest_Bar_Height_In(2));
+    c.widthStepper->setRange(Smallest_Bar_Width_Mils(), kLargestBarWidthMils);
     c.bar_align_combo =
         make::combo(box, QStringLiteral("Alignment:"), "bar_align_combo", Barcode_Window_Bar_Alignment_Items());
     c.bar_orient_combo = make::combo(box, QStringLiteral("Orientation:"), "bar_orient_combo",
@@ -188,7 +192,7 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
     // "Size" alone would not say whose size a message or a screen reader speaks of.
     c.HeightText_2D->setAccessibleName(QStringLiteral("QR Code size"));
     c.HeightStepper_2D->setAccessibleName(QStringLiteral("QR Code size, stepper"));
-    c.HeightStepper_2D->setRange(21, 2000);
+    c.HeightStepper_2D->setRange(kSmallestQRSize, kLargestQRSize);
     make::qrSettingRows(box, {"qr_enc_mode_ComboBox", "qr_version_ComboBox", "qr_ec_lvl_ComboBox"},
                         {&c.qr_enc_mode_ComboBox, &c.qr_version_ComboBox, &c.qr_ec_lvl_ComboBox});
     make::helpBeside(c.qr_version_ComboBox, "QR_Version_Help_Btn", QStringLiteral("Version help"));
