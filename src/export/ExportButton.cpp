@@ -103,8 +103,9 @@ void ExportCommands::exportLabel() {
         host_->Total_Label() = Total_Batch_Excel_Card.load();
         Print_End = host_->Total_Label();
     } else {
-        Print_Start = sheet.from_Text->text().toInt() - 1;
-        Print_End = sheet.To_Text->text().toInt();
+        // The range the sheet took when Export was pressed, not its fields read again.
+        Print_Start = options.range.Print_Start;
+        Print_End = options.range.Print_End;
         host_->Total_Label() = Print_End;
     }
     LabelExportJob job;

@@ -2,14 +2,15 @@
 
 #include "platform/ButtonState.h"
 
-#include "export/ExportChoices.h"
-#include "platform/AccessibleControlNames.h"
+#include "canvas/TypedNumber.h"
 #include "datasources/DataSourceWindows.h"
 #include "datasources/SpreadsheetTable.h"
+#include "export/ExportChoices.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "model/StringHelpers.h"
+#include "platform/AccessibleControlNames.h"
 
 #include <QButtonGroup>
 #include <QSignalBlocker>
@@ -406,6 +407,21 @@ void ExportWindow::Export_Dest_Path_Clicked() {
         Export_Dest_Path->setPlainText(folder);
 }
 
+std::optional<int> ExportWindow::Typed_Record(QLineEdit* field) {
+    const int records = Total_Batch_Excel_Card;
+    QSpinBox* stepper = field == Total_Text ? Total_Stepper : field == To_Text ? To_Stepper : from_Stepper;
+    // Only the total follows the batch boxes; "to" and "from" always count records. Without
+    // records counted, or for a total without them, as far as the arrows reach.
+    const bool bounded =
+        field != Total_Text || Export_with_batch_chk->isChecked() || Export_with_excel_chk->isChecked();
+    const LayoutRange range{1, double(bounded && records >= 1 ? records : stepper->maximum())};
+    const std::optional<double> typed =
+        Take_Typed_Number(field, range, true, QString::number(stepper->value()));
+    if (!typed)
+        return std::nullopt;
+    return int(*typed);
+}
+
 bool ExportWindow::exportOkay() {
     static const char* const kTokens[] = {"<DEF>", "<SN>", "<SV>", "<SNV>", "", "<ECOL>"};
     ExportOptions options;
@@ -435,13 +451,19 @@ bool ExportWindow::exportOkay() {
                             options.naming))
         return false;
     if (Sel_print_rd->isChecked()) {
-        const int from = from_Text->text().toInt();
-        const int to = To_Text->text().toInt();
-        if (from > to) {
+        // Read by the edit's rule, so a field set without typing, or Export pressed with the focus
+        // still in it, cannot name a record there is not.
+        const std::optional<int> from = Typed_Record(from_Text);
+        if (!from)
+            return false;
+        const std::optional<int> to = Typed_Record(To_Text);
+        if (!to)
+            return false;
+        if (*from > *to) {
             Show_MessageBox(QStringLiteral("Please select valid range."));
             return false;
         }
-        options.range = ExportRange{from - 1, to, to};
+        options.range = ExportRange{*from - 1, *to, *to};
     }
     options.file_path_ext = imageType();
     options.file_export_Path = Export_Dest_Path->toPlainText().trimmed();

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -45,6 +46,11 @@ class ExportWindow : public ModalDialog {
     void Set_Tot_Value(int total, int max, const QString& set_for);
     void Set_Enable_Diable_Range_Box();
     void Show_Hide_export_Range_Box(bool seriesOrExcelInUse);
+    // The record `field` (Total, To or From) holds by the rule of an edit's end: a whole number
+    // from 1 to the records counted (the Total without a batch box, as far as its arrows reach);
+    // any other text is refused with the range, the field shows its arrows' number again and
+    // nothing is answered.
+    std::optional<int> Typed_Record(QLineEdit* field);
 
     // Used-source lists: a name is listed once; "" and "<--Select-->" count as listed.
     bool Check_List_Name_Exist_In_Used_Ser_Combo(const QString& name) const;

@@ -39,27 +39,18 @@ void SKTWindowController::controlTextDidEndEditing(QObject* sender) {
 }
 
 void SKTWindowController::Export_Range_Field_Ended(ExportWindow& sheet, QLineEdit* field) {
-    const int records = Total_Batch_Excel_Card;
-    QSpinBox* stepper = field == sheet.Total_Text ? sheet.Total_Stepper
-                        : field == sheet.To_Text  ? sheet.To_Stepper
-                                                  : sheet.from_Stepper;
-    // Only the total follows the batch boxes; "to" and "from" always count records. Without
-    // records counted, or for a total without them, as far as the arrows reach.
-    const bool bounded = field != sheet.Total_Text || sheet.Export_with_batch_chk->isChecked() ||
-                         sheet.Export_with_excel_chk->isChecked();
-    const LayoutRange range{1, double(bounded && records >= 1 ? records : stepper->maximum())};
-    const std::optional<double> typed =
-        Take_Typed_Number(field, range, true, QString::number(stepper->value()));
+    const std::optional<int> typed = sheet.Typed_Record(field);
     if (!typed)
         return;
-    const int value = int(*typed);
+    const int records = Total_Batch_Excel_Card;
+    const int value = *typed;
     if (field == sheet.Total_Text) {
         sheet.Set_Tot_Value(value, records, QStringLiteral("TOT"));
     } else if (field == sheet.To_Text) {
         sheet.Set_Tot_Value(value, records, QStringLiteral("TO"));
     } else {
-        const QSignalBlocker quiet(stepper);
-        stepper->setValue(value);
+        const QSignalBlocker quiet(sheet.from_Stepper);
+        sheet.from_Stepper->setValue(value);
         field->setText(QString::number(value));
     }
 }

@@ -17,10 +17,6 @@ bool on(const QCheckBox* box) {
     return box && box->checkState() == Qt::Checked;
 }
 
-int fieldValue(const QLineEdit* field) {
-    return field->text().trimmed().toInt();
-}
-
 float decimalOf(const QString& text) {
     bool ok = false;
     const float value = text.trimmed().toFloat(&ok);

@@ -19,7 +19,6 @@ namespace sheetcontrols {
 
 // Qt's check box has three states; only a checked box counts as on.
 bool on(const QCheckBox* box);
-int fieldValue(const QLineEdit* field);
 // The text's or the field's decimal; 0 when it holds none.
 float decimalOf(const QString& text);
 float decimalOf(const QLineEdit* field);

@@ -56,7 +56,7 @@ class SheetDialog : public QDialog {
     // The end of an edit of the Total, To or From field: a whole number its arrows can hold (1 to
     // the records in use, any count up to 999999 without the batch) is taken, any other text
     // refused with the range while the field shows the number in use.
-    void controlTextDidEndEditing(QLineEdit* field);
+    bool controlTextDidEndEditing(QLineEdit* field);
     void Print_Qty_Checked();
     void Print_With_Batch_Changed();
     void Verify_Card_Count();
@@ -231,15 +231,17 @@ class SheetDialog : public QDialog {
     // and the window not run. Whether the run ended with code 0 or 1.
     bool Run_Prepared(const std::function<void(PrintHost& host, int mode)>& prepare);
 
-    // The range as chosen: every record (`from` 1 and `to` the Total) or From to To. A range
-    // running backwards gives the message and nothing.
+    // The range as chosen: every record (`from` 1 and `to` the Total) or From to To. A field whose
+    // edit has not ended (an assistive tool's set, OK pressed with the focus still in it) is read
+    // by the same rule as at the end of an edit; a refused field or a range running backwards
+    // gives the message and nothing.
     struct RangeChoice {
         bool all = true;
         int from = 1;
         int to = 0;
         int total = 0; // the Total field; 0 for a range
     };
-    std::optional<RangeChoice> Read_Range() const;
+    std::optional<RangeChoice> Read_Range();
     // The binding switches as the batch box says.
     void Apply_Batch_Choice() const;
     // The sheet job of the window as it is now (GUI thread).

@@ -140,15 +140,15 @@ void SheetDialog::Set_Enable_Diable_Range_Box() {
     }
 }
 
-void SheetDialog::controlTextDidEndEditing(QLineEdit* field) {
+bool SheetDialog::controlTextDidEndEditing(QLineEdit* field) {
     tw::Stepper* stepper = field == Total_Text ? Total_Stepper : field == To_Text ? To_Stepper : from_Stepper;
     // The arrows' maximum follows the records (Set_Tot_Value), so their range is the field's.
     if (!syncWhole(field, field, stepper))
-        return;
+        return false;
     try {
         const int mode = Barcode_Setting_Or_Designing_Mode.load();
         if (mode == 2 || field == from_Text)
-            return;
+            return true;
         // The job reads the record count this keeps, print quantities included or not.
         if (mode == 0 && batchOn())
             Total_Label = barcodeModeTotal();
@@ -158,6 +158,7 @@ void SheetDialog::controlTextDidEndEditing(QLineEdit* field) {
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
     }
+    return true;
 }
 
 // Layout ----------------------------------------------------------------------------------

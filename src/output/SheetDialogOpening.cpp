@@ -150,16 +150,24 @@ bool SheetDialog::Run_Prepared(const std::function<void(PrintHost& host, int mod
     return code == 0 || code == 1;
 }
 
-std::optional<SheetDialog::RangeChoice> SheetDialog::Read_Range() const {
+std::optional<SheetDialog::RangeChoice> SheetDialog::Read_Range() {
+    // A field that still shows another number than its arrows hold has an edit that never ended.
+    const auto taken = [this](QLineEdit* field, const tw::Stepper* stepper) {
+        return field->text() == QString::number(stepper->value()) || controlTextDidEndEditing(field);
+    };
     RangeChoice range;
     range.all = All_print_rd->isChecked();
     if (range.all) {
-        range.total = fieldValue(Total_Text);
+        if (!taken(Total_Text, Total_Stepper))
+            return std::nullopt;
+        range.total = Total_Stepper->value();
         range.to = range.total;
         return range;
     }
-    range.from = fieldValue(from_Text);
-    range.to = fieldValue(To_Text);
+    if (!taken(from_Text, from_Stepper) || !taken(To_Text, To_Stepper))
+        return std::nullopt;
+    range.from = from_Stepper->value();
+    range.to = To_Stepper->value();
     if (range.from > range.to) {
         Show_MessageBox(QStringLiteral("Please select valid range."));
         return std::nullopt;

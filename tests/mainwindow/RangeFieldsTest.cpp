@@ -2,6 +2,7 @@
 // real main window's commands: typed into key by key, a text that is no record of the three in
 // use is refused with the range when the edit ends, the field shows its number again and no
 // stepper moves.
+#include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "PrintScene.h"
 #include "support/RecordingWindowSeams.h"
@@ -14,11 +15,14 @@
 #include "output/Print_Wnd.h"
 #include "output/mail/Send_Mail.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +129,83 @@ TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
         };
         scene.w->find<QAction>(win.command)->trigger();
         EXPECT_TRUE(opened);
+    }
+}
+
+// A range field whose edit never ended (set by an assistive tool, or typed and the window's button
+// then pressed through its accessible action with the focus still in it) is read at OK, Print,
+// Export or Send by the same rule: refused with the range before anything is written, never read
+// as record 0 or as the number its first digits make.
+TEST(RangeFields, TheOutputButtonReadsAFieldWhoseEditNeverEndedByTheSameRule) {
+    const struct {
+        const char* window;
+        void (*design)(PrintScene&);
+        const char* command;
+        bool (*is)(QDialog&);
+        const char* batchBox;
+        const char* button;
+    } windows[] = {
+        {"print", designWithThreeRecords, "Print_Toolbar_Item", isA<Print_Wnd>, "print_with_batch_chk",
+         "print_btn"},
+        {"PDF", designWithThreeRecords, "PDF_Toolbar_Item", isA<PDF_Export>, "print_with_batch_chk",
+         "ok_btn"},
+        {"label export", designWithThreeRecords, "Export_Toolbar_Item", isA<ExportWindow>,
+         "Export_with_batch_chk", "export_btn_on_export_image"},
+        {"barcode export", barcodesOfThreeValues, "Export_Toolbar_Item", isA<Export_Barcode>, nullptr,
+         "export_btn_on_export_image"},
+        {"mail", designWithThreeRecords, "Mail_Toolbar_Item", isA<Send_Mail>, "send_with_batch_chk",
+         "Send_Button"},
+    };
+    const struct {
+        const char* field;
+        const char* text;
+    } sets[] = {{"from_Text", "0"}, {"To_Text", "abc"}, {"To_Text", "4"}, {"from_Text", "2x"}};
+    for (const auto& win : windows) {
+        SCOPED_TRACE(win.window);
+        ScopedDataSourceWindows sources;
+        PrintScene scene;
+        SeriesFolderGuard folder;
+        scene.c.applicationDidFinishLaunching();
+        win.design(scene);
+        const auto check = [&](QDialog& dialog) {
+            if (win.batchBox) {
+                auto* batch = dialog.findChild<QCheckBox*>(QLatin1String(win.batchBox));
+                if (!batch->isChecked())
+                    batch->click();
+            }
+            dialog.findChild<QRadioButton*>(QStringLiteral("Sel_print_rd"))->click();
+            auto* button = dialog.findChild<QPushButton*>(QLatin1String(win.button));
+            for (const auto& set : sets) {
+                SCOPED_TRACE(qPrintable(
+                    QStringLiteral("%1 <- '%2'").arg(QLatin1String(set.field), QLatin1String(set.text))));
+                auto* field = dialog.findChild<QLineEdit*>(QLatin1String(set.field));
+                const QString shown = field->text();
+                QAccessible::queryAccessibleInterface(field)->setText(QAccessible::Value,
+                                                                      QLatin1String(set.text));
+                ASSERT_EQ(field->text(), QLatin1String(set.text));
+                const qsizetype told = scene.alerts->messages().size();
+                ASSERT_TRUE(pressAsAssistiveTool(button));
+                // The accessible press clicks the button a moment later.
+                QTest::qWaitFor([&] { return scene.alerts->messages().size() > told; }, 2000);
+                ASSERT_GE(scene.alerts->messages().size(), told + 1);
+                EXPECT_TRUE(scene.alerts->messages().value(told).endsWith(
+                    QStringLiteral(" must be a whole number between 1 and %1.").arg(kRecords)))
+                    << qPrintable(scene.alerts->messages().value(told));
+                EXPECT_EQ(field->text(), shown);
+            }
+        };
+        bool opened = false;
+        scene.runner->script = [&](QDialog& dialog) {
+            if (win.is(dialog)) {
+                opened = true;
+                check(dialog);
+            }
+            return 0;
+        };
+        scene.w->find<QAction>(win.command)->trigger();
+        EXPECT_TRUE(opened);
+        Wait_For_Progress_Jobs(30000);
+        EXPECT_FALSE(QFile::exists(scene.pdf));
     }
 }
 

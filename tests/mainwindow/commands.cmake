@@ -8,5 +8,5 @@ tagwright_test(mainwindow_command_tests SHARDS 2
 tagwright_test(mainwindow_range_field_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/RangeFieldsTest.cpp
-  LIBS tagwright_mainwindow Qt6::PrintSupport)
+  LIBS tagwright_mainwindow Qt6::PrintSupport Qt6::Test)
 target_include_directories(mainwindow_range_field_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -83,10 +83,6 @@ tw::Stepper* stepperFor(QWidget* parent, QLineEdit* field, const char* name, con
     return stepper;
 }
 
-int fieldValue(const QLineEdit* field) {
-    return Trim_Str(field->text()).toInt();
-}
-
 // A text view of one line: whatever brings a line break or a tab into it (a paste, Enter) leaves
 // one line, shown as the message will carry it. Blanks the user types stay until the text is
 // taken.
@@ -532,7 +528,7 @@ void Send_Mail::Set_Tot_Value(int value, int max, const QString& set_for) {
         stepper->setMaximum(std::max(1, max));
 }
 
-void Send_Mail::controlTextDidEndEditing(QLineEdit* field) {
+bool Send_Mail::controlTextDidEndEditing(QLineEdit* field) {
     const int records = std::max(1, int(Total_Batch_Excel_Card.load()));
     // The Total follows the records only with the batch; From and To always count records.
     const bool bounded = field != Total_Text || batchOn();
@@ -541,7 +537,7 @@ void Send_Mail::controlTextDidEndEditing(QLineEdit* field) {
     const std::optional<double> typed =
         Take_Typed_Number(field, range, true, QString::number(stepper->value()));
     if (!typed)
-        return;
+        return false;
     const int value = int(*typed);
     if (field == Total_Text) {
         Set_Tot_Value(value, records, QStringLiteral("TOT"));
@@ -551,6 +547,7 @@ void Send_Mail::controlTextDidEndEditing(QLineEdit* field) {
         from_Stepper->setValue(value);
         from_Text->setText(QString::number(value));
     }
+    return true;
 }
 
 bool Send_Mail::prepareJob(MailJob& job) {
@@ -575,8 +572,13 @@ bool Send_Mail::prepareJob(MailJob& job) {
         job.range = MailRange::AllToEvery;
         Total_Label = job.recordCount;
     } else if (Sel_print_rd->isChecked()) {
-        const int from = fieldValue(from_Text);
-        const int to = fieldValue(To_Text);
+        // A field whose edit never ended (an assistive tool's set, Send pressed with the focus
+        // still in it) is read by the rule of an edit's end against the records counted now.
+        for (QLineEdit* field : {from_Text, To_Text})
+            if (!controlTextDidEndEditing(field))
+                return false;
+        const int from = from_Stepper->value();
+        const int to = To_Stepper->value();
         if (from > to) {
             Show_MessageBox(QStringLiteral("Please select valid range."));
             return false;

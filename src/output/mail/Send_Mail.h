@@ -51,8 +51,8 @@ class Send_Mail : public QDialog {
     void Set_Enable_Diable_Range_Box();
     // The end of an edit of the Total, To or From field: a whole number from 1 to the records
     // (any count up to 999999 for the Total without the batch) is taken, any other text refused
-    // with the range while the field shows the number in use.
-    void controlTextDidEndEditing(QLineEdit* field);
+    // with the range while the field shows the number in use. Whether the text was taken.
+    bool controlTextDidEndEditing(QLineEdit* field);
 
     // True while a job's worker runs.
     bool isSending() const { return sending_.load(); }
