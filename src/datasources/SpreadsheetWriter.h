@@ -3,6 +3,7 @@
 // read or write left behind: the table, the shared strings and the cell formats.
 #include "datasources/SpreadsheetDates.h"
 #include "datasources/SpreadsheetNumberFormat.h"
+#include "datasources/SpreadsheetPackage.h"
 
 #include <QList>
 #include <QPair>
@@ -32,6 +33,8 @@ public:
     static SpreadsheetRead ReadWorkbook(const QString& path, bool only_col);
     // The sheet names of the open workbook, in its order.
     static QStringList Read_Sheet_Name();
+    // The sheets of the open workbook, in its order, with the parts that hold them.
+    static QList<WorkbookSheetPart> Workbook_Sheets();
     // The name of the part that holds the 1-based sheet `number` of the open workbook: the one
     // every read of that sheet takes.
     static QString Sheet_Part_Name(int number);
@@ -91,11 +94,15 @@ private:
         SpreadsheetNumberFormat number;
     };
     CellFormat cellFormatOfStyle(const QString& styleText) const;
-    // The open workbook: its package, its workbook part and that part's relationships.
+    // The sheet's name for messages: the tab's, else its part's.
+    QString sheetTitle(const QString& partName) const;
+    // The open workbook: its package, where its parts are, and its sheets in workbook order.
     bool readable_ = false;
     QString workbookPath_;
-    QByteArray workbookPart_;
-    QByteArray workbookRelationships_;
+    WorkbookPackage package_;
+    QList<WorkbookSheetPart> sheets_;
+    // The workbook asks to be recalculated when opened: the results it holds may be stale.
+    bool recalculatesOnLoad_ = false;
 };
 
 // The shared instance; null until first used.
