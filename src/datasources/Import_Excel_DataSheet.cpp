@@ -49,7 +49,8 @@ struct SheetToSeriesRun {
     QString fillName;  // fill way
     int fillOption = 0;
 
-    int rowsRead = 0;
+    int rowsRead = 0;          // the records read, the heading row not counted
+    bool headingAlone = false; // the sheet held its heading row and nothing else
     QString failure;
     QList<QByteArray> series; // each-column way: the series file of each ticked column
     QByteArray filled;         // fill way
@@ -99,6 +100,7 @@ void readAndMake(SheetToSeriesRun& run) {
     const int first = run.headingRow ? 1 : 0;
     // The heading row is no record: a sheet of headings alone has nothing to import.
     run.rowsRead = qMax(0, int(rows.size()) - first);
+    run.headingAlone = run.rowsRead == 0 && !rows.isEmpty();
     if (run.rowsRead == 0)
         return;
     if (run.eachColumn) {
@@ -446,7 +448,7 @@ void Import_Excel_DataSheet::start(std::shared_ptr<SheetToSeriesRun> run) {
             if (outcome.stopped || Stop_Processing_Now.load())
                 return;
             if (run->rowsRead == 0)
-                return Show_MessageBox(run->eachColumn ? kNoDataInSheet : kImportCorruptFile);
+                return Show_MessageBox(run->eachColumn || run->headingAlone ? kNoDataInSheet : kImportCorruptFile);
             try {
                 if (run->eachColumn)
                     writeEachColumn(*run);

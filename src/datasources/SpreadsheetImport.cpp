@@ -34,13 +34,6 @@ QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure)
             *failure = opened.failure;
         return {};
     }
-    QStringList names;
-    SSZipError error;
-    if (!SSZipArchive::entryNames(path, names, &error)) {
-        if (failure)
-            *failure = error.description;
-        return {};
-    }
     const auto fileNameOf = [](const QString& part) {
         return QFileInfo(part).completeBaseName();
     };
@@ -59,6 +52,13 @@ QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure)
         return noWorksheet(sheets, failure);
     // No sheet named: the reads then take sheet N to be the part "sheet<N>.xml". By number, as a
     // listing's order would put sheet10 before sheet2.
+    QStringList names;
+    SSZipError error;
+    if (!SSZipArchive::entryNames(path, names, &error)) {
+        if (failure)
+            *failure = error.description;
+        return {};
+    }
     static const QRegularExpression numbered(QStringLiteral("^xl/worksheets/sheet([1-9][0-9]{0,8})\\.xml$"),
                                              QRegularExpression::CaseInsensitiveOption);
     QList<int> numbers;

@@ -42,13 +42,13 @@ QString folderOf(const QString& part) {
     return slash < 0 ? QString() : part.left(slash + 1);
 }
 
-SSZipLimits partLimits() {
+} // namespace
+
+SSZipLimits Spreadsheet_Part_Limits() {
     SSZipLimits limits;
     limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
     return limits;
 }
-
-} // namespace
 
 PackageEntryNames::PackageEntryNames(const QStringList& entries) {
     for (const QString& entry : entries) {
@@ -128,7 +128,7 @@ bool readRelationships(const QString& path, const QString& entry, const QString&
                        QList<PackageRelationship>& relationships, QString& failure) {
     QMap<QString, QByteArray> read;
     SSZipError error;
-    if (!SSZipArchive::readEntries(path, {entry}, read, &error, partLimits())) {
+    if (!SSZipArchive::readEntries(path, {entry}, read, &error, Spreadsheet_Part_Limits())) {
         failure = QStringLiteral("The workbook's part %1 couldn't be read: %2").arg(entry, error.description);
         return false;
     }
@@ -147,7 +147,7 @@ WorkbookPackage Find_Workbook_Parts(const QString& path) {
     WorkbookPackage package;
     QStringList names;
     SSZipError error;
-    if (!SSZipArchive::entryNames(path, names, &error, partLimits())) {
+    if (!SSZipArchive::entryNames(path, names, &error, Spreadsheet_Part_Limits())) {
         package.failure = QStringLiteral("The file is not a workbook that can be read: %1.").arg(error.description);
         return package;
     }

@@ -5,11 +5,16 @@
 // from the package's relationships to the workbook and from the workbook's to its sheets, shared
 // strings and styles, with part names compared ignoring case. A package without relationship
 // parts has its parts looked for under the names the common makers use.
+#include "datasources/SSZipArchive.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+// The bounds of every read of one workbook part: kMaxSpreadsheetPartBytes each.
+SSZipLimits Spreadsheet_Part_Limits();
 
 // The package's entries by part name, ignoring case, as the package format compares them.
 class PackageEntryNames {

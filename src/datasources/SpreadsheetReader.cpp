@@ -20,12 +20,6 @@ const QLatin1String kRelationshipsNamespaces[] = {
     QLatin1String("http://purl.oclc.org/ooxml/officeDocument/relationships"),
 };
 
-SSZipLimits partLimits() {
-    SSZipLimits limits;
-    limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
-    return limits;
-}
-
 // The sheets the workbook part lists, in its order, each with its relationship's identifier;
 // none when the part cannot be read through. The names and the parts they lead to come from this
 // one reading, so a damaged part can never name one sheet and lead to another's part.
@@ -125,7 +119,7 @@ SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_c
     for (const QString& list : {package.sharedStrings, package.styles})
         if (!list.isEmpty())
             wanted << list;
-    if (!SSZipArchive::readEntries(path, wanted, parts, &error, partLimits()))
+    if (!SSZipArchive::readEntries(path, wanted, parts, &error, Spreadsheet_Part_Limits()))
         return failed(QStringLiteral("The file is not a workbook that can be read: %1.").arg(error.description));
     if (!parts.contains(package.workbook))
         return failed(QStringLiteral("The file is not a workbook that can be read: it has no workbook part."));

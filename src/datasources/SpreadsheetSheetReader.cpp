@@ -161,12 +161,10 @@ SpreadsheetRead SpreadsheetWriter::readSheet(const QString& partName, bool headi
     QString failure;
     QMap<QString, QByteArray> entries;
     SSZipError error;
-    SSZipLimits limits;
-    limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
     if (!readable_)
         failure = QStringLiteral("No workbook is open (it could not be read, or another was written since): open "
                                  "the workbook again.");
-    else if (!SSZipArchive::readEntries(workbookPath_, {partName}, entries, &error, limits))
+    else if (!SSZipArchive::readEntries(workbookPath_, {partName}, entries, &error, Spreadsheet_Part_Limits()))
         failure = QStringLiteral("The worksheet %1 couldn't be read: %2").arg(partName, error.description);
     else if (!entries.contains(partName))
         failure = QStringLiteral("The workbook has no worksheet %1.").arg(partName);

@@ -26,10 +26,14 @@ struct SpreadsheetRead {
 class SpreadsheetWriter {
 public:
     // Open mode (`only_col` true): opens the workbook and reads its workbook part, the
-    // workbook's relationships, its shared strings and cell formats straight from the package,
-    // each part within a size cap; nothing is unpacked to disk and no other part is inflated.
-    // The table answered is `data` as it was. Rows mode: reads every row of the worksheet of
-    // sheet `Excel_Sheet_Number`, straight from the package too.
+    // relationships that lead to it and from it, its shared strings and cell formats straight
+    // from the package (SpreadsheetPackage.h says where each is found); a part it names that is
+    // missing or damaged fails the open, naming it. Each part is read within a size cap; nothing
+    // is unpacked to disk and no other part is inflated. The table answered is `data` as it was.
+    // Rows mode: reads every row of the worksheet of sheet `Excel_Sheet_Number`, straight from
+    // the package too; a formula whose result the file does not hold, or any formula of a
+    // workbook that asks to be recalculated when opened, fails the read, naming the sheet and
+    // the cells.
     static SpreadsheetRead ReadWorkbook(const QString& path, bool only_col);
     // The sheet names of the open workbook, in its order.
     static QStringList Read_Sheet_Name();

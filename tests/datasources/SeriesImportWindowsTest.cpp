@@ -124,6 +124,20 @@ class SeriesImport : public ::testing::Test {
         for (int row : rows)
             w.ColList->item(row, 0)->setCheckState(Qt::Checked);
     }
+    // Makes each ticked column of a workbook's first sheet a series of its own (every column when
+    // none is named).
+    void eachColumn(const char* name, std::initializer_list<int> rows = {}) {
+        runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+            w.Excel_path->setText(book(name));
+            w.ok_btn->click();
+        }, [&](Import_Excel_DataSheet& s, QDialog&) {
+            if (rows.size() == 0)
+                s.select_all_btn->click();
+            else
+                tick(s, rows);
+            s.ok_btn->click();
+        });
+    }
 };
 QTemporaryDir* SeriesImport::books = nullptr;
 
@@ -419,25 +433,13 @@ TEST_F(SeriesImport, CorruptWorkbookLeavesTheSeries) {
 // Each ticked column becomes a series of its own: a heading-less one under the name the list
 // offers it by, a heading too long for a file name cut to what the series folder takes.
 TEST_F(SeriesImport, EveryTickedColumnBecomesASeries) {
-    runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
-        w.Excel_path->setText(book("headingless.xlsx"));
-        w.ok_btn->click();
-    }, [&](Import_Excel_DataSheet& s, QDialog&) {
-        ASSERT_EQ(s.ColList->rowCount(), 3);
-        EXPECT_EQ(s.ColList->item(2, 2)->text(), QStringLiteral("Untitled Column 3"));
-        tick(s, {0, 2});
-        s.ok_btn->click();
-    });
+    eachColumn("headingless.xlsx", {0, 2});
+    ASSERT_EQ(sheet.ColList->rowCount(), 3);
+    EXPECT_EQ(sheet.ColList->item(2, 2)->text(), QStringLiteral("Untitled Column 3"));
     EXPECT_EQ(entries(), (QStringList{"Code.txt", "Untitled Column 3.txt"}));
     EXPECT_EQ(seriesBytes(QStringLiteral("Untitled Column 3.txt")), QByteArray("c1\nc2\n"));
 
-    runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
-        w.Excel_path->setText(book("long_heading.xlsx"));
-        w.ok_btn->click();
-    }, [&](Import_Excel_DataSheet& s, QDialog&) {
-        tick(s, {0, 1});
-        s.ok_btn->click();
-    });
+    eachColumn("long_heading.xlsx");
     const QString cut = QString(File_Name_Byte_Limit(folder.path()) - 4, QLatin1Char('L')) + QStringLiteral(".txt");
     EXPECT_EQ(seriesBytes(cut), QByteArray("v1\nv2\n"));
     EXPECT_EQ(seriesBytes(QStringLiteral("Short.txt")), QByteArray("s1\ns2\n"));
@@ -449,13 +451,7 @@ TEST_F(SeriesImport, EveryTickedColumnBecomesASeries) {
 // says so and writes nothing.
 TEST_F(SeriesImport, ASeriesNotMadeIsNamedAndNothingIsLeftHalfDone) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Short.txt")));
-    runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
-        w.Excel_path->setText(book("long_heading.xlsx"));
-        w.ok_btn->click();
-    }, [&](Import_Excel_DataSheet& s, QDialog&) {
-        tick(s, {0, 1});
-        s.ok_btn->click();
-    });
+    eachColumn("long_heading.xlsx");
     ASSERT_FALSE(alerts->messages().isEmpty());
     EXPECT_TRUE(alerts->messages().last().startsWith(
         QStringLiteral("The column \u201cShort\u201d could not be written as the series \u201cShort\u201d: the import "
@@ -474,17 +470,25 @@ TEST_F(SeriesImport, ASeriesNotMadeIsNamedAndNothingIsLeftHalfDone) {
     };
     for (const auto& r : refused) {
         ScopedScriptedAlerts seen;
-        runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
-            w.Excel_path->setText(book(r.book));
-            w.ok_btn->click();
-        }, [&](Import_Excel_DataSheet& s, QDialog&) {
-            s.select_all_btn->click();
-            s.ok_btn->click();
-        });
+        eachColumn(r.book);
         ASSERT_EQ(seen->messages().size(), 1) << r.book;
         EXPECT_TRUE(seen->messages().front().startsWith(r.message)) << seen->messages().front();
         EXPECT_TRUE(entries().isEmpty()) << r.book;
     }
+    // All columns into one series: headings alone make no empty series either.
+    ScopedScriptedAlerts seen;
+    runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        w.Excel_path->setText(book("heading_only.xlsx"));
+        w.ok_btn->click();
+    }, [&](Import_Excel_DataSheet& s, QDialog&) {
+        s.select_all_btn->click();
+        s.Fill_col_RD->click();
+        s.list_name->setText(QStringLiteral("All"));
+        s.ok_btn->click();
+    });
+    ASSERT_EQ(seen->messages().size(), 1);
+    EXPECT_TRUE(seen->messages().front().startsWith(QStringLiteral("There is no data in selected sheet.")));
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 TEST_F(SeriesImport, TheSheetPickedIsTheSheetMadeIntoASeries) {
