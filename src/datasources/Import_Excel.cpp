@@ -205,7 +205,7 @@ void Import_Excel::Load_Val_Thread(const QString& path) {
 }
 
 void Import_Excel::Load_file_Func(const QString& path) {
-    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
+    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, sheetFailure, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
 }
 
 void Import_Excel::comboBoxSelectionDidChange(QComboBox* sender) {

@@ -44,13 +44,15 @@ struct SheetToSeriesRun {
     bool headingRow = true;
     std::vector<bool> ticked;
     bool eachColumn = true;
-    QStringList names; // each-column way: the cleaned name of each ticked column, in order
+    QStringList names;   // each-column way: the cleaned name of each ticked column, in order
+    QStringList columns; // each-column way: each ticked column as the list shows it, in order
     QString fillName;  // fill way
     int fillOption = 0;
 
-    int rowsRead = 0;
+    int rowsRead = 0;          // the records read, the heading row not counted
+    bool headingAlone = false; // the sheet held its heading row and nothing else
     QString failure;
-    QList<QByteArray> columns; // each-column way: the series file of each column written
+    QList<QByteArray> series; // each-column way: the series file of each ticked column
     QByteArray filled;         // fill way
     int changed = 0;
 };
@@ -95,21 +97,24 @@ void readAndMake(SheetToSeriesRun& run) {
         run.failure = failure;
         return;
     }
-    run.rowsRead = int(rows.size());
-    if (rows.isEmpty())
-        return;
     const int first = run.headingRow ? 1 : 0;
+    // The heading row is no record: a sheet of headings alone has nothing to import.
+    run.rowsRead = qMax(0, int(rows.size()) - first);
+    run.headingAlone = run.rowsRead == 0 && !rows.isEmpty();
+    if (run.rowsRead == 0)
+        return;
     if (run.eachColumn) {
-        const int width = int(rows.front().size());
-        for (int c = 0; c < width && c < int(run.ticked.size()); ++c) {
+        // Every ticked column, a heading-less one past the first row's last cell too: the first
+        // row is only as long as its last cell.
+        for (int c = 0; c < int(run.ticked.size()); ++c) {
             if (!run.ticked[c])
                 continue;
             QStringList values;
             values.reserve(rows.size());
             for (int r = first; r < rows.size(); ++r)
                 values << One_Line_Value(cellText(rows.at(r), c), run.changed);
-            run.columns.append(QByteArray());
-            if (!madeWithinBound(run, values, run.columns.back()))
+            run.series.append(QByteArray());
+            if (!madeWithinBound(run, values, run.series.back()))
                 return;
         }
         return;
@@ -276,7 +281,7 @@ void Import_Excel_DataSheet::Open_excel_datasheet_Wnd(const QString& path) {
 }
 
 void Import_Excel_DataSheet::Load_file_Func(const QString& path) {
-    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
+    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, sheetFailure, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
 }
 
 void Import_Excel_DataSheet::comboBoxSelectionDidChange(QComboBox* sender) {
@@ -396,14 +401,16 @@ std::shared_ptr<SheetToSeriesRun> runOf(const QList<SeriesColumnLine>& lines, co
 void Import_Excel_DataSheet::Create_file_For_Col_Func(const QString&) {
     auto run = runOf(ListData_xl, sheetNumbers, Sheet_ComboBox->currentIndex(), contains_header->isChecked());
     run->eachColumn = true;
-    // Every name is checked before anything is read or written.
+    // Every name is checked before anything is read or written, and cut to what the series
+    // folder takes in one name.
     for (const SeriesColumnLine& line : ListData_xl) {
         if (!line.State)
             continue;
-        const QString name = Remove_Reserve_Char_In_File_Name(Trim_Str(line.Header));
-        if (name.isEmpty())
+        const QString cleaned = Remove_Reserve_Char_In_File_Name(Trim_Str(line.Header));
+        if (cleaned.isEmpty())
             return Show_MessageBox(QStringLiteral("Please enter valid series name."));
-        run->names << name;
+        run->names << Fit_Series_Name(Data_Folder_Path, cleaned);
+        run->columns << line.Extension;
     }
     start(run);
 }
@@ -441,7 +448,7 @@ void Import_Excel_DataSheet::start(std::shared_ptr<SheetToSeriesRun> run) {
             if (outcome.stopped || Stop_Processing_Now.load())
                 return;
             if (run->rowsRead == 0)
-                return Show_MessageBox(run->eachColumn ? kNoDataInSheet : kImportCorruptFile);
+                return Show_MessageBox(run->eachColumn || run->headingAlone ? kNoDataInSheet : kImportCorruptFile);
             try {
                 if (run->eachColumn)
                     writeEachColumn(*run);
@@ -456,23 +463,38 @@ void Import_Excel_DataSheet::start(std::shared_ptr<SheetToSeriesRun> run) {
 }
 
 void Import_Excel_DataSheet::writeEachColumn(const SheetToSeriesRun& run) {
-    for (int i = 0; i < run.columns.size() && i < run.names.size(); ++i) {
+    // Each ticked column is written, or the run stops at the column that could not be, naming it,
+    // and takes back the series it made anew: no import is left half done.
+    QStringList made;
+    for (int i = 0; i < run.series.size() && i < run.names.size(); ++i) {
         const QString& name = run.names.at(i);
         QString path = Series_File_Path(Data_Folder_Path, name);
-        if (Series_File_Exists(Data_Folder_Path, name)) {
+        bool existed = Series_File_Exists(Data_Folder_Path, name);
+        if (existed) {
             if (!Msg_Apply_All_Chk)
                 askKeepOrReplace(name);
             const int answer = replace_keep_file_flag;
-            if (answer == 1 || answer == 3)
+            if (answer == 1 || answer == 3) {
                 path = Check_Exist_Path_and_Create_New(path, 1);
-            else if (answer != 0 && answer != 2)
+                existed = false;
+            } else if (answer != 0 && answer != 2) {
                 continue;
+            }
         }
         QString error;
-        if (Write_File_Atomically(path, run.columns.at(i), &error))
-            ++series_written;
-        else
+        if (!Write_File_Atomically(path, run.series.at(i), &error)) {
             Show_NSLog_Message(error);
+            for (const QString& written : made)
+                Delete_File(written);
+            series_written -= int(made.size());
+            return Show_MessageBox(QStringLiteral("The column \u201c%1\u201d could not be written as the series "
+                                                  "\u201c%2\u201d: the import stopped there, and the series it had "
+                                                  "made anew were removed.\n%3")
+                                       .arg(run.columns.value(i), name, error));
+        }
+        ++series_written;
+        if (!existed)
+            made << path;
     }
     if (file_name_Insert == 1)
         BatchWizard::defaultInstance().Fill_List();

@@ -105,6 +105,11 @@ QString Series_File_Path(const QString& folder, const QString& name) {
     return found.isEmpty() ? QDir(folder).filePath(fileName) : found;
 }
 
+QString Fit_Series_Name(const QString& folder, const QString& name, const QString& tail) {
+    const QString extension = QLatin1Char('.') + batch_file_EXT;
+    return Fit_File_Name(folder, name, tail + extension).chopped(extension.size());
+}
+
 bool Series_File_Exists(const QString& folder, const QString& name) {
     const QString path = Series_File_Path(folder, name);
     return !path.isEmpty() && QFileInfo(path).isFile();

@@ -30,6 +30,10 @@ std::optional<QByteArray> Series_File_Bytes_Within_Bound(const QStringList& valu
 // case, or the path the name makes when there is none yet (empty for a name with a slash).
 QString Series_File_Path(const QString& folder, const QString& name);
 bool Series_File_Exists(const QString& folder, const QString& name);
+// `name` followed by `tail` (a counter), the name cut so that the series' file, with the series
+// extension, fits a name of `folder` (Fit_File_Name): a name made from other text gives way so
+// that its series can be written.
+QString Fit_Series_Name(const QString& folder, const QString& name, const QString& tail = QString());
 // A read of a series file: the values by the read rule (none for a missing or undecodable
 // file), and `failure`, the message naming the file, when a file is there but was not read: not
 // UTF-8, over the series bound (SeriesBound.h), not a regular file, refused by the system or too

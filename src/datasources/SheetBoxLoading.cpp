@@ -14,12 +14,12 @@
 #include <exception>
 
 void Load_Sheet_Box(QWidget* window, const QString& path, QComboBox* box, QList<int>& sheetNumbers,
-                    const std::function<void()>& firstChosen) {
+                    QString& failure, const std::function<void()>& firstChosen) {
     Show_Create_Modeless(window);
     try {
         const QSignalBlocker quiet(box);
         box->clear();
-        QString failure;
+        failure.clear();
         sheetNumbers.clear();
         const QList<WorkbookSheet> sheets = Open_Workbook_Sheets(path, &failure);
         if (!failure.isEmpty())
@@ -31,8 +31,9 @@ void Load_Sheet_Box(QWidget* window, const QString& path, QComboBox* box, QList<
             if (!sheet.name.isEmpty())
                 box->setItemData(box->count() - 1, sheet.name, Qt::ToolTipRole);
         }
-    } catch (const std::exception& failure) {
-        Show_NSLog_Message(QString::fromUtf8(failure.what()));
+    } catch (const std::exception& caught) {
+        failure = QString::fromUtf8(caught.what());
+        Show_NSLog_Message(failure);
     }
     if (box->count() > 0) {
         const QSignalBlocker quiet(box);

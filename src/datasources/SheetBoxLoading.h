@@ -16,9 +16,10 @@ class QWidget;
 // Opens the workbook at `path` and lists its worksheets in `box` (signals held back), each with
 // the workbook's name for it as its tool tip; `sheetNumbers` gets, item by item, the sheet the
 // reads take (WorkbookSheet::key) before `firstChosen` (the window's own sheet-box action) runs
-// for the first item. A workbook that cannot be read is logged and leaves the box empty.
+// for the first item. A workbook that cannot be read is logged, leaves the box empty and its
+// reason in `failure` (emptied otherwise), for the window to show when asked to read.
 void Load_Sheet_Box(QWidget* window, const QString& path, QComboBox* box, QList<int>& sheetNumbers,
-                    const std::function<void()>& firstChosen);
+                    QString& failure, const std::function<void()>& firstChosen);
 
 struct SheetSourceFields {
     QLineEdit* path = nullptr;

@@ -254,6 +254,12 @@ QDate serialZero(SpreadsheetDateSystem system) {
     return system == SpreadsheetDateSystem::From1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
 }
 
+// A time alone is shown on the 1900 system's day 0, which is no day a sheet shows as a date; the
+// 1904 system's day 0 is 1 January 1904, a date like any other.
+bool isTimeAlone(SpreadsheetDateSystem system, long long wholeDays) {
+    return system == SpreadsheetDateSystem::From1900 && wholeDays == 0;
+}
+
 // The elapsed fields of a pattern ("[h]", "[mm]", "[s]"), outside quotes, as the whole hours,
 // minutes or seconds since the serial's zero, padded to the field's width: a duration of 1.5
 // days under "[h]:mm" shows 36:00, where an hour field would show the time of day.
@@ -326,7 +332,7 @@ QString formatMoment(const QDate& date, const QTime& time, const QString& patter
 QString Spreadsheet_Moment_To_String(const QDate& date, const QTime& time, const QString& pattern,
                                      SpreadsheetDateSystem system) {
     const QDate zero = serialZero(system);
-    return formatMoment(date, time, pattern, zero, date == zero, time != QTime(0, 0));
+    return formatMoment(date, time, pattern, zero, isTimeAlone(system, zero.daysTo(date)), time != QTime(0, 0));
 }
 
 QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern,
@@ -358,5 +364,5 @@ QString Spreadsheet_Serial_To_String(const QString& value, const QString& patter
     const QDate date = zero.addDays(days);
     const QTime time(int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60),
                      int(steps % perSecond * (1000 / perSecond)));
-    return formatMoment(date, time, pattern, zero, wholeDays == 0, withTime);
+    return formatMoment(date, time, pattern, zero, isTimeAlone(system, wholeDays), withTime);
 }

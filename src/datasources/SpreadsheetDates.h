@@ -36,7 +36,8 @@ bool Pattern_Has_Date_Fields(const QString& pattern);
 
 // Shows a serial date number (days since the date system's day 0, the fraction the time of day)
 // with the pattern; an empty pattern shows "dd-MM-yyyy", with " hh:mm:ss a" when there is a
-// time, or "hh:mm:ss a" alone when the whole days are 0. The time is rounded to the fraction of
+// time, or "hh:mm:ss a" alone when the whole days are 0 in the 1900 system (whose day 0 is no
+// real date; the 1904 system's is 1 January 1904). The time is rounded to the fraction of
 // a second the pattern shows; an elapsed field shows the whole count since day 0. A text that
 // is not a number, or a serial before day 0 or in the year 10000 or later, comes back unchanged.
 QString Spreadsheet_Serial_To_String(const QString& value, const QString& pattern,

@@ -18,6 +18,15 @@ int Check_Max_Excel_Row_Count(int rows) {
     return MAX_EXCEL_ROWS;
 }
 
+namespace {
+// A workbook of chart sheets alone offers nothing to read, and says so.
+QList<WorkbookSheet> noWorksheet(const QList<WorkbookSheet>& sheets, QString* failure) {
+    if (sheets.isEmpty() && failure)
+        *failure = QStringLiteral("The workbook holds no worksheet.");
+    return sheets;
+}
+} // namespace
+
 QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure) {
     const SpreadsheetRead opened = SpreadsheetWriter::ReadWorkbook(path, true);
     if (!opened.ok()) {
@@ -25,6 +34,24 @@ QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure)
             *failure = opened.failure;
         return {};
     }
+    const auto fileNameOf = [](const QString& part) {
+        return QFileInfo(part).completeBaseName();
+    };
+    QList<WorkbookSheet> sheets;
+    // Each sheet by its place in the workbook, which is what the reads take: the workbook's
+    // relationships say which part holds it, whatever the part is called and whatever order the
+    // parts were numbered in. A chart sheet has no rows; a worksheet whose part the package
+    // lacks is offered all the same, so that its read says which part is missing.
+    const QList<WorkbookSheetPart> listed = SpreadsheetWriter::Workbook_Sheets();
+    for (int key = 1; key <= listed.size(); ++key) {
+        const WorkbookSheetPart& sheet = listed.at(key - 1);
+        if (sheet.worksheet)
+            sheets.append({key, fileNameOf(sheet.part), sheet.name});
+    }
+    if (!listed.isEmpty())
+        return noWorksheet(sheets, failure);
+    // No sheet named: the reads then take sheet N to be the part "sheet<N>.xml". By number, as a
+    // listing's order would put sheet10 before sheet2.
     QStringList names;
     SSZipError error;
     if (!SSZipArchive::entryNames(path, names, &error)) {
@@ -32,26 +59,8 @@ QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure)
             *failure = error.description;
         return {};
     }
-    const QSet<QString> parts(names.begin(), names.end());
-    const auto fileNameOf = [](const QString& part) {
-        return QFileInfo(part).completeBaseName();
-    };
-    QList<WorkbookSheet> sheets;
-    // Each sheet by its place in the workbook, which is what the reads take: the workbook's
-    // relationships say which part holds it, whatever the part is called and whatever order the
-    // parts were numbered in.
-    const QStringList sheetNames = SpreadsheetWriter::Read_Sheet_Name();
-    for (int key = 1; key <= sheetNames.size(); ++key) {
-        const QString part = SpreadsheetWriter::Sheet_Part_Name(key);
-        // A chart sheet has no rows; a part the package lacks cannot be read.
-        if (part.startsWith(QLatin1String("xl/worksheets/"), Qt::CaseInsensitive) && parts.contains(part))
-            sheets.append({key, fileNameOf(part), sheetNames.at(key - 1)});
-    }
-    if (!sheetNames.isEmpty())
-        return sheets;
-    // No sheet named: the reads then take sheet N to be the part "sheet<N>.xml". By number, as a
-    // listing's order would put sheet10 before sheet2.
-    static const QRegularExpression numbered(QStringLiteral("^xl/worksheets/sheet([1-9][0-9]{0,8})\\.xml$"));
+    static const QRegularExpression numbered(QStringLiteral("^xl/worksheets/sheet([1-9][0-9]{0,8})\\.xml$"),
+                                             QRegularExpression::CaseInsensitiveOption);
     QList<int> numbers;
     for (const QString& name : names) {
         const QRegularExpressionMatch match = numbered.match(name);
@@ -62,7 +71,7 @@ QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure)
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     for (int number : numbers)
         sheets.append({number, QStringLiteral("sheet%1").arg(number), QString()});
-    return sheets;
+    return noWorksheet(sheets, failure);
 }
 
 QStringList Read_Heading_Row(int sheet, QString* failure) {

@@ -29,8 +29,9 @@ struct WorkbookSheet {
 
 // Opens the workbook for the reads below and answers its worksheets in the workbook's order,
 // each with the part the reads below read for it; a workbook that names no sheet offers its
-// parts "xl/worksheets/sheet<N>.xml" by number. None for a file that is not a workbook
-// (`failure` then says why).
+// parts "xl/worksheets/sheet<N>.xml" by number. Chart sheets are left out; a worksheet whose
+// part the package lacks is offered, and its reads name the part. None for a file that is not a
+// workbook or holds no worksheet (`failure` then says why).
 QList<WorkbookSheet> Open_Workbook_Sheets(const QString& path, QString* failure = nullptr);
 // The heading row of worksheet `sheet` of the open workbook ("Untitled Column %d" for an empty
 // cell); none when the sheet has no column, or when it could not be read (`failure` then says

@@ -9,83 +9,81 @@
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 
+#include <QFileInfo>
+
 namespace {
 
-const QString kWorkbookPart = QStringLiteral("xl/workbook.xml");
-const QString kWorkbookRelationships = QStringLiteral("xl/_rels/workbook.xml.rels");
-const QString kSharedStringsPart = QStringLiteral("xl/sharedStrings.xml");
-const QString kStylesPart = QStringLiteral("xl/styles.xml");
-const QLatin1String kRelationshipsNamespace("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-
-SSZipLimits partLimits() {
-    SSZipLimits limits;
-    limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
-    return limits;
-}
-
-// A relationship target as a part name of the package: relative to the workbook's folder
-// "xl/" unless it starts at the root; nothing for a target that leaves the package.
-QString partNameOfTarget(const QString& target) {
-    QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
-    QStringList kept;
-    for (const QString& piece : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (piece == QLatin1String("."))
-            continue;
-        if (piece == QLatin1String("..")) {
-            if (kept.isEmpty())
-                return QString();
-            kept.removeLast();
-            continue;
-        }
-        kept.append(piece);
-    }
-    return kept.join(QLatin1Char('/'));
-}
-
-// A sheet as the workbook part lists it: its name and its relationship's identifier.
-struct SheetEntry {
-    QString name;
-    QString identifier;
+// The namespaces a sheet's relationship identifier may be written in: the transitional one and
+// the Strict form's.
+const QLatin1String kRelationshipsNamespaces[] = {
+    QLatin1String("http://schemas.openxmlformats.org/officeDocument/2006/relationships"),
+    QLatin1String("http://purl.oclc.org/ooxml/officeDocument/relationships"),
 };
 
-// The sheets the workbook part lists, in its order; none when the part cannot be read through.
-// The names and the parts they lead to come from this one reading, so a damaged part can never
-// name one sheet and lead to another's part.
-QList<SheetEntry> sheetEntries(const QByteArray& workbookPart) {
+// The sheets the workbook part lists, in its order, each with its relationship's identifier;
+// none when the part cannot be read through. The names and the parts they lead to come from this
+// one reading, so a damaged part can never name one sheet and lead to another's part.
+QList<QPair<QString, QString>> sheetEntries(const QByteArray& workbookPart, const QString& name) {
     SpreadsheetPart part;
-    part.open(workbookPart, kWorkbookPart);
-    QList<SheetEntry> sheets;
+    part.open(workbookPart, name);
+    QList<QPair<QString, QString>> sheets;
     QXmlStreamReader& xml = part.xml();
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.tokenType() == QXmlStreamReader::DTD)
             return {};
-        if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
-            sheets.append({xml.attributes().value(QLatin1String("name")).toString(),
-                           xml.attributes().value(kRelationshipsNamespace, QLatin1String("id")).toString()});
+        if (!xml.isStartElement() || xml.name() != QLatin1String("sheet"))
+            continue;
+        QString identifier;
+        for (const QLatin1String& space : kRelationshipsNamespaces)
+            if (identifier.isEmpty())
+                identifier = xml.attributes().value(space, QLatin1String("id")).toString();
+        sheets.append({xml.attributes().value(QLatin1String("name")).toString(), identifier});
     }
     if (xml.hasError())
         return {};
     return sheets;
 }
 
-// The date system the workbook part's properties name: 1904 when "date1904" is on (an XML
-// boolean, "1" or "true"), else 1900.
-SpreadsheetDateSystem dateSystemOf(const QByteArray& workbookPart) {
+bool isOn(QStringView attribute) {
+    const QStringView on = attribute.trimmed();
+    return on == QLatin1String("1") || on == QLatin1String("true");
+}
+
+// What the workbook part's properties say: the date system ("date1904", an XML boolean) and
+// whether the workbook asks to be recalculated when opened ("fullCalcOnLoad").
+struct WorkbookProperties {
+    SpreadsheetDateSystem dateSystem = SpreadsheetDateSystem::From1900;
+    bool recalculatesOnLoad = false;
+};
+
+WorkbookProperties propertiesOf(const QByteArray& workbookPart, const QString& name) {
+    WorkbookProperties properties;
     SpreadsheetPart part;
-    part.open(workbookPart, kWorkbookPart);
+    part.open(workbookPart, name);
     if (!part.root())
-        return SpreadsheetDateSystem::From1900;
+        return properties;
     while (part.nextChild()) {
-        if (part.xml().name() != QLatin1String("workbookPr")) {
-            part.skip();
-            continue;
-        }
-        const QString on = part.xml().attributes().value(QLatin1String("date1904")).toString().trimmed();
-        return on == QLatin1String("1") || on == QLatin1String("true") ? SpreadsheetDateSystem::From1904
-                                                                       : SpreadsheetDateSystem::From1900;
+        const QXmlStreamAttributes a = part.xml().attributes();
+        if (part.xml().name() == QLatin1String("workbookPr") && isOn(a.value(QLatin1String("date1904"))))
+            properties.dateSystem = SpreadsheetDateSystem::From1904;
+        else if (part.xml().name() == QLatin1String("calcPr") && isOn(a.value(QLatin1String("fullCalcOnLoad"))))
+            properties.recalculatesOnLoad = true;
+        part.skip();
     }
-    return SpreadsheetDateSystem::From1900;
+    return properties;
+}
+
+// A list part the workbook names, read by `read`; the failure names the part.
+template <typename Read>
+QString readListPart(const QMap<QString, QByteArray>& parts, const QString& name, Read read) {
+    if (name.isEmpty())
+        return QString();
+    if (!parts.contains(name))
+        return QStringLiteral("The file is not a workbook that can be read: its part %1 is missing.").arg(name);
+    const QString failure = read(parts.value(name));
+    return failure.isEmpty() ? QString()
+                             : QStringLiteral("The workbook's part %1 couldn't be read: %2").arg(name, failure);
 }
 
 } // namespace
@@ -99,36 +97,55 @@ SpreadsheetRead SpreadsheetWriter::ReadWorkbook(const QString& path, bool only_c
     // half-way leaves nothing behind to be read.
     self.readable_ = false;
     self.workbookPath_.clear();
-    self.workbookPart_.clear();
-    self.workbookRelationships_.clear();
+    self.package_ = WorkbookPackage();
+    self.sheets_.clear();
+    self.recalculatesOnLoad_ = false;
     self.sharedStrings.clear();
     self.Styles.clear();
     self.Styles_Fmt_Code.clear();
     self.dateSystem = SpreadsheetDateSystem::From1900;
+    const auto failed = [&](const QString& why) {
+        self.sharedStrings.clear();
+        self.Styles.clear();
+        self.Styles_Fmt_Code.clear();
+        return SpreadsheetRead{self.data, why};
+    };
+    WorkbookPackage package = Find_Workbook_Parts(path);
+    if (!package.failure.isEmpty())
+        return failed(package.failure);
     QMap<QString, QByteArray> parts;
     SSZipError error;
-    if (!SSZipArchive::readEntries(path, {kWorkbookPart, kWorkbookRelationships, kSharedStringsPart, kStylesPart},
-                                   parts, &error, partLimits()))
-        return {self.data, QStringLiteral("The file is not a workbook that can be read: %1.").arg(error.description)};
-    if (!parts.contains(kWorkbookPart))
-        return {self.data, QStringLiteral("The file is not a workbook that can be read: it has no workbook part.")};
+    QStringList wanted{package.workbook};
+    for (const QString& list : {package.sharedStrings, package.styles})
+        if (!list.isEmpty())
+            wanted << list;
+    if (!SSZipArchive::readEntries(path, wanted, parts, &error, Spreadsheet_Part_Limits()))
+        return failed(QStringLiteral("The file is not a workbook that can be read: %1.").arg(error.description));
+    if (!parts.contains(package.workbook))
+        return failed(QStringLiteral("The file is not a workbook that can be read: it has no workbook part."));
+    // A list part the workbook names but that is missing or damaged would lose every text or
+    // every format of its cells: the workbook is refused, naming the part.
+    QString failure = readListPart(parts, package.sharedStrings,
+                                   [&](const QByteArray& bytes) { return self.ReadSharedStrings(bytes); });
+    if (failure.isEmpty())
+        failure = readListPart(parts, package.styles, [&](const QByteArray& bytes) { return self.Read_All_Styles(bytes); });
+    if (!failure.isEmpty())
+        return failed(failure);
+    const QByteArray& workbookPart = parts[package.workbook];
+    const WorkbookProperties properties = propertiesOf(workbookPart, package.workbook);
+    self.dateSystem = properties.dateSystem;
+    self.recalculatesOnLoad_ = properties.recalculatesOnLoad;
+    self.sheets_ = Workbook_Sheet_Parts(package, sheetEntries(workbookPart, package.workbook));
+    self.package_ = std::move(package);
     self.readable_ = true;
     self.workbookPath_ = path;
-    self.workbookPart_ = parts.value(kWorkbookPart);
-    self.workbookRelationships_ = parts.value(kWorkbookRelationships);
-    self.dateSystem = dateSystemOf(self.workbookPart_);
-    // A missing list part leaves its list empty, as an unreadable one does.
-    if (parts.contains(kSharedStringsPart))
-        self.ReadSharedStrings(parts.value(kSharedStringsPart));
-    if (parts.contains(kStylesPart))
-        self.Read_All_Styles(parts.value(kStylesPart));
     return {self.data, QString()};
 }
 
 QString SpreadsheetWriter::ReadSharedStrings(const QByteArray& bytes) {
     sharedStrings = QStringList();
     SpreadsheetPart part;
-    part.open(bytes, kSharedStringsPart);
+    part.open(bytes, QStringLiteral("the shared strings"));
     QStringList strings;
     if (part.root() && part.xml().name() == QLatin1String("sst")) {
         while (part.nextChild()) {
@@ -148,7 +165,7 @@ QString SpreadsheetWriter::Read_All_Styles(const QByteArray& bytes) {
     Styles = QStringList();
     Styles_Fmt_Code.clear();
     SpreadsheetPart part;
-    part.open(bytes, kStylesPart);
+    part.open(bytes, QStringLiteral("the styles"));
     QStringList styles;
     QList<QPair<QString, QString>> formats;
     QXmlStreamReader& xml = part.xml();
@@ -186,42 +203,32 @@ QString SpreadsheetWriter::Read_All_Styles(const QByteArray& bytes) {
 }
 
 QStringList SpreadsheetWriter::Read_Sheet_Name() {
-    SpreadsheetWriter& self = instance();
-    if (!self.readable_)
-        return {};
     QStringList names;
-    for (const SheetEntry& sheet : sheetEntries(self.workbookPart_))
+    for (const WorkbookSheetPart& sheet : Workbook_Sheets())
         names.append(sheet.name);
     return names;
+}
+
+QList<WorkbookSheetPart> SpreadsheetWriter::Workbook_Sheets() {
+    const SpreadsheetWriter& self = instance();
+    return self.readable_ ? self.sheets_ : QList<WorkbookSheetPart>();
 }
 
 QString SpreadsheetWriter::Sheet_Part_Name(int number) { return instance().sheetPartName(number); }
 
 QString SpreadsheetWriter::sheetPartName(int number) const {
-    const QString byNumber = QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
-    // The n-th sheet's relationship identifier, in workbook order. A workbook part naming no
-    // sheet (or one that cannot be read) has its sheets listed by their parts' numbers, so sheet
-    // N is the part of that number.
-    const QList<SheetEntry> sheets = sheetEntries(workbookPart_);
-    const QString identifier = number >= 1 && number <= sheets.size() ? sheets.at(number - 1).identifier : QString();
-    if (identifier.isEmpty() || workbookRelationships_.isEmpty())
-        return byNumber;
-    SpreadsheetPart rels;
-    rels.open(workbookRelationships_, kWorkbookRelationships);
-    QXmlStreamReader& xml = rels.xml();
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.tokenType() == QXmlStreamReader::DTD)
-            return byNumber;
-        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship") &&
-            xml.attributes().value(QLatin1String("Id")) == identifier) {
-            if (xml.attributes().value(QLatin1String("TargetMode")) == QLatin1String("External"))
-                return byNumber;
-            const QString name = partNameOfTarget(xml.attributes().value(QLatin1String("Target")).toString());
-            return name.isEmpty() ? byNumber : name;
-        }
-    }
-    return byNumber;
+    // A workbook part naming no sheet (or one that cannot be read) has its sheets listed by their
+    // parts' numbers, so sheet N is the part of that number.
+    if (number >= 1 && number <= sheets_.size())
+        return sheets_.at(number - 1).part;
+    return Numbered_Sheet_Part(package_, number);
+}
+
+QString SpreadsheetWriter::sheetTitle(const QString& partName) const {
+    for (const WorkbookSheetPart& sheet : sheets_)
+        if (sheet.part == partName && !sheet.name.isEmpty())
+            return sheet.name;
+    return QFileInfo(partName).completeBaseName();
 }
 
 QString SpreadsheetWriter::Get_Date_Time_Format_String(int formatId) const {

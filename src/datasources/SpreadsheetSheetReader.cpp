@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +29,8 @@ struct Cell {
     QString style;
     QString value;   // the "v" text
     QString inlined; // the text runs of an inline string
+    bool formula = false;
+    bool valued = false; // a "v" element is there, empty or not
 };
 
 // The 0-based column of a cell reference's letters (those before the first digit 1 to 9); -1
@@ -68,12 +72,16 @@ bool readCell(SpreadsheetPart& part, int previous, Cell& cell, QString& failure)
     cell.style = a.value(QLatin1String("s")).toString();
     while (part.nextChild()) {
         const QStringView name = part.xml().name();
-        if (name == QLatin1String("v"))
+        if (name == QLatin1String("v")) {
+            cell.valued = true;
             cell.value += part.allText();
-        else if (name == QLatin1String("is"))
+        } else if (name == QLatin1String("is")) {
             cell.inlined += part.textRuns();
-        else
-            part.skip(); // the formula, and anything else a cell may carry
+        } else {
+            // The formula is not computed here: its stored result is what the cell shows.
+            cell.formula = cell.formula || name == QLatin1String("f");
+            part.skip();
+        }
     }
     return true;
 }
@@ -100,6 +108,52 @@ bool isStringType(const QString& type) {
     return type == QLatin1String("str") || type == QLatin1String("inlineStr");
 }
 
+// A formula whose result the file does not hold: no value at all, or an empty one where only a
+// text result may be empty (libraries that write formulas without computing them leave "v"
+// empty or out).
+bool lacksResult(const Cell& cell) {
+    return cell.formula && (!cell.valued || (cell.value.isEmpty() && cell.type != QLatin1String("str")));
+}
+
+// The formula cells of a sheet whose results cannot be trusted: the first few by reference, how
+// many there are, and their columns.
+struct UntrustedResults {
+    static constexpr int kNamed = 5;
+    QStringList cells;
+    qsizetype count = 0;
+    QSet<int> columns;
+
+    void add(int column, qsizetype row) {
+        if (cells.size() < kNamed)
+            cells << SpreadsheetWriter::ColumnIndexToName(column + 1) + QString::number(row);
+        ++count;
+        columns.insert(column);
+    }
+    // The message of the one reader, so that every window reading a workbook says it alike.
+    QString failure(const QString& sheet, bool recalculates) const {
+        QString where = cells.join(QStringLiteral(", "));
+        if (count > cells.size())
+            where += QStringLiteral(" and %1 more").arg(count - cells.size());
+        QList<int> sorted(columns.begin(), columns.end());
+        std::sort(sorted.begin(), sorted.end());
+        QStringList letters;
+        for (int column : sorted)
+            letters << SpreadsheetWriter::ColumnIndexToName(column + 1);
+        where = QStringLiteral("%1 %2, in %3 %4")
+                    .arg(count == 1 ? QStringLiteral("cell") : QStringLiteral("cells"), where,
+                         letters.size() == 1 ? QStringLiteral("column") : QStringLiteral("columns"),
+                         letters.join(QStringLiteral(", ")));
+        const QString why =
+            recalculates
+                ? QStringLiteral("The workbook asks to be recalculated when it is opened, so the results the sheet "
+                                 "\u201c%1\u201d holds for its formulas may be out of date (%2).")
+                : QStringLiteral("The sheet \u201c%1\u201d has formulas whose results the file does not hold (%2).");
+        return why.arg(sheet, where) +
+               QStringLiteral(" Formulas are not computed here: open the workbook in a spreadsheet program, save it "
+                              "there, and read it again.");
+    }
+};
+
 } // namespace
 
 SpreadsheetRead SpreadsheetWriter::readSheet(const QString& partName, bool headingOnly) {
@@ -107,12 +161,10 @@ SpreadsheetRead SpreadsheetWriter::readSheet(const QString& partName, bool headi
     QString failure;
     QMap<QString, QByteArray> entries;
     SSZipError error;
-    SSZipLimits limits;
-    limits.maxEntryBytes = kMaxSpreadsheetPartBytes;
     if (!readable_)
         failure = QStringLiteral("No workbook is open (it could not be read, or another was written since): open "
                                  "the workbook again.");
-    else if (!SSZipArchive::readEntries(workbookPath_, {partName}, entries, &error, limits))
+    else if (!SSZipArchive::readEntries(workbookPath_, {partName}, entries, &error, Spreadsheet_Part_Limits()))
         failure = QStringLiteral("The worksheet %1 couldn't be read: %2").arg(partName, error.description);
     else if (!entries.contains(partName))
         failure = QStringLiteral("The workbook has no worksheet %1.").arg(partName);
@@ -135,6 +187,9 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
     int widest = 0;       // columns of the widest row
     qsizetype cells = 0;  // cells of the rows made whole so far
     bool sawSheetData = false;
+    UntrustedResults missing; // formulas without a result
+    UntrustedResults stale;   // formulas of a workbook that asks to be recalculated
+    qsizetype rowNumber = 0; // the 1-based row of the sheet being read
 
     auto fail = [&](const QString& why) -> SpreadsheetRead {
         Show_NSLog_Message(QStringLiteral("Error: %1").arg(why));
@@ -205,6 +260,9 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                     break;
                 }
                 const bool first = !haveHeading;
+                const long long numbered =
+                    Spreadsheet_Integer_Value(part.xml().attributes().value(QLatin1String("r")).toString());
+                rowNumber = numbered > rowNumber && numbered <= kMaxRows ? qsizetype(numbered) : rowNumber + 1;
                 QStringList row;
                 int previous = -1;
                 while (failure.isEmpty() && part.nextChild()) {
@@ -231,6 +289,10 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
                         break;
                     previous = cell.column;
                     widest = qMax(widest, cell.column + 1);
+                    if (lacksResult(cell))
+                        missing.add(cell.column, rowNumber);
+                    else if (cell.formula && recalculatesOnLoad_)
+                        stale.add(cell.column, rowNumber);
                     // The row is made whole up to this cell, within the table's bound.
                     if (cell.column >= row.size()) {
                         cells += cell.column + 1 - row.size();
@@ -302,6 +364,12 @@ SpreadsheetRead SpreadsheetWriter::ReadSheetPart(const QByteArray& bytes, const 
     }
     if (failure.isEmpty())
         failure = part.failure();
+    // A formula read as empty, or as the zero a writer put there for the spreadsheet program to
+    // replace, would be a value lost without a word.
+    if (failure.isEmpty() && missing.count > 0)
+        failure = missing.failure(sheetTitle(partName), false);
+    else if (failure.isEmpty() && stale.count > 0)
+        failure = stale.failure(sheetTitle(partName), true);
     if (!failure.isEmpty())
         return fail(failure);
 

@@ -3,6 +3,7 @@
 // read or write left behind: the table, the shared strings and the cell formats.
 #include "datasources/SpreadsheetDates.h"
 #include "datasources/SpreadsheetNumberFormat.h"
+#include "datasources/SpreadsheetPackage.h"
 
 #include <QList>
 #include <QPair>
@@ -25,13 +26,19 @@ struct SpreadsheetRead {
 class SpreadsheetWriter {
 public:
     // Open mode (`only_col` true): opens the workbook and reads its workbook part, the
-    // workbook's relationships, its shared strings and cell formats straight from the package,
-    // each part within a size cap; nothing is unpacked to disk and no other part is inflated.
-    // The table answered is `data` as it was. Rows mode: reads every row of the worksheet of
-    // sheet `Excel_Sheet_Number`, straight from the package too.
+    // relationships that lead to it and from it, its shared strings and cell formats straight
+    // from the package (SpreadsheetPackage.h says where each is found); a part it names that is
+    // missing or damaged fails the open, naming it. Each part is read within a size cap; nothing
+    // is unpacked to disk and no other part is inflated. The table answered is `data` as it was.
+    // Rows mode: reads every row of the worksheet of sheet `Excel_Sheet_Number`, straight from
+    // the package too; a formula whose result the file does not hold, or any formula of a
+    // workbook that asks to be recalculated when opened, fails the read, naming the sheet and
+    // the cells.
     static SpreadsheetRead ReadWorkbook(const QString& path, bool only_col);
     // The sheet names of the open workbook, in its order.
     static QStringList Read_Sheet_Name();
+    // The sheets of the open workbook, in its order, with the parts that hold them.
+    static QList<WorkbookSheetPart> Workbook_Sheets();
     // The name of the part that holds the 1-based sheet `number` of the open workbook: the one
     // every read of that sheet takes.
     static QString Sheet_Part_Name(int number);
@@ -91,11 +98,15 @@ private:
         SpreadsheetNumberFormat number;
     };
     CellFormat cellFormatOfStyle(const QString& styleText) const;
-    // The open workbook: its package, its workbook part and that part's relationships.
+    // The sheet's name for messages: the tab's, else its part's.
+    QString sheetTitle(const QString& partName) const;
+    // The open workbook: its package, where its parts are, and its sheets in workbook order.
     bool readable_ = false;
     QString workbookPath_;
-    QByteArray workbookPart_;
-    QByteArray workbookRelationships_;
+    WorkbookPackage package_;
+    QList<WorkbookSheetPart> sheets_;
+    // The workbook asks to be recalculated when opened: the results it holds may be stale.
+    bool recalculatesOnLoad_ = false;
 };
 
 // The shared instance; null until first used.

@@ -153,7 +153,7 @@ int Import_Excel_Barcode::Open_excel_Wnd(const QString& path, ValueListModel& li
 
 void Import_Excel_Barcode::Load_file_Func(const QString& path) {
     // Listed as the other spreadsheet windows list them: by part, each item reading its own.
-    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
+    Load_Sheet_Box(window, path, Sheet_ComboBox, sheetNumbers, sheetFailure, [this] { comboBoxSelectionDidChange(Sheet_ComboBox); });
 }
 
 void Import_Excel_Barcode::Refresh_Column_Combo() {

@@ -69,13 +69,8 @@ QString Free_Series_Name(const QString& folder, const QString& name) {
     const QString cleaned = Remove_Reserve_Char_In_File_Name(name);
     if (cleaned.isEmpty())
         return {};
-    // The series' file takes the series extension, and a taken name its number: the name gives
-    // way so that the file can be written.
-    const QString extension = QLatin1Char('.') + batch_file_EXT;
-    const qsizetype limit = File_Name_Byte_Limit(folder);
-    const auto named = [&](const QString& tail) {
-        return Fit_File_Name(limit, cleaned, tail + extension).chopped(extension.size());
-    };
+    // A taken name takes its number: the name gives way so that the file can be written.
+    const auto named = [&](const QString& tail) { return Fit_Series_Name(folder, cleaned, tail); };
     const QString first = named(QString());
     if (!Series_File_Exists(folder, first))
         return first;

@@ -448,13 +448,14 @@ TEST_F(ImportWindow, ChecksCancelStopAndABrokenFileChangeNothing) {
         EXPECT_EQ(Data_From_Excel_Window().ListData, before.ListData);
         EXPECT_EQ(Data_From_Excel_Window().ColList, before.ColList);
     };
-    // Not a workbook: no sheet, no column, and OK says so and keeps the window open.
+    // Not a workbook: no sheet, no column, and OK says why and keeps the window open.
     EXPECT_EQ(import(book("not_a_book.xlsx"), [&](Import_Excel& w) {
                   EXPECT_EQ(w.Sheet_ComboBox->count(), 0);
                   w.ok_btn->click();
               }),
               0);
-    EXPECT_EQ(alerts->messages().last(), QStringLiteral("There is no column."));
+    EXPECT_TRUE(alerts->messages().last().startsWith(QStringLiteral("The file is not a workbook that can be read: ")))
+        << alerts->messages().last().toStdString();
     EXPECT_EQ(import(book("two_sheets.xlsx"), [](Import_Excel& w) { w.ok_btn->click(); }), 0);
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("No column is selected."));
     EXPECT_EQ(import(book("two_sheets.xlsx"), [](Import_Excel& w) {

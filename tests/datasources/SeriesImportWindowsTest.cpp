@@ -13,6 +13,7 @@
 #include "datasources/Import_Wizard.h"
 #include "datasources/SeriesBound.h"
 #include "datasources/SeriesStore.h"
+#include "model/FileHelpers.h"
 #include "model/Globals.h"
 #include "progress/ProgressRunner.h"
 
@@ -63,6 +64,7 @@ class SeriesImport : public ::testing::Test {
         QByteArray out;
         ASSERT_TRUE(dstest::runPython(QStringLiteral("make_series_workbooks.py"), {books->path()}, &out)) << out.data();
         ASSERT_TRUE(dstest::runPython(QStringLiteral("make_sheet_order_workbooks.py"), {books->path()}, &out)) << out.data();
+        ASSERT_TRUE(dstest::runPython(QStringLiteral("make_maker_workbooks.py"), {books->path()}, &out)) << out.data();
         writeFile(books->filePath(QStringLiteral("corrupt.xlsx")), "PK\x03\x04 not really a workbook");
     }
     static void TearDownTestSuite() {
@@ -121,6 +123,20 @@ class SeriesImport : public ::testing::Test {
     static void tick(Import_Excel_DataSheet& w, std::initializer_list<int> rows) {
         for (int row : rows)
             w.ColList->item(row, 0)->setCheckState(Qt::Checked);
+    }
+    // Makes each ticked column of a workbook's first sheet a series of its own (every column when
+    // none is named).
+    void eachColumn(const char* name, std::initializer_list<int> rows = {}) {
+        runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+            w.Excel_path->setText(book(name));
+            w.ok_btn->click();
+        }, [&](Import_Excel_DataSheet& s, QDialog&) {
+            if (rows.size() == 0)
+                s.select_all_btn->click();
+            else
+                tick(s, rows);
+            s.ok_btn->click();
+        });
     }
 };
 QTemporaryDir* SeriesImport::books = nullptr;
@@ -406,9 +422,73 @@ TEST_F(SeriesImport, CorruptWorkbookLeavesTheSeries) {
         s.ok_btn->click();
         s.cancel_btn->click();
     });
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("There is no column.")});
+    // The reason the workbook could not be read, not that it has no column.
+    ASSERT_EQ(alerts->messages().size(), 1);
+    EXPECT_TRUE(alerts->messages().front().startsWith(QStringLiteral("The file is not a workbook that can be read: ")))
+        << alerts->messages().front();
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Codes.txt")});
     EXPECT_EQ(seriesBytes(QStringLiteral("Codes.txt")), QByteArray("old\n"));
+}
+
+// Each ticked column becomes a series of its own: a heading-less one under the name the list
+// offers it by, a heading too long for a file name cut to what the series folder takes.
+TEST_F(SeriesImport, EveryTickedColumnBecomesASeries) {
+    eachColumn("headingless.xlsx", {0, 2});
+    ASSERT_EQ(sheet.ColList->rowCount(), 3);
+    EXPECT_EQ(sheet.ColList->item(2, 2)->text(), QStringLiteral("Untitled Column 3"));
+    EXPECT_EQ(entries(), (QStringList{"Code.txt", "Untitled Column 3.txt"}));
+    EXPECT_EQ(seriesBytes(QStringLiteral("Untitled Column 3.txt")), QByteArray("c1\nc2\n"));
+
+    eachColumn("long_heading.xlsx");
+    const QString cut = QString(File_Name_Byte_Limit(folder.path()) - 4, QLatin1Char('L')) + QStringLiteral(".txt");
+    EXPECT_EQ(seriesBytes(cut), QByteArray("v1\nv2\n"));
+    EXPECT_EQ(seriesBytes(QStringLiteral("Short.txt")), QByteArray("s1\ns2\n"));
+    EXPECT_EQ(entries().size(), 4);
+}
+
+// A column whose series cannot be written is named, and the series the import made before it are
+// taken back; a sheet of headings alone, or with formulas whose results the file does not hold,
+// says so and writes nothing.
+TEST_F(SeriesImport, ASeriesNotMadeIsNamedAndNothingIsLeftHalfDone) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Short.txt")));
+    eachColumn("long_heading.xlsx");
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    EXPECT_TRUE(alerts->messages().last().startsWith(
+        QStringLiteral("The column \u201cShort\u201d could not be written as the series \u201cShort\u201d: the import "
+                       "stopped there, and the series it had made anew were removed.")))
+        << alerts->messages().last();
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(QLatin1Char(','));
+
+    const struct {
+        const char* book;
+        QString message;
+    } refused[] = {
+        {"heading_only.xlsx", QStringLiteral("There is no data in selected sheet.")},
+        {"formulas.xlsx", QStringLiteral("The sheet \u201cSums\u201d has formulas whose results the file does not hold")},
+        {"no_shared.xlsx", QStringLiteral("The file is not a workbook that can be read: its part xl/sharedStrings.xml "
+                                          "is missing.")},
+    };
+    for (const auto& r : refused) {
+        ScopedScriptedAlerts seen;
+        eachColumn(r.book);
+        ASSERT_EQ(seen->messages().size(), 1) << r.book;
+        EXPECT_TRUE(seen->messages().front().startsWith(r.message)) << seen->messages().front();
+        EXPECT_TRUE(entries().isEmpty()) << r.book;
+    }
+    // All columns into one series: headings alone make no empty series either.
+    ScopedScriptedAlerts seen;
+    runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        w.Excel_path->setText(book("heading_only.xlsx"));
+        w.ok_btn->click();
+    }, [&](Import_Excel_DataSheet& s, QDialog&) {
+        s.select_all_btn->click();
+        s.Fill_col_RD->click();
+        s.list_name->setText(QStringLiteral("All"));
+        s.ok_btn->click();
+    });
+    ASSERT_EQ(seen->messages().size(), 1);
+    EXPECT_TRUE(seen->messages().front().startsWith(QStringLiteral("There is no data in selected sheet.")));
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 TEST_F(SeriesImport, TheSheetPickedIsTheSheetMadeIntoASeries) {

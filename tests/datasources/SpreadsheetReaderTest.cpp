@@ -251,10 +251,21 @@ TEST_F(SpreadsheetReaderTest, DatesCountFromTheWorkbooksOwnDateSystem) {
         {"<workbookPr date1904=\"1\"/>", "s=\"7\"><v>0</v>", "1904-01-01 00:00"},
         {"<workbookPr date1904=\"1\"/>", "s=\"7\"><v>43538.25</v>", "2023-03-15 06:00"},
         {"<workbookPr date1904=\"1\" defaultThemeVersion=\"124226\"/>", "s=\"9\"><v>43538</v>", "Wed 15 Mar"},
-        // A time of day, a duration and an ISO date cell are the same in either system.
-        {"<workbookPr date1904=\"1\"/>", "s=\"3\"><v>0.75</v>", "06:00:00 PM"},
+        // Day 0 of the 1904 system is 1 January 1904, a real date the sheet shows, under a built-in
+        // date or date-time id as under a code; an ISO date cell of that day too.
+        {"<workbookPr date1904=\"1\"/>", "s=\"1\"><v>0</v>", "01-01-1904"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"1\"><v>0.5</v>", "01-01-1904 12:00:00 PM"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"2\"><v>0.75</v>", "01-01-1904 06:00:00 PM"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"3\"><v>0.75</v>", "01-01-1904 06:00:00 PM"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"1\" t=\"d\"><v>1904-01-01</v>", "01-01-1904"},
+        {"<workbookPr date1904=\"1\"/>", "t=\"d\"><v>1904-01-01T18:00:00</v>", "01-01-1904 06:00:00 PM"},
+        // A time code, a duration and an ISO date cell are the same in either system.
         {"<workbookPr date1904=\"1\"/>", "s=\"6\"><v>1.75</v>", "18:00:00"},
+        {"<workbookPr date1904=\"1\"/>", "s=\"6\"><v>0.75</v>", "18:00:00"},
         {"<workbookPr date1904=\"1\"/>", "t=\"d\"><v>2023-03-15</v>", "15-03-2023"},
+        {none, "s=\"1\" t=\"d\"><v>1904-01-01</v>", "01-01-1904"},
+        // The 1900 system's day 0 is no date a sheet shows: a time alone.
+        {none, "s=\"3\"><v>0.75</v>", "06:00:00 PM"},
         // The 1900 system: no attribute, no properties, or the attribute off.
         {"<workbookPr/>", "s=\"1\"><v>45000</v>", "15-03-2023"},
         {none, "s=\"1\"><v>45000</v>", "15-03-2023"},
@@ -616,6 +627,29 @@ TEST_F(SpreadsheetReaderTest, EachSheetIsReadFromThePartItsRelationshipNames) {
     // A target that leaves the package is not followed: the sheet's own number stands.
     Excel_Sheet_Number = 3;
     EXPECT_EQ(rows().table, SpreadsheetTable({{"3"}}));
+}
+
+// A formula's stored result is what the cell shows, an empty text result included; a formula
+// with no result held, of any type, stops the read, in the heading row as below it.
+TEST_F(SpreadsheetReaderTest, FormulasShowTheirStoredResults) {
+    EXPECT_EQ(rowsOf(sheet("A1", "<row r=\"1\"><c r=\"A1\"><f>1+1</f><v>2</v></c><c r=\"B1\" t=\"str\"><f>\"\"</f><v></v></c>"
+                               "<c r=\"C1\" t=\"b\"><f>TRUE()</f><v>1</v></c><c r=\"D1\" t=\"str\"><f>\"x\"</f><v>x</v></c>"
+                               "</row>")),
+              SpreadsheetTable({{"2", "", "true", "x"}}));
+    for (const QByteArray cell : {QByteArray("<c r=\"B2\"><f>1+1</f></c>"), QByteArray("<c r=\"B2\"><f>1+1</f><v></v></c>"),
+                                  QByteArray("<c r=\"B2\" t=\"b\"><f>TRUE()</f><v></v></c>"),
+                                  QByteArray("<c r=\"B2\" t=\"str\"><f>\"x\"</f></c>")}) {
+        open({{QStringLiteral("xl/worksheets/sheet1.xml"),
+               sheet("A1", "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\">" + cell + "</row>")}});
+        const SpreadsheetRead read = rows();
+        EXPECT_TRUE(read.failure.startsWith(QStringLiteral("The sheet \u201cFirst\u201d has formulas whose results the "
+                                                          "file does not hold (cell B2, in column B).")))
+            << read.failure.toStdString() << " " << cell.constData();
+        EXPECT_TRUE(read.table.isEmpty());
+    }
+    // The heading row alone: a formula without a result there is named too.
+    open({{QStringLiteral("xl/worksheets/sheet1.xml"), sheet("A1", "<row r=\"1\"><c r=\"A1\"><f>1+1</f></c></row>")}});
+    EXPECT_FALSE(heading().ok());
 }
 
 TEST_F(SpreadsheetReaderTest, AReadNeverChangesATableHandedOutBefore) {

@@ -4,7 +4,8 @@ program shows: {file: {"sheets": [names], "rows": [[[text, kind], ...] per row] 
 
 Kinds: "s" text, "n" number, "b" boolean, "d" date or time. Texts: numbers as Python writes
 them, booleans "true"/"false", dates "dd-MM-yyyy", with " hh:mm:ss a" when they have a time
-and the time alone when their day is the first serial day; the built-in format 18 shows the
+and the time alone when their day is the 1900 system's first serial day (which is no real date;
+the 1904 system's first day is 1 January 1904, shown as a date); the built-in format 18 shows the
 time as its code h:mm AM/PM does; the custom formats the fixtures use are spelled out below.
 
     dump_workbook.py FILE...
@@ -49,7 +50,7 @@ def date_text(value, code, epoch):
     if BUILTIN_IDS.get(code) == 18:
         hour = moment.hour % 12 or 12
         return "%d:%02d %s" % (hour, moment.minute, "AM" if moment.hour < 12 else "PM")
-    if moment.date() == epoch.date():
+    if moment.date() == epoch.date() and epoch.year < 1904:
         return moment.strftime("%I:%M:%S %p")
     if moment.time() != datetime.time(0, 0):
         return moment.strftime("%d-%m-%Y %I:%M:%S %p")

@@ -345,7 +345,9 @@ TEST_F(BindingWindow, BrowsingReplacesTheTableOnlyWhenAnImportFinishes) {
     stop = false;
     browse(broken);
     unchanged("broken file");
-    EXPECT_EQ(alerts->messages().last(), QStringLiteral("There is no column."));
+    // The message says why the file could not be read.
+    EXPECT_TRUE(alerts->messages().last().startsWith(QStringLiteral("The file is not a workbook that can be read: ")))
+        << alerts->messages().last().toStdString();
 
     // Yes and an import: every spreadsheet binding goes but the "Fup_" one.
     browse(second);

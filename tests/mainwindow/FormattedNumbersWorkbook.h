@@ -2,7 +2,8 @@
 // A workbook as the most common spreadsheet program saves product codes and prices: codes typed
 // as numbers under a zero-padding format, a price stored with 17 digits, thousands, a percent, a
 // date, a formula with its cached value and a text cell. Written by openpyxl; the stored digits
-// of the price and the formula's cached value are then put in as that program writes them.
+// of the price and the formula's cached value are then put in as that program writes them, and
+// openpyxl's request to recalculate on loading taken out.
 #include "PythonScript.h"
 
 #include <QString>
@@ -42,6 +43,11 @@ for ref, digits in cached.items():
     sheet, n = re.subn(r'(<c r="%s"[^>]*>)(<f>[^<]*</f>)(<v\s*/>|<v></v>)?' % ref, r'\g<1>\g<2><v>%s</v>' % digits, sheet)
     assert n == 1, ref
 parts['xl/worksheets/sheet1.xml'] = sheet.encode()
+# With the results in place the workbook no longer asks to be recalculated on loading, as that
+# program's own files do not.
+workbook, n = re.subn(r'\s*fullCalcOnLoad="[^"]*"', '', parts['xl/workbook.xml'].decode())
+assert n == 1
+parts['xl/workbook.xml'] = workbook.encode()
 with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
     for name, data in parts.items():
         z.writestr(name, data)

@@ -4,6 +4,7 @@
 // is a fault.
 #include "datasources/SpreadsheetDates.h"
 #include "datasources/SpreadsheetNumberFormat.h"
+#include "datasources/SpreadsheetPackage.h"
 #include "datasources/SpreadsheetText.h"
 #include "datasources/SpreadsheetWriter.h"
 #include "platform/Log.h"
@@ -36,9 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     case 1:
         (void)s.ReadSheetPart(data, part, true);
         break;
-    case 2:
+    case 2: {
         (void)s.ReadSharedStrings(data);
+        // The relationship parts are XML lists too: the same inputs serve their reader.
+        QString failure;
+        for (const PackageRelationship& r : Read_Package_Relationships(data, part, &failure))
+            (void)Package_Target_Part(part, r.part);
         break;
+    }
     case 3:
         (void)s.Read_All_Styles(data);
         break;
