@@ -17,6 +17,7 @@
 #include "platform/Workspace.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
@@ -242,7 +243,13 @@ TEST(HeldDesign, TheFontsPanelOfEveryFontButtonIsHeldWithTheDesign) {
             c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
             c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
         }
-        scene.w->find<QPushButton>(b.button)->click();
+        if (QLatin1String(b.button) == QLatin1String("WM_font_btn")) // its box is off with the watermark
+            if (auto* watermark = scene.w->find<QCheckBox>("enable_watermark_chk"); !watermark->isChecked())
+                watermark->click();
+        auto* button = scene.w->find<QPushButton>(b.button);
+        ASSERT_TRUE(button->isEnabled());
+        panel->hide();
+        button->click();
         ASSERT_TRUE(panel->isVisible());
         auto* field = scene.w->find<QLineEdit>(b.field);
         const QString fieldShown = field->text();
