@@ -5,6 +5,7 @@
 #include "platform/ModalRunner.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QMetaObject>
 #include <QThread>
@@ -23,6 +24,12 @@ std::atomic<int>& holds() {
 QPointer<QWidget>& heldArea() {
     static QPointer<QWidget> area;
     return area;
+}
+
+// The windows of their own held with the design.
+QList<QPointer<QWidget>>& keptWindows() {
+    static QList<QPointer<QWidget>> windows;
+    return windows;
 }
 
 QPointer<QWidget>& focusBeforeHold() {
@@ -57,10 +64,35 @@ bool holdsControl(const QWidget& control) {
     return area && (area == &control || area->isAncestorOf(&control));
 }
 
-// A value, a text or a step an assistive tool sets on a control of the held area is refused as a
-// press is: what the control shows stays what the design and the output have.
+// The window held with the design that `control` is in; null for any other.
+const QWidget* keptWindowOf(const QWidget& control) {
+    const QWidget* window = control.window();
+    for (const QPointer<QWidget>& kept : keptWindows())
+        if (kept == window)
+            return window;
+    return nullptr;
+}
+
+// Whether the design `window` writes into is held now. A window lent to a running modal window
+// writes into that window's settings, which are held while a window opened over it runs (a message
+// box too) or a job reads them.
+bool heldFor(const QWidget& window) {
+    if (!designHeld())
+        return false;
+    const auto* owner = qobject_cast<const QDialog*>(window.parentWidget());
+    if (!owner || !isRunningModal(*owner))
+        return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return holds().load() > 0 || innermostRunningModal() != owner || (modal && modal != owner);
+}
+
+// A value, a text or a step an assistive tool sets on a control of the held area, or of a window
+// held with the design, is refused as a press is: what the control shows stays what the design and
+// the output have.
 bool refusedSet(QWidget& control) {
-    if (!holdsControl(control) || !refuseWhileDesignHeld())
+    const QWidget* kept = keptWindowOf(control);
+    const bool refused = kept ? refuseWhileHeldFor(*kept) : holdsControl(control) && refuseWhileDesignHeld();
+    if (!refused)
         return false;
     logLine(QStringLiteral("A value set on %1 was refused: an open window or a job holds the design")
                 .arg(control.objectName()));
@@ -138,6 +170,9 @@ bool enabledApartFromHold(const QWidget& widget) {
 }
 
 void designHoldChanged() {
+    keptWindows().removeAll(nullptr);
+    for (const QPointer<QWidget>& kept : keptWindows())
+        kept->setEnabled(!heldFor(*kept));
     QWidget* area = heldArea();
     if (!area)
         return;
@@ -159,6 +194,17 @@ void designHoldChanged() {
         for (QWidget* child : area->findChildren<QWidget*>())
             if (child->isWindow() && !child->isEnabled())
                 child->setEnabled(true);
+}
+
+void holdWithTheDesign(QWidget& window) {
+    if (!keptWindows().contains(&window))
+        keptWindows().append(&window);
+    gateAssistiveSets(&window, refusedSet);
+    designHoldChanged();
+}
+
+bool refuseWhileHeldFor(const QWidget& window) {
+    return heldFor(window) && refuseWhileDesignHeld();
 }
 
 } // namespace tw

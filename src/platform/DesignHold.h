@@ -9,6 +9,8 @@
 // A value, a text or a step set on a spin box, slider, field or list of the area through its
 // accessible interface, and a list's row or cell chosen or set that way, is refused before it
 // reaches the control (AssistiveSetGate), so the control goes on showing the design's value.
+// A window of its own that writes into the design (the shared font panel) is held with the design
+// in the same way (holdWithTheDesign).
 #include <QPointer>
 
 class QWidget;
@@ -39,5 +41,16 @@ bool enabledApartFromHold(const QWidget& widget);
 
 // Brings the held area's state up to date; runModal calls it as a run begins and ends.
 void designHoldChanged();
+
+// Holds `window`, a window of its own outside the area whose controls write into the design, with
+// the design: while the design is held it is disabled, an assistive tool's sets on its controls are
+// refused as the area's are, and refuseWhileHeldFor answers true. Lent to a running modal window
+// (attachToRunningModal), it works for that window instead and is held only while a window opened
+// over that one runs or a job holds. GUI thread.
+void holdWithTheDesign(QWidget& window);
+
+// Whether a change made in `window` (held with the design) is refused now; when it is, the window the
+// user must finish with first is brought to the front.
+bool refuseWhileHeldFor(const QWidget& window);
 
 } // namespace tw

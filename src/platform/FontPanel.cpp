@@ -1,5 +1,6 @@
 #include "platform/FontPanel.h"
 
+#include "platform/DesignHold.h"
 #include "platform/FontNames.h"
 #include "platform/ModalRunner.h"
 
@@ -73,6 +74,9 @@ FontPanel::FontPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
     connect(families_, &QListWidget::currentRowChanged, this, [this] { userChoseFamily(); });
     connect(faces_, &QListWidget::currentRowChanged, this, [this] { userChoseFace(); });
     connect(size_, &QDoubleSpinBox::valueChanged, this, [this](double size) { userChoseSize(size); });
+    // What the panel changes is the design's (a text's font, the label page's, a barcode's): it is
+    // held with the design as the main window's working area is.
+    holdWithTheDesign(*this);
 }
 
 void FontPanel::fillFamilies() {
@@ -151,8 +155,16 @@ void FontPanel::orderFront() {
     raise();
 }
 
+bool FontPanel::refusedWhileHeld() {
+    if (!refuseWhileHeldFor(*this))
+        return false;
+    // The panel goes on showing the font the design has.
+    setPanelFont(font_);
+    return true;
+}
+
 void FontPanel::userChoseFamily() {
-    if (filling_)
+    if (filling_ || refusedWhileHeld())
         return;
     auto* item = families_->currentItem();
     if (!item)
@@ -171,7 +183,7 @@ void FontPanel::userChoseFamily() {
 }
 
 void FontPanel::userChoseFace() {
-    if (filling_)
+    if (filling_ || refusedWhileHeld())
         return;
     auto* item = faces_->currentItem();
     if (!item)
@@ -182,7 +194,7 @@ void FontPanel::userChoseFace() {
 }
 
 void FontPanel::userChoseSize(double size) {
-    if (filling_)
+    if (filling_ || refusedWhileHeld())
         return;
     font_.pointSize = size;
     lastChange_ = Change::Size;

@@ -11,8 +11,11 @@
 //   currentFont = tw::FontPanel::shared()->convertFont(currentFont);
 //
 // The action runs on each change the user makes in the panel, as long as its target lives;
-// the next `setTarget` replaces both. Nothing in the panel is modal, so no test waits on it:
-// a test picks a family, a typeface or a size in the panel's own controls, as a user would.
+// the next `setTarget` replaces both. While the design is held (a modal window or a job works
+// from it) the panel is held with it and a change is refused, unless the panel was opened from
+// the modal window that runs (see holdWithTheDesign). Nothing in the panel is modal, so no test
+// waits on it: a test picks a family, a typeface or a size in the panel's own controls, as a user
+// would.
 #include "platform/Font.h"
 
 #include <QPointer>
@@ -61,6 +64,8 @@ class FontPanel : public QWidget {
     void userChoseFamily();
     void userChoseFace();
     void userChoseSize(double size);
+    // Whether the design's hold refuses the user's change now; the panel is put back when it does.
+    bool refusedWhileHeld();
     void announce();
 
     QListWidget* families_ = nullptr;

@@ -107,17 +107,19 @@ bool raiseIfRunningModal(QDialog& dialog) {
 
 bool modalRunOn() { return !running().isEmpty(); }
 
+QDialog* innermostRunningModal() { return running().isEmpty() ? nullptr : running().last(); }
+
 bool raiseInnermostRunningModal() {
-    if (running().isEmpty())
+    QDialog* innermost = innermostRunningModal();
+    if (!innermost)
         return false;
-    QDialog* innermost = running().last();
     innermost->raise();
     innermost->activateWindow();
     return true;
 }
 
 QDialog* attachToRunningModal(QWidget& toolWindow) {
-    QDialog* owner = running().isEmpty() ? nullptr : running().last();
+    QDialog* owner = innermostRunningModal();
     if (toolWindow.parentWidget() == owner)
         return owner;
     attached().removeIf([&](const Attached& a) { return a.window == &toolWindow; });
@@ -125,6 +127,8 @@ QDialog* attachToRunningModal(QWidget& toolWindow) {
     toolWindow.setParent(owner, toolWindow.windowFlags());
     if (owner)
         attached().append({owner, &toolWindow});
+    // Lent to a run, a window kept with the design works for that window now.
+    designHoldChanged();
     return owner;
 }
 

@@ -38,6 +38,9 @@ bool modalRunOn();
 // window that a command behind it waits for.
 bool raiseInnermostRunningModal();
 
+// The dialog of the innermost run that is on; null with none.
+QDialog* innermostRunningModal();
+
 // A modal window blocks input to every window but its own. A shared tool window (the font panel)
 // opened while a run is on becomes a tool window of the innermost running dialog, so that it
 // takes input; when that run ends it is closed and left parentless again. With no run on it is

@@ -12,16 +12,20 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/Globals.h"
+#include "platform/FontPanel.h"
 #include "platform/ModalRunner.h"
 #include "platform/Workspace.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -202,6 +206,84 @@ TEST(HeldDesign, ValuesAndTextsSetOnTheWorkingAreaBehindAModalWindowAreRefused) 
     QAccessible::queryAccessibleInterface(x)->valueInterface()->setCurrentValue(40.0);
     EXPECT_EQ(x->value(), 40.0);
     EXPECT_EQ(c.graphicView()->selectedGraphics().front()->xPosition(), 40.0);
+}
+
+// The shared Fonts panel, a window of its own, opened from each font button of the working area
+// (the text's, the label page's two, the barcode setting panel's three, the Quick Mode's two): behind
+// a modal window an assistive tool sets its size, family and typeface by every road. Each set is
+// refused: the panel and the button's font field show the font in use and the design is as it was.
+// Once the window has closed the panel's size reaches the field again.
+TEST(HeldDesign, TheFontsPanelOfEveryFontButtonIsHeldWithTheDesign) {
+    struct FontButton {
+        int mode; // 0 barcode setting, 1 design, 2 Quick Mode
+        const char* button;
+        const char* field;
+    };
+    const FontButton buttons[] = {
+        {1, "Text_font_btn", "Text_font_value"},    {1, "All_Text_font_btn", "All_Text_font_value"},
+        {1, "WM_font_btn", "wm_font_value"},        {0, "val_font_btn", "value_font_value"},
+        {0, "hdr_font_btn", "header_font_value"},   {0, "ftr_font_btn", "footer_font_value"},
+        {2, "ADV_QR_hdr_font_btn", "ADV_QR_header_font_value"},
+        {2, "ADV_QR_ftr_font_btn", "ADV_QR_footer_font_value"},
+    };
+    HeldScene scene;
+    SKTWindowController& c = scene.c;
+    tw::FontPanel* panel = tw::FontPanel::shared();
+    auto* size = panel->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+    auto* families = panel->findChild<QListWidget*>(QStringLiteral("FontPanelFamilies"));
+    auto* faces = panel->findChild<QListWidget*>(QStringLiteral("FontPanelTypefaces"));
+    ASSERT_TRUE(size && families && faces);
+    for (const FontButton& b : buttons) {
+        SCOPED_TRACE(b.button);
+        if (b.mode == 0 && Barcode_Setting_Or_Designing_Mode.load() != 0)
+            c.Barcode_Mode_Select();
+        if (b.mode == 2 && Barcode_Setting_Or_Designing_Mode.load() != 2)
+            c.Advance_QR_Mode_Select();
+        if (b.mode == 1) { // the text chosen, as a click on it does
+            c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+            c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
+        }
+        if (QLatin1String(b.button) == QLatin1String("WM_font_btn")) // its box is off with the watermark
+            if (auto* watermark = scene.w->find<QCheckBox>("enable_watermark_chk"); !watermark->isChecked())
+                watermark->click();
+        auto* button = scene.w->find<QPushButton>(b.button);
+        ASSERT_TRUE(button->isEnabled());
+        panel->hide();
+        button->click();
+        ASSERT_TRUE(panel->isVisible());
+        auto* field = scene.w->find<QLineEdit>(b.field);
+        const QString fieldShown = field->text();
+        ASSERT_FALSE(fieldShown.isEmpty());
+        std::map<QWidget*, QString> shown;
+        for (QWidget* control : {static_cast<QWidget*>(size), static_cast<QWidget*>(families),
+                                 static_cast<QWidget*>(faces)})
+            shown[control] = shownBy(control).value_or(QString());
+        const Seen before = seen(c, scene.records);
+        bool panelHeld = false;
+        scene.behindAModalWindow([&] {
+            panelHeld = !panel->isEnabled();
+            for (const auto& [control, was] : shown)
+                EXPECT_FALSE(setAsAssistiveTool(control).isEmpty()) << control->objectName().toStdString();
+            serveFor(100);
+            for (const auto& [control, was] : shown)
+                EXPECT_EQ(shownBy(control).value_or(QString()), was) << control->objectName().toStdString();
+            EXPECT_EQ(field->text(), fieldShown);
+            EXPECT_EQ(seen(c, scene.records), before);
+        });
+        EXPECT_TRUE(panelHeld);
+        EXPECT_EQ(field->text(), fieldShown);
+        EXPECT_EQ(seen(c, scene.records), before);
+
+        // Once the window has closed the panel works for the button again.
+        EXPECT_TRUE(panel->isEnabled());
+        const double other = size->value() == 30.0 ? 31.0 : 30.0;
+        QAccessible::queryAccessibleInterface(size)->valueInterface()->setCurrentValue(other);
+        EXPECT_TRUE(field->text().endsWith(QStringLiteral("( %1.00 )").arg(int(other))))
+            << field->text().toStdString();
+    }
+    panel->hide();
+    EXPECT_TRUE(scene.alerts->messages().isEmpty())
+        << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "progress/ProgressRunner.h"
 #include "platform/ControlStandIns.h"
 #include "platform/DesignHold.h"
+#include "platform/FontPanel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -461,6 +463,97 @@ TEST(PdfExportWindow, ValuesSetBehindTheWindowReachNeitherTheFileNorTheDesign) {
     const int heldMark = leftmostMarkInFirstCell(heldPdf, firstCell);
     EXPECT_GE(heldMark, 0);
     EXPECT_EQ(heldMark, leftmostMarkInFirstCell(laterPdf, firstCell));
+}
+
+// The height in points of the first word `word` that pdftotext finds on page 1 of `pdf`; -1 for none.
+double wordHeight(const QString& pdf, const QString& word) {
+    const QString boxes = pdfreadback::run(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                            QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpression found(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">%1<")
+                                       .arg(QRegularExpression::escape(word)));
+    const QRegularExpressionMatch m = found.match(boxes);
+    return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : -1;
+}
+
+// A 12 pt text chosen and its Fonts panel open (Text Style > Font...), the PDF window opened from the
+// toolbar: an assistive tool sets the panel's size behind the window, to 18 before OK, 16 before
+// Cancel and 20 while the export runs. Each is refused: the panel and the text's font field go on
+// showing 12, the file draws the text as a file written once the window has closed does, and the text
+// keeps 12 pt.
+TEST(PdfExportWindow, TheFontsPanelBehindTheWindowReachesNeitherTheFileNorTheDesign) {
+    PdfScene scene;
+    SKTWindowController& c = scene.c;
+    scene.designLabel();
+    c.graphicView()->graphics().front()->text_ctrl_font = tw::Font{QStringLiteral("DejaVu Sans"), 12};
+    // The window's end puts the design's objects back: the text is looked up each time.
+    const auto textPoints = [&c] { return c.graphicView()->graphics().front()->text_ctrl_font.pointSize; };
+    const auto chooseTheTextsFont = [&] {
+        c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+        c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get()); // as a click on it does
+        scene.w->find<QPushButton>("Text_font_btn")->click();
+    };
+    chooseTheTextsFont();
+    auto* size = tw::FontPanel::shared()->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+    ASSERT_NE(size, nullptr);
+    auto* field = scene.w->find<QLineEdit>("Text_font_value");
+    const QString fieldShown = field->text();
+    ASSERT_TRUE(fieldShown.endsWith(QStringLiteral("( 12.00 )"))) << fieldShown.toStdString();
+    const auto setSize = [&](double points) {
+        QAccessible::queryAccessibleInterface(size)->valueInterface()->setCurrentValue(points);
+    };
+    const auto expectTwelve = [&](const char* when) {
+        EXPECT_EQ(size->value(), 12.0) << when;
+        EXPECT_EQ(field->text(), fieldShown) << when;
+        EXPECT_EQ(textPoints(), 12.0) << when;
+    };
+    const auto expectKeptTwelve = [&](const char* when) { EXPECT_EQ(textPoints(), 12.0) << when; };
+
+    scene.open([&](PDF_Export& p) {
+        setSize(18);
+        expectTwelve("before OK");
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    expectKeptTwelve("after OK");
+    chooseTheTextsFont();
+    scene.open([&](PDF_Export&) {
+        setSize(16);
+        expectTwelve("before Cancel");
+    });
+    expectKeptTwelve("after Cancel");
+    QTemporaryDir running;
+    scene.chooser->path = running.path();
+    bool heldWhileRunning = false;
+    chooseTheTextsFont();
+    scene.open([&](PDF_Export& p) {
+        QTimer::singleShot(0, [&] {
+            heldWhileRunning = tw::designHeld();
+            setSize(20);
+            expectTwelve("while the export runs");
+        });
+        ASSERT_TRUE(exportAndWait(p));
+    });
+    EXPECT_TRUE(heldWhileRunning);
+    expectKeptTwelve("after the export");
+    EXPECT_TRUE(scene.alerts->messages().isEmpty()) << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+
+    QTemporaryDir later;
+    scene.chooser->path = later.path();
+    scene.open([](PDF_Export& p) { ASSERT_TRUE(exportAndWait(p)); });
+    const auto pdfIn = [](const QString& folder) {
+        return QDir(folder).filePath(QStringLiteral("Zelk PDF Label/ZelkLabel.PDF"));
+    };
+    const double laterHeight = wordHeight(pdfIn(later.path()), QStringLiteral("Shelf"));
+    EXPECT_GT(laterHeight, 0);
+    EXPECT_NEAR(wordHeight(pdfIn(scene.dir.path()), QStringLiteral("Shelf")), laterHeight, 0.5);
+    EXPECT_NEAR(wordHeight(pdfIn(running.path()), QStringLiteral("Shelf")), laterHeight, 0.5);
+
+    // Once the window has closed the panel's size reaches the text.
+    chooseTheTextsFont();
+    setSize(18);
+    EXPECT_EQ(textPoints(), 18.0);
+    EXPECT_TRUE(field->text().endsWith(QStringLiteral("( 18.00 )"))) << field->text().toStdString();
+    tw::FontPanel::shared()->hide();
 }
 
 TEST(PdfExportWindow, BarcodeModeFilePerLabelNamedByValue) {

@@ -1,6 +1,10 @@
+#include "platform/DesignHold.h"
 #include "platform/FontNames.h"
 #include "platform/FontPanel.h"
+#include "support/ScriptedModalRunner.h"
 
+#include <QAccessible>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QTest>
@@ -120,4 +124,51 @@ TEST(FontPanel, EscapeFromAnyControlClosesItAndItsNameSaysSo) {
         QTest::keyClick(control, Qt::Key_Escape);
         EXPECT_FALSE(panel->isVisible());
     }
+}
+
+// The panel writes into the design, so a job that holds the design holds the panel: a size chosen by
+// the user or set by an assistive tool is refused and the panel shows the font in use. Opened from a
+// modal window that runs, the panel works for that window, until a window opened over it runs.
+TEST(FontPanel, AHoldRefusesItsChangesButTheRunningWindowItWasOpenedFromTakesThem) {
+    auto* panel = tw::FontPanel::shared();
+    auto* size = panel->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+    const auto setByAssistiveTool = [&](double points) {
+        QAccessible::queryAccessibleInterface(size)->valueInterface()->setCurrentValue(points);
+    };
+    FontButtonOwner owner;
+    owner.pressFontButton();
+    {
+        const tw::DesignHold job;
+        EXPECT_FALSE(panel->isEnabled());
+        setByAssistiveTool(30);
+        size->setValue(31); // a size typed before the hold, taken as the focus leaves
+        EXPECT_EQ(size->value(), 14.0);
+        EXPECT_EQ(owner.changes, 0);
+    }
+    EXPECT_TRUE(panel->isEnabled());
+    setByAssistiveTool(30);
+    EXPECT_EQ(owner.font.pointSize, 30.0);
+
+    ScopedScriptedModalRunner runner;
+    QDialog window, over;
+    window.setObjectName(QStringLiteral("Window"));
+    over.setObjectName(QStringLiteral("Over"));
+    runner->script = [&](QDialog& dialog) {
+        if (&dialog == &over) { // a window opened over it
+            setByAssistiveTool(22);
+            EXPECT_EQ(size->value(), 20.0);
+            return 0;
+        }
+        owner.pressFontButton(); // the window's own font button
+        EXPECT_TRUE(panel->isEnabled());
+        setByAssistiveTool(20);
+        EXPECT_EQ(owner.font.pointSize, 20.0);
+        tw::runModal(over);
+        EXPECT_EQ(owner.font.pointSize, 20.0);
+        return 0;
+    };
+    tw::runModal(window);
+    EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("Window"), QStringLiteral("Over")}));
+    EXPECT_EQ(owner.font.pointSize, 20.0);
+    panel->hide();
 }
