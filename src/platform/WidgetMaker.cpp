@@ -151,6 +151,9 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);
+    // Tab goes from field to field: keys typed into the hidden number would be read by the
+    // stepper's own rule, which drops the keystrokes it refuses ("2,5" became 25).
+    stepper->setFocusPolicy(Qt::NoFocus);
 }
 
 QWidget* scrolling(QWidget* column) {
