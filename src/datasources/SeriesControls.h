@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QRadioButton;
 class QWidget;

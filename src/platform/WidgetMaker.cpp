@@ -151,9 +151,11 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);
-    // Tab goes from field to field: keys typed into the hidden number would be read by the
-    // stepper's own rule, which drops the keystrokes it refuses ("2,5" became 25).
-    stepper->setFocusPolicy(Qt::NoFocus);
+    // Its arrows and the Up and Down keys step it; what is typed goes into the field beside it.
+    // Typed into the hidden number, keys would be read by the stepper's own rule, which drops
+    // those it refuses ("2,5" became 25).
+    if (auto* hidden = stepper->findChild<QLineEdit*>())
+        hidden->setReadOnly(true);
 }
 
 QWidget* scrolling(QWidget* column) {

@@ -324,16 +324,20 @@ TEST_F(Generator, TypedNumbersAreTakenAsTypedOrRefused) {
     }
 }
 
-// Tab from a counting field goes on to the next field, never into the hidden number of its
-// stepper, where keys typed would be read by another rule.
-TEST_F(Generator, TabGoesFromFieldToFieldPastTheSteppers) {
+// Keys typed into a field's stepper (its number is hidden) are not read by the stepper's own
+// rule, which drops the keystrokes it refuses: the count stays as it was; Up still steps it.
+TEST_F(Generator, KeysTypedIntoAStepperAreNotReadAsAnotherNumber) {
     run(1, 0, [&] {
         g.window->show();
         QApplication::setActiveWindow(g.window);
-        g.radioButton_Random->click();
-        g.rand_length_txt->setFocus();
-        QTest::keyClick(g.rand_length_txt, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), g.rand_count_txt);
+        g.radioButton_Constant->click();
+        g.count_stepper->setFocus();
+        QTest::keyClick(g.count_stepper, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(g.count_stepper, QStringLiteral("2,5"));
+        EXPECT_EQ(g.count_stepper->value(), 1);
+        EXPECT_EQ(g.count_txt->text(), QStringLiteral("1"));
+        QTest::keyClick(g.count_stepper, Qt::Key_Up);
+        EXPECT_EQ(g.count_txt->text(), QStringLiteral("2"));
         g.cancel_btn->click();
         g.window->hide();
     });
