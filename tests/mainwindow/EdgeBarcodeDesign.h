@@ -14,6 +14,7 @@
 
 #include <QTableWidget>
 #include <functional>
+#include <gtest/gtest.h>
 
 // Too long for Code 128 on a 90 mm label.
 inline const QString kWiderThanTheLabel = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD");
