@@ -3,11 +3,13 @@
 #include "model/Alerts.h"
 
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <cmath>
+#include <memory>
 
 std::optional<double> Number_From_Text(const QString& text) {
     // "1,000" is a thousand on one desktop and one on another: no group separator is read.
@@ -62,4 +64,43 @@ bool Keep_Whole_Pair(QObject* sender, QSpinBox* stepper, QLineEdit* field, const
     if (field->text() != shown)
         field->setText(shown);
     return true;
+}
+
+namespace {
+
+// Enter in a field is its edit's end before it is the window's default button.
+class EnterEndsTheEdit : public QObject {
+  public:
+    EnterEndsTheEdit(QLineEdit* field, std::function<bool()> take) : QObject(field), take_(std::move(take)) {
+        field->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !take_();
+    }
+
+  private:
+    std::function<bool()> take_;
+};
+
+} // namespace
+
+void Take_When_Edit_Ends(QLineEdit* field, std::function<bool()> take) {
+    // A text refused and kept for the user to mend is not refused again each time the focus
+    // leaves it (for Cancel, say); Enter asks again.
+    auto refused = std::make_shared<std::optional<QString>>();
+    const auto judged = [field, take, refused] {
+        const QString typed = field->text();
+        const bool taken = take();
+        *refused = taken ? std::nullopt : std::optional<QString>(typed);
+        return taken;
+    };
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field, judged, refused] {
+        if (*refused != field->text())
+            judged();
+    });
+    QObject::connect(field, &QLineEdit::textChanged, field, [refused] { refused->reset(); });
+    new EnterEndsTheEdit(field, judged);
 }

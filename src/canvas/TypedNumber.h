@@ -7,6 +7,7 @@
 #include "canvas/LayoutRange.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QAbstractSpinBox;
@@ -31,6 +32,11 @@ void Say_Typed_Number_Refused(const QLineEdit* field, const LayoutRange& range, 
 // number shown in the field, or the field's text taken by the stepper when it holds it as it is
 // (then shown as the stepper reads it: " 5" and "5.0" show 5). False when the text is refused.
 bool Keep_Whole_Pair(QObject* sender, QSpinBox* stepper, QLineEdit* field, const QString& unit = {});
+
+// `take` run when the edit of `field` ends: Tab, a click elsewhere, Enter. When `take` refuses
+// the text (answers false), Enter stops at the field: the window's default button never acts on
+// a value the user did not type.
+void Take_When_Edit_Ends(QLineEdit* field, std::function<bool()> take);
 
 // A stepper's range (whole or decimal), in `unit`.
 LayoutRange Stepper_Range(const QAbstractSpinBox* stepper, const QString& unit = {});

@@ -7,6 +7,7 @@
 #include "model/FolderSetup.h"
 #include "model/StringHelpers.h"
 #include "platform/ModalRunner.h"
+#include "platform/OneLineText.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -68,6 +69,7 @@ void BatchWizard::Build_Screens() {
     batch_list_name = new QLineEdit;
     batch_list_name->setObjectName(QStringLiteral("batch_list_name"));
     batch_list_name->setAccessibleName(QStringLiteral("Series name"));
+    tw::keepOneLine(batch_list_name);
     nameRow->addRow(QStringLiteral("Series name:"), batch_list_name);
     qobject_cast<QVBoxLayout*>(list_value_box->layout())->insertLayout(0, nameRow);
     update_list_name = new QLineEdit(list_value_box);

@@ -173,7 +173,7 @@ void BatchWizard::Save_Btn_Clicked() {
         return;
     }
     const QString newName = batch_list_name->text();
-    const QString name = Remove_Reserve_Char_In_File_Name(newName);
+    const QString name = Typed_File_Name(newName);
     if (name.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please enter valid series name."));
         return;

@@ -17,6 +17,7 @@
 #include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
+#include "platform/OneLineText.h"
 #include "platform/WidgetMaker.h"
 
 #include <QCheckBox>
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QValidator>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -72,7 +72,6 @@ Generate_List::~Generate_List() = default;
 Generate_List::Generate_List() {
     window = Make_Data_Window("Generate_List", QStringLiteral("Create Series"));
     window->setMinimumWidth(460);
-    integerFormatter_ = new OnlyIntegerValueFormatter(window);
     auto* column = new QVBoxLayout(window);
 
     auto* modes = new QHBoxLayout;
@@ -134,7 +133,9 @@ Generate_List::Generate_List() {
     }
     column->addLayout(buttons);
 
-    Series_Limit_Controls(controls(), integerFormatter_);
+    Series_Limit_Controls(controls());
+    for (QLineEdit* name : {seq_file_name, const_file_name, rndm_file_name})
+        tw::keepOneLine(name);
 
     // A click on a mode sets its fields up again even when it is already chosen: an action.
     QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
@@ -143,15 +144,14 @@ Generate_List::Generate_List() {
     QObject::connect(help_btn, &QPushButton::clicked, window, [this] { Help_btn_Pressed(); });
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
-    const auto pair = [this](tw::Stepper* stepper, QLineEdit* field, void (Generate_List::*action)(QObject*)) {
+    // Each stepper's count is shown in its field; a typed count reaches the stepper when the edit
+    // ends (Series_Limit_Controls).
+    const auto follow = [this](tw::Stepper* stepper, void (Generate_List::*action)(QObject*)) {
         QObject::connect(stepper, &QSpinBox::valueChanged, window, [this, stepper, action] { (this->*action)(stepper); });
-        // A typed count reaches its stepper when the edit ends, or is refused there.
-        QObject::connect(field, &QLineEdit::editingFinished, window,
-                         [this, field, action] { (this->*action)(field); });
     };
-    pair(count_stepper, count_txt, &Generate_List::Count_Stepper_Pressed);
-    pair(rand_length_stepper, rand_length_txt, &Generate_List::Random_Length_Stepper_Pressed);
-    pair(rand_count_stepper, rand_count_txt, &Generate_List::Random_Count_Stepper_Pressed);
+    follow(count_stepper, &Generate_List::Count_Stepper_Pressed);
+    follow(rand_length_stepper, &Generate_List::Random_Length_Stepper_Pressed);
+    follow(rand_count_stepper, &Generate_List::Random_Count_Stepper_Pressed);
 
     tw::nameControlsByTheirCaptions(window);
     progress_ = std::make_unique<ProgressOwner>(window, counters_, progressTextOfBegun);
@@ -245,7 +245,7 @@ void Generate_List::OKPressed() {
         QLineEdit* nameField = radioButton_Sequntial->isChecked()  ? seq_file_name
                                : radioButton_Constant->isChecked() ? const_file_name
                                                                    : rndm_file_name;
-        const QString name = Remove_Reserve_Char_In_File_Name(nameField->text());
+        const QString name = Typed_File_Name(nameField->text());
         if (name.isEmpty())
             return Show_MessageBox(QStringLiteral("Please enter valid series name."));
         // Replacing is agreed to here; the old series goes only when the new one is complete.

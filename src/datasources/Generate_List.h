@@ -17,7 +17,6 @@ class QDialog;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QValidator;
 namespace tw {
 class Stepper;
 }
@@ -81,7 +80,6 @@ class Generate_List {
 
     ProgressCounters counters_;
     std::unique_ptr<ProgressOwner> progress_;
-    QValidator* integerFormatter_ = nullptr;
     bool generating_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/ButtonState.h"
 #include "platform/Alerts.h"
 #include "platform/ModalRunner.h"
+#include "platform/OneLineText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -207,6 +208,7 @@ Import_Excel_DataSheet::Import_Excel_DataSheet() {
     list_name = new QLineEdit;
     list_name->setObjectName(QStringLiteral("list_name"));
     list_name->setAccessibleName(QStringLiteral("New series name"));
+    tw::keepOneLine(list_name);
     fill->addWidget(list_name);
     List_ComboBox = new QComboBox;
     List_ComboBox->setObjectName(QStringLiteral("List_ComboBox"));
@@ -378,7 +380,7 @@ void Import_Excel_DataSheet::OKPressed() {
             return Create_file_For_Col_Func(file_path->text());
         if (fill_col_option != 0 && Trim_Str(List_ComboBox->currentText()).isEmpty())
             return Show_MessageBox(QStringLiteral("Please select list name."));
-        if (fill_col_option == 0 && Remove_Reserve_Char_In_File_Name(list_name->text()).isEmpty())
+        if (fill_col_option == 0 && Typed_File_Name(list_name->text()).isEmpty())
             return Show_MessageBox(QStringLiteral("Please enter list name."));
         Insert_file_Func(file_path->text());
     } catch (const std::exception& failure) {
@@ -401,15 +403,15 @@ std::shared_ptr<SheetToSeriesRun> runOf(const QList<SeriesColumnLine>& lines, co
 void Import_Excel_DataSheet::Create_file_For_Col_Func(const QString&) {
     auto run = runOf(ListData_xl, sheetNumbers, Sheet_ComboBox->currentIndex(), contains_header->isChecked());
     run->eachColumn = true;
-    // Every name is checked before anything is read or written, and cut to what the series
-    // folder takes in one name.
+    // Every name is checked before anything is read or written: a heading wrapped in its cell, or
+    // holding a tab, names its series on one line, cut to what the series folder takes in one name.
     for (const SeriesColumnLine& line : ListData_xl) {
         if (!line.State)
             continue;
-        const QString cleaned = Remove_Reserve_Char_In_File_Name(Trim_Str(line.Header));
-        if (cleaned.isEmpty())
+        const QString name = Typed_File_Name(line.Header);
+        if (name.isEmpty())
             return Show_MessageBox(QStringLiteral("Please enter valid series name."));
-        run->names << Fit_Series_Name(Data_Folder_Path, cleaned);
+        run->names << Fit_Series_Name(Data_Folder_Path, name);
         run->columns << line.Extension;
     }
     start(run);
@@ -419,7 +421,7 @@ void Import_Excel_DataSheet::Insert_file_Func(const QString&) {
     auto run = runOf(ListData_xl, sheetNumbers, Sheet_ComboBox->currentIndex(), contains_header->isChecked());
     run->eachColumn = false;
     run->fillOption = fill_col_option;
-    run->fillName = Remove_Reserve_Char_In_File_Name(fill_col_option == 0 ? list_name->text() : List_ComboBox->currentText());
+    run->fillName = Typed_File_Name(fill_col_option == 0 ? list_name->text() : List_ComboBox->currentText());
     if (run->fillName.isEmpty())
         return Show_MessageBox(QStringLiteral("Please enter list name."));
     if (run->fillOption == 0 && Series_File_Exists(Data_Folder_Path, run->fillName) &&

@@ -18,6 +18,7 @@
 #include "platform/ButtonState.h"
 #include "platform/FileChooser.h"
 #include "platform/ModalRunner.h"
+#include "platform/OneLineText.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -43,7 +44,9 @@ Widget* named(Widget* widget, const char* name, const QString& accessibleName) {
 }
 
 QLineEdit* nameField(const char* name, const QString& source) {
-    return named(new QLineEdit, name, source + QStringLiteral(" series name"));
+    auto* field = named(new QLineEdit, name, source + QStringLiteral(" series name"));
+    tw::keepOneLine(field);
+    return field;
 }
 
 QLabel* nameCaption(QLineEdit* field) {
@@ -309,7 +312,7 @@ void Import_Wizard::OKPressed() {
 }
 
 QString Import_Wizard::seriesName(QLineEdit* field) const {
-    const QString name = Remove_Reserve_Char_In_File_Name(field->text());
+    const QString name = Typed_File_Name(field->text());
     if (name.isEmpty())
         Show_MessageBox(QStringLiteral("Please enter valid series name."));
     return name;

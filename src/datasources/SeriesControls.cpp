@@ -6,6 +6,7 @@
 #include "model/StringHelpers.h"
 #include "platform/Alerts.h"
 #include "platform/ControlStandIns.h"
+#include "platform/OneLineText.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -24,26 +25,37 @@ bool refuse(const QString& message, QWidget* focus) {
 }
 
 // A From or To the series cannot count to as typed is refused with the range, not cut to the
-// largest count; the field keeps the text for the user to mend.
-bool holdsCount(QLineEdit* field) {
+// largest count nor read as another ("2,5" is not 25, "1e2" is a hundred); the field keeps the
+// text for the user to mend.
+std::optional<int64_t> typedCount(QLineEdit* field) {
     const LayoutRange range{double(std::numeric_limits<int32_t>::min()),
                             double(std::numeric_limits<int32_t>::max()), QString()};
     const std::optional<double> typed = Number_From_Text(field->text());
     if (typed && range.holds(*typed) && *typed == std::floor(*typed))
-        return true;
+        return int64_t(*typed);
     Say_Typed_Number_Refused(field, range, true);
     field->setFocus();
-    return false;
+    return std::nullopt;
 }
 } // namespace
 
-void Series_Limit_Controls(const SeriesControls& c, QValidator* formatter) {
+void Series_Limit_Controls(const SeriesControls& c) {
     // The steppers keep to the counts generation expects.
     c.count_stepper->setRange(1, 10000);
     c.rand_count_stepper->setRange(1, 10000);
     c.rand_length_stepper->setRange(1, 9);
-    for (QLineEdit* field : {c.from_txt, c.to_txt, c.count_txt, c.rand_count_txt, c.rand_length_txt})
-        field->setValidator(formatter);
+    for (QLineEdit* field : {c.prefix_txt, c.suffix_txt, c.value_txt, c.rand_prefix_txt, c.rand_suffix_txt})
+        tw::keepOneLine(field);
+    for (QLineEdit* field : {c.from_txt, c.to_txt})
+        // Empty is refused by OK with its own message.
+        Take_When_Edit_Ends(field, [field] { return field->text().trimmed().isEmpty() || typedCount(field); });
+    const std::pair<QLineEdit*, tw::Stepper*> pairs[] = {
+        {c.count_txt, c.count_stepper}, {c.rand_length_txt, c.rand_length_stepper}, {c.rand_count_txt, c.rand_count_stepper}};
+    for (const auto& pair : pairs) {
+        QLineEdit* field = pair.first;
+        tw::Stepper* stepper = pair.second;
+        Take_When_Edit_Ends(field, [field, stepper] { return Series_Follow_Stepper(field, stepper, field); });
+    }
 }
 
 void Series_Reset_Controls(const SeriesControls& c) {
@@ -75,9 +87,21 @@ void Series_Switch_Mode(const SeriesControls& c, int mode, const QList<QWidget*>
     }
 }
 
-void Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* field) {
-    Keep_Whole_Pair(sender, stepper, field);
+bool Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* field) {
+    return Keep_Whole_Pair(sender, stepper, field);
 }
+
+namespace {
+// The count a field and its stepper agree on; the field's text goes through the stepper's rule
+// first, as it does when its edit ends.
+std::optional<int> steppedCount(QLineEdit* field, tw::Stepper* stepper) {
+    if (!Keep_Whole_Pair(field, stepper, field)) {
+        field->setFocus();
+        return std::nullopt;
+    }
+    return stepper->value();
+}
+} // namespace
 
 bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule) {
     if (c.radioButton_Sequntial->isChecked()) {
@@ -85,10 +109,12 @@ bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule) {
             return refuse(QStringLiteral("Please enter valid 'From' value."), c.from_txt);
         if (c.to_txt->text().isEmpty())
             return refuse(QStringLiteral("Please enter valid 'To' value."), c.to_txt);
-        if (!holdsCount(c.from_txt) || !holdsCount(c.to_txt))
+        const std::optional<int64_t> from = typedCount(c.from_txt);
+        const std::optional<int64_t> to = from ? typedCount(c.to_txt) : std::nullopt;
+        if (!from || !to)
             return false;
-        rule->from = Integer_Value_Of(c.from_txt->text());
-        rule->to = Integer_Value_Of(c.to_txt->text());
+        rule->from = *from;
+        rule->to = *to;
         if (rule->from >= rule->to)
             return refuse(QStringLiteral("'From' value must be smaller than 'To' value."), c.from_txt);
         if (rule->to - rule->from + 1 > kMaxSequentialValues)
@@ -103,9 +129,12 @@ bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule) {
             return refuse(QStringLiteral("Please enter valid 'Value'."), c.value_txt);
         if (c.count_txt->text().isEmpty() || Integer_Value_Of(c.count_txt->text()) < 1)
             return refuse(QStringLiteral("Please enter valid 'Count' value."), c.count_txt);
+        const std::optional<int> count = steppedCount(c.count_txt, c.count_stepper);
+        if (!count)
+            return false;
         rule->mode = SeriesRule::Mode::Constant;
         rule->constant = c.value_txt->text();
-        rule->count = Integer_Value_Of(c.count_txt->text());
+        rule->count = *count;
     } else {
         if (c.rand_count_txt->text().isEmpty())
             return refuse(QStringLiteral("Please enter valid 'Count' value."), c.rand_count_txt);
@@ -113,11 +142,15 @@ bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule) {
             return refuse(QStringLiteral("Please enter valid 'Length' value."), c.rand_length_txt);
         if (Integer_Value_Of(c.rand_count_txt->text()) < 1)
             return refuse(QStringLiteral("Please enter valid 'Count' value."), c.rand_count_txt);
+        const std::optional<int> count = steppedCount(c.rand_count_txt, c.rand_count_stepper);
+        const std::optional<int> digits = count ? steppedCount(c.rand_length_txt, c.rand_length_stepper) : std::nullopt;
+        if (!count || !digits)
+            return false;
         rule->mode = SeriesRule::Mode::Random;
         rule->prefix = c.rand_prefix_txt->text();
         rule->suffix = c.rand_suffix_txt->text();
-        rule->count = Integer_Value_Of(c.rand_count_txt->text());
-        rule->digits = Integer_Value_Of(c.rand_length_txt->text());
+        rule->count = *count;
+        rule->digits = *digits;
     }
     return true;
 }

@@ -5,25 +5,17 @@
 // window builds its own controls and hands them here, so the two windows behave as one.
 #include "datasources/SeriesGenerator.h"
 
-#include <QValidator>
+#include <QList>
 
 class QCheckBox;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 namespace tw {
 class Stepper;
 }
-
-// The counting fields take only what reads as one integer; a refused edit keeps the old text.
-class OnlyIntegerValueFormatter : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return isPartialStringValid(input) ? Acceptable : Invalid;
-    }
-};
 
 struct SeriesControls {
     QRadioButton* radioButton_Sequntial = nullptr;
@@ -48,8 +40,12 @@ struct SeriesControls {
 
 enum SeriesMode { kSeriesSequential = 0, kSeriesConstant = 1, kSeriesRandom = 2 };
 
-// The steppers' ranges and the counting fields' formatter, set once when the window is built.
-void Series_Limit_Controls(const SeriesControls& c, QValidator* formatter);
+// Set once when the window is built: the steppers' ranges; the value fields kept on one line, as a
+// value with a line break would be two in the series; and what each counting field takes when its
+// edit ends: a count its stepper holds as typed, a From or To the series can count to. Any other
+// text is refused there with the range, never read as another number: a count goes back to its
+// stepper's, a From or To stays for the user to mend.
+void Series_Limit_Controls(const SeriesControls& c);
 // Every field back to its opening text, the sequential mode on.
 void Series_Reset_Controls(const SeriesControls& c);
 // `mode`'s radio on, the other two off, and only `mode`'s controls enabled; `extra` holds each
@@ -58,7 +54,7 @@ void Series_Switch_Mode(const SeriesControls& c, int mode, const QList<QWidget*>
 // The stepper and its field follow whichever of the two the user changed. A count typed into the
 // field reaches the stepper when the stepper holds it as it is; any other text is refused with
 // the stepper's range, and the field shows the stepper's count again.
-void Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* field);
+bool Series_Follow_Stepper(QObject* sender, tw::Stepper* stepper, QLineEdit* field);
 // The rule the controls describe, or false after the mode's message (focus on its field).
 bool Series_Rule_From_Controls(const SeriesControls& c, SeriesRule* rule);
 // The leading zeros' help alert with `text` under its title.

@@ -5,6 +5,7 @@
 #include "model/Alerts.h"
 #include "model/StringHelpers.h"
 #include "platform/ModalRunner.h"
+#include "platform/OneLineText.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -21,6 +22,8 @@ Update_Ex_Num::Update_Ex_Num() {
     m_ex_num_str->setObjectName(QStringLiteral("m_ex_num_str"));
     m_ex_num_str->setAccessibleName(QStringLiteral("Value"));
     m_ex_num_str->setMinimumWidth(280);
+    // The value is one line of its series: a pasted line break would make it two.
+    tw::keepOneLine(m_ex_num_str);
     form->addRow(QStringLiteral("Value:"), m_ex_num_str);
     column->addLayout(form);
     m_s_number = new QLineEdit(window);

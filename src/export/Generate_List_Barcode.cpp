@@ -51,7 +51,6 @@ template <typename T> T* named(T* widget, const char* name) {
 Generate_List_Barcode::Generate_List_Barcode() {
     window = Make_Data_Window("Generate_List_Barcode", QStringLiteral("Create List"));
     window->setMinimumWidth(460);
-    integerFormatter_ = new OnlyIntegerValueFormatter_barcode(window);
     auto* column = new QVBoxLayout(window);
 
     auto* modes = new QHBoxLayout;
@@ -101,7 +100,7 @@ Generate_List_Barcode::Generate_List_Barcode() {
     ok_btn = buttons.ok;
     cancel_btn = buttons.cancel;
 
-    Series_Limit_Controls(controls(), integerFormatter_);
+    Series_Limit_Controls(controls());
     // A click on a mode sets its fields up again even when it is already chosen: an action.
     QObject::connect(radioButton_Sequntial, &QRadioButton::clicked, window, [this] { Sequintial_Radio_Pressed(); });
     QObject::connect(radioButton_Constant, &QRadioButton::clicked, window, [this] { Constant_Radio_Pressed(); });
@@ -111,17 +110,14 @@ Generate_List_Barcode::Generate_List_Barcode() {
     QObject::connect(help_btn, &QPushButton::clicked, window, [this] { Help_btn_Pressed(); });
     QObject::connect(ok_btn, &QPushButton::clicked, window, [this] { OKPressed(); });
     QObject::connect(cancel_btn, &QPushButton::clicked, window, [this] { CancelPressed(); });
-    const auto pair = [this](tw::Stepper* stepper, QLineEdit* field,
-                             void (Generate_List_Barcode::*action)(QObject*)) {
-        QObject::connect(stepper, &QSpinBox::valueChanged, window,
-                         [this, stepper, action] { (this->*action)(stepper); });
-        // A typed count reaches its stepper when the edit ends, or is refused there.
-        QObject::connect(field, &QLineEdit::editingFinished, window,
-                         [this, field, action] { (this->*action)(field); });
+    // Each stepper's count is shown in its field; a typed count reaches the stepper when the edit
+    // ends (Series_Limit_Controls).
+    const auto follow = [this](tw::Stepper* stepper, void (Generate_List_Barcode::*action)(QObject*)) {
+        QObject::connect(stepper, &QSpinBox::valueChanged, window, [this, stepper, action] { (this->*action)(stepper); });
     };
-    pair(count_stepper, count_txt, &Generate_List_Barcode::Count_Stepper_Pressed);
-    pair(rand_length_stepper, rand_length_txt, &Generate_List_Barcode::Random_Length_Stepper_Pressed);
-    pair(rand_count_stepper, rand_count_txt, &Generate_List_Barcode::Random_Count_Stepper_Pressed);
+    follow(count_stepper, &Generate_List_Barcode::Count_Stepper_Pressed);
+    follow(rand_length_stepper, &Generate_List_Barcode::Random_Length_Stepper_Pressed);
+    follow(rand_count_stepper, &Generate_List_Barcode::Random_Count_Stepper_Pressed);
 
     tw::nameControlsByTheirCaptions(window);
 }

@@ -14,12 +14,6 @@ class QPushButton;
 class QRadioButton;
 class ValueListModel;
 
-// The counting fields' formatter of this window: the series generator's rule.
-class OnlyIntegerValueFormatter_barcode final : public OnlyIntegerValueFormatter {
-  public:
-    using OnlyIntegerValueFormatter::OnlyIntegerValueFormatter;
-};
-
 // The leading zeros' help text of this window.
 QString Value_List_Leading_Zeros_Help_Text();
 
@@ -77,5 +71,4 @@ class Generate_List_Barcode {
     void endRun(int code);
 
     ValueListModel* list_ = nullptr;
-    QValidator* integerFormatter_ = nullptr;
 };

@@ -66,7 +66,7 @@ QString Direct_Crop_Path(const QString& folder, const QString& picture) {
 }
 
 QString Free_Series_Name(const QString& folder, const QString& name) {
-    const QString cleaned = Remove_Reserve_Char_In_File_Name(name);
+    const QString cleaned = Typed_File_Name(name);
     if (cleaned.isEmpty())
         return {};
     // A taken name takes its number: the name gives way so that the file can be written.

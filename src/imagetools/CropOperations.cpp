@@ -71,7 +71,7 @@ QString Cropped_File_Extension(int formatIndex) {
 
 QString Cropped_Custom_Name(const QString& typed) {
     // Typed as it is, "../x" or "a/b" would write outside the output folder.
-    return Remove_Reserve_Char_In_File_Name(typed.trimmed());
+    return Typed_File_Name(typed);
 }
 
 QString Cropped_File_Name(const CropNaming& naming, int& crop_num) {

@@ -11,6 +11,7 @@
 #include "platform/ButtonState.h"
 #include "platform/ControlStandIns.h"
 #include "platform/WidgetMaker.h"
+#include "platform/OneLineText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,6 +201,7 @@ QWidget* Cropping_Tool::buildFirstScreen() {
     naming->addRow(QStringLiteral("Name"), output_option_matrix);
     output_custom_name = field("output_custom_name", output);
     output_custom_name->setAccessibleName(QStringLiteral("Custom name"));
+    tw::keepOneLine(output_custom_name);
     naming->addRow(QStringLiteral("Custom name"), output_custom_name);
     output_format_combo = new QComboBox(output);
     output_format_combo->setObjectName(QStringLiteral("output_format_combo"));

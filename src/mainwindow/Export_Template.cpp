@@ -4,6 +4,7 @@
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/StringHelpers.h"
+#include "platform/OneLineText.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -27,6 +28,7 @@ Export_Template::Export_Template(QWidget* parent) {
     template_name = new QLineEdit;
     template_name->setObjectName(QStringLiteral("template_name"));
     template_name->setMinimumWidth(300);
+    tw::keepOneLine(template_name);
     column->addWidget(template_name);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -44,7 +46,7 @@ Export_Template::~Export_Template() {
 }
 
 void Export_Template::OK_Clicked() {
-    const QString name = Remove_Reserve_Char_In_File_Name(Trim_Str(template_name->text()));
+    const QString name = Typed_File_Name(template_name->text());
     if (name.isEmpty()) {
         Show_MessageBox_No_Thread(QStringLiteral("Please enter template name."));
         return;

@@ -1,6 +1,7 @@
 #include "model/StringHelpers.h"
 
 #include "model/TrimLines.h"
+#include "platform/OneLineText.h"
 
 #include <algorithm>
 #include <functional>
@@ -101,4 +102,8 @@ QString Remove_Reserve_Char_In_File_Name(const QString& s) {
     out.replace(QLatin1Char('.'), QLatin1Char('_'));
     out.replace(QLatin1Char('/'), QLatin1Char('_'));
     return Trim_Str(out);
+}
+
+QString Typed_File_Name(const QString& typed) {
+    return Remove_Reserve_Char_In_File_Name(Trim_Str(tw::oneLineText(typed)));
 }

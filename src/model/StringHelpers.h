@@ -27,6 +27,10 @@ QString Read_Str_FromIndex(const QString& s, int32_t i);
 QString Read_Str_Upto_Index(const QString& s, int32_t i);
 // A name safe to use as a file name: reserved characters trimmed from the ends, "." and "/" made "_".
 QString Remove_Reserve_Char_In_File_Name(const QString& s);
+// A name typed or pasted for what the program files under it (a series, a custom label stock, a
+// print profile, a template): a tab or line break inside is a blank (tw::oneLineText), then the
+// name is made safe as Remove_Reserve_Char_In_File_Name makes it.
+QString Typed_File_Name(const QString& typed);
 
 // The characters a file name may not begin or end with.
 extern const QString kReservedFileNameCharacters;

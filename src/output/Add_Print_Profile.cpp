@@ -7,6 +7,7 @@
 #include "output/PrintProfiles.h"
 #include "platform/AccessibleNames.h"
 #include "platform/WidgetMaker.h"
+#include "platform/OneLineText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,6 +28,7 @@ Add_Print_Profile::Add_Print_Profile(QWidget* parent) : QDialog(parent) {
     outer->addLayout(form);
     Profile_name = make::field(form, QStringLiteral("Profile Name:"), "Profile_name");
     Profile_name->setMinimumWidth(240);
+    tw::keepOneLine(Profile_name);
     Printer_ComboBox = make::combo(form, QStringLiteral("Printer:"), "Printer_ComboBox");
     pass_profile_name = new QLineEdit(this);
     pass_profile_name->setObjectName(QStringLiteral("pass_profile_name"));
@@ -65,7 +67,7 @@ void Add_Print_Profile::OKPressed() {
         return;
     }
     const QString former = pass_profile_name->text();
-    const QString cleaned = Trim_Str(Remove_Reserve_Char_In_File_Name(name));
+    const QString cleaned = Typed_File_Name(name);
     // Cleaned for a file name, "Default/" would be the file of "Default" too.
     if ((name == kDefaultProfile || cleaned == kDefaultProfile) && former != kDefaultProfile) {
         Show_MessageBox(QStringLiteral("This is a Default profile name.\n\nPlease enter another profile name."));

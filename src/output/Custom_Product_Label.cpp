@@ -5,6 +5,7 @@
 #include "output/CustomStocks.h"
 #include "platform/AccessibleNames.h"
 #include "platform/WidgetMaker.h"
+#include "platform/OneLineText.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,6 +24,7 @@ Custom_Product_Label::Custom_Product_Label(QWidget* parent) : QDialog(parent) {
     outer->addLayout(form);
     prod_number = make::field(form, QStringLiteral("Product number:"), "prod_number");
     prod_number->setMinimumWidth(220);
+    tw::keepOneLine(prod_number);
     auto* buttons = new QDialogButtonBox;
     ok_btn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok_btn->setObjectName(QStringLiteral("ok_btn"));
@@ -42,7 +44,7 @@ void Custom_Product_Label::OKPressed() {
         return;
     }
     // Made only of characters a file name cannot hold, the number would name the file ".zlk".
-    const QString cleaned = Trim_Str(Remove_Reserve_Char_In_File_Name(number));
+    const QString cleaned = Typed_File_Name(number);
     if (cleaned.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please enter valid product number."));
         return;

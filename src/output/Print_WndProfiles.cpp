@@ -324,7 +324,7 @@ void Print_Wnd::Save_profile_btn_clicked() {
     // profile of that name is replaced only when the user says so.
     const QString own = profileFileName(row);
     const QString shown = Get_List_Name_Text(row);
-    const QString name = shown == own ? own : Trim_Str(Remove_Reserve_Char_In_File_Name(shown));
+    const QString name = shown == own ? own : Typed_File_Name(shown);
     if (name.isEmpty()) {
         Show_MessageBox(QStringLiteral("Please enter valid profile name."));
         return;

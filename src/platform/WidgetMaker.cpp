@@ -151,6 +151,11 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);
+    // Its arrows and the Up and Down keys step it; what is typed goes into the field beside it.
+    // Typed into the hidden number, keys would be read by the stepper's own rule, which drops
+    // those it refuses ("2,5" became 25).
+    if (auto* hidden = stepper->findChild<QLineEdit*>())
+        hidden->setReadOnly(true);
 }
 
 QWidget* scrolling(QWidget* column) {

@@ -6,6 +6,7 @@
 #include "support/FixedFileChooser.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/TypedKeys.h"
 
 #include "datasources/Backup_Restore.h"
 #include "datasources/BatchWizard.h"
@@ -247,6 +248,31 @@ TEST_F(Wizard, TheValueEditorTrimsAndRefusesBlanks) {
     });
     EXPECT_EQ(alerts->messages(),
               (QStringList{"Please select only one record to update.", "Please enter a valid value."}));
+}
+
+// A value pasted into the value editor with the line breaks of copied cells, and a series name
+// pasted with a tab, are saved as their fields show them: the series holds one line per value,
+// under a name on one line.
+TEST_F(Wizard, PastedValueAndNameStayOnOneLine) {
+    scripts[QStringLiteral("Update_Value_Wnd")] = [&](QDialog& dialog) {
+        Update_Ex_Num& editor = w.Update_Value_Wnd();
+        pasteInto(editor.m_ex_num_str, QStringLiteral("A1\r\nB2\r\n"));
+        EXPECT_EQ(editor.m_ex_num_str->text(), QStringLiteral("A1 B2"));
+        editor.ok_btn->click();
+        return dialog.result();
+    };
+    inWizard([&] {
+        w.new_btn->click();
+        w.setListData_value({"v0", "v1"});
+        select(w.List_value, {1});
+        w.doubleClickInTable(w.List_value);
+        pasteInto(w.batch_list_name, QStringLiteral("Paste\t2\r\n"));
+        EXPECT_EQ(w.batch_list_name->text(), QStringLiteral("Paste 2"));
+        w.save_btn->click();
+    });
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("Paste 2.txt")});
+    EXPECT_EQ(folder.read("Paste 2.txt"), QByteArray("v0\nA1 B2\n"));
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join('|').toStdString();
 }
 
 TEST_F(Wizard, DeletingSeriesAsksFirst) {

@@ -12,7 +12,11 @@
 #include "progress/ProgressRunner.h"
 #include "platform/ControlStandIns.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,13 +196,183 @@ TEST_F(Generator, CountingFieldsRefuseWhatTheirSteppersCannotHold) {
         }
         g.rand_count_stepper->setValue(42);
         EXPECT_EQ(g.rand_count_txt->text(), QStringLiteral("42"));
-        // The integer formatter refuses what is not a number; the field keeps its text.
+        // No keystroke is dropped as it is typed: "12" and an "x" is not read as 12 (the refusal
+        // comes when the edit ends).
         g.from_txt->setText(QStringLiteral("12"));
         g.from_txt->setCursorPosition(2);
         g.from_txt->insert(QStringLiteral("x"));
-        EXPECT_EQ(g.from_txt->text(), QStringLiteral("12"));
+        EXPECT_EQ(g.from_txt->text(), QStringLiteral("12x"));
         g.cancel_btn->click();
     });
+}
+
+// What a paste from a spreadsheet brings into a value field (the line break a copied cell ends in,
+// "\r\n" from Windows programs, a tab between two cells) stays inside the one value, as the field
+// shows it: the series holds one line per value.
+TEST_F(Generator, PastedLineBreaksStayInsideOneValue) {
+    std::mt19937 engine(3);
+    Set_Random_Source([&] { return uint32_t(engine()); });
+    const struct {
+        const char* field;
+        const char* pasted;
+        const char* shown;
+        const char* lines; // the series' values, "#" for a random digit
+    } cases[] = {
+        {"prefix_txt", "P6-\n", "P6-", "P6-1|P6-2|P6-3"},
+        {"prefix_txt", "P6-\r\n", "P6-", "P6-1|P6-2|P6-3"},
+        {"suffix_txt", "x\r\ny", "x y", "1x y|2x y|3x y"},
+        {"suffix_txt", "\t-A", "-A", "1-A|2-A|3-A"},
+        {"value_txt", "Lot\r\n7\r\n", "Lot 7", "Lot 7|Lot 7"},
+        {"value_txt", "a\tb", "a b", "a b|a b"},
+        {"rand_prefix_txt", "R\r\n", "R", "R#|R#"},
+        {"rand_suffix_txt", "\r\nS\tT", "S T", "#S T|#S T"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " <- " + c.pasted);
+        ASSERT_EQ(run(1, 0, [&] {
+                      auto* field = g.window->findChild<QLineEdit*>(QLatin1String(c.field));
+                      if (field == g.value_txt)
+                          g.radioButton_Constant->click();
+                      else if (field == g.rand_prefix_txt || field == g.rand_suffix_txt)
+                          g.radioButton_Random->click();
+                      for (QLineEdit* name : {g.seq_file_name, g.const_file_name, g.rndm_file_name})
+                          name->setText(QStringLiteral("Pasted"));
+                      sequence("1", "3");
+                      g.count_stepper->setValue(2);
+                      g.rand_count_stepper->setValue(2);
+                      pasteInto(field, QString::fromLatin1(c.pasted));
+                      EXPECT_EQ(field->text(), QLatin1String(c.shown));
+                  }),
+                  1);
+        const QStringList written = QString::fromUtf8(folder.read("Pasted.txt")).split(QLatin1Char('\n'));
+        const QStringList expected = QString::fromLatin1(c.lines).split(QLatin1Char('|'));
+        ASSERT_EQ(written.size(), expected.size() + 1) << written.join(QLatin1Char('|')).toStdString();
+        for (qsizetype k = 0; k < expected.size(); ++k) {
+            QStringList pieces = expected.at(k).split(QLatin1Char('#'));
+            for (QString& piece : pieces)
+                piece = QRegularExpression::escape(piece);
+            const QString pattern = pieces.join(QStringLiteral("[0-9]"));
+            EXPECT_TRUE(QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(written.at(k)).hasMatch())
+                << written.at(k).toStdString();
+        }
+        EXPECT_TRUE(written.last().isEmpty());
+    }
+}
+
+// Numbers typed key by key into the counting fields, the edit ended by Tab or Enter, on the C
+// locale and on a German desktop: a number a field cannot take is refused with its range, never
+// read as another ("2,5" is not 25, "1e2" is not 12). A count refused goes back to its stepper's;
+// a From or To stays for the user to mend; Enter on a refused number presses no OK.
+TEST_F(Generator, TypedNumbersAreTakenAsTypedOrRefused) {
+    const struct {
+        const char* field;
+        const char* keys;
+        Qt::Key end;
+        const char* shown;
+        const char* said; // after the field's caption; empty when the number is taken
+    } cases[] = {
+        {"count_txt", "2,5", Qt::Key_Tab, "1", "must be a whole number between 1 and 10000."},
+        {"count_txt", "2,5", Qt::Key_Return, "1", "must be a whole number between 1 and 10000."},
+        {"rand_count_txt", "1,000", Qt::Key_Return, "1", "must be a whole number between 1 and 10000."},
+        {"rand_length_txt", "2.5", Qt::Key_Tab, "1", "must be a whole number between 1 and 9."},
+        {"count_txt", "12", Qt::Key_Return, "12", ""},
+        {"from_txt", "2,5", Qt::Key_Tab, "2,5", "must be a whole number between -2147483648 and 2147483647."},
+        {"to_txt", "1e2x", Qt::Key_Return, "1e2x", "must be a whole number between -2147483648 and 2147483647."},
+    };
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        const QLocale saved;
+        QLocale::setDefault(desktop);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(desktop.name().toStdString() + " " + c.field + " <- " + c.keys);
+            const qsizetype told = alerts->messages().size();
+            g.file_name_required = 1;
+            g.file_name_Insert = 0;
+            runner->script = [&](QDialog& dialog) {
+                dialog.show();
+                QApplication::setActiveWindow(&dialog);
+                auto* field = dialog.findChild<QLineEdit*>(QLatin1String(c.field));
+                if (field == g.count_txt)
+                    g.radioButton_Constant->click();
+                else if (field == g.rand_count_txt || field == g.rand_length_txt)
+                    g.radioButton_Random->click();
+                g.value_txt->setText(QStringLiteral("v"));
+                sequence("1", "3");
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, QString::fromLatin1(c.keys));
+                QTest::keyClick(field, c.end);
+                EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+                EXPECT_EQ(field->text(), QLatin1String(c.shown));
+                const int code = dialog.result();
+                if (code == 0)
+                    g.cancel_btn->click();
+                dialog.hide();
+                return code;
+            };
+            const int code = g.Open_Wnd();
+            const bool taken = *c.said == 0;
+            // Enter on a number taken presses OK; on one refused it stops at the field.
+            EXPECT_EQ(code, taken && c.end == Qt::Key_Return ? 1 : 0);
+            EXPECT_EQ(folder.entries().isEmpty(), !(taken && c.end == Qt::Key_Return));
+            ASSERT_EQ(alerts->messages().size(), told + (taken ? 0 : 1)) << alerts->messages().join('|').toStdString();
+            if (!taken)
+                EXPECT_TRUE(alerts->messages().last().endsWith(QLatin1String(c.said))) << alerts->messages().last().toStdString();
+            for (const QString& entry : folder.entries())
+                QFile::remove(folder.file(entry));
+        }
+        QLocale::setDefault(saved);
+    }
+}
+
+// Keys typed into a field's stepper (its number is hidden) are not read by the stepper's own
+// rule, which drops the keystrokes it refuses: the count stays as it was; Up still steps it.
+TEST_F(Generator, KeysTypedIntoAStepperAreNotReadAsAnotherNumber) {
+    run(1, 0, [&] {
+        g.window->show();
+        QApplication::setActiveWindow(g.window);
+        g.radioButton_Constant->click();
+        g.count_stepper->setFocus();
+        QTest::keyClick(g.count_stepper, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(g.count_stepper, QStringLiteral("2,5"));
+        EXPECT_EQ(g.count_stepper->value(), 1);
+        EXPECT_EQ(g.count_txt->text(), QStringLiteral("1"));
+        QTest::keyClick(g.count_stepper, Qt::Key_Up);
+        EXPECT_EQ(g.count_txt->text(), QStringLiteral("2"));
+        g.cancel_btn->click();
+        g.window->hide();
+    });
+}
+
+// A From or To written with an exponent is the number it is: "1e2" counts from a hundred.
+TEST_F(Generator, AnExponentIsTheNumberItWrites) {
+    ASSERT_EQ(run(1, 0, [&] {
+                  g.seq_file_name->setText(QStringLiteral("Hundred"));
+                  g.from_txt->setFocus();
+                  QTest::keyClicks(g.from_txt, QStringLiteral("1e2"));
+                  QTest::keyClicks(g.to_txt, QStringLiteral("102"));
+              }),
+              1);
+    EXPECT_EQ(folder.read("Hundred.txt"), QByteArray("100\n101\n102\n"));
+}
+
+// A series name pasted with a tab or a line break inside is filed as the field shows it, with a
+// blank there; the line break a copied cell ends in is trimmed.
+TEST_F(Generator, PastedSeriesNamesAreOneLine) {
+    const struct {
+        const char* pasted;
+        const char* file;
+    } cases[] = {{"Paste\t2", "Paste 2.txt"}, {"Codes\r\n", "Codes.txt"}, {"Unit\nprice", "Unit price.txt"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(run(1, 0, [&] {
+                      pasteInto(g.seq_file_name, QString::fromLatin1(c.pasted));
+                      EXPECT_EQ(g.seq_file_name->text() + QStringLiteral(".txt"), QLatin1String(c.file));
+                      sequence("1", "2");
+                  }),
+                  1)
+            << c.file;
+        EXPECT_EQ(folder.read(QLatin1String(c.file)), QByteArray("1\n2\n"));
+    }
+    EXPECT_EQ(folder.entries().size(), 3);
 }
 
 TEST_F(Generator, RandomValuesComeFromTheSeededSource) {

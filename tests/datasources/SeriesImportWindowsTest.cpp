@@ -4,6 +4,7 @@
 #include "support/FiringClock.h"
 #include "support/FixedFileChooser.h"
 #include "support/ScriptedAlerts.h"
+#include "support/TypedKeys.h"
 #include "support/ScriptedModalRunner.h"
 
 #include "datasources/BatchWizard.h"
@@ -332,6 +333,44 @@ TEST_F(SeriesImport, EachColumnClashesAreAskedAndKeptApart) {
                                             "Do you want to Keep or Replace it?"));
     EXPECT_EQ(asked.buttons, list({"Keep Both", "Replace", "Cancel"}));
     EXPECT_EQ(asked.checkBox.caption, QStringLiteral("Apply to All"));
+}
+
+// A heading wrapped in its cell, or holding a tab, names its series on one line: the file's name
+// holds a blank where the cell broke.
+TEST_F(SeriesImport, WrappedHeadingsNameTheirSeriesOnOneLine) {
+    EXPECT_TRUE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+        w.Excel_path->setText(book("wrapped.xlsx"));
+        w.ok_btn->click();
+    }, [&](Import_Excel_DataSheet& s, QDialog&) {
+        tick(s, {0, 1, 2});
+        s.ok_btn->click();
+    }));
+    EXPECT_EQ(entries(), list({"Code.txt", "Qty box.txt", "Unit price.txt"}));
+    EXPECT_EQ(seriesBytes(QStringLiteral("Unit price.txt")), QByteArray("9.5\n"));
+    EXPECT_EQ(seriesBytes(QStringLiteral("Qty box.txt")), QByteArray("12\n"));
+    EXPECT_EQ(seriesBytes(QStringLiteral("Code.txt")), QByteArray("A1\n"));
+}
+
+// A name pasted with the line break a copied cell ends in, or with a tab inside, is the name the
+// field shows: on one line.
+TEST_F(SeriesImport, PastedSeriesNamesAreOneLine) {
+    const QString csv = file("one.csv", "v\n");
+    const struct {
+        const char* pasted;
+        const char* file;
+    } cases[] = {{"Paste\t2", "Paste 2.txt"}, {"Codes\r\n", "Codes.txt"}, {"Unit\r\nprice", "Unit price.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_TRUE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
+            w.Text_RD->click();
+            w.Text_path->setText(csv);
+            pasteInto(w.Text_file_name, QString::fromLatin1(c.pasted));
+            EXPECT_EQ(w.Text_file_name->text() + QStringLiteral(".txt"), QLatin1String(c.file));
+            w.ok_btn->click();
+        }));
+        EXPECT_EQ(seriesBytes(QLatin1String(c.file)), QByteArray("v\n"));
+    }
+    EXPECT_EQ(entries().size(), 3);
 }
 
 TEST_F(SeriesImport, CancelForAllSkipsLaterClashesOnly) {

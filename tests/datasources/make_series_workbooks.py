@@ -4,6 +4,8 @@ into the folder given:
 
   pairs.xlsx    headings Codes, Mid, Codes; rows (a1, "", c1) and (a2, "b x" with a line break, c2)
   twenty.xlsx   a heading N and 20,000 numbered rows
+  wrapped.xlsx  headings wrapped in their cells ("Unit" line break "price", "Qty" tab "box",
+                "Code" CR LF) over one row (9.5, 12, A1)
   wide.xlsx     (only with --wide R C) R rows of C columns, for the benchmark
 
 Made when the tests run, never kept in the source tree."""
@@ -19,6 +21,14 @@ def pairs(path):
     ws.append(["Codes", "Mid", "Codes"])
     ws.append(["a1", None, "c1"])
     ws.append(["a2", "b\nx", "c2"])
+    wb.save(path)
+
+
+def wrapped(path):
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.append(["Unit\nprice", "Qty\tbox", "Code\r\n"])
+    ws.append(["9.5", "12", "A1"])
     wb.save(path)
 
 
@@ -47,3 +57,4 @@ if __name__ == "__main__":
     else:
         pairs(os.path.join(out, "pairs.xlsx"))
         twenty(os.path.join(out, "twenty.xlsx"))
+        wrapped(os.path.join(out, "wrapped.xlsx"))

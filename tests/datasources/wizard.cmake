@@ -1,3 +1,4 @@
+find_package(Qt6 REQUIRED COMPONENTS Test)
 # The series generator's rules, widget-free.
 tagwright_test(series_generator_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SeriesGeneratorTest.cpp
@@ -9,4 +10,4 @@ tagwright_test(series_wizard_tests SHARDS 2
     ${CMAKE_CURRENT_LIST_DIR}/BatchWizardTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BackupRestoreTest.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/RefusedExclusiveRename.cpp
-  LIBS tagwright_datasources tagwright_datasources_test_support)
+  LIBS tagwright_datasources tagwright_datasources_test_support Qt6::Test)

@@ -1,5 +1,6 @@
 // The template naming dialog's OK and Cancel rules, as a table.
 #include "support/ScriptedAlerts.h"
+#include "support/TypedKeys.h"
 
 #include "mainwindow/Export_Template.h"
 #include "model/Globals.h"
@@ -59,6 +60,28 @@ TEST(ExportTemplateTest, OkRules) {
     }
     Created_Resource_Path = previousUser;
     design_file_EXT = previousExt;
+}
+
+// A name pasted from a spreadsheet names the template on one line, as the field shows it.
+TEST(ExportTemplateTest, APastedNameIsOneLine) {
+    QTemporaryDir user;
+    const QString previousUser = Created_Resource_Path;
+    Created_Resource_Path = user.path();
+    QDir().mkpath(user.path() + QStringLiteral("/Templates/User"));
+    const struct {
+        const char* pasted;
+        const char* stored;
+    } cases[] = {{"Tray\t2", "Tray 2"}, {"Price\r\nlabel\r\n", "Price label"}};
+    for (const auto& c : cases) {
+        ScopedScriptedAlerts alerts;
+        export_template_name.clear();
+        Export_Template dialog;
+        pasteInto(dialog.template_name, QString::fromLatin1(c.pasted));
+        EXPECT_EQ(dialog.template_name->text(), QLatin1String(c.stored));
+        dialog.OK_Clicked();
+        EXPECT_EQ(export_template_name, QLatin1String(c.stored));
+    }
+    Created_Resource_Path = previousUser;
 }
 
 TEST(ExportTemplateTest, CancelEmptiesTheFieldAndEndsWithZero) {

@@ -2,6 +2,7 @@
 // Print toolbar item; their files read back by independent readers (Python's plistlib, xmllint).
 #include "PrintScene.h"
 #include "support/PdfReadBack.h"
+#include "support/TypedKeys.h"
 
 #include "model/Globals.h"
 #include "output/Add_Print_Profile.h"
@@ -15,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -87,9 +89,16 @@ QStringList storedProfile() {
             "Letter", "215.90 x 279.40", "215.90", "279.40", "Portrait", "Y", "N", "N", "Y", "N", "Y"};
 }
 
-// The page layout panel answered for A4 landscape, the profile dialog filled with `name`.
-std::function<int(QDialog&)> answerDialogs(const QString& name, bool confirmPaper = true) {
-    return [name, confirmPaper](QDialog& dialog) {
+// The page layout panel answered for A4 landscape, the profile dialog filled with `name`, typed or
+// `pasted` through the clipboard.
+std::function<int(QDialog&)> answerDialogs(const QString& name, bool confirmPaper = true, bool pasted = false) {
+    const auto fill = [pasted](QLineEdit* field, const QString& text) {
+        if (pasted)
+            pasteInto(field, text);
+        else
+            field->setText(text);
+    };
+    return [name, confirmPaper, fill](QDialog& dialog) {
         if (auto* panel = qobject_cast<QPageSetupDialog*>(&dialog)) {
             if (!confirmPaper)
                 return int(QDialog::Rejected);
@@ -98,13 +107,13 @@ std::function<int(QDialog&)> answerDialogs(const QString& name, bool confirmPape
             return int(QDialog::Accepted);
         }
         if (auto* profile = qobject_cast<Add_Print_Profile*>(&dialog)) {
-            profile->Profile_name->setText(name);
+            fill(profile->Profile_name, name);
             profile->setResult(0); // as a new run starts
             profile->ok_btn->click();
             return profile->result();
         }
         if (auto* stock = qobject_cast<Custom_Product_Label*>(&dialog)) {
-            stock->prod_number->setText(name);
+            fill(stock->prod_number, name);
             stock->setResult(0);
             stock->ok_btn->click();
             return stock->result();
@@ -462,6 +471,30 @@ TEST(CustomStocks, SavedStocksAreCleanedReplacedAndReadBack) {
                                  "Custom Product Number has been saved successfully.",
                                  "Please enter valid product number."}));
     EXPECT_FALSE(QFile::exists(stocks.file(QStringLiteral(".zlk"))));
+}
+
+// A name pasted from a spreadsheet, a tab between two cells or the line break a cell ends in,
+// is saved as the field shows it: on one line, a blank where the tab was.
+TEST(CustomStocks, PastedNamesOfStocksAndProfilesAreOneLine) {
+    PrintScene scene; // built first: building the window sets the per-user folders
+    UserFolder stocks(custom_label_path);
+    UserFolder profiles(print_profile_path);
+    scene.designLabel();
+    scene.open([&](Print_Wnd& p) {
+        p.rd_predefined->click();
+        scene.others = answerDialogs(QStringLiteral("Stock\t1"), true, true);
+        p.save_label_btn->click();
+        EXPECT_EQ(p.Product_num_ComboBox->currentText(), QStringLiteral("Stock 1"));
+        scene.others = answerDialogs(QStringLiteral("Shelf\r\n2\r\n"), true, true);
+        p.Add_profile_btn->click();
+        EXPECT_EQ(listed(p), QStringList{QStringLiteral("Shelf 2")});
+    });
+    EXPECT_EQ(plistStrings(stocks.file(QStringLiteral("Stock 1.zlk"))).size(), 15);
+    EXPECT_EQ(plistStrings(profiles.file(QStringLiteral("Shelf 2.zlk"))).size(), 22);
+    EXPECT_EQ(QDir(stocks.file({})).entryList(QDir::Files), QStringList{QStringLiteral("Stock 1.zlk")});
+    EXPECT_EQ(QDir(profiles.file({})).entryList(QDir::Files), QStringList{QStringLiteral("Shelf 2.zlk")});
+    EXPECT_EQ(scene.alerts->messages(), QStringList({"Custom Product Number has been saved successfully.",
+                                                     "Print Profile has been saved successfully."}));
 }
 
 // Saving under another stock's number asks; No goes back to the number; the stock shown is saved

@@ -4,11 +4,15 @@
 #include "MainWindowFixture.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/TypedKeys.h"
 
 #include "export/Generate_List_Barcode.h"
 #include "export/ValueList.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLocale>
+#include <QTest>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,4 +175,51 @@ TEST_F(ValueListGeneratorWindow, NoColumnOrCancelChangesNothing) {
     ASSERT_EQ(alerts->shown().size(), 2u);
     EXPECT_TRUE(alerts->shown()[1].request.informativeText.contains(
         QStringLiteral("generate a series of barcodes having values from '0' to '200'")));
+}
+
+// A prefix pasted from a spreadsheet cell, with the line break it ends in, makes one value a row;
+// a count typed as "2,5" (key by key, on the C locale and on a German desktop) is refused with its
+// range when Enter ends the edit, and Enter goes no further: the list is as it was.
+TEST_F(ValueListGeneratorWindow, APastedPrefixIsOneValueAndARefusedCountAddsNothing) {
+    Gen& g = *Gen::defaultInstance();
+    setList({});
+    runner->script = [&](QDialog& dialog) {
+        sequence(g, "1", "3");
+        pasteInto(g.prefix_txt, QStringLiteral("P6-\r\n"));
+        EXPECT_EQ(g.prefix_txt->text(), QStringLiteral("P6-"));
+        g.chk_value->click();
+        g.ok_btn->click();
+        return dialog.result();
+    };
+    w->find<QPushButton>("create_list_btn")->click();
+    EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"P6-1", "", "", "1"}, {"P6-2", "", "", "1"}, {"P6-3", "", "", "1"}}));
+
+    const QList<Row> before = c->valueList().rows();
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(desktop.name().toStdString());
+        const QLocale saved;
+        QLocale::setDefault(desktop);
+        const qsizetype told = alerts->messages().size();
+        runner->script = [&](QDialog& dialog) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            g.radioButton_Constant->click();
+            g.value_txt->setText(QStringLiteral("v"));
+            g.chk_value->click();
+            g.count_txt->setFocus();
+            g.count_txt->selectAll();
+            QTest::keyClicks(g.count_txt, QStringLiteral("2,5"));
+            QTest::keyClick(g.count_txt, Qt::Key_Return);
+            EXPECT_EQ(g.count_txt->text(), QStringLiteral("1"));
+            const int code = dialog.result();
+            g.cancel_btn->click();
+            dialog.hide();
+            return code;
+        };
+        w->find<QPushButton>("create_list_btn")->click();
+        QLocale::setDefault(saved);
+        EXPECT_EQ(c->valueList().rows(), before);
+        ASSERT_EQ(alerts->messages().size(), told + 1);
+        EXPECT_EQ(alerts->messages().last(), QStringLiteral("Count must be a whole number between 1 and 10000."));
+    }
 }
