@@ -151,6 +151,9 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);
+    // Tab goes from field to field: a stop in the stepper would take the next number typed into
+    // the same quantity, unseen. A click still gives it the arrow keys.
+    stepper->setFocusPolicy(Qt::ClickFocus);
 }
 
 QWidget* scrolling(QWidget* column) {

@@ -45,7 +45,8 @@ QWidget* fontRow(const char* fieldName, const char* buttonName, const QString& a
                  QPushButton** button);
 // A "?" help button named `name` put beside `field` on its row, with `accessibleName`.
 QPushButton* helpBeside(QWidget* field, const char* name, const QString& accessibleName);
-// A stepper showing only its arrows: the field beside it shows the value.
+// A stepper showing only its arrows: the field beside it shows the value, and Tab passes the
+// stepper by (it takes the keyboard when clicked).
 void arrowsOnly(QAbstractSpinBox* stepper);
 // A scroll view around a column of settings, so that a column taller than a small screen scrolls
 // rather than pushing the window past the screen's bottom edge. The column's maximum width is
