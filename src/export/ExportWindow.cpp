@@ -11,6 +11,9 @@
 #include "model/Log.h"
 #include "model/StringHelpers.h"
 
+#include "platform/TypedNumberBox.h"
+#include "platform/WidgetMaker.h"
+
 #include <QButtonGroup>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -40,11 +43,11 @@ QRadioButton* radio(const QString& title, const char* name) {
     return named(new QRadioButton(title), name);
 }
 
+// A stepper beside its field, arrows only.
 QSpinBox* stepper(const char* name) {
     auto* s = named(new QSpinBox, name);
     s->setRange(1, kUnboundedTotal);
-    s->setFixedWidth(22);
-    s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    make::arrowsOnly(s);
     return s;
 }
 
@@ -173,8 +176,9 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     Sel_print_rd = radio(QStringLiteral("Selected"), "Sel_print_rd");
     tot_label = named(new QLabel(QStringLiteral("Total:")), "tot_label");
     Total_Text = numberField("Total_Text");
-    Total_Stepper = stepper("Total_Stepper");
     // The total's own field stays hidden in this sheet, so its stepper shows the number.
+    Total_Stepper = named(new tw::WholeNumberBox, "Total_Stepper");
+    Total_Stepper->setRange(1, kUnboundedTotal);
     Total_Stepper->setFixedWidth(80);
     from_label = named(new QLabel(QStringLiteral("From:")), "from_label");
     from_Text = numberField("from_Text");
