@@ -166,7 +166,10 @@ TEST(FontPanel, TypedSizeIsTheNumberTypedOnAnyDesktop) {
             const qsizetype told = alerts->messages().size();
             clickInto(size);
             size->selectAll();
-            QTest::keyClicks(size, c.typed);
+            if (c.typed.isEmpty())
+                QTest::keyClick(size, Qt::Key_Backspace); // the size emptied
+            else
+                typeChars(size, c.typed);
             QTest::keyClick(size, Qt::Key_Return);
             inUse = c.used.value_or(inUse);
             EXPECT_DOUBLE_EQ(size->value(), inUse);
