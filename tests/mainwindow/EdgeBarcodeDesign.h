@@ -13,6 +13,7 @@
 #include "canvas/Units.h"
 
 #include <QTableWidget>
+#include <gtest/gtest.h>
 #include <functional>
 
 // Too long for Code 128 on a 90 mm label.

@@ -183,8 +183,9 @@ TEST(PdfExportWindow, DesignModeOpensWithTheDefaults) {
     ASSERT_NE(seen, nullptr);
 }
 
-// Tab goes from field to field on any desktop: Rows, then Columns, never into the Rows stepper,
-// so each number typed is the one its field shows and the sheet is made with.
+// Tab goes from field to field on any desktop: Rows, then Columns, neither into the Rows stepper
+// nor into the preview the new rows redraw, so each number typed is the one its field shows and
+// the sheet is made with.
 TEST(PdfExportWindow, TabGoesFromRowsToColumns) {
     const QLocale previous;
     for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
