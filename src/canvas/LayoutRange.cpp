@@ -5,27 +5,13 @@
 #include "model/Globals.h"
 #include "model/LayoutBounds.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
 
-// As the fields show a number: whole numbers bare, others with two decimals.
-QString shown(double value) {
-    if (value == std::floor(value))
-        return QLocale::c().toString(value, 'f', 0);
-    return QLocale::c().toString(value, 'f', 2);
-}
-
 double twoDecimals(double value) { return std::round(value * 100.0) / 100.0; }
 
 } // namespace
-
-QString LayoutRange::text() const { return QStringLiteral("between %1 and %2").arg(shown(low), highText()); }
-
-QString LayoutRange::highText() const {
-    return unit.isEmpty() ? shown(high) : QStringLiteral("%1 %2").arg(shown(high), unit);
-}
 
 LayoutRange Layout_Position_Range() { return {-kMaxLayoutPoints, kMaxLayoutPoints, QStringLiteral("pt")}; }
 

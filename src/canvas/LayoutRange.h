@@ -2,19 +2,9 @@
 // The layout bounds (model/LayoutBounds.h) as a field shows them: positions in points, sizes (an
 // object's or the label's) in the designer's unit, rounded to the two decimals the fields show,
 // and the words that tell a user the range.
-#include <QString>
+#include "platform/TypedNumberText.h"
 
-struct LayoutRange {
-    double low = 0;
-    double high = 0;
-    QString unit; // "pt", "in", "cm", "mm", "mils", or empty for a plain count
-
-    bool holds(double value) const { return value >= low && value <= high; }
-    // "between -14400 and 14400 pt"
-    QString text() const;
-    // "14400 pt"
-    QString highText() const;
-};
+using LayoutRange = NumberRange;
 
 // X and Y of an object: ±kMaxLayoutPoints, in points.
 LayoutRange Layout_Position_Range();

@@ -1,32 +1,15 @@
 #include "canvas/TypedNumber.h"
 
-#include "model/Alerts.h"
-
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <cmath>
 #include <memory>
 
-std::optional<double> Number_From_Text(const QString& text) {
-    // "1,000" is a thousand on one desktop and one on another: no group separator is read.
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = plain.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 void Say_Typed_Number_Refused(const QLineEdit* field, const LayoutRange& range, bool whole) {
-    const QString name =
-        field->accessibleName().isEmpty() ? QStringLiteral("The value") : field->accessibleName();
-    Show_MessageBox(whole ? QStringLiteral("%1 must be a whole number %2.").arg(name, range.text())
-                          : QStringLiteral("%1 must be %2.").arg(name, range.text()));
+    Say_Typed_Number_Refusal(field->accessibleName(), range, whole);
 }
 
 std::optional<double> Take_Typed_Number(QLineEdit* field, const LayoutRange& range, bool whole,

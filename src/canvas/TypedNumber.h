@@ -15,9 +15,8 @@ class QLineEdit;
 class QObject;
 class QSpinBox;
 
-// The number `text` holds in the C locale, blanks around it allowed; none when it holds no
-// number, a non-finite one or a group separator.
-std::optional<double> Number_From_Text(const QString& text);
+// The number `text` holds: Number_From_Text (platform/TypedNumberText.h), the reading of
+// every field.
 
 // `field`'s number when `range` holds it (a whole number when `whole`); otherwise the field shows
 // `used`, the message names the range, and nothing is answered. The message names the field by

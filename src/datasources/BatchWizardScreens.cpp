@@ -8,6 +8,7 @@
 #include "model/StringHelpers.h"
 #include "platform/ModalRunner.h"
 #include "platform/OneLineText.h"
+#include "platform/ReturnKey.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -109,6 +110,9 @@ void BatchWizard::Build_Screens() {
     on(close_2_btn, &BatchWizard::Close_2_Btn_Clicked);
     for (QTableView* table : {List, List_value})
         QObject::connect(table, &QTableView::doubleClicked, window, [this, table] { doubleClickInTable(table); });
+    // Return in the series name ends the edit; it never presses "New", "Import values" or any
+    // other command of the screens.
+    tw::noDefaultButtons(*window);
 }
 
 int BatchWizard::Open_Wnd() {

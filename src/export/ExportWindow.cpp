@@ -12,6 +12,9 @@
 #include "model/StringHelpers.h"
 #include "platform/AccessibleControlNames.h"
 
+#include "platform/TypedNumberBox.h"
+#include "platform/WidgetMaker.h"
+
 #include <QButtonGroup>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -41,11 +44,11 @@ QRadioButton* radio(const QString& title, const char* name) {
     return named(new QRadioButton(title), name);
 }
 
+// A stepper beside its field, arrows only.
 QSpinBox* stepper(const char* name) {
     auto* s = named(new QSpinBox, name);
     s->setRange(1, kUnboundedTotal);
-    s->setFixedWidth(22);
-    s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    make::arrowsOnly(s);
     return s;
 }
 
@@ -174,8 +177,9 @@ ExportWindow::ExportWindow(QWidget* parent) : ModalDialog(parent, "ExportWindow"
     Sel_print_rd = radio(QStringLiteral("Selected"), "Sel_print_rd");
     tot_label = named(new QLabel(QStringLiteral("Total:")), "tot_label");
     Total_Text = numberField("Total_Text");
-    Total_Stepper = stepper("Total_Stepper");
     // The total's own field stays hidden in this sheet, so its stepper shows the number.
+    Total_Stepper = named(new tw::WholeNumberBox, "Total_Stepper");
+    Total_Stepper->setRange(1, kUnboundedTotal);
     Total_Stepper->setFixedWidth(80);
     from_label = named(new QLabel(QStringLiteral("From:")), "from_label");
     from_Text = numberField("from_Text");

@@ -33,13 +33,6 @@ namespace {
 Card_Wizard* instance = nullptr;
 } // namespace
 
-int Wizard_Transparency_Percent(double value) {
-    if (std::isnan(value))
-        return 100;
-    const double percent = value <= 1.0 ? value * 100.0 : value;
-    return static_cast<int>(std::clamp(percent, 0.0, 100.0));
-}
-
 Card_Wizard::Card_Wizard(CardWizardHost* host) : neutralHost_(std::make_unique<CardWizardHost>()) {
     setHost(host);
     awakeFromNib();
@@ -265,10 +258,7 @@ Card_Wizard_Blank_Label Card_Wizard::blankLabel() const {
     label.gradient_angle = Card_grad_Stepper->value();
     label.hatch_background = Card_hatch_bk_clr->color();
     label.hatch_style = Card_hatch_style->currentIndex();
-    // The field may hold a fraction typed by hand; the stepper only whole percents.
-    bool typed = false;
-    const double alpha = Card_alpha_Text->text().trimmed().toDouble(&typed);
-    label.transparency = Wizard_Transparency_Percent(typed ? alpha : Card_alpha_Stepper->value());
+    label.transparency = Card_alpha_Stepper->value();
     label.picture_path = Card_Image_path->toPlainText();
     label.vendor_index = Label_ComboBox->currentIndex();
     label.product_index = Product_num_ComboBox->currentIndex();

@@ -49,15 +49,11 @@ struct Card_Wizard_Blank_Label {
     QColor solid_colour, gradient_colour_1, gradient_colour_2, hatch_background;
     int gradient_angle = 0;
     int hatch_style = 0;
-    int transparency = 100; // percent (Wizard_Transparency_Percent)
+    int transparency = 100; // percent, 0 to 100
     QString picture_path;
     int vendor_index = 0;
     int product_index = -1;
 };
-
-// The wizard's transparency as a percent: a value of 1 or less is a fraction of one (times
-// 100), a larger one is a percent already; the result is held to 0-100 and truncated.
-int Wizard_Transparency_Percent(double value);
 
 class Card_Wizard : public QObject {
   public:

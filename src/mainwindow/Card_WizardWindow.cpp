@@ -14,6 +14,7 @@
 #include "platform/ButtonState.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
+#include "platform/ReturnKey.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,7 +32,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
+#include <tuple>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,6 +118,9 @@ void Card_Wizard::awakeFromNib() {
     buildButtons();
     placeByEdition();
     connectActions();
+    // Return in a field ends the edit there: no button of the wizard ("Size from Printer
+    // Page...", whose size would replace the one typed) is pressed behind the user's back.
+    tw::noDefaultButtons(*window_);
     Name_Window_Controls(window_.get());
 }
 
@@ -303,8 +307,6 @@ void Card_Wizard::buildButtons() {
     Next_btn = named(new QPushButton(QStringLiteral("Next >"), bar), "Next_btn");
     Select_Template_OK_Btn = named(new QPushButton(QStringLiteral("Use Template"), bar), "Select_Template_OK_Btn");
     Cancel_btn = named(new QPushButton(QStringLiteral("Cancel"), bar), "Cancel_btn");
-    for (QPushButton* b : {open_log_btn, Back_btn, Next_btn, Select_Template_OK_Btn, Cancel_btn})
-        b->setAutoDefault(false);
     row->addWidget(open_log_btn);
     row->addStretch();
     row->addWidget(Cancel_btn);
@@ -374,26 +376,17 @@ void Card_Wizard::connectActions() {
         QObject::connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
         QObject::connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
     }
-    // The border and the gradient angle are read from their steppers, so a typed number reaches
-    // its stepper or is refused; the transparency is read from its field, which may hold a
-    // fraction of one (0.5 is 50 %), so a typed number in its range stays as typed.
-    for (auto [field, stepper] :
-         {std::pair{Card_bor_Text, Card_bor_Stepper}, std::pair{Card_grad_Text, Card_grad_Stepper}})
-        QObject::connect(field, &QLineEdit::editingFinished, this, [field = field, stepper = stepper] {
+    // The border, the gradient angle and the transparency are read from their steppers, so a
+    // typed number reaches its stepper as typed or is refused with the stepper's range: the
+    // transparency field's range is in percent, so 1 is 1 %.
+    for (auto [field, stepper, unit] : {std::tuple{Card_bor_Text, Card_bor_Stepper, QString()},
+                                        std::tuple{Card_grad_Text, Card_grad_Stepper, QString()},
+                                        std::tuple{Card_alpha_Text, Card_alpha_Stepper, QStringLiteral("%")}})
+        QObject::connect(field, &QLineEdit::editingFinished, this, [field = field, stepper = stepper, unit = unit] {
             if (const std::optional<double> typed =
-                    Take_Typed_Number(field, Stepper_Range(stepper), true, QString::number(stepper->value())))
+                    Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value())))
                 stepper->setValue(int(*typed));
         });
-    QObject::connect(Card_alpha_Text, &QLineEdit::editingFinished, this, [this] {
-        const std::optional<double> typed =
-            Take_Typed_Number(Card_alpha_Text, Stepper_Range(Card_alpha_Stepper, QStringLiteral("%")), false,
-                              QString::number(Card_alpha_Stepper->value()));
-        // The stepper follows in whole percents, so a refused edit later goes back to this one.
-        if (typed) {
-            const QSignalBlocker quiet(Card_alpha_Stepper);
-            Card_alpha_Stepper->setValue(Wizard_Transparency_Percent(*typed));
-        }
-    });
 }
 
 PleaseWait_Modeless::PleaseWait_Modeless() : window_(std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint)) {

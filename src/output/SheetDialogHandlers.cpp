@@ -350,7 +350,10 @@ void SheetDialog::Refresh_Preview() {
         bar->setValue(0);
     PrintView->update();
     showSnapshot(PrintView->imageRepresentation());
-    test_image_view->setFocus();
+    // The preview takes the keyboard only when no control of the window has it: a number typed
+    // and Tab would otherwise lose the next field to the picture, and the next number typed.
+    if (!focusWidget())
+        test_image_view->setFocus();
 }
 
 void SheetDialog::showSnapshot(const QImage& snapshot) {

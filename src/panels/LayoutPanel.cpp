@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -47,16 +46,7 @@ QPushButton* commandButton(const QString& title, const char* name, const QString
 std::optional<double> fieldNumber(const QLineEdit* field) {
     if (!field)
         return std::nullopt;
-    if (const std::optional<double> plain = Number_From_Text(field->text()))
-        return plain;
-    // A group separator is no more read here than anywhere: "1,000" is never a thousand.
-    QLocale desktop;
-    desktop.setNumberOptions(desktop.numberOptions() | QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = desktop.toDouble(field->text().trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return Number_From_Desktop_Text(field->text());
 }
 
 void show(QLineEdit* field, QDoubleSpinBox* stepper, double value) {

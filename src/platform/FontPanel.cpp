@@ -3,6 +3,7 @@
 #include "platform/DesignHold.h"
 #include "platform/FontNames.h"
 #include "platform/ModalRunner.h"
+#include "platform/TypedNumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFontInfo>
@@ -46,11 +47,13 @@ FontPanel::FontPanel(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
     families_ = makeList(this, "FontPanelFamilies", QStringLiteral("Family"));
     faces_ = makeList(this, "FontPanelTypefaces", QStringLiteral("Typeface"));
-    size_ = new QDoubleSpinBox(this);
+    // Read as every field reads a typed number: "12.5" is 12.5 points on any desktop.
+    size_ = new DecimalNumberBox(this, QStringLiteral("pt"));
     size_->setObjectName(QStringLiteral("FontPanelSize"));
     size_->setAccessibleName(QStringLiteral("Size"));
     size_->setRange(1, 1000);
-    size_->setDecimals(2);
+    // A typed size is used as typed, not rounded to the hundredths the font field shows.
+    size_->setDecimals(6);
     // One change per size the user settles on, not one per keystroke.
     size_->setKeyboardTracking(false);
 

@@ -151,6 +151,9 @@ void arrowsOnly(QAbstractSpinBox* stepper) {
     stepper->setPalette(palette);
     stepper->setFrame(false);
     stepper->setFixedWidth(18);
+    // Tab goes from field to field: a stop in the stepper would take the next number typed into
+    // the same quantity, unseen. A click still gives it the arrow keys.
+    stepper->setFocusPolicy(Qt::ClickFocus);
     // Its arrows and the Up and Down keys step it; what is typed goes into the field beside it.
     // Typed into the hidden number, keys would be read by the stepper's own rule, which drops
     // those it refuses ("2,5" became 25).

@@ -46,7 +46,8 @@ QWidget* fontRow(const char* fieldName, const char* buttonName, const QString& a
 // A "?" help button named `name` put beside `field` on its row, with `accessibleName`.
 QPushButton* helpBeside(QWidget* field, const char* name, const QString& accessibleName);
 // A stepper showing only its arrows, stepped and never typed into: the field beside it shows the
-// value and takes the typed keys.
+// value and takes the typed keys, and Tab passes the stepper by (it takes the arrow keys when
+// clicked).
 void arrowsOnly(QAbstractSpinBox* stepper);
 // A scroll view around a column of settings, so that a column taller than a small screen scrolls
 // rather than pushing the window past the screen's bottom edge. The column's maximum width is

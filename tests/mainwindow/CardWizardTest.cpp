@@ -1,4 +1,5 @@
 // The start wizard run through a scripted modal runner that drives its controls by name.
+#include "support/KeyboardUser.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TypedKeys.h"
@@ -451,20 +452,82 @@ TEST_F(CardWizardTest, FinishingWithAGradientKeepsOnlyTheGradient) {
     EXPECT_EQ(host.canvasSizes.front(), points);
 }
 
-TEST_F(CardWizardTest, TypedTransparencyReachesTheResultAsAPercent) {
+// The transparency field's range is in percent, so the number typed is that many percent: 1 is
+// 1 %, not the whole of one. A fraction of a percent or a number past 100 is refused with the
+// range, and the transparency in use stays.
+TEST_F(CardWizardTest, TypedTransparencyIsThePercentTyped) {
+    ScopedScriptedAlerts alerts;
     const struct {
         const char* typed;
         int percent;
-    } cases[] = {{"100", 100}, {"0.5", 50}, {"10", 10}, {"150", 100}};
+        bool refused;
+    } cases[] = {{"1", 1, false},   {"2", 2, false},    {"100", 100, false},
+                 {"0", 0, false},   {"0.5", 100, true}, {"150", 100, true}};
     for (const auto& c : cases) {
-        run([&](QDialog&) {
+        const qsizetype told = alerts->messages().size();
+        run([&](QDialog& dialog) {
             click("Next_btn");
-            find<QLineEdit>("Card_alpha_Text")->setText(QLatin1String(c.typed));
+            EXPECT_TRUE(showActive(dialog));
+            clickInto(find<QLineEdit>("Card_alpha_Text"));
+            typeIntoFocus(QLatin1String(c.typed), Qt::Key_Tab);
             click("Next_btn");
+            dialog.hide();
             return 1;
         });
         EXPECT_EQ(wizard->blankLabel().transparency, c.percent) << c.typed;
+        EXPECT_EQ(alerts->messages().size(), told + (c.refused ? 1 : 0)) << c.typed;
     }
+    EXPECT_EQ(alerts->messages().value(alerts->messages().size() - 1),
+              QStringLiteral("Transparency must be a whole number between 0 and 100 %."));
+}
+
+// Tab goes from field to field on any desktop: the width's stepper is passed by, so the number
+// typed after Tab is the height, and the width keeps the number typed into it.
+TEST_F(CardWizardTest, TabGoesFromTheWidthToTheHeight) {
+    const QLocale previous;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(qPrintable(desktop.name()));
+        QLocale::setDefault(desktop);
+        build();
+        run([&](QDialog& dialog) {
+            EXPECT_TRUE(showActive(dialog));
+            clickInto(find<QLineEdit>("width_Text"));
+            typeIntoFocus(QStringLiteral("80"), Qt::Key_Tab);
+            typeIntoFocus(QStringLiteral("40"), Qt::Key_Tab);
+            EXPECT_EQ(text("width_Text"), QStringLiteral("80.00"));
+            EXPECT_EQ(text("height_Text"), QStringLiteral("40.00"));
+            click("Next_btn");
+            click("Next_btn");
+            dialog.hide();
+            return 1;
+        });
+        EXPECT_DOUBLE_EQ(wizard->blankLabel().width_mm, 80.0);
+        EXPECT_DOUBLE_EQ(wizard->blankLabel().height_mm, 40.0);
+    }
+    QLocale::setDefault(previous);
+}
+
+// Return in a size field ends the edit there: the width typed stays, and no button takes the
+// paper's size in its place, however often Return is pressed.
+TEST_F(CardWizardTest, ReturnInASizeFieldKeepsTheTypedSize) {
+    run([&](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("page_layout_panel")) {
+            static_cast<QPageSetupDialog&>(dialog).printer()->setPageSize(QPageSize(QPageSize::A4));
+            return int(QDialog::Accepted);
+        }
+        EXPECT_TRUE(showActive(dialog));
+        clickInto(find<QLineEdit>("width_Text"));
+        typeIntoFocus(QStringLiteral("50"), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(text("width_Text"), QStringLiteral("50.00"));
+        EXPECT_EQ(text("height_Text"), QStringLiteral("100.00"));
+        click("Next_btn");
+        click("Next_btn");
+        dialog.hide();
+        return 1;
+    });
+    EXPECT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Card_Wizard")});
+    EXPECT_DOUBLE_EQ(wizard->blankLabel().width_mm, 50.0);
 }
 
 // The border width, gradient angle and transparency, typed into key by key: a text that is no
@@ -490,10 +553,10 @@ TEST_F(CardWizardTest, LookFieldsRefuseWhatTheyCannotHold) {
             }
         }
         EXPECT_EQ(alerts->messages().value(alerts->messages().size() - 1),
-                  QStringLiteral("Transparency must be between 0 and 100 %."));
+                  QStringLiteral("Transparency must be a whole number between 0 and 100 %."));
         typeKeysAndTab(find<QLineEdit>("Card_bor_Text"), QStringLiteral("7"));
         typeKeysAndTab(find<QLineEdit>("Card_grad_Text"), QStringLiteral("90"));
-        typeKeysAndTab(find<QLineEdit>("Card_alpha_Text"), QStringLiteral("0.5"));
+        typeKeysAndTab(find<QLineEdit>("Card_alpha_Text"), QStringLiteral("50"));
         click("Next_btn");
         return 1;
     });

@@ -7,6 +7,7 @@
 #include "LongTextDesign.h"
 #include "MainWindowFixture.h"
 #include "support/FixedFileChooser.h"
+#include "support/KeyboardUser.h"
 #include "support/PdfReadBack.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -182,6 +183,33 @@ TEST(PdfExportWindow, DesignModeOpensWithTheDefaults) {
         EXPECT_EQ(p.Total_Text->text(), QStringLiteral("6"));
     });
     ASSERT_NE(seen, nullptr);
+}
+
+// Tab goes from field to field on any desktop: Rows, then Columns, neither into the Rows stepper
+// nor into the preview the new rows redraw, so each number typed is the one its field shows and
+// the sheet is made with.
+TEST(PdfExportWindow, TabGoesFromRowsToColumns) {
+    const QLocale previous;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(qPrintable(desktop.name()));
+        QLocale::setDefault(desktop);
+        PdfScene scene;
+        scene.designLabel();
+        const PDF_Export* seen = scene.open([&](PDF_Export& p) {
+            EXPECT_TRUE(showActive(p));
+            clickInto(p.Row_Text);
+            typeIntoFocus(QStringLiteral("2"), Qt::Key_Tab);
+            typeIntoFocus(QStringLiteral("3"), Qt::Key_Tab);
+            EXPECT_EQ(p.Row_Stepper->value(), 2);
+            EXPECT_EQ(p.Col_Stepper->value(), 3);
+            EXPECT_EQ(p.Row_Text->text(), QStringLiteral("2"));
+            EXPECT_EQ(p.Col_Text->text(), QStringLiteral("3"));
+            EXPECT_EQ(p.Total_Text->text(), QStringLiteral("6"));
+            p.hide();
+        });
+        ASSERT_NE(seen, nullptr);
+    }
+    QLocale::setDefault(previous);
 }
 
 TEST(PdfExportWindow, NamingChoicesOfEachMode) {

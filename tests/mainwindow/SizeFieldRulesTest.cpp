@@ -1,5 +1,4 @@
-// The size fields' rules and the wizard's transparency, without widgets.
-#include "mainwindow/Card_Wizard.h"
+// The size fields' rules, without widgets.
 #include "mainwindow/SizeFieldRules.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +47,6 @@ TEST(SizeFieldRules, EndingTheEditHoldsTheSizeAboveZeroOrRefusesIt) {
     EXPECT_EQ(Size_Field_Text(0.1), QStringLiteral("0.10"));
     EXPECT_EQ(Size_Field_Text(210.0), QStringLiteral("210.00"));
     EXPECT_EQ(Size_Field_Text(12.5), QStringLiteral("12.50"));
-}
-
-TEST(WizardTransparency, APercentOrAFractionHeldToOneHundred) {
-    const struct {
-        double value;
-        int percent;
-    } cases[] = {{100, 100}, {0.5, 50}, {10, 10}, {150, 100}, {1, 100}, {0, 0}, {-5, 0}, {55.9, 55},
-                 {std::numeric_limits<double>::quiet_NaN(), 100}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Wizard_Transparency_Percent(c.value), c.percent) << c.value;
 }
 
 TEST(SizeFieldRules, TheGivenTypingCasesAndNonCharacters) {

@@ -2,6 +2,8 @@
 #include "platform/FontNames.h"
 #include "platform/FontPanel.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/KeyboardUser.h"
+#include "support/ScriptedAlerts.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -171,4 +174,62 @@ TEST(FontPanel, AHoldRefusesItsChangesButTheRunningWindowItWasOpenedFromTakesThe
     EXPECT_EQ(runner->ran, (std::vector<QString>{QStringLiteral("Window"), QStringLiteral("Over")}));
     EXPECT_EQ(owner.font.pointSize, 20.0);
     panel->hide();
+}
+
+// The size reads a typed number as every field of the program does, on any desktop: "12.5" is
+// 12.5 points on a German or French desktop too, whose decimal comma is read as well; a group
+// separator never is. A size the panel cannot hold is refused with its range when Return ends the
+// edit, and the size in use stays.
+TEST(FontPanel, TypedSizeIsTheNumberTypedOnAnyDesktop) {
+    struct Case {
+        QString typed;
+        std::optional<double> used; // none: refused
+    };
+    const QList<Case> everywhere = {{QStringLiteral("12.5"), 12.5},  {QStringLiteral("2.5"), 2.5},
+                                    {QStringLiteral("1000"), 1000},  {QStringLiteral("9"), 9},
+                                    {QStringLiteral("2000"), {}},    {QStringLiteral("0.5"), {}},
+                                    {QStringLiteral("abc"), {}},     {QString(), {}},
+                                    {QStringLiteral("1,000.5"), {}}};
+    const struct {
+        QLocale desktop;
+        QList<Case> own;
+    } desktops[] = {
+        {QLocale::c(), {{QStringLiteral("12,5"), {}}}},
+        {QLocale(QLocale::German, QLocale::Germany), {{QStringLiteral("12,5"), 12.5}, {QStringLiteral("1.000,5"), {}}}},
+        {QLocale(QLocale::French, QLocale::France),
+         {{QStringLiteral("12,5"), 12.5}, {QStringLiteral("1\u202F000,5"), {}}}},
+    };
+    const QLocale previous;
+    for (const auto& d : desktops) {
+        SCOPED_TRACE(qPrintable(d.desktop.name()));
+        QLocale::setDefault(d.desktop);
+        // The panel as the program makes it on this desktop.
+        delete tw::FontPanel::shared();
+        ScopedScriptedAlerts alerts;
+        FontButtonOwner owner;
+        owner.pressFontButton();
+        auto* panel = tw::FontPanel::shared();
+        ASSERT_TRUE(showActive(*panel));
+        auto* size = panel->findChild<QDoubleSpinBox*>(QStringLiteral("FontPanelSize"));
+        double inUse = size->value();
+        for (const Case& c : everywhere + d.own) {
+            SCOPED_TRACE(qPrintable(QStringLiteral("typed '") + c.typed + QLatin1Char('\'')));
+            const qsizetype told = alerts->messages().size();
+            clickInto(size);
+            size->selectAll();
+            if (c.typed.isEmpty())
+                QTest::keyClick(size, Qt::Key_Backspace); // the size emptied
+            else
+                typeChars(size, c.typed);
+            QTest::keyClick(size, Qt::Key_Return);
+            inUse = c.used.value_or(inUse);
+            EXPECT_DOUBLE_EQ(size->value(), inUse);
+            EXPECT_DOUBLE_EQ(owner.font.pointSize, inUse);
+            EXPECT_EQ(alerts->messages().size(), told + (c.used ? 0 : 1));
+            if (!c.used)
+                EXPECT_EQ(alerts->messages().value(told), QStringLiteral("Size must be between 1 and 1000 pt."));
+        }
+        panel->close();
+    }
+    QLocale::setDefault(previous);
 }

@@ -21,6 +21,8 @@
 #include "progress/ProgressCounters.h"
 #include "progress/ProgressOwner.h"
 
+#include "platform/WidgetMaker.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -77,8 +79,7 @@ QLineEdit* numberField(QWidget* parent, const char* name, const QString& accessi
 tw::Stepper* stepperFor(QWidget* parent, QLineEdit* field, const char* name, const QString& accessible, int max) {
     auto* stepper = named(new tw::Stepper(parent), name, accessible);
     stepper->setRange(0, max);
-    stepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    stepper->setFixedWidth(22);
+    make::arrowsOnly(stepper);
     stepper->pairWith(field);
     return stepper;
 }
