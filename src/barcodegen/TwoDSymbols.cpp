@@ -113,8 +113,11 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
         tw::Picture picture =
             generatorPicture(*matrix, s.barcode_clr, background, double(s.HeightText_2D),
                              Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
-        if (facts && !picture.isNull())
+        if (facts && !picture.isNull()) {
             facts->logoShare = double(logoSide) / double(modules + 2 * kQRQuietZoneModules);
+            facts->moduleShare = 1.0 / double(modules + 2 * kQRQuietZoneModules);
+            facts->logoMargin = QR_Logo_Margin_In_Modules(versionOfDimension(modules));
+        }
         return picture;
     }
     tw::Picture picture =
