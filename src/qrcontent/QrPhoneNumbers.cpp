@@ -2,6 +2,8 @@
 
 #include "model/StringHelpers.h"
 
+#include <QList>
+
 namespace qrcontent {
 
 namespace {
