@@ -86,6 +86,42 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The values typed into the value list (a row each) and exported as PNG pictures, as `read`
+// reads them, sorted.
+QStringList exportedValueList(SKTWindowController& c, ScopedScriptedModalRunner& runner, const QStringList& values,
+                              const std::function<QString(const QImage&)>& read) {
+    c.window()->findChild<QAbstractButton*>(QStringLiteral("data_source_chkbox"))->click();
+    for (qsizetype row = 1; row < values.size(); ++row)
+        c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
+    if (c.valueListPanel().ListData_barcode().size() != values.size())
+        return {QStringLiteral("the list has %1 rows").arg(c.valueListPanel().ListData_barcode().size())};
+    for (int row = 0; row < int(values.size()); ++row) {
+        runner->script = [&values, row](QDialog& dialog) {
+            auto& editor = dynamic_cast<Update_List_Details&>(dialog);
+            editor.m_bar_value_str->setText(values[row]);
+            editor.ok_btn->click();
+            return editor.result();
+        };
+        c.valueListPanel().Mark_List_New_Selection_barcode(row);
+        emit c.List()->doubleClicked(c.valueList().index(row, 0));
+    }
+    QTemporaryDir out;
+    runner->ran.clear();
+    runner->script = exportBarcodesAsPngInto(out.path());
+    pressExport(c);
+    const QDeadlineTimer deadline(60000);
+    while (runner->ran.size() < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!Wait_For_Progress_Jobs(60000))
+        return {QStringLiteral("the export did not end")};
+    const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
+    QStringList texts;
+    for (const QString& file : filesIn(folder.path()))
+        texts << read(QImage(folder.filePath(file)));
+    texts.sort();
+    return texts;
+}
+
 QString shippedLogo(const char* name) {
     return QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES "/qr_logo/") + QLatin1String(name);
 }
@@ -155,37 +191,9 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     chooseIn(c.barcode.qr_version_ComboBox, 0);
 
     // Three short values of the list at the default level, exported as pictures.
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("data_source_chkbox"))->click();
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
-    ASSERT_EQ(c.valueListPanel().ListData_barcode().size(), 3);
-    for (int row = 0; row < 3; ++row) {
-        runner->script = [row](QDialog& dialog) {
-            auto& editor = dynamic_cast<Update_List_Details&>(dialog);
-            editor.m_bar_value_str->setText(QStringLiteral("A-%1").arg(row + 1));
-            editor.ok_btn->click();
-            return editor.result();
-        };
-        c.valueListPanel().Mark_List_New_Selection_barcode(row);
-        emit c.List()->doubleClicked(c.valueList().index(row, 0));
-    }
-    QTemporaryDir out;
-    runner->ran.clear();
-    runner->script = exportBarcodesAsPngInto(out.path());
-    pressExport(c);
-    const QDeadlineTimer deadline(60000);
-    while (runner->ran.size() < 2 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    const QStringList values{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")};
+    EXPECT_EQ(exportedValueList(c, runner, values, decoded), values);
     EXPECT_EQ(alerts->messages().size(), 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
-    const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
-    const QStringList files = filesIn(folder.path());
-    ASSERT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
-    QStringList read;
-    for (const QString& file : files)
-        read << decoded(QImage(folder.filePath(file)));
-    read.sort();
-    EXPECT_EQ(read, (QStringList{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")}));
     setBarcodeBatchPause(pause);
 }
 
@@ -289,37 +297,8 @@ TEST(QrLogoModes, ShippedRingLogosReadBackByBothReadersInTheSettingMode) {
         EXPECT_EQ(byBoth(c.barcode.barcodeImage->image()), value) << value.size() << " characters, preview";
     }
 
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("data_source_chkbox"))->click();
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
-    ASSERT_EQ(c.valueListPanel().ListData_barcode().size(), 3);
-    for (int row = 0; row < 3; ++row) {
-        runner->script = [&values, row](QDialog& dialog) {
-            auto& editor = dynamic_cast<Update_List_Details&>(dialog);
-            editor.m_bar_value_str->setText(values[row]);
-            editor.ok_btn->click();
-            return editor.result();
-        };
-        c.valueListPanel().Mark_List_New_Selection_barcode(row);
-        emit c.List()->doubleClicked(c.valueList().index(row, 0));
-    }
-    QTemporaryDir out;
-    runner->ran.clear();
-    runner->script = exportBarcodesAsPngInto(out.path());
-    pressExport(c);
-    const QDeadlineTimer deadline(60000);
-    while (runner->ran.size() < 2 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
-    const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
-    const QStringList files = filesIn(folder.path());
-    ASSERT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
-    QStringList read;
-    for (const QString& file : files)
-        read << byBoth(QImage(folder.filePath(file)));
-    read.sort();
     QStringList expected = values;
     expected.sort();
-    EXPECT_EQ(read, expected);
+    EXPECT_EQ(exportedValueList(c, runner, values, byBoth), expected);
     setBarcodeBatchPause(pause);
 }
