@@ -116,7 +116,7 @@ int QR_Logo_Margin_In_Modules(int version) {
     const CQR_Encode::VersionInfo& info = CQR_Encode::QR_VersonInfo[version];
     const int64_t n = int64_t(version) * 4 + 17;
     const int64_t centre = (n - 1) / 2;
-    return isInnerAlignmentModule(info, n, centre, centre) ? 2 : 0;
+    return isInnerAlignmentModule(info, n, centre, centre) ? 3 : 0;
 }
 
 int QR_Logo_Side_In_Modules(int version, int level) {

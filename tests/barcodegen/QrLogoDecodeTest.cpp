@@ -166,7 +166,7 @@ TEST(QrLogo, RingLogosOverTheCentralAlignmentPatternReadBack) {
     };
     const Case cases[] = {{"Mail.png", 119}, {"Mail.png", 137}, {"Mail.png", 155}, {"Phone.png", 98},
                           {"Phone.png", 137}, {"Phone.png", 155}, {"Check.png", 403}, {"banner", 70},
-                          {"banner", 119}, {"ring icon", 119}, {"Mail.png", 593}};
+                          {"banner", 119}, {"banner", 141}, {"banner", 155}, {"banner", 167}, {"ring icon", 119}, {"Mail.png", 593}};
     for (const Case& c : cases) {
         const std::string name = c.logo;
         const tw::Picture logo = name == "banner" ? banner() : name == "ring icon" ? ringIcon() : shippedLogo(c.logo);
