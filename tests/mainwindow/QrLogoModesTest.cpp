@@ -86,6 +86,16 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The barcode setting mode with QR Code chosen and the library's logo switched on, as a user
+// picks them.
+void chooseQrCodeWithLogo(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    chooseIn(c.barcode.barcodeTypePopup, c.barcode.barcodeTypePopup->findText(QStringLiteral("QR Code")));
+    c.settings().Use_Logo_chk->click();
+    c.barcode.Use_Browse_Logo_Btn->click();
+}
+
 // The values typed into the value list (a row each) and exported as PNG pictures, as `read`
 // reads them, sorted.
 QStringList exportedValueList(SKTWindowController& c, ScopedScriptedModalRunner& runner, const QStringList& values,
@@ -159,11 +169,7 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     const auto pause = setBarcodeBatchPause([](double) {});
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    c.Set_Text_Change_Notification();
-    c.Barcode_Mode_Select();
-    chooseIn(c.barcode.barcodeTypePopup, c.barcode.barcodeTypePopup->findText(QStringLiteral("QR Code")));
-    c.settings().Use_Logo_chk->click();
-    c.barcode.Use_Browse_Logo_Btn->click();
+    chooseQrCodeWithLogo(c);
     ASSERT_TRUE(c.USE_QR_LOGO_IMG.isValid());
 
     // The preview at each level.
@@ -284,11 +290,7 @@ TEST(QrLogoModes, ShippedRingLogosReadBackByBothReadersInTheSettingMode) {
     const auto pause = setBarcodeBatchPause([](double) {});
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    c.Set_Text_Change_Notification();
-    c.Barcode_Mode_Select();
-    chooseIn(c.barcode.barcodeTypePopup, c.barcode.barcodeTypePopup->findText(QStringLiteral("QR Code")));
-    c.settings().Use_Logo_chk->click();
-    c.barcode.Use_Browse_Logo_Btn->click();
+    chooseQrCodeWithLogo(c);
     ASSERT_TRUE(c.USE_QR_LOGO_IMG.isValid());
     const QStringList values{linkOf(98), linkOf(137), linkOf(155)};
     for (const QString& value : values) {
