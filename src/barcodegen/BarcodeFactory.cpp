@@ -72,8 +72,11 @@ void sizeTwoD(BarcodeBuild& build, const BarcodeGenSettings& s, BarcodeMetrics m
         metrics.Set_2d_Barcode_Height(build.image_2d);
         metrics.Set_2d_Barcode_Width(build.image_2d);
         build.renderSettings = Barcode_Render_Settings(s, metrics);
-        if (build.qr.level >= 0)
+        if (build.qr.level >= 0) {
             build.renderSettings.qr_logo_share = build.qr.logoShare;
+            build.renderSettings.qr_module_share = build.qr.moduleShare;
+            build.renderSettings.qr_logo_margin = build.qr.logoMargin;
+        }
         build.metrics = metrics;
         if (window && (s.barcodeWindow || drawFlag == 1))
             window->Set_Barcode_On_Panel(Two_D_Picture_Of_Build(build));
@@ -221,8 +224,11 @@ BarcodeBuild Recompose_Two_D_Build(const BarcodeBuild& build, const BarcodeGenSe
     metrics.Set_2d_Barcode_Height(again.image_2d);
     metrics.Set_2d_Barcode_Width(again.image_2d);
     again.renderSettings = Barcode_Render_Settings(s, metrics);
-    if (build.qr.level >= 0)
+    if (build.qr.level >= 0) {
         again.renderSettings.qr_logo_share = Two_D_Build_Needs_Encoding(build, s) ? 0.0 : build.qr.logoShare;
+        again.renderSettings.qr_module_share = build.qr.moduleShare;
+        again.renderSettings.qr_logo_margin = build.qr.logoMargin;
+    }
     again.metrics = metrics;
     return again;
 }

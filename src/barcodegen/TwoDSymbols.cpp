@@ -137,7 +137,10 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
             // The logo's room in the picture's pixels: the symbol's whole modules, not the light
             // pixels that fill the size round them.
             const int pixels = symbolPixels(side, double(s.HeightText_2D), Barcode_Resolution(s), ownPixels);
-            facts->logoShare = double(logoSide * (pixels / side)) / double(pixels);
+            const int modulePixels = pixels / side;
+            facts->logoShare = double(logoSide * modulePixels) / double(pixels);
+            facts->moduleShare = double(modulePixels) / double(pixels);
+            facts->logoMargin = QR_Logo_Margin_In_Modules(versionOfDimension(modules));
         }
         return picture;
     }

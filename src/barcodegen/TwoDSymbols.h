@@ -38,6 +38,10 @@ struct QRSymbolFacts {
     double logoShare = 0;
     // Its modules across, quiet zone included; 0 when no symbol was encoded.
     int side = 0;
+    // One module's share of the symbol picture's width, and the light margin in modules the logo
+    // stands in (QR_Logo_Margin_In_Modules); 0 when no symbol was made.
+    double moduleShare = 0;
+    int logoMargin = 0;
 };
 
 // `Draw_QR_Barcode:`: the generator road when the toolkit version is at least 1265 (this build

@@ -79,7 +79,23 @@ void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layo
     // Modules stay sharp blocks however the picture is scaled on its way to the device.
     tw::PictureDrawing symbol;
     symbol.interpolate = false;
-    context.drawPicture(layout.picture, layout.pictureRect, symbol);
+    if (layout.logoBacking.isEmpty()) {
+        context.drawPicture(layout.picture, layout.pictureRect, symbol);
+    } else {
+        // The symbol is left out of the logo's light square, so that the background shows there
+        // whether it is a colour or clear. The square turns the other way round from the symbol's
+        // rectangle: inside it the winding comes to nought.
+        const tw::Rect& r = layout.pictureRect;
+        const tw::Rect& b = layout.logoBacking;
+        tw::Path outside = tw::Path::polygon({{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()},
+                                              {r.minX(), r.maxY()}});
+        outside.append(tw::Path::polygon({{b.minX(), b.minY()}, {b.minX(), b.maxY()}, {b.maxX(), b.maxY()},
+                                          {b.maxX(), b.minY()}}));
+        context.save();
+        context.clip(outside);
+        context.drawPicture(layout.picture, layout.pictureRect, symbol);
+        context.restore();
+    }
     if (!layout.logo.isNull())
         context.drawPicture(layout.logo, layout.logoRect);
     Paint_Barcode_Layout_Text(context, layout.footer);

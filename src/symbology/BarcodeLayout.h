@@ -51,6 +51,9 @@ struct BarcodeLayout {
     tw::Rect pictureRect;
     tw::Picture logo;
     tw::Rect logoRect;
+    // Whole modules round the symbol's centre painted in the background instead of the symbol, for
+    // the logo to stand in its light margin; empty when the logo needs none.
+    tw::Rect logoBacking;
 };
 
 // Modes 0 (barcode setting) and 2 (advanced QR) take the main window's rules; every other
@@ -82,7 +85,9 @@ float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRende
 float Linear_Value_Line_Width(const NKDBarcode& barcode, const BarcodeRenderSettings& settings);
 
 // `logoDivider`: the logo's side is the picture's width divided by it, or the settings'
-// `qr_logo_share` of that width when that is less (no logo when it is none).
+// `qr_logo_share` of that width when that is less (no logo when it is none). Where the settings
+// ask for a light margin round the logo, the logo and its margin stay within that share, and
+// the margin is made of whole modules.
 BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
                                 int32_t logoDivider, const tw::Rect& bounds);
 

@@ -555,6 +555,13 @@ BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, do
             snapped.logoRect = tw::Rect(snapped.pictureRect.midX() - side / 2, snapped.pictureRect.midY() - side / 2,
                                         side, side);
         }
+        if (!layout.logoBacking.isEmpty()) {
+            // Its light square keeps its modules: whole modules of the snapped symbol.
+            const double modules = r.width() > 0 ? layout.logoBacking.width() / r.width() : 0;
+            const double side = snapped.pictureRect.width() * modules;
+            snapped.logoBacking = tw::Rect(snapped.pictureRect.midX() - side / 2,
+                                           snapped.pictureRect.midY() - side / 2, side, side);
+        }
     }
     return out;
 }
@@ -635,6 +642,9 @@ tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double d
                 context.drawPicture(snapped.picture, snapped.pictureRect, symbol);
             });
         }
+        if (!snapped.logoBacking.isEmpty())
+            fillPixels(image, onPixels(snapped.logoBacking, fx, fy, image.height()).intersected(image.rect()),
+                       layout.background.alpha > 0 ? premultiplied(layout.background) : 0u);
         if (!snapped.logo.isNull() || snapped.footer)
             paint([&](QPainter&, tw::DrawingContext& context) {
                 if (!snapped.logo.isNull())

@@ -50,6 +50,10 @@ struct BarcodeRenderSettings {
     // The largest share of the symbol picture's width the logo may cover and leave the symbol
     // readable, worked out from the symbol (QRSymbolFacts); none lets the divider alone decide.
     std::optional<double> qr_logo_share;
+    // One module's share of that width and the light margin in modules the logo stands in
+    // (QRSymbolFacts); a share of 0 draws the logo straight onto the modules.
+    double qr_module_share = 0;
+    int qr_logo_margin = 0;
     // The logo divider a two-dimensional view keeps when it does not set its own (the caller's
     // global `qr_logo_divider`).
     int32_t qr_logo_divider = 7;

@@ -110,6 +110,15 @@ int sideOf(int version, int level) {
 
 } // namespace
 
+int QR_Logo_Margin_In_Modules(int version) {
+    if (version < 1 || version > CQR_Encode::QR_VERSION_MAX)
+        return 0;
+    const CQR_Encode::VersionInfo& info = CQR_Encode::QR_VersonInfo[version];
+    const int64_t n = int64_t(version) * 4 + 17;
+    const int64_t centre = (n - 1) / 2;
+    return isInnerAlignmentModule(info, n, centre, centre) ? 3 : 0;
+}
+
 int QR_Logo_Side_In_Modules(int version, int level) {
     if (version < 1 || version > CQR_Encode::QR_VERSION_MAX || level < 0 || level > 3)
         return 0;

@@ -5,6 +5,7 @@
 #include "symbology/BarcodeLayoutBands.h"
 
 #include <algorithm>
+#include <cmath>
 
 BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderSettings& settings,
                                 int32_t logoDivider, const tw::Rect& bounds) {
@@ -39,10 +40,30 @@ BarcodeLayout Layout_2D_Barcode(const tw::Picture& picture, const BarcodeRenderS
         // Never more than the symbol can lose and still be read.
         if (settings.qr_logo_share)
             side = std::min(side, pictureWidth * float(*settings.qr_logo_share));
+        float backing = 0;
+        const float module = pictureWidth * float(settings.qr_module_share);
+        const int margin = settings.qr_logo_margin;
+        if (margin > 0 && module > 0 && side > 0) {
+            // The logo's square becomes its light margin and the logo moves inside it, so no more
+            // of the symbol is hidden than before. The square is the nearest odd number of whole
+            // modules round the centre module, within the room.
+            const int room = settings.qr_logo_share
+                                 ? int(std::lround(*settings.qr_logo_share / settings.qr_module_share))
+                                 : int(std::lround(1.0 / settings.qr_module_share));
+            int modules = 2 * int(std::lround((side / module - 1) / 2)) + 1;
+            modules = std::min(modules, room - (room + 1) % 2);
+            backing = float(modules) * module;
+            side = float(modules - 2 * margin) * module;
+        }
         if (side > 0) {
+            const auto centred = [&](float square) {
+                return tw::Rect(layout.pictureRect.x() + (pictureWidth - square) / 2.0f,
+                                layout.pictureRect.y() + (pictureHeight - square) / 2.0f, square, square);
+            };
             layout.logo = settings.qr_logo;
-            layout.logoRect = tw::Rect(layout.pictureRect.x() + (pictureWidth - side) / 2.0f,
-                                       layout.pictureRect.y() + (pictureHeight - side) / 2.0f, side, side);
+            layout.logoRect = centred(side);
+            if (backing > 0)
+                layout.logoBacking = centred(backing);
         }
     }
 

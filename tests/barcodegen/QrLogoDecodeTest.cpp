@@ -1,6 +1,7 @@
-// A QR Code with a centre logo is read back exactly by the independent decoder, whatever level,
-// version and value the user chose: the logo takes level H and no more of the symbol than H
-// restores, and a fixed version too small for the value at H is refused by name.
+// A QR Code with a centre logo is read back exactly by both independent decoders (zxing-cpp and
+// zbar), whatever level, version, value and logo the user chose: the logo takes level H and no
+// more of the symbol than H restores, stands in a light margin where an alignment pattern lies
+// under it, and a fixed version too small for the value at H is refused by name.
 #include "EngineTestSupport.h"
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/TwoDSymbols.h"
@@ -17,6 +18,37 @@
 using enginetest::settingsFor;
 
 namespace {
+
+// A wide banner (a pill with a ring at one end) and a 16 pixel ring icon shown at 64 points:
+// shapes a reader can take for part of a symbol.
+tw::Picture banner() {
+    QImage image(400, 100, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 200));
+    p.drawRoundedRect(QRectF(0, 0, 400, 100), 50, 50);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(20, 20, 60, 60));
+    p.end();
+    return tw::Picture::fromImage(image);
+}
+
+tw::Picture ringIcon() {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 20, 20), 3));
+    p.drawEllipse(QRectF(2, 2, 12, 12));
+    p.end();
+    return tw::Picture::fromImage(image, tw::Size{64, 64});
+}
+
+tw::Picture shippedLogo(const char* name) {
+    return tw::Picture::fromFile(QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES "/qr_logo/") + QLatin1String(name));
+}
 
 // The logos a scanner finds hardest: solid in the bar colour, a chequer of about a module, and
 // the shipped ones.
@@ -47,16 +79,12 @@ QString linkOf(int length) {
     return value.left(length);
 }
 
-testdecode::Decoded decodeAt(const tw::Picture& picture, int dpi) {
-    testdecode::Options options;
-    options.formats = "QRCode";
-    return testdecode::decode(testdecode::onWhite(tw::Increase_DPI(picture, dpi).image(), 60), options);
+QString decodeAt(const tw::Picture& picture, int dpi) {
+    return testdecode::qrTextByBoth(testdecode::onWhite(tw::Increase_DPI(picture, dpi).image(), 60));
 }
 
-testdecode::Decoded decodePixels(const tw::Picture& picture) {
-    testdecode::Options options;
-    options.formats = "QRCode";
-    return testdecode::decode(testdecode::onWhite(picture.image(), 40), options);
+QString decodePixels(const tw::Picture& picture) {
+    return testdecode::qrTextByBoth(testdecode::onWhite(picture.image(), 40));
 }
 
 bool fitsAtH(int version, const QString& value) {
@@ -99,9 +127,7 @@ TEST(QrLogo, ReadsBackAtEveryLevelVersionAndLength) {
                     continue;
                 }
                 ASSERT_TRUE(picture.isValid()) << what;
-                const testdecode::Decoded decoded = decodeAt(picture, 300);
-                EXPECT_TRUE(decoded.ok) << what;
-                EXPECT_EQ(decoded.text, value) << what;
+                EXPECT_EQ(decodeAt(picture, 300), value) << what;
             }
         }
     }
@@ -124,11 +150,36 @@ TEST(QrLogo, ReadsBackOnThePixelRoad) {
                 s.USED_DPI_VALUE = dpi;
                 const tw::Picture picture = Get_Image_From_Val_In_Pixels(s, value, {}, {});
                 ASSERT_TRUE(picture.isValid()) << what;
-                const testdecode::Decoded decoded = decodePixels(picture);
-                EXPECT_TRUE(decoded.ok) << what;
-                EXPECT_EQ(decoded.text, value) << what;
+                EXPECT_EQ(decodePixels(picture), value) << what;
             }
         }
+    }
+}
+
+// The symbols whose central alignment pattern lies under the logo (versions 7 to 13, 21 to 27
+// and 35 to 40 at H), with the ring-shaped logos that a reader took for it: on both roads, the
+// drawing a PDF or a label plays back and the picture painted onto pixels.
+TEST(QrLogo, RingLogosOverTheCentralAlignmentPatternReadBack) {
+    struct Case {
+        const char* logo;
+        int length;
+    };
+    const Case cases[] = {{"Mail.png", 119}, {"Mail.png", 137}, {"Mail.png", 155}, {"Phone.png", 98},
+                          {"Phone.png", 137}, {"Phone.png", 155}, {"Check.png", 403}, {"banner", 70},
+                          {"banner", 119}, {"banner", 141}, {"banner", 155}, {"banner", 167}, {"ring icon", 119}, {"Mail.png", 593}};
+    for (const Case& c : cases) {
+        const std::string name = c.logo;
+        const tw::Picture logo = name == "banner" ? banner() : name == "ring icon" ? ringIcon() : shippedLogo(c.logo);
+        ASSERT_TRUE(logo.isValid()) << name;
+        BarcodeGenSettings s = settingsFor(QStringLiteral("QR Code"), 1);
+        s.use_qr_logo = true;
+        s.logo = logo;
+        s.HeightText_2D = 200;
+        s.USED_DPI_VALUE = 300;
+        const QString value = linkOf(c.length);
+        const std::string what = name + ", " + std::to_string(c.length) + " characters";
+        EXPECT_EQ(decodeAt(Get_Image_From_Val(s, value, {}, {}), 300), value) << what << ", drawing";
+        EXPECT_EQ(decodePixels(Get_Image_From_Val_In_Pixels(s, value, {}, {})), value) << what << ", pixels";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BarcodeExportScript.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
+#include "support/PdfReadBack.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -17,6 +18,10 @@
 #include "qrcontent/forms/QrFormPanels.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -81,6 +86,77 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The barcode setting mode with QR Code chosen and the library's logo switched on, as a user
+// picks them.
+void chooseQrCodeWithLogo(SKTWindowController& c) {
+    c.Set_Text_Change_Notification();
+    c.Barcode_Mode_Select();
+    chooseIn(c.barcode.barcodeTypePopup, c.barcode.barcodeTypePopup->findText(QStringLiteral("QR Code")));
+    c.settings().Use_Logo_chk->click();
+    c.barcode.Use_Browse_Logo_Btn->click();
+}
+
+// The values typed into the value list (a row each) and exported as PNG pictures, as `read`
+// reads them, sorted.
+QStringList exportedValueList(SKTWindowController& c, ScopedScriptedModalRunner& runner, const QStringList& values,
+                              const std::function<QString(const QImage&)>& read) {
+    c.window()->findChild<QAbstractButton*>(QStringLiteral("data_source_chkbox"))->click();
+    for (qsizetype row = 1; row < values.size(); ++row)
+        c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
+    if (c.valueListPanel().ListData_barcode().size() != values.size())
+        return {QStringLiteral("the list has %1 rows").arg(c.valueListPanel().ListData_barcode().size())};
+    for (int row = 0; row < int(values.size()); ++row) {
+        runner->script = [&values, row](QDialog& dialog) {
+            auto& editor = dynamic_cast<Update_List_Details&>(dialog);
+            editor.m_bar_value_str->setText(values[row]);
+            editor.ok_btn->click();
+            return editor.result();
+        };
+        c.valueListPanel().Mark_List_New_Selection_barcode(row);
+        emit c.List()->doubleClicked(c.valueList().index(row, 0));
+    }
+    QTemporaryDir out;
+    runner->ran.clear();
+    runner->script = exportBarcodesAsPngInto(out.path());
+    pressExport(c);
+    const QDeadlineTimer deadline(60000);
+    while (runner->ran.size() < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!Wait_For_Progress_Jobs(60000))
+        return {QStringLiteral("the export did not end")};
+    const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
+    QStringList texts;
+    for (const QString& file : filesIn(folder.path()))
+        texts << read(QImage(folder.filePath(file)));
+    texts.sort();
+    return texts;
+}
+
+QString shippedLogo(const char* name) {
+    return QStringLiteral(TAGWRIGHT_SOURCE_RESOURCES "/qr_logo/") + QLatin1String(name);
+}
+
+// A link of `length` characters.
+QString linkOf(int length) {
+    QString value = QStringLiteral("https://tagwright.example/p?id=");
+    while (value.size() < length)
+        value += QChar(char16_t(u'a' + value.size() % 26));
+    return value.left(length);
+}
+
+QString byBoth(const QImage& image) {
+    return testdecode::qrTextByBoth(testdecode::onWhite(image, 40));
+}
+
+// The first page of a PDF file as pixels, as a scanner would see it printed.
+QImage pageOf(const QString& pdf) {
+    QTemporaryDir pages;
+    const QString base = pages.filePath(QStringLiteral("page"));
+    pdfreadback::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
 } // namespace
 
 TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
@@ -93,11 +169,7 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     const auto pause = setBarcodeBatchPause([](double) {});
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
-    c.Set_Text_Change_Notification();
-    c.Barcode_Mode_Select();
-    chooseIn(c.barcode.barcodeTypePopup, c.barcode.barcodeTypePopup->findText(QStringLiteral("QR Code")));
-    c.settings().Use_Logo_chk->click();
-    c.barcode.Use_Browse_Logo_Btn->click();
+    chooseQrCodeWithLogo(c);
     ASSERT_TRUE(c.USE_QR_LOGO_IMG.isValid());
 
     // The preview at each level.
@@ -125,37 +197,9 @@ TEST(QrLogoModes, TheValueListBatchAndThePreviewReadBackAtEveryLevel) {
     chooseIn(c.barcode.qr_version_ComboBox, 0);
 
     // Three short values of the list at the default level, exported as pictures.
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("data_source_chkbox"))->click();
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
-    c.window()->findChild<QAbstractButton*>(QStringLiteral("add_list_btn"))->click();
-    ASSERT_EQ(c.valueListPanel().ListData_barcode().size(), 3);
-    for (int row = 0; row < 3; ++row) {
-        runner->script = [row](QDialog& dialog) {
-            auto& editor = dynamic_cast<Update_List_Details&>(dialog);
-            editor.m_bar_value_str->setText(QStringLiteral("A-%1").arg(row + 1));
-            editor.ok_btn->click();
-            return editor.result();
-        };
-        c.valueListPanel().Mark_List_New_Selection_barcode(row);
-        emit c.List()->doubleClicked(c.valueList().index(row, 0));
-    }
-    QTemporaryDir out;
-    runner->ran.clear();
-    runner->script = exportBarcodesAsPngInto(out.path());
-    pressExport(c);
-    const QDeadlineTimer deadline(60000);
-    while (runner->ran.size() < 2 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+    const QStringList values{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")};
+    EXPECT_EQ(exportedValueList(c, runner, values, decoded), values);
     EXPECT_EQ(alerts->messages().size(), 1) << alerts->messages().join(QLatin1Char('|')).toStdString();
-    const QDir folder(out.filePath(QStringLiteral("Zelk Barcode")));
-    const QStringList files = filesIn(folder.path());
-    ASSERT_EQ(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
-    QStringList read;
-    for (const QString& file : files)
-        read << decoded(QImage(folder.filePath(file)));
-    read.sort();
-    EXPECT_EQ(read, (QStringList{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3")}));
     setBarcodeBatchPause(pause);
 }
 
@@ -200,4 +244,63 @@ TEST(QrLogoModes, TheAdvancedQrModeReadsBackAtEveryLevel) {
     c.advQr.ADV_QR_Use_Logo_chk->click();
     EXPECT_EQ(decoded(c.advQr.QR_barcodeImage->image()), QStringLiteral("HELLO WORLD 42"));
     EXPECT_TRUE(c.advQr.ADV_QR_barcode_error_label->isHidden());
+}
+
+// The shipped ring-shaped logos on the symbols whose central alignment pattern lies under the
+// logo: what the quick mode shows, exports and copies is read exactly by zxing-cpp and zbar.
+TEST(QrLogoModes, ShippedRingLogosReadBackByBothReadersInTheQuickMode) {
+    GlobalsGuard globals;
+    ScopedLibrary library(shippedLogo("Mail.png"));
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    c.Set_Text_Change_Notification();
+    c.Advance_QR_Mode_Select();
+    c.advQr.ADV_QR_Use_Logo_chk->click();
+    c.advQr.ADV_QR_Use_Browse_Logo_Btn->click();
+    ASSERT_TRUE(c.ADV_QR_USE_QR_LOGO_IMG.isValid());
+    for (int length : {119, 137, 155}) {
+        const QString value = linkOf(length);
+        c.advancedQr().qrForms().text->Text_Field->setPlainText(value);
+        EXPECT_EQ(byBoth(c.advQr.QR_barcodeImage->image()), value) << length << " characters, preview";
+
+        QTemporaryDir out;
+        runner->script = exportBarcodesAsPngInto(out.path());
+        pressExport(c);
+        ASSERT_EQ(filesIn(out.path()), QStringList{QStringLiteral("QR Code for Text.png")}) << length;
+        EXPECT_EQ(byBoth(QImage(QDir(out.path()).filePath(QStringLiteral("QR Code for Text.png")))), value)
+            << length << " characters, exported";
+
+        c.advQr.ADV_QR_Copy_Btn->click();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        ASSERT_EQ(copied->urls().size(), 1) << length;
+        EXPECT_EQ(byBoth(pageOf(copied->urls().front().toLocalFile())), value) << length << " characters, copied";
+    }
+}
+
+// The same in the barcode setting mode, with the shipped Phone logo: the preview and the value
+// list's pictures.
+TEST(QrLogoModes, ShippedRingLogosReadBackByBothReadersInTheSettingMode) {
+    GlobalsGuard globals;
+    ScopedLibrary library(shippedLogo("Phone.png"));
+    ScopedScriptedAlerts alerts;
+    ScopedScriptedModalRunner runner;
+    ScopedDataSourceWindows sources;
+    const auto pause = setBarcodeBatchPause([](double) {});
+    auto w = buildWindow(Edition::Full);
+    SKTWindowController& c = *w->controller;
+    chooseQrCodeWithLogo(c);
+    ASSERT_TRUE(c.USE_QR_LOGO_IMG.isValid());
+    const QStringList values{linkOf(98), linkOf(137), linkOf(155)};
+    for (const QString& value : values) {
+        c.barcode.dataText_2D->setPlainText(value);
+        c.textDidChange(c.barcode.dataText_2D);
+        EXPECT_EQ(byBoth(c.barcode.barcodeImage->image()), value) << value.size() << " characters, preview";
+    }
+
+    QStringList expected = values;
+    expected.sort();
+    EXPECT_EQ(exportedValueList(c, runner, values, byBoth), expected);
+    setBarcodeBatchPause(pause);
 }

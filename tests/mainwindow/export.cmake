@@ -23,3 +23,5 @@ tagwright_test(mainwindow_barcode_batch_tests
     ${CMAKE_CURRENT_LIST_DIR}/BarcodeBatchExportTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QrLogoModesTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode Qt6::Test)
+target_compile_definitions(mainwindow_barcode_batch_tests PRIVATE
+  TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")

@@ -36,6 +36,17 @@ Decoded decode(const QImage& image, const Options& options) {
     return out;
 }
 
+QString qrTextByBoth(const QImage& image) {
+    Options options;
+    options.formats = "QRCode";
+    const Decoded zxing = decode(image, options);
+    const Decoded zbar = decodeWithZbar(image);
+    if (zxing.ok && zbar.ok && zxing.text == zbar.text)
+        return zxing.text;
+    const auto said = [](const Decoded& d) { return d.ok ? QStringLiteral("\"%1\"").arg(d.text) : QStringLiteral("nothing"); };
+    return QStringLiteral("zxing-cpp read %1, zbar read %2").arg(said(zxing), said(zbar));
+}
+
 QImage linearModules(const std::string& modules, int moduleWidth, int height, int quietModules) {
     const int width = int(modules.size() + 2 * size_t(quietModules)) * moduleWidth;
     QImage img(width, height, QImage::Format_Grayscale8);

@@ -26,6 +26,13 @@ struct Options {
 // Decodes the first barcode found in the picture (any pixel format).
 Decoded decode(const QImage& image, const Options& options = {});
 
+// The first QR Code zbar finds in the picture (any pixel format), as zbarimg reads it.
+Decoded decodeWithZbar(const QImage& image);
+
+// The text of the QR Code in the picture when zxing-cpp and zbar both read it and agree on it;
+// otherwise a description of what each read, so that a failed expectation says which one failed.
+QString qrTextByBoth(const QImage& image);
+
 // A picture of a linear module string ("1" bar, "0" space): each module `moduleWidth` pixels
 // wide, `height` pixels tall, with a quiet zone of `quietModules` modules on both sides.
 QImage linearModules(const std::string& modules, int moduleWidth = 3, int height = 60, int quietModules = 12);
