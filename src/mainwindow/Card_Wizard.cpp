@@ -163,6 +163,8 @@ void Card_Wizard::OK_Click() {
 }
 
 void Card_Wizard::finish() {
+    if (!takeLookNumbers())
+        return;
     // Only the chosen fill kind keeps its settings.
     if (!Card_Image_fill_rd->isChecked())
         Card_Image_path->clear();

@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QDoubleSpinBox;
+class QSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -197,6 +198,12 @@ class Card_Wizard : public QObject {
     void vendorChanged();
     void productChanged();
     void endSizeEditing(QLineEdit* field, QDoubleSpinBox* stepper);
+    // A look field's number (border, gradient angle, transparency in `unit`) taken by its stepper
+    // as typed, or refused with the stepper's range; false after a refusal.
+    bool takeLookNumber(QLineEdit* field, QSpinBox* stepper, const QString& unit);
+    // The three look fields, also one whose edit never ended (a value an assistive tool set,
+    // Finish pressed with the focus still in it); false after a refusal.
+    bool takeLookNumbers();
     // Both steppers and both fields.
     void setSizeMillimetres(double width, double height);
     void finish();

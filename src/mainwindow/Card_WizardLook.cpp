@@ -1,6 +1,7 @@
 // The start wizard's look page: border, the four fill kinds, transparency and the picture.
 #include "mainwindow/CardWizardHost.h"
 #include "mainwindow/Card_Wizard.h"
+#include "canvas/TypedNumber.h"
 #include "model/ChosenPictureFile.h"
 #include "platform/ColorWell.h"
 #include "platform/ControlStandIns.h"
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <tuple>
 
 void Card_Wizard::Reset_color_box() {
     setFillKind(FillKind::Solid);
@@ -126,4 +129,22 @@ void Card_Wizard::Card_Image_Library_Btn() {
     const QString path = host_->Open_Image_Library_Window(QStringLiteral("B"));
     if (!path.isEmpty() && Chosen_Picture_Readable(path))
         Card_Image_path->setPlainText(path);
+}
+
+bool Card_Wizard::takeLookNumber(QLineEdit* field, QSpinBox* stepper, const QString& unit) {
+    const std::optional<double> typed =
+        Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value()));
+    if (!typed)
+        return false;
+    stepper->setValue(int(*typed));
+    return true;
+}
+
+bool Card_Wizard::takeLookNumbers() {
+    for (auto [field, stepper, unit] : {std::tuple{Card_bor_Text, Card_bor_Stepper, QString()},
+                                        std::tuple{Card_grad_Text, Card_grad_Stepper, QString()},
+                                        std::tuple{Card_alpha_Text, Card_alpha_Stepper, QStringLiteral("%")}})
+        if (field->text() != QString::number(stepper->value()) && !takeLookNumber(field, stepper, unit))
+            return false;
+    return true;
 }

@@ -382,11 +382,8 @@ void Card_Wizard::connectActions() {
     for (auto [field, stepper, unit] : {std::tuple{Card_bor_Text, Card_bor_Stepper, QString()},
                                         std::tuple{Card_grad_Text, Card_grad_Stepper, QString()},
                                         std::tuple{Card_alpha_Text, Card_alpha_Stepper, QStringLiteral("%")}})
-        QObject::connect(field, &QLineEdit::editingFinished, this, [field = field, stepper = stepper, unit = unit] {
-            if (const std::optional<double> typed =
-                    Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value())))
-                stepper->setValue(int(*typed));
-        });
+        QObject::connect(field, &QLineEdit::editingFinished, this,
+                         [this, field = field, stepper = stepper, unit = unit] { takeLookNumber(field, stepper, unit); });
 }
 
 PleaseWait_Modeless::PleaseWait_Modeless() : window_(std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint)) {

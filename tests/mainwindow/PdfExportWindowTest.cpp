@@ -316,11 +316,16 @@ TEST(PdfExportWindow, SpreadsheetColumnAndEmptyTotalMessages) {
         p.Save_Type_ComboBox->setCurrentText(QStringLiteral("Spreadsheet Column"));
         p.ok_btn->click();
         p.Save_Type_ComboBox->setCurrentIndex(0);
+        // A total of 0 set without an end of its edit is refused with the range at OK.
         p.Total_Text->setText(QStringLiteral("0"));
         p.ok_btn->click();
+        EXPECT_EQ(p.Total_Text->text(), QString::number(p.Total_Stepper->value()));
     });
-    EXPECT_EQ(scene.alerts->messages(),
-              (QStringList{"Please select spreadsheet column.", "There is no barcode to export."}));
+    ASSERT_EQ(scene.alerts->messages().size(), 2);
+    EXPECT_EQ(scene.alerts->messages().value(0), QStringLiteral("Please select spreadsheet column."));
+    EXPECT_TRUE(scene.alerts->messages().value(1).startsWith(QStringLiteral("Total must be a whole number between 1 and ")))
+        << qPrintable(scene.alerts->messages().value(1));
+    EXPECT_TRUE(scene.chooser->requests.empty());
 }
 
 TEST(PdfExportWindow, ADestinationThatCannotBeMadeSaysSoAndStartsNoJob) {

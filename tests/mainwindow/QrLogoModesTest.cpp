@@ -292,6 +292,10 @@ TEST(QrLogoModes, ShippedRingLogosReadBackByBothReadersInTheSettingMode) {
     SKTWindowController& c = *w->controller;
     chooseQrCodeWithLogo(c);
     ASSERT_TRUE(c.USE_QR_LOGO_IMG.isValid());
+    // The preview shows a point a pixel: 150 points give each module of these versions (up to 67
+    // with the quiet zone) two pixels on screen, as a reader of the screen needs.
+    c.barcode.HeightStepper_2D->stepBy(150 - c.barcode.HeightStepper_2D->value());
+    ASSERT_EQ(c.barcode.HeightStepper_2D->value(), 150);
     const QStringList values{linkOf(98), linkOf(137), linkOf(155)};
     for (const QString& value : values) {
         c.barcode.dataText_2D->setPlainText(value);

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,38 +55,60 @@ template <typename Window> bool isA(QDialog& dialog) {
     return dynamic_cast<Window*>(&dialog) != nullptr;
 }
 
-TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
-    const struct {
-        const char* window;
-        void (*design)(PrintScene&);
-        const char* command;
-        bool (*is)(QDialog&);
-        const char* batchBox; // the box that makes one output per record, where the window has one
-    } windows[] = {
-        {"print", designWithThreeRecords, "Print_Toolbar_Item", isA<Print_Wnd>, "print_with_batch_chk"},
-        {"PDF", designWithThreeRecords, "PDF_Toolbar_Item", isA<PDF_Export>, "print_with_batch_chk"},
-        {"label export", designWithThreeRecords, "Export_Toolbar_Item", isA<ExportWindow>,
-         "Export_with_batch_chk"},
-        {"barcode export", barcodesOfThreeValues, "Export_Toolbar_Item", isA<Export_Barcode>, nullptr},
-        {"mail", designWithThreeRecords, "Mail_Toolbar_Item", isA<Send_Mail>, "send_with_batch_chk"},
-    };
-    QStringList bad = numberFieldBadTexts();
-    bad << QStringLiteral("0") << QString::number(kRecords + 1) << QStringLiteral("2.5")
-        << QStringLiteral("1x");
-    for (const auto& win : windows) {
-        SCOPED_TRACE(win.window);
-        ScopedDataSourceWindows sources;
-        PrintScene scene; // built first: building the window sets the per-user folders
-        SeriesFolderGuard folder;
-        scene.c.applicationDidFinishLaunching(); // the controls' notifications, as at start
-        win.design(scene);
-        const auto check = [&](QDialog& dialog) {
+// Every window that outputs records, the toolbar item that opens it and the button that outputs.
+struct OutputWindow {
+    const char* window;
+    void (*design)(PrintScene&);
+    const char* command;
+    bool (*is)(QDialog&);
+    const char* batchBox; // the box that makes one output per record, where the window has one
+    const char* button;
+};
+const OutputWindow kOutputWindows[] = {
+    {"print", designWithThreeRecords, "Print_Toolbar_Item", isA<Print_Wnd>, "print_with_batch_chk",
+     "print_btn"},
+    {"PDF", designWithThreeRecords, "PDF_Toolbar_Item", isA<PDF_Export>, "print_with_batch_chk", "ok_btn"},
+    {"label export", designWithThreeRecords, "Export_Toolbar_Item", isA<ExportWindow>,
+     "Export_with_batch_chk", "export_btn_on_export_image"},
+    {"barcode export", barcodesOfThreeValues, "Export_Toolbar_Item", isA<Export_Barcode>, nullptr,
+     "export_btn_on_export_image"},
+    {"mail", designWithThreeRecords, "Mail_Toolbar_Item", isA<Send_Mail>, "send_with_batch_chk",
+     "Send_Button"},
+};
+
+// `win` opened from its toolbar item over its design of three records, one output per record and
+// a range chosen, and handed to `check`.
+void openWithARange(PrintScene& scene, const OutputWindow& win, const std::function<void(QDialog&)>& check) {
+    scene.c.applicationDidFinishLaunching(); // the controls' notifications, as at start
+    win.design(scene);
+    bool opened = false;
+    scene.runner->script = [&](QDialog& dialog) {
+        if (win.is(dialog)) {
+            opened = true;
             if (win.batchBox) {
                 auto* batch = dialog.findChild<QCheckBox*>(QLatin1String(win.batchBox));
                 if (!batch->isChecked())
                     batch->click();
             }
             dialog.findChild<QRadioButton*>(QStringLiteral("Sel_print_rd"))->click();
+            check(dialog);
+        }
+        return 0;
+    };
+    scene.w->find<QAction>(win.command)->trigger();
+    EXPECT_TRUE(opened);
+}
+
+TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
+    QStringList bad = numberFieldBadTexts();
+    bad << QStringLiteral("0") << QString::number(kRecords + 1) << QStringLiteral("2.5")
+        << QStringLiteral("1x");
+    for (const OutputWindow& win : kOutputWindows) {
+        SCOPED_TRACE(win.window);
+        ScopedDataSourceWindows sources;
+        PrintScene scene; // built first: building the window sets the per-user folders
+        SeriesFolderGuard folder;
+        openWithARange(scene, win, [&](QDialog& dialog) {
             QList<QSpinBox*> steppers;
             for (const char* name : {"Total_Stepper", "from_Stepper", "To_Stepper"})
                 steppers << dialog.findChild<QSpinBox*>(QLatin1String(name));
@@ -118,17 +141,7 @@ TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
             EXPECT_EQ(steppers[1]->value(), 2);
             EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("from_Text"))->text(), QStringLiteral("2"));
             EXPECT_EQ(scene.alerts->messages().size(), told);
-        };
-        bool opened = false;
-        scene.runner->script = [&](QDialog& dialog) {
-            if (win.is(dialog)) {
-                opened = true;
-                check(dialog);
-            }
-            return 0;
-        };
-        scene.w->find<QAction>(win.command)->trigger();
-        EXPECT_TRUE(opened);
+        });
     }
 }
 
@@ -138,42 +151,15 @@ TEST(RangeFields, EveryOutputWindowRefusesATextThatIsNoRecordInUse) {
 // as record 0 or as the number its first digits make.
 TEST(RangeFields, TheOutputButtonReadsAFieldWhoseEditNeverEndedByTheSameRule) {
     const struct {
-        const char* window;
-        void (*design)(PrintScene&);
-        const char* command;
-        bool (*is)(QDialog&);
-        const char* batchBox;
-        const char* button;
-    } windows[] = {
-        {"print", designWithThreeRecords, "Print_Toolbar_Item", isA<Print_Wnd>, "print_with_batch_chk",
-         "print_btn"},
-        {"PDF", designWithThreeRecords, "PDF_Toolbar_Item", isA<PDF_Export>, "print_with_batch_chk",
-         "ok_btn"},
-        {"label export", designWithThreeRecords, "Export_Toolbar_Item", isA<ExportWindow>,
-         "Export_with_batch_chk", "export_btn_on_export_image"},
-        {"barcode export", barcodesOfThreeValues, "Export_Toolbar_Item", isA<Export_Barcode>, nullptr,
-         "export_btn_on_export_image"},
-        {"mail", designWithThreeRecords, "Mail_Toolbar_Item", isA<Send_Mail>, "send_with_batch_chk",
-         "Send_Button"},
-    };
-    const struct {
         const char* field;
         const char* text;
     } sets[] = {{"from_Text", "0"}, {"To_Text", "abc"}, {"To_Text", "4"}, {"from_Text", "2x"}};
-    for (const auto& win : windows) {
+    for (const OutputWindow& win : kOutputWindows) {
         SCOPED_TRACE(win.window);
         ScopedDataSourceWindows sources;
         PrintScene scene;
         SeriesFolderGuard folder;
-        scene.c.applicationDidFinishLaunching();
-        win.design(scene);
-        const auto check = [&](QDialog& dialog) {
-            if (win.batchBox) {
-                auto* batch = dialog.findChild<QCheckBox*>(QLatin1String(win.batchBox));
-                if (!batch->isChecked())
-                    batch->click();
-            }
-            dialog.findChild<QRadioButton*>(QStringLiteral("Sel_print_rd"))->click();
+        openWithARange(scene, win, [&](QDialog& dialog) {
             auto* button = dialog.findChild<QPushButton*>(QLatin1String(win.button));
             for (const auto& set : sets) {
                 SCOPED_TRACE(qPrintable(
@@ -193,17 +179,7 @@ TEST(RangeFields, TheOutputButtonReadsAFieldWhoseEditNeverEndedByTheSameRule) {
                     << qPrintable(scene.alerts->messages().value(told));
                 EXPECT_EQ(field->text(), shown);
             }
-        };
-        bool opened = false;
-        scene.runner->script = [&](QDialog& dialog) {
-            if (win.is(dialog)) {
-                opened = true;
-                check(dialog);
-            }
-            return 0;
-        };
-        scene.w->find<QAction>(win.command)->trigger();
-        EXPECT_TRUE(opened);
+        });
         Wait_For_Progress_Jobs(30000);
         EXPECT_FALSE(QFile::exists(scene.pdf));
     }

@@ -1,6 +1,7 @@
 // The New command in the real main window: the start wizard run by a scripted modal runner and
 // its result on the label page, the canvas and the undo controls.
 #include "MainWindowFixture.h"
+#include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 
 #include "canvas/SKTGraphicView.h"
@@ -24,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -132,21 +134,38 @@ TEST_F(StartWindowTest, FinishingABlankGradientLabelWithABorder) {
     EXPECT_NE(top, bottom);
 }
 
+// The transparency set without an end of its edit (an assistive tool's set, Finish pressed with the
+// focus still in the field) is read at Finish by the field's rule: a whole percent is taken as
+// typed (1 is 1 %), any other number refused with the range and the wizard left open.
 TEST_F(StartWindowTest, TransparencyReachesTheLabelPageAsAPercent) {
+    ScopedScriptedAlerts alerts;
     const struct {
         const char* typed;
-        float opacity;
-    } cases[] = {{"100", 1.0f}, {"0.5", 0.5f}, {"10", 0.1f}, {"150", 1.0f}};
+        std::optional<float> opacity; // none: refused
+    } cases[] = {{"100", 1.0f}, {"10", 0.1f}, {"1", 0.01f}, {"0.5", {}}, {"150", {}}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        int result = -1;
         runner->script = [&](QDialog& dialog) {
             click(dialog, "Next_btn");
             control<QLineEdit>(dialog, "Card_alpha_Text")->setText(QLatin1String(c.typed));
             click(dialog, "Next_btn");
-            return dialog.result();
+            result = dialog.result();
+            return result;
         };
+        const qsizetype told = alerts->messages().size();
         this->c->newDocumentWindow();
-        EXPECT_FLOAT_EQ(this->c->Front_card_Prop.Card_alpha_Stepper(), c.opacity) << c.typed;
-        EXPECT_EQ(this->c->Front_card_Prop.Card_fill_style(), QStringLiteral("S"));
+        if (c.opacity) {
+            EXPECT_EQ(result, 1);
+            EXPECT_FLOAT_EQ(this->c->Front_card_Prop.Card_alpha_Stepper(), *c.opacity);
+            EXPECT_EQ(this->c->Front_card_Prop.Card_fill_style(), QStringLiteral("S"));
+            EXPECT_EQ(alerts->messages().size(), told);
+        } else {
+            EXPECT_EQ(result, 0);
+            ASSERT_EQ(alerts->messages().size(), told + 1);
+            EXPECT_EQ(alerts->messages().value(told),
+                      QStringLiteral("Transparency must be a whole number between 0 and 100 %."));
+        }
     }
 }
 
