@@ -1,4 +1,6 @@
-tagwright_test(barcodegen_decode_tests SHARDS 2
+# The logo read-back walks every level, version and length through two decoders: about two and a
+# half minutes under the sanitizers, so its shard is given room on a slower or busier machine.
+tagwright_test(barcodegen_decode_tests SHARDS 2 TIMEOUT 900
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EndToEndDecodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RecordThreadsTest.cpp
