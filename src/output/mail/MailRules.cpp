@@ -1,6 +1,7 @@
 #include "output/mail/MailRules.h"
 
 #include "canvas/TypedNumber.h"
+#include "platform/OneLineText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,19 +27,13 @@ bool isValidEmail(const QString& address) {
 }
 
 QString Mail_One_Line(const QString& text) {
-    QString line;
-    line.reserve(text.size());
-    bool inBreak = false;
-    for (const QChar c : text) {
-        // A paragraph or line separator is a line break as much as LF is.
-        const bool breaks = isControl(c) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-        if (breaks && !inBreak)
-            line += QLatin1Char(' ');
-        else if (!breaks)
-            line += c;
-        inBreak = breaks;
-    }
-    return line.trimmed();
+    // Any other control character has no place in a header either: it breaks the line as a tab
+    // does, and the one rule for one-line text makes each run of them one blank.
+    QString broken = text;
+    for (QChar& c : broken)
+        if (isControl(c))
+            c = QLatin1Char('\n');
+    return tw::oneLineText(broken).trimmed();
 }
 
 LayoutRange Mail_Port_Range() {
