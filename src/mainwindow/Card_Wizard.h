@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <QStringList>
 #include <memory>
 
@@ -198,9 +199,17 @@ class Card_Wizard : public QObject {
     void vendorChanged();
     void productChanged();
     void endSizeEditing(QLineEdit* field, QDoubleSpinBox* stepper);
-    // A look field's number (border, gradient angle, transparency in `unit`) taken by its stepper
-    // as typed, or refused with the stepper's range; false after a refusal.
-    bool takeLookNumber(QLineEdit* field, QSpinBox* stepper, const QString& unit);
+    // The look fields read from their steppers (border, gradient angle, transparency in percent),
+    // each with its stepper and unit.
+    struct LookNumber {
+        QLineEdit* field;
+        QSpinBox* stepper;
+        QString unit;
+    };
+    std::array<LookNumber, 3> lookNumbers() const;
+    // A look field's number taken by its stepper as typed, or refused with the stepper's range;
+    // false after a refusal.
+    bool takeLookNumber(const LookNumber& look);
     // The three look fields, also one whose edit never ended (a value an assistive tool set,
     // Finish pressed with the focus still in it); false after a refusal.
     bool takeLookNumbers();

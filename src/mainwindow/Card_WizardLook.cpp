@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <tuple>
 
 void Card_Wizard::Reset_color_box() {
     setFillKind(FillKind::Solid);
@@ -131,20 +130,24 @@ void Card_Wizard::Card_Image_Library_Btn() {
         Card_Image_path->setPlainText(path);
 }
 
-bool Card_Wizard::takeLookNumber(QLineEdit* field, QSpinBox* stepper, const QString& unit) {
-    const std::optional<double> typed =
-        Take_Typed_Number(field, Stepper_Range(stepper, unit), true, QString::number(stepper->value()));
+std::array<Card_Wizard::LookNumber, 3> Card_Wizard::lookNumbers() const {
+    return {LookNumber{Card_bor_Text, Card_bor_Stepper, QString()},
+            LookNumber{Card_grad_Text, Card_grad_Stepper, QString()},
+            LookNumber{Card_alpha_Text, Card_alpha_Stepper, QStringLiteral("%")}};
+}
+
+bool Card_Wizard::takeLookNumber(const LookNumber& look) {
+    const std::optional<double> typed = Take_Typed_Number(look.field, Stepper_Range(look.stepper, look.unit), true,
+                                                          QString::number(look.stepper->value()));
     if (!typed)
         return false;
-    stepper->setValue(int(*typed));
+    look.stepper->setValue(int(*typed));
     return true;
 }
 
 bool Card_Wizard::takeLookNumbers() {
-    for (auto [field, stepper, unit] : {std::tuple{Card_bor_Text, Card_bor_Stepper, QString()},
-                                        std::tuple{Card_grad_Text, Card_grad_Stepper, QString()},
-                                        std::tuple{Card_alpha_Text, Card_alpha_Stepper, QStringLiteral("%")}})
-        if (field->text() != QString::number(stepper->value()) && !takeLookNumber(field, stepper, unit))
+    for (const LookNumber& look : lookNumbers())
+        if (look.field->text() != QString::number(look.stepper->value()) && !takeLookNumber(look))
             return false;
     return true;
 }

@@ -32,7 +32,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <tuple>
 #include <QVBoxLayout>
 
 namespace {
@@ -379,11 +378,8 @@ void Card_Wizard::connectActions() {
     // The border, the gradient angle and the transparency are read from their steppers, so a
     // typed number reaches its stepper as typed or is refused with the stepper's range: the
     // transparency field's range is in percent, so 1 is 1 %.
-    for (auto [field, stepper, unit] : {std::tuple{Card_bor_Text, Card_bor_Stepper, QString()},
-                                        std::tuple{Card_grad_Text, Card_grad_Stepper, QString()},
-                                        std::tuple{Card_alpha_Text, Card_alpha_Stepper, QStringLiteral("%")}})
-        QObject::connect(field, &QLineEdit::editingFinished, this,
-                         [this, field = field, stepper = stepper, unit = unit] { takeLookNumber(field, stepper, unit); });
+    for (const LookNumber& look : lookNumbers())
+        QObject::connect(look.field, &QLineEdit::editingFinished, this, [this, look] { takeLookNumber(look); });
 }
 
 PleaseWait_Modeless::PleaseWait_Modeless() : window_(std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint)) {
