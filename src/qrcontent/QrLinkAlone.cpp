@@ -1,5 +1,6 @@
 #include "qrcontent/QrLinkAlone.h"
 
+#include "model/StringHelpers.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrUriSchemes.h"
 
@@ -222,14 +223,41 @@ qsizetype labelLength(const QString& value) {
     return label.match(value).capturedLength();
 }
 
+// The index of the first word that begins a link; the number of words when none does.
+qsizetype firstLinkWord(const QList<Word>& words) {
+    qsizetype first = 0;
+    while (first < words.size() && !beginsLink(withoutOpeners(words[first].text)))
+        ++first;
+    return first;
+}
+
+// Whether the words before the link may be pieces of its host typed with blanks: the link begins
+// with neither a scheme nor "www.", no label's colon ends the words, and one of them holds
+// letters of the host's script or digits.
+bool mayBeHostPieces(const QList<Word>& words, qsizetype first) {
+    if (first == 0 || first >= words.size())
+        return false;
+    const QString host = withoutOpeners(words[first].text);
+    return !words[first - 1].text.endsWith(QLatin1Char(':')) && !beginsWithSchemeOrWww(host) &&
+           std::all_of(words.begin(), words.begin() + first, [](const Word& w) { return isWordBefore(w.text); }) &&
+           std::any_of(words.begin(), words.begin() + first,
+                       [&](const Word& w) { return mayBeHostPiece(w.text, host); });
+}
+
 } // namespace
+
+std::optional<QString> wordsBeforeHost(const QString& value) {
+    const QList<Word> words = wordsOf(value);
+    const qsizetype first = firstLinkWord(words);
+    if (first < 2 || !mayBeHostPieces(words, first))
+        return std::nullopt;
+    return Trim_Str(value.left(words[first].begin));
+}
 
 QString linkAlone(const QString& typed) {
     const QString value = withoutChatText(typed);
     const QList<Word> words = wordsOf(value);
-    qsizetype first = 0;
-    while (first < words.size() && !beginsLink(withoutOpeners(words[first].text)))
-        ++first;
+    const qsizetype first = firstLinkWord(words);
     if (first == words.size())
         return value;
     for (qsizetype i = 0; i < first; ++i) {
@@ -238,12 +266,11 @@ QString linkAlone(const QString& typed) {
     }
     const bool labelBefore = first > 0 && words[first - 1].text.endsWith(QLatin1Char(':'));
     // A host typed without its scheme may hold a blank: the word before is then a piece of it,
-    // whose letters are never left out ("my site.com"), and the link rules join them.
-    const QString bareFirst = withoutOpeners(words[first].text);
-    if (first > 0 && !labelBefore && !beginsWithSchemeOrWww(bareFirst) &&
-        std::any_of(words.begin(), words.begin() + first,
-                    [&](const Word& w) { return mayBeHostPiece(w.text, bareFirst); }))
+    // whose letters are never left out ("my site.com"), and the link rules join them (or the form
+    // refuses more than one such word; wordsBeforeHost).
+    if (mayBeHostPieces(words, first))
         return value;
+    const QString bareFirst = withoutOpeners(words[first].text);
     QString link = value.mid(words[first].begin);
     bool taken = first > 0;
     const QList<Word> after = words.mid(first + 1);

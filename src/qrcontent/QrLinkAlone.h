@@ -3,6 +3,7 @@
 // writes round it: the words before it ("See https://…"), the words after it, the brackets, angle
 // brackets and quotes it stands between, the bullet before it, the text a chat shows for it.
 #include <QString>
+#include <optional>
 
 namespace qrcontent {
 
@@ -17,6 +18,12 @@ namespace qrcontent {
 // "<link|text shown>" is the link. A value whose blanks are a link's own (in its path or query,
 // around its scheme or host) or that holds no link at all comes back as it is.
 QString linkAlone(const QString& value);
+
+// The words before a host typed without its scheme or "www." that linkAlone keeps as pieces of
+// the host, when they are more than one: "See the menu at" in "See the menu at example.com",
+// which joined to the host would name another. None for one word ("my site.com", a host typed
+// with a blank), and where linkAlone leaves the words before out.
+std::optional<QString> wordsBeforeHost(const QString& value);
 
 // The same in a profile field, which holds a link or a handle: a handle ("@john_doe", "john.doe")
 // loses the bullet, dash, brackets and quotes round it and a remark after it as a link does

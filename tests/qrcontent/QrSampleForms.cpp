@@ -928,6 +928,13 @@ std::vector<QrSample> qrRefusedForms() {
             f.text.URL_Value_field = f.zoom.URL_Path_Field = f.location.URL_Path_Field = QString::fromUtf8(h.typed);
         });
     }
+    // Words of a sentence before a host typed without its scheme: the host would take them in.
+    refused("url sentence before a host without its scheme", "URL",
+            "Please enter the link alone, without \"See the menu at\" before it, which would make another host of it.",
+            [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("See the menu at example.com/menu"); });
+    refused("zoom words before a host without its scheme", "Zoom",
+            "Please enter the link alone, without \"Join us on\" before it, which would make another host of it.",
+            [](QrFormValues& f) { f.zoom.URL_Path_Field = QStringLiteral("Join us on zoom.us/j/85512345678"); });
     refused("contact website with its scheme typed twice", "Contact", hostless, [](QrFormValues& f) {
         f.contact.First_Name = QStringLiteral("Ann");
         f.contact.Website = QStringLiteral("Website: https://https://example.com/menu");
