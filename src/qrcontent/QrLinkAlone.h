@@ -32,8 +32,8 @@ std::optional<QString> wordsBeforeHost(const QString& value);
 QString handleAlone(const QString& value);
 
 // The address of a mailbox written as mail readers show it, "Ann Lee <ann@example.com>", or as
-// chat programs copy it, "<mailto:ann@example.com|ann@example.com>"; any other value as it is. Quotes round a name before its "@" ("\"john doe\"@example.com") belong to
-// the address and stay.
+// chat programs copy it, "<mailto:ann@example.com|ann@example.com>"; any other value as it is.
+// Quotes round a name before its "@" ("\"john doe\"@example.com") belong to the address and stay.
 QString addressAlone(const QString& value);
 
 } // namespace qrcontent

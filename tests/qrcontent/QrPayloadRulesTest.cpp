@@ -756,6 +756,12 @@ TEST(QrOneLineValues, TwoValuesOnTwoLines) {
         {"shop@\nokbank", S::PaymentAddress, false},
         {"856 123 4567\n856 123 4568", S::Code, true},
         {"856 123\n4567", S::Code, false},
+        // Two cells of a table in a network's password or name: a label before the tab is none,
+        // nor is the line break a cell copy ends in.
+        {"HomeNet\tTr0ub4dor&3", S::Password, true},
+        {"Password:\tTr0ub4dor&3\r\n", S::Password, false},
+        {"Network name:\tHome Net", S::NetworkName, false},
+        {"Home\nNet", S::NetworkName, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(holdsTwoValues(QString::fromUtf8(c.typed), c.shape), c.two) << c.typed;
