@@ -107,15 +107,22 @@ LaidOutText layOutAfresh(const QString& text, const QFont& qfont) {
 }
 
 // The font engine's box for a character no installed font has, with a frame that stays in
-// sight once the layout's size is scaled back to points (the engine's is one layout pixel).
+// sight once the layout's size is scaled back to points (the engine's is one layout pixel), and
+// a gap to the next box.
 QPainterPath visibleBox(const QPainterPath& box) {
-    const QRectF outer = box.boundingRect();
-    const double frame = outer.height() / 12;
-    if (outer.width() <= 2 * frame || outer.height() <= 2 * frame)
+    const double frame = box.boundingRect().height() / 12;
+    const QRectF outer = box.boundingRect().adjusted(frame, 0, -frame, 0);
+    const QRectF inner = outer.adjusted(frame, frame, -frame, -frame);
+    if (inner.isEmpty())
         return box;
     QPainterPath framed;
     framed.addRect(outer);
-    framed.addRect(outer.adjusted(frame, frame, -frame, -frame));
+    // Wound against the outer edge: the box stays open whatever the fill rule.
+    framed.moveTo(inner.topLeft());
+    framed.lineTo(inner.bottomLeft());
+    framed.lineTo(inner.bottomRight());
+    framed.lineTo(inner.topRight());
+    framed.closeSubpath();
     return framed;
 }
 
