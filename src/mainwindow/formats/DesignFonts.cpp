@@ -4,19 +4,16 @@
 
 #include <QFontInfo>
 
-namespace {
-
-void noteIfMissing(const QString& name, QStringList& missing) {
-    if (!name.isEmpty() && !missing.contains(name) && !tw::fontNameResolves(name))
-        missing.append(name);
+QStringList Fonts_Drawn_With_Stand_In(const QStringList& names) {
+    QStringList missing;
+    for (const QString& name : names)
+        if (!name.isEmpty() && !missing.contains(name) && !tw::fontNameResolves(name))
+            missing.append(name);
+    return missing;
 }
 
-} // namespace
-
 QStringList Design_Fonts_Drawn_With_Stand_In(const LabelDesign& design) {
-    QStringList missing;
-    noteIfMissing(design.card.Card_Content_font().name, missing);
-    noteIfMissing(design.card.Watermark_Font().name, missing);
+    QStringList names{design.card.Card_Content_font().name, design.card.Watermark_Font().name};
     for (const auto& graphic : design.graphics) {
         if (!graphic)
             continue;
@@ -25,10 +22,10 @@ QStringList Design_Fonts_Drawn_With_Stand_In(const LabelDesign& design) {
             if (item.code != ItemCode::Font)
                 continue;
             const QString text = item.write(*graphic).toString();
-            noteIfMissing(text.left(text.indexOf(QStringLiteral("::::"))), missing);
+            names.append(text.left(text.indexOf(QStringLiteral("::::"))));
         }
     }
-    return missing;
+    return Fonts_Drawn_With_Stand_In(names);
 }
 
 QString Stand_In_Fonts_Message(const QStringList& names) {
