@@ -21,8 +21,8 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -38,10 +38,12 @@
 
 namespace {
 
+// clang-format off
 const char* const kTexts[] = {
     "नमस्ते दुनिया", "નમસ્તે", "ନମସ୍କାର", "வணக்கம்", "నమస్కారం", "നമസ്കാരം",
-    "ආයුබෝවන්",      "សួស្តី", "ދިވެހި",  "मूल्य ₹ 120",
+    "ආයුබෝවන්", "សួស្តី", "ދިވެހި", "मूल्य ₹ 120",
 };
+// clang-format on
 
 const QString kValue = QStringLiteral("TW-120");
 
@@ -201,7 +203,8 @@ TEST_F(TextInEveryScript, TheBarcodeWindowOnTheLabelTakesThemAndTheDesignKeepsTh
             QPdfWriter writer(&pdf);
             writer.setResolution(72);
             QPainter painter(&writer);
-            picture->draw(painter, QRectF(QPointF(0, 0), QSizeF(picture->size().width, picture->size().height)));
+            picture->draw(painter,
+                          QRectF(QPointF(0, 0), QSizeF(picture->size().width, picture->size().height)));
         }
         EXPECT_TRUE(pdf.data().startsWith("%PDF-"));
     }
@@ -227,7 +230,8 @@ TEST_F(TextInEveryScript, TheBarcodeWindowOnTheLabelTakesThemAndTheDesignKeepsTh
     EXPECT_EQ(decodedPicture(opened->_barcode_image), kValue);
     bool textKept = false;
     for (const auto& g : c->graphicView()->graphics())
-        textKept = textKept || (g->kind() == GraphicKind::Text && g->Text_Value == QString::fromUtf8(kTexts[0]));
+        textKept =
+            textKept || (g->kind() == GraphicKind::Text && g->Text_Value == QString::fromUtf8(kTexts[0]));
     EXPECT_TRUE(textKept);
     EXPECT_GT(inkOf(labelPicture()), 0);
 }

@@ -31,8 +31,10 @@ QStringList Design_Fonts_Drawn_With_Stand_In(const LabelDesign& design) {
 QString Stand_In_Fonts_Message(const QStringList& names) {
     QStringList lines;
     for (const QString& name : names)
-        lines.append(QStringLiteral("%1 (drawn with %2)").arg(name, QFontInfo(tw::resolveFontName(name)).family()));
-    return QStringLiteral("This computer does not have every font of the design. Their texts are drawn with a "
-                          "stand-in font; the design keeps the names it was made with:\n%1")
+        lines.append(
+            QStringLiteral("%1 (drawn with %2)").arg(name, QFontInfo(tw::resolveFontName(name)).family()));
+    return QStringLiteral(
+               "This computer does not have every font of the design. Their texts are drawn with a "
+               "stand-in font; the design keeps the names it was made with:\n%1")
         .arg(lines.join(QLatin1Char('\n')));
 }

@@ -22,10 +22,12 @@ using viewtest::fixedSettings;
 namespace {
 
 // A header or footer as a user would type it in each script.
+// clang-format off
 const char* const kTexts[] = {
     "नमस्ते दुनिया", "નમસ્તે", "ନମସ୍କାର", "வணக்கம்", "నమస్కారం", "നമസ്കാരം",
-    "ආයුබෝවන්",      "សួស្តី", "ދިވެހި",  "मूल्य ₹ 120",
+    "ආයුබෝවන්", "សួស្តី", "ދިވެހި", "मूल्य ₹ 120",
 };
+// clang-format on
 
 const tw::Font kFont{QStringLiteral("DejaVu Sans"), 14};
 const tw::Rect kBox(10, 10, 300, 40);
@@ -78,7 +80,8 @@ QImage recordedForPdf(const QString& text) {
 
 // The text on a PDF page, laid out ahead on another thread as a page writer does.
 QByteArray onPdfPage(const QString& text) {
-    auto prepared = std::async(std::launch::async, [&] { return Prepare_Barcode_Text(text, kFont, 0); }).get();
+    auto prepared =
+        std::async(std::launch::async, [&] { return Prepare_Barcode_Text(text, kFont, 0); }).get();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -154,7 +157,8 @@ TEST(ScriptsWithoutAFont, HeadAndFootASymbolThatStillReads) {
         settings.printsHeader = settings.printsFooter = true;
         settings.headerHeight = settings.footerHeight = 0.2;
         settings.header = settings.footer = text;
-        const tw::Picture twoD = imageFromBarcodeImage(tw::Picture::fromImage(square, tw::Size{40, 40}), settings);
+        const tw::Picture twoD =
+            imageFromBarcodeImage(tw::Picture::fromImage(square, tw::Size{40, 40}), settings);
         ASSERT_TRUE(twoD.isValid());
         EXPECT_GT(inkOf(viewtest::onWhiteAt(twoD, 144)), 0);
     }
