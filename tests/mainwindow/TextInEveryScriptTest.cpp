@@ -57,6 +57,13 @@ void typeInto(QLineEdit* field, const QString& text) {
     emit field->editingFinished();
 }
 
+// A paste into a field: one edit, then the end of the edit.
+void pasteInto(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    emit field->textEdited(text);
+    emit field->editingFinished();
+}
+
 int inkOf(const QImage& image) {
     int ink = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -260,7 +267,8 @@ TEST_F(TextInEveryScript, TheBarcodeSettingModeDrawsAndCopiesThem) {
     }
 }
 
-// Quick Mode's header: the QR Code composed again at every key, and it still reads.
+// Quick Mode's header typed and its footer pasted: the QR Code composed again at every edit, and
+// it still reads.
 TEST_F(TextInEveryScript, QuickModesHeaderTakesThem) {
     c->Advance_QR_Mode_Select();
     const auto decodedPreview = [&] {
@@ -272,7 +280,7 @@ TEST_F(TextInEveryScript, QuickModesHeaderTakesThem) {
         const QString text = QString::fromUtf8(utf8);
         SCOPED_TRACE(utf8);
         typeInto(c->advQr.ADV_QR_HeaderText, text);
-        typeInto(c->advQr.ADV_QR_FooterText, text);
+        pasteInto(c->advQr.ADV_QR_FooterText, text);
         EXPECT_EQ(decodedPreview(), payload);
     }
 }
