@@ -35,8 +35,8 @@ bool Symbol_Fits(int modules, double side, int dpi);
 constexpr int kPdf417ModulePixels = 2;
 
 // Why a symbol cannot be drawn at that size: "QR Code of 121 modules needs a size of at least 15
-// pt at 600 dpi"; with another count and measure, "PDF417 of 30 rows needs a height of at least
-// 30 pt at 72 dpi".
-// `pixelsEach`: the pixels each module needs.
-QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi, const QString& counted = QStringLiteral("modules"),
+// pt at 600 dpi"; with another count and measure, and `pixelsEach` pixels a module, "PDF417 of 26
+// rows needs a height of at least 52 pt at 72 dpi".
+QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi,
+                              const QString& counted = QStringLiteral("modules"),
                               const QString& measure = QStringLiteral("size"), int pixelsEach = 1);

@@ -155,7 +155,8 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
     return picture;
 }
 
-tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s, PDF417SymbolFacts* facts) {
+tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s,
+                                 PDF417SymbolFacts* facts) {
     PDF417SymbolFacts made;
     const int dpi = Barcode_Resolution(s);
     tw::Picture picture =

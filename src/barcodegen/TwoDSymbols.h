@@ -72,8 +72,8 @@ struct PDF417SymbolFacts {
 // `Draw_PDF_417_Barcode:` through the PDF417 view, framed width x height points, every module and
 // row the same whole number of pixels at the settings' resolution. Null when the value cannot be
 // encoded, or when the frame gives a module or a row less than kPdf417ModulePixels at that
-// resolution (on
-// every road, while the user types too: the preview never shows what output cannot draw).
+// resolution (on every road, while the user types too: the preview never shows what output
+// cannot draw).
 // `facts`, when given, receives the symbol's modules and rows.
 tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& settings,
                                  PDF417SymbolFacts* facts = nullptr);

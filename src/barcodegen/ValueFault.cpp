@@ -139,8 +139,8 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
             return Symbol_Too_Small_Text(s.title, facts.columns, dpi, QStringLiteral("modules"),
                                          QStringLiteral("width"), kPdf417ModulePixels);
         if (facts.rows > 0 && !Symbol_Fits(facts.rows * kPdf417ModulePixels, s.pdf_HeightStepper_2D, dpi))
-            return Symbol_Too_Small_Text(s.title, facts.rows, dpi, QStringLiteral("rows"), QStringLiteral("height"),
-                                         kPdf417ModulePixels);
+            return Symbol_Too_Small_Text(s.title, facts.rows, dpi, QStringLiteral("rows"),
+                                         QStringLiteral("height"), kPdf417ModulePixels);
         return QStringLiteral("too long for PDF417");
     }
     if (s.title == QLatin1String("DataMatrix")) {

@@ -35,7 +35,8 @@ BarcodeLayout barsOnDeviceGrid(tw::DrawingContext& context, const BarcodeLayout&
     const DeviceGrid grid = deviceGrid(context);
     if (!grid.known)
         return layout;
-    return Snap_Barcode_Layout_To_Device(layout, context.deviceTransform(), grid.raster, grid.unitsPerInch, &shift);
+    return Snap_Barcode_Layout_To_Device(layout, context.deviceTransform(), grid.raster, grid.unitsPerInch,
+                                         &shift);
 }
 
 // The move that puts a raster symbol's top-left corner on a whole pixel of a raster device, or
@@ -46,7 +47,8 @@ tw::Point symbolShift(tw::DrawingContext& context, const BarcodeLayout& layout) 
     const tw::Rect& r = layout.pictureRect;
     if (!grid.known || layout.picture.isVector() || layout.picture.pixelsWide() <= 0 || !(r.width() > 0))
         return tw::Point{};
-    const double step = grid.raster ? 1.0 : grid.unitsPerInch * r.width() / layout.picture.pixelsWide() / 72.0;
+    const double step =
+        grid.raster ? 1.0 : grid.unitsPerInch * r.width() / layout.picture.pixelsWide() / 72.0;
     return Shift_Onto_Device_Grid(context.deviceTransform(), QPointF(r.minX(), r.maxY()), step);
 }
 

@@ -569,8 +569,8 @@ BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, do
     return out;
 }
 
-BarcodeLayout Snap_Barcode_Layout_To_Device(const BarcodeLayout& layout, const QTransform& toDevice, bool raster,
-                                            double unitsPerInch, tw::Point* shift) {
+BarcodeLayout Snap_Barcode_Layout_To_Device(const BarcodeLayout& layout, const QTransform& toDevice,
+                                            bool raster, double unitsPerInch, tw::Point* shift) {
     *shift = tw::Point{};
     const double sx = std::abs(toDevice.m11());
     const double sy = std::abs(toDevice.m22());

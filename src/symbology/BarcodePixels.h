@@ -37,8 +37,8 @@ BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, do
 // layout's top-left corner on that grid. Bars painted at their exact points smear a bar of 1.002
 // pixels across two grey ones, which no scanner reads. Unchanged, with no shift, when the
 // transform turns or shears or the layout has no bar grid.
-BarcodeLayout Snap_Barcode_Layout_To_Device(const BarcodeLayout& layout, const QTransform& toDevice, bool raster,
-                                            double unitsPerInch, tw::Point* shift);
+BarcodeLayout Snap_Barcode_Layout_To_Device(const BarcodeLayout& layout, const QTransform& toDevice,
+                                            bool raster, double unitsPerInch, tw::Point* shift);
 
 // The move, in layout points, that puts `corner` (layout points) on a whole step of `step` device
 // units through `toDevice`; none when the transform turns or shears or the step is not positive.

@@ -190,10 +190,9 @@ tw::Picture Make_DataMatrix_Picture(const DataMatrixPictureRequest& request) {
     if (!(request.resolution > 0))
         return tw::Picture::fromImage(pixels, size);
     // Square modules of whole pixels, centred on the clear border's colour.
-    const QImage drawn =
-        Symbol_On_Whole_Pixels(pixels, Pixels_At_Resolution(size.width, request.resolution),
-                               Pixels_At_Resolution(size.height, request.resolution), ModuleShape::Square,
-                               pixels.pixel(0, 0));
+    const QImage drawn = Symbol_On_Whole_Pixels(pixels, Pixels_At_Resolution(size.width, request.resolution),
+                                                Pixels_At_Resolution(size.height, request.resolution),
+                                                ModuleShape::Square, pixels.pixel(0, 0));
     if (drawn.isNull())
         tw::logLine(QStringLiteral("The DataMatrix picture of %1 x %2 points could not be made at %3 dpi.")
                         .arg(size.width)

@@ -1,8 +1,9 @@
 #pragma once
 // The PDF417 view of the barcode window and the main window: turns a value into the picture
 // of a PDF417 symbol in the view's frame (the frame, not the module count, fixes the printed
-// size; at a resolution its modules are whole pixels, centred in the frame) and paints that picture or its state. It holds no widget: a window shows it by
-// calling drawRect from its paint event and passing its update as the redraw request.
+// size; at a resolution its modules are whole pixels, centred in the frame) and paints that
+// picture or its state. It holds no widget: a window shows it by calling drawRect from its paint
+// event and passing its update as the redraw request.
 #include "symbology/Pdf417Encoder.h"
 
 #include "platform/Geometry.h"

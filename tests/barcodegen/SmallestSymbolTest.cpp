@@ -150,8 +150,8 @@ TEST(SmallestSymbol, APdf417HasWholePixelsAModuleAndARowAtItsResolutionOrIsNotDr
         EXPECT_EQ(picture.size(), (tw::Size{image.width() * 72.0 / c.dpi, image.height() * 72.0 / c.dpi}));
         // A row at least as high as a module is wide.
         const int high = image.height() / facts.rows;
-        EXPECT_TRUE(wholePixelBlocks(image, facts.columns, facts.rows, std::min(image.width() / facts.columns, high),
-                                     high));
+        EXPECT_TRUE(wholePixelBlocks(image, facts.columns, facts.rows,
+                                     std::min(image.width() / facts.columns, high), high));
         // As a label written at 600 dpi shows it.
         const QImage printed = picture.render(c.width * 600 / 72, c.height * 600 / 72, false);
         EXPECT_EQ(testdecode::decode(testdecode::onWhite(printed, 24)).text, value);
@@ -175,7 +175,8 @@ TEST(SmallestSymbol, ADataMatrixHasWholePixelsAModuleAtItsResolution) {
             // With the light border of one module round it, square modules.
             const int pixels = std::min(image.width() / 28, image.height() / 14);
             EXPECT_TRUE(wholePixelBlocks(image, 28, 14, pixels, pixels));
-            const QImage printed = picture.render(int(size.width * 600 / 72), int(size.height * 600 / 72), false);
+            const QImage printed =
+                picture.render(int(size.width * 600 / 72), int(size.height * 600 / 72), false);
             EXPECT_EQ(testdecode::decode(testdecode::onWhite(printed, 24)).text, value);
         }
     }

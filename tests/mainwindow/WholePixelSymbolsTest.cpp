@@ -183,8 +183,9 @@ TEST(WholePixelSymbols, APdf417IsWrittenWithWholePixelsAModuleOrRefusedNamingThe
 }
 
 // In the design mode the label's picture (written at 600 dpi) and its PDF read: a PDF417 drawn at
-// 72 dpi with two pixels a module and a row, and Code 128 and ITF at the narrowest bar the field takes, one pixel at 600 dpi, which
-// were smeared over two grey pixels where a bar edge fell between them.
+// 72 dpi with two pixels a module and a row, and Code 128 and ITF at the narrowest bar the field
+// takes, one pixel at 600 dpi, which were smeared over two grey pixels where a bar edge fell
+// between them.
 TEST(WholePixelSymbols, TheLabelsPictureAndPdfReadTheSymbolsPlacedOnIt) {
     const struct {
         const char* title;
