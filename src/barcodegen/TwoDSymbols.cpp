@@ -155,9 +155,20 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
     return picture;
 }
 
-tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s) {
-    return Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D, s.pdf_ec_level,
-                                    Barcode_Resolution(s), s.Type_draw_2d_flag || s.symbolAtOwnPixels);
+tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s,
+                                 PDF417SymbolFacts* facts) {
+    PDF417SymbolFacts made;
+    const int dpi = Barcode_Resolution(s);
+    tw::Picture picture =
+        Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D, s.pdf_ec_level, dpi,
+                                 s.Type_draw_2d_flag || s.symbolAtOwnPixels, &made.columns, &made.rows);
+    if (facts)
+        *facts = made;
+    // At its own pixels the picture is drawn at the resolution later: it must fit there too.
+    if (!Symbol_Fits(made.columns * kPdf417ModulePixels, s.Pdf_widthText_2D, dpi) ||
+        !Symbol_Fits(made.rows * kPdf417ModulePixels, s.pdf_HeightStepper_2D, dpi))
+        return tw::Picture();
+    return picture;
 }
 
 tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettings& s, int moduleSize) {

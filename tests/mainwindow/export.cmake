@@ -25,3 +25,7 @@ tagwright_test(mainwindow_barcode_batch_tests
   LIBS tagwright_mainwindow tagwright_test_decode Qt6::Test)
 target_compile_definitions(mainwindow_barcode_batch_tests PRIVATE
   TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+tagwright_test(mainwindow_whole_pixel_tests LEAK_SCAN_WITHOUT_TLS
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/WholePixelSymbolsTest.cpp
+  LIBS tagwright_mainwindow tagwright_test_decode)
