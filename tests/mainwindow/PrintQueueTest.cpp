@@ -1,13 +1,16 @@
 // The print window printing through a real print queue: PrintQueue.sh starts a print service of
 // its own with a PDF queue writing into a folder of the run's, and names both here.
 #include "PrintScene.h"
+#include "support/KeyboardUser.h"
 #include "support/PdfReadBack.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +28,30 @@ QString finishedPdf(const QString& folder, int pages, int waitMs) {
         QThread::msleep(200);
     }
     return QString();
+}
+
+QStringList pdfsIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+// The page counts of the PDFs the queue has finished besides `earlier`, once one of `lastPages`
+// pages is among them (the queue prints its jobs in turn, so every job sent before it is finished
+// too); empty after `waitMs`.
+QList<int> pagesOfFinishedPdfs(const QString& folder, const QStringList& earlier, int lastPages, int waitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs) {
+        QList<int> pages;
+        for (const QString& file : pdfsIn(folder))
+            if (!earlier.contains(file))
+                pages << pdfreadback::pageCount(QDir(folder).filePath(file));
+        if (pages.contains(lastPages)) {
+            std::sort(pages.begin(), pages.end());
+            return pages;
+        }
+        QThread::msleep(200);
+    }
+    return {};
 }
 
 TEST(PrintQueue, SevenLabelsOnTwoSheetsThroughTheQueue) {
@@ -59,6 +86,48 @@ TEST(PrintQueue, SevenLabelsOnTwoSheetsThroughTheQueue) {
     const QString v = QStringLiteral("SHELF-7");
     EXPECT_EQ(pdfreadback::valuesInCells(pdf, 1, scene.dir.path(), cells), QStringList({v, v, v, v, v, v}));
     EXPECT_EQ(pdfreadback::valuesInCells(pdf, 2, scene.dir.path(), cells), QStringList({v, "", "", "", "", ""}));
+}
+
+} // namespace
+
+namespace {
+
+// Copies typed and Enter pressed print them through the queue; copies refused by Enter print
+// nothing, neither the copies shown before nor one: the queue holds the two jobs asked for.
+TEST(PrintQueue, EnterPrintsTheCopiesTypedAndNothingAfterARefusal) {
+    const QString queue = qEnvironmentVariable("TAGWRIGHT_TEST_CUPS_QUEUE");
+    const QString output = qEnvironmentVariable("TAGWRIGHT_TEST_CUPS_OUTPUT");
+    if (queue.isEmpty() || output.isEmpty())
+        GTEST_SKIP() << "no print queue: run through PrintQueue.sh, which starts the print service";
+    PrintScene scene;
+    setInstalledPrintersForTests(std::nullopt);
+    setJobPrinterFileForTests(QString());
+    scene.designLabel();
+    const QStringList earlier = pdfsIn(output);
+    scene.open([&](Print_Wnd& p) {
+        const int index = p.Printer_ComboBox->findText(queue);
+        ASSERT_GE(index, 0) << "the queue is not among the installed printers";
+        p.Printer_ComboBox->setCurrentIndex(index);
+        ASSERT_TRUE(showActive(p));
+        for (const char* copies : {"3", "0", "1.000", "2"}) {
+            // A job's progress panel had the keyboard while it ran.
+            ASSERT_TRUE(showActive(p));
+            clickInto(p.Copies_Text);
+            typeIntoFocus(QLatin1String(copies), Qt::Key_Return);
+            ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        }
+        p.hide();
+    });
+    EXPECT_EQ(
+        scene.alerts->messages(),
+        QStringList({QStringLiteral("Copies must be a whole number between 1 and 999."),
+                     QStringLiteral("Copies must be a whole number between 1 and 999. Type its digits alone, "
+                                    "with no dot or comma between them.")}));
+    EXPECT_EQ(pagesOfFinishedPdfs(output, earlier, 2, 60000), QList<int>({2, 3}));
+    // The folder as the other tests of the queue expect it.
+    for (const QString& file : pdfsIn(output))
+        if (!earlier.contains(file))
+            QFile::remove(QDir(output).filePath(file));
 }
 
 } // namespace

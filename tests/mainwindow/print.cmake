@@ -16,3 +16,11 @@ add_test(NAME mainwindow_print_queue_tests
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/PrintQueue.sh $<TARGET_FILE:mainwindow_print_queue_tests>)
 set_tests_properties(mainwindow_print_queue_tests PROPERTIES ENVIRONMENT "${TAGWRIGHT_TEST_ENVIRONMENT}"
   TIMEOUT 300 SKIP_RETURN_CODE 77)
+
+# Numbers refused in the print and PDF windows: Enter, the mouse and the accessible press.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+tagwright_test(mainwindow_refused_number_tests SHARDS 2
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/RefusedNumberTest.cpp
+  LIBS tagwright_mainwindow Qt6::PrintSupport Qt6::Test)
+target_include_directories(mainwindow_refused_number_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
