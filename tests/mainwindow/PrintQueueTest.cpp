@@ -8,9 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QProcess>
 #include <QThread>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,28 +29,27 @@ QString finishedPdf(const QString& folder, int pages, int waitMs) {
     return QString();
 }
 
-QStringList pdfsIn(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+// The jobs `queue` has taken so far, finished or not, as the print service lists them.
+int jobsTaken(const QString& queue) {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue});
+    if (!lpstat.waitForFinished(30000))
+        return -1;
+    return int(QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
-// The page counts of the PDFs the queue has finished besides `earlier`, once one of `lastPages`
-// pages is among them (the queue prints its jobs in turn, so every job sent before it is finished
-// too); empty after `waitMs`.
-QList<int> pagesOfFinishedPdfs(const QString& folder, const QStringList& earlier, int lastPages, int waitMs) {
+// Waits until the queue has written a PDF of `pages` pages (every job has the design's name, so
+// each one printed takes the place of the one before); false after `waitMs`.
+bool printedPages(const QString& folder, int pages, int waitMs) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < waitMs) {
-        QList<int> pages;
-        for (const QString& file : pdfsIn(folder))
-            if (!earlier.contains(file))
-                pages << pdfreadback::pageCount(QDir(folder).filePath(file));
-        if (pages.contains(lastPages)) {
-            std::sort(pages.begin(), pages.end());
-            return pages;
-        }
+        for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            if (pdfreadback::pageCount(file.filePath()) == pages)
+                return true;
         QThread::msleep(200);
     }
-    return {};
+    return false;
 }
 
 TEST(PrintQueue, SevenLabelsOnTwoSheetsThroughTheQueue) {
@@ -93,7 +91,7 @@ TEST(PrintQueue, SevenLabelsOnTwoSheetsThroughTheQueue) {
 namespace {
 
 // Copies typed and Enter pressed print them through the queue; copies refused by Enter print
-// nothing, neither the copies shown before nor one: the queue holds the two jobs asked for.
+// nothing, neither the copies shown before nor one: the queue takes the two jobs asked for.
 TEST(PrintQueue, EnterPrintsTheCopiesTypedAndNothingAfterARefusal) {
     const QString queue = qEnvironmentVariable("TAGWRIGHT_TEST_CUPS_QUEUE");
     const QString output = qEnvironmentVariable("TAGWRIGHT_TEST_CUPS_OUTPUT");
@@ -103,18 +101,20 @@ TEST(PrintQueue, EnterPrintsTheCopiesTypedAndNothingAfterARefusal) {
     setInstalledPrintersForTests(std::nullopt);
     setJobPrinterFileForTests(QString());
     scene.designLabel();
-    const QStringList earlier = pdfsIn(output);
+    const int before = jobsTaken(queue);
+    ASSERT_GE(before, 0) << "lpstat did not answer";
     scene.open([&](Print_Wnd& p) {
         const int index = p.Printer_ComboBox->findText(queue);
         ASSERT_GE(index, 0) << "the queue is not among the installed printers";
         p.Printer_ComboBox->setCurrentIndex(index);
-        ASSERT_TRUE(showActive(p));
         for (const char* copies : {"3", "0", "1.000", "2"}) {
             // A job's progress panel had the keyboard while it ran.
             ASSERT_TRUE(showActive(p));
             clickInto(p.Copies_Text);
             typeIntoFocus(QLatin1String(copies), Qt::Key_Return);
             ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+            if (QLatin1String(copies) == QLatin1String("3"))
+                EXPECT_TRUE(printedPages(output, 3, 60000)) << "no PDF of three pages in " << qPrintable(output);
         }
         p.hide();
     });
@@ -123,11 +123,9 @@ TEST(PrintQueue, EnterPrintsTheCopiesTypedAndNothingAfterARefusal) {
         QStringList({QStringLiteral("Copies must be a whole number between 1 and 999."),
                      QStringLiteral("Copies must be a whole number between 1 and 999. Type its digits alone, "
                                     "with no dot or comma between them.")}));
-    EXPECT_EQ(pagesOfFinishedPdfs(output, earlier, 2, 60000), QList<int>({2, 3}));
-    // The folder as the other tests of the queue expect it.
-    for (const QString& file : pdfsIn(output))
-        if (!earlier.contains(file))
-            QFile::remove(QDir(output).filePath(file));
+    // A job reaches the service before its progress ends.
+    EXPECT_EQ(jobsTaken(queue), before + 2);
+    EXPECT_TRUE(printedPages(output, 2, 60000)) << "no PDF of two pages in " << qPrintable(output);
 }
 
 } // namespace
