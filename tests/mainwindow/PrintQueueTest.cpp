@@ -118,11 +118,9 @@ TEST(PrintQueue, EnterPrintsTheCopiesTypedAndNothingAfterARefusal) {
         }
         p.hide();
     });
-    EXPECT_EQ(
-        scene.alerts->messages(),
-        QStringList({QStringLiteral("Copies must be a whole number between 1 and 999."),
-                     QStringLiteral("Copies must be a whole number between 1 and 999. Type its digits alone, "
-                                    "with no dot or comma between them.")}));
+    EXPECT_EQ(scene.alerts->messages().join(QLatin1Char('|')),
+              QStringLiteral("Copies must be a whole number between 1 and 999.|Copies must be a whole number "
+                             "between 1 and 999. Type its digits alone, with no dot or comma between them."));
     // A job reaches the service before its progress ends.
     EXPECT_EQ(jobsTaken(queue), before + 2);
     EXPECT_TRUE(printedPages(output, 2, 60000)) << "no PDF of two pages in " << qPrintable(output);

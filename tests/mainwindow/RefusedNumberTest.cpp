@@ -220,7 +220,7 @@ TEST(RefusedNumber, TheJobReadsEveryNumberFieldWhenItStarts) {
                 ASSERT_TRUE(scene.openFrom<Print_Wnd>(c.command, script));
             else
                 ASSERT_TRUE(scene.openFrom<PDF_Export>(c.command, script));
-            EXPECT_EQ(scene.alerts->messages(), QStringList{QLatin1String(c.said)});
+            EXPECT_EQ(scene.alerts->messages().join(QLatin1Char('|')), QLatin1String(c.said));
             EXPECT_FALSE(QFile::exists(scene.pdf));
             EXPECT_TRUE(scene.chooser->requests.empty());
             EXPECT_TRUE(scene.pdfFiles().isEmpty());
