@@ -11,10 +11,12 @@
 #include "support/TypedKeys.h"
 
 #include "output/PDF_Export.h"
+#include "output/mail/Send_Mail.h"
 #include "platform/ControlStandIns.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -226,6 +228,29 @@ TEST(RefusedNumber, TheJobReadsEveryNumberFieldWhenItStarts) {
             EXPECT_TRUE(scene.pdfFiles().isEmpty());
         }
     }
+}
+
+// The mail window's pauses between mails: Enter on a count refused stays in its field, and Send
+// reads a count whose edit never ended before anything else, refusing it with its range.
+TEST(RefusedNumber, TheMailWindowsPausesAreReadByTheSameRule) {
+    onEveryDesktop([] {
+        Scene scene;
+        ASSERT_TRUE(scene.openFrom<Send_Mail>("Mail_Toolbar_Item", [&](Send_Mail& m) {
+            m.delayed_delv_chk->click();
+            ASSERT_TRUE(showActive(m));
+            clickInto(m.mail_count_txt);
+            typeIntoFocus(QStringLiteral("1.000"), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), m.mail_count_txt);
+            EXPECT_EQ(scene.alerts->messages().join(QLatin1Char('|')),
+                      QStringLiteral("Mails must be a whole number between 0 and 9999.") + kDigitsAlone);
+            QAccessible::queryAccessibleInterface(m.hour_txt)->setText(QAccessible::Value, QStringLiteral("100"));
+            ASSERT_TRUE(pressAsAssistiveTool(m.findChild<QPushButton*>(QStringLiteral("Send_Button"))));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return scene.alerts->messages().size() > 1; }, 5000));
+            EXPECT_EQ(scene.alerts->messages().value(1), QStringLiteral("Hours must be a whole number between 0 and 99."));
+            EXPECT_EQ(m.hour_txt->text(), QStringLiteral("0"));
+        }));
+        EXPECT_EQ(scene.alerts->messages().size(), 2) << qPrintable(scene.alerts->messages().join(QLatin1Char('|')));
+    });
 }
 
 // Every whole-number field of the two windows refuses digits grouped in threes on every desktop,
