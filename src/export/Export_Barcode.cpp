@@ -1,5 +1,6 @@
 #include "export/Export_Barcode.h"
 
+#include "canvas/TypedNumber.h"
 #include "export/ExportChoices.h"
 #include "export/ExportGlobals.h"
 #include "model/Alerts.h"
@@ -177,8 +178,9 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
     connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });
     for (auto [field, stepper] : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
                                   std::pair{To_Text, To_Stepper}}) {
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field = field] { controlTextDidEndEditing(field); });
+        Take_When_Edit_Ends(
+            field, [this, field = field] { return controlTextDidEndEditing(field); },
+            [field = field, stepper = stepper] { return Shows_Whole_Number(field, stepper->value()); });
     }
     connect(skip_inavlid_chk, &QCheckBox::toggled, this, [this] { Skip_Inavlid_Checked(); });
 
