@@ -1,6 +1,7 @@
 #include "export/ValueList.h"
 
 #include "model/StringHelpers.h"
+#include "platform/TypedNumberText.h"
 
 #include <algorithm>
 #include <limits>
@@ -47,6 +48,21 @@ bool ValueListModel::Check_PQ_Number(const QString& text) {
     const QString t = Trim_Str(text);
     return t.isEmpty() || Leading_Integer(t) < 1 || !allDigits(t);
 }
+
+std::optional<qint64> ValueListModel::Print_Quantity_Copies(const QString& text) {
+    if (Check_PQ_Number(text))
+        return std::nullopt;
+    return Leading_Integer(text);
+}
+
+bool ValueListModel::Is_Print_Quantity(const QString& text) {
+    if (Trim_Str(text).isEmpty())
+        return true;
+    const std::optional<qint64> copies = Print_Quantity_Copies(text);
+    return copies && *copies <= kMaxPrintQuantity;
+}
+
+NumberRange ValueListModel::Print_Quantity_Range() { return {1, double(kMaxPrintQuantity), QString()}; }
 
 QString ValueListModel::Valid_PQ(const QString& text) {
     const QString t = Trim_Str(text);
@@ -147,8 +163,17 @@ bool ValueListModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const QString key = Column_Key(index.column());
     QString text = value.toString();
-    if (key == QLatin1String("PQ"))
+    if (key == QLatin1String("PQ")) {
+        if (!Is_Print_Quantity(text)) {
+            // Told once the cell's editor has closed: a message box over an open editor takes its
+            // focus, and the editor would hand the refused text in again.
+            QMetaObject::invokeMethod(
+                this, [] { Say_Typed_Number_Refusal(QStringLiteral("Print quantity"), Print_Quantity_Range(), true); },
+                Qt::QueuedConnection);
+            return false;
+        }
         text = Valid_PQ(text);
+    }
     if (!Set_Barcode_Value_Row_Entry(rows_[index.row()], key, text))
         return false;
     emit dataChanged(index, index);
