@@ -72,11 +72,11 @@ ImportedValues Text_Import_Values(QStringList lines, ImportTextKind kind) {
     const qsizetype count = lines.size();
     QStringList records;
     records.reserve(count);
-    QStringList cells;
     SeparatedCells reader(lines, QLatin1Char('\t'), SeparatedCells::CarriageReturn::InCell,
                           SeparatedCells::Quotes::Read, true);
-    while (reader.next(cells))
-        records.append(cells.size() == 1 ? std::move(cells.front()) : cells.join(QLatin1Char('\t')));
+    QString record;
+    while (reader.nextJoined(record))
+        records.append(std::move(record));
     lines = QStringList();
     return keptValues(std::move(records));
 }

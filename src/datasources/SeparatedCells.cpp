@@ -30,9 +30,14 @@ void SeparatedCells::moveToLine(qsizetype line) {
 
 QString SeparatedCells::readPlain() {
     const QString& line = lines_.at(line_);
-    qsizetype end = at_;
-    while (end < line.size() && !endsCell(line.at(end)))
-        ++end;
+    qsizetype end = line.indexOf(separator_, at_);
+    if (end < 0)
+        end = line.size();
+    if (carriageReturn_ == CarriageReturn::EndsRecord) {
+        const qsizetype carriageReturn = QStringView(line).first(end).indexOf(QLatin1Char('\r'), at_);
+        if (carriageReturn >= 0)
+            end = carriageReturn;
+    }
     // A cell that is its whole line is that line's string, not a copy of it.
     QString cell = at_ == 0 && end == line.size() ? line : line.sliced(at_, end - at_);
     at_ = end;
@@ -100,6 +105,24 @@ bool SeparatedCells::next(QStringList& cells) {
         moveToLine(line_ + 1);
         return true;
     }
+}
+
+bool SeparatedCells::nextJoined(QString& record) {
+    if (line_ >= lines_.size())
+        return false;
+    const QString& line = lines_.at(line_);
+    // Most lines quote nothing: they are their own record, not split and joined again.
+    const bool noCarriageReturn =
+        carriageReturn_ == CarriageReturn::InCell || !line.contains(QLatin1Char('\r'));
+    if (at_ == 0 && noCarriageReturn && (quotes_ == Quotes::Kept || !line.contains(QLatin1Char('"')))) {
+        record = line;
+        moveToLine(line_ + 1);
+        return true;
+    }
+    QStringList cells;
+    next(cells);
+    record = cells.size() == 1 ? std::move(cells.front()) : cells.join(separator_);
+    return true;
 }
 
 QStringList Csv_Fields(QStringList lines) {

@@ -28,6 +28,9 @@ class SeparatedCells {
     // The next record's cells, unquoted and not trimmed (a record has at least one cell); false
     // when the text has no more.
     bool next(QStringList& cells);
+    // The next record as one text, its cells unquoted and joined by the separator again; a line
+    // that holds no quote is that line's own string. False when the text has no more.
+    bool nextJoined(QString& record);
 
   private:
     // The quoted cell opening at the current position into `cell`, the position moved past its

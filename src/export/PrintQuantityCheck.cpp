@@ -29,18 +29,17 @@ QString PrintQuantityCheck::unread(const QString& text, const QString& value) {
 }
 
 QString PrintQuantityCheck::take(const QString& text, const QString& value) {
-    const QString trimmed = Trim_Str(text);
-    if (trimmed.isEmpty())
-        return trimmed;
-    const std::optional<qint64> copies = ValueListModel::Print_Quantity_Copies(trimmed);
-    if (!copies)
-        return unread(trimmed, value);
+    const std::optional<qint64> copies = ValueListModel::Print_Quantity_Copies(text);
+    if (!copies) {
+        const QString trimmed = Trim_Str(text);
+        return trimmed.isEmpty() ? trimmed : unread(trimmed, value);
+    }
     if (*copies > ValueListModel::kMaxPrintQuantity) {
         ++capped_;
         return QString::number(ValueListModel::kMaxPrintQuantity);
     }
     // As it was written: "007" stays "007".
-    return trimmed;
+    return text.front().isDigit() && text.back().isDigit() ? text : Trim_Str(text);
 }
 
 QString PrintQuantityCheck::take(const QString& text, const QString& value, std::optional<qint64> copies) {

@@ -49,10 +49,31 @@ bool ValueListModel::Check_PQ_Number(const QString& text) {
     return t.isEmpty() || Leading_Integer(t) < 1 || !allDigits(t);
 }
 
-std::optional<qint64> ValueListModel::Print_Quantity_Copies(const QString& text) {
-    if (Check_PQ_Number(text))
+namespace {
+// The copies of a quantity of digits alone, from 1 up.
+std::optional<qint64> digitsCopies(QStringView digits) {
+    if (digits.isEmpty())
         return std::nullopt;
-    return Leading_Integer(text);
+    qint64 copies = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        // Anything this long is far past the cap; saturate rather than overflow.
+        if (copies <= std::numeric_limits<qint64>::max() / 10 - 10)
+            copies = copies * 10 + (c.unicode() - u'0');
+    }
+    if (copies < 1)
+        return std::nullopt;
+    return copies;
+}
+} // namespace
+
+std::optional<qint64> ValueListModel::Print_Quantity_Copies(const QString& text) {
+    // Most quantities come trimmed: read where they lie, and trimmed only when they are not.
+    if (const std::optional<qint64> bare = digitsCopies(text))
+        return bare;
+    const QString t = Trim_Str(text);
+    return t.size() == text.size() ? std::nullopt : digitsCopies(t);
 }
 
 bool ValueListModel::Is_Print_Quantity(const QString& text) {

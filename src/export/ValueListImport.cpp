@@ -68,6 +68,8 @@ SeparatedCells tabRecords(QStringList& lines, ImportTextKind kind, bool letGo) {
 
 // A text is tab-separated when one of its records has a second cell of two or more characters.
 bool tabSeparated(QStringList& lines, ImportTextKind kind) {
+    if (std::none_of(lines.cbegin(), lines.cend(), [](const QString& line) { return line.contains(QLatin1Char('\t')); }))
+        return false;
     SeparatedCells records = tabRecords(lines, kind, false);
     QStringList cells;
     while (records.next(cells))
