@@ -10,10 +10,6 @@
 namespace {
 constexpr qint64 kMaxPrintQuantity = ValueListModel::kMaxPrintQuantity;
 
-bool allDigits(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 BarcodeValueRow trimmedRow(const QString& value, const QString& header, const QString& footer, const QString& pq) {
     return {Trim_Str(value), Trim_Str(header), Trim_Str(footer), Trim_Str(pq)};
 }
@@ -42,11 +38,6 @@ qint64 ValueListModel::Leading_Integer(const QString& text) {
         value = value * 10 + (t.at(i).unicode() - u'0');
     }
     return negative ? -value : value;
-}
-
-bool ValueListModel::Check_PQ_Number(const QString& text) {
-    const QString t = Trim_Str(text);
-    return t.isEmpty() || Leading_Integer(t) < 1 || !allDigits(t);
 }
 
 namespace {
@@ -82,6 +73,8 @@ bool ValueListModel::Is_Print_Quantity(const QString& text) {
     const std::optional<qint64> copies = Print_Quantity_Copies(text);
     return copies && *copies <= kMaxPrintQuantity;
 }
+
+bool ValueListModel::Check_PQ_Number(const QString& text) { return !Print_Quantity_Copies(text); }
 
 NumberRange ValueListModel::Print_Quantity_Range() { return {1, double(kMaxPrintQuantity), QString()}; }
 
