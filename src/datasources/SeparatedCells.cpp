@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-SeparatedCells::SeparatedCells(QStringList& lines, QChar separator, CarriageReturn carriageReturn, Quotes quotes,
-                               bool letGo)
+SeparatedCells::SeparatedCells(QStringList& lines, QChar separator, CarriageReturn carriageReturn,
+                               Quotes quotes, bool letGo)
     : lines_(lines), separator_(separator), carriageReturn_(carriageReturn), quotes_(quotes), letGo_(letGo) {
     // Lines are let go in place: a list shared with another is made this reader's own first, once,
     // so no line read is moved while it is being read.
@@ -85,8 +85,8 @@ bool SeparatedCells::next(QStringList& cells) {
     for (;;) {
         QString cell;
         const QString& start = lines_.at(line_);
-        const bool quoted = quotes_ == Quotes::Read && at_ < start.size() && start.at(at_) == QLatin1Char('"') &&
-                            readQuoted(cell);
+        const bool quoted = quotes_ == Quotes::Read && at_ < start.size() &&
+                            start.at(at_) == QLatin1Char('"') && readQuoted(cell);
         if (!quoted)
             cell = readPlain();
         cells.append(std::move(cell));

@@ -23,7 +23,8 @@ class SeparatedCells {
     // Reads `lines`, the text split at each line end; a quoted cell over several lines holds a line
     // feed for each. With `letGo` each line is released once its records are read, so a long text
     // is not held twice; without, `lines` is left as it is and may be read again.
-    SeparatedCells(QStringList& lines, QChar separator, CarriageReturn carriageReturn, Quotes quotes, bool letGo);
+    SeparatedCells(QStringList& lines, QChar separator, CarriageReturn carriageReturn, Quotes quotes,
+                   bool letGo);
 
     // The next record's cells, unquoted and not trimmed (a record has at least one cell); false
     // when the text has no more.

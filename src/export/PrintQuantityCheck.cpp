@@ -12,7 +12,8 @@ PrintQuantitySource File_Quantities() {
 }
 
 PrintQuantitySource Created_Quantities() {
-    return {QStringLiteral("of the values to create"), QStringLiteral("Change the values and press OK again")};
+    return {QStringLiteral("of the values to create"),
+            QStringLiteral("Change the values and press OK again")};
 }
 
 namespace {
@@ -67,17 +68,19 @@ QString PrintQuantityCheck::failure() const {
             : QStringLiteral("%1 print quantities %2 are not whole numbers of copies from 1 up:")
                   .arg(unreadCount_)
                   .arg(source_.of);
-    return QStringLiteral("%1\n%2\n%3; the list is unchanged.").arg(heading, named.join(QLatin1Char('\n')), source_.mend);
+    return QStringLiteral("%1\n%2\n%3; the list is unchanged.")
+        .arg(heading, named.join(QLatin1Char('\n')), source_.mend);
 }
 
 QString PrintQuantityCheck::notice() const {
     if (capped_ == 0)
         return {};
-    return capped_ == 1 ? QStringLiteral("A print quantity %1 is over 1,000, the most one row prints: it is 1,000 in "
-                                         "the list.")
-                              .arg(source_.of)
-                        : QStringLiteral("%1 print quantities %2 are over 1,000, the most one row prints: they are "
-                                         "1,000 in the list.")
-                              .arg(capped_)
-                              .arg(source_.of);
+    return capped_ == 1
+               ? QStringLiteral("A print quantity %1 is over 1,000, the most one row prints: it is 1,000 in "
+                                "the list.")
+                     .arg(source_.of)
+               : QStringLiteral("%1 print quantities %2 are over 1,000, the most one row prints: they are "
+                                "1,000 in the list.")
+                     .arg(capped_)
+                     .arg(source_.of);
 }

@@ -74,9 +74,13 @@ bool ValueListModel::Is_Print_Quantity(const QString& text) {
     return copies && *copies <= kMaxPrintQuantity;
 }
 
-bool ValueListModel::Check_PQ_Number(const QString& text) { return !Print_Quantity_Copies(text); }
+bool ValueListModel::Check_PQ_Number(const QString& text) {
+    return !Print_Quantity_Copies(text);
+}
 
-NumberRange ValueListModel::Print_Quantity_Range() { return {1, double(kMaxPrintQuantity), QString()}; }
+NumberRange ValueListModel::Print_Quantity_Range() {
+    return {1, double(kMaxPrintQuantity), QString()};
+}
 
 QString ValueListModel::Valid_PQ(const QString& text) {
     const QString t = Trim_Str(text);
@@ -182,7 +186,10 @@ bool ValueListModel::setData(const QModelIndex& index, const QVariant& value, in
             // Told once the cell's editor has closed: a message box over an open editor takes its
             // focus, and the editor would hand the refused text in again.
             QMetaObject::invokeMethod(
-                this, [] { Say_Typed_Number_Refusal(QStringLiteral("Print quantity"), Print_Quantity_Range(), true); },
+                this,
+                [] {
+                    Say_Typed_Number_Refusal(QStringLiteral("Print quantity"), Print_Quantity_Range(), true);
+                },
                 Qt::QueuedConnection);
             return false;
         }

@@ -61,14 +61,15 @@ ValueListImport stoppedImport() { return {}; }
 // The records of a text's lines, tab-separated, quoted cells read unless the text is a
 // document's; `letGo` as SeparatedCells takes it.
 SeparatedCells tabRecords(QStringList& lines, ImportTextKind kind, bool letGo) {
-    return SeparatedCells(lines, QLatin1Char('\t'), SeparatedCells::CarriageReturn::InCell,
-                          kind == ImportTextKind::Rtf ? SeparatedCells::Quotes::Kept : SeparatedCells::Quotes::Read,
-                          letGo);
+    return SeparatedCells(
+        lines, QLatin1Char('\t'), SeparatedCells::CarriageReturn::InCell,
+        kind == ImportTextKind::Rtf ? SeparatedCells::Quotes::Kept : SeparatedCells::Quotes::Read, letGo);
 }
 
 // A text is tab-separated when one of its records has a second cell of two or more characters.
 bool tabSeparated(QStringList& lines, ImportTextKind kind) {
-    if (std::none_of(lines.cbegin(), lines.cend(), [](const QString& line) { return line.contains(QLatin1Char('\t')); }))
+    if (std::none_of(lines.cbegin(), lines.cend(),
+                     [](const QString& line) { return line.contains(QLatin1Char('\t')); }))
         return false;
     SeparatedCells records = tabRecords(lines, kind, false);
     QStringList cells;
@@ -105,8 +106,9 @@ const QString& part(const BarcodeValueRow& row, int column) {
 
 } // namespace
 
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines, ImportTextKind kind,
-                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
+                                     const std::atomic<uint8_t>* stop) {
     const bool ticked[4] = {parts.value, parts.header, parts.footer, parts.pq};
     PrintQuantityCheck quantities(File_Quantities());
     if (kind == ImportTextKind::Csv) {
@@ -158,7 +160,9 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringL
                 continue;
             // The cell that fills the slot; an empty cell of a tab-separated text, or none there,
             // keeps the text of the part it would have filled.
-            const QString* cell = k == 1 || m >= k ? &cells.at(k - 1) : separated ? nullptr : &cells.at(m - 1);
+            const QString* cell = k == 1 || m >= k ? &cells.at(k - 1)
+                                  : separated      ? nullptr
+                                                   : &cells.at(m - 1);
             if (cell && cell->isEmpty() && separated && k > 1)
                 cell = nullptr;
             part(row, c) = cell ? *cell : part(before, c);
@@ -166,15 +170,16 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringL
         }
         row.value = Left_At_Character_Boundary(row.value, kMaxTextListValue);
         if (quantityRead)
-            row.printQuantity =
-                quantities.take(row.printQuantity, parts.value && row.value != row.printQuantity ? row.value : QString());
+            row.printQuantity = quantities.take(
+                row.printQuantity, parts.value && row.value != row.printQuantity ? row.value : QString());
         writer.write(row);
     }
     return settled(writer.finish(), quantities);
 }
 
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, ImportTextKind kind,
-                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
+                                     const std::atomic<uint8_t>* stop) {
     return Text_Into_Value_List(old, text.split(QLatin1Char('\n')), kind, parts, atStart, stop);
 }
 

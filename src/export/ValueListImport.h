@@ -39,12 +39,12 @@ constexpr int kMaxTextListValue = 1000;
 // (PrintQuantityCheck.h): one that is no quantity fails the import, naming it; those over the most
 // a row prints are that most and the notice says how many. A set `stop` ends the work early with
 // no success.
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, ImportTextKind kind,
-                                     const ValueListParts& parts, bool atStart,
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
                                      const std::atomic<uint8_t>* stop = nullptr);
 // The same on the text's lines (split at each line end), which it consumes.
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines, ImportTextKind kind,
-                                     const ValueListParts& parts, bool atStart,
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
                                      const std::atomic<uint8_t>* stop = nullptr);
 
 // A text, CSV or RTF file read (its kind by its extension) and taken as above.

@@ -96,8 +96,8 @@ TEST(ValueListTable, ColumnsAreKeyedAndQuantitiesEditedInPlaceAreTakenOrRefused)
         const char* typed;
         bool taken;
         const char* stored;
-    } cases[] = {{"-5", false, "2"},   {"99999", false, "2"}, {"abc", false, "2"}, {"1.000", false, "2"},
-                 {"12", true, "12"},   {" 7 ", true, "7"},    {"", true, "1"}};
+    } cases[] = {{"-5", false, "2"}, {"99999", false, "2"}, {"abc", false, "2"}, {"1.000", false, "2"},
+                 {"12", true, "12"}, {" 7 ", true, "7"},    {"", true, "1"}};
     for (const auto& k : cases) {
         list.setRows({{QStringLiteral("A"), QStringLiteral("H"), QStringLiteral("F"), QStringLiteral("2")}});
         EXPECT_EQ(list.setData(list.index(0, 3), QString::fromLatin1(k.typed)), k.taken) << k.typed;
@@ -290,7 +290,8 @@ TEST(RowEditor, OkWritesTheRowThroughTheReplacePrimitiveCancelLeavesIt) {
     editor.m_bar_pq_str->setText(QStringLiteral("007"));
     editor.ok_btn->click();
     EXPECT_EQ(editor.result(), 1);
-    EXPECT_EQ(list.row(1), (Row{QStringLiteral("4006381333931"), QStringLiteral("H1"), E, QStringLiteral("007")}));
+    EXPECT_EQ(list.row(1),
+              (Row{QStringLiteral("4006381333931"), QStringLiteral("H1"), E, QStringLiteral("007")}));
     EXPECT_TRUE(editor.m_bar_value_str->text().isEmpty()) << "fields emptied";
 
     editor.Load_Row(3);

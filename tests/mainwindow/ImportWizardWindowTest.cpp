@@ -306,7 +306,8 @@ TEST_F(ImportWizardWindow, ASpreadsheetsUnicodeTextGivesTheCellsItShows) {
         };
         const qsizetype told = alerts->messages().size();
         w->find<QAction>("import_wizard_menu_item")->trigger();
-        EXPECT_EQ(Read_Series(Data_Folder_Path, series), (QStringList{"say \"hi\"", "two lines", "\"12\" long"}));
+        EXPECT_EQ(Read_Series(Data_Folder_Path, series),
+                  (QStringList{"say \"hi\"", "two lines", "\"12\" long"}));
         EXPECT_EQ(alerts->messages().mid(told),
                   QStringList{QStringLiteral("1 value held a line break, which became a space.")});
     }

@@ -205,12 +205,15 @@ TEST_F(ValueListGeneratorWindow, QuantitiesMadeGoByTheListsRule) {
         w->find<QPushButton>("create_list_btn")->click();
         EXPECT_EQ(refusedCode, 0);
         EXPECT_EQ(whileOpen, before);
-        EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"a", "h0", "f0", "999"}, {"b", "h1", "f1", "1000"}, {"", "", "", "1000"}}));
-        EXPECT_EQ(alerts->messages().mid(told),
-                  (QStringList{"2 print quantities of the values to create are not whole numbers of copies from 1 up:\n"
-                               "\"1.000\"\n\"1.000\"\nChange the values and press OK again; the list is unchanged.",
-                               "A print quantity of the values to create is over 1,000, the most one row prints: it is "
-                               "1,000 in the list."}));
+        EXPECT_EQ(c->valueList().rows(),
+                  (QList<Row>{{"a", "h0", "f0", "999"}, {"b", "h1", "f1", "1000"}, {"", "", "", "1000"}}));
+        EXPECT_EQ(
+            alerts->messages().mid(told),
+            (QStringList{
+                "2 print quantities of the values to create are not whole numbers of copies from 1 up:\n"
+                "\"1.000\"\n\"1.000\"\nChange the values and press OK again; the list is unchanged.",
+                "A print quantity of the values to create is over 1,000, the most one row prints: it is "
+                "1,000 in the list."}));
     }
     QLocale::setDefault(saved);
 }

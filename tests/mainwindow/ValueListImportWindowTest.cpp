@@ -12,9 +12,9 @@
 #include "progress/ProgressRunner.h"
 
 #include <QComboBox>
-#include <QLocale>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 namespace {
@@ -133,16 +133,20 @@ TEST_F(ValueListImportWindow, PrintQuantitiesOfATextFileAreTheNumbersWrittenOrRe
         const qsizetype told = alerts->messages().size();
         importFile("refused.txt", "A\t1.000\nB\t10.000\nC\t2000\nD\t1,500\nE\t2.5\nF\t12 copies\n");
         EXPECT_EQ(c->valueList().rows(), before);
-        EXPECT_EQ(alerts->messages().mid(told),
-                  QStringList{QStringLiteral(
-                      "5 print quantities of the file are not whole numbers of copies from 1 up:\n\"1.000\" (value "
-                      "\"A\")\n\"10.000\" (value \"B\")\n\"1,500\" (value \"D\")\n\"2.5\" (value \"E\")\n\"12 copies\" "
-                      "(value \"F\")\nCorrect the file and import it again; the list is unchanged.")});
+        EXPECT_EQ(
+            alerts->messages().mid(told),
+            QStringList{QStringLiteral(
+                "5 print quantities of the file are not whole numbers of copies from 1 up:\n\"1.000\" (value "
+                "\"A\")\n\"10.000\" (value \"B\")\n\"1,500\" (value \"D\")\n\"2.5\" (value \"E\")\n\"12 "
+                "copies\" "
+                "(value \"F\")\nCorrect the file and import it again; the list is unchanged.")});
         importFile("taken.txt", "A\t2000\nB\t007\nC\t\n");
-        EXPECT_EQ(c->valueList().rows(), (QList<Row>{{"A", "h0", "f0", "1000"}, {"B", "h1", "f1", "007"}, {"C", E, E, "1"}}));
+        EXPECT_EQ(c->valueList().rows(),
+                  (QList<Row>{{"A", "h0", "f0", "1000"}, {"B", "h1", "f1", "007"}, {"C", E, E, "1"}}));
         EXPECT_EQ(alerts->messages().mid(told + 1),
-                  QStringList{QStringLiteral("A print quantity of the file is over 1,000, the most one row prints: it is "
-                                             "1,000 in the list.")});
+                  QStringList{QStringLiteral(
+                      "A print quantity of the file is over 1,000, the most one row prints: it is "
+                      "1,000 in the list.")});
     }
     QLocale::setDefault(saved);
 }

@@ -3,10 +3,10 @@
 // combos kept on one record, the record grid and the mode's count, a setting file round trip
 // and the whole road a user takes.
 #include "BoundDesign.h"
-#include "support/FixedFileChooser.h"
-#include "support/KeyboardUser.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
+#include "support/FixedFileChooser.h"
+#include "support/KeyboardUser.h"
 #include "support/LogLines.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -25,12 +25,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTest>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -431,7 +431,8 @@ TEST_F(ValueListWindow, AQuantityTypedIntoItsCellIsTakenOrRefused) {
     };
     typeIntoCell("1.000");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts->messages().isEmpty(); }, 10000));
-    EXPECT_EQ(alerts->messages(), QStringList{QStringLiteral("Print quantity must be a whole number between 1 and 1000.")});
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Print quantity must be a whole number between 1 and 1000.")});
     EXPECT_EQ(c->valueListPanel().ListData_barcode().at(0).printQuantity, QStringLiteral("1"));
     typeIntoCell("250");
     EXPECT_EQ(c->valueListPanel().ListData_barcode().at(0).printQuantity, QStringLiteral("250"));

@@ -22,9 +22,12 @@ inline QByteArray Saved_Text(const QString& text, SavedAs as) {
 
 inline const char* Saved_As_Name(SavedAs as) {
     switch (as) {
-    case SavedAs::Utf8: return "UTF-8";
-    case SavedAs::Utf16LittleEndian: return "UTF-16 LE";
-    case SavedAs::Utf16BigEndian: return "UTF-16 BE";
+    case SavedAs::Utf8:
+        return "UTF-8";
+    case SavedAs::Utf16LittleEndian:
+        return "UTF-16 LE";
+    case SavedAs::Utf16BigEndian:
+        return "UTF-16 BE";
     }
     return "";
 }

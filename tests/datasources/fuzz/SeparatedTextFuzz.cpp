@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         bytes[0] & 2 ? SeparatedCells::CarriageReturn::EndsRecord : SeparatedCells::CarriageReturn::InCell;
 
     QStringList kept = *lines;
-    SeparatedCells plain(kept, separator, SeparatedCells::CarriageReturn::InCell, SeparatedCells::Quotes::Kept, false);
+    SeparatedCells plain(kept, separator, SeparatedCells::CarriageReturn::InCell,
+                         SeparatedCells::Quotes::Kept, false);
     QStringList cells;
     qsizetype n = 0;
     for (; plain.next(cells); ++n)
