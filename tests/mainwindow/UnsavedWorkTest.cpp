@@ -13,10 +13,13 @@
 #include "platform/FileChooser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -167,6 +170,30 @@ TEST_F(UnsavedWorkTest, LockAndOrderAreChangesCloseAsksAboutEachAnUndoStepOfItsO
         EXPECT_EQ(design(), states[k]) << "Redo of step " << k;
     }
     EXPECT_FALSE(save_flag_des_mode); // redone to what was saved last
+}
+
+// A handle taken and let go where it was, then a label size applied: the first Undo takes back the
+// last change, not a record of the design as it already was.
+TEST_F(UnsavedWorkTest, TheFirstUndoAfterAHandleLetGoInPlaceAndALabelSizeTakesBackTheLastChange) {
+    addRectangle();
+    addRectangle();
+    ASSERT_EQ(shapes(), 2u);
+    SKTGraphicView* view = c->graphicView();
+    view->changeSelectionIndexes(tw::IndexSet{0});
+    const tw::Rect bounds = view->graphics().front()->bounds();
+    const double zoom = view->zoomFactor();
+    const QPointF corner((bounds.x() + bounds.width()) * zoom, (bounds.y() + bounds.height()) * zoom);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, corner, view->mapToGlobal(corner), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    ASSERT_EQ(view->graphics().front()->bounds(), bounds);
+    auto* width = w->find<QDoubleSpinBox>("width_Stepper");
+    width->setValue(width->value() + 10);
+    w->find<QPushButton>("Apply_Size_btn")->click();
+    c->design.Undo_btn->click();
+    EXPECT_EQ(shapes(), 1u);
 }
 
 // The label page's panel edits the page outside the undo history: a page edited after the save
