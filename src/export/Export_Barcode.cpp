@@ -7,11 +7,11 @@
 #include "model/Globals.h"
 #include "platform/AccessibleNames.h"
 #include "platform/ButtonState.h"
+#include "platform/DesignHold.h"
 #include "platform/FixedTextColours.h"
 #include "platform/ModalRunner.h"
 #include "platform/WidgetMaker.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -379,7 +379,7 @@ void Export_Barcode::checkedOk() {
 }
 
 int Run_Export_Barcode_Dialog(ExportOptions& options) {
-    Export_Barcode dialog(options, QApplication::activeWindow());
+    Export_Barcode dialog(options, tw::windowToOpenOn());
     if (dialog.Open_Export_Dialog() == 1) {
         options = dialog.chosen;
         return 1;
