@@ -55,12 +55,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-void click(QDialog& dialog, const char* name) {
-    QAbstractButton* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-}
-
 class SeriesImport : public ::testing::Test {
   protected:
     static QTemporaryDir* books;
