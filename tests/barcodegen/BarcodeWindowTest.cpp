@@ -1149,3 +1149,42 @@ TEST_F(WindowTest, TheResolutionChosenRedrawsTheQrCodeThatOkKeeps) {
                                                         "modules needs a size of at least 57 pt at 72 dpi"));
     USED_DPI_VALUE = saved;
 }
+
+// An EAN-13 whose bars are lower than its value line lifts its data bars would be drawn as the
+// guards' stubs alone: OK refuses it with the bar height the value font needs, in the window's
+// unit, and keeps the window open; at that height OK keeps a barcode that reads back.
+TEST_F(WindowTest, RetailBarsTooLowForTheirValueLineAreRefusedOnOk) {
+    window->Set_Text_Change_Notification(); // as the program's launch does
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    const auto chooseEan13 = [&] {
+        auto* popup = find<QComboBox>("barcodeTypePopup");
+        const int index = popup->findText(QStringLiteral("EAN-13"));
+        ASSERT_GE(index, 0);
+        popup->setCurrentIndex(index);
+        emit popup->activated(index);
+        typeKeys(find<QLineEdit>("dataText"), QStringLiteral("590123412345"));
+    };
+    QString height = QStringLiteral("3");
+    const auto atHeight = [&](QDialog& dialog) {
+        chooseEan13();
+        typeKeysAndTab(find<QLineEdit>("HeightText"), height);
+        return pressOk(dialog);
+    };
+    EXPECT_FALSE(open(*g, atHeight));
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    const QString refused = QStringLiteral(
+        "Invalid barcode value or value is too long.\nEAN-13 with a value font of 10 pt needs a bar height of at least ");
+    const QString message = alerts->messages().last();
+    ASSERT_TRUE(message.startsWith(refused) && message.endsWith(QStringLiteral(" mm"))) << message.toStdString();
+    height = message.mid(refused.size()).chopped(3);
+    ASSERT_GT(height.toDouble(), 3.0);
+    EXPECT_FALSE(Barcode_output_image.isValid());
+
+    const auto kept = open(*g, atHeight);
+    ASSERT_NE(kept, nullptr);
+    const tw::Picture& drawn = Barcode_output_image;
+    ASSERT_TRUE(drawn.isValid());
+    const QImage image = testdecode::onWhite(
+        drawn.render(int(drawn.size().width * 4), int(drawn.size().height * 4), false), 24);
+    EXPECT_EQ(testdecode::decode(image).text, QStringLiteral("5901234123457"));
+}
