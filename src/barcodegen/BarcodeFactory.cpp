@@ -126,9 +126,9 @@ void buildLinear(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag,
     // control last set it, so both read transparent_bkgnd.
     styleLinear(*barcode, s, header, footer, caption, true);
     // Bars too low for their value line would be drawn as the guards' stubs alone: no picture. The
-    // preview keeps the barcode, blank, so that higher bars or a smaller font draw it again.
+    // preview, cleared above, keeps the barcode so that higher bars or a smaller font draw it
+    // again; its notice, which blames the value, stays hidden (outputs name the height needed).
     if (!Linear_Bars_Clear_Value_Line(*barcode)) {
-        blank(window, drawFlag);
         if (window && drawFlag == 1)
             build.barcode = std::move(barcode);
         return;
