@@ -79,7 +79,8 @@ QString linearFault(const BarcodeGenSettings& s, const QString& value) {
         // Taken, but the bars, as the factory sizes them, too low for the value line.
         Restyle_Linear_Barcode(*barcode, s, s.header, s.footer, true);
         if (!Linear_Bars_Clear_Value_Line(*barcode))
-            return Bars_Too_Low_Text(title, s.value_font.pointSize, Linear_Lowest_Bar_Height(*barcode), s.unit);
+            return Bars_Too_Low_Text(title, s.value_font.pointSize, Linear_Lowest_Bar_Height(*barcode),
+                                     s.unit);
         return {};
     }
     for (const QChar c : value)

@@ -2,8 +2,8 @@
 // the picture shown in the mode's image view.
 #include "mainwindow/SKTWindowController.h"
 
-#include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/PausedPreview.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/ValueFault.h"

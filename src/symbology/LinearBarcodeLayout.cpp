@@ -44,8 +44,7 @@ bool splitsValueLine(const NKDBarcode& barcode) {
 }
 
 // Calls `bar` with the index of the last module of each bar.
-template <class Visit>
-void forEachBarEnd(const std::string& modules, Visit bar) {
+template <class Visit> void forEachBarEnd(const std::string& modules, Visit bar) {
     for (size_t i = 0; i < modules.size(); ++i)
         if (modules[i] == '1' && (i + 1 == modules.size() || modules[i + 1] != '1'))
             bar(int(i));
@@ -192,7 +191,8 @@ bool Linear_Bars_Clear_Value_Line(const NKDBarcode& barcode) {
     // Float sums of the same lengths: a bar height typed at the smallest that is named keeps.
     constexpr float kAllowance = 1e-3f;
     bool clear = true;
-    forEachBarEnd(barcode.completeBarcode(), [&](int i) { clear = clear && barcode.barTop(i) >= lowest - kAllowance; });
+    forEachBarEnd(barcode.completeBarcode(),
+                  [&](int i) { clear = clear && barcode.barTop(i) >= lowest - kAllowance; });
     return clear;
 }
 

@@ -1174,10 +1174,11 @@ TEST_F(WindowTest, RetailBarsTooLowForTheirValueLineAreRefusedOnOk) {
     };
     EXPECT_FALSE(open(*g, atHeight));
     ASSERT_FALSE(alerts->messages().isEmpty());
-    const QString refused = QStringLiteral(
-        "Invalid barcode value or value is too long.\nEAN-13 with a value font of 10 pt needs a bar height of at least ");
+    const QString refused = QStringLiteral("Invalid barcode value or value is too long.\nEAN-13 with a value "
+                                           "font of 10 pt needs a bar height of at least ");
     const QString message = alerts->messages().last();
-    ASSERT_TRUE(message.startsWith(refused) && message.endsWith(QStringLiteral(" mm"))) << message.toStdString();
+    ASSERT_TRUE(message.startsWith(refused) && message.endsWith(QStringLiteral(" mm")))
+        << message.toStdString();
     height = message.mid(refused.size()).chopped(3);
     ASSERT_GT(height.toDouble(), 3.0);
     EXPECT_FALSE(Barcode_output_image.isValid());
@@ -1207,8 +1208,9 @@ TEST_F(WindowTest, TypingOverTheTallestBarsPaintsThePreviewOncePaused) {
         const QImage before = preview->image();
         EXPECT_GT(before.height(), 5000);
         keptWidth = before.width() / 2.0; // two pixels a point
-        for (const auto& [field, text] : {std::pair{"HeaderText", header}, std::pair{"FooterText", QStringLiteral("F")},
-                                          std::pair{"dataText", QStringLiteral("TW-42")}}) {
+        for (const auto& [field, text] :
+             {std::pair{"HeaderText", header}, std::pair{"FooterText", QStringLiteral("F")},
+              std::pair{"dataText", QStringLiteral("TW-42")}}) {
             SCOPED_TRACE(field);
             typeKeys(find<QLineEdit>(field), text);
             EXPECT_EQ(preview->image().cacheKey(), before.cacheKey()) << "painted while typing";

@@ -59,16 +59,15 @@ struct RetailBars : ::testing::Test {
         c->window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
         return QDir(out.path()).entryList(QDir::Files);
     }
-    QString decoded(const QImage& image) {
-        return testdecode::decode(testdecode::onWhite(image, 40)).text;
-    }
+    QString decoded(const QImage& image) { return testdecode::decode(testdecode::onWhite(image, 40)).text; }
     QString lastMessage() { return alerts->messages().isEmpty() ? QString() : alerts->messages().last(); }
 };
 
 // The bar height a refusal names, in the unit after it; 0 when it names none.
 double namedHeight(const QString& message, const QString& unit) {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("needs a bar height of at least ([0-9.]+) %1$").arg(unit)).match(message);
+        QRegularExpression(QStringLiteral("needs a bar height of at least ([0-9.]+) %1$").arg(unit))
+            .match(message);
     return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
@@ -91,9 +90,10 @@ TEST_F(RetailBars, BarsTooLowForTheValueLineAreRefusedWithTheHeightTheyNeed) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.title);
         const QString value = QLatin1String(k.value);
-        const QString refused = QStringLiteral("Invalid barcode value or value is too long.\n%1 with a value font of "
-                                               "10 pt needs a bar height of at least ")
-                                    .arg(QLatin1String(k.title));
+        const QString refused =
+            QStringLiteral("Invalid barcode value or value is too long.\n%1 with a value font of "
+                           "10 pt needs a bar height of at least ")
+                .arg(QLatin1String(k.title));
         choose(k.title);
         typeValue(value);
         typeBarHeight(k.low);
@@ -135,7 +135,8 @@ TEST_F(RetailBars, ALargerValueFontNeedsHigherBars) {
     EXPECT_TRUE(c->barcode.barcodeImage->image().isNull());
     QTemporaryDir tooLow;
     EXPECT_EQ(exportPng(tooLow), QStringList());
-    EXPECT_TRUE(lastMessage().contains(QStringLiteral("EAN-13 with a value font of 36 pt needs a bar height")))
+    EXPECT_TRUE(
+        lastMessage().contains(QStringLiteral("EAN-13 with a value font of 36 pt needs a bar height")))
         << lastMessage().toStdString();
     const double needed = namedHeight(lastMessage(), QStringLiteral("cm"));
     ASSERT_GT(needed, 1.0);
