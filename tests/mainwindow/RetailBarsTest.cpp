@@ -73,9 +73,9 @@ double namedHeight(const QString& message, const QString& unit) {
 
 } // namespace
 
-// The bar heights the issue was seen at, with the value line at its 10 pt: the preview is blank,
-// the export names the height needed and writes nothing; a hundredth under that height is still
-// refused, and at it the preview and the file read back.
+// Bars of 3 mm (3.5 for UPC-E), the value line at its 10 pt: the preview is blank, the export names
+// the height needed and writes nothing; a hundredth under that height is still refused, and at it
+// the preview and the file read back.
 TEST_F(RetailBars, BarsTooLowForTheValueLineAreRefusedWithTheHeightTheyNeed) {
     const struct {
         const char* title;
