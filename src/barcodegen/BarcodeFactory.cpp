@@ -8,6 +8,7 @@
 #include "model/Globals.h"
 #include "model/Log.h"
 #include "symbology/BarcodeImageFactory.h"
+#include "symbology/BarcodeLayout.h"
 #include "symbology/NKDBarcode.h"
 
 #include <atomic>
@@ -124,6 +125,14 @@ void buildLinear(BarcodeBuild& build, const BarcodeGenSettings& s, int drawFlag,
     // The twin leaves the transparency to the panel's own control; the value carries it as that
     // control last set it, so both read transparent_bkgnd.
     styleLinear(*barcode, s, header, footer, caption, true);
+    // Bars too low for their value line would be drawn as the guards' stubs alone: no picture. The
+    // preview, cleared above, keeps the barcode so that higher bars or a smaller font draw it
+    // again; its notice, which blames the value, stays hidden (outputs name the height needed).
+    if (!Linear_Bars_Clear_Value_Line(*barcode)) {
+        if (window && drawFlag == 1)
+            build.barcode = std::move(barcode);
+        return;
+    }
     build.renderSettings = barcode->renderSettings();
     build.barcode = std::move(barcode);
     if (drawFlag == 1 && window)
@@ -195,6 +204,12 @@ void Get_Image_From_Barcode(NKDBarcode& barcode, const BarcodeGenSettings& s, bo
                             BarcodeGenWindow* window) {
     if (!yes_draw || !window)
         return;
+    // A kept barcode restyled with a larger value font or lower bars than it was made with: the
+    // preview is blank but keeps the barcode, as the factory leaves it.
+    if (!Linear_Bars_Clear_Value_Line(barcode)) {
+        window->clearPreview();
+        return;
+    }
     // The window's value check without message; the twin skips it for batch records.
     const bool check = s.barcodeWindow || !from_batch;
     if (!check || Check_And_Validat_Barcode(s, false, false, window))

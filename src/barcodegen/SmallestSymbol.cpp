@@ -1,5 +1,7 @@
 #include "barcodegen/SmallestSymbol.h"
 
+#include "barcodegen/BarcodeMetrics.h"
+
 #include <cmath>
 
 namespace {
@@ -8,6 +10,11 @@ namespace {
 // the small allowance keeps a number that is already a hundredth where it is.
 double upToHundredths(double value) {
     return std::ceil(value * 100.0 - 1e-9) / 100.0;
+}
+
+// The unit's word, read as Barcode_Unit_To_Points reads the unit.
+const char* unitWord(int unit) {
+    return unit == 2 ? "mm" : unit == 1 ? "cm" : "in";
 }
 
 double outputPixelInInches() {
@@ -45,4 +52,16 @@ QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi, const 
         .arg(counted, measure)
         .arg(Smallest_Symbol_Side(modules * pixelsEach, dpi))
         .arg(dpi);
+}
+
+double Bar_Height_In(double points, int unit) {
+    return upToHundredths(points / Barcode_Unit_To_Points(1.0, unit));
+}
+
+QString Bars_Too_Low_Text(const QString& title, double fontSize, double points, int unit) {
+    return QStringLiteral("%1 with a value font of %2 pt needs a bar height of at least %3 %4")
+        .arg(title)
+        .arg(fontSize)
+        .arg(Bar_Height_In(points, unit))
+        .arg(QLatin1String(unitWord(unit)));
 }

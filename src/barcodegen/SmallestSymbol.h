@@ -40,3 +40,11 @@ constexpr int kPdf417ModulePixels = 2;
 QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi,
                               const QString& counted = QStringLiteral("modules"),
                               const QString& measure = QStringLiteral("size"), int pixelsEach = 1);
+
+// The bar height in `unit` (2 millimetre, 1 centimetre, any other inch, as Barcode_Unit_To_Points
+// reads it) that gives bars of `points`, rounded up to two decimals as the field shows it.
+double Bar_Height_In(double points, int unit);
+
+// Why a linear barcode's bars are too low for its value line: "EAN-13 with a value font of 10 pt
+// needs a bar height of at least 0.48 cm" (`points` the lowest bar height).
+QString Bars_Too_Low_Text(const QString& title, double fontSize, double points, int unit);

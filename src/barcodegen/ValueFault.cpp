@@ -1,9 +1,11 @@
 #include "barcodegen/ValueFault.h"
 
+#include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/TwoDSymbols.h"
 #include "model/DateHelpers.h"
+#include "symbology/BarcodeLayout.h"
 #include "symbology/NKDBarcode.h"
 
 #include <algorithm>
@@ -66,13 +68,19 @@ QChar computedCheckDigit(const QString& title, const QString& value) {
     return QChar(barcode->checkDigit());
 }
 
-QString linearFault(const QString& title, const QString& value) {
+QString linearFault(const BarcodeGenSettings& s, const QString& value) {
+    const QString& title = s.title;
     if (!New_Linear_Barcode_For_Title(title))
         return {};
     if (const std::unique_ptr<NKDBarcode> barcode = taken(title, value)) {
         // Taken, but more modules than any scanner reads in one pass: the view draws nothing.
         if (barcode->completeBarcode().size() > kMaxBarcodeModules)
             return QStringLiteral("too long for %1").arg(title);
+        // Taken, but the bars, as the factory sizes them, too low for the value line.
+        Restyle_Linear_Barcode(*barcode, s, s.header, s.footer, true);
+        if (!Linear_Bars_Clear_Value_Line(*barcode))
+            return Bars_Too_Low_Text(title, s.value_font.pointSize, Linear_Lowest_Bar_Height(*barcode),
+                                     s.unit);
         return {};
     }
     for (const QChar c : value)
@@ -157,5 +165,5 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
 QString Barcode_Value_Fault(const BarcodeGenSettings& settings, const QString& value) {
     if (value.isEmpty())
         return QStringLiteral("the value is empty");
-    return settings.liner_or_2D_font != 0 ? twoDFault(settings, value) : linearFault(settings.title, value);
+    return settings.liner_or_2D_font != 0 ? twoDFault(settings, value) : linearFault(settings, value);
 }

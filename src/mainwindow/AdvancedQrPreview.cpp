@@ -2,9 +2,9 @@
 // the picture shown in the mode's image view.
 #include "mainwindow/SKTWindowController.h"
 
-#include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/BarcodeFactory.h"
-#include "barcodegen/PreviewFrame.h"
+#include "barcodegen/Barcode_Gen.h"
+#include "barcodegen/PausedPreview.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/ValueFault.h"
 #include "model/Globals.h"
@@ -93,7 +93,13 @@ tw::Picture SKTWindowController::Get_ADV_QR_barcode_from_image(bool draw) {
     }
     if (draw || !picture.isValid()) {
         advancedQrPreviewPicture = picture;
-        advQr.QR_barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+        advancedShown().show(picture);
     }
     return picture;
+}
+
+PausedPreview& SKTWindowController::advancedShown() {
+    if (!advancedShown_)
+        advancedShown_ = std::make_unique<PausedPreview>(advQr.QR_barcodeImage);
+    return *advancedShown_;
 }

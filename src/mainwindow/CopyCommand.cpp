@@ -90,7 +90,7 @@ void SKTWindowController::copyPdf(const QByteArray& pdf, const QString& name, co
 // process's own temporary folder.
 void SKTWindowController::Copy_QR_Code_Clicked() {
     try {
-        if (!Check_Valid_ADV_QR_Code() || advQr.QR_barcodeImage->image().isNull() || !Panel_Logo_Ready())
+        if (!Check_Valid_ADV_QR_Code() || !advancedShown().hasPicture() || !Panel_Logo_Ready())
             return;
         const std::shared_ptr<const BarcodeBuild> build = advancedBuild_;
         if (!build || !build->image_2d.isValid())

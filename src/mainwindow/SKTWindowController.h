@@ -680,6 +680,9 @@ class SKTWindowController : public QObject,
     void copyPdf(const QByteArray& pdf, const QString& name, const QString& message);
     // The advanced QR mode's last symbol (`image_adv_QR`) and what composes it.
     std::shared_ptr<const BarcodeBuild> advancedBuild_;
+    // The advanced QR mode's preview painting, made with its first picture.
+    std::unique_ptr<PausedPreview> advancedShown_;
+    PausedPreview& advancedShown();
     std::unique_ptr<ExportCommands> exportCommands_;
     QString lib_window_sel_file_;
     std::unique_ptr<MainWindowCanvasCommands> commands_;

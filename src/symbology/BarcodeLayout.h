@@ -78,6 +78,17 @@ BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRend
 // and may need more.
 float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRenderSettings& settings);
 
+// The lowest bar height (points above the bar base) at which every bar of a linear barcode keeps
+// at least 0.05 inch (3.6 points, the short bar of POSTNET) of its own. On a split value line each
+// bar stands on its own bottom: UPC/EAN lift their data bars by the value line's room (shown or
+// not) and their guard bars by 3.6 points, so lower bars leave the data bars no height at all and
+// only the guards' stubs are drawn, which no scanner reads. 0 when every bar stands on the bar
+// base, as in most symbologies, or keeps its code's own lengths, as in the 4-state postal codes.
+float Linear_Lowest_Bar_Height(const NKDBarcode& barcode);
+
+// Whether the barcode's bars, at the height it has, reach Linear_Lowest_Bar_Height.
+bool Linear_Bars_Clear_Value_Line(const NKDBarcode& barcode);
+
 // The narrowest view (points) that holds the linear layout's value line whole, the bars centred in
 // it at their own module width: the centre text as wide as it measures without kerning, and the
 // left and right captions of UPC/EAN beside the bars; 0 when the barcode prints no value line.

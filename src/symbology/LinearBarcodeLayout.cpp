@@ -34,6 +34,22 @@ QString centreTextOf(const QString& left, const QStringList& parts) {
     return text;
 }
 
+// The shortest bar drawn on a split value line: 0.05 inch, as POSTNET's short bars.
+constexpr float kShortestBar = 3.6f;
+
+// Whether the value line is split in parts around the bars (UPC/EAN), which stands each bar on a
+// bottom of its own.
+bool splitsValueLine(const NKDBarcode& barcode) {
+    return !barcode.leftCaption().isEmpty() || barcode.caption().contains(QLatin1Char('\t'));
+}
+
+// Calls `bar` with the index of the last module of each bar.
+template <class Visit> void forEachBarEnd(const std::string& modules, Visit bar) {
+    for (size_t i = 0; i < modules.size(); ++i)
+        if (modules[i] == '1' && (i + 1 == modules.size() || modules[i + 1] != '1'))
+            bar(int(i));
+}
+
 } // namespace
 
 BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRenderSettings& settings,
@@ -45,7 +61,7 @@ BarcodeLayout Layout_Linear_Barcode(const NKDBarcode& barcode, const BarcodeRend
     const QString right = barcode.rightCaption();
     const QString centre = barcode.caption();
     const QStringList parts = centre.split(QLatin1Char('\t'));
-    const bool splitValueLine = !left.isEmpty() || parts.size() > 1;
+    const bool splitValueLine = splitsValueLine(barcode);
 
     const bool transparent =
         Is_Setting_Mode(settings.mode) ? settings.transparent_bkgnd == 1 : settings.fill_transparent;
@@ -154,13 +170,30 @@ float Linear_Barcode_Height_Needed(const NKDBarcode& barcode, const BarcodeRende
     if (barcode.printsFooter())
         bands += barcode.footerHeight() * 72 + settings.footer_margin;
     // A bar reaches barTop above the bar base, whether or not it has a bottom of its own.
-    const std::string modules = barcode.completeBarcode();
     float tallest = 0;
-    for (size_t i = 0; i < modules.size(); ++i) {
-        if (modules[i] == '1' && (i + 1 == modules.size() || modules[i + 1] != '1'))
-            tallest = std::max(tallest, barcode.barTop(int(i)));
-    }
+    forEachBarEnd(barcode.completeBarcode(), [&](int i) { tallest = std::max(tallest, barcode.barTop(i)); });
     return bands + tallest;
+}
+
+float Linear_Lowest_Bar_Height(const NKDBarcode& barcode) {
+    if (barcode.barsHaveOwnBottoms() || !splitsValueLine(barcode))
+        return 0;
+    float highestBottom = 0;
+    forEachBarEnd(barcode.completeBarcode(),
+                  [&](int i) { highestBottom = std::max(highestBottom, barcode.barBottom(i)); });
+    return highestBottom + kShortestBar;
+}
+
+bool Linear_Bars_Clear_Value_Line(const NKDBarcode& barcode) {
+    const float lowest = Linear_Lowest_Bar_Height(barcode);
+    if (!(lowest > 0))
+        return true;
+    // Float sums of the same lengths: a bar height typed at the smallest that is named keeps.
+    constexpr float kAllowance = 1e-3f;
+    bool clear = true;
+    forEachBarEnd(barcode.completeBarcode(),
+                  [&](int i) { clear = clear && barcode.barTop(i) >= lowest - kAllowance; });
+    return clear;
 }
 
 float Linear_Value_Line_Width(const NKDBarcode& barcode, const BarcodeRenderSettings& settings) {

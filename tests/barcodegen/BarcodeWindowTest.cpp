@@ -2,12 +2,14 @@
 // controls committed into the working copy, the OK checks and the ends of the modal run.
 #include "support/BarcodeWindowOnlyHost.h"
 #include "support/Decode.h"
+#include "support/ManualClock.h"
 #include "support/QrModules.h"
 #include "support/RoutingQrFormHost.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
 #include "support/TypedKeys.h"
 
+#include "barcodegen/PausedPreview.h"
 #include "barcodegen/window/BarcodeWindow.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
@@ -1148,4 +1150,77 @@ TEST_F(WindowTest, TheResolutionChosenRedrawsTheQrCodeThatOkKeeps) {
     EXPECT_EQ(alerts->messages().last(), QStringLiteral("Invalid barcode value or value is too long.\nQR Code of 57 "
                                                         "modules needs a size of at least 57 pt at 72 dpi"));
     USED_DPI_VALUE = saved;
+}
+
+// An EAN-13 whose bars are lower than its value line lifts its data bars would be drawn as the
+// guards' stubs alone: OK refuses it with the bar height the value font needs, in the window's
+// unit, and keeps the window open; at that height OK keeps a barcode that reads back.
+TEST_F(WindowTest, RetailBarsTooLowForTheirValueLineAreRefusedOnOk) {
+    window->Set_Text_Change_Notification(); // as the program's launch does
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    const auto chooseEan13 = [&] {
+        auto* popup = find<QComboBox>("barcodeTypePopup");
+        const int index = popup->findText(QStringLiteral("EAN-13"));
+        ASSERT_GE(index, 0);
+        popup->setCurrentIndex(index);
+        emit popup->activated(index);
+        typeKeys(find<QLineEdit>("dataText"), QStringLiteral("590123412345"));
+    };
+    QString height = QStringLiteral("3");
+    const auto atHeight = [&](QDialog& dialog) {
+        chooseEan13();
+        typeKeysAndTab(find<QLineEdit>("HeightText"), height);
+        return pressOk(dialog);
+    };
+    EXPECT_FALSE(open(*g, atHeight));
+    ASSERT_FALSE(alerts->messages().isEmpty());
+    const QString refused = QStringLiteral("Invalid barcode value or value is too long.\nEAN-13 with a value "
+                                           "font of 10 pt needs a bar height of at least ");
+    const QString message = alerts->messages().last();
+    ASSERT_TRUE(message.startsWith(refused) && message.endsWith(QStringLiteral(" mm")))
+        << message.toStdString();
+    height = message.mid(refused.size()).chopped(3);
+    ASSERT_GT(height.toDouble(), 3.0);
+    EXPECT_FALSE(Barcode_output_image.isValid());
+
+    const auto kept = open(*g, atHeight);
+    ASSERT_NE(kept, nullptr);
+    const tw::Picture& drawn = Barcode_output_image;
+    ASSERT_TRUE(drawn.isValid());
+    const QImage image = testdecode::onWhite(
+        drawn.render(int(drawn.size().width * 4), int(drawn.size().height * 4), false), 24);
+    EXPECT_EQ(testdecode::decode(image).text, QStringLiteral("5901234123457"));
+}
+
+// Typing into the header, footer and value over the tallest bars the window takes (1000 mm): no
+// key paints the preview of 400 x 5,700 pixels, which is painted once the typing pauses; OK
+// before the pause keeps the barcode of the texts last typed.
+TEST_F(WindowTest, TypingOverTheTallestBarsPaintsThePreviewOncePaused) {
+    ScopedManualClock clock;
+    window->Set_Text_Change_Notification();
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->linear_height_val = 1000;
+    const QString header = QStringLiteral("A HEADER FAR WIDER THAN THE BARS UNDER IT");
+    double keptWidth = 0;
+    const auto kept = open(*g, [&](QDialog& dialog) {
+        clock->advance(kPreviewPauseSeconds);
+        auto* preview = find<tw::ImageView>("barcodeImage");
+        const QImage before = preview->image();
+        EXPECT_GT(before.height(), 5000);
+        keptWidth = before.width() / 2.0; // two pixels a point
+        for (const auto& [field, text] :
+             {std::pair{"HeaderText", header}, std::pair{"FooterText", QStringLiteral("F")},
+              std::pair{"dataText", QStringLiteral("TW-42")}}) {
+            SCOPED_TRACE(field);
+            typeKeys(find<QLineEdit>(field), text);
+            EXPECT_EQ(preview->image().cacheKey(), before.cacheKey()) << "painted while typing";
+        }
+        return pressOk(dialog);
+    });
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->header_val, header);
+    EXPECT_EQ(kept->linear_font_val, QStringLiteral("TW-42"));
+    // The header widens the picture OK keeps beyond the one shown before the typing.
+    ASSERT_TRUE(Barcode_output_image.isValid());
+    EXPECT_GT(Barcode_output_image.size().width, keptWidth + 1);
 }

@@ -2,7 +2,6 @@
 
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/PanelCheck.h"
-#include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/ValueFault.h"
 #include "barcodegen/setting/BarcodeSettingControls.h"
@@ -112,7 +111,7 @@ bool BarcodeSettingMode::panelFillingGuard() const {
 
 void BarcodeSettingMode::clearPreview() {
     barcodePreviewPicture = tw::Picture();
-    c_.barcodeImage->setImage(QImage());
+    shown().show(tw::Picture());
 }
 
 void BarcodeSettingMode::hideErrorNotice() {
@@ -124,18 +123,24 @@ void BarcodeSettingMode::Set_Blank_Image() {
     barcodePreviewPicture = tw::Picture();
     testBarcode_.reset();
     previewBuild_.reset();
-    c_.barcodeImage->setImage(QImage());
+    shown().show(tw::Picture());
     if (c_.barcode_error_label)
         c_.barcode_error_label->show();
 }
 
 void BarcodeSettingMode::Set_Barcode_On_Panel(const tw::Picture& picture) {
     barcodePreviewPicture = picture;
-    c_.barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+    shown().show(picture);
 }
 
 bool BarcodeSettingMode::previewHasImage() const {
-    return !c_.barcodeImage->image().isNull();
+    return shown_ ? shown_->hasPicture() : !c_.barcodeImage->image().isNull();
+}
+
+PausedPreview& BarcodeSettingMode::shown() {
+    if (!shown_)
+        shown_ = std::make_unique<PausedPreview>(c_.barcodeImage);
+    return *shown_;
 }
 
 void BarcodeSettingMode::Set_Barcode_Mode_Save_Flag_TRUE() {

@@ -6,6 +6,7 @@
 // the barcode window's host. GUI thread only.
 #include "barcodegen/BarcodeGenSettings.h"
 #include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/PausedPreview.h"
 #include "platform/Font.h"
 #include "platform/Picture.h"
 #include "platform/TextViewString.h"
@@ -96,6 +97,8 @@ class BarcodeSettingMode final : public BarcodeGenWindow {
                        const QString& fixed) const;
     // Both gates: the value checked, then `output` runs.
     void barcodeGate(void (BarcodeWindowHost::*output)());
+    // The preview's painting, made with its first picture.
+    PausedPreview& shown();
 
     BarcodeWindowHost& host_;
     BarcodeSettingParts parts_;
@@ -103,4 +106,5 @@ class BarcodeSettingMode final : public BarcodeGenWindow {
     std::shared_ptr<NKDBarcode> testBarcode_;
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     TextViewString twoDValue_;
+    std::unique_ptr<PausedPreview> shown_;
 };

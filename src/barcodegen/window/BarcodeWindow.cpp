@@ -5,7 +5,6 @@
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/PanelCheck.h"
-#include "barcodegen/PreviewFrame.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
@@ -480,7 +479,7 @@ bool BarcodeWindow::panelFillingGuard() const {
 
 void BarcodeWindow::clearPreview() {
     previewPicture_ = tw::Picture();
-    c_.barcodeImage->setImage(QImage());
+    shown().show(tw::Picture());
 }
 
 void BarcodeWindow::hideErrorNotice() {
@@ -491,17 +490,23 @@ void BarcodeWindow::Set_Blank_Image() {
     previewPicture_ = tw::Picture();
     testBarcode_.reset();
     previewBuild_.reset();
-    c_.barcodeImage->setImage(QImage());
+    shown().show(tw::Picture());
     c_.barcode_error_label->show();
 }
 
 void BarcodeWindow::Set_Barcode_On_Panel(const tw::Picture& picture) {
     previewPicture_ = picture;
-    c_.barcodeImage->setImage(picture.isValid() ? previewImage(picture) : QImage());
+    shown().show(picture);
 }
 
 bool BarcodeWindow::previewHasImage() const {
-    return !c_.barcodeImage->image().isNull();
+    return shown_ ? shown_->hasPicture() : !c_.barcodeImage->image().isNull();
+}
+
+PausedPreview& BarcodeWindow::shown() {
+    if (!shown_)
+        shown_ = std::make_unique<PausedPreview>(c_.barcodeImage);
+    return *shown_;
 }
 
 tw::Font& BarcodeWindow::panelFont(PanelFont which) {

@@ -6,6 +6,7 @@
 // handlers act in every mode.
 #include "barcodegen/BarcodeFactory.h"
 #include "barcodegen/BarcodeGenWindow.h"
+#include "barcodegen/PausedPreview.h"
 #include "barcodegen/window/BarcodeWindowControls.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "platform/Font.h"
@@ -147,6 +148,8 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     void prepare();
     void connectControls();
     void redrawKeptBarcode(bool withHeight);
+    // The preview's painting, made with its first picture.
+    PausedPreview& shown();
     void commit(SKTGraphic& copy);
     void loadDataSource(SKTGraphic& graphic);
     void fillSeriesCombos(int source);
@@ -169,6 +172,7 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     TextViewString qrDisplay_;
     std::shared_ptr<const BarcodeBuild> previewBuild_;
     tw::Picture previewPicture_;
+    std::unique_ptr<PausedPreview> shown_;
     bool textObserversRegistered_ = false;
 };
 
