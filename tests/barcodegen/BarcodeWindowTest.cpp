@@ -1053,8 +1053,9 @@ TEST_F(WindowTest, BarsAndSymbolsTooSmallToPrintAreRefusedWithTheRange) {
         {"widthText", "2,5", "Bar Width must be between 1.67 and 1000 mils.", "25"},
         {"HeightText", "0", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
         {"HeightText", "0.04", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
-        {"HeightText_2D", "0", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
-        {"HeightText_2D", "14", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
+        // The graphic's 450 dpi draws a symbol up to 655 pt.
+        {"HeightText_2D", "0", "QR Code size must be a whole number between 21 and 655 pt.", "80"},
+        {"HeightText_2D", "14", "QR Code size must be a whole number between 21 and 655 pt.", "80"},
     };
     const QLocale desktop;
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
