@@ -1173,22 +1173,22 @@ TEST_F(WindowTest, SymbolSizesStopAtTheLargestTheResolutionDraws) {
         const auto typed = [&](const char* field, const char* text) {
             const qsizetype before = alerts->messages().size();
             typeKeysAndTab(find<QLineEdit>(field), QLatin1String(text));
-            return alerts->messages().size() > before ? alerts->messages().last() : QString();
+            return (alerts->messages().size() > before ? alerts->messages().last() : QString()).toStdString();
         };
-        EXPECT_EQ(typed("HeightText_2D", "2000"), QStringLiteral("QR Code size must be a whole number between 21 and 491 pt."));
-        EXPECT_EQ(typed("Pdf_widthText_2D", "5000"), QStringLiteral("PDF417 width must be a whole number between 1 and 491 pt."));
+        EXPECT_EQ(typed("HeightText_2D", "2000"), "QR Code size must be a whole number between 21 and 491 pt.");
+        EXPECT_EQ(typed("Pdf_widthText_2D", "5000"), "PDF417 width must be a whole number between 1 and 491 pt.");
         chooseResolution("300");
-        EXPECT_EQ(typed("HeightText_2D", "983"), QString());
+        EXPECT_EQ(typed("HeightText_2D", "983"), "");
         chooseResolution("600");
-        EXPECT_EQ(alerts->messages().last(), QStringLiteral("QR Code takes a size of at most 491 pt at 600 dpi: make the "
-                                                            "QR Code size (983 pt) smaller before choosing 600 dpi."));
+        EXPECT_EQ(alerts->messages().last().toStdString(), "QR Code takes a size of at most 491 pt at 600 dpi: make the "
+                                                           "QR Code size (983 pt) smaller before choosing 600 dpi.");
         EXPECT_EQ(list->currentText(), QStringLiteral("300"));
         EXPECT_EQ(USED_DPI_VALUE.load(), 300);
-        EXPECT_EQ(typed("HeightText_2D", "491"), QString());
+        EXPECT_EQ(typed("HeightText_2D", "491"), "");
         chooseResolution("Custom");
         EXPECT_EQ(USED_DPI_VALUE.load(), 600);
-        EXPECT_EQ(typed("dpi_Text", "2400"), QStringLiteral("QR Code takes a size of at most 122 pt at 2400 dpi: make "
-                                                           "the QR Code size (491 pt) smaller before choosing 2400 dpi."));
+        EXPECT_EQ(typed("dpi_Text", "2400"), "QR Code takes a size of at most 122 pt at 2400 dpi: make the QR Code "
+                                             "size (491 pt) smaller before choosing 2400 dpi.");
         EXPECT_EQ(find<QLineEdit>("dpi_Text")->text(), QStringLiteral("600"));
         EXPECT_EQ(USED_DPI_VALUE.load(), 600);
         return pressOk(d);
