@@ -32,15 +32,17 @@ int Smallest_Symbol_Side(int modules, int dpi) {
 }
 
 bool Symbol_Fits(int modules, double side, int dpi) {
-    // The pixels the resolution pass gives the side (Increase_DPI rounds up).
-    const double pixels = std::ceil(side * dpi / 72.0 - 1e-9);
+    // The whole pixels the side spans at the resolution.
+    const double pixels = std::floor(side * dpi / 72.0 + 1e-9);
     return modules > 0 && dpi > 0 && pixels >= modules;
 }
 
-QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi) {
-    return QStringLiteral("%1 of %2 modules needs a size of at least %3 pt at %4 dpi")
+QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi, const QString& counted,
+                              const QString& measure, int pixelsEach) {
+    return QStringLiteral("%1 of %2 %3 needs a %4 of at least %5 pt at %6 dpi")
         .arg(title)
         .arg(modules)
-        .arg(Smallest_Symbol_Side(modules, dpi))
+        .arg(counted, measure)
+        .arg(Smallest_Symbol_Side(modules * pixelsEach, dpi))
         .arg(dpi);
 }

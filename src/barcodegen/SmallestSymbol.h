@@ -4,10 +4,9 @@
 // drawn at. A smeared or empty symbol looks like a barcode on screen and in the file, yet no
 // scanner reads it; so the size fields start at these numbers, and a symbol too small for its
 // resolution is refused by name instead of drawn.
-#include <QString>
+#include "symbology/BarcodePixels.h"
 
-// The resolution labels and barcode pictures are written and printed at.
-constexpr int kBarcodeOutputDpi = 600;
+#include <QString>
 
 // The narrowest bar the fields take, in mils: one pixel at the output resolution, rounded up to
 // the two decimals the field shows; and the widest.
@@ -26,9 +25,18 @@ constexpr int kLargestQRSize = 2000;
 // gets a whole pixel a module at `dpi`.
 int Smallest_Symbol_Side(int modules, int dpi);
 
-// Whether a symbol `modules` wide drawn `side` points wide gets a whole pixel a module at `dpi`.
+// Whether a symbol `modules` wide drawn `side` points wide gets a whole pixel a module at `dpi`:
+// exactly when `side` is at least Smallest_Symbol_Side, so a size taken is never one the refusal
+// names as too small, and the raster road, which does not round the side up, gets a pixel too.
 bool Symbol_Fits(int modules, double side, int dpi);
 
+// The pixels a PDF417 module and row need, each way: one-pixel modules of a symbol read by bar
+// widths are lost to the rounding of any rasteriser that is not exactly on their grid.
+constexpr int kPdf417ModulePixels = 2;
+
 // Why a symbol cannot be drawn at that size: "QR Code of 121 modules needs a size of at least 15
-// pt at 600 dpi".
-QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi);
+// pt at 600 dpi"; with another count and measure, and `pixelsEach` pixels a module, "PDF417 of 26
+// rows needs a height of at least 52 pt at 72 dpi".
+QString Symbol_Too_Small_Text(const QString& title, int modules, int dpi,
+                              const QString& counted = QStringLiteral("modules"),
+                              const QString& measure = QStringLiteral("size"), int pixelsEach = 1);

@@ -28,11 +28,16 @@ tw::Picture Symbology_QR_Encoder_Picture(const DataMatrix& matrix, int dimension
 }
 
 tw::Picture Symbology_PDF417_Picture(const QString& value, int width, int height, int errorLevel, int dpi,
-                                     bool typing) {
+                                     bool typing, int* columns, int* rows) {
     pdf417View view;
     view.setFrameSize(tw::Size{double(width), double(height)});
     view.setErrorLevel(errorLevel);
-    if (view.drawWithText(value, resolutionPass(dpi, typing)) != pdf417View::ImageReady)
+    const int state = view.drawWithText(value, resolutionPass(dpi, typing));
+    if (columns)
+        *columns = view.symbolColumns();
+    if (rows)
+        *rows = view.symbolRows();
+    if (state != pdf417View::ImageReady)
         return tw::Picture();
     return view.getImage();
 }

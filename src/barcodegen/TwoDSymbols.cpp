@@ -154,14 +154,27 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& s, i
     return picture;
 }
 
-tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s) {
+tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& s,
+                                 PDF417SymbolFacts* facts) {
+    PDF417SymbolFacts made;
+    const int dpi = Barcode_Resolution(s);
     const bool ownPixels = s.Type_draw_2d_flag || s.symbolAtOwnPixels;
     // A size past the largest at the resolution is refused before its pixels are made.
-    if (!ownPixels && !(Symbol_Side_Within_Largest(s.Pdf_widthText_2D, Barcode_Resolution(s)) &&
-                        Symbol_Side_Within_Largest(s.pdf_HeightStepper_2D, Barcode_Resolution(s))))
+    if (!ownPixels && !(Symbol_Side_Within_Largest(s.Pdf_widthText_2D, dpi) &&
+                        Symbol_Side_Within_Largest(s.pdf_HeightStepper_2D, dpi))) {
+        if (facts)
+            *facts = made;
         return tw::Picture();
-    return Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D, s.pdf_ec_level,
-                                    Barcode_Resolution(s), ownPixels);
+    }
+    tw::Picture picture = Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D,
+                                                   s.pdf_ec_level, dpi, ownPixels, &made.columns, &made.rows);
+    if (facts)
+        *facts = made;
+    // At its own pixels the picture is drawn at the resolution later: it must fit there too.
+    if (!Symbol_Fits(made.columns * kPdf417ModulePixels, s.Pdf_widthText_2D, dpi) ||
+        !Symbol_Fits(made.rows * kPdf417ModulePixels, s.pdf_HeightStepper_2D, dpi))
+        return tw::Picture();
+    return picture;
 }
 
 tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettings& s, int moduleSize) {
@@ -179,11 +192,12 @@ tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettin
     if (skip || symbol.isNull())
         return symbol;
     // Its size is its modules times the module size: one too large for the resolution is refused
-    // before its pixels are made (ValueFault says why).
+    // before its pixels are made there (ValueFault says why).
     const int dpi = Barcode_Resolution(s);
     if (!Symbol_Side_Within_Largest(std::max(symbol.size().width, symbol.size().height), dpi))
         return tw::Picture();
-    return tw::Increase_DPI(symbol, dpi);
+    request.resolution = double(dpi);
+    return Make_DataMatrix_Picture(request);
 }
 
 uint32_t HEX_Of_NSColor_in_RGB(const tw::Color& colour) {

@@ -63,9 +63,20 @@ tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, i
                                    const tw::Color& barColour, const tw::Color& backgroundColour, double size,
                                    int dpi, bool typing);
 
-// `Draw_PDF_417_Barcode:` through the PDF417 view, framed width x height points; null, without its
-// pixels made, for a width or height past the largest side at the resolution.
-tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& settings);
+// The modules across and the rows of an encoded PDF417 symbol; 0 when none was encoded.
+struct PDF417SymbolFacts {
+    int columns = 0;
+    int rows = 0;
+};
+
+// `Draw_PDF_417_Barcode:` through the PDF417 view, framed width x height points, every module and
+// row the same whole number of pixels at the settings' resolution. Null when the value cannot be
+// encoded, or when the frame gives a module or a row less than kPdf417ModulePixels at that
+// resolution (on every road, while the user types too: the preview never shows what output
+// cannot draw); null too, without its pixels made, for a width or height past the largest side at
+// the resolution (Symbol_Side_Within_Largest). `facts`, when given, receives the symbol's modules and rows.
+tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& settings,
+                                 PDF417SymbolFacts* facts = nullptr);
 
 // `Draw_DataMatrix_Barcode:` with `moduleSize` points per module (Barcode_module_size); the
 // barcode window skips the resolution step while the user types. Null, with the encoder's

@@ -139,7 +139,17 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
         for (const QChar c : value)
             if (c.unicode() > 0xFF)
                 return cannotEncode(s.title, c);
-        return Draw_PDF_417_Barcode(value, s).isNull() ? QStringLiteral("too long for PDF417") : QString();
+        PDF417SymbolFacts facts;
+        if (!Draw_PDF_417_Barcode(value, s, &facts).isNull())
+            return {};
+        // Encoded, but too small to be drawn at the resolution.
+        if (facts.columns > 0 && !Symbol_Fits(facts.columns * kPdf417ModulePixels, s.Pdf_widthText_2D, dpi))
+            return Symbol_Too_Small_Text(s.title, facts.columns, dpi, QStringLiteral("modules"),
+                                         QStringLiteral("width"), kPdf417ModulePixels);
+        if (facts.rows > 0 && !Symbol_Fits(facts.rows * kPdf417ModulePixels, s.pdf_HeightStepper_2D, dpi))
+            return Symbol_Too_Small_Text(s.title, facts.rows, dpi, QStringLiteral("rows"),
+                                         QStringLiteral("height"), kPdf417ModulePixels);
+        return QStringLiteral("too long for PDF417");
     }
     if (s.title == QLatin1String("DataMatrix")) {
         if (const tw::Picture symbol = Draw_DataMatrix_Barcode(value, s, 1); !symbol.isNull()) {

@@ -104,6 +104,8 @@ void SKTGraphicView::paste() {
         changeSelectionIndexes(tw::IndexSet(indexes));
         window_.Show_RHS_Properties(_Selected_Graphic);
         window_.Check_Series_Or_Excel_Use_or_not();
+        // Recorded after too, so the paste is a step of its own whichever road it came by.
+        window_.Insert_In_Undo_Redo();
         return;
     }
     if (data->hasFormat(kFileNamesType))

@@ -39,14 +39,20 @@ void MainWindowCanvasCommands::Paste_Clicked() {
     window_.Insert_In_Undo_Redo();
 }
 
+// The order is the design's, saved with it: each restacking is a step of Undo and marks the design
+// changed (a refused one records nothing).
 void MainWindowCanvasCommands::Begin_Front_Clicked() {
-    if (canvas_)
-        canvas_->bringToFront();
+    if (!canvas_)
+        return;
+    canvas_->bringToFront();
+    window_.Insert_In_Undo_Redo();
 }
 
 void MainWindowCanvasCommands::Send_Back_Clicked() {
-    if (canvas_)
-        canvas_->sendToBack();
+    if (!canvas_)
+        return;
+    canvas_->sendToBack();
+    window_.Insert_In_Undo_Redo();
 }
 
 void MainWindowCanvasCommands::Lock_Clicked() { setLocked(true); }
@@ -75,6 +81,8 @@ void MainWindowCanvasCommands::setLocked(bool locked) {
     canvas_->changeSelectionIndexes(kept);
     window_.Refresh_Canvas();
     window_.Show_RHS_Properties(selected.back().get());
+    // The lock is saved with the design: a step of Undo of its own, and a change Close asks about.
+    window_.Insert_In_Undo_Redo();
 }
 
 // --- Accessors ------------------------------------------------------------------------------

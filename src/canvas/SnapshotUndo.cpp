@@ -58,9 +58,26 @@ Snapshot SnapshotUndo::snapshotOf(const GraphicList& graphics) {
 }
 
 void SnapshotUndo::Insert_In_Undo_Redo() {
-    Redo_Stack();
-    Undo_Stack();
+    Snapshot shown = snapshotOf(Get_Front_Controls_Array());
+    settleRestored(shown);
+    // A command that changed nothing (a handle let go where it was taken, a paste's record
+    // before it pastes when nothing changed since) records nothing: each Undo changes the canvas.
+    const bool unchanged = restored_ || (!Ucontrol.empty() && Ucontrol.back() == shown);
+    if (!unchanged) {
+        Redo_Stack();
+        Ucontrol.push_back(std::move(shown));
+        window_.Set_Des_Mode_Save_Flag_TRUE();
+    }
     Check_Undo_Redo_Btn_Enability();
+}
+
+void SnapshotUndo::settleRestored(const Snapshot& shown) {
+    if (!restored_ || *restored_ == shown)
+        return;
+    Redo_Stack();
+    if (Ucontrol.empty() || Ucontrol.back() != *restored_)
+        Ucontrol.push_back(std::move(*restored_));
+    restored_.reset();
 }
 
 void SnapshotUndo::Undo_Stack() { Insert_In_Undo_Stack(Get_Front_Controls_Array()); }
@@ -131,9 +148,12 @@ void SnapshotUndo::afterRestore() {
     Check_Undo_Redo_Btn_Enability();
     window_.Refresh_Canvas();
     window_.Show_RHS_Properties(nullptr);
+    // As the canvas shows it once laid out again, so that only a later change counts.
+    restored_ = snapshotOf(Get_Front_Controls_Array());
 }
 
 void SnapshotUndo::Undo_Action_Perform() {
+    settleRestored(snapshotOf(Get_Front_Controls_Array()));
     if (Ucontrol.empty()) {
         Check_Undo_Redo_Btn_Enability();
         return;
@@ -155,6 +175,7 @@ void SnapshotUndo::Undo_Action_Perform() {
 }
 
 void SnapshotUndo::Redo_Action_Perform() {
+    settleRestored(snapshotOf(Get_Front_Controls_Array()));
     if (Rcontrol.empty()) {
         Check_Undo_Redo_Btn_Enability();
         return;
@@ -193,6 +214,7 @@ void SnapshotUndo::Redo_Clicked() {
 void SnapshotUndo::Undo_Redo_Clear() {
     Ucontrol.clear();
     Rcontrol.clear();
+    restored_.reset();
     // Whoever clears the lists and seeds them marks the saved state again.
     savedState_.reset();
     Enable_Disable_Undo(false);

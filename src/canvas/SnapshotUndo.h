@@ -48,7 +48,9 @@ class SnapshotUndo {
     static Snapshot snapshotOf(const GraphicList& graphics);
 
     // Records the canvas after (or before) a change: empties the redo list, appends the
-    // canvas to the undo list, sets the buttons.
+    // canvas to the undo list, marks the design changed, sets the buttons. A canvas equal to
+    // the state last recorded or restored is no change: nothing is recorded and the redo list
+    // stays, so that no Undo is spent on a state the canvas already shows.
     void Insert_In_Undo_Redo();
     void Undo_Stack();
     void Insert_In_Undo_Stack(const GraphicList& graphics); // marks the design changed
@@ -90,8 +92,13 @@ class SnapshotUndo {
     void afterRestore();
     // After Undo or Redo: changed unless the canvas is back at the saved state.
     void settleChangedFlag();
+    // The canvas changed since Undo or Redo restored it: the restored state becomes a step of
+    // the undo list, so that an Undo of the change comes back to it, and the redo list goes.
+    void settleRestored(const Snapshot& shown);
 
     CanvasWindowServices& window_;
     SKTGraphicView* canvas_;
     std::optional<Snapshot> savedState_;
+    // The state the last Undo or Redo restored, which neither list holds, until the canvas changes.
+    std::optional<Snapshot> restored_;
 };

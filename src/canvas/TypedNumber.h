@@ -14,6 +14,7 @@ class QAbstractSpinBox;
 class QLineEdit;
 class QObject;
 class QSpinBox;
+class QWidget;
 
 // The number `text` holds: Number_From_Text (platform/TypedNumberText.h), the reading of
 // every field.
@@ -24,7 +25,7 @@ class QSpinBox;
 std::optional<double> Take_Typed_Number(QLineEdit* field, const LayoutRange& range, bool whole,
                                         const QString& used);
 
-// The message that refuses a typed number, for a field that puts its value back itself.
+// The message that refuses the number `field` shows, for a field that puts its value back itself.
 void Say_Typed_Number_Refused(const QLineEdit* field, const LayoutRange& range, bool whole);
 
 // A field and its whole-number stepper kept equal, whichever of them `sender` is: the stepper's
@@ -34,8 +35,21 @@ bool Keep_Whole_Pair(QObject* sender, QSpinBox* stepper, QLineEdit* field, const
 
 // `take` run when the edit of `field` ends: Tab, a click elsewhere, Enter. When `take` refuses
 // the text (answers false), Enter stops at the field: the window's default button never acts on
-// a value the user did not type.
-void Take_When_Edit_Ends(QLineEdit* field, std::function<bool()> take);
+// a value the user did not type; nor does a button whose click ended the edit. `inUse`, where
+// given, answers whether the field shows the number the program uses (its stepper's, say), for
+// Take_Unended_Edits.
+void Take_When_Edit_Ends(QLineEdit* field, std::function<bool()> take, std::function<bool()> inUse = {});
+
+// A job reads its numbers when it starts: every field of `window` that the user can edit, taken
+// when its edit ends and showing another text than the number in use (typed with the focus still
+// in it, or set by an assistive tool, and the job's button pressed), is taken by the same rule
+// now. False at the first one refused (its message shown): the job does not start.
+bool Take_Unended_Edits(const QWidget* window);
+
+// Whether a whole-number field shows `value`, read by the one rule.
+bool Shows_Whole_Number(const QLineEdit* field, int value);
+// Whether a decimal field shows `value`, read by the one rule.
+bool Shows_Number(const QLineEdit* field, double value);
 
 // A stepper's range (whole or decimal), in `unit`.
 LayoutRange Stepper_Range(const QAbstractSpinBox* stepper, const QString& unit = {});

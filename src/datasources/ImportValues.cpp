@@ -1,5 +1,6 @@
 #include "datasources/ImportValues.h"
 
+#include "datasources/SeparatedCells.h"
 #include "datasources/SeriesBound.h"
 #include "model/FileHelpers.h"
 #include "model/StringHelpers.h"
@@ -62,89 +63,22 @@ ImportedValues keptValues(QStringList pieces) {
 
 } // namespace
 
-ImportedValues Text_Import_Values(QStringList lines) {
+ImportedValues Text_Import_Values(QStringList lines, ImportTextKind kind) {
     Trim_Lines(lines);
-    return keptValues(std::move(lines));
-}
-
-QStringList Csv_Fields(QStringList lines) {
-    Trim_Lines(lines);
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    // A quote opens a quoted field only as the field's first character; anywhere else it is
-    // part of the value, as spreadsheet programs read it.
-    bool atFieldStart = true;
-    const auto endField = [&] {
-        // Sized to its text: a field made of pieces keeps no room to grow.
-        field.squeeze();
-        fields << std::exchange(field, QString());
-        atFieldStart = true;
-    };
-    // Each line is read and let go, followed by the line feed that joined it to the next. A
-    // field takes its characters in runs, not one by one; a field that is a whole line is that
-    // line's string.
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = std::exchange(lines[n], QString());
-        const QStringView text(line);
-        const bool lastLine = n + 1 == lines.size();
-        qsizetype run = 0; // the first character not yet taken into the field
-        const auto takeRun = [&](qsizetype end) {
-            if (end <= run)
-                return;
-            if (field.isEmpty())
-                field = run == 0 && end == text.size() ? line : text.sliced(run, end - run).toString();
-            else
-                field.append(text.sliced(run, end - run));
-        };
-        bool lineEndTaken = false;
-        for (qsizetype i = 0; i < text.size();) {
-            const QChar c = text.at(i);
-            if (quoted) {
-                if (c == QLatin1Char('"')) {
-                    if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                        takeRun(i + 1); // one quote of the two
-                    } else {
-                        takeRun(i);
-                        quoted = false;
-                        ++i;
-                        run = i;
-                        continue;
-                    }
-                    i += 2;
-                    run = i;
-                    continue;
-                }
-                ++i;
-            } else if (c == QLatin1Char('"') && atFieldStart) {
-                quoted = true;
-                atFieldStart = false;
-                run = ++i;
-            } else if (c == QLatin1Char(',') || c == QLatin1Char('\r')) {
-                takeRun(i);
-                endField();
-                ++i;
-                // A carriage return ending the line ends the record with the line feed after it.
-                if (c == QLatin1Char('\r') && i == text.size() && !lastLine)
-                    lineEndTaken = true;
-                run = i;
-            } else {
-                atFieldStart = false;
-                ++i;
-            }
-        }
-        takeRun(text.size());
-        if (lastLine || lineEndTaken)
-            continue;
-        if (quoted) {
-            field += QLatin1Char('\n');
-        } else {
-            endField();
-        }
-    }
-    field.squeeze();
-    fields << field;
-    return fields;
+    if (kind == ImportTextKind::Rtf)
+        return keptValues(std::move(lines));
+    // Each record in place of the lines it was read from: a record of one cell is its line's own
+    // string, so a text of plain lines is not copied.
+    const qsizetype count = lines.size();
+    QStringList records;
+    records.reserve(count);
+    SeparatedCells reader(lines, QLatin1Char('\t'), SeparatedCells::CarriageReturn::InCell,
+                          SeparatedCells::Quotes::Read, true);
+    QString record;
+    while (reader.nextJoined(record))
+        records.append(std::move(record));
+    lines = QStringList();
+    return keptValues(std::move(records));
 }
 
 ImportedValues Csv_Import_Values(QStringList lines) { return keptValues(Csv_Fields(std::move(lines))); }
@@ -166,19 +100,22 @@ ImportFileLines Read_Import_Lines(const QString& path) {
         result.failure = kImportCorruptFile;
         return result;
     }
-    const QString kind = QFileInfo(path).suffix().toUpper();
-    result.csv = kind == QLatin1String("CSV");
-    const bool rtf = kind == QLatin1String("RTF");
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    result.kind = suffix == QLatin1String("CSV")   ? ImportTextKind::Csv
+                  : suffix == QLatin1String("RTF") ? ImportTextKind::Rtf
+                                                   : ImportTextKind::Text;
+    const bool csv = result.kind == ImportTextKind::Csv;
+    const bool rtf = result.kind == ImportTextKind::Rtf;
     // More values than a series may hold are refused before the text is made: the text and its
     // values would take many times the file's size.
-    if (!rtf && Import_Over_Value_Bound(read.bytes, result.csv)) {
+    if (!rtf && Import_Over_Value_Bound(read.bytes, csv)) {
         result.failure = Import_Too_Large_Message();
         return result;
     }
     if (rtf) {
         const std::optional<QString> text = tw::Rtf_Plain_Text(read.bytes);
         read.bytes = QByteArray();
-        if (text && Import_Over_Value_Bound(*text, result.csv)) {
+        if (text && Import_Over_Value_Bound(*text, csv)) {
             result.failure = Import_Too_Large_Message();
             return result;
         }
@@ -199,7 +136,8 @@ ImportedValues Read_Import_File(const QString& path) {
         result.failure = read.failure;
         return result;
     }
-    result = read.csv ? Csv_Import_Values(std::move(*read.lines)) : Text_Import_Values(std::move(*read.lines));
+    result = read.kind == ImportTextKind::Csv ? Csv_Import_Values(std::move(*read.lines))
+                                              : Text_Import_Values(std::move(*read.lines), read.kind);
     if (result.values.size() > kMaxSeriesValues) {
         result = ImportedValues();
         result.failure = Import_Too_Large_Message();

@@ -20,16 +20,19 @@ QString chk_and_insert_validation(const QString& text);
 // A value as one line of a series file; `changed` counts those that held a line break.
 QString One_Line_Value(const QString& value, int& changed);
 
+// What kind of text a file holds, by its extension (any case): CSV, RTF, or else text.
+enum class ImportTextKind { Text, Csv, Rtf };
+
 // The text rule, on the text's lines (split at each line end, as Decode_Text_Lines gives them):
-// the text trimmed, each line through the line rule, empty results skipped.
-ImportedValues Text_Import_Values(QStringList lines);
+// the text trimmed, each record through the line rule, empty results skipped. A record is a line,
+// or, in a text that is not a document's (`Text`), the lines a quoted cell runs over: its
+// tab-separated cells read as spreadsheet programs write them (SeparatedCells.h) and joined by
+// their tabs again.
+ImportedValues Text_Import_Values(QStringList lines, ImportTextKind kind = ImportTextKind::Text);
 // CSV as its writers write it: records end at CRLF, CR or LF outside quotes, fields end at
 // commas, a quoted field keeps its commas and line breaks and reads "" as one quote. Each field
 // through the line rule; empty results skipped.
 ImportedValues Csv_Import_Values(QStringList lines);
-// The fields of that CSV rule as written (unquoted, not trimmed), in file order, of the trimmed
-// text the lines make.
-QStringList Csv_Fields(QStringList lines);
 
 // The lines of a text, CSV or RTF file (its kind by its extension, any case): read, decoded (an
 // RTF file's plain text) and split at each line end. None, with `failure`, when the file cannot
@@ -37,7 +40,7 @@ QStringList Csv_Fields(QStringList lines);
 // than a series may hold values) or is no text.
 struct ImportFileLines {
     std::optional<QStringList> lines;
-    bool csv = false;
+    ImportTextKind kind = ImportTextKind::Text;
     bool unreadable = false;
     QString failure;
 };

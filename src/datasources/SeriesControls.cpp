@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -30,8 +29,8 @@ bool refuse(const QString& message, QWidget* focus) {
 std::optional<int64_t> typedCount(QLineEdit* field) {
     const LayoutRange range{double(std::numeric_limits<int32_t>::min()),
                             double(std::numeric_limits<int32_t>::max()), QString()};
-    const std::optional<double> typed = Number_From_Text(field->text());
-    if (typed && range.holds(*typed) && *typed == std::floor(*typed))
+    const std::optional<double> typed = Whole_Number_From_Text(field->text());
+    if (typed && range.holds(*typed))
         return int64_t(*typed);
     Say_Typed_Number_Refused(field, range, true);
     field->setFocus();

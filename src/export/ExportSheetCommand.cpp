@@ -2,6 +2,7 @@
 #include "export/ExportCommands.h"
 
 #include "canvas/SnapshotUndo.h"
+#include "canvas/TypedNumber.h"
 #include "datasources/SeriesStore.h"
 #include "datasources/SpreadsheetTable.h"
 #include "export/ExportHost.h"
@@ -31,10 +32,16 @@ ExportWindow& ExportCommands::exportSheet() {
             host->Get_total_Card_count();
             return int(Total_Batch_Excel_Card.load());
         };
-        // The end of an edit of a range field goes through the window's text routing.
-        for (QLineEdit* field : {exportWindow_->from_Text, exportWindow_->To_Text, exportWindow_->Total_Text})
-            QObject::connect(field, &QLineEdit::editingFinished, exportWindow_,
-                             [host = host_, field] { host->controlTextDidEndEditing(field); });
+        // The end of an edit of a range field goes through the window's text routing, once the
+        // window's rule has taken the number: Enter on one refused stays in the field.
+        ExportWindow* sheet = exportWindow_;
+        for (QLineEdit* field : {sheet->from_Text, sheet->To_Text, sheet->Total_Text})
+            Take_When_Edit_Ends(field, [host = host_, sheet, field] {
+                if (!sheet->Typed_Record(field))
+                    return false;
+                host->controlTextDidEndEditing(field);
+                return true;
+            });
     }
     return *exportWindow_;
 }

@@ -1,16 +1,17 @@
 #include "export/Export_Barcode.h"
 
+#include "canvas/TypedNumber.h"
 #include "export/ExportChoices.h"
 #include "export/ExportGlobals.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "platform/AccessibleNames.h"
 #include "platform/ButtonState.h"
+#include "platform/DesignHold.h"
 #include "platform/FixedTextColours.h"
 #include "platform/ModalRunner.h"
 #include "platform/WidgetMaker.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -177,8 +178,9 @@ Export_Barcode::Export_Barcode(const ExportOptions& proposal, QWidget* parent)
     connect(Total_Stepper, &QSpinBox::valueChanged, this, [this] { Total_Val_Changed(); });
     for (auto [field, stepper] : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
                                   std::pair{To_Text, To_Stepper}}) {
-        connect(field, &QLineEdit::editingFinished, this,
-                [this, field = field] { controlTextDidEndEditing(field); });
+        Take_When_Edit_Ends(
+            field, [this, field = field] { return controlTextDidEndEditing(field); },
+            [field = field, stepper = stepper] { return Shows_Whole_Number(field, stepper->value()); });
     }
     connect(skip_inavlid_chk, &QCheckBox::toggled, this, [this] { Skip_Inavlid_Checked(); });
 
@@ -377,7 +379,7 @@ void Export_Barcode::checkedOk() {
 }
 
 int Run_Export_Barcode_Dialog(ExportOptions& options) {
-    Export_Barcode dialog(options, QApplication::activeWindow());
+    Export_Barcode dialog(options, tw::windowToOpenOn());
     if (dialog.Open_Export_Dialog() == 1) {
         options = dialog.chosen;
         return 1;

@@ -56,7 +56,7 @@ class Export_Barcode : public QDialog {
     // The end of an edit of the total, to or from field: a whole number from 1 to the record count
     // goes on, the total and to through Set_Tot_Value, the from into its stepper; any other text
     // is refused with the range while the field shows its stepper's number.
-    void controlTextDidEndEditing(QLineEdit* field);
+    bool controlTextDidEndEditing(QLineEdit* field);
     // The field's record number as the edit's end takes it; none (and the refusal said) else.
     std::optional<int> Record_Number(QLineEdit* field);
     // Sets the range numbers: `target` "TOT" the total, "TO" the to, "A" both, to `value` (0

@@ -70,16 +70,17 @@ std::optional<int> Export_Barcode::Record_Number(QLineEdit* field) {
     return int(*typed);
 }
 
-void Export_Barcode::controlTextDidEndEditing(QLineEdit* field) {
+bool Export_Barcode::controlTextDidEndEditing(QLineEdit* field) {
     const std::optional<int> value = Record_Number(field);
     if (!value)
-        return;
+        return false;
     if (field == Total_Text)
         Set_Tot_Value(*value, records_, QStringLiteral("TOT"));
     else if (field == To_Text)
         Set_Tot_Value(*value, records_, QStringLiteral("TO"));
     else if (field == from_Text)
         from_Stepper->setValue(*value);
+    return true;
 }
 
 void Export_Barcode::Set_Tot_Value(int value, int max, const QString& target) {

@@ -3,11 +3,12 @@
 
 #include "datasources/DataTableView.h"
 #include "datasources/Generate_List.h"
+#include "export/PrintQuantityCheck.h"
 #include "export/ValueList.h"
 #include "model/Alerts.h"
 #include "model/Log.h"
-#include "platform/ButtonState.h"
 #include "platform/AccessibleNames.h"
+#include "platform/ButtonState.h"
 #include "platform/ControlStandIns.h"
 #include "platform/ModalRunner.h"
 #include "platform/WidgetMaker.h"
@@ -211,9 +212,12 @@ void Generate_List_Barcode::OKPressed() {
         return;
     }
     // The rows are written aside and taken by the list in one step: a long sequence is not a
-    // million single insertions into the shown table. A failure keeps the rows already written.
+    // million single insertions into the shown table. A value that is no print quantity writes
+    // nothing and the window stays open for the values to be changed; a failure keeps the rows
+    // already written.
     ValueListModel work;
     work.setRows(list_->rows());
+    PrintQuantityCheck quantities(Created_Quantities());
     const int n = work.size();
     int i = radioButton_At_Start->isChecked() ? 0 : n;
     try {
@@ -228,7 +232,7 @@ void Generate_List_Barcode::OKPressed() {
             if (chk_footer->isChecked())
                 row.footer = value;
             if (chk_pq->isChecked())
-                row.printQuantity = value;
+                row.printQuantity = quantities.take(value, QString());
             if (i < n)
                 work.Replace_Item_List(row.value, row.header, row.footer, row.printQuantity, i);
             else // after the last row, whatever the list refused before
@@ -239,7 +243,13 @@ void Generate_List_Barcode::OKPressed() {
         Show_MessageBox(QString::fromUtf8(failure.what()));
         return endRun(1);
     }
+    if (const QString refused = quantities.failure(); !refused.isEmpty()) {
+        Show_MessageBox(refused);
+        return;
+    }
     list_->setRows(work.rows());
+    if (const QString notice = quantities.notice(); !notice.isEmpty())
+        Show_MessageBox(notice);
     endRun(1);
 }
 

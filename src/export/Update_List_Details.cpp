@@ -1,5 +1,6 @@
 #include "export/Update_List_Details.h"
 
+#include "canvas/TypedNumber.h"
 #include "export/ValueList.h"
 #include "model/Alerts.h"
 #include "model/StringHelpers.h"
@@ -46,8 +47,8 @@ Update_List_Details::Update_List_Details(ValueListModel& list, QWidget* parent) 
     column->addWidget(buttons);
     connect(ok_btn, &QPushButton::clicked, this, [this] { OKPressed(); });
     connect(cancel_btn, &QPushButton::clicked, this, [this] { CancelPressed(); });
-    connect(m_bar_pq_str, &QLineEdit::textEdited, this, [this] { controlTextDidChange(); });
     tw::nameControlsByTheirCaptions(this);
+    Take_When_Edit_Ends(m_bar_pq_str, [this] { return quantityTaken(); });
 }
 
 void Update_List_Details::Load_Row(int index) {
@@ -68,7 +69,17 @@ void Update_List_Details::emptyFields() {
     }
 }
 
+bool Update_List_Details::quantityTaken() {
+    if (ValueListModel::Is_Print_Quantity(m_bar_pq_str->text()))
+        return true;
+    Say_Typed_Number_Refusal(m_bar_pq_str->accessibleName(), ValueListModel::Print_Quantity_Range(), true);
+    m_bar_pq_str->setFocus();
+    return false;
+}
+
 void Update_List_Details::OKPressed() {
+    if (!quantityTaken())
+        return;
     try {
         bool ok = false;
         const int index = m_s_indx_str->text().toInt(&ok) - 1;
@@ -90,12 +101,4 @@ void Update_List_Details::CancelPressed() {
         Show_MessageBox(QString::fromUtf8(e.what()));
     }
     done(0);
-}
-
-void Update_List_Details::controlTextDidChange() {
-    const QString text = m_bar_pq_str->text();
-    if (ValueListModel::Leading_Integer(text) > 1000)
-        m_bar_pq_str->setText(QStringLiteral("1000"));
-    else if (text.size() >= 5)
-        m_bar_pq_str->setText(text.left(3));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The row editor of the value list (`Update_List_Item_Window`): one row's value, header, footer,
 // print quantity and its index, run modally. OK writes the row back through the list's replace
-// primitive; Cancel leaves it. The quantity field is kept short while typing.
+// primitive; Cancel leaves it. The print quantity is taken as typed or refused with its range
+// (ValueListModel::Is_Print_Quantity) when its edit ends and at OK: Enter on a refused quantity
+// stays in the field, and OK writes nothing while it stands.
 #include <QDialog>
 
 class QLineEdit;
@@ -26,11 +28,11 @@ class Update_List_Details : public QDialog {
 
     void OKPressed();
     void CancelPressed();
-    // The quantity field while typing: above 1000 it becomes "1000"; five or more characters
-    // are cut to the first three.
-    void controlTextDidChange();
 
   private:
+    // True when the typed print quantity is one the list holds; else the refusal is told and the
+    // field keeps the text, and the keyboard, for the user to mend.
+    bool quantityTaken();
     void emptyFields();
     ValueListModel& list_;
 };

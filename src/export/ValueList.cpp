@@ -1,6 +1,7 @@
 #include "export/ValueList.h"
 
 #include "model/StringHelpers.h"
+#include "platform/TypedNumberText.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,10 +9,6 @@
 
 namespace {
 constexpr qint64 kMaxPrintQuantity = ValueListModel::kMaxPrintQuantity;
-
-bool allDigits(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 BarcodeValueRow trimmedRow(const QString& value, const QString& header, const QString& footer, const QString& pq) {
     return {Trim_Str(value), Trim_Str(header), Trim_Str(footer), Trim_Str(pq)};
@@ -43,9 +40,46 @@ qint64 ValueListModel::Leading_Integer(const QString& text) {
     return negative ? -value : value;
 }
 
-bool ValueListModel::Check_PQ_Number(const QString& text) {
+namespace {
+// The copies of a quantity of digits alone, from 1 up.
+std::optional<qint64> digitsCopies(QStringView digits) {
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 copies = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        // Anything this long is far past the cap; saturate rather than overflow.
+        if (copies <= std::numeric_limits<qint64>::max() / 10 - 10)
+            copies = copies * 10 + (c.unicode() - u'0');
+    }
+    if (copies < 1)
+        return std::nullopt;
+    return copies;
+}
+} // namespace
+
+std::optional<qint64> ValueListModel::Print_Quantity_Copies(const QString& text) {
+    // Most quantities come trimmed: read where they lie, and trimmed only when they are not.
+    if (const std::optional<qint64> bare = digitsCopies(text))
+        return bare;
     const QString t = Trim_Str(text);
-    return t.isEmpty() || Leading_Integer(t) < 1 || !allDigits(t);
+    return t.size() == text.size() ? std::nullopt : digitsCopies(t);
+}
+
+bool ValueListModel::Is_Print_Quantity(const QString& text) {
+    if (Trim_Str(text).isEmpty())
+        return true;
+    const std::optional<qint64> copies = Print_Quantity_Copies(text);
+    return copies && *copies <= kMaxPrintQuantity;
+}
+
+bool ValueListModel::Check_PQ_Number(const QString& text) {
+    return !Print_Quantity_Copies(text);
+}
+
+NumberRange ValueListModel::Print_Quantity_Range() {
+    return {1, double(kMaxPrintQuantity), QString()};
 }
 
 QString ValueListModel::Valid_PQ(const QString& text) {
@@ -147,8 +181,20 @@ bool ValueListModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const QString key = Column_Key(index.column());
     QString text = value.toString();
-    if (key == QLatin1String("PQ"))
+    if (key == QLatin1String("PQ")) {
+        if (!Is_Print_Quantity(text)) {
+            // Told once the cell's editor has closed: a message box over an open editor takes its
+            // focus, and the editor would hand the refused text in again.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    Say_Typed_Number_Refusal(QStringLiteral("Print quantity"), Print_Quantity_Range(), true);
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
         text = Valid_PQ(text);
+    }
     if (!Set_Barcode_Value_Row_Entry(rows_[index.row()], key, text))
         return false;
     emit dataChanged(index, index);

@@ -5,6 +5,7 @@
 // series value lists. No widget here: the main window shows the model in its table `List`
 // and owns the selection; tests drive it alone.
 #include "model/BarcodeValueRow.h"
+#include "platform/TypedNumberText.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 class ValueListModel : public QAbstractTableModel {
   public:
@@ -26,8 +28,20 @@ class ValueListModel : public QAbstractTableModel {
     // Yes when `text` is not a print quantity: after trimming, empty, below 1 or holding
     // anything but the digits 0 to 9.
     static bool Check_PQ_Number(const QString& text);
+    // The copies a print quantity asks for, by the one rule every road into the list reads a
+    // quantity by (typed, from a file, made by Create List): the digits alone once trimmed, from 1
+    // up ("007" is 7); none for any other text, whatever the desktop: "1.000" and "1,000" are a
+    // thousand on one desktop and one on another, and "2.5" or "12 copies" are no count of copies.
+    static std::optional<qint64> Print_Quantity_Copies(const QString& text);
+    // A print quantity the list can hold as it stands: empty (the list's one copy) or copies from
+    // 1 to kMaxPrintQuantity.
+    static bool Is_Print_Quantity(const QString& text);
+    // The range a refused typed quantity is told with.
+    static NumberRange Print_Quantity_Range();
     // The quantity the primitives store: an invalid one becomes "1", one above 1000 "1000";
-    // a valid one stays as typed ("007").
+    // a valid one stays as typed ("007"). Every road that writes a quantity has refused or told
+    // of such a one before it reaches a primitive; this keeps the list's rule for rows moved
+    // again as they stand.
     static QString Valid_PQ(const QString& text);
     // The integer a quantity reads as: its leading sign and digits, 0 when it has none.
     static qint64 Leading_Integer(const QString& text);
@@ -65,8 +79,9 @@ class ValueListModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Editing in place keeps the text as typed, but a quantity is made valid: a typed "-5" or
-    // "99999" would otherwise give negative totals or 99,999 records.
+    // Editing in place keeps the text as typed. A quantity the list cannot hold ("-5", "99999",
+    // "1.000") is refused with its range, told once the edit has closed, and the cell keeps its
+    // quantity; an emptied one is the list's one copy.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The commands' effects. Each answers the row to select afterwards (-1: none).

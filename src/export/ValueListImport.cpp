@@ -1,6 +1,8 @@
 #include "export/ValueListImport.h"
 
 #include "datasources/ImportValues.h"
+#include "datasources/SeparatedCells.h"
+#include "export/PrintQuantityCheck.h"
 #include "export/ValueList.h"
 #include "model/StringHelpers.h"
 #include "model/TrimLines.h"
@@ -56,17 +58,37 @@ class RowWriter {
 
 ValueListImport stoppedImport() { return {}; }
 
-// A line is tab-separated when one of its lines has a second field of two or more characters.
-bool tabSeparated(const QStringList& lines) {
-    for (const QStringView line : lines) {
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        if (tab < 0)
-            continue;
-        const qsizetype end = line.indexOf(QLatin1Char('\t'), tab + 1);
-        if (Trim_Str(line.mid(tab + 1, end < 0 ? -1 : end - tab - 1).toString()).size() > 1)
+// The records of a text's lines, tab-separated, quoted cells read unless the text is a
+// document's; `letGo` as SeparatedCells takes it.
+SeparatedCells tabRecords(QStringList& lines, ImportTextKind kind, bool letGo) {
+    return SeparatedCells(
+        lines, QLatin1Char('\t'), SeparatedCells::CarriageReturn::InCell,
+        kind == ImportTextKind::Rtf ? SeparatedCells::Quotes::Kept : SeparatedCells::Quotes::Read, letGo);
+}
+
+// A text is tab-separated when one of its records has a second cell of two or more characters.
+bool tabSeparated(QStringList& lines, ImportTextKind kind) {
+    if (std::none_of(lines.cbegin(), lines.cend(),
+                     [](const QString& line) { return line.contains(QLatin1Char('\t')); }))
+        return false;
+    SeparatedCells records = tabRecords(lines, kind, false);
+    QStringList cells;
+    while (records.next(cells))
+        if (cells.size() > 1 && Trim_Str(cells.at(1)).size() > 1)
             return true;
-    }
     return false;
+}
+
+// The import's rows, or, when a quantity it brought is no quantity, its refusal naming them.
+ValueListImport settled(ValueListImport result, const PrintQuantityCheck& quantities) {
+    if (const QString failure = quantities.failure(); !failure.isEmpty()) {
+        result.rows.clear();
+        result.success = false;
+        result.failure = failure;
+    } else if (result.success) {
+        result.notice = quantities.notice();
+    }
+    return result;
 }
 
 QString& part(BarcodeValueRow& row, int column) {
@@ -84,10 +106,12 @@ const QString& part(const BarcodeValueRow& row, int column) {
 
 } // namespace
 
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines, bool csv,
-                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
+                                     const std::atomic<uint8_t>* stop) {
     const bool ticked[4] = {parts.value, parts.header, parts.footer, parts.pq};
-    if (csv) {
+    PrintQuantityCheck quantities(File_Quantities());
+    if (kind == ImportTextKind::Csv) {
         QStringList fields = Csv_Fields(std::move(lines));
         RowWriter writer(old, atStart, fields.size());
         for (QString& field : fields) {
@@ -100,69 +124,63 @@ ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringL
             for (int c = 0; c < 4; ++c)
                 if (ticked[c])
                     part(row, c) = field;
+            if (parts.pq)
+                row.printQuantity = quantities.take(field, QString());
             writer.write(row);
         }
-        return writer.finish();
+        return settled(writer.finish(), quantities);
     }
+    const bool separated = tabSeparated(lines, kind);
     RowWriter writer(old, atStart, lines.size());
-    const bool separated = tabSeparated(lines);
     // The slot each ticked part takes: 1, 2, ... in the order Value, Header, Footer, PQ.
     int slot[4] = {0, 0, 0, 0};
     int nextSlot = 1;
     for (int c = 0; c < 4; ++c)
         if (ticked[c])
             slot[c] = nextSlot++;
-    for (QString& line : lines) {
+    // Each line is let go once its record is read: its cells are all that stays of it, and a cell
+    // that fills several parts is shared by them.
+    SeparatedCells records = tabRecords(lines, kind, true);
+    QStringList cells;
+    while (records.next(cells)) {
         if (stopped(stop))
             return stoppedImport();
-        if (line.isEmpty())
+        const qsizetype m = cells.size();
+        // A line of no characters.
+        if (m == 1 && cells.front().isEmpty())
             continue;
-        // The line is let go once its row is written: its fields are all that stays of it.
-        QString whole = std::exchange(line, QString());
-        // Views into the line: a long line is not copied field by field, and a field that fills
-        // several parts is made once and shared by them.
-        const QList<QStringView> fields = QStringView(whole).split(QLatin1Char('\t'));
-        // Fields 0 to 3 by their number, and the last one.
-        QString made[5];
-        bool madeYet[5] = {false, false, false, false, false};
-        const auto field = [&](qsizetype k) -> const QString& {
-            const qsizetype at = k + 1 == fields.size() && k >= 4 ? 4 : k;
-            if (!madeYet[at]) {
-                // A line of one field becomes that field, trimmed where it lies.
-                made[at] = fields.size() == 1 ? std::move(whole) : fields.at(k).toString();
-                Trim_In_Place(made[at]);
-                madeYet[at] = true;
-            }
-            return made[at];
-        };
+        for (QString& cell : cells)
+            Trim_In_Place(cell);
         const BarcodeValueRow before = writer.old();
         BarcodeValueRow row = before;
+        bool quantityRead = false;
         for (int c = 0; c < 4; ++c) {
             const int k = slot[c];
             if (k == 0)
                 continue;
-            QString text;
-            if (k == 1) {
-                text = field(0);
-            } else if (fields.size() >= k) {
-                text = field(k - 1);
-                // An empty field keeps the text of the part it would have filled.
-                if (text.isEmpty() && separated)
-                    text = part(before, c);
-            } else {
-                text = separated ? part(before, c) : field(fields.size() - 1);
-            }
-            part(row, c) = text;
+            // The cell that fills the slot; an empty cell of a tab-separated text, or none there,
+            // keeps the text of the part it would have filled.
+            const QString* cell = k == 1 || m >= k ? &cells.at(k - 1)
+                                  : separated      ? nullptr
+                                                   : &cells.at(m - 1);
+            if (cell && cell->isEmpty() && separated && k > 1)
+                cell = nullptr;
+            part(row, c) = cell ? *cell : part(before, c);
+            quantityRead = quantityRead || (c == 3 && cell);
         }
         row.value = Left_At_Character_Boundary(row.value, kMaxTextListValue);
+        if (quantityRead)
+            row.printQuantity = quantities.take(
+                row.printQuantity, parts.value && row.value != row.printQuantity ? row.value : QString());
         writer.write(row);
     }
-    return writer.finish();
+    return settled(writer.finish(), quantities);
 }
 
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
-                                     const ValueListParts& parts, bool atStart, const std::atomic<uint8_t>* stop) {
-    return Text_Into_Value_List(old, text.split(QLatin1Char('\n')), csv, parts, atStart, stop);
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
+                                     const std::atomic<uint8_t>* stop) {
+    return Text_Into_Value_List(old, text.split(QLatin1Char('\n')), kind, parts, atStart, stop);
 }
 
 ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& path,
@@ -179,7 +197,7 @@ ValueListImport File_Into_Value_List(const QList<BarcodeValueRow>& old, const QS
         result.failure = kImportCorruptFile;
         return result;
     }
-    return Text_Into_Value_List(old, std::move(lines), read.csv, parts, atStart, stop);
+    return Text_Into_Value_List(old, std::move(lines), read.kind, parts, atStart, stop);
 }
 
 namespace {
@@ -210,64 +228,13 @@ std::optional<qint64> shownWholeNumber(QStringView shown) {
     return number;
 }
 
-// Workbook quantities the list cannot take as they stand, each named by what it shows and by
-// its row's value.
-class SheetQuantities {
-  public:
-    // The list's quantity text of the cell's `shown` text; `value` names its row.
-    QString take(const QString& shown, const QString& value) {
-        const QString text = Trim_Str(shown);
-        // An empty cell is the list's own default, one copy.
-        if (text.isEmpty())
-            return text;
-        const std::optional<qint64> copies = shownWholeNumber(text);
-        if (!copies || *copies < 1) {
-            unread_ << (value.isEmpty() ? QStringLiteral("\"%1\"").arg(text)
-                                        : QStringLiteral("\"%1\" (value \"%2\")").arg(text, value));
-            return text;
-        }
-        capped_ += *copies > ValueListModel::kMaxPrintQuantity;
-        return QString::number(*copies);
-    }
-    // The failure naming the cells that hold no quantity; empty when all do.
-    QString failure() const {
-        if (unread_.isEmpty())
-            return {};
-        constexpr qsizetype kNamed = 10;
-        QStringList named = unread_.mid(0, kNamed);
-        if (unread_.size() > kNamed)
-            named << QStringLiteral("and %1 more").arg(unread_.size() - kNamed);
-        const QString heading =
-            unread_.size() == 1
-                ? QStringLiteral("A print quantity of the sheet is not a whole number of copies from 1 up:")
-                : QStringLiteral("%1 print quantities of the sheet are not whole numbers of copies from 1 up:")
-                      .arg(unread_.size());
-        return QStringLiteral("%1\n%2\nCorrect the sheet and import it again; the list is unchanged.")
-            .arg(heading, named.join(QLatin1Char('\n')));
-    }
-    // What the user is told of quantities over the most a row prints.
-    QString notice() const {
-        if (capped_ == 0)
-            return {};
-        return capped_ == 1 ? QStringLiteral("A print quantity of the sheet is over 1,000, the most one row prints: "
-                                             "it is 1,000 in the list.")
-                            : QStringLiteral("%1 print quantities of the sheet are over 1,000, the most one row "
-                                             "prints: they are 1,000 in the list.")
-                                  .arg(capped_);
-    }
-
-  private:
-    QStringList unread_;
-    int capped_ = 0;
-};
-
 } // namespace
 
 ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const QList<QStringList>& sheet,
                                       bool headingRow, const ValueListSheetColumns& columns, bool atStart,
                                       const std::atomic<uint8_t>* stop) {
     RowWriter writer(old, atStart, sheet.size());
-    SheetQuantities quantities;
+    PrintQuantityCheck quantities(Sheet_Quantities());
     const int chosen[4] = {columns.value, columns.header, columns.footer, columns.pq};
     for (qsizetype r = headingRow ? 1 : 0; r < sheet.size(); ++r) {
         if (stopped(stop))
@@ -280,16 +247,10 @@ ValueListImport Sheet_Into_Value_List(const QList<BarcodeValueRow>& old, const Q
             if (chosen[c] >= 0 && chosen[c] < cells.size())
                 part(row, c) = cells.at(chosen[c]);
         if (columns.pq >= 0 && columns.pq < cells.size())
-            row.printQuantity = quantities.take(row.printQuantity, columns.value >= 0 ? Trim_Str(row.value) : QString());
+            row.printQuantity =
+                quantities.take(row.printQuantity, columns.value >= 0 ? Trim_Str(row.value) : QString(),
+                                shownWholeNumber(Trim_Str(row.printQuantity)));
         writer.write(row);
     }
-    ValueListImport result = writer.finish();
-    if (const QString failure = quantities.failure(); !failure.isEmpty()) {
-        result.rows.clear();
-        result.success = false;
-        result.failure = failure;
-    } else if (result.success) {
-        result.notice = quantities.notice();
-    }
-    return result;
+    return settled(writer.finish(), quantities);
 }

@@ -3,6 +3,7 @@
 // taking a text, CSV or RTF file or the rows of a sheet, through the list's own add and replace
 // rules. The list takes the answer in one step, so a cancelled, stopped or failed import leaves
 // it as it was. Widget-free; any thread.
+#include "datasources/ImportValues.h"
 #include "model/BarcodeValueRow.h"
 
 #include <QList>
@@ -31,15 +32,19 @@ struct ValueListImport {
 // The longest value a line of a text file gives.
 constexpr int kMaxTextListValue = 1000;
 
-// A file's text into the list `old`. `csv` chooses the CSV rule; otherwise the text is split at
-// line feeds and tab-separated fields fill the ticked parts. `atStart` writes from row 0 on,
-// else after the last row. A set `stop` ends the work early with no success.
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text, bool csv,
-                                     const ValueListParts& parts, bool atStart,
+// A file's text into the list `old`. A CSV text gives a row for each field; any other is split
+// at line feeds into records whose tab-separated cells fill the ticked parts, quoted cells read as
+// spreadsheet programs write them unless the text is a document's (RTF). `atStart` writes from
+// row 0 on, else after the last row. A print quantity is taken by the list's rule
+// (PrintQuantityCheck.h): one that is no quantity fails the import, naming it; those over the most
+// a row prints are that most and the notice says how many. A set `stop` ends the work early with
+// no success.
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, const QString& text,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
                                      const std::atomic<uint8_t>* stop = nullptr);
 // The same on the text's lines (split at each line end), which it consumes.
-ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines, bool csv,
-                                     const ValueListParts& parts, bool atStart,
+ValueListImport Text_Into_Value_List(const QList<BarcodeValueRow>& old, QStringList lines,
+                                     ImportTextKind kind, const ValueListParts& parts, bool atStart,
                                      const std::atomic<uint8_t>* stop = nullptr);
 
 // A text, CSV or RTF file read (its kind by its extension) and taken as above.

@@ -94,6 +94,8 @@ void ValueListPanel::Load_text_file_Func(const QString& path) {
                 Mark_List_New_Selection_barcode(0);
                 host_.barcodeGenWindow()->Set_Barcode_Mode_Save_Flag_TRUE();
                 bind_all();
+                if (!run->result.notice.isEmpty())
+                    Show_MessageBox(run->result.notice);
             });
         });
     };

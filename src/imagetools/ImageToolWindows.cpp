@@ -2,21 +2,21 @@
 
 #include "imagetools/Cropping_Tool.h"
 #include "imagetools/Image_Library.h"
+#include "platform/DesignHold.h"
 #include "platform/ModalRunner.h"
 #include "platform/ReplaceableService.h"
 
-#include <QApplication>
 #include <QDialog>
 
 namespace {
 class ImageToolWindowsOfThisProgram final : public ImageToolWindows {
   public:
-    void Open_Cropping_Tool() override { Cropping_Tool::defaultInstance().Open_Wnd(QApplication::activeWindow()); }
+    void Open_Cropping_Tool() override { Cropping_Tool::defaultInstance().Open_Wnd(tw::windowToOpenOn()); }
     int Open_Wnd_Direct_To_Crop(const QString& path) override {
-        return Cropping_Tool::defaultInstance().Open_Wnd_Direct_To_Crop(path, QApplication::activeWindow());
+        return Cropping_Tool::defaultInstance().Open_Wnd_Direct_To_Crop(path, tw::windowToOpenOn());
     }
     int Open_Wnd_Direct_Crop_Series(const QString& series) override {
-        return Cropping_Tool::defaultInstance().Open_Wnd_Direct_Crop_Series(series, QApplication::activeWindow());
+        return Cropping_Tool::defaultInstance().Open_Wnd_Direct_Crop_Series(series, tw::windowToOpenOn());
     }
     QString Crop_Direct_Path() const override { return Cropping_Tool::defaultInstance().Crop_Direct_Path; }
     QString Crop_Direct_Series() const override { return Cropping_Tool::defaultInstance().Crop_Direct_Series; }
@@ -27,7 +27,7 @@ class ImageToolWindowsOfThisProgram final : public ImageToolWindows {
         if (library.window && tw::raiseIfRunningModal(*library.window))
             return {};
         library.control_or_BG = mode;
-        if (library.Open_Library_Window(QApplication::activeWindow()) != 1)
+        if (library.Open_Library_Window(tw::windowToOpenOn()) != 1)
             return {};
         return library.selected_image;
     }

@@ -10,6 +10,7 @@
 #include "export/ValueList.h"
 #include "mainwindow/SettingControls.h"
 #include "mainwindow/formats/BarcodeSettingRecord.h"
+#include "mainwindow/formats/DesignFonts.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
@@ -301,5 +302,9 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
         Show_NSLog_Message(told);
         Show_MessageBox(told);
     }
+    const QStringList standIns =
+        Fonts_Drawn_With_Stand_In({record.valueFont.name, record.headerFont.name, record.footerFont.name});
+    if (!standIns.isEmpty())
+        Show_MessageBox(Stand_In_Fonts_Message(standIns));
     return true;
 }

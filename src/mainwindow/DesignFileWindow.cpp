@@ -15,6 +15,7 @@
 #include "datasources/SpreadsheetTable.h"
 #include "mainwindow/formats/DesignFileContainer.h"
 #include "mainwindow/formats/DesignFileServices.h"
+#include "mainwindow/formats/DesignFonts.h"
 #include "model/Alerts.h"
 #include "model/Globals.h"
 #include "model/SKTDocument.h"
@@ -208,6 +209,7 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
         return 0;
     }
     LabelDesign& loaded = *read.design;
+    const QStringList standInFonts = Design_Fonts_Drawn_With_Stand_In(loaded);
     if (graphicView_) {
         // Its barcodes are drawn for the canvas on the other cores while this one puts the design
         // in place of the last.
@@ -306,5 +308,7 @@ int SKTWindowController::readDesign(const QString& path, const QString& logOrTem
     markDesignSaved();
     // The design opens whatever is gone: the user may bring it back before the labels go out.
     binding().Tell_Design_Sources_Gone();
+    if (!standInFonts.isEmpty())
+        Show_MessageBox(Stand_In_Fonts_Message(standInFonts));
     return 1;
 }

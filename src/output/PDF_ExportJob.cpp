@@ -2,6 +2,7 @@
 // before a job, the folder and the writer behind the progress panel.
 #include "output/PDF_Export.h"
 
+#include "canvas/TypedNumber.h"
 #include "export/Replcae_Confirm_Box.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
@@ -101,6 +102,9 @@ bool PDF_Export::Execute_Exporting() {
     Reset_Keep_Replace_Answer();
     pdf_export_opt = pdf_matrix->selectedRow();
     layout.barcode_counter = 0;
+    // Every number as the window shows it, or refused before a folder is asked for or a file written.
+    if (!Take_Unended_Edits(this))
+        return false;
     // 2.
     const std::optional<RangeChoice> range = Read_Range();
     if (!range)

@@ -52,7 +52,7 @@ class Print_Wnd : public SheetDialog {
     void Execute_Printing(bool preview);
     void CancelButtonPressed();
     void pagesetup() { Run_Page_Setup(); }
-    void Copies_Val_Changed(QObject* sender);
+    bool Copies_Val_Changed(QObject* sender);
 
     // Layout of its own: fit to frame, crop marks and the label stocks.
     void Fit_To_Frame_clicked();

@@ -31,8 +31,8 @@
 
 using namespace sheetcontrols;
 
-void Print_Wnd::Copies_Val_Changed(QObject* sender) {
-    syncWhole(sender, Copies_Text, Copies_Stepper);
+bool Print_Wnd::Copies_Val_Changed(QObject* sender) {
+    return syncWhole(sender, Copies_Text, Copies_Stepper);
 }
 
 void Print_Wnd::Fit_To_Frame_clicked() {

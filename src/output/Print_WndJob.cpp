@@ -2,6 +2,7 @@
 // job, the platform's print preview and the real job on a worker behind the progress panel.
 #include "output/Print_Wnd.h"
 
+#include "canvas/TypedNumber.h"
 #include "canvas/Units.h"
 #include "model/Alerts.h"
 #include "model/FileHelpers.h"
@@ -111,6 +112,9 @@ void Print_Wnd::Execute_Printing(bool preview) {
     try {
         if (isPrinting())
             return;
+        // Every number as the window shows it, or refused before anything is asked or printed.
+        if (!Take_Unended_Edits(this))
+            return;
         const QString differentPaper = QStringLiteral(
             "The Printer Paper is different than your selected printing template. Do you want to continue?");
         if (layout.Manual_or_Pre == 1) {
@@ -166,7 +170,7 @@ void Print_Wnd::Execute_Printing(bool preview) {
         if (preview)
             runPreview(job);
         else
-            startRealJob(job, std::max(1, Copies_Text->text().trimmed().toInt()));
+            startRealJob(job, Copies_Stepper->value());
     } catch (const std::exception& failure) {
         Show_NSLog_Message(QString::fromUtf8(failure.what()));
     }
@@ -343,15 +347,16 @@ void Print_Wnd::connectControls() {
     onState(fit_frame_chk, [this] { Fit_To_Frame_clicked(); });
     onState(crop_mark_chk, [this] { Enable_Crop_Mark_clicked(); });
     // The stock panel's fields and their arrows go to the same handlers as the manual ones.
-    connectPair(Row_Text_pre, Row_Stepper_pre, [this](QObject* sender) { Row_Changed(sender); });
-    connectPair(Col_Text_pre, Col_Stepper_pre, [this](QObject* sender) { Col_Changed(sender); });
+    connectPair(Row_Text_pre, Row_Stepper_pre, [this](QObject* sender) { return Row_Changed(sender); });
+    connectPair(Col_Text_pre, Col_Stepper_pre, [this](QObject* sender) { return Col_Changed(sender); });
     connectPair(horz_mar_Text_pre, horz_mar_Stepper_pre,
-                [this](QObject* sender) { Horz_Margin_Changed(sender); });
+                [this](QObject* sender) { return Horz_Margin_Changed(sender); });
     connectPair(vert_mar_Text_pre, vert_mar_Stepper_pre,
-                [this](QObject* sender) { Vert_Margin_Changed(sender); });
-    connectPair(width_Text_pre, width_Stepper_pre, [this](QObject* sender) { Width_Changed(sender); });
-    connectPair(height_Text_pre, height_Stepper_pre, [this](QObject* sender) { Height_Changed(sender); });
-    connectPair(Copies_Text, Copies_Stepper, [this](QObject* sender) { Copies_Val_Changed(sender); });
+                [this](QObject* sender) { return Vert_Margin_Changed(sender); });
+    connectPair(width_Text_pre, width_Stepper_pre, [this](QObject* sender) { return Width_Changed(sender); });
+    connectPair(height_Text_pre, height_Stepper_pre,
+                [this](QObject* sender) { return Height_Changed(sender); });
+    connectPair(Copies_Text, Copies_Stepper, [this](QObject* sender) { return Copies_Val_Changed(sender); });
     for (QLineEdit* field : {width_Text_pre, height_Text_pre}) {
         connect(field, &QLineEdit::textEdited, this, [this, field] { stockSizeTyped(field); });
         connect(field, &QLineEdit::editingFinished, this, [this, field] { stockSizeEnded(field); });

@@ -64,21 +64,28 @@ LayoutRange sheetLengthRange() {
 void keepNumber(QLineEdit* field, const LayoutRange& range, bool whole, bool emptyAllowed) {
     if (!field->text().isEmpty())
         field->setProperty(kUsedNumber, field->text());
-    QObject::connect(field, &QLineEdit::editingFinished, field, [field, range, whole, emptyAllowed] {
+    const auto take = [field, range, whole, emptyAllowed] {
         if (emptyAllowed && field->text().trimmed().isEmpty())
-            return;
+            return true;
         const QVariant used = field->property(kUsedNumber);
         const QString shown = used.isValid() ? used.toString()
                               : emptyAllowed ? QString()
                                              : QStringLiteral("0");
         const std::optional<double> typed = Take_Typed_Number(field, range, whole, shown);
         if (!typed)
-            return;
+            return false;
         // A whole number is kept as its digits: "587.0" and "+587" are the port 587.
         if (whole)
             field->setText(QString::number(qint64(*typed)));
         field->setProperty(kUsedNumber, field->text());
-    });
+        return true;
+    };
+    // A field never given a number and never typed into is empty, and nothing of the user's.
+    const auto inUse = [field, emptyAllowed] {
+        return field->text() == field->property(kUsedNumber).toString() ||
+               (emptyAllowed && field->text().trimmed().isEmpty());
+    };
+    Take_When_Edit_Ends(field, take, inUse);
 }
 
 void showNumber(QLineEdit* field, const QString& text) {

@@ -1,6 +1,7 @@
 // The shared pieces of the print and PDF export windows: their controls and wiring.
 #include "output/SheetDialog.h"
 
+#include "canvas/TypedNumber.h"
 #include "model/Globals.h"
 #include "output/PageSetup.h"
 #include "output/PrintInfo.h"
@@ -221,12 +222,17 @@ void SheetDialog::addSheetColumn(QHBoxLayout* outer) {
 }
 
 void SheetDialog::connectPair(QLineEdit* field, QAbstractSpinBox* stepper,
-                              const std::function<void(QObject*)>& handler) {
-    connect(field, &QLineEdit::editingFinished, this, [field, handler] { handler(field); });
-    if (auto* whole = qobject_cast<QSpinBox*>(stepper))
+                              const std::function<bool(QObject*)>& handler) {
+    std::function<bool()> inUse;
+    if (auto* whole = qobject_cast<QSpinBox*>(stepper)) {
         connect(whole, &QSpinBox::valueChanged, this, [whole, handler] { handler(whole); });
-    else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(stepper))
+        inUse = [field, whole] { return Shows_Whole_Number(field, whole->value()); };
+    } else if (auto* decimal = qobject_cast<QDoubleSpinBox*>(stepper)) {
         connect(decimal, &QDoubleSpinBox::valueChanged, this, [decimal, handler] { handler(decimal); });
+        inUse = [field, decimal] { return Shows_Number(field, decimal->value()); };
+    }
+    Take_When_Edit_Ends(
+        field, [field, handler] { return handler(field); }, inUse);
 }
 
 void SheetDialog::connectSheetControls() {
@@ -240,19 +246,23 @@ void SheetDialog::connectSheetControls() {
     connect(page_setup_btn, &QPushButton::clicked, this, &SheetDialog::Run_Page_Setup);
     for (int i = 0; i < 9; ++i)
         connect(alignButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { alignmentClicked(i + 1); });
-    connectPair(Row_Text, Row_Stepper, [this](QObject* sender) { Row_Changed(sender); });
-    connectPair(Col_Text, Col_Stepper, [this](QObject* sender) { Col_Changed(sender); });
-    connectPair(horz_mar_Text, horz_mar_Stepper, [this](QObject* sender) { Horz_Margin_Changed(sender); });
-    connectPair(vert_mar_Text, vert_mar_Stepper, [this](QObject* sender) { Vert_Margin_Changed(sender); });
-    connectPair(width_Text, width_Stepper, [this](QObject* sender) { Width_Changed(sender); });
-    connectPair(height_Text, height_Stepper, [this](QObject* sender) { Height_Changed(sender); });
+    connectPair(Row_Text, Row_Stepper, [this](QObject* sender) { return Row_Changed(sender); });
+    connectPair(Col_Text, Col_Stepper, [this](QObject* sender) { return Col_Changed(sender); });
+    connectPair(horz_mar_Text, horz_mar_Stepper,
+                [this](QObject* sender) { return Horz_Margin_Changed(sender); });
+    connectPair(vert_mar_Text, vert_mar_Stepper,
+                [this](QObject* sender) { return Vert_Margin_Changed(sender); });
+    connectPair(width_Text, width_Stepper, [this](QObject* sender) { return Width_Changed(sender); });
+    connectPair(height_Text, height_Stepper, [this](QObject* sender) { return Height_Changed(sender); });
     // Total, From and To: the field and its arrows follow each other; a typed number is checked
     // once the edit ends, so no keystroke rewrites what the user is still typing.
     for (auto pair : {std::pair{Total_Text, Total_Stepper}, std::pair{from_Text, from_Stepper},
                       std::pair{To_Text, To_Stepper}}) {
         QLineEdit* field = pair.first;
         tw::Stepper* stepper = pair.second;
-        connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
+        Take_When_Edit_Ends(
+            field, [this, field] { return controlTextDidEndEditing(field); },
+            [field, stepper] { return Shows_Whole_Number(field, stepper->value()); });
         connect(stepper, &QSpinBox::valueChanged, this,
                 [field, stepper] { sheetcontrols::syncWhole(stepper, field, stepper); });
     }

@@ -64,13 +64,14 @@ class SheetDialog : public QDialog {
     void Sel_Print_RD_Clicked();
     void Set_Enable_Diable_Range_Box();
 
-    // The labels on the paper: a field or its arrows changed (`sender` is the one that did).
-    void Row_Changed(QObject* sender);
-    void Col_Changed(QObject* sender);
-    void Horz_Margin_Changed(QObject* sender);
-    void Vert_Margin_Changed(QObject* sender);
-    void Width_Changed(QObject* sender);
-    void Height_Changed(QObject* sender);
+    // The labels on the paper: a field or its arrows changed (`sender` is the one that did). False
+    // when the field's text was refused.
+    bool Row_Changed(QObject* sender);
+    bool Col_Changed(QObject* sender);
+    bool Horz_Margin_Changed(QObject* sender);
+    bool Vert_Margin_Changed(QObject* sender);
+    bool Width_Changed(QObject* sender);
+    bool Height_Changed(QObject* sender);
     void Auto_Center_Checked();
     void Skip_Inavlid_Checked();
     void Show_Margin_Checked();
@@ -175,9 +176,10 @@ class SheetDialog : public QDialog {
     }
     bool filling_ = false;
     // A field and its arrows: the end of editing and each step call `handler` with the one that
-    // changed.
+    // changed. Enter on a text the handler refuses (answers false) stays in the field, and a job
+    // takes a text whose edit never ended when it starts (Take_Unended_Edits).
     void connectPair(QLineEdit* field, QAbstractSpinBox* stepper,
-                     const std::function<void(QObject*)>& handler);
+                     const std::function<bool(QObject*)>& handler);
 
     template <typename T> static T* named(T* widget, const char* name) {
         widget->setObjectName(QLatin1String(name));
@@ -263,8 +265,8 @@ class SheetDialog : public QDialog {
   private:
     // A count or a size field or its arrows changed: the pair follows, then the fitting pass
     // (a count also sets an unbound Total to rows x columns).
-    void countChanged(QObject* sender, const WholePair& count);
-    void sizeChanged(QObject* sender, const DecimalPair& size);
+    bool countChanged(QObject* sender, const WholePair& count);
+    bool sizeChanged(QObject* sender, const DecimalPair& size);
     // The barcode setting mode's total by the batch and print-quantity boxes.
     int barcodeModeTotal();
 };

@@ -172,44 +172,47 @@ SheetDialog::EditedFields SheetDialog::editedFields() const {
             {height_Text, height_Stepper, false}};
 }
 
-void SheetDialog::countChanged(QObject* sender, const WholePair& count) {
+bool SheetDialog::countChanged(QObject* sender, const WholePair& count) {
     if (!syncWhole(sender, count.field, count.stepper))
-        return;
+        return false;
     Check_Max_Cell_Value();
     if (!Use_Data_Sheet_Values.load() && !Use_Excel_Binding_Values.load()) {
         Total_Label = layout.Print_Row * layout.Print_Col;
         Set_Tot_Value(Total_Label, Total_Stepper->maximum(), QStringLiteral("A"));
     }
     Check_Max_Cell_Value();
+    return true;
 }
 
-void SheetDialog::sizeChanged(QObject* sender, const DecimalPair& size) {
-    if (syncDecimal(sender, size.field, size.stepper, size.twoPlaces))
-        Check_Max_Cell_Value();
+bool SheetDialog::sizeChanged(QObject* sender, const DecimalPair& size) {
+    if (!syncDecimal(sender, size.field, size.stepper, size.twoPlaces))
+        return false;
+    Check_Max_Cell_Value();
+    return true;
 }
 
-void SheetDialog::Row_Changed(QObject* sender) {
-    countChanged(sender, editedFields().rows);
+bool SheetDialog::Row_Changed(QObject* sender) {
+    return countChanged(sender, editedFields().rows);
 }
 
-void SheetDialog::Col_Changed(QObject* sender) {
-    countChanged(sender, editedFields().cols);
+bool SheetDialog::Col_Changed(QObject* sender) {
+    return countChanged(sender, editedFields().cols);
 }
 
-void SheetDialog::Horz_Margin_Changed(QObject* sender) {
-    sizeChanged(sender, editedFields().horz);
+bool SheetDialog::Horz_Margin_Changed(QObject* sender) {
+    return sizeChanged(sender, editedFields().horz);
 }
 
-void SheetDialog::Vert_Margin_Changed(QObject* sender) {
-    sizeChanged(sender, editedFields().vert);
+bool SheetDialog::Vert_Margin_Changed(QObject* sender) {
+    return sizeChanged(sender, editedFields().vert);
 }
 
-void SheetDialog::Width_Changed(QObject* sender) {
-    sizeChanged(sender, editedFields().width);
+bool SheetDialog::Width_Changed(QObject* sender) {
+    return sizeChanged(sender, editedFields().width);
 }
 
-void SheetDialog::Height_Changed(QObject* sender) {
-    sizeChanged(sender, editedFields().height);
+bool SheetDialog::Height_Changed(QObject* sender) {
+    return sizeChanged(sender, editedFields().height);
 }
 
 void SheetDialog::Auto_Center_Checked() {

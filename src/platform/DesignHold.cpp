@@ -73,6 +73,14 @@ const QWidget* keptWindowOf(const QWidget& control) {
     return nullptr;
 }
 
+// A window opened on `held` (a chooser of a colour well in the area, a window opened while the Fonts
+// panel was active) is the user's to work in and to close: only `held`'s own controls are held.
+void spareWindowsOpenedOn(QWidget& held) {
+    for (QWidget* child : held.findChildren<QWidget*>())
+        if (child->isWindow() && !child->isEnabled())
+            child->setEnabled(true);
+}
+
 // Whether the design `window` writes into is held now. A window lent to a running modal window
 // writes into that window's settings, which are held while a window opened over it runs (a message
 // box too) or a job reads them.
@@ -171,8 +179,12 @@ bool enabledApartFromHold(const QWidget& widget) {
 
 void designHoldChanged() {
     keptWindows().removeAll(nullptr);
-    for (const QPointer<QWidget>& kept : keptWindows())
-        kept->setEnabled(!heldFor(*kept));
+    for (const QPointer<QWidget>& kept : keptWindows()) {
+        const bool held = heldFor(*kept);
+        kept->setEnabled(!held);
+        if (held)
+            spareWindowsOpenedOn(*kept);
+    }
     QWidget* area = heldArea();
     if (!area)
         return;
@@ -188,12 +200,8 @@ void designHoldChanged() {
             focus->setFocus(Qt::OtherFocusReason);
         focusBeforeHold() = nullptr;
     }
-    // A window made inside the area (a colour well's chooser) is the user's to work in: only the
-    // area's own controls are held.
     if (held)
-        for (QWidget* child : area->findChildren<QWidget*>())
-            if (child->isWindow() && !child->isEnabled())
-                child->setEnabled(true);
+        spareWindowsOpenedOn(*area);
 }
 
 void holdWithTheDesign(QWidget& window) {
@@ -205,6 +213,18 @@ void holdWithTheDesign(QWidget& window) {
 
 bool refuseWhileHeldFor(const QWidget& window) {
     return heldFor(window) && refuseWhileDesignHeld();
+}
+
+QWidget* windowToOpenOn() {
+    if (QDialog* running = innermostRunningModal())
+        return running;
+    QWidget* active = QApplication::activeWindow();
+    for (const QPointer<QWidget>& kept : keptWindows())
+        if (kept && active && (kept == active || kept->isAncestorOf(active)))
+            active = nullptr;
+    if (active)
+        return active;
+    return heldArea() ? heldArea()->window() : nullptr;
 }
 
 } // namespace tw

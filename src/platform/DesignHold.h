@@ -53,4 +53,10 @@ void holdWithTheDesign(QWidget& window);
 // user must finish with first is brought to the front.
 bool refuseWhileHeldFor(const QWidget& window);
 
+// The window a command's new window is opened on: the innermost running modal window (the command
+// is that window's), else the active window, else the main window (the held area's). Never a window
+// held with the design, nor one inside it: the hold the new window's run starts would disable it, and
+// the new window with it. GUI thread.
+QWidget* windowToOpenOn();
+
 } // namespace tw

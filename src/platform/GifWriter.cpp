@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <gif_lib.h>
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -32,63 +33,96 @@ QRgb overWhite(QRgb p) {
     return qRgb(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)));
 }
 
+// The loops below run once per pixel of a label of up to hundreds of megapixels: they keep to plain
+// pointers and look a colour up only where it differs from the pixel before (runs of one colour are
+// most of a label), which keeps them fast in a build without optimisation too.
+
 bool exactPalette(const QImage& image, Indexed& out) {
     std::unordered_map<QRgb, GifByteType> index;
     const int w = image.width();
-    for (int y = 0; y < image.height(); ++y) {
+    const int h = image.height();
+    // Clear pixels take a placeholder until the palette's size, and so the transparent index, is
+    // known: 255 is free, as at most 255 colours are kept.
+    constexpr GifByteType kClearMark = 255;
+    out.indices.resize(size_t(w) * h);
+    GifByteType* indices = out.indices.data();
+    QRgb last = 0;
+    GifByteType lastIndex = kClearMark;
+    bool haveLast = false;
+    for (int y = 0; y < h; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        GifByteType* target = indices + size_t(y) * w;
         for (int x = 0; x < w; ++x) {
-            if (qAlpha(row[x]) == 0) {
+            const QRgb p = row[x];
+            if (qAlpha(p) == 0) {
                 out.anyClear = true;
+                target[x] = kClearMark;
                 continue;
             }
-            const QRgb c = overWhite(row[x]) | 0xff000000u;
-            if (index.count(c))
-                continue;
-            if (index.size() == 255)
-                return false;
-            index.emplace(c, GifByteType(index.size()));
-            out.colours.push_back(GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+            if (!haveLast || p != last) {
+                const QRgb c = overWhite(p) | 0xff000000u;
+                auto found = index.find(c);
+                if (found == index.end()) {
+                    if (index.size() == 255)
+                        return false;
+                    found = index.emplace(c, GifByteType(index.size())).first;
+                    out.colours.push_back(
+                        GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
+                }
+                last = p;
+                lastIndex = found->second;
+                haveLast = true;
+            }
+            target[x] = lastIndex;
         }
     }
     const GifByteType clear = GifByteType(out.colours.size());
-    out.indices.resize(size_t(w) * image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            out.indices[size_t(y) * w + x] =
-                qAlpha(row[x]) == 0 ? clear : index[overWhite(row[x]) | 0xff000000u];
+    if (out.anyClear && clear != kClearMark) {
+        GifByteType* const end = indices + out.indices.size();
+        for (GifByteType* i = indices; i != end; ++i)
+            if (*i == kClearMark)
+                *i = clear;
     }
     return true;
 }
 
 bool quantisedPalette(const QImage& image, Indexed& out) {
-    const size_t n = size_t(image.width()) * image.height();
+    const int w = image.width();
+    const int h = image.height();
+    const size_t n = size_t(w) * h;
     std::vector<GifByteType> r(n), g(n), b(n);
-    std::vector<bool> clear(n);
-    for (int y = 0; y < image.height(); ++y) {
+    // Bytes, not bits: a bit vector costs calls per pixel where nothing is inlined.
+    std::vector<GifByteType> clear(n);
+    GifByteType* rp = r.data();
+    GifByteType* gp = g.data();
+    GifByteType* bp = b.data();
+    GifByteType* cp = clear.data();
+    for (int y = 0; y < h; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const size_t i = size_t(y) * image.width() + x;
-            clear[i] = qAlpha(row[x]) == 0;
-            out.anyClear = out.anyClear || clear[i];
-            const QRgb c = clear[i] ? qRgb(255, 255, 255) : overWhite(row[x]);
-            r[i] = GifByteType(qRed(c));
-            g[i] = GifByteType(qGreen(c));
-            b[i] = GifByteType(qBlue(c));
+        for (int x = 0; x < w; ++x) {
+            const bool isClear = qAlpha(row[x]) == 0;
+            *cp++ = isClear;
+            out.anyClear = out.anyClear || isClear;
+            const QRgb c = isClear ? qRgb(255, 255, 255) : overWhite(row[x]);
+            *rp++ = GifByteType(qRed(c));
+            *gp++ = GifByteType(qGreen(c));
+            *bp++ = GifByteType(qBlue(c));
         }
     }
     int count = 255;
     out.colours.assign(256, GifColorType{0, 0, 0});
     out.indices.resize(n);
-    if (GifQuantizeBuffer(unsigned(image.width()), unsigned(image.height()), &count, r.data(), g.data(),
-                          b.data(), out.indices.data(), out.colours.data()) != GIF_OK)
+    if (GifQuantizeBuffer(unsigned(w), unsigned(h), &count, r.data(), g.data(), b.data(), out.indices.data(),
+                          out.colours.data()) != GIF_OK)
         return false;
     out.colours.resize(size_t(std::clamp(count, 1, 255)));
-    const GifByteType clearIndex = GifByteType(out.colours.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (clear[i])
-            out.indices[i] = clearIndex;
+    if (out.anyClear) {
+        const GifByteType clearIndex = GifByteType(out.colours.size());
+        GifByteType* indices = out.indices.data();
+        const GifByteType* flags = clear.data();
+        for (size_t i = 0; i < n; ++i)
+            if (flags[i])
+                indices[i] = clearIndex;
     }
     return true;
 }

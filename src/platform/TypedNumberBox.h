@@ -1,9 +1,9 @@
 #pragma once
 // A spin box that shows its number and takes it typed: it reads what is typed by the program's one
-// rule for typed numbers, not in the desktop's own way, so "12.5" is twelve and a half and "1.000"
-// is never a thousand on any desktop. A number it cannot hold is refused with its range when the
-// edit ends (Return or leaving the box), and the number in use shows again; nothing is rounded,
-// cut to the range or put back without a word.
+// rule for typed numbers, not in the desktop's own way, so "12.5" is twelve and a half and a count
+// never takes "1.000", a thousand on one desktop and one on another. A number it cannot hold is
+// refused with its range when the edit ends (Return or leaving the box), and the number in use
+// shows again; nothing is rounded, cut to the range or put back without a word.
 #include "platform/TypedNumberText.h"
 
 #include <QDoubleSpinBox>
@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
-#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -47,29 +46,35 @@ template <typename Box> class TypedNumberBox : public Box {
             Box::keyPressEvent(event);
             return;
         }
-        const bool refused = !typed(this->lineEdit()->text());
+        const QString text = this->lineEdit()->text();
         Box::keyPressEvent(event);
-        if (refused)
-            sayRefused();
+        if (!typed(text)) {
+            // Enter on a number refused stays here: the window's default button does not act.
+            event->accept();
+            sayRefused(text);
+        }
     }
     void focusOutEvent(QFocusEvent* event) override {
-        const bool refused = !typed(this->lineEdit()->text());
+        const QString text = this->lineEdit()->text();
         Box::focusOutEvent(event);
-        if (refused)
-            sayRefused();
+        if (!typed(text))
+            sayRefused(text);
     }
 
   private:
     NumberRange range() const { return {double(this->minimum()), double(this->maximum()), unit_}; }
     std::optional<double> typed(const QString& text) const {
-        // A count has no decimal comma to read; a "1,000" there is never one.
-        const std::optional<double> number = kWhole ? Number_From_Text(text) : Number_From_Desktop_Text(text);
-        if (!number || !range().holds(*number) || (kWhole && *number != std::floor(*number)))
+        // A count has no decimal comma to read; a "1,000" or "1.000" there is never one.
+        const std::optional<double> number =
+            kWhole ? Whole_Number_From_Text(text) : Number_From_Desktop_Text(text);
+        if (!number || !range().holds(*number))
             return std::nullopt;
         return number;
     }
     // After the box has put the number in use back, so the message is over the number kept.
-    void sayRefused() { Say_Typed_Number_Refusal(this->accessibleName(), range(), kWhole); }
+    void sayRefused(const QString& text) {
+        Say_Typed_Number_Refusal(this->accessibleName(), range(), kWhole, text);
+    }
 
     QString unit_;
 };

@@ -3,6 +3,7 @@
 #include "platform/Alerts.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,13 @@ std::optional<double> readIn(QLocale locale, const QString& text) {
     return value;
 }
 
+// Digits in groups of three after a dot or a comma, as a desktop writes a thousand: "1.000",
+// "10,000", "1.000.000" (a sign and blanks around them allowed).
+bool digitsGroupedInThrees(const QString& text) {
+    static const QRegularExpression kGrouped(QStringLiteral("^[+-]?[0-9]{1,3}([.,][0-9]{3})+$"));
+    return kGrouped.match(text.trimmed()).hasMatch();
+}
+
 } // namespace
 
 QString NumberRange::text() const { return QStringLiteral("between %1 and %2").arg(shown(low), highText()); }
@@ -42,10 +50,22 @@ std::optional<double> Number_From_Desktop_Text(const QString& text) {
     return readIn(QLocale(), text);
 }
 
-void Say_Typed_Number_Refusal(const QString& name, const NumberRange& range, bool whole) {
+std::optional<double> Whole_Number_From_Text(const QString& text) {
+    if (digitsGroupedInThrees(text))
+        return std::nullopt;
+    const std::optional<double> number = Number_From_Text(text);
+    if (!number || *number != std::floor(*number))
+        return std::nullopt;
+    return number;
+}
+
+void Say_Typed_Number_Refusal(const QString& name, const NumberRange& range, bool whole,
+                              const QString& typed) {
     const QString who = name.isEmpty() ? QStringLiteral("The value") : name;
-    const QString words = whole ? QStringLiteral("%1 must be a whole number %2.").arg(who, range.text())
-                                : QStringLiteral("%1 must be %2.").arg(who, range.text());
+    QString words = whole ? QStringLiteral("%1 must be a whole number %2.").arg(who, range.text())
+                          : QStringLiteral("%1 must be %2.").arg(who, range.text());
+    if (whole && digitsGroupedInThrees(typed))
+        words += QStringLiteral(" Type its digits alone, with no dot or comma between them.");
     // As every message box of the program shows its text: one blank line above it.
     const tw::AlertRequest request{QStringLiteral("\n") + words, QString(), {QStringLiteral("OK")},
                                    tw::AlertStyle::Informational};

@@ -28,7 +28,23 @@ QString profilePrefix(const QString& kind, const QString& value) {
         return host + QStringLiteral("/add/");
     if (kind == QLatin1String("Quora") && !value.contains(QStringLiteral("profile/")))
         return host + QStringLiteral("/profile/");
+    // A member's page is under "in/"; a company's, a school's or a showcase's path is typed whole.
+    if (kind == QLatin1String("LinkedIn") && !value.contains(QLatin1Char('/')))
+        return host + QStringLiteral("/in/");
     return host + QLatin1Char('/');
+}
+
+// A handle as the service's own profile links write it: after an "@" where they carry one
+// ("threads.net/@zuck", "youtube.com/@examplecafe"), without it elsewhere ("x.com/jack",
+// "instagram.com/john_doe"), where a link with the "@" opens no profile. A link, or a path typed
+// after the host ("@best.tips/videos", "add/someone"), stays as typed.
+QString linkedHandle(const QString& kind, const QString& value) {
+    const QString handle = Trim_Str(value);
+    if (isProfileLink(handle, linkHost(kind)) || handle.contains(QLatin1Char('/')))
+        return value;
+    const QString name = removeLeading(handle, QStringLiteral("@"));
+    const bool withAt = kind == QLatin1String("Threads") || kind == QLatin1String("YouTube");
+    return withAt && !name.isEmpty() ? QLatin1Char('@') + name : name;
 }
 
 // The number as a chat link holds it: the digits of a phone number in international form. A value
@@ -44,6 +60,7 @@ QString chatLinkNumber(const QString& number) {
 // "+" and the digits in international form alone, or by its user name, which the service's links
 // hold without the "@" it is often written with. An app's own link ("tg://resolve?domain=…",
 // "fb://profile/…") goes to the app as typed: inside a link to the site it would open nothing.
+// Any other handle is written as the service's profile links hold it (linkedHandle).
 QString profileLink(const QString& kind, const QString& typed) {
     const QString value = withoutLabelWord(typed);
     if (kind == QLatin1String("Telegram")) {
@@ -55,7 +72,8 @@ QString profileLink(const QString& kind, const QString& typed) {
     }
     if (isAppLink(value))
         return webLinkRule(value);
-    return profileLinkRule(value, profilePrefix(kind, value));
+    const QString handle = linkedHandle(kind, value);
+    return profileLinkRule(handle, profilePrefix(kind, handle));
 }
 
 // The amount as the payment link of the scheme holds it; a value that is no plain amount is

@@ -9,6 +9,7 @@ namespace {
 QString valueNoun(OneLineShape shape) {
     switch (shape) {
     case OneLineShape::Link:
+    case OneLineShape::Handle:
         return QStringLiteral("link");
     case OneLineShape::Number:
         return QStringLiteral("number");
@@ -19,6 +20,7 @@ QString valueNoun(OneLineShape shape) {
     case OneLineShape::MeetingCode:
     case OneLineShape::Words:
     case OneLineShape::RecordText:
+    case OneLineShape::NetworkName:
     case OneLineShape::Password:
         return QStringLiteral("value");
     }
@@ -60,7 +62,7 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
                 field("Zip", S::RecordText, f.contact.Zip),
                 field("Country", S::RecordText, f.contact.Country)};
     if (isProfileKind(kind))
-        return {OneLineField{canonicalKind(kind), S::Link, &f.social.URL_label}};
+        return {OneLineField{canonicalKind(kind), S::Handle, &f.social.URL_label}};
     if (isEmailKind(kind))
         return {field("Email", S::EmailAddress, f.email.Email_ID_field),
                 field("Subject", S::Words, f.email.Subject_field)};
@@ -71,7 +73,7 @@ std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& f) {
                 field("Password", S::MeetingCode, f.zoom.Pwd_Field)};
     }
     if (kind == QLatin1String("WIFI")) {
-        return {field("Network Name", S::RecordText, f.wifi.Wifi_Name),
+        return {field("Network Name", S::NetworkName, f.wifi.Wifi_Name),
                 field("Password", S::Password, f.wifi.wifi_Password)};
     }
     if (kind == QLatin1String("Location")) {
@@ -104,8 +106,11 @@ std::optional<QString> twoValuesMessage(const QString& kind, const QrFormValues&
     QrFormValues typed = form;
     for (const OneLineField& field : oneLineFields(kind, typed)) {
         if (holdsTwoValues(*field.value, field.shape)) {
+            // A cell of a table ends at a tab as well as at a line break.
+            const bool cell = field.shape == OneLineShape::NetworkName || field.shape == OneLineShape::Password;
             return QStringLiteral("Please enter one ") + valueNoun(field.shape) + QStringLiteral(": \"") +
-                   field.caption + QStringLiteral("\" holds more than one, on separate lines.");
+                   field.caption + QStringLiteral("\" holds more than one, ") +
+                   (cell ? QStringLiteral("with a tab or line break between them.") : QStringLiteral("on separate lines."));
         }
     }
     return std::nullopt;

@@ -20,8 +20,9 @@ struct OneLineField {
 // that is chosen, where the form has two. A contact card's numbers, e-mail addresses and website
 // are among them, as a contacts app dials and opens them, and so are the card's names, company,
 // position and address and a Wi-Fi network's name and password, which lose only what a cell
-// copy brings (RecordText, Password). A note and a message keep their line breaks, and so does
-// an event's name, place and description, kept as typed and escaped as iCalendar asks.
+// copy brings (RecordText); the network's name and password refuse two cells pasted into one
+// (NetworkName, Password). A note and a message keep their line breaks, and so does an event's
+// name, place and description, kept as typed and escaped as iCalendar asks.
 std::vector<OneLineField> oneLineFields(const QString& kind, QrFormValues& form);
 
 // The form with every one of those fields read as the user meant it.

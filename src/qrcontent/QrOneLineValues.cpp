@@ -157,14 +157,50 @@ QString recordText(const QString& typed) {
     return Trimmed_By(withPlainBlanks(typed), [](QChar c) { return isBreak(c) || c.category() == QChar::Other_Format; });
 }
 
-// A password without a tab, line break or invisible mark anywhere: no network's password holds one.
-QString password(const QString& typed) {
-    QString kept;
-    for (const QChar c : withPlainBlanks(typed)) {
-        if (!isBreak(c) && !isInvisibleMark(c))
-            kept += c;
+// A value copied as one cell of a table: without what `atEnd` takes at its ends (the line break a
+// cell copy ends in), and without a label before its first tab or line break. Two cells still
+// parted by one are kept apart by a blank, never glued, for the form to refuse.
+struct Cells {
+    QString value;
+    bool two = false;
+};
+
+qsizetype firstBreak(const QString& text) {
+    const auto found = std::find_if(text.begin(), text.end(), isBreak);
+    return found == text.end() ? -1 : found - text.begin();
+}
+
+template <typename AtEnd> Cells oneCell(const QString& typed, AtEnd atEnd) {
+    QString value = Trimmed_By(typed, atEnd);
+    if (const qsizetype at = firstBreak(value); at >= 0) {
+        const QString before = Trim_Str(value.left(at));
+        if (!before.isEmpty() && labelStart().match(before).capturedLength() == before.size())
+            value = Trimmed_By(value.mid(at), atEnd);
     }
-    return kept;
+    Cells cells;
+    cells.two = firstBreak(value) >= 0;
+    QString apart;
+    for (const QChar c : value) {
+        if (!isBreak(c))
+            apart += c;
+        else if (!apart.endsWith(QLatin1Char(' ')))
+            apart += QLatin1Char(' ');
+    }
+    cells.value = withPlainBlanks(apart);
+    return cells;
+}
+
+// A network's name: one cell, without the invisible marks at its ends.
+Cells networkName(const QString& typed) {
+    return oneCell(typed, [](QChar c) { return isBreak(c) || c.category() == QChar::Other_Format; });
+}
+
+// A password: one cell without an invisible mark anywhere, as no network's password holds one,
+// nor a no-break space at its ends.
+Cells password(const QString& typed) {
+    return oneCell(withoutMarks(typed), [](QChar c) {
+        return isBreak(c) || (c.category() == QChar::Separator_Space && c != QLatin1Char(' '));
+    });
 }
 
 } // namespace
@@ -174,8 +210,10 @@ QString oneLineValue(const QString& typed, OneLineShape shape) {
         return wordsOnOneLine(typed);
     if (shape == OneLineShape::RecordText)
         return recordText(typed);
+    if (shape == OneLineShape::NetworkName)
+        return networkName(typed).value;
     if (shape == OneLineShape::Password)
-        return password(typed);
+        return password(typed).value;
     QString value = withoutEnds(withPlainBlanks(typed));
     if (shape != OneLineShape::Number)
         value = withoutMarks(value);
@@ -201,10 +239,16 @@ QString oneLineValue(const QString& typed, OneLineShape shape) {
         return withoutFieldLabel(value);
     if (shape == OneLineShape::Link)
         return linkAlone(value);
+    if (shape == OneLineShape::Handle)
+        return handleAlone(value);
     return value;
 }
 
 bool holdsTwoValues(const QString& typed, OneLineShape shape) {
+    if (shape == OneLineShape::NetworkName)
+        return networkName(typed).two;
+    if (shape == OneLineShape::Password)
+        return password(typed).two;
     QStringList lines = linesOf(withoutMarks(withPlainBlanks(typed)));
     // A label stands before the value, on its line or on a line of its own.
     if (!lines.isEmpty()) {
@@ -221,6 +265,7 @@ bool holdsTwoValues(const QString& typed, OneLineShape shape) {
     case OneLineShape::Number:
         return anyLater(lines, startsWithPlus) || every(lines, isWholeNumber);
     case OneLineShape::Link:
+    case OneLineShape::Handle:
         for (qsizetype i = 1; i < lines.size(); ++i)
             if (beginsLinkOfItsOwn(lines[i - 1], lines[i]))
                 return true;
@@ -237,6 +282,7 @@ bool holdsTwoValues(const QString& typed, OneLineShape shape) {
         return every(lines, isWholeNumber);
     case OneLineShape::Words:
     case OneLineShape::RecordText:
+    case OneLineShape::NetworkName:
     case OneLineShape::Password:
         return false;
     }

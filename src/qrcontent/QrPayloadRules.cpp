@@ -255,6 +255,10 @@ bool isAppLink(const QString& value) {
     return hasTypedScheme(link) && !hasWebScheme(link) && !labelled(value);
 }
 
+QString linkAsTyped(const QString& value) {
+    return typedLink(withoutLinkLabel(value));
+}
+
 QString webLinkRule(const QString& value) {
     const QString link = typedLink(withoutLinkLabel(value));
     return encodeLink(hasTypedScheme(link) ? link : QStringLiteral("https://") + link);

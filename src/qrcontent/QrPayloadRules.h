@@ -53,6 +53,11 @@ QString withoutFieldLabel(const QString& value);
 // naming the word.
 QString withoutLinkLabel(const QString& value);
 
+// The link as typed, without a label word before it (withoutLinkLabel), trimmed, the blanks
+// around its scheme, user info, host and port removed ("https://my site.com" opens
+// "https://mysite.com"), a scheme in mixed case in lower case; nothing put in front and nothing
+// encoded, as a contact card holds its website.
+QString linkAsTyped(const QString& value);
 // The value trimmed and without a label word before its link (withoutLinkLabel), the blanks around
 // its scheme, user info, host and port removed, a scheme in mixed case written in lower case
 // ("Tel:111" is "tel:111"; one in capitals, or a web page's own "web+" scheme, stays as typed);

@@ -2,6 +2,7 @@
 
 #include "model/DateHelpers.h"
 #include "model/StringHelpers.h"
+#include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrPayloadRules.h"
 #include "qrcontent/QrTextEscapes.h"
 
@@ -32,10 +33,13 @@ QrComposition composeContact(const QrContactPanel& c) {
                            escapeCardText(c.Zip), escapeCardText(c.Country)}
                    .join(QLatin1Char(';')) +
                QLatin1Char('\n');
-    payload += lineIfSet("EMAIL;HOME;INTERNET:", c.Email);
-    payload += lineIfSet("EMAIL;WORK;INTERNET:", c.Email_Work);
-    // "Website: example.com", as pasted from a signature, opens as a link without its label.
-    payload += lineIfSet("URL:", withoutLinkLabel(c.Website));
+    // An address copied from a mail link, or as a chat copies it, is the address without its
+    // "mailto:", as the e-mail kind writes its recipient.
+    payload += lineIfSet("EMAIL;HOME;INTERNET:", emailRecipient(c.Email));
+    payload += lineIfSet("EMAIL;WORK;INTERNET:", emailRecipient(c.Email_Work));
+    // "Website: example.com", as pasted from a signature, opens as a link without its label, and a
+    // host typed with a blank in it as the one host it is.
+    payload += lineIfSet("URL:", linkAsTyped(c.Website));
     payload += QStringLiteral("END:VCARD");
 
     QString display = QStringLiteral("Name : ") + c.First_Name + QLatin1Char(' ') + c.Last_Name +

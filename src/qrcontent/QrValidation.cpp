@@ -5,6 +5,7 @@
 #include "qrcontent/QrCoordinates.h"
 #include "qrcontent/QrEmailAddress.h"
 #include "qrcontent/QrKinds.h"
+#include "qrcontent/QrLinkAlone.h"
 #include "qrcontent/QrLinkHosts.h"
 #include "qrcontent/QrOneLineFields.h"
 #include "qrcontent/QrPayloadRules.h"
@@ -182,6 +183,11 @@ std::optional<QString> unwritableValue(const QString& kind, const QrFormValues& 
         if (const std::optional<QString> word = labelWord(read))
             return QStringLiteral("Please enter the link alone, without \"") + *word +
                    QStringLiteral(":\", which no phone opens as a link.");
+        // Words of a sentence before a host typed without its scheme: joined to it, they would
+        // name another host.
+        if (const std::optional<QString> words = wordsBeforeHost(read))
+            return QStringLiteral("Please enter the link alone, without \"") + *words +
+                   QStringLiteral("\" before it, which would make another host of it.");
         // Words, brackets or a second link where the host should stand: the phone would look up
         // a host that is none.
         const bool handle = isProfileKind(kind) && !isProfileLink(read, linkHost(canonicalKind(kind)));

@@ -1,14 +1,56 @@
 #include "symbology/BarcodeLayout.h"
 
 #include "symbology/BarcodeLayoutBands.h"
+#include "symbology/BarcodePixels.h"
 
 #include <QCoreApplication>
+#include <QPaintDevice>
+#include <QPainter>
 #include <algorithm>
 
 namespace {
 
 // Measurements are taken to 1/64 point; a text this close to its box fits it.
 constexpr double kFitTolerance = 0.02;
+
+// The grid of the device the context paints on: a raster's own pixels; otherwise its units to the
+// inch (a recording's units are the points it is later drawn at; a PDF page or a printer says).
+struct DeviceGrid {
+    bool known = false;
+    bool raster = false;
+    double unitsPerInch = 0;
+};
+
+DeviceGrid deviceGrid(tw::DrawingContext& context) {
+    const QPaintDevice* device = context.painter().device();
+    if (!device)
+        return {};
+    const int type = device->devType();
+    const bool raster = type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+    return {true, raster, type == QInternal::Picture ? 72.0 : double(device->logicalDpiX())};
+}
+
+// The layout's bars on that grid (see Snap_Barcode_Layout_To_Device).
+BarcodeLayout barsOnDeviceGrid(tw::DrawingContext& context, const BarcodeLayout& layout, tw::Point& shift) {
+    const DeviceGrid grid = deviceGrid(context);
+    if (!grid.known)
+        return layout;
+    return Snap_Barcode_Layout_To_Device(layout, context.deviceTransform(), grid.raster, grid.unitsPerInch,
+                                         &shift);
+}
+
+// The move that puts a raster symbol's top-left corner on a whole pixel of a raster device, or
+// elsewhere on a whole pixel of the symbol's own resolution: a rasteriser at that resolution then
+// maps each of its pixels onto one, never dropping or doubling a column of one-pixel modules.
+tw::Point symbolShift(tw::DrawingContext& context, const BarcodeLayout& layout) {
+    const DeviceGrid grid = deviceGrid(context);
+    const tw::Rect& r = layout.pictureRect;
+    if (!grid.known || layout.picture.isVector() || layout.picture.pixelsWide() <= 0 || !(r.width() > 0))
+        return tw::Point{};
+    const double step =
+        grid.raster ? 1.0 : grid.unitsPerInch * r.width() / layout.picture.pixelsWide() / 72.0;
+    return Shift_Onto_Device_Grid(context.deviceTransform(), QPointF(r.minX(), r.maxY()), step);
+}
 
 } // namespace
 
@@ -67,15 +109,30 @@ void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layo
     if (layout.background.alpha > 0)
         context.fillRect(layout.bounds, layout.background);
     if (layout.picture.isNull()) {
-        context.fillRects(layout.bars, layout.barColor);
-        Paint_Barcode_Layout_Text(context, layout.leftCaption);
+        tw::Point shift;
+        const BarcodeLayout snapped = barsOnDeviceGrid(context, layout, shift);
+        {
+            // Bars of whole grid steps with their edges on it: sharp without antialiasing, and
+            // never a grey sliver where an edge falls a hair off a pixel.
+            tw::DrawingContext::SavedState saved(context);
+            context.translate(shift.x, shift.y);
+            context.painter().setRenderHint(QPainter::Antialiasing, false);
+            context.fillRects(snapped.bars, snapped.barColor);
+        }
+        Paint_Barcode_Layout_Text(context, snapped.leftCaption);
         Paint_Barcode_Layout_Text(context, layout.centreText);
-        Paint_Barcode_Layout_Text(context, layout.rightCaption);
+        Paint_Barcode_Layout_Text(context, snapped.rightCaption);
         Paint_Barcode_Layout_Text(context, layout.header);
         Paint_Barcode_Layout_Text(context, layout.footer);
         return;
     }
     Paint_Barcode_Layout_Text(context, layout.header);
+    const tw::Point shift = symbolShift(context, layout);
+    context.save();
+    context.translate(shift.x, shift.y);
+    // A PDF keeps the symbol's pixels as they are, never as a JPEG whose artefacts blur a module of
+    // one pixel.
+    context.painter().setRenderHint(QPainter::LosslessImageRendering, true);
     // Modules stay sharp blocks however the picture is scaled on its way to the device.
     tw::PictureDrawing symbol;
     symbol.interpolate = false;
@@ -98,5 +155,6 @@ void Paint_Barcode_Layout(tw::DrawingContext& context, const BarcodeLayout& layo
     }
     if (!layout.logo.isNull())
         context.drawPicture(layout.logo, layout.logoRect);
+    context.restore();
     Paint_Barcode_Layout_Text(context, layout.footer);
 }

@@ -535,8 +535,11 @@ BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, do
         if (!layout.picture.isVector() && layout.picture.pixelsWide() > 0 && layout.picture.pixelsHigh() > 0) {
             const int sourceWide = layout.picture.pixelsWide();
             const int sourceHigh = layout.picture.pixelsHigh();
-            const int kx = wholeModulePixels(wide / sourceWide, sourceWide, std::max(out.pixelsWide, int(wide)));
+            // A module no wider than it is high: a PDF417 squeezed into a low frame keeps its rows at
+            // least as high as its modules are wide, since decoders lose flatter rows.
             const int ky = wholeModulePixels(high / sourceHigh, sourceHigh, std::max(out.pixelsHigh, int(high)));
+            const int kx = std::min(
+                ky, wholeModulePixels(wide / sourceWide, sourceWide, std::max(out.pixelsWide, int(wide))));
             out.modulePixels = std::min(kx, ky);
             if (kx > 0 && ky > 0) {
                 wide = double(kx) * sourceWide;
@@ -564,6 +567,41 @@ BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, do
         }
     }
     return out;
+}
+
+BarcodeLayout Snap_Barcode_Layout_To_Device(const BarcodeLayout& layout, const QTransform& toDevice,
+                                            bool raster, double unitsPerInch, tw::Point* shift) {
+    *shift = tw::Point{};
+    const double sx = std::abs(toDevice.m11());
+    const double sy = std::abs(toDevice.m22());
+    const bool upright = toDevice.type() <= QTransform::TxScale && sx > 0 && sy > 0;
+    if (!upright || layout.bars.empty() || !(layout.barModule > 0) || !(unitsPerInch > 0) ||
+        !(layout.bounds.width() > 0) || !(layout.bounds.height() > 0))
+        return layout;
+    // One grid step in device units, and the grid's resolution in the layout's points.
+    const double step = raster ? 1.0 : unitsPerInch / kBarcodeOutputDpi;
+    const double dpi = 72.0 * sx / step;
+    // A frame of whole grid steps, so that every step of the snapped layout is one of the grid's.
+    BarcodeLayout exact = layout;
+    const double pixels = std::max(1.0, std::round(layout.bounds.width() * dpi / 72.0));
+    exact.bounds.size.width = pixels * 72.0 / dpi;
+    const BarcodePixelLayout snapped = Snap_Barcode_Layout_To_Pixels(exact, dpi);
+    if (snapped.pixelsWide <= 0)
+        return layout;
+    BarcodeLayout out = snapped.layout;
+    out.bounds = layout.bounds;
+    *shift = Shift_Onto_Device_Grid(toDevice, QPointF(layout.bounds.minX(), layout.bounds.maxY()), step);
+    return out;
+}
+
+tw::Point Shift_Onto_Device_Grid(const QTransform& toDevice, QPointF corner, double step) {
+    const bool upright = toDevice.type() <= QTransform::TxScale && toDevice.m11() != 0 && toDevice.m22() != 0;
+    if (!upright || !(step > 0))
+        return tw::Point{};
+    const QPointF at = toDevice.map(corner);
+    const double dx = std::round(at.x() / step) * step - at.x();
+    const double dy = std::round(at.y() / step) * step - at.y();
+    return tw::Point{dx / toDevice.m11(), dy / toDevice.m22()};
 }
 
 tw::Picture Paint_Barcode_Layout_In_Pixels(const BarcodeLayout& layout, double dpi) {

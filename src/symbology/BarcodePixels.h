@@ -9,6 +9,13 @@
 #include "platform/Picture.h"
 #include "symbology/BarcodeLayout.h"
 
+#include <QTransform>
+
+// The resolution labels and barcode pictures are written and printed at: the grid a vector
+// drawing lays its bars on, so that a rasteriser at this resolution (or a multiple of it) gives
+// every bar whole pixels.
+constexpr int kBarcodeOutputDpi = 600;
+
 // The layout's geometry on the pixel grid of `dpi`: the frame rounded to whole pixels and every
 // bar and the symbol moved onto them, still in the layout's points (the frame's points scaled
 // by `pixelsWide` / `pixelsHigh`).
@@ -22,6 +29,20 @@ struct BarcodePixelLayout {
     int modulePixels = 0;
 };
 BarcodePixelLayout Snap_Barcode_Layout_To_Pixels(const BarcodeLayout& layout, double dpi);
+
+// A linear layout as it is painted through `toDevice` (layout points, y up from the bounds'
+// bottom, to device units): its bars on whole pixels of a raster device (`raster`), or on the
+// kBarcodeOutputDpi grid of any other whose units are `unitsPerInch` to the inch (a PDF page, a
+// recording later rasterised); `shift` receives the move, in layout points, that puts the
+// layout's top-left corner on that grid. Bars painted at their exact points smear a bar of 1.002
+// pixels across two grey ones, which no scanner reads. Unchanged, with no shift, when the
+// transform turns or shears or the layout has no bar grid.
+BarcodeLayout Snap_Barcode_Layout_To_Device(const BarcodeLayout& layout, const QTransform& toDevice,
+                                            bool raster, double unitsPerInch, tw::Point* shift);
+
+// The move, in layout points, that puts `corner` (layout points) on a whole step of `step` device
+// units through `toDevice`; none when the transform turns or shears or the step is not positive.
+tw::Point Shift_Onto_Device_Grid(const QTransform& toDevice, QPointF corner, double step);
 
 // The picture of the layout at `dpi`: a raster whose size in points is its pixel count at that
 // resolution (the frame rounded to whole pixels). A picture with no text and no logo holds just

@@ -87,11 +87,12 @@ LaidOutText layOutAfresh(const QString& text, const QFont& qfont) {
                 const QList<quint32> glyphs = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();
                 LaidOutRun drawn;
-                drawn.family = raw.familyName();
+                drawn.family = Raw_Font_Family(raw);
                 drawn.styleName = raw.styleName();
                 drawn.weight = raw.weight();
                 drawn.italic = raw.style() != QFont::StyleNormal;
-                drawn.pointSize = raw.pixelSize() / kLayoutScale;
+                // The boxes of characters no installed font has come at the layout's size.
+                drawn.pointSize = (drawn.family.isEmpty() ? qfont.pixelSize() : raw.pixelSize()) / kLayoutScale;
                 for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
                     drawn.glyphs.append(glyphs[i]);
                     drawn.baselines.append(positions[i] / kLayoutScale);
@@ -105,15 +106,38 @@ LaidOutText layOutAfresh(const QString& text, const QFont& qfont) {
     return lines;
 }
 
+// The font engine's box for a character no installed font has, with a frame that stays in
+// sight once the layout's size is scaled back to points (the engine's is one layout pixel), and
+// a gap to the next box.
+QPainterPath visibleBox(const QPainterPath& box) {
+    const double frame = box.boundingRect().height() / 12;
+    const QRectF outer = box.boundingRect().adjusted(frame, 0, -frame, 0);
+    const QRectF inner = outer.adjusted(frame, frame, -frame, -frame);
+    if (inner.isEmpty())
+        return box;
+    QPainterPath framed;
+    framed.addRect(outer);
+    // Wound against the outer edge: the box stays open whatever the fill rule.
+    framed.moveTo(inner.topLeft());
+    framed.lineTo(inner.bottomLeft());
+    framed.lineTo(inner.bottomRight());
+    framed.lineTo(inner.topRight());
+    framed.closeSubpath();
+    return framed;
+}
+
 // The outlines of a line's glyphs, in points (made once per line).
 const QPainterPath& outlinesOf(const LaidOutLine& line) {
     if (!line.outlines) {
         QPainterPath all;
         for (const LaidOutRun& run : line.runs) {
             const QString fontKey = Glyph_Outline_Font_Key(run.raw);
-            for (qsizetype i = 0; i < run.glyphs.size() && i < run.baselines.size(); ++i)
-                all.addPath(
-                    Cached_Glyph_Outline(run.raw, fontKey, run.glyphs[i]).translated(run.baselines[i] * kLayoutScale));
+            for (qsizetype i = 0; i < run.glyphs.size() && i < run.baselines.size(); ++i) {
+                QPainterPath glyph = Cached_Glyph_Outline(run.raw, fontKey, run.glyphs[i]);
+                if (run.family.isEmpty())
+                    glyph = visibleBox(glyph);
+                all.addPath(glyph.translated(run.baselines[i] * kLayoutScale));
+            }
         }
         line.outlines = QTransform::fromScale(1 / kLayoutScale, 1 / kLayoutScale).map(all);
     }
@@ -179,6 +203,15 @@ LayoutFont& layoutFontOf(const tw::Font& font, double kerning) {
         kept.pop_back();
     kept.insert(kept.begin(), std::move(made));
     return *kept.front();
+}
+
+// Whether a run of the lines comes from a font without a face (boxes).
+bool hasFacelessRuns(const LaidOutText& lines) {
+    for (const LaidOutLine& line : lines)
+        for (const LaidOutRun& run : line.runs)
+            if (!run.glyphs.isEmpty() && run.family.isEmpty())
+                return true;
+    return false;
 }
 
 // Whether laid-out lines must carry the laying thread's fonts, for their glyph outlines. Measuring
@@ -302,6 +335,10 @@ bool drawLinesAsGlyphImages(tw::DrawingContext& context, const LaidOutText& line
     const QTransform toDevice = context.uprightTransform(box) * painter.worldTransform();
     if (toDevice.type() > QTransform::TxScale || !(toDevice.m11() > 0) || !(toDevice.m22() > 0))
         return false;
+    // Boxes for characters no installed font has cannot be made again by a family: they are
+    // drawn as outlines.
+    if (hasFacelessRuns(lines))
+        return false;
     painter.save();
     painter.resetTransform();
     painter.setPen(attributes.color.toQColor());
@@ -382,6 +419,8 @@ bool drawLinesAsText(tw::DrawingContext& context, const LaidOutText& lines, cons
             for (const QChar c : chars)
                 if (c.isSurrogate() || c.category() == QChar::Other_Control)
                     return false;
+            if (run.family.isEmpty())
+                return false;
             Placed one{runFont(run), {}, {}, {}, {}};
             one.raw = QRawFont::fromFont(one.font);
             if (one.raw.glyphIndexesForString(chars) != run.glyphs)

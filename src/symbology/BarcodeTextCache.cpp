@@ -102,10 +102,18 @@ std::shared_ptr<const LaidOutText> Shared_Barcode_Text(const QString& key,
     return lines;
 }
 
+QString Raw_Font_Family(const QRawFont& font) {
+    // A font without a face has no size either, and asking its family reads past an empty list.
+    if (!font.isValid() || !(font.pixelSize() > 0))
+        return QString();
+    return font.familyName();
+}
+
 QString Glyph_Outline_Font_Key(const QRawFont& font) {
+    // Boxes have no size of their own: their height tells them apart.
     return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5\x1f")
-        .arg(font.familyName(), font.styleName())
-        .arg(font.pixelSize(), 0, 'g', 17)
+        .arg(Raw_Font_Family(font), font.styleName())
+        .arg(font.pixelSize() > 0 ? font.pixelSize() : -font.ascent(), 0, 'g', 17)
         .arg(font.weight())
         .arg(int(font.style()));
 }

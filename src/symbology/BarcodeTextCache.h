@@ -49,6 +49,10 @@ std::shared_ptr<const LaidOutText> Cached_Barcode_Text(const QString& key,
 std::shared_ptr<const LaidOutText> Shared_Barcode_Text(const QString& key,
                                                        const std::function<LaidOutText()>& make);
 
+// The family of a glyph run's font; empty for a font the engine made without a face (the boxes
+// it draws for characters no installed font has), whose family the font engine cannot answer.
+QString Raw_Font_Family(const QRawFont& font);
+
 // The outline of glyph `glyph` of `font` at the font's pixel size; `fontKey` is
 // Glyph_Outline_Font_Key of the font, made once for all its glyphs.
 QString Glyph_Outline_Font_Key(const QRawFont& font);

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "symbology/PalettePng.h"
+#include "symbology/WholePixelSymbol.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -186,8 +187,16 @@ tw::Picture Make_DataMatrix_Picture(const DataMatrixPictureRequest& request) {
 
     const tw::Size size{double(grid.columns) * request.moduleSize + 2,
                         double(grid.rows) * request.moduleSize + 2};
-    tw::Picture picture = tw::Picture::fromImage(pixels, size);
-    if (request.resolution > 0)
-        picture = tw::Increase_DPI(picture, request.resolution);
-    return picture;
+    if (!(request.resolution > 0))
+        return tw::Picture::fromImage(pixels, size);
+    // Square modules of whole pixels, centred on the clear border's colour.
+    const QImage drawn = Symbol_On_Whole_Pixels(pixels, Pixels_At_Resolution(size.width, request.resolution),
+                                                Pixels_At_Resolution(size.height, request.resolution),
+                                                ModuleShape::Square, pixels.pixel(0, 0));
+    if (drawn.isNull())
+        tw::logLine(QStringLiteral("The DataMatrix picture of %1 x %2 points could not be made at %3 dpi.")
+                        .arg(size.width)
+                        .arg(size.height)
+                        .arg(request.resolution));
+    return tw::Picture::fromImage(drawn, Size_Of_Pixels(drawn, request.resolution));
 }

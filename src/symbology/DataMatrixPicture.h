@@ -26,13 +26,16 @@ struct DataMatrixPictureRequest {
     tw::Color barColour = tw::Color::black();  // the bars, always opaque
     tw::Color backgroundColour = tw::Color::white();
     int moduleSize = 1; // points per module (Barcode_module_size)
-    // The resolution pass in dots per inch (USED_DPI_VALUE); 0 keeps one pixel per module, as
-    // the live preview wants it.
+    // The resolution in dots per inch (USED_DPI_VALUE) the picture is made at, every module the
+    // same whole number of pixels, centred in the size; 0 keeps one pixel per module, as the live
+    // preview wants it.
     double resolution = 0;
 };
 
-// The symbol's picture, columns x moduleSize + 2 by rows x moduleSize + 2 points, with the bars
+// The symbol's picture, columns x moduleSize + 2 by rows x moduleSize + 2 points (at a resolution,
+// rounded up to whole pixels), with the bars
 // opaque in the bar colour and the background transparent (the barcode drawing paints the
 // background colour behind it). Null, with the encoder's diagnostics in the log, when the value
-// cannot be encoded (empty, too long for the size, an invalid size or encodation).
+// cannot be encoded (empty, too long for the size, an invalid size or encodation), or when the
+// resolution gives a module less than a pixel.
 tw::Picture Make_DataMatrix_Picture(const DataMatrixPictureRequest& request);

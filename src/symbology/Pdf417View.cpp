@@ -2,6 +2,7 @@
 
 #include "platform/Font.h"
 #include "platform/Log.h"
+#include "symbology/WholePixelSymbol.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,18 +11,35 @@
 
 namespace {
 
-// The encoder's matrix as a picture of `size` points: one pixel per module and per row, a set
-// bit white (the matrix comes inverted, so bars are black).
-tw::Picture matrixPicture(const pdf417param& p, tw::Size size) {
+// The encoder's matrix, one pixel per module and per row, a set bit white (the matrix comes
+// inverted, so bars are black).
+QImage matrixImage(const pdf417param& p) {
     QImage image(p.bitColumns, p.codeRows, QImage::Format_Mono);
     if (image.isNull())
-        return tw::Picture();
+        return QImage();
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     const size_t bytesPerRow = size_t(p.lenBits / p.codeRows);
     const size_t visible = std::min(bytesPerRow, size_t(image.bytesPerLine()));
     for (int y = 0; y < p.codeRows; ++y)
         std::memcpy(image.scanLine(y), p.outBits.data() + size_t(y) * bytesPerRow, visible);
-    return tw::Picture::fromImage(image, size);
+    return image;
+}
+
+// The matrix as a picture of `size` points: at its own pixels without a resolution; at one, every
+// module and row the same whole number of pixels, a row at least as high as a module is wide,
+// centred on white pixels that fill the size rounded up to whole pixels (null when a module or a
+// row would get less than a pixel).
+tw::Picture matrixPicture(const QImage& matrix, tw::Size size, double resolution) {
+    if (matrix.isNull())
+        return tw::Picture();
+    if (!(resolution > 0))
+        return tw::Picture::fromImage(matrix, size);
+    const QImage drawn = Symbol_On_Whole_Pixels(matrix, Pixels_At_Resolution(size.width, resolution),
+                                                Pixels_At_Resolution(size.height, resolution),
+                                                ModuleShape::NoWiderThanHigh, qRgb(255, 255, 255));
+    // Black and white at one bit a pixel, as the matrix is.
+    const QImage bits = drawn.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::AvoidDither);
+    return tw::Picture::fromImage(bits, Size_Of_Pixels(bits, resolution));
 }
 
 } // namespace
@@ -62,6 +80,7 @@ int pdf417View::fail() {
 }
 
 int pdf417View::drawWithText(const QString& text, double resolution) {
+    symbolColumns_ = symbolRows_ = 0;
     if (text.isEmpty()) {
         _drawEmptyString();
         return NothingToShow;
@@ -93,11 +112,12 @@ int pdf417View::drawWithText(const QString& text, double resolution) {
     }
 
     const tw::Size size{double(float(frame_.width())), double(float(frame_.height()))};
-    tw::Picture picture = matrixPicture(p, size);
+    symbolColumns_ = p.bitColumns;
+    symbolRows_ = p.codeRows;
+    const tw::Picture picture = matrixPicture(matrixImage(p), size, resolution);
     pdf417free(p);
-    if (resolution > 0)
-        picture = tw::Increase_DPI(picture, resolution);
-    // A frame without area (or a refused resolution) gives no picture: not a success.
+    // A frame without area, or too small for a pixel a module at the resolution, gives no
+    // picture: not a success.
     if (!picture.isValid()) {
         tw::logLine(QStringLiteral("The PDF417 picture of %1 x %2 points could not be made.")
                                .arg(size.width)

@@ -1,8 +1,9 @@
 #pragma once
 // The PDF417 view of the barcode window and the main window: turns a value into the picture
-// of a PDF417 symbol stretched to the view's frame (the frame, not the module count, fixes the
-// printed size) and paints that picture or its state. It holds no widget: a window shows it by
-// calling drawRect from its paint event and passing its update as the redraw request.
+// of a PDF417 symbol in the view's frame (the frame, not the module count, fixes the printed
+// size; at a resolution its modules are whole pixels, centred in the frame) and paints that
+// picture or its state. It holds no widget: a window shows it by calling drawRect from its paint
+// event and passing its update as the redraw request.
 #include "symbology/Pdf417Encoder.h"
 
 #include "platform/Geometry.h"
@@ -29,11 +30,18 @@ class pdf417View {
     // The view's own coordinates: the frame's size at the origin.
     tw::Rect bounds() const { return tw::Rect(tw::Point{}, frame_.size); }
 
-    // Encodes the value (as ISO 8859-1) and builds the picture, passed through the resolution
-    // pass at `resolution` dots per inch (the caller's USED_DPI_VALUE; 0 skips the pass, as the
-    // live preview wants while the user types); returns the new state: 0 with a new picture, 1
-    // for an empty value, 2 when the value cannot be encoded (the last good picture stays).
+    // Encodes the value (as ISO 8859-1) and builds the picture at `resolution` dots per inch (the
+    // caller's USED_DPI_VALUE): every module and row the same whole number of pixels, a row at
+    // least as high as a module is wide, centred on white pixels that fill the frame rounded up to
+    // whole pixels; 0 keeps one pixel per module and row at the frame's size, as the live preview
+    // wants while the user types. Returns the new state: 0 with a new picture, 1 for an empty
+    // value, 2 when the value cannot be encoded or the frame gives a module or a row less than a
+    // pixel at the resolution (the last good picture stays).
     int drawWithText(const QString& text, double resolution);
+    // The modules across (start and stop patterns included) and the rows of the last symbol
+    // encoded, whether or not its picture could be made; 0 when none was.
+    int symbolColumns() const { return symbolColumns_; }
+    int symbolRows() const { return symbolRows_; }
     // The last good picture (pictures share their pixels, so this is a cheap copy).
     tw::Picture getImage() const { return pdf417Image; }
     int getImageState() const { return imageState; }
@@ -55,6 +63,8 @@ class pdf417View {
 
     int errorLevel = 2;
     int imageState = NothingToShow;
+    int symbolColumns_ = 0;
+    int symbolRows_ = 0;
     tw::Picture pdf417Image;
     pdf417param p;
     tw::Rect frame_;

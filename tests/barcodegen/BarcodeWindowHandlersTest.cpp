@@ -95,6 +95,9 @@ TEST_F(Handlers, EachEditTakesItsRoad) {
         {"hide header of a linear barcode", "Code 128",
          [](Handlers& t) { t.find<QCheckBox>("hideHeaderCheckbox")->click(); }, 0, 1},
     };
+    // The PDF417 of a new barcode: the window alone starts at 1 x 1 pt, too small to be drawn.
+    find<tw::Stepper>("Pdf_widthStepper_2D")->setValue(100);
+    find<tw::Stepper>("pdf_HeightStepper_2D")->setValue(20);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         choose(k.symbology);

@@ -15,6 +15,7 @@
 #include "symbology/NKDBarcode.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using enginetest::settingsFor;
@@ -228,7 +229,10 @@ TEST(TwoDSymbols, DataMatrixSizes) {
         s.dm_format = QString::fromLatin1(c.format);
         const tw::Picture picture = Draw_DataMatrix_Barcode(QStringLiteral("123456"), s, c.module);
         ASSERT_TRUE(picture.isValid()) << c.format;
-        EXPECT_EQ(picture.size(), c.expected) << c.format << " module " << c.module;
+        // Rounded up to the whole pixels it is drawn on at 600 dpi.
+        const auto whole = [](double points) { return std::ceil(points * 600 / 72 - 1e-9) * 72 / 600; };
+        EXPECT_EQ(picture.size(), (tw::Size{whole(c.expected.width), whole(c.expected.height)}))
+            << c.format << " module " << c.module;
     }
     // A resolution of 0 in the value renders at 600 dpi, not at no pixels at all.
     s.dm_format = QStringLiteral("C10X10");

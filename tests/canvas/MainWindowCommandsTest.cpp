@@ -52,7 +52,7 @@ TEST(MainWindowCommands, LockingTwoObjects) {
     ASSERT_EQ(f.window.propertiesShown.size(), 2u);
     EXPECT_EQ(f.window.propertiesShown[0], nullptr);
     EXPECT_EQ(f.window.propertiesShown[1], last.get());
-    EXPECT_EQ(f.window.snapshots, 0);
+    EXPECT_EQ(f.window.snapshots, 1); // the lock is saved with the design: recorded after
     EXPECT_TRUE(f.alerts->shown().empty());
 
     f.commands.Unlock_Clicked();
@@ -68,13 +68,14 @@ TEST(MainWindowCommands, SnapshotsOfPasteAndOrder) {
     f.commands.Copy_Clicked();
     EXPECT_EQ(f.window.snapshots, 0);
     f.commands.Paste_Clicked();
-    EXPECT_EQ(f.window.snapshots, 2); // before and after
+    // Before, after, and the command's own after (the undo list keeps one step of the three).
+    EXPECT_EQ(f.window.snapshots, 3);
     EXPECT_EQ(f.graphics().size(), 3u);
     f.commands.Send_Back_Clicked();
     f.commands.Begin_Front_Clicked();
-    EXPECT_EQ(f.window.snapshots, 2);
+    EXPECT_EQ(f.window.snapshots, 5); // each restacking is recorded after
     f.commands.Cut_Clicked();
-    EXPECT_EQ(f.window.snapshots, 5); // the delete's two, then one more
+    EXPECT_EQ(f.window.snapshots, 8); // the delete's two, then one more
     EXPECT_EQ(f.graphics().size(), 2u);
     f.commands.Paste_Clicked();
     EXPECT_EQ(f.commands.Get_Front_Control_Count(), 3);

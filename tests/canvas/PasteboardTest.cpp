@@ -112,7 +112,7 @@ TEST(Pasteboard, CopyThenPastePlacesTheCopyInFront) {
     EXPECT_EQ(f.view->_Selected_Graphic, pasted.get());
     EXPECT_EQ(f.window.propertiesShown.back(), pasted.get());
     EXPECT_EQ(f.window.recounts, 1);
-    EXPECT_EQ(f.window.snapshots, 1); // before the change only
+    EXPECT_EQ(f.window.snapshots, 2); // before the change and after it
     EXPECT_EQ(f.view->_pasteCascadeNumber, 2);
 }
 

@@ -83,6 +83,48 @@ TEST(SnapshotUndo, RecordedChangeAfterUndoEmptiesTheRedoList) {
     EXPECT_FALSE(f.window->redoEnabled);
 }
 
+// A record of a canvas that did not change (a handle let go where it was taken) is no step: the
+// first Undo changes the canvas, and after an Undo such a record leaves Redo as it was.
+TEST(SnapshotUndo, ARecordOfAnUnchangedCanvasIsNoStep) {
+    UndoFixture f;
+    f.create(10);
+    f.moveFront(30);
+    const int steps = f.undo.Get_Undo_Count();
+    f.window->designChanged = false;
+    f.undo.Insert_In_Undo_Redo();
+    f.undo.Insert_In_Undo_Redo();
+    EXPECT_EQ(f.undo.Get_Undo_Count(), steps);
+    EXPECT_FALSE(f.window->designChanged);
+    f.undo.Undo_Action_Perform();
+    EXPECT_EQ(shown(f), (std::vector<double>{10}));
+    f.undo.Insert_In_Undo_Redo();
+    EXPECT_TRUE(f.window->redoEnabled);
+    f.undo.Redo_Action_Perform();
+    EXPECT_EQ(shown(f), (std::vector<double>{30}));
+}
+
+// A change made after an Undo or a Redo is undone to the canvas that command showed, not past it.
+TEST(SnapshotUndo, AChangeAfterUndoOrRedoIsUndoneToWhatThatCommandShowed) {
+    UndoFixture f;
+    f.create(10);
+    f.moveFront(30);
+    f.moveFront(50);
+    f.undo.Undo_Action_Perform();
+    ASSERT_EQ(shown(f), (std::vector<double>{30}));
+    f.moveFront(70);
+    f.undo.Undo_Action_Perform();
+    EXPECT_EQ(shown(f), (std::vector<double>{30}));
+    f.undo.Undo_Action_Perform();
+    EXPECT_EQ(shown(f), (std::vector<double>{10}));
+    f.undo.Redo_Action_Perform();
+    ASSERT_EQ(shown(f), (std::vector<double>{30}));
+    f.moveFront(90);
+    f.undo.Undo_Action_Perform();
+    EXPECT_EQ(shown(f), (std::vector<double>{30}));
+    f.undo.Redo_Action_Perform();
+    EXPECT_EQ(shown(f), (std::vector<double>{90}));
+}
+
 TEST(SnapshotUndo, ChangeRecordedBeforeItIsTakenBackByTheFirstUndo) {
     UndoFixture f;
     f.create(10);

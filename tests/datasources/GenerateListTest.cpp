@@ -260,8 +260,9 @@ TEST_F(Generator, PastedLineBreaksStayInsideOneValue) {
 }
 
 // Numbers typed key by key into the counting fields, the edit ended by Tab or Enter, on the C
-// locale and on a German desktop: a number a field cannot take is refused with its range, never
-// read as another ("2,5" is not 25, "1e2" is not 12). A count refused goes back to its stepper's;
+// locale and on a German and a French desktop: a number a field cannot take is refused with its
+// range, never read as another ("2,5" is not 25, "1e2" is not 12, "10.000" is neither ten nor ten
+// thousand). A count refused goes back to its stepper's;
 // a From or To stays for the user to mend; Enter on a refused number presses no OK.
 TEST_F(Generator, TypedNumbersAreTakenAsTypedOrRefused) {
     const struct {
@@ -273,13 +274,27 @@ TEST_F(Generator, TypedNumbersAreTakenAsTypedOrRefused) {
     } cases[] = {
         {"count_txt", "2,5", Qt::Key_Tab, "1", "must be a whole number between 1 and 10000."},
         {"count_txt", "2,5", Qt::Key_Return, "1", "must be a whole number between 1 and 10000."},
-        {"rand_count_txt", "1,000", Qt::Key_Return, "1", "must be a whole number between 1 and 10000."},
+        {"rand_count_txt", "1,000", Qt::Key_Return, "1",
+         "must be a whole number between 1 and 10000. Type its digits alone, with no dot or comma between "
+         "them."},
+        {"count_txt", "1.000", Qt::Key_Return, "1",
+         "must be a whole number between 1 and 10000. Type its digits alone, with no dot or comma between "
+         "them."},
+        {"count_txt", "10.000", Qt::Key_Tab, "1",
+         "must be a whole number between 1 and 10000. Type its digits alone, with no dot or comma between "
+         "them."},
         {"rand_length_txt", "2.5", Qt::Key_Tab, "1", "must be a whole number between 1 and 9."},
         {"count_txt", "12", Qt::Key_Return, "12", ""},
         {"from_txt", "2,5", Qt::Key_Tab, "2,5", "must be a whole number between -2147483648 and 2147483647."},
-        {"to_txt", "1e2x", Qt::Key_Return, "1e2x", "must be a whole number between -2147483648 and 2147483647."},
+        {"to_txt", "1e2x", Qt::Key_Return, "1e2x",
+         "must be a whole number between -2147483648 and 2147483647."},
+        {"to_txt", "10.000", Qt::Key_Return, "10.000",
+         "must be a whole number between -2147483648 and 2147483647. Type its digits alone, with no dot or "
+         "comma "
+         "between them."},
     };
-    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                   QLocale(QLocale::French, QLocale::France)}) {
         const QLocale saved;
         QLocale::setDefault(desktop);
         for (const auto& c : cases) {

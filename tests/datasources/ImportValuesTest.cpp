@@ -69,6 +69,9 @@ TEST(ImportValues, CsvAsItsWritersWriteIt) {
         {"a field quoted after a break", "a\n\"b,c\"", list({"a", "b,c"}), 0},
         {"a quoted CRLF", "\"x\r\ny\",z\r\nw", list({"x y", "z", "w"}), 1},
         {"a quoted field over three lines", "\"\nb\n\",c", list({"b", "c"}), 0},
+        // A quote that opens no whole quoted field is part of the value, as typed.
+        {"text after the closing quote", "\"ab\"cd,e", list({"\"ab\"cd", "e"}), 0},
+        {"a quote never closed", "\"ab,c\nd", list({"\"ab", "c", "d"}), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,6 +79,36 @@ TEST(ImportValues, CsvAsItsWritersWriteIt) {
         EXPECT_EQ(got.values, c.values);
         EXPECT_EQ(got.changed, c.changed);
     }
+}
+
+// A text saved by a spreadsheet program ("Unicode text", tab-separated) quotes a cell holding a
+// quote, a tab or a line break; each record is one value, its cells as the program shows them.
+// A quote that opens no whole quoted cell was typed, and stays.
+TEST(ImportValues, TextCellsAreReadAsSpreadsheetsQuoteThem) {
+    const struct {
+        const char* name;
+        const char* text;
+        QStringList values;
+        int changed;
+    } cases[] = {
+        {"a doubled quote", "\"say \"\"hi\"\"\"\nplain", list({"say \"hi\"", "plain"}), 0},
+        {"a quoted line break is one value, told", "\"two\nlines\"\nz", list({"two lines", "z"}), 1},
+        {"a quoted tab between cells", "a\t\"b\tc\"\t\"d\"", list({"a\tb\tc\td"}), 0},
+        {"an empty quoted cell", "\"\"\tx", list({"x"}), 0},
+        {"text after the closing quote", "\"12\" long\nnext", list({"\"12\" long", "next"}), 0},
+        {"a quote never closed takes no line after it", "\"open\nb\nc", list({"\"open", "b", "c"}), 0},
+        {"a quote inside a cell", "ab\"c\td\"", list({"ab\"c\td\""}), 0},
+        {"a closing quote on a later line", "\"a\nb\"\tc\nd", list({"a b\tc", "d"}), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedValues got = Text_Import_Values(QString::fromUtf8(c.text).split(QLatin1Char('\n')));
+        EXPECT_EQ(got.values, c.values);
+        EXPECT_EQ(got.changed, c.changed);
+    }
+    // A document's text is its lines as they stand.
+    EXPECT_EQ(Text_Import_Values(QStringList{"\"say \"\"hi\"\"\""}, ImportTextKind::Rtf).values,
+              list({"\"say \"\"hi\"\"\""}));
 }
 
 TEST(ImportValues, PasteKeepsBlankLinesInFileModeOnly) {

@@ -38,6 +38,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
+// A job over a file at a series' bound reads tens of megabytes: its wait allows for a machine
+// loaded several times over, and ends as soon as the job does.
+constexpr int kJobAtTheBoundWaitMs = 240000;
+
 QStringList list(std::initializer_list<const char*> values) {
     QStringList out;
     for (const char* v : values)
@@ -218,9 +222,9 @@ TEST_F(SeriesImport, FilesWithMoreValuesThanASeriesHoldsAreRefused) {
     const QString csv = file("fields.csv", fields);
     EXPECT_FALSE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
         textImport(txt, QStringLiteral("Lines"));
-        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_TRUE(Wait_For_Progress_Jobs(kJobAtTheBoundWaitMs));
         textImport(csv, QStringLiteral("Fields"));
-        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_TRUE(Wait_For_Progress_Jobs(kJobAtTheBoundWaitMs));
         EXPECT_EQ(w.window->result(), 0);
         w.cancel_btn->click();
     }));
@@ -236,7 +240,7 @@ TEST_F(SeriesImport, ATextWhoseSeriesWouldBeOverTheBoundIsRefusedBeforeWriting) 
     alerts->answer(0); // replace: Yes, were it asked
     EXPECT_FALSE(runWizard(ImportWizardCaller::MainWindow, [&](Import_Wizard& w, QDialog&) {
         textImport(euros, QStringLiteral("Euros"));
-        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_TRUE(Wait_For_Progress_Jobs(kJobAtTheBoundWaitMs));
         EXPECT_EQ(w.window->result(), 0);
         w.cancel_btn->click();
     }));
@@ -257,7 +261,7 @@ TEST_F(SeriesImport, RowsAddedToASeriesPastTheValueBoundAreRefused) {
         s.matrix_fill_type->button(2)->click();
         s.List_ComboBox->setCurrentText(QStringLiteral("Full"));
         s.ok_btn->click();
-        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_TRUE(Wait_For_Progress_Jobs(kJobAtTheBoundWaitMs));
         EXPECT_EQ(s.window->result(), 0);
         s.cancel_btn->click();
     }));

@@ -49,13 +49,13 @@ TEST(ValueListTextImport, TheTickedPartsTakeTheirSlots) {
         {"v\thh\tf\t3\textra", kAll, {"v", "hh", "f", "3"}},
         // Tab-separated, Header and PQ: fields 1 and 2.
         {"head\t12", {false, true, false, true}, {E, "head", E, "12"}},
-        // No second field of two characters: not tab-separated, later slots repeat the last field
-        // (the quantity "B" then made valid by the list).
-        {"A\tB", kAll, {"A", "B", "B", "1"}},
+        // No second field of two characters: not tab-separated, later slots repeat the last field.
+        {"A\t7", kAll, {"A", "7", "7", "7"}},
         {"A\tB", {true, false, true, false}, {"A", E, "B", "1"}},
     };
     for (const auto& k : cases) {
-        const ValueListImport r = Text_Into_Value_List({}, QString::fromUtf8(k.text), false, k.parts, false);
+        const ValueListImport r =
+            Text_Into_Value_List({}, QString::fromUtf8(k.text), ImportTextKind::Text, k.parts, false);
         ASSERT_TRUE(r.success) << k.text;
         EXPECT_EQ(r.rows.front(), k.first) << k.text;
     }
@@ -63,27 +63,29 @@ TEST(ValueListTextImport, TheTickedPartsTakeTheirSlots) {
 
 TEST(ValueListTextImport, EmptyFieldsKeepTheRowsOwnTextAtStartOnly) {
     const QString text = QStringLiteral("a\tbb\t\t5");
-    const ValueListImport atStart = Text_Into_Value_List(rowsOf(2), text, false, kAll, true);
+    const ValueListImport atStart = Text_Into_Value_List(rowsOf(2), text, ImportTextKind::Text, kAll, true);
     EXPECT_EQ(atStart.rows.at(0), (Row{"a", "bb", "F0", "5"}));
-    const ValueListImport atEnd = Text_Into_Value_List(rowsOf(2), text, false, kAll, false);
+    const ValueListImport atEnd = Text_Into_Value_List(rowsOf(2), text, ImportTextKind::Text, kAll, false);
     EXPECT_EQ(atEnd.rows.at(2), (Row{"a", "bb", E, "5"}));
     // Value and PQ ticked: an empty second field falls back to the row's own PQ, not its Header.
-    const ValueListImport pq =
-        Text_Into_Value_List(rowsOf(2), QStringLiteral("x\t\ny\t\t\nlong\tzz"), false, {true, false, false, true}, true);
+    const ValueListImport pq = Text_Into_Value_List(rowsOf(2), QStringLiteral("x\t\ny\t\t\nlong\t25"),
+                                                    ImportTextKind::Text, {true, false, false, true}, true);
     EXPECT_EQ(pq.rows.at(0), (Row{"x", "H0", "F0", "2"}));
 }
 
 TEST(ValueListTextImport, AtStartReplacesThenAddsAndAtEndNeedsANewRow) {
-    const ValueListImport three = Text_Into_Value_List(rowsOf(5), QStringLiteral("a\nb\nc"), false, kValue, true);
+    const ValueListImport three =
+        Text_Into_Value_List(rowsOf(5), QStringLiteral("a\nb\nc"), ImportTextKind::Text, kValue, true);
     ASSERT_TRUE(three.success);
     EXPECT_EQ(valuesOf(three.rows), (QStringList{"a", "b", "c", "V3", "V4"}));
     EXPECT_EQ(three.rows.at(0).header, QStringLiteral("H0"));
-    const ValueListImport seven =
-        Text_Into_Value_List(rowsOf(5), QStringLiteral("a\nb\nc\nd\ne\nf\ng"), false, kValue, true);
+    const ValueListImport seven = Text_Into_Value_List(rowsOf(5), QStringLiteral("a\nb\nc\nd\ne\nf\ng"),
+                                                       ImportTextKind::Text, kValue, true);
     EXPECT_EQ(valuesOf(seven.rows), (QStringList{"a", "b", "c", "d", "e", "f", "g"}));
     EXPECT_EQ(seven.rows.at(6), (Row{"g", E, E, "1"}));
     // At End, the separator line is refused: no row added, no success, the list as it was.
-    const ValueListImport none = Text_Into_Value_List(rowsOf(2), QString(76, QLatin1Char('=')), false, kValue, false);
+    const ValueListImport none =
+        Text_Into_Value_List(rowsOf(2), QString(76, QLatin1Char('=')), ImportTextKind::Text, kValue, false);
     EXPECT_FALSE(none.success);
     EXPECT_EQ(none.failure, QStringLiteral("Either file is corrupted or selected file contains invalid characters."));
 }
@@ -91,22 +93,79 @@ TEST(ValueListTextImport, AtStartReplacesThenAddsAndAtEndNeedsANewRow) {
 TEST(ValueListTextImport, LinesAndFields) {
     // A 1500-character line is cut to 1000; a CSV field is taken whole.
     const QString long1500(1500, QLatin1Char('x'));
-    EXPECT_EQ(Text_Into_Value_List({}, long1500, false, kValue, false).rows.front().value.size(), 1000);
-    EXPECT_EQ(Text_Into_Value_List({}, long1500, true, kValue, false).rows.front().value.size(), 1500);
+    EXPECT_EQ(
+        Text_Into_Value_List({}, long1500, ImportTextKind::Text, kValue, false).rows.front().value.size(),
+        1000);
+    EXPECT_EQ(
+        Text_Into_Value_List({}, long1500, ImportTextKind::Csv, kValue, false).rows.front().value.size(),
+        1500);
     // The cut never splits a surrogate pair: 999 letters and an emoji keep the letters alone.
     const QString emoji = QString(999, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("tail");
-    EXPECT_EQ(Text_Into_Value_List({}, emoji, false, kValue, false).rows.front().value, QString(999, QLatin1Char('x')));
+    EXPECT_EQ(Text_Into_Value_List({}, emoji, ImportTextKind::Text, kValue, false).rows.front().value,
+              QString(999, QLatin1Char('x')));
     // A CRLF blank line holds a carriage return and makes a row; an empty line does not.
-    EXPECT_EQ(valuesOf(Text_Into_Value_List({}, QStringLiteral("a\r\n\r\nb\n\nc"), false, kValue, false).rows),
+    EXPECT_EQ(valuesOf(Text_Into_Value_List({}, QStringLiteral("a\r\n\r\nb\n\nc"), ImportTextKind::Text,
+                                            kValue, false)
+                           .rows),
               (QStringList{"a", E, "b", "c"}));
     // CSV by the CSV rule: LF lines, one column, quoted commas; empty fields skipped; backslashes stay.
-    EXPECT_EQ(valuesOf(Text_Into_Value_List({}, QStringLiteral("a,b\nc\n\"d, e\",,f\\g"), true, kValue, false).rows),
+    EXPECT_EQ(valuesOf(Text_Into_Value_List({}, QStringLiteral("a,b\nc\n\"d, e\",,f\\g"), ImportTextKind::Csv,
+                                            kValue, false)
+                           .rows),
               (QStringList{"a", "b", "c", "d, e", "f\\g"}));
+}
+
+// A quantity from a text or CSV file is its digits alone, whatever the desktop: a grouped, decimal
+// or worded one fails the import, named, with the list as it was; one over 1,000 is 1,000, told.
+TEST(ValueListTextImport, QuantitiesByTheListsRule) {
+    const ValueListParts valueAndPq{true, false, false, true};
+    const struct {
+        const char* text;
+        ImportTextKind kind;
+        ValueListParts parts;
+        const char* failure; // nullptr: taken
+        const char* notice;
+    } cases[] = {
+        {"A\t1.000\nB\t2000\nC\t12 copies", ImportTextKind::Text, valueAndPq,
+         "2 print quantities of the file are not whole numbers of copies from 1 up:\n\"1.000\" (value "
+         "\"A\")\n"
+         "\"12 copies\" (value \"C\")\nCorrect the file and import it again; the list is unchanged.",
+         nullptr},
+        {"\"1,500\",2.5",
+         ImportTextKind::Csv,
+         {false, false, false, true},
+         "2 print quantities of the file are not whole numbers of copies from 1 "
+         "up:\n\"1,500\"\n\"2.5\"\nCorrect "
+         "the file and import it again; the list is unchanged.",
+         nullptr},
+        {"A\t2000\nB\t5000", ImportTextKind::Text, valueAndPq, nullptr,
+         "2 print quantities of the file are over 1,000, the most one row prints: they are 1,000 in the "
+         "list."},
+        {"A\t1000\nB\t007", ImportTextKind::Text, valueAndPq, nullptr, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        const ValueListImport r =
+            Text_Into_Value_List(rowsOf(2), QString::fromUtf8(k.text), k.kind, k.parts, false);
+        if (k.failure) {
+            EXPECT_FALSE(r.success);
+            EXPECT_TRUE(r.rows.isEmpty());
+            EXPECT_EQ(r.failure, QString::fromUtf8(k.failure));
+        } else {
+            ASSERT_TRUE(r.success);
+            EXPECT_EQ(r.notice, QString::fromUtf8(k.notice));
+        }
+    }
+    EXPECT_EQ(
+        Text_Into_Value_List({}, QStringLiteral("A\t2000\nB\t007"), ImportTextKind::Text, valueAndPq, false)
+            .rows,
+        (QList<Row>{{"A", E, E, "1000"}, {"B", E, E, "007"}}));
 }
 
 TEST(ValueListTextImport, AStopLeavesNothing) {
     std::atomic<uint8_t> stop{1};
-    const ValueListImport r = Text_Into_Value_List(rowsOf(2), QStringLiteral("a\nb"), false, kValue, false, &stop);
+    const ValueListImport r =
+        Text_Into_Value_List(rowsOf(2), QStringLiteral("a\nb"), ImportTextKind::Text, kValue, false, &stop);
     EXPECT_FALSE(r.success);
     EXPECT_TRUE(r.failure.isEmpty());
 }

@@ -82,7 +82,7 @@ TEST(ValueListPrimitives, TheFirstAddAppendsWhateverTheIndexLaterAddsMustBeInThe
     EXPECT_EQ(list.size(), 3);
 }
 
-TEST(ValueListTable, ColumnsAreKeyedAndQuantitiesEditedInPlaceAreMadeValid) {
+TEST(ValueListTable, ColumnsAreKeyedAndQuantitiesEditedInPlaceAreTakenOrRefused) {
     ValueListModel list;
     list.setRows({{QStringLiteral("A"), QStringLiteral("H"), QStringLiteral("F"), QStringLiteral("2")}});
     ASSERT_EQ(list.columnCount(), 4);
@@ -90,12 +90,17 @@ TEST(ValueListTable, ColumnsAreKeyedAndQuantitiesEditedInPlaceAreMadeValid) {
                            ValueListModel::Column_Key(3)}),
               (QStringList{"Value", "Header", "Footer", "PQ"}));
     EXPECT_EQ(list.index(0, 1).data().toString(), QStringLiteral("H"));
+    // A quantity the list cannot hold is refused and the cell keeps its own; an emptied one is
+    // the list's one copy.
     const struct {
         const char* typed;
+        bool taken;
         const char* stored;
-    } cases[] = {{"-5", "1"}, {"99999", "1000"}, {"abc", "1"}, {"12", "12"}};
+    } cases[] = {{"-5", false, "2"}, {"99999", false, "2"}, {"abc", false, "2"}, {"1.000", false, "2"},
+                 {"12", true, "12"}, {" 7 ", true, "7"},    {"", true, "1"}};
     for (const auto& k : cases) {
-        EXPECT_TRUE(list.setData(list.index(0, 3), QString::fromLatin1(k.typed)));
+        list.setRows({{QStringLiteral("A"), QStringLiteral("H"), QStringLiteral("F"), QStringLiteral("2")}});
+        EXPECT_EQ(list.setData(list.index(0, 3), QString::fromLatin1(k.typed)), k.taken) << k.typed;
         EXPECT_EQ(list.row(0).printQuantity, QLatin1String(k.stored)) << k.typed;
     }
     // Other cells keep the text as typed, blanks and all.
@@ -257,7 +262,7 @@ TEST(ValueListSources, BalancingPadsTheListsInUseToTheLongest) {
     EXPECT_EQ(Balance_Series_Lists({}), 0);
 }
 
-TEST(RowEditor, TheQuantityFieldIsKeptShortWhileTyping) {
+TEST(RowEditor, TheQuantityFieldShowsWhatIsTyped) {
     ScopedScriptedAlerts alerts;
     ValueListModel list;
     list.setRows(fiveRows());
@@ -267,7 +272,7 @@ TEST(RowEditor, TheQuantityFieldIsKeptShortWhileTyping) {
     const struct {
         const char* keys;
         const char* shown;
-    } cases[] = {{"1234", "1000"}, {"0012x", "001"}, {"999", "999"}};
+    } cases[] = {{"1234", "1234"}, {"0012x", "0012x"}, {"10.000", "10.000"}};
     for (const auto& k : cases) {
         editor.m_bar_pq_str->clear();
         QTest::keyClicks(editor.m_bar_pq_str, QLatin1String(k.keys));
@@ -282,10 +287,11 @@ TEST(RowEditor, OkWritesTheRowThroughTheReplacePrimitiveCancelLeavesIt) {
     Update_List_Details editor(list);
     editor.Load_Row(1);
     editor.m_bar_value_str->setText(QStringLiteral(" 4006381333931 "));
-    editor.m_bar_pq_str->setText(QStringLiteral("0"));
+    editor.m_bar_pq_str->setText(QStringLiteral("007"));
     editor.ok_btn->click();
     EXPECT_EQ(editor.result(), 1);
-    EXPECT_EQ(list.row(1), (Row{QStringLiteral("4006381333931"), QStringLiteral("H1"), E, QStringLiteral("1")}));
+    EXPECT_EQ(list.row(1),
+              (Row{QStringLiteral("4006381333931"), QStringLiteral("H1"), E, QStringLiteral("007")}));
     EXPECT_TRUE(editor.m_bar_value_str->text().isEmpty()) << "fields emptied";
 
     editor.Load_Row(3);

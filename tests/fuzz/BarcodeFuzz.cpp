@@ -135,6 +135,10 @@ std::vector<fuzz::Seed> seeds() {
         seed.append(value);
         all.push_back({QStringLiteral("barcode-%1").arg(kind), seed});
     }
+    // A DataMatrix whose header holds a Thaana letter no installed font has: its glyphs come from
+    // a font engine without a face.
+    all.push_back({QStringLiteral("barcode-faceless-header"),
+                   QByteArray::fromBase64("K5qavAoM3p9/AACamg+ampqaXU4zNFJEMUE=")});
     return all;
 }
 

@@ -180,8 +180,9 @@ TEST(BarcodeSettingRecord, Fixtures) {
         EXPECT_TRUE(Barcode_Background_Is_Transparent(r.backgroundColour, r.transparentBackground));
     }
     {
+        // A name no installed face carries is kept for saving, at the size the setting was made with.
         const BarcodeSettingRead read = readFixture("setting_font_not_installed");
-        EXPECT_EQ(recordOf(read).valueFont, (tw::Font{Text_Ctrl_Font, 10}));
+        EXPECT_EQ(recordOf(read).valueFont, (tw::Font{QStringLiteral("No Such Typeface Display Name"), 12}));
         EXPECT_EQ(recordOf(read).headerFont, (tw::Font{QStringLiteral("DejaVuSans"), 10}));
     }
     {

@@ -343,10 +343,10 @@ TEST(CanvasArea, CanvasCommandsReachTheSnapshotUndoAndTheEditMenu) {
     EXPECT_TRUE(view->validateMenuItem(QStringLiteral("undo:")));
     EXPECT_FALSE(view->validateMenuItem(QStringLiteral("redo:")));
 
-    // Delete: a snapshot before and one after.
+    // Delete records before and after; the record before is the design the move left, no step.
     c.toolbar.Delete_menu_item->trigger();
     EXPECT_TRUE(view->graphics().empty());
-    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), 3);
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), 2);
     view->undo();
     EXPECT_EQ(view->graphics().size(), 1u);
 

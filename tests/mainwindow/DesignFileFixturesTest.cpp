@@ -153,8 +153,8 @@ TEST(DesignFileFixtures, FontNames) {
     const DesignFileRead read = readFixture("fonts", services);
     const LabelDesign& design = designOf(read);
     ASSERT_EQ(design.graphics.size(), 3u);
-    // A face this system lacks: the system's face, at the size the design was made with.
-    EXPECT_EQ(design.graphics[0]->text_ctrl_font, (tw::Font{DEFAULT_FONT().name, 14}));
+    // A face this system lacks keeps its name, for saving, at the size the design was made with.
+    EXPECT_EQ(design.graphics[0]->text_ctrl_font, (tw::Font{QStringLiteral("NoSuchTypefaceXyz-Bold"), 14}));
     EXPECT_EQ(design.graphics[1]->text_ctrl_font, (tw::Font{QStringLiteral("DejaVuSans-Bold"), 14}));
     // Arial has a configured stand-in (Liberation Sans) and keeps its name.
     EXPECT_EQ(design.graphics[2]->text_ctrl_font, (tw::Font{QStringLiteral("Arial"), 14}));

@@ -88,15 +88,16 @@ TEST(DesignFileValues, FontStrings) {
         const char* text;
         tw::Font font; // empty name: DEFAULT_FONT's face at the size read
     };
+    // A name nothing here resolves is kept for saving; its text is drawn with a stand-in.
     const Case cases[] = {
         {"DejaVuSans-Bold::::14.50", {QStringLiteral("DejaVuSans-Bold"), 14.5}},
         {"Arial::::junk", {QStringLiteral("Arial"), 12}},
         {"Arial::::0", {QStringLiteral("Arial"), 12}},
         {"Arial::::9pt", {QStringLiteral("Arial"), 9}},
         {"Arial::::::::7", {QStringLiteral("Arial"), 12}},
-        {"No Such Typeface Xyz-Bold::::14.00", {QString(), 14}},
+        {"No Such Typeface Xyz-Bold::::14.00", {QStringLiteral("No Such Typeface Xyz-Bold"), 14}},
         {"::::10", {QString(), 10}},
-        {"No Such Typeface::::junk", {QString(), 12}},
+        {"No Such Typeface::::junk", {QStringLiteral("No Such Typeface"), 12}},
     };
     for (const Case& c : cases) {
         const auto font = Convert_String_to_Font(QString::fromUtf8(c.text));

@@ -31,7 +31,10 @@ TEST(EditCommands, EditMenuCopiesAndPastes) {
     c.toolbar.Paste_menu_item->trigger();
     EXPECT_EQ(view->graphics().size(), 2u);
     EXPECT_EQ(view->selectionIndexes(), tw::IndexSet{0});
-    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 2); // before and after
+    // One step, whichever records it took: one Undo takes the paste back.
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 1);
+    c.design.Undo_btn->click();
+    EXPECT_EQ(view->graphics().size(), 1u);
     QGuiApplication::clipboard()->clear();
 }
 
@@ -53,9 +56,11 @@ TEST(EditCommands, CutAndLockThroughTheWindow) {
     const int snapshots = c.snapshotUndo()->Get_Undo_Count();
     c.toolbar.Cut_menu_item->trigger();
     EXPECT_EQ(view->graphics().size(), 1u);
-    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 3);
+    EXPECT_EQ(c.snapshotUndo()->Get_Undo_Count(), snapshots + 1);
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("application/x-tagwright-graphics")));
     QGuiApplication::clipboard()->clear();
+    c.design.Undo_btn->click(); // the cut is one step
+    EXPECT_EQ(view->graphics().size(), 2u);
 }
 
 // The open Edit menu shows what the canvas would do now; closed, the items are as before so

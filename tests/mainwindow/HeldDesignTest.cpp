@@ -12,11 +12,13 @@
 #include "canvas/SKTGraphicView.h"
 #include "canvas/SnapshotUndo.h"
 #include "model/Globals.h"
+#include "model/SKTImage.h"
 #include "platform/FontPanel.h"
 #include "platform/ModalRunner.h"
 #include "platform/Workspace.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QAccessible>
 #include <QAction>
@@ -24,12 +26,16 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -284,6 +290,112 @@ TEST(HeldDesign, TheFontsPanelOfEveryFontButtonIsHeldWithTheDesign) {
     panel->hide();
     EXPECT_TRUE(scene.alerts->messages().isEmpty())
         << scene.alerts->messages().join(QLatin1Char('|')).toStdString();
+}
+
+
+// Serves the event loop until `done` or a bound that holds on a loaded machine.
+bool serveUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(60000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A window opened while the Fonts panel, held with the design, is the window in use: by a toolbar
+// button or a menu item pressed through its accessible action, or a panel button, in each mode.
+// Each window opens usable and closes with Escape while the panel stays held; File > Quit then ends
+// the program.
+TEST(HeldDesign, AWindowOpenedWhileTheFontsPanelIsInUseCanBeUsedAndClosed) {
+    struct Opening {
+        int mode; // 0 barcode setting, 1 design, 2 Quick Mode
+        const char* control; // a toolbar button's or menu item's action, or a panel button
+        int choose = -1; // the object on the label chosen once the panel is open, by its place
+    };
+    const Opening openings[] = {
+        {0, "Crop_Toolbar_Item"},         {0, "Export_Toolbar_Item"},      {0, "Print_Toolbar_Item"},
+        {0, "PDF_Toolbar_Item"},          {0, "Mail_Toolbar_Item"},        {0, "Batch_Toolbar_Item"},
+        {0, "Import_Wzd_Toolbar_Item"},   {0, "Create_Ser_Toolbar_Item"},  {0, "Backup_Toolbar_Item"},
+        {0, "About_Toolbar_Item"},        {0, "Units_menu_item"},
+        {1, "Export_Toolbar_Item"},       {1, "Crop_Toolbar_Item"},        {1, "grid_options_menu_item"},
+        {1, "Card_Bckgrnd_btn"},          {1, "View_barcode_prop_Button", 1},
+        {1, "Image_Library_btn", 2},      {1, "Image_Crop_btn", 2},
+        {2, "Export_Toolbar_Item"},
+    };
+    HeldScene scene;
+    SKTWindowController& c = scene.c;
+    QTemporaryDir pictures;
+    const QString picturePath = pictures.filePath(QStringLiteral("shot.png"));
+    QImage shot(40, 30, QImage::Format_RGB32);
+    shot.fill(Qt::darkCyan);
+    ASSERT_TRUE(shot.save(picturePath));
+    auto picture = std::make_shared<SKTImage>();
+    picture->setBounds(tw::Rect(10, 120, 40, 30));
+    picture->setFilePath(picturePath);
+    scene.w->document->addInGraphics(picture); // third, behind the text and the barcode
+    tw::FontPanel* panel = tw::FontPanel::shared();
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(::testing::Message() << "mode " << o.mode << ' ' << o.control);
+        if (o.mode == 0 && Barcode_Setting_Or_Designing_Mode.load() != 0)
+            c.Barcode_Mode_Select();
+        if (o.mode == 1 && Barcode_Setting_Or_Designing_Mode.load() != 1)
+            c.Designing_Mode_Select();
+        if (o.mode == 2 && Barcode_Setting_Or_Designing_Mode.load() != 2)
+            c.Advance_QR_Mode_Select();
+        if (o.mode == 1) { // the text chosen, as a click on it does
+            c.graphicView()->changeSelectionIndexes(tw::IndexSet{0});
+            c.Show_RHS_Properties(c.graphicView()->selectedGraphics().front().get());
+        }
+        const char* fontButton = o.mode == 0 ? "val_font_btn" : o.mode == 1 ? "Text_font_btn" : "ADV_QR_hdr_font_btn";
+        // Left open from row to row, as a user leaves it; the button makes it the button's panel.
+        scene.w->find<QPushButton>(fontButton)->click();
+        ASSERT_TRUE(panel->isVisible());
+        if (o.choose >= 0) { // as a click on it does
+            c.graphicView()->changeSelectionIndexes(tw::IndexSet{o.choose});
+            c.Show_RHS_Properties(c.graphicView()->graphics()[size_t(o.choose)].get());
+        }
+        panel->activateWindow();
+        ASSERT_TRUE(serveUntil([&] { return QApplication::activeWindow() == panel; }));
+
+        QStringList opened, unusable, open, panelFree;
+        scene.runner->script = [&](QDialog& dialog) {
+            opened << dialog.objectName();
+            if (!dialog.isEnabled())
+                unusable << dialog.objectName();
+            if (panel->isEnabled())
+                panelFree << dialog.objectName();
+            bool closed = false;
+            const QMetaObject::Connection watch =
+                QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &escape);
+            QObject::disconnect(watch);
+            if (!closed)
+                open << dialog.objectName();
+            return dialog.result();
+        };
+        QObject* control = scene.w->controller->window()->findChild<QObject*>(QLatin1String(o.control));
+        ASSERT_NE(control, nullptr);
+        if (auto* item = qobject_cast<QAction*>(control)) {
+            ASSERT_TRUE(pressAsAssistiveTool(item));
+        } else {
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            ASSERT_TRUE(button && button->isEnabled());
+            button->click();
+        }
+        ASSERT_TRUE(serveUntil([&] { return !opened.isEmpty(); }));
+        scene.runner->script = nullptr;
+        EXPECT_TRUE(unusable.isEmpty()) << unusable.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(open.isEmpty()) << open.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(panelFree.isEmpty()) << panelFree.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(panel->isEnabled());
+    }
+    panel->hide();
+
+    // Nothing is left open: File > Quit ends the program (No to saving the design).
+    scene.alerts->answer(1);
+    scene.alerts->answer(1);
+    EXPECT_TRUE(pressAsAssistiveTool(scene.w->find<QAction>("Exit_menu_item")));
+    EXPECT_EQ(scene.w->quitRequests, 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/FixedFileChooser.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
+#include "support/UnicodeText.h"
 
 #include "canvas/MainWindowCanvasCommands.h"
 #include "datasources/Import_Excel_DataSheet.h"
@@ -277,6 +278,39 @@ TEST_F(ImportWizardWindow, OldMacTextAndABulletedListGiveOneValueALine) {
         EXPECT_EQ(Read_Series(Data_Folder_Path, series), codes);
     }
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}
+
+// A spreadsheet's column saved as "Unicode text" (UTF-16 with its mark, CRLF line ends, cells quoted
+// as those programs quote them), and the same in UTF-8 and UTF-16 big-endian: each cell is the
+// value the spreadsheet shows, a line break in a cell becomes a space and the user is told, as
+// the CSV road does; a quote that opens no whole quoted cell was typed and stays.
+TEST_F(ImportWizardWindow, ASpreadsheetsUnicodeTextGivesTheCellsItShows) {
+    QTemporaryDir files;
+    const QString text = QStringLiteral("\"say \"\"hi\"\"\"\r\n\"two\nlines\"\r\n\"12\" long\r\n");
+    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+    for (const SavedAs as : {SavedAs::Utf16LittleEndian, SavedAs::Utf16BigEndian, SavedAs::Utf8}) {
+        SCOPED_TRACE(Saved_As_Name(as));
+        const QString series = QStringLiteral("Quoted%1").arg(int(as));
+        const QString path = files.filePath(series + QStringLiteral(".txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Saved_Text(text, as));
+        file.close();
+        runner->script = [&](QDialog& dialog) {
+            wizard.Text_RD->click();
+            wizard.Text_file_name->setText(series);
+            chooser->answers.push_back(path);
+            wizard.Text_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+            return dialog.result();
+        };
+        const qsizetype told = alerts->messages().size();
+        w->find<QAction>("import_wizard_menu_item")->trigger();
+        EXPECT_EQ(Read_Series(Data_Folder_Path, series),
+                  (QStringList{"say \"hi\"", "two lines", "\"12\" long"}));
+        EXPECT_EQ(alerts->messages().mid(told),
+                  QStringList{QStringLiteral("1 value held a line break, which became a space.")});
+    }
 }
 
 // Dates of a workbook saved with the 1904 date system, a date under a built-in East-Asian format,

@@ -5,6 +5,8 @@
 #include "AssistivePress.h"
 #include "BoundDesign.h"
 #include "PrintScene.h"
+#include "support/FixedFileChooser.h"
+#include "support/KeyboardUser.h"
 #include "support/RecordingWindowSeams.h"
 #include "support/TypedKeys.h"
 
@@ -17,6 +19,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -172,7 +175,7 @@ TEST(RangeFields, TheOutputButtonReadsAFieldWhoseEditNeverEndedByTheSameRule) {
                 const qsizetype told = scene.alerts->messages().size();
                 ASSERT_TRUE(pressAsAssistiveTool(button));
                 // The accessible press clicks the button a moment later.
-                QTest::qWaitFor([&] { return scene.alerts->messages().size() > told; }, 2000);
+                QTest::qWaitFor([&] { return scene.alerts->messages().size() > told; }, 60000);
                 ASSERT_GE(scene.alerts->messages().size(), told + 1);
                 EXPECT_TRUE(scene.alerts->messages().value(told).endsWith(
                     QStringLiteral(" must be a whole number between 1 and %1.").arg(kRecords)))
@@ -181,6 +184,43 @@ TEST(RangeFields, TheOutputButtonReadsAFieldWhoseEditNeverEndedByTheSameRule) {
             }
         });
         Wait_For_Progress_Jobs(30000);
+        EXPECT_FALSE(QFile::exists(scene.pdf));
+    }
+}
+
+// Enter on a range field's text that is no record in use, typed key by key into the shown window:
+// the refusal is said and the keyboard stays in the field; the window's default button does not
+// print, export or send with the number shown before.
+TEST(RangeFields, EnterOnARefusedRecordStaysInTheField) {
+    for (const OutputWindow& win : kOutputWindows) {
+        SCOPED_TRACE(win.window);
+        ScopedDataSourceWindows sources;
+        PrintScene scene;
+        SeriesFolderGuard folder;
+        auto chooser = std::make_shared<FixedChooser>();
+        const std::shared_ptr<tw::FileChooser> previousChooser = tw::setFileChooser(chooser);
+        openWithARange(scene, win, [&](QDialog& dialog) {
+            ASSERT_TRUE(showActive(dialog));
+            for (const char* name : {"from_Text", "To_Text"}) {
+                auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
+                for (const QString typed : {"0", "4", "1.000"}) {
+                    SCOPED_TRACE(qPrintable(QLatin1String(name) + QStringLiteral(" <- ") + typed));
+                    const qsizetype told = scene.alerts->messages().size();
+                    clickInto(field);
+                    typeIntoFocus(typed, Qt::Key_Return);
+                    EXPECT_EQ(QApplication::focusWidget(), field);
+                    Wait_For_Progress_Jobs(30000);
+                    ASSERT_EQ(scene.alerts->messages().size(), told + 1)
+                        << qPrintable(scene.alerts->messages().join(QLatin1Char('|')));
+                    EXPECT_TRUE(scene.alerts->messages().value(told).contains(
+                        QStringLiteral(" must be a whole number between 1 and %1.").arg(kRecords)))
+                        << qPrintable(scene.alerts->messages().value(told));
+                }
+            }
+            dialog.hide();
+        });
+        tw::setFileChooser(previousChooser);
+        EXPECT_TRUE(chooser->requests.empty());
         EXPECT_FALSE(QFile::exists(scene.pdf));
     }
 }

@@ -8,14 +8,18 @@
 #include "support/ScriptedModalRunner.h"
 
 #include "canvas/SKTGraphicView.h"
+#include "canvas/SnapshotUndo.h"
 #include "mainwindow/formats/DesignFileContainer.h"
 #include "platform/FileChooser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -119,6 +123,77 @@ TEST_F(UnsavedWorkTest, UndoAndRedoAfterASaveFollowWhatTheFileHolds) {
     trigger("Close_menu_item");
     EXPECT_EQ(messages().size(), asked);
     EXPECT_EQ(shapes(), 0u);
+}
+
+// Lock, To Front, To Back and Unlock change the design, which is saved with each: right after one,
+// Close asks to save (Cancel keeps it); and each is a step of Undo of its own, undone and redone
+// alone, whatever came after it.
+TEST_F(UnsavedWorkTest, LockAndOrderAreChangesCloseAsksAboutEachAnUndoStepOfItsOwn) {
+    addRectangle();
+    addRectangle();
+    addRectangle();
+    ASSERT_EQ(shapes(), 3u);
+    saveAs(path(QStringLiteral("order")));
+    SKTGraphicView* view = c->graphicView();
+    const auto design = [view] { return SnapshotUndo::snapshotOf(view->graphics()); };
+    const struct {
+        int pick; // the object chosen, by its place front first
+        const char* button;
+    } steps[] = {{2, "Lock_btn"}, {1, "Begin_Front_btn"}, {1, "Send_Back_btn"}, {1, "Unlock_btn"}};
+    std::vector<Snapshot> states{design()};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.button);
+        // Chosen as a click on it chooses.
+        view->changeSelectionIndexes(tw::IndexSet{step.pick});
+        c->Show_RHS_Properties(view->graphics()[size_t(step.pick)].get());
+        auto* button = w->find<QPushButton>(step.button);
+        ASSERT_TRUE(button->isEnabled());
+        ASSERT_FALSE(save_flag_des_mode);
+        button->click();
+        states.push_back(design());
+        ASSERT_NE(states.back(), states[states.size() - 2]);
+        EXPECT_TRUE(save_flag_des_mode);
+        alerts->answer(kCancel);
+        const auto asked = messages().size();
+        trigger("Close_menu_item");
+        ASSERT_EQ(messages().size(), asked + 1);
+        EXPECT_EQ(messages().last(), kDesignQuestion);
+        EXPECT_EQ(design(), states.back()); // Cancel keeps it
+        save();
+    }
+    for (size_t k = states.size() - 1; k > 0; --k) {
+        c->design.Undo_btn->click();
+        EXPECT_EQ(design(), states[k - 1]) << "Undo of step " << k;
+    }
+    for (size_t k = 1; k < states.size(); ++k) {
+        c->design.Redo_btn->click();
+        EXPECT_EQ(design(), states[k]) << "Redo of step " << k;
+    }
+    EXPECT_FALSE(save_flag_des_mode); // redone to what was saved last
+}
+
+// A handle taken and let go where it was, then a label size applied: the first Undo takes back the
+// last change, not a record of the design as it already was.
+TEST_F(UnsavedWorkTest, TheFirstUndoAfterAHandleLetGoInPlaceAndALabelSizeTakesBackTheLastChange) {
+    addRectangle();
+    addRectangle();
+    ASSERT_EQ(shapes(), 2u);
+    SKTGraphicView* view = c->graphicView();
+    view->changeSelectionIndexes(tw::IndexSet{0});
+    const tw::Rect bounds = view->graphics().front()->bounds();
+    const double zoom = view->zoomFactor();
+    const QPointF corner((bounds.x() + bounds.width()) * zoom, (bounds.y() + bounds.height()) * zoom);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, corner, view->mapToGlobal(corner), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    ASSERT_EQ(view->graphics().front()->bounds(), bounds);
+    auto* width = w->find<QDoubleSpinBox>("width_Stepper");
+    width->setValue(width->value() + 10);
+    w->find<QPushButton>("Apply_Size_btn")->click();
+    c->design.Undo_btn->click();
+    EXPECT_EQ(shapes(), 1u);
 }
 
 // The label page's panel edits the page outside the undo history: a page edited after the save

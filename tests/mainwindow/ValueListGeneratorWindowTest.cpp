@@ -177,6 +177,47 @@ TEST_F(ValueListGeneratorWindow, NoColumnOrCancelChangesNothing) {
         QStringLiteral("generate a series of barcodes having values from '0' to '200'")));
 }
 
+// Values made into print quantities go by the list's rule, on the C locale and on a German desktop:
+// one that is no whole number of copies ("1.000") is named, nothing is written and the window stays
+// open for the values to be changed; one over 1,000 is 1,000 and the user is told.
+TEST_F(ValueListGeneratorWindow, QuantitiesMadeGoByTheListsRule) {
+    const QList<Row> before{{"a", "h0", "f0", "2"}, {"b", "h1", "f1", "3"}};
+    Gen& g = *Gen::defaultInstance();
+    const QLocale saved;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(desktop.name().toStdString());
+        QLocale::setDefault(desktop);
+        setList(before);
+        const qsizetype told = alerts->messages().size();
+        int refusedCode = -1;
+        QList<Row> whileOpen;
+        runner->script = [&](QDialog& dialog) {
+            constant(g, "1.000", "2");
+            g.chk_pq->click();
+            g.ok_btn->click();
+            refusedCode = dialog.result();
+            whileOpen = c->valueList().rows();
+            g.radioButton_Sequntial->click();
+            sequence(g, "999", "1001");
+            g.ok_btn->click();
+            return dialog.result();
+        };
+        w->find<QPushButton>("create_list_btn")->click();
+        EXPECT_EQ(refusedCode, 0);
+        EXPECT_EQ(whileOpen, before);
+        EXPECT_EQ(c->valueList().rows(),
+                  (QList<Row>{{"a", "h0", "f0", "999"}, {"b", "h1", "f1", "1000"}, {"", "", "", "1000"}}));
+        EXPECT_EQ(
+            alerts->messages().mid(told),
+            (QStringList{
+                "2 print quantities of the values to create are not whole numbers of copies from 1 up:\n"
+                "\"1.000\"\n\"1.000\"\nChange the values and press OK again; the list is unchanged.",
+                "A print quantity of the values to create is over 1,000, the most one row prints: it is "
+                "1,000 in the list."}));
+    }
+    QLocale::setDefault(saved);
+}
+
 // A prefix pasted from a spreadsheet cell, with the line break it ends in, makes one value a row;
 // a count typed as "2,5" (key by key, on the C locale and on a German desktop) is refused with its
 // range when Enter ends the edit, and Enter goes no further: the list is as it was.

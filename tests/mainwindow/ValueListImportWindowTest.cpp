@@ -4,6 +4,7 @@
 #include "FormattedNumbersWorkbook.h"
 #include "TextSectionsWorkbook.h"
 #include "ValueListWindowFixture.h"
+#include "support/UnicodeText.h"
 
 #include "export/Import_Excel_Barcode.h"
 #include "export/Import_From_Txt_File.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 namespace {
@@ -80,6 +82,73 @@ TEST_F(ValueListImportWindow, OldMacTextAndABulletedListGiveARowALine) {
         EXPECT_EQ(c->valueList().rows(), rows);
     }
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}
+
+// A spreadsheet's "Unicode text" (UTF-16 with its mark, CRLF line ends, tab-separated, cells quoted
+// as those programs quote them), and the same in UTF-8 and UTF-16 big-endian: each cell fills its
+// part as the spreadsheet shows it, a line break inside a cell kept as the row's text holds it.
+TEST_F(ValueListImportWindow, ASpreadsheetsUnicodeTextFillsThePartsWithTheCellsItShows) {
+    Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+    const QString text = QStringLiteral("\"say \"\"hi\"\"\"\t\"two\nlines\"\t3\r\nplain\t\"a\tb\"\t12\r\n");
+    for (const SavedAs as : {SavedAs::Utf16LittleEndian, SavedAs::Utf16BigEndian, SavedAs::Utf8}) {
+        SCOPED_TRACE(Saved_As_Name(as));
+        c->valueListPanel().setListData_barcode({{"old0", "h0", "f0", "2"}, {"old1", "h1", "f1", "3"}});
+        chooser->answers.push_back(file("sheet.txt", Saved_Text(text, as)));
+        runner->script = [&](QDialog& dialog) {
+            for (QCheckBox* box : {options.chk_value, options.chk_header, options.chk_pq})
+                box->click();
+            options.ok_btn->click();
+            return dialog.result();
+        };
+        click("import_list_btn");
+        ASSERT_TRUE(Wait_For_Progress_Jobs(60000));
+        EXPECT_EQ(c->valueList().rows(),
+                  (QList<Row>{{"say \"hi\"", "two\nlines", "f0", "3"}, {"plain", "a\tb", "f1", "12"}}));
+    }
+    EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
+}
+
+// A print quantity of a text file is the number written, on the C locale and on a German desktop:
+// digits grouped by a dot or a comma, a fraction and words are no count of copies, and the import
+// names them and writes nothing; one over 1,000 is 1,000 and the user is told.
+TEST_F(ValueListImportWindow, PrintQuantitiesOfATextFileAreTheNumbersWrittenOrRefused) {
+    Import_From_Txt_File& options = *Import_From_Txt_File::defaultInstance();
+    const QList<Row> before = c->valueList().rows();
+    const auto importFile = [&](const char* name, const QByteArray& bytes) {
+        chooser->answers.push_back(file(name, bytes));
+        runner->script = [&](QDialog& dialog) {
+            options.chk_value->click();
+            options.chk_pq->click();
+            options.ok_btn->click();
+            return dialog.result();
+        };
+        click("import_list_btn");
+        EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+    };
+    const QLocale saved;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(desktop.name().toStdString());
+        QLocale::setDefault(desktop);
+        c->valueListPanel().setListData_barcode(before);
+        const qsizetype told = alerts->messages().size();
+        importFile("refused.txt", "A\t1.000\nB\t10.000\nC\t2000\nD\t1,500\nE\t2.5\nF\t12 copies\n");
+        EXPECT_EQ(c->valueList().rows(), before);
+        EXPECT_EQ(
+            alerts->messages().mid(told),
+            QStringList{QStringLiteral(
+                "5 print quantities of the file are not whole numbers of copies from 1 up:\n\"1.000\" (value "
+                "\"A\")\n\"10.000\" (value \"B\")\n\"1,500\" (value \"D\")\n\"2.5\" (value \"E\")\n\"12 "
+                "copies\" "
+                "(value \"F\")\nCorrect the file and import it again; the list is unchanged.")});
+        importFile("taken.txt", "A\t2000\nB\t007\nC\t\n");
+        EXPECT_EQ(c->valueList().rows(),
+                  (QList<Row>{{"A", "h0", "f0", "1000"}, {"B", "h1", "f1", "007"}, {"C", E, E, "1"}}));
+        EXPECT_EQ(alerts->messages().mid(told + 1),
+                  QStringList{QStringLiteral(
+                      "A print quantity of the file is over 1,000, the most one row prints: it is "
+                      "1,000 in the list.")});
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(ValueListImportWindow, CancelAndAFileGivingNoRowChangeNothing) {

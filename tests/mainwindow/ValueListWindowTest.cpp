@@ -3,9 +3,10 @@
 // combos kept on one record, the record grid and the mode's count, a setting file round trip
 // and the whole road a user takes.
 #include "BoundDesign.h"
-#include "support/FixedFileChooser.h"
 #include "MainWindowFixture.h"
 #include "support/Decode.h"
+#include "support/FixedFileChooser.h"
+#include "support/KeyboardUser.h"
 #include "support/LogLines.h"
 #include "support/ScriptedAlerts.h"
 #include "support/ScriptedModalRunner.h"
@@ -23,11 +24,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -348,7 +351,7 @@ TEST_F(ValueListWindow, TheRowEditorOpensForOneRowAndOkShowsTheEditedRow) {
         auto& editor = dynamic_cast<Update_List_Details&>(dialog);
         EXPECT_EQ(editor.m_bar_value_str->text(), QStringLiteral("b"));
         editor.m_bar_value_str->setText(QStringLiteral("4006381333931"));
-        editor.m_bar_pq_str->setText(QStringLiteral("0"));
+        editor.m_bar_pq_str->setText(QStringLiteral("4"));
         editor.ok_btn->click();
         return editor.result();
     };
@@ -357,8 +360,83 @@ TEST_F(ValueListWindow, TheRowEditorOpensForOneRowAndOkShowsTheEditedRow) {
     ASSERT_EQ(runner->ran, std::vector<QString>{QStringLiteral("Update_List_Item_Window")});
     EXPECT_EQ(c->valueListPanel().ListData_barcode().at(1),
               (Row{QStringLiteral("4006381333931"), QStringLiteral("H"), QStringLiteral("F"),
-                   QStringLiteral("1")}));
+                   QStringLiteral("4")}));
     EXPECT_EQ(shownValue(), QStringLiteral("4006381333931"));
+}
+
+// The row editor's print quantity is the number typed or refused with its range, on the C locale
+// and on a German desktop. Digits grouped by a dot or a comma, a fraction, words, 0 and more than
+// 1,000 copies are refused by Enter, which stays in the field, and by OK, which writes nothing;
+// the field keeps what was typed. A quantity the list holds goes in by Enter.
+TEST_F(ValueListWindow, TheRowEditorTakesThePrintQuantityTypedOrRefusesIt) {
+    ScopedScriptedModalRunner runner;
+    batchOnWith(rowsNamed({"a", "b"}));
+    const QString refusal = QStringLiteral("Print quantity must be a whole number between 1 and 1000.");
+    const auto editRow1 = [&](const QString& typed) {
+        runner->script = [&](QDialog& dialog) {
+            auto& editor = dynamic_cast<Update_List_Details&>(dialog);
+            EXPECT_TRUE(showActive(editor));
+            clickInto(editor.m_bar_pq_str);
+            typeChars(editor.m_bar_pq_str, typed);
+            QTest::keyClick(editor.m_bar_pq_str, Qt::Key_Return);
+            const int enter = editor.result();
+            if (enter == 0) {
+                EXPECT_EQ(editor.m_bar_pq_str->text(), typed);
+                EXPECT_EQ(QApplication::focusWidget(), editor.m_bar_pq_str);
+                editor.ok_btn->click();
+                EXPECT_EQ(editor.result(), 0);
+                editor.cancel_btn->click();
+            }
+            editor.hide();
+            return enter;
+        };
+        c->valueListPanel().Mark_List_New_Selection_barcode(1);
+        c->valueListPanel().doubleClickInTable();
+    };
+    const QLocale saved;
+    for (const QLocale& desktop : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(desktop);
+        c->valueListPanel().setListData_barcode(rowsNamed({"a", "b"}));
+        const QList<Row> before = c->valueListPanel().ListData_barcode();
+        for (const char* typed : {"10.000", "1.000", "1,000", "2.5", "12 copies", "0", "2000"}) {
+            SCOPED_TRACE(desktop.name().toStdString() + " " + typed);
+            const qsizetype told = alerts->messages().size();
+            editRow1(QLatin1String(typed));
+            EXPECT_EQ(c->valueListPanel().ListData_barcode(), before);
+            EXPECT_EQ(alerts->messages().mid(told), (QStringList{refusal, refusal}));
+        }
+        SCOPED_TRACE(desktop.name().toStdString());
+        editRow1(QStringLiteral("1000"));
+        EXPECT_EQ(c->valueListPanel().ListData_barcode().at(1).printQuantity, QStringLiteral("1000"));
+    }
+    QLocale::setDefault(saved);
+}
+
+// A print quantity typed into its cell of the table is the number typed, or refused with its range
+// once the cell's editor has closed, the cell keeping its quantity.
+TEST_F(ValueListWindow, AQuantityTypedIntoItsCellIsTakenOrRefused) {
+    batchOnWith(rowsNamed({"a"}));
+    QTableView* table = c->List();
+    const QModelIndex cell = c->valueList().index(0, 3);
+    const auto typeIntoCell = [&](const char* typed) {
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        typeChars(editor, QLatin1String(typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The cell's editor hands its text in once the key has been handled.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !table->indexWidget(cell); }, 10000));
+    };
+    typeIntoCell("1.000");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts->messages().isEmpty(); }, 10000));
+    EXPECT_EQ(alerts->messages(),
+              QStringList{QStringLiteral("Print quantity must be a whole number between 1 and 1000.")});
+    EXPECT_EQ(c->valueListPanel().ListData_barcode().at(0).printQuantity, QStringLiteral("1"));
+    typeIntoCell("250");
+    EXPECT_EQ(c->valueListPanel().ListData_barcode().at(0).printQuantity, QStringLiteral("250"));
+    EXPECT_EQ(alerts->messages().size(), 1);
 }
 
 TEST_F(ValueListWindow, ASettingFileKeepsTheRowsTheSourceAndTheSeriesChoices) {

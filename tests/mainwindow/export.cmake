@@ -11,7 +11,7 @@ tagwright_test(mainwindow_export_command_tests SHARDS 2
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ExportCommandTest.cpp
   LIBS tagwright_mainwindow tagwright_test_decode)
-tagwright_test(mainwindow_label_batch_tests LEAK_SCAN_WITHOUT_TLS SHARDS 4
+tagwright_test(mainwindow_label_batch_tests LEAK_SCAN_WITHOUT_TLS SHARDS 8
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LabelBatchTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GoneSourceTest.cpp
@@ -25,3 +25,7 @@ tagwright_test(mainwindow_barcode_batch_tests
   LIBS tagwright_mainwindow tagwright_test_decode Qt6::Test)
 target_compile_definitions(mainwindow_barcode_batch_tests PRIVATE
   TAGWRIGHT_SOURCE_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+tagwright_test(mainwindow_whole_pixel_tests LEAK_SCAN_WITHOUT_TLS
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/WholePixelSymbolsTest.cpp
+  LIBS tagwright_mainwindow tagwright_test_decode)

@@ -347,7 +347,7 @@ TEST_F(LabelPage, ObjectsArePlacedAndChangedByTheirIdentifier) {
     c->Change_Value(QString(), QStringLiteral("Name1"), false, false);
     EXPECT_FALSE(text->ctrl_is_visible);
     c->Change_Value(QStringLiteral("x"), QStringLiteral("nobody"), true, false);
-    EXPECT_EQ(snapshots(), before + 3);
+    EXPECT_EQ(snapshots(), before + 2); // no object is named so: nothing changed, no step
 }
 
 } // namespace

@@ -250,9 +250,16 @@ TEST(QrCompose, ProfileLinks) {
         const QString shouting = QStringLiteral("WWW.") + host.toUpper() + QStringLiteral("/someone");
         EXPECT_EQ(profilePayload(kind, shouting), QStringLiteral("https://") + host.toUpper() + QStringLiteral("/someone"));
     }
+    // A handle as the service's own profile links hold it: under "in/" for a member of LinkedIn,
+    // after an "@" on Threads and YouTube.
     for (const QString& kind : plain) {
-        EXPECT_EQ(profilePayload(kind, QStringLiteral("someone")),
-                  QStringLiteral("https://") + linkHost(kind) + QStringLiteral("/someone"))
+        const QString path = kind == QLatin1String("LinkedIn") ? QStringLiteral("/in/someone")
+                              : kind == QLatin1String("Threads") || kind == QLatin1String("YouTube")
+                                  ? QStringLiteral("/@someone")
+                                  : QStringLiteral("/someone");
+        EXPECT_EQ(profilePayload(kind, QStringLiteral("someone")), QStringLiteral("https://") + linkHost(kind) + path)
+            << kind.toStdString();
+        EXPECT_EQ(profilePayload(kind, QStringLiteral("@someone")), QStringLiteral("https://") + linkHost(kind) + path)
             << kind.toStdString();
     }
     EXPECT_EQ(profilePayload(QStringLiteral("Snapchat"), QStringLiteral("someone")),
@@ -278,7 +285,7 @@ TEST(QrCompose, ProfileLinks) {
         {"Instagram", "the_www.studio", "https://instagram.com/the_www.studio"},
         {"Facebook", "facebook.com/groups/www.example.org.fans", "https://facebook.com/groups/www.example.org.fans"},
         {"YouTube", "@bestyoutubetips", "https://youtube.com/@bestyoutubetips"},
-        {"YouTube", "youtube", "https://youtube.com/youtube"},
+        {"YouTube", "youtube", "https://youtube.com/@youtube"},
         {"X(Twitter)", "twitter.com/someone", "https://twitter.com/someone"},
         {"Twitter", "https://mobile.twitter.com/someone", "https://mobile.twitter.com/someone"},
         {"Facebook", "m.facebook.com/some.page", "https://m.facebook.com/some.page"},

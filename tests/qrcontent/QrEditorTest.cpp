@@ -270,13 +270,14 @@ TEST_F(Editor, PastedLabelsAndMarksNeverReachTheCard) {
     EXPECT_TRUE(alerts->messages().isEmpty());
 }
 
-// Pastes from a page, a plain-text e-mail, a word processor, a Zoom invitation and a
-// spreadsheet's cells: the payload holds the link, number, code or login alone, and OK takes it.
+// Pastes from a page, a plain-text e-mail, a chat, a word processor, a Zoom invitation and a
+// spreadsheet's cells: the payload holds the link, handle, number, code or login alone, with every
+// letter of its host, and OK takes it.
 TEST_F(Editor, PastedWordsDashesLabelsAndCellBreaksNeverReachThePayload) {
     const struct {
         const char* kind;
         std::function<void(Edit_ADV_QR_Type&)> paste;
-        const char* payload; // what the payload holds, or begins with for a contact card
+        const char* payload; // what the payload holds, or begins with for a contact card or a login
     } cases[] = {
         {"URL", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->URL_Value_field, QStringLiteral("See https://example.com/menu")); },
          "https://example.com/menu"},
@@ -288,8 +289,33 @@ TEST_F(Editor, PastedWordsDashesLabelsAndCellBreaksNeverReachThePayload) {
                    QStringLiteral("https://example.co.il \u05dc\u05d7\u05e6\u05d5 \u05db\u05d0\u05df"));
          },
          "https://example.co.il"},
+        {"URL", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->URL_Value_field, QStringLiteral("my site.com")); },
+         "https://mysite.com"},
+        {"URL",
+         [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->URL_Value_field, QStringLiteral("Visit https://example.com/menu now")); },
+         "https://example.com/menu"},
+        {"URL",
+         [](Edit_ADV_QR_Type& e) {
+             paste(e.Qr_Text->URL_Value_field, QStringLiteral("<https://example.com/menu|example.com/menu>"));
+         },
+         "https://example.com/menu"},
         {"X(Twitter)", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Social->URL_label, QStringLiteral("Follow us on: @jack")); },
-         "https://x.com/@jack"},
+         "https://x.com/jack"},
+        {"Instagram", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Social->URL_label, QStringLiteral("\u2022 @john_doe")); },
+         "https://instagram.com/john_doe"},
+        {"LinkedIn", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Social->URL_label, QStringLiteral("john-doe")); },
+         "https://linkedin.com/in/john-doe"},
+        {"Zoom",
+         [](Edit_ADV_QR_Type& e) {
+             e.Qr_Zoom->Zoom_URL_radio->click();
+             paste(e.Qr_Zoom->URL_Path_Field, QStringLiteral("https://zoom.us/j/85512345678?pwd=abc123 (click to join)"));
+         },
+         "https://zoom.us/j/85512345678?pwd=abc123"},
+        {"Email",
+         [](Edit_ADV_QR_Type& e) {
+             paste(e.Qr_Email->Email_ID_field, QStringLiteral("<mailto:ann@example.com|ann@example.com>"));
+         },
+         "mailto:ann@example.com?&subject=&body="},
         {"Email", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Email->Email_ID_field, QStringLiteral("Write to us: ann@example.com")); },
          "mailto:ann@example.com?&subject=&body="},
         {"Call", [](Edit_ADV_QR_Type& e) { paste(e.Qr_Text->Call_Value_field, QStringLiteral("+1\u2011555\u2011010\u20110199")); },
@@ -310,6 +336,13 @@ TEST_F(Editor, PastedWordsDashesLabelsAndCellBreaksNeverReachThePayload) {
              paste(e.Qr_Wifi->wifi_Password, QStringLiteral("Tr0ub4dor&3\r\n"));
          },
          "WIFI:S:Cafe Guest;T:WPA;P:Tr0ub4dor&3;H:"},
+        {"WIFI",
+         [](Edit_ADV_QR_Type& e) {
+             e.Qr_Wifi->encryption->setCurrentIndex(2);
+             paste(e.Qr_Wifi->Wifi_Name, QStringLiteral("Network name:\tHomeNet"));
+             paste(e.Qr_Wifi->wifi_Password, QStringLiteral("Password:\tTr0ub4dor&3\u00a0"));
+         },
+         "WIFI:S:HomeNet;T:WPA;P:Tr0ub4dor&3;H:"},
         {"Contact", [](Edit_ADV_QR_Type& e) { paste(e.Qr_vCard->First_Name, QStringLiteral("Ann\n")); },
          "BEGIN:VCARD\nVERSION:3.0\nN:;Ann\nFN:Ann \n"},
     };
@@ -317,8 +350,10 @@ TEST_F(Editor, PastedWordsDashesLabelsAndCellBreaksNeverReachThePayload) {
         SCOPED_TRACE(c.payload);
         const int code = open(QString::fromUtf8(c.kind), QStringLiteral(" "), QString(), [&](QDialog& d) {
             c.paste(*editor);
-            EXPECT_TRUE(editor->Get_Adv_QR_Final_Str_Value().startsWith(QString::fromUtf8(c.payload)))
-                << editor->Get_Adv_QR_Final_Str_Value().toStdString();
+            const QString payload = editor->Get_Adv_QR_Final_Str_Value();
+            const bool record = QLatin1String(c.kind) == QLatin1String("Contact") || QLatin1String(c.kind) == QLatin1String("WIFI");
+            EXPECT_TRUE(record ? payload.startsWith(QString::fromUtf8(c.payload)) : payload == QString::fromUtf8(c.payload))
+                << payload.toStdString();
             return ok(d);
         });
         EXPECT_EQ(code, 1) << alerts->messages().join(QLatin1Char('|')).toStdString();

@@ -689,7 +689,32 @@ TEST(QrOneLineValues, ReadAsMeant) {
         // The free text of a record and a password: only what a cell copy brings goes.
         {"\u200eAnn\u00a0Marie \r\n", S::RecordText, "Ann Marie "},
         {"1 Main St\nApt 2", S::RecordText, "1 Main St\nApt 2"},
-        {"\u00a0pass\u200b\tword \r\n", S::Password, " password "},
+        // A password's no-break spaces at its ends go, its plain blanks stay; a label before a tab
+        // or line break goes; two cells are kept apart, never glued, for the form to refuse.
+        {"\u00a0pass\u200b\tword \r\n", S::Password, "pass word "},
+        {" pass\u00a0word\u00a0", S::Password, " pass word"},
+        {"Password:\t\u00a0Tr0ub4dor&3", S::Password, "Tr0ub4dor&3"},
+        {"Network name:\r\nHome Net\r\n", S::NetworkName, "Home Net"},
+        {"Home\tNet", S::NetworkName, "Home Net"},
+        // A host typed with a blank keeps its letters, for the link rules to join; words after a
+        // link go where they are a remark by their form.
+        {"my site.com", S::Link, "my site.com"},
+        {"\u05dc\u05d7\u05e6\u05d5 example.co.il", S::Link, "example.co.il"},
+        {"\u2022 example.com", S::Link, "example.com"},
+        {"https://example.com/a, https://example.org", S::Link, "https://example.com/a, https://example.org"},
+        {"https://example.com/search?q=red, blue", S::Link, "https://example.com/search?q=red, blue"},
+        {"https://example.com/a (1)", S::Link, "https://example.com/a (1)"},
+        {"https://example.com/wiki/\u041c\u043e\u0441\u043a\u0432\u0430 \u041a\u0440\u0435\u043c\u043b\u044c", S::Link,
+         "https://example.com/wiki/\u041c\u043e\u0441\u043a\u0432\u0430 \u041a\u0440\u0435\u043c\u043b\u044c"},
+        {"Web: <https://example.com/menu|our menu>", S::Link, "Web: https://example.com/menu"},
+        // A handle, out of what a list or a sentence writes round it; a number and two names stay.
+        {"\u2022 @john_doe", S::Handle, "@john_doe"},
+        {"Instagram: (@john_doe)", S::Handle, "Instagram: @john_doe"},
+        {"@john_doe, thanks", S::Handle, "@john_doe"},
+        {"@john_doe (@jane_doe)", S::Handle, "@john_doe (@jane_doe)"},
+        {"john doe", S::Handle, "john doe"},
+        {"+1 (555) 010-0200", S::Handle, "+1 (555) 010-0200"},
+        {"+1 555 - 0100", S::Handle, "+1 555 - 0100"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(oneLineValue(QString::fromUtf8(c.typed), c.shape), QString::fromUtf8(c.meant)) << c.typed;
@@ -731,6 +756,12 @@ TEST(QrOneLineValues, TwoValuesOnTwoLines) {
         {"shop@\nokbank", S::PaymentAddress, false},
         {"856 123 4567\n856 123 4568", S::Code, true},
         {"856 123\n4567", S::Code, false},
+        // Two cells of a table in a network's password or name: a label before the tab is none,
+        // nor is the line break a cell copy ends in.
+        {"HomeNet\tTr0ub4dor&3", S::Password, true},
+        {"Password:\tTr0ub4dor&3\r\n", S::Password, false},
+        {"Network name:\tHome Net", S::NetworkName, false},
+        {"Home\nNet", S::NetworkName, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(holdsTwoValues(QString::fromUtf8(c.typed), c.shape), c.two) << c.typed;

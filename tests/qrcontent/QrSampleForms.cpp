@@ -188,6 +188,28 @@ std::vector<QrSample> qrSampleForms() {
         {"url with a bracket of its own", "URL", "(https://en.wikipedia.org/wiki/Mercury_(planet))",
          "https://en.wikipedia.org/wiki/Mercury_(planet)"},
         {"url host wrapped at a blank", "URL", "https://www.exam ple.com/menu", "https://www.example.com/menu"},
+        {"url host after its scheme typed with a blank", "URL", "https://my site.com", "https://mysite.com"},
+        // A host typed without its scheme keeps every letter typed before it: a blank inside it is
+        // no end of a sentence.
+        {"url host typed with a blank", "URL", "my site.com", "https://mysite.com"},
+        {"url host with a blank inside its first label", "URL", "exa mple.com", "https://example.com"},
+        {"url host with a blank before its path", "URL", "ex ample.co.uk/path", "https://example.co.uk/path"},
+        {"url host with capitals and a blank", "URL", "My Site.com", "https://MySite.com"},
+        // Words after a link are no part of its path where those before were a sentence's, or
+        // where a comma, an arrow, a bracket or another direction of writing parts them from it.
+        {"url between words of a sentence", "URL", "Visit https://example.com/menu now", "https://example.com/menu"},
+        {"url path before an arrow and arabic words", "URL",
+         "https://example.com/menu \u2190 \u0627\u0636\u063a\u0637 \u0647\u0646\u0627", "https://example.com/menu"},
+        {"url path before hebrew words", "URL", "https://example.com/menu \u05dc\u05d7\u05e6\u05d5 \u05db\u05d0\u05df",
+         "https://example.com/menu"},
+        {"url path before a comma and a word", "URL", "https://example.com/menu, thanks", "https://example.com/menu"},
+        {"url path before a remark in brackets", "URL", "https://example.com/menu (our menu)", "https://example.com/menu"},
+        {"url path with a blank of its own", "URL", "https://example.com/files/Price list.pdf",
+         "https://example.com/files/Price%20list.pdf"},
+        // A chat copies a link with the text it shows after a bar; a bar in a query is its own.
+        {"url as a chat copies it", "URL", "<https://example.com/menu|example.com/menu>", "https://example.com/menu"},
+        {"url query holding a bar", "URL", "https://example.com/search?q=a|b", "https://example.com/search?q=a%7Cb"},
+        {"url to a profile with an at", "URL", "tiktok.com/@john_doe", "https://tiktok.com/@john_doe"},
     };
     for (const auto& link : links) {
         s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) { f.text.URL_Value_field = QString::fromUtf8(link.typed); }));
@@ -320,6 +342,19 @@ std::vector<QrSample> qrSampleForms() {
          "ann@example.com"},
         {"contact work email as mail readers show it", &QrContactPanel::Email_Work, "Ann Lee <ann@example.com>",
          "ann@example.com"},
+        {"contact email as a chat copies it", &QrContactPanel::Email, "<mailto:ann@example.com|ann@example.com>",
+         "ann@example.com"},
+        {"contact work email copied from a mail link", &QrContactPanel::Email_Work, "mailto:ann@example.com",
+         "ann@example.com"},
+        // A host typed with a blank is one host; a remark after the link and the text a chat shows
+        // for it are no part of it.
+        {"contact website typed with a blank", &QrContactPanel::Website, "my site.com", "mysite.com"},
+        {"contact website with a blank after its scheme", &QrContactPanel::Website, "https://my site.com",
+         "https://mysite.com"},
+        {"contact website before a remark in brackets", &QrContactPanel::Website,
+         "https://example.com/menu (our menu)", "https://example.com/menu"},
+        {"contact website as a chat copies it", &QrContactPanel::Website,
+         "<https://example.com/menu|example.com/menu>", "https://example.com/menu"},
         // The free text of the card, copied from a spreadsheet's cell: its line break, tab and
         // marks at the ends go, a no-break space is a blank.
         {"contact last name with a cell's line break", &QrContactPanel::Last_Name, "Lee\r\n", "Lee"},
@@ -380,10 +415,10 @@ std::vector<QrSample> qrSampleForms() {
         // A label pasted before a handle or a link is no scheme: the handle or link alone.
         {"telegram user name after a label", "Telegram", "Telegram: @john_doe", "https://t.me/john_doe"},
         {"telegram user name after a short label", "Telegram", "TG: john_doe", "https://t.me/john_doe"},
-        {"instagram handle after a label", "Instagram", "Instagram: @john_doe", "https://instagram.com/@john_doe"},
+        {"instagram handle after a label", "Instagram", "Instagram: @john_doe", "https://instagram.com/john_doe"},
         {"linkedin link after a label", "LinkedIn", "LinkedIn: linkedin.com/in/john", "https://linkedin.com/in/john"},
         {"facebook link after a label", "Facebook", "Facebook: facebook.com/john", "https://facebook.com/john"},
-        {"x handle after a label", "Twitter", "Twitter: @jack", "https://x.com/@jack"},
+        {"x handle after a label", "Twitter", "Twitter: @jack", "https://x.com/jack"},
         {"telegram invitation to join", "Telegram", "t.me/joinchat/AbCdEf12", "https://t.me/joinchat/AbCdEf12"},
         // An invitation's code after "+" is no number.
         {"telegram invitation", "Telegram", "https://t.me/+AbCdEfGh1234", "https://t.me/+AbCdEfGh1234"},
@@ -394,15 +429,40 @@ std::vector<QrSample> qrSampleForms() {
         // A tab or line break after a label is its blank; a link or handle wrapped over two lines
         // is one.
         {"telegram user name after a label and a tab", "Telegram", "Telegram:\t@john_doe", "https://t.me/john_doe"},
-        {"instagram handle after a label and a tab", "Instagram", "Instagram:\t@john_doe", "https://instagram.com/@john_doe"},
+        {"instagram handle after a label and a tab", "Instagram", "Instagram:\t@john_doe", "https://instagram.com/john_doe"},
         {"linkedin link after a label and a line break", "LinkedIn", "LinkedIn:\nlinkedin.com/in/john",
          "https://linkedin.com/in/john"},
-        {"x handle after a label and a tab", "Twitter", "Twitter:\t@jack", "https://x.com/@jack"},
+        {"x handle after a label and a tab", "Twitter", "Twitter:\t@jack", "https://x.com/jack"},
         {"facebook link wrapped", "Facebook", "https://www.facebook.com/\njohn.doe", "https://facebook.com/john.doe"},
         {"instagram handle wrapped", "Instagram", "john\n_doe", "https://instagram.com/john_doe"},
         // A label of several words, and a link in angle brackets.
-        {"x handle after a label of three words", "X(Twitter)", "Follow us on: @jack", "https://x.com/@jack"},
+        {"x handle after a label of three words", "X(Twitter)", "Follow us on: @jack", "https://x.com/jack"},
         {"facebook link in angle brackets", "Facebook", "<https://www.facebook.com/john>", "https://facebook.com/john"},
+        // A handle is written as the service's own profile links hold it: with its "@" where they
+        // carry one, without it where a link with it opens no profile.
+        {"x handle with its at", "X(Twitter)", "@jack", "https://x.com/jack"},
+        {"facebook handle with its at", "Facebook", "@examplecafe", "https://facebook.com/examplecafe"},
+        {"snapchat handle with its at", "Snapchat", "@john_doe", "https://snapchat.com/add/john_doe"},
+        {"linkedin member's name", "LinkedIn", "john-doe", "https://linkedin.com/in/john-doe"},
+        {"linkedin company page", "LinkedIn", "company/example-cafe", "https://linkedin.com/company/example-cafe"},
+        {"quora handle with its at", "Quora", "@Some-One", "https://quora.com/profile/Some-One"},
+        {"threads handle with its at", "Threads", "@zuck", "https://threads.net/@zuck"},
+        {"threads handle without its at", "Threads", "zuck", "https://threads.net/@zuck"},
+        {"youtube handle without its at", "YouTube", "examplecafe", "https://youtube.com/@examplecafe"},
+        // A bullet, bracket, quote or dash round a handle, or a remark after it, goes as round a link.
+        {"instagram handle after a bullet", "Instagram", "\u2022 @john_doe", "https://instagram.com/john_doe"},
+        {"instagram handle in brackets", "Instagram", "(@john_doe)", "https://instagram.com/john_doe"},
+        {"instagram handle in curly quotes", "Instagram", "\u201c@john_doe\u201d", "https://instagram.com/john_doe"},
+        {"instagram handle after a dash", "Instagram", "- @john_doe", "https://instagram.com/john_doe"},
+        {"threads handle after a bullet", "Threads", "\u2022 @zuck", "https://threads.net/@zuck"},
+        {"telegram user name after a bullet", "Telegram", "\u2022 @john_doe", "https://t.me/john_doe"},
+        {"telegram user name in brackets", "Telegram", "(@john_doe)", "https://t.me/john_doe"},
+        {"youtube handle before a remark in brackets", "YouTube", "@examplecafe (new videos every Friday)",
+         "https://youtube.com/@examplecafe"},
+        {"instagram link before a remark in brackets", "Instagram", "instagram.com/john_doe (follow us)",
+         "https://instagram.com/john_doe"},
+        {"instagram link as a chat copies it", "Instagram", "<https://instagram.com/john_doe|instagram.com/john_doe>",
+         "https://instagram.com/john_doe"},
     };
     for (const auto& profile : profiles) {
         s.push_back(sample(profile.name, profile.kind, [&](QrFormValues& f) { f.social.URL_label = QString::fromUtf8(profile.typed); }));
@@ -438,7 +498,8 @@ std::vector<QrSample> qrSampleForms() {
                      {"email between a no-break space and a line break", "\u00a0ann@example.com\n"},
                      {"email wrapped", "ann@exam\nple.com"},
                      {"email after a label of three words", "Write to us: ann@example.com"},
-                     {"email as mail readers show it", "Ann Lee <ann@example.com>"}};
+                     {"email as mail readers show it", "Ann Lee <ann@example.com>"},
+                     {"email as a chat copies it", "<mailto:ann@example.com|ann@example.com>"}};
     for (const auto& a : addresses) {
         s.push_back(sample(a.name, "Email", [&](QrFormValues& f) { f.email.Email_ID_field = QString::fromUtf8(a.typed); }));
         s.back().typedAsReadBack = false;
@@ -503,6 +564,29 @@ std::vector<QrSample> qrSampleForms() {
         f.zoom.URL_Path_Field = QStringLiteral("Join Zoom Meeting: <https://zoom.us/j/8551234567>");
     }));
     s.back().reads = QStringLiteral("https://zoom.us/j/8551234567");
+    // A meeting's or a map's link keeps every letter of its host, and loses a remark after it and
+    // the text a chat shows for it.
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* typed;
+        const char* reads;
+    } meetingsAndMaps[] = {
+        {"zoom link with a blank in its host", "Zoom", "my company.zoom.us/j/85512345678",
+         "https://mycompany.zoom.us/j/85512345678"},
+        {"zoom link before a remark in brackets", "Zoom", "https://zoom.us/j/85512345678?pwd=abc123 (click to join)",
+         "https://zoom.us/j/85512345678?pwd=abc123"},
+        {"zoom link as a chat copies it", "Zoom", "<https://zoom.us/j/85512345678|Join the meeting>",
+         "https://zoom.us/j/85512345678"},
+        {"location link before a remark in brackets", "Location", "https://maps.example.com/place/1 (Hall 2)",
+         "https://maps.example.com/place/1"},
+    };
+    for (const auto& link : meetingsAndMaps) {
+        s.push_back(sample(link.name, link.kind, [&](QrFormValues& f) {
+            f.zoom.URL_Path_Field = f.location.URL_Path_Field = QString::fromUtf8(link.typed);
+        }));
+        s.back().reads = QString::fromUtf8(link.reads);
+    }
     s.push_back(sample("location link in brackets", "Location", [](QrFormValues& f) {
         f.location.URL_Path_Field = QStringLiteral("Find us (https://maps.example.com/place/1)");
     }));
@@ -517,8 +601,18 @@ std::vector<QrSample> qrSampleForms() {
     } logins[] = {
         {"wifi password with a cell's line break", "Home", "Tr0ub4dor&3\r\n", "WIFI:S:Home;T:WPA;P:Tr0ub4dor&3;H:false;;"},
         {"wifi name with a no-break space", "Cafe\u00a0Guest", "correct horse", "WIFI:S:Cafe Guest;T:WPA;P:correct horse;H:false;;"},
-        {"wifi password with marks and a tab inside", "\u200eHome\u200f", "pass\u200b\tword\u200e ",
+        {"wifi password with marks inside and a blank at its end", "\u200eHome\u200f", "pass\u200bword\u200e ",
          "WIFI:S:Home;T:WPA;P:password ;H:false;;"},
+        // A web page's or a mail's copy brings no-break spaces at the ends: no passphrase holds one.
+        {"wifi password before a no-break space", "Home", "Tr0ub4dor&3\u00a0", "WIFI:S:Home;T:WPA;P:Tr0ub4dor&3;H:false;;"},
+        {"wifi password after a no-break space", "Home", "\u00a0Tr0ub4dor&3", "WIFI:S:Home;T:WPA;P:Tr0ub4dor&3;H:false;;"},
+        // Two cells pasted, a label and its value: the value alone.
+        {"wifi password after a label and a tab", "Home", "Password:\tTr0ub4dor&3",
+         "WIFI:S:Home;T:WPA;P:Tr0ub4dor&3;H:false;;"},
+        {"wifi password after a label and a line break", "Home", "Pass:\nTr0ub4dor&3",
+         "WIFI:S:Home;T:WPA;P:Tr0ub4dor&3;H:false;;"},
+        {"wifi name after a label and a tab", "Network name:\tHomeNet", "Tr0ub4dor&3",
+         "WIFI:S:HomeNet;T:WPA;P:Tr0ub4dor&3;H:false;;"},
     };
     for (const auto& login : logins) {
         s.push_back(sample(login.name, "WIFI", [&](QrFormValues& f) {
@@ -834,6 +928,13 @@ std::vector<QrSample> qrRefusedForms() {
             f.text.URL_Value_field = f.zoom.URL_Path_Field = f.location.URL_Path_Field = QString::fromUtf8(h.typed);
         });
     }
+    // Words of a sentence before a host typed without its scheme: the host would take them in.
+    refused("url sentence before a host without its scheme", "URL",
+            "Please enter the link alone, without \"See the menu at\" before it, which would make another host of it.",
+            [](QrFormValues& f) { f.text.URL_Value_field = QStringLiteral("See the menu at example.com/menu"); });
+    refused("zoom words before a host without its scheme", "Zoom",
+            "Please enter the link alone, without \"Join us on\" before it, which would make another host of it.",
+            [](QrFormValues& f) { f.zoom.URL_Path_Field = QStringLiteral("Join us on zoom.us/j/85512345678"); });
     refused("contact website with its scheme typed twice", "Contact", hostless, [](QrFormValues& f) {
         f.contact.First_Name = QStringLiteral("Ann");
         f.contact.Website = QStringLiteral("Website: https://https://example.com/menu");
@@ -869,6 +970,30 @@ std::vector<QrSample> qrRefusedForms() {
             [](QrFormValues& f) { f.email.Email_ID_field = QStringLiteral("mailto:a@b.c?subject=x y"); });
     refused("feedback address followed by a query", "Feedback", mailLink,
             [](QrFormValues& f) { f.email.Email_ID_field = QStringLiteral("a@b.c?subject=x"); });
+    // Two cells of a table pasted into one field, without a label before the tab or line break:
+    // glued, they would make a login no phone joins.
+    const char* const passwordCells =
+        "Please enter one value: \"Password\" holds more than one, with a tab or line break between them.";
+    const struct {
+        const char* name;
+        const char* network;
+        const char* password;
+        const char* message;
+    } cells[] = {
+        {"wifi network and password in one field", "HomeNet", "HomeNet\tTr0ub4dor&3", passwordCells},
+        {"wifi password and security in one field", "HomeNet", "Tr0ub4dor&3\tWPA2", passwordCells},
+        {"wifi password with marks and a tab inside", "\u200eHome\u200f", "pass\u200b\tword\u200e ", passwordCells},
+        {"wifi network name on two lines", "Home\r\nNet", "Tr0ub4dor&3",
+         "Please enter one value: \"Network Name\" holds more than one, with a tab or line break between them."},
+    };
+    for (const auto& c : cells) {
+        refused(c.name, "WIFI", c.message, [&](QrFormValues& f) {
+            f.wifi.Wifi_Name = QString::fromUtf8(c.network);
+            f.wifi.wifi_Password = QString::fromUtf8(c.password);
+            f.wifi.encryption = 2;
+            f.wifi.encryption_title = wifiEncryptionTitle(2);
+        });
+    }
     // A phone joins a protected network only with its password.
     const char* const password = "Please enter Network password, or choose \"None\" for an open network.";
     for (const int encryption : {1, 2}) {

@@ -6,4 +6,5 @@ tagwright_test(barcodeview_tests
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/ViewDecodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/DigitGlyphsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/barcodeview/PostalPictureTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/barcodeview/ScriptsWithoutAFontTest.cpp
   LIBS tagwright_symbology tagwright_test_decode)

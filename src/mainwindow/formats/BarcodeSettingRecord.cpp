@@ -153,11 +153,13 @@ class RecordReader {
             fail(nameIndex, QStringLiteral("the font name is too long"));
             return {};
         }
-        const auto held = tw::fontNameForDisplayName(*name);
-        if (!held)
+        if (name->isEmpty())
             return tw::Font{Text_Ctrl_Font, 10};
+        // A name no installed face carries is kept, so that saving gives it back to the machine
+        // the setting was made on; its texts are drawn with a stand-in meanwhile.
+        const QString held = tw::fontNameForDisplayName(*name).value_or(*name);
         const double points = tw::textDoubleValue(*size);
-        return tw::Font{*held, points > 0 && boundedNumber(points) ? points : 12.0};
+        return tw::Font{held, points > 0 && boundedNumber(points) ? points : 12.0};
     }
     tw::Color colour(int index, const tw::Color& fallback, const char* well) {
         if (failure)

@@ -37,11 +37,11 @@ std::optional<tw::Font> Convert_String_to_Font(const QString& text, QString* why
     const double size = tw::textDoubleValue(text.mid(sep + 4));
     if (!std::isfinite(size) || std::abs(size) > kMaxArchivedFontSize)
         return fail(QStringLiteral("the font size is out of bounds"));
-    // The stand-in is asked for only when it is needed; it takes the face alone, never the
-    // size the design was made with.
-    if (!tw::fontNameResolves(text.left(sep)))
-        return tw::fontFromString(text, DEFAULT_FONT());
-    return tw::fontFromString(text, tw::Font{});
+    // A name this system lacks is kept: saving gives it back to the machine the design was made
+    // on, and meanwhile its text is drawn with the stand-in of every name nothing resolves
+    // (tw::resolveFontName). No name at all stands for the system's face, at the size read.
+    const QString name = text.left(sep);
+    return tw::fontFromString(text, name.isEmpty() ? DEFAULT_FONT() : tw::Font{name});
 }
 
 QString Convert_Color_to_String(const tw::Color& color) {

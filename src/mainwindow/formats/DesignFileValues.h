@@ -13,12 +13,13 @@
 #include <optional>
 
 // The system's general font at its standard size, named by the face drawn: the face a font
-// string stands for when this system has no such font.
+// string without a name stands for.
 tw::Font DEFAULT_FONT();
 
 // "%@::::%0.2f": the font's name and its size.
 QString Convert_Font_to_String(const tw::Font& font);
-// The font of that form; DEFAULT_FONT's face at the size read for a name nothing resolves.
+// The font of that form. A name nothing resolves is kept as it is (drawn with a stand-in, see
+// tw::resolveFontName); an empty name gives DEFAULT_FONT's face at the size read.
 // Nothing (with the reason) for a string without "::::", a name too long or a size out of
 // bounds.
 std::optional<tw::Font> Convert_String_to_Font(const QString& text, QString* why = nullptr);

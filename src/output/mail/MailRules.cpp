@@ -4,7 +4,6 @@
 #include "platform/OneLineText.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 bool isControl(QChar c) {
@@ -41,8 +40,8 @@ LayoutRange Mail_Port_Range() {
 }
 
 std::optional<int> Mail_Port(const QString& text) {
-    const std::optional<double> number = Number_From_Text(text);
-    if (!number || !Mail_Port_Range().holds(*number) || *number != std::floor(*number))
+    const std::optional<double> number = Whole_Number_From_Text(text);
+    if (!number || !Mail_Port_Range().holds(*number))
         return std::nullopt;
     return int(*number);
 }

@@ -271,14 +271,19 @@ Send_Mail::Send_Mail(QWidget* parent) : QDialog(parent) {
     // A typed number moves its stepper (mail_count_changed: and its kin) once the edit ends, when
     // the stepper can hold it as it is; a stepper already writes its field. A keystroke moving
     // the stepper would have the stepper cut the field to its limit while the user types.
+    // Enter on a number refused stays in its field; Send takes one whose edit never ended.
     for (tw::Stepper* stepper : {mail_count_stepper, hour_stepper, min_stepper, sec_stepper}) {
         QLineEdit* field = stepper->pairedField();
-        connect(field, &QLineEdit::editingFinished, this,
-                [field, stepper] { Keep_Whole_Pair(field, stepper, field); });
+        Take_When_Edit_Ends(
+            field, [field, stepper] { return Keep_Whole_Pair(field, stepper, field); },
+            [field, stepper] { return Shows_Whole_Number(field, stepper->value()); });
     }
     connect(file_name_txt, &QLineEdit::editingFinished, this, [this] { takeOneLine(file_name_txt); });
-    for (QLineEdit* field : {Total_Text, To_Text, from_Text})
-        connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
+    for (auto [field, stepper] : {std::pair{Total_Text, Total_Stepper}, std::pair{To_Text, To_Stepper},
+                                  std::pair{from_Text, from_Stepper}})
+        Take_When_Edit_Ends(
+            field, [this, field = field] { return controlTextDidEndEditing(field); },
+            [field = field, stepper = stepper] { return Shows_Whole_Number(field, stepper->value()); });
 
     delayed_box->setEnabled(false);
     progress_ = std::make_unique<ProgressOwner>(this, sharedProgressCounters(), progressTextOfDone);
@@ -677,6 +682,9 @@ bool Send_Mail::prepareJob(MailJob& job) {
 
 void Send_Mail::Send_Button() {
     if (isSending())
+        return;
+    // Every number as the window shows it, or refused before anything is sent.
+    if (!Take_Unended_Edits(this))
         return;
     auto job = std::make_shared<MailJob>();
     if (!prepareJob(*job))
