@@ -1,5 +1,6 @@
 #include "barcodegen/TwoDSymbols.h"
 
+#include "barcodegen/LargestSymbol.h"
 #include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyCalls.h"
 #include "symbology/BarcodeLayout.h"
@@ -45,11 +46,9 @@ tw::Picture generatorPicture(const DataMatrix& matrix, const tw::Color& barColou
         return tw::Picture();
     const int n = int(matrix.dimension());
     const int side = n + 2 * kQRQuietZoneModules;
-    if (!Symbol_Fits(side, size, dpi))
+    if (!Symbol_Fits(side, size, dpi) || (!typing && !Symbol_Side_Within_Largest(size, dpi)))
         return tw::Picture();
     const int pixels = symbolPixels(side, size, dpi, typing);
-    if (double(pixels) * pixels > double(tw::kMaxPicturePixels))
-        return tw::Picture();
     const int module = pixels / side;
     const int offset = (pixels - side * module) / 2 + kQRQuietZoneModules * module;
     QImage image(pixels, pixels, QImage::Format_ARGB32);
@@ -159,9 +158,16 @@ tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings&
                                  PDF417SymbolFacts* facts) {
     PDF417SymbolFacts made;
     const int dpi = Barcode_Resolution(s);
-    tw::Picture picture =
-        Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D, s.pdf_ec_level, dpi,
-                                 s.Type_draw_2d_flag || s.symbolAtOwnPixels, &made.columns, &made.rows);
+    const bool ownPixels = s.Type_draw_2d_flag || s.symbolAtOwnPixels;
+    // A size past the largest at the resolution is refused before its pixels are made.
+    if (!ownPixels && !(Symbol_Side_Within_Largest(s.Pdf_widthText_2D, dpi) &&
+                        Symbol_Side_Within_Largest(s.pdf_HeightStepper_2D, dpi))) {
+        if (facts)
+            *facts = made;
+        return tw::Picture();
+    }
+    tw::Picture picture = Symbology_PDF417_Picture(value, s.Pdf_widthText_2D, s.pdf_HeightStepper_2D,
+                                                   s.pdf_ec_level, dpi, ownPixels, &made.columns, &made.rows);
     if (facts)
         *facts = made;
     // At its own pixels the picture is drawn at the resolution later: it must fit there too.
@@ -181,7 +187,16 @@ tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettin
     request.moduleSize = moduleSize;
     // Only the barcode window skips the resolution step while the user types.
     const bool skip = (s.barcodeWindow && s.Type_draw_2d_flag) || s.symbolAtOwnPixels;
-    request.resolution = skip ? 0 : double(Barcode_Resolution(s));
+    request.resolution = 0;
+    const tw::Picture symbol = Make_DataMatrix_Picture(request);
+    if (skip || symbol.isNull())
+        return symbol;
+    // Its size is its modules times the module size: one too large for the resolution is refused
+    // before its pixels are made there (ValueFault says why).
+    const int dpi = Barcode_Resolution(s);
+    if (!Symbol_Side_Within_Largest(std::max(symbol.size().width, symbol.size().height), dpi))
+        return tw::Picture();
+    request.resolution = double(dpi);
     return Make_DataMatrix_Picture(request);
 }
 

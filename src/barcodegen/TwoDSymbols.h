@@ -57,8 +57,8 @@ tw::Picture Draw_QR_Barcode(const QString& value, const BarcodeGenSettings& sett
 // background (clear when transparent), a quiet zone of four modules, one pixel per module sized
 // size x size points when `typing`, else the same whole number of pixels per module on the pixels
 // the size gets at `dpi`. Null for an empty value, an unknown level letter, a value too long for
-// the version (or for any, when automatic), or a size that gives a module less than a pixel at
-// `dpi` (Symbol_Fits).
+// the version (or for any, when automatic), a size that gives a module less than a pixel at `dpi`
+// (Symbol_Fits), or, unless `typing`, a size past the largest at `dpi` (Symbol_Side_Within_Largest).
 tw::Picture Create_QR_By_CI_Filter(const QString& value, const QString& level, int version,
                                    const tw::Color& barColour, const tw::Color& backgroundColour, double size,
                                    int dpi, bool typing);
@@ -73,14 +73,15 @@ struct PDF417SymbolFacts {
 // row the same whole number of pixels at the settings' resolution. Null when the value cannot be
 // encoded, or when the frame gives a module or a row less than kPdf417ModulePixels at that
 // resolution (on every road, while the user types too: the preview never shows what output
-// cannot draw).
-// `facts`, when given, receives the symbol's modules and rows.
+// cannot draw); null too, without its pixels made, for a width or height past the largest side at
+// the resolution (Symbol_Side_Within_Largest). `facts`, when given, receives the symbol's modules and rows.
 tw::Picture Draw_PDF_417_Barcode(const QString& value, const BarcodeGenSettings& settings,
                                  PDF417SymbolFacts* facts = nullptr);
 
 // `Draw_DataMatrix_Barcode:` with `moduleSize` points per module (Barcode_module_size); the
 // barcode window skips the resolution step while the user types. Null, with the encoder's
-// diagnostics in the log, when the value cannot be encoded.
+// diagnostics in the log, when the value cannot be encoded; null too, without its pixels made, when
+// its modules times the module size are past the largest side at the resolution.
 tw::Picture Draw_DataMatrix_Barcode(const QString& value, const BarcodeGenSettings& settings, int moduleSize);
 
 // 0, red, green, blue (most significant byte first), each component x 255 rounded.

@@ -1,6 +1,7 @@
 #include "barcodegen/ValueFault.h"
 
 #include "barcodegen/BarcodeFactory.h"
+#include "barcodegen/LargestSymbol.h"
 #include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/TwoDSymbols.h"
@@ -116,8 +117,16 @@ QString linearFault(const BarcodeGenSettings& s, const QString& value) {
 }
 
 QString twoDFault(BarcodeGenSettings s, const QString& value) {
+    const int dpi = Barcode_Resolution(s);
     // One pixel per module: only whether a symbol comes out matters here.
     s.symbolAtOwnPixels = true;
+    // A size too large for the resolution (one a design file brought: the fields refuse it) is
+    // no fault of the value.
+    if (s.title == QLatin1String("QR Code") && !Symbol_Side_Within_Largest(s.HeightText_2D, dpi))
+        return Symbol_Too_Large_Text(s.title, dpi);
+    if (s.title == QLatin1String("PDF417") && !(Symbol_Side_Within_Largest(s.Pdf_widthText_2D, dpi) &&
+                                                 Symbol_Side_Within_Largest(s.pdf_HeightStepper_2D, dpi)))
+        return Symbol_Too_Large_Text(s.title, dpi);
     if (s.title == QLatin1String("QR Code")) {
         QRSymbolFacts facts;
         if (!Draw_QR_Barcode(value, s, Get_OS_Version(), &facts).isNull())
@@ -142,7 +151,6 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
         if (!Draw_PDF_417_Barcode(value, s, &facts).isNull())
             return {};
         // Encoded, but too small to be drawn at the resolution.
-        const int dpi = Barcode_Resolution(s);
         if (facts.columns > 0 && !Symbol_Fits(facts.columns * kPdf417ModulePixels, s.Pdf_widthText_2D, dpi))
             return Symbol_Too_Small_Text(s.title, facts.columns, dpi, QStringLiteral("modules"),
                                          QStringLiteral("width"), kPdf417ModulePixels);
@@ -152,8 +160,17 @@ QString twoDFault(BarcodeGenSettings s, const QString& value) {
         return QStringLiteral("too long for PDF417");
     }
     if (s.title == QLatin1String("DataMatrix")) {
-        if (!Draw_DataMatrix_Barcode(value, s, 1).isNull())
+        if (const tw::Picture symbol = Draw_DataMatrix_Barcode(value, s, 1); !symbol.isNull()) {
+            // Its modules times the module size: a long value at a large module is too large a
+            // picture for the resolution, which the value alone does not say.
+            const int modules = std::max(symbol.pixelsWide(), symbol.pixelsHigh()) - 2;
+            if (modules > 0 && !Symbol_Side_Within_Largest(double(modules) * s.dm_moduleStepper_2D + 2, dpi))
+                return QStringLiteral("DataMatrix of %1 modules takes a module size of at most %2 pt at %3 dpi")
+                    .arg(modules)
+                    .arg(std::max(0, (Largest_Symbol_Side(dpi) - 2) / modules))
+                    .arg(dpi);
             return {};
+        }
         return s.dm_format == QLatin1String("Auto") ? QStringLiteral("too long for DataMatrix")
                                                      : QStringLiteral("too long for DataMatrix %1").arg(s.dm_format);
     }

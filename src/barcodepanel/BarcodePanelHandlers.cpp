@@ -652,6 +652,11 @@ void BarcodePanelHandlers::DPI_Value_Changed(QObject* sender) {
     // is refused: the field and the pictures never show two resolutions.
     if (!Sync_Whole_Pair(sender, c_.dpi))
         return;
+    // A resolution the symbol sizes already typed exceed is refused as a typed number is.
+    if (!host_.resolutionTaken(int(Pair_Value(c_.dpi)))) {
+        Set_Whole_Pair(c_.dpi, USED_DPI_VALUE.load());
+        return;
+    }
     USED_DPI_VALUE = int(Pair_Value(c_.dpi));
     Resolution_Changed();
 }

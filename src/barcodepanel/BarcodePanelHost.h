@@ -47,6 +47,11 @@ class BarcodePanelHost {
     virtual void Show_Hide_Datasheet_Control() = 0;
     virtual void Bind_Data_with_Barcode(int part) = 0;
 
+    // Whether the symbol sizes the window holds can be drawn at a resolution typed into its custom
+    // field: the size fields then follow it; otherwise the window says which size is too large
+    // for it and answers false.
+    virtual bool resolutionTaken(int dpi) = 0;
+
     // The QR logo tab of the window's settings.
     virtual void addQrLogoTab() = 0;
     virtual void removeQrLogoTab() = 0;

@@ -99,20 +99,26 @@ void SWCenteringClipView::paintEvent(QPaintEvent*) {
     // The white card under the canvas, in the label's outline, casting the shadow: 3 to the
     // right and 3 down on the screen, whatever the zoom. Blurring it is the costliest part of a
     // repaint, and the canvas above repaints this view with it: it is made once per label size,
-    // outline and zoom, and laid down on whole pixels, where it comes out as drawn in place.
+    // outline, zoom and stretch of the card in view, and laid down on whole pixels, where it comes
+    // out as drawn in place. Only the stretch near the viewport is made: a label of metres at
+    // 400 % would be a picture of gigabytes.
     const QRect under = documentView_->geometry();
+    const QRect near = cardAreaNear(rect().translated(-under.topLeft()), under.size());
+    if (near.isEmpty())
+        return;
     const int32_t shape = Card_Shape.load();
     const qreal ratio = devicePixelRatioF();
-    if (shadowedCard_.isNull() || shadowedCardSize_ != under.size() || shadowedCardShape_ != shape ||
-        shadowedCardFactor_ != factor_ || shadowedCard_.devicePixelRatio() != ratio) {
-        QImage card(QSize(under.width() + 2 * kShadowMargin, under.height() + 2 * kShadowMargin) * ratio,
-                     QImage::Format_ARGB32_Premultiplied);
+    if (shadowedCard_.isNull() || shadowedCardArea_ != near || shadowedCardSize_ != under.size() ||
+        shadowedCardShape_ != shape || shadowedCardFactor_ != factor_ || shadowedCard_.devicePixelRatio() != ratio) {
+        // Let the old picture go before the new one is made.
+        shadowedCard_ = QImage();
+        QImage card(near.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         card.setDevicePixelRatio(ratio);
         card.fill(Qt::transparent);
         QPainter cardPainter(&card);
         cardPainter.setRenderHint(QPainter::Antialiasing);
         QTransform toCard;
-        toCard.translate(kShadowMargin, kShadowMargin);
+        toCard.translate(-near.x(), -near.y());
         toCard.scale(factor_, factor_);
         const tw::Path outline = Card_Outline_Path(documentView_->bounds(), shape).transformed(toCard);
         {
@@ -127,9 +133,26 @@ void SWCenteringClipView::paintEvent(QPaintEvent*) {
         }
         cardPainter.end();
         shadowedCard_ = std::move(card);
+        shadowedCardArea_ = near;
         shadowedCardSize_ = under.size();
         shadowedCardShape_ = shape;
         shadowedCardFactor_ = factor_;
     }
-    painter.drawImage(under.topLeft() - QPoint(kShadowMargin, kShadowMargin), shadowedCard_);
+    painter.drawImage(under.topLeft() + near.topLeft(), shadowedCard_);
+}
+
+QRect SWCenteringClipView::cardAreaNear(const QRect& viewport, const QSize& card) {
+    // The shadow reaches kShadowMargin past the card; the blur of a stretch cut out of a larger
+    // card is right only kShadowMargin inside the cut, so the viewport is widened by as much.
+    // The widened viewport is taken out to whole steps of a grid, so a scroll within a step lays
+    // down the picture kept.
+    constexpr int kStep = 256;
+    const QRect widened = viewport.adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin);
+    const auto down = [](int v) { return v >= 0 ? v / kStep * kStep : -((-v + kStep - 1) / kStep) * kStep; };
+    const auto up = [&](int v) { return -down(-v); };
+    const QRect snapped(QPoint(down(widened.left()), down(widened.top())),
+                        QPoint(up(widened.right() + 1) - 1, up(widened.bottom() + 1) - 1));
+    const QRect whole(-kShadowMargin, -kShadowMargin, card.width() + 2 * kShadowMargin,
+                      card.height() + 2 * kShadowMargin);
+    return snapped.intersected(whole);
 }

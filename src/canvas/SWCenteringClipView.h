@@ -35,6 +35,10 @@ class SWCenteringClipView : public QWidget {
     // Re-centres after a change of geometry; stops once the origin no longer changes.
     void centerDocument();
 
+    // The picture of the card with its shadow last laid down: never much larger than the
+    // viewport, whatever the label's size and zoom.
+    const QImage& shadowedCard() const { return shadowedCard_; }
+
   signals:
     // The origin or the document's placement changed: scroll bars and rulers follow.
     void geometryChanged();
@@ -51,10 +55,15 @@ class SWCenteringClipView : public QWidget {
     double factor_ = 1.0;
     tw::Point origin_;
     std::optional<QLinearGradient> backgroundGradient_; // made on first drawing
-    // The card with its shadow, in pixels around the canvas by kShadowMargin, for the size,
-    // outline and zoom it was made at.
+    // The stretch of the card's picture (the canvas and kShadowMargin round it, in pixels from the
+    // canvas's top-left) that covers `viewport` (in the same pixels) for a canvas of `card`.
+    static QRect cardAreaNear(const QRect& viewport, const QSize& card);
+
+    // The card with its shadow, in pixels around the canvas by kShadowMargin, for the stretch,
+    // size, outline and zoom it was made at.
     static constexpr int kShadowMargin = 32;
     QImage shadowedCard_;
+    QRect shadowedCardArea_;
     QSize shadowedCardSize_;
     int32_t shadowedCardShape_ = -1;
     double shadowedCardFactor_ = 0;

@@ -13,6 +13,7 @@
 #include "platform/PictureEncoding.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <exception>
 
 bool Export_File_Function(const QString& path, const tw::Picture& original, bool show_msg,
@@ -33,7 +34,9 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
             }
             const QByteArray bytes = Export_File_Bytes(original, extension, increase_dpi);
             if (bytes.isEmpty()) {
-                reason = QStringLiteral("The picture could not be made into a %1 file.").arg(extension);
+                reason = Export_Picture_Too_Large_Text(original, increase_dpi);
+                if (reason.isEmpty())
+                    reason = QStringLiteral("The picture could not be made into a %1 file.").arg(extension);
             } else if (Export_File_Write(target, bytes, &reason)) {
                 if (show_msg) {
                     Export_File_Message.set(QStringLiteral("Label has been exported successfully."));
@@ -52,6 +55,22 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
     if (show_msg)
         Show_MessageBox(message);
     return false;
+}
+
+QString Export_Picture_Too_Large_Text(const tw::Picture& picture, bool increase_dpi) {
+    if (!increase_dpi || !picture.isValid())
+        return {};
+    // As the resolution pass counts them.
+    const double wide = std::ceil(picture.size().width * kExportDpi / 72.0 - 1e-9);
+    const double high = std::ceil(picture.size().height * kExportDpi / 72.0 - 1e-9);
+    if (wide * high <= double(tw::kMaxPicturePixels))
+        return {};
+    return QStringLiteral("At %1 dpi the picture would be %2 x %3 pixels, more than a picture may have (%4 x %4): "
+                          "make the label smaller, or export it as PDF.")
+        .arg(int(kExportDpi))
+        .arg(qint64(wide))
+        .arg(qint64(high))
+        .arg(qint64(std::sqrt(double(tw::kMaxPicturePixels))));
 }
 
 QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extension, bool increase_dpi) {

@@ -25,6 +25,10 @@ bool Export_File_Function(const QString& path, const tw::Picture& original, bool
 // it cannot be encoded. Any thread: batches make these on several workers.
 QByteArray Export_File_Bytes(const tw::Picture& picture, const QString& extension, bool increase_dpi);
 
+// Why Export_File_Bytes makes nothing of a picture too large for 600 dpi (a label of half a metre):
+// its pixels there and the most a picture may have, and what to do instead; empty when it is not.
+QString Export_Picture_Too_Large_Text(const tw::Picture& picture, bool increase_dpi);
+
 // Writes bytes from Export_File_Bytes at `path` (already settled with Keep/Replace) as
 // Export_File_Function writes its file: beside the target first, then renamed over it; once in
 // place, Export_File_Path is the path and Export_Any_File 1. Whether the file was written; when

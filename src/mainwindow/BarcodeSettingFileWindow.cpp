@@ -209,6 +209,8 @@ bool SKTWindowController::readBarcodeSettings(const QString& path, bool handedOv
     Project_File_Name_Barcode = path;
     {
         NotDrawOnlyPropChange loading;
+        // The sizes are taken whole: the fields follow the file's resolution once it is read.
+        Open_Symbol_Size_Fields(settingSymbolSizeFields());
         c.barcodeTypePopup->setCurrentIndex(c.barcodeTypePopup->findText(record.symbologyTitle));
         selectIndex(c.align_hdr_combo, record.headerAlignmentIndex);
         selectIndex(c.align_ftr_combo, record.footerAlignmentIndex);

@@ -2,8 +2,10 @@
 // redraw roads handed to the mode's preview, and the QR logo of modes 0 and 2.
 #include "mainwindow/SKTWindowController.h"
 
+#include "barcodegen/LargestSymbol.h"
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/QrLogoSource.h"
+#include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "platform/ButtonState.h"
 #include "platform/Controls.h"
@@ -28,6 +30,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -112,11 +115,40 @@ void SKTWindowController::addQrLogoTab() { barcodeSetting().Add_Qr_Logo_Tab_Sett
 
 void SKTWindowController::removeQrLogoTab() { barcodeSetting().Remove_Qr_Logo_Tab_Setting_Mode(); }
 
+std::vector<SymbolSizeField> SKTWindowController::settingSymbolSizeFields() const {
+    std::vector<SymbolSizeField> fields{
+        {barcode.HeightStepper_2D, kLargestQRSize, QStringLiteral("QR Code"), QStringLiteral("QR Code size")}};
+    if (settings_) {
+        fields.push_back({settings_->Pdf_widthStepper_2D, kLargestPdf417Width, QStringLiteral("PDF417"),
+                          QStringLiteral("PDF417 width")});
+        fields.push_back({settings_->pdf_HeightStepper_2D, kLargestPdf417Height, QStringLiteral("PDF417"),
+                          QStringLiteral("PDF417 height")});
+    }
+    return fields;
+}
+
+int SKTWindowController::settingResolution() const {
+    const QString title = barcode.DPI_ComboBox->currentText();
+    int dpi = title.toInt();
+    if (title == QLatin1String("Custom"))
+        if (const auto* custom = window()->findChild<QSpinBox*>(QStringLiteral("dpi_Stepper")))
+            dpi = custom->value();
+    return dpi > 0 ? dpi : 600;
+}
+
+bool SKTWindowController::resolutionTaken(int dpi) {
+    if (!Symbol_Sizes_Take_Resolution(settingSymbolSizeFields(), dpi))
+        return false;
+    Fit_Symbol_Size_Fields(settingSymbolSizeFields(), dpi);
+    return true;
+}
+
 // The panel laid out for the controls a reset or a setting file filled: the QR size for the
 // version, the family's layout, the value line and the series binding.
 void SKTWindowController::Settle_Barcode_Panel() {
     BarcodePanelHandlers& panel = barcodePanel();
     panel.Check_And_Set_QR_size_Acc_Version(std::max(0, barcode.qr_version_ComboBox->currentIndex()));
+    Fit_Symbol_Size_Fields(settingSymbolSizeFields(), settingResolution());
     liner_or_2D_font = Barcode_Symbology_Is_2D(barcode.barcodeTypePopup->currentText()) ? 1 : 0;
     if (liner_or_2D_font)
         panel.two_d_barcode_Opt_Select();

@@ -175,14 +175,15 @@ void SKTWindowController::routeComboBox(QObject* sender) {
 
     // Step 5: the resolution of barcode pictures.
     if (combo == barcode.DPI_ComboBox) {
+        // A resolution the symbol sizes already typed exceed is refused; the list shows the one
+        // in use again. A setting file being read chooses it with its sizes: they are fitted
+        // once it is read.
+        if (!Not_Draw_Only_Prop_Change &&
+            !Take_Resolution_Choice(combo, settingResolution(), USED_DPI_VALUE.load(), settingSymbolSizeFields()))
+            return;
         const bool custom = combo->currentText() == QLatin1String("Custom");
         routing::setShown(w, {"dpi_Stepper", "dpi_Text"}, custom);
-        if (custom)
-            USED_DPI_VALUE = stepperValue(control<QWidget>(w, "dpi_Stepper"));
-        else if (combo->currentText() == QLatin1String("Auto"))
-            USED_DPI_VALUE = 600;
-        else
-            USED_DPI_VALUE = combo->currentText().toInt();
+        USED_DPI_VALUE = settingResolution();
         barcodePanel().Resolution_Changed();
     }
 

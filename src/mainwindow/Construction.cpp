@@ -9,6 +9,8 @@
 #include "mainwindow/PanelTexts.h"
 #include "mainwindow/formats/StockVendors.h"
 
+#include "barcodegen/LargestSymbol.h"
+#include "barcodegen/SmallestSymbol.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/UnitCaptions.h"
 #include "canvas/Units.h"
@@ -245,6 +247,10 @@ void SKTWindowController::runConstruction() {
     applyCaptions(w, Adv_QR_Unit_Captions(Measument_Unit_Is_Adv_QR));
     barcode.HeightStepper_2D->setValue(60);
     barcode.HeightText_2D->setText(QStringLiteral("60"));
+    Fit_Symbol_Size_Fields(settingSymbolSizeFields(), settingResolution());
+    // The advanced QR mode draws at the output resolution: its size field stops at the largest
+    // side a symbol may have there.
+    advQr.ADV_QR_HeightStepper_2D->setRange(kSmallestQRSize, Largest_QR_Size(kBarcodeOutputDpi));
     advQr.ADV_QR_HeightStepper_2D->setValue(120);
     advQr.ADV_QR_HeightText_2D->setText(QStringLiteral("120"));
     barcode.value_font_value->setText(Font_Field_Text(value_font));

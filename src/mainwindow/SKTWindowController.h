@@ -3,6 +3,7 @@
 // window's starting state and answers the label objects' questions to the main window.
 // Construction, start-up and each window area live in files of their own.
 #include "barcodegen/BarcodeGenSettings.h"
+#include "barcodegen/SymbolSizeFields.h"
 #include "barcodegen/setting/BarcodeSettingMode.h"
 #include "barcodegen/window/BarcodeWindowCommands.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
@@ -405,6 +406,11 @@ class SKTWindowController : public QObject,
     void openHelp(const QString& title, const QString& text) override;
     void addQrLogoTab() override;
     void removeQrLogoTab() override;
+    bool resolutionTaken(int dpi) override;
+    // The barcode setting mode's symbol sizes that follow its resolution (SymbolSizeFields.h), and
+    // the resolution its list chooses (600 for a choice that names none, as pictures are drawn).
+    std::vector<SymbolSizeField> settingSymbolSizeFields() const;
+    int settingResolution() const;
     // After a reset or a setting file filled the controls: the panel laid out for them.
     void Settle_Barcode_Panel();
     void Use_Logo_Chk_Clicked();

@@ -654,8 +654,9 @@ TEST_F(WindowTest, ANumberItsStepperCannotHoldIsRefusedAndOkKeepsTheValue) {
         {"val_mar_Text", "99999999999", "Value margin must be between 0 and 100 mm.", "0.50"},
         {"HeightText", "nan", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
         {"widthText", "inf", "Bar Width must be between 1.67 and 1000 mils.", "25"},
-        {"HeightText_2D", "99999999999", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
-        {"Pdf_widthText_2D", "1e30", "PDF417 width must be a whole number between 1 and 5000 pt.", "150"},
+        // The graphic's 450 dpi draws a symbol up to 655 pt.
+        {"HeightText_2D", "99999999999", "QR Code size must be a whole number between 21 and 655 pt.", "80"},
+        {"Pdf_widthText_2D", "1e30", "PDF417 width must be a whole number between 1 and 655 pt.", "150"},
         {"dm_moduleText_2D", "-1", "DataMatrix module size must be a whole number between 1 and 100 pt.",
          "4"},
     };
@@ -1054,8 +1055,9 @@ TEST_F(WindowTest, BarsAndSymbolsTooSmallToPrintAreRefusedWithTheRange) {
         {"widthText", "2,5", "Bar Width must be between 1.67 and 1000 mils.", "25"},
         {"HeightText", "0", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
         {"HeightText", "0.04", "Bar Height must be between 0.05 and 1000 mm.", "9.50"},
-        {"HeightText_2D", "0", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
-        {"HeightText_2D", "14", "QR Code size must be a whole number between 21 and 2000 pt.", "80"},
+        // The graphic's 450 dpi draws a symbol up to 655 pt.
+        {"HeightText_2D", "0", "QR Code size must be a whole number between 21 and 655 pt.", "80"},
+        {"HeightText_2D", "14", "QR Code size must be a whole number between 21 and 655 pt.", "80"},
     };
     const QLocale desktop;
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
@@ -1223,4 +1225,54 @@ TEST_F(WindowTest, TypingOverTheTallestBarsPaintsThePreviewOncePaused) {
     // The header widens the picture OK keeps beyond the one shown before the typing.
     ASSERT_TRUE(Barcode_output_image.isValid());
     EXPECT_GT(Barcode_output_image.size().width, keptWidth + 1);
+}
+
+// The sizes follow the resolution the window draws at: a QR Code size or a PDF417 width past the
+// largest side a picture may have there is refused when the edit ends, naming that size; a
+// resolution, chosen or typed, that the size already exceeds is refused, the list and the field
+// showing the one in use; OK keeps the largest QR Code at 600 dpi, drawn and read back.
+TEST_F(WindowTest, SymbolSizesStopAtTheLargestTheResolutionDraws) {
+    const int saved = USED_DPI_VALUE;
+    USED_DPI_VALUE = 600;
+    const QString value = QStringLiteral("BIG-000-0001");
+    auto g = New_Graphic_Of_Kind(GraphicKind::Barcode);
+    g->linear_or_2d = 1;
+    g->barcode_font_index = 16;
+    g->two_d_font_val = value;
+    g->show_hide_hdr = g->show_hide_ftr = g->show_hide_val = 1;
+    const auto copy = open(*g, [&](QDialog& d) {
+        auto* list = d.findChild<QComboBox*>(QStringLiteral("DPI_ComboBox"));
+        const auto chooseResolution = [list](const char* title) {
+            list->setCurrentIndex(list->findText(QLatin1String(title)));
+        };
+        const auto typed = [&](const char* field, const char* text) {
+            const qsizetype before = alerts->messages().size();
+            typeKeysAndTab(find<QLineEdit>(field), QLatin1String(text));
+            return (alerts->messages().size() > before ? alerts->messages().last() : QString()).toStdString();
+        };
+        EXPECT_EQ(typed("HeightText_2D", "2000"), "QR Code size must be a whole number between 21 and 491 pt.");
+        EXPECT_EQ(typed("Pdf_widthText_2D", "5000"), "PDF417 width must be a whole number between 1 and 491 pt.");
+        chooseResolution("300");
+        EXPECT_EQ(typed("HeightText_2D", "983"), "");
+        chooseResolution("600");
+        EXPECT_EQ(alerts->messages().last().toStdString(), "QR Code takes a size of at most 491 pt at 600 dpi: make the "
+                                                           "QR Code size (983 pt) smaller before choosing 600 dpi.");
+        EXPECT_EQ(list->currentText(), QStringLiteral("300"));
+        EXPECT_EQ(USED_DPI_VALUE.load(), 300);
+        EXPECT_EQ(typed("HeightText_2D", "491"), "");
+        chooseResolution("Custom");
+        EXPECT_EQ(USED_DPI_VALUE.load(), 600);
+        EXPECT_EQ(typed("dpi_Text", "2400"), "QR Code takes a size of at most 122 pt at 2400 dpi: make the QR Code "
+                                             "size (491 pt) smaller before choosing 2400 dpi.");
+        EXPECT_EQ(find<QLineEdit>("dpi_Text")->text(), QStringLiteral("600"));
+        EXPECT_EQ(USED_DPI_VALUE.load(), 600);
+        return pressOk(d);
+    });
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->qr_size_val, 491);
+    ASSERT_TRUE(Barcode_output_image.isValid());
+    const QImage drawn = Barcode_output_image.render(1200, int(1200 * Barcode_output_image.size().height /
+                                                                 Barcode_output_image.size().width));
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(drawn, 24)).text, value);
+    USED_DPI_VALUE = saved;
 }

@@ -63,3 +63,38 @@ TEST(ValueFault, EachRefusedValueHasItsOwnReason) {
             << c.title << " " << shown.toStdString();
     }
 }
+
+// A symbol larger than its resolution draws (a size a design file brought: the fields refuse it)
+// is not drawn, and the reason names the largest size there, never the value; a size within it
+// draws the same value.
+TEST(ValueFault, ASymbolTooLargeForItsResolutionIsNamedBySize) {
+    const struct {
+        const char* title;
+        int qrSize;
+        int pdfWidth;
+        int dmModule;
+        int dpi;
+        const char* reason; // "" when drawn
+    } cases[] = {
+        {"QR Code", 2000, 100, 2, 600, "QR Code takes a size of at most 491 pt at 600 dpi"},
+        {"QR Code", 1960, 100, 2, 300, "QR Code takes a size of at most 983 pt at 300 dpi"},
+        {"QR Code", 491, 100, 2, 600, ""},
+        {"PDF417", 60, 5000, 2, 600, "PDF417 takes a size of at most 491 pt at 600 dpi"},
+        {"PDF417", 60, 400, 2, 600, ""},
+        // A rectangle 32 modules long: 32 x 15 + 2 points is within the 491.
+        {"DataMatrix", 60, 100, 100, 600, "DataMatrix of 32 modules takes a module size of at most 15 pt at 600 dpi"},
+        {"DataMatrix", 60, 100, 15, 600, ""},
+    };
+    const QString value = QStringLiteral("BIG-000-0001");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.title << " at " << c.dpi << " dpi, " << c.qrSize << "/" << c.pdfWidth
+                                        << "/" << c.dmModule);
+        BarcodeGenSettings s = settingsFor(QString::fromUtf8(c.title), 1);
+        s.HeightText_2D = c.qrSize;
+        s.Pdf_widthText_2D = c.pdfWidth;
+        s.dm_moduleStepper_2D = c.dmModule;
+        s.USED_DPI_VALUE = c.dpi;
+        EXPECT_EQ(Barcode_Value_Fault(s, value).toStdString(), c.reason);
+        EXPECT_EQ(Get_Image_From_Val(s, value, {}, {}).isNull(), *c.reason != '\0');
+    }
+}

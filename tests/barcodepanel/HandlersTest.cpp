@@ -45,6 +45,7 @@ struct RecordingHost : BarcodePanelHost {
     void openHelp(const QString& title, const QString& text) override { help << title << text; }
     void Show_Hide_Datasheet_Control() override { roads << QStringLiteral("datasheet"); }
     void Bind_Data_with_Barcode(int part) override { roads << QStringLiteral("bind%1").arg(part); }
+    bool resolutionTaken(int) override { return true; }
     void addQrLogoTab() override { logoTab = 1; }
     void removeQrLogoTab() override { logoTab = -1; }
 };

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -95,49 +96,72 @@ TEST(CanvasCaching, BarcodesRepaintAsDrawnAfreshAtEveryZoomAndFollowTheirPicture
     EXPECT_LE(largestDifference(canvas.renderCanvas(), changed), 2);
 }
 
-// The backdrop's card and shadow, laid down from what was kept, as drawn in place.
+// The backdrop's card and shadow, laid down from what was kept, as drawn in place: for a label the
+// viewport holds, and for one larger than it, scrolled to its start, its middle and its far
+// corner, where only the stretch in view is made.
 TEST(CanvasCaching, TheCardAndItsShadowAreTheSameAsDrawnInPlace) {
-    for (const int shape : {0, 1, 2}) {
-        SCOPED_TRACE(shape);
-        CanvasFixture canvas({200, 120}, {700, 500});
-        Card_Shape = shape;
-        SWCenteringClipView* clip = canvas.scrollView->clipView();
-        for (const double zoom : {1.0, 2.0}) {
-            SCOPED_TRACE(zoom);
-            canvas.scrollView->setFactor(zoom);
-            QImage kept(clip->size(), QImage::Format_ARGB32_Premultiplied);
-            kept.fill(Qt::transparent);
-            clip->render(&kept, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-            kept.fill(Qt::transparent);
-            clip->render(&kept, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const struct {
+        tw::Size label;
+        std::vector<int> shapes;
+        std::vector<double> zooms;
+        std::vector<tw::Point> scrolls;
+    } labels[] = {
+        {{200, 120}, {0, 1, 2}, {1.0, 2.0}, {{0, 0}}},
+        // Curved outlines cross the viewport's edges, where a stretch cut short would blur wrong.
+        {{900, 700}, {1, 2}, {2.0}, {{300, 250}, {900, 700}}},
+    };
+    for (const auto& label : labels)
+        for (const int shape : label.shapes) {
+            SCOPED_TRACE(testing::Message() << label.label.width << " pt, shape " << shape);
+            CanvasFixture canvas(label.label, {700, 500});
+            Card_Shape = shape;
+            SWCenteringClipView* clip = canvas.scrollView->clipView();
+            for (const double zoom : label.zooms)
+                for (const tw::Point& scroll : label.scrolls) {
+                    SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", at " << scroll.x << ", " << scroll.y);
+                    canvas.scrollView->setFactor(zoom);
+                    clip->scrollToPoint(scroll);
+                    QImage kept(clip->size(), QImage::Format_ARGB32_Premultiplied);
+                    kept.fill(Qt::transparent);
+                    clip->render(&kept, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+                    kept.fill(Qt::transparent);
+                    clip->render(&kept, QPoint(), QRegion(), QWidget::DrawWindowBackground);
 
-            QImage inPlace(clip->size(), QImage::Format_ARGB32_Premultiplied);
-            inPlace.fill(Qt::transparent);
-            QPainter painter(&inPlace);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QLinearGradient backdrop(0, 0, 0, 1);
-            backdrop.setCoordinateMode(QGradient::ObjectMode);
-            backdrop.setColorAt(0, QColor::fromRgbF(0.88f, 0.88f, 0.88f));
-            backdrop.setColorAt(1, QColor::fromRgbF(0.78f, 0.78f, 0.78f));
-            painter.fillRect(inPlace.rect(), backdrop);
-            const QRect under = canvas.view->geometry();
-            QTransform toClip;
-            toClip.translate(under.x(), under.y());
-            toClip.scale(zoom, zoom);
-            const tw::Path card = Card_Outline_Path(canvas.view->bounds(), shape).transformed(toClip);
-            {
-                tw::DrawingContext context = tw::DrawingContext::flipped(painter);
-                tw::Shadow shadow;
-                shadow.color = tw::Color::black();
-                shadow.offset = {3.0, -3.0};
-                shadow.blurRadius = 15.0;
-                context.drawWithShadow(shadow, card.bounds(),
-                                       [&](tw::DrawingContext& c) { c.fill(card, tw::Color::white()); });
-            }
-            painter.end();
-            EXPECT_LE(largestDifference(kept, inPlace), 2);
+                    QImage inPlace(clip->size(), QImage::Format_ARGB32_Premultiplied);
+                    inPlace.fill(Qt::transparent);
+                    QPainter painter(&inPlace);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    QLinearGradient backdrop(0, 0, 0, 1);
+                    backdrop.setCoordinateMode(QGradient::ObjectMode);
+                    backdrop.setColorAt(0, QColor::fromRgbF(0.88f, 0.88f, 0.88f));
+                    backdrop.setColorAt(1, QColor::fromRgbF(0.78f, 0.78f, 0.78f));
+                    painter.fillRect(inPlace.rect(), backdrop);
+                    // The whole card with its shadow, seen through the viewport.
+                    const QRect under = canvas.view->geometry();
+                    const QRect whole = under.adjusted(-64, -64, 64, 64);
+                    QImage wholeCard(whole.size(), QImage::Format_ARGB32_Premultiplied);
+                    wholeCard.fill(Qt::transparent);
+                    {
+                        QPainter cardPainter(&wholeCard);
+                        cardPainter.setRenderHint(QPainter::Antialiasing);
+                        QTransform toCard;
+                        toCard.translate(under.x() - whole.x(), under.y() - whole.y());
+                        toCard.scale(zoom, zoom);
+                        const tw::Path card =
+                            Card_Outline_Path(canvas.view->bounds(), shape).transformed(toCard);
+                        tw::DrawingContext context = tw::DrawingContext::flipped(cardPainter);
+                        tw::Shadow shadow;
+                        shadow.color = tw::Color::black();
+                        shadow.offset = {3.0, -3.0};
+                        shadow.blurRadius = 15.0;
+                        context.drawWithShadow(shadow, card.bounds(),
+                                               [&](tw::DrawingContext& c) { c.fill(card, tw::Color::white()); });
+                    }
+                    painter.drawImage(whole.topLeft(), wholeCard);
+                    painter.end();
+                    EXPECT_LE(largestDifference(kept, inPlace), 2);
+                }
         }
-    }
 }
 
 } // namespace

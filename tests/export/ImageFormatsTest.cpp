@@ -6,6 +6,9 @@
 #include "platform/PictureEncoding.h"
 
 #include <QImage>
+#include <QFileInfo>
+#include <QPicture>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -254,6 +257,27 @@ TEST(ImageFormats, GifOfManyColoursIsQuantisedTo256) {
     const Difference d = compare(pixels, back, true);
     EXPECT_EQ(d.clearMismatches, 0);
     EXPECT_LT(d.mean, 6.0);
+}
+
+// A label too large for a picture at 600 dpi writes no file, and the failure says why: its pixels
+// there and the most a picture may have, not that the picture "could not be made".
+TEST(ImageFormats, ALabelTooLargeForItsResolutionIsRefusedByItsSize) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("label.png"));
+    QPicture drawing;
+    {
+        QPainter painter(&drawing);
+        painter.fillRect(QRectF(0, 0, 1000, 1000), Qt::black);
+    }
+    QString failure;
+    EXPECT_FALSE(Export_File_Function(path, tw::Picture::fromDrawing(drawing, tw::Size{1000, 1000}), false, true, true,
+                                      &failure));
+    EXPECT_EQ(failure.toStdString(), QStringLiteral("The file \"%1\" could not be written.\nAt 600 dpi the picture would be "
+                                                    "8334 x 8334 pixels, more than a picture may have (8192 x 8192): "
+                                                    "make the label smaller, or export it as PDF.")
+                                         .arg(path)
+                                         .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 } // namespace

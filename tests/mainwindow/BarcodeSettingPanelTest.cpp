@@ -295,13 +295,13 @@ TEST_F(SettingPanel, ASizeItsStepperCannotHoldIsRefusedWithTheRange) {
         {"EAN-13", "widthText", "widthStepper", "-1e30", "Bar Width must be between 1.67 and 1000 mils."},
         {"EAN-13", "widthText", "widthStepper", "nan", "Bar Width must be between 1.67 and 1000 mils."},
         {"QR Code", "HeightText_2D", "HeightStepper_2D", "inf",
-         "QR Code size must be a whole number between 21 and 2000 pt."},
+         "QR Code size must be a whole number between 21 and 491 pt."},
         {"QR Code", "HeightText_2D", "HeightStepper_2D", "99999999999",
-         "QR Code size must be a whole number between 21 and 2000 pt."},
+         "QR Code size must be a whole number between 21 and 491 pt."},
         {"PDF417", "pdf_HeightText_2D", "pdf_HeightStepper_2D", "1e30",
-         "PDF417 height must be a whole number between 0 and 100000 pt."},
+         "PDF417 height must be a whole number between 0 and 491 pt."},
         {"PDF417", "Pdf_widthText_2D", "Pdf_widthStepper_2D", "-1e30",
-         "PDF417 width must be a whole number between 0 and 100000 pt."},
+         "PDF417 width must be a whole number between 0 and 491 pt."},
         {"DataMatrix", "dm_widthText_2D", "dm_widthStepper_2D", "nan",
          "DataMatrix width must be a whole number between 0 and 100000 pt."},
         {"DataMatrix", "dm_HeightText_2D", "dm_HeightStepper_2D", "99999999999",
@@ -350,7 +350,7 @@ TEST_F(SettingPanel, ASizeItsStepperCannotHoldIsRefusedWithTheRange) {
     typeKeysAndTab(size, QStringLiteral("1e30"));
     ASSERT_EQ(alerts->messages().size(), before + 1);
     EXPECT_EQ(alerts->messages().last().toStdString(),
-              QStringLiteral("QR Code size must be a whole number between %1 and 100000 pt.")
+              QStringLiteral("QR Code size must be a whole number between %1 and 491 pt.")
                   .arg(minimum)
                   .toStdString());
     EXPECT_EQ(size->text(), shown);
@@ -550,8 +550,8 @@ TEST_F(SettingPanel, BarsAndSymbolsTooSmallToPrintAreRefusedWithTheRange) {
         {"EAN-13", "widthText", "1,67", "Bar Width must be between 1.67 and 1000 mils."},
         {"EAN-13", "widthText", "100000", "Bar Width must be between 1.67 and 1000 mils."},
         {"EAN-13", "HeightText", "0", "Bar Height must be between 0.01 and 508 cm."},
-        {"QR Code", "HeightText_2D", "0", "QR Code size must be a whole number between 21 and 2000 pt."},
-        {"QR Code", "HeightText_2D", "14", "QR Code size must be a whole number between 21 and 2000 pt."},
+        {"QR Code", "HeightText_2D", "0", "QR Code size must be a whole number between 21 and 491 pt."},
+        {"QR Code", "HeightText_2D", "14", "QR Code size must be a whole number between 21 and 491 pt."},
     };
     const QLocale desktop;
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
@@ -607,6 +607,89 @@ TEST_F(SettingPanel, AQrCodeTooSmallForItsModulesIsNotExported) {
     const QStringList files = QDir(out.path()).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(testdecode::decode(testdecode::onWhite(QImage(out.filePath(files.first())), 40)).text, value);
+}
+
+// A symbol is drawn at its resolution, so its size fields stop at the largest side a picture may
+// have there (4096 pixels): a larger size is refused when the edit ends, naming the largest at that
+// resolution, never blamed on the value; the largest is taken, exported and read back. A resolution
+// the size typed already exceeds is refused, the list showing the one in use. The advanced QR mode,
+// at 600 dpi, stops at the same size.
+TEST_F(SettingPanel, SymbolSizesStopAtTheLargestTheirResolutionDraws) {
+    QTemporaryDir out;
+    ScopedScriptedModalRunner runner;
+    runner->script = exportBarcodesAsPngInto(out.path());
+    QComboBox* dpi = c->barcode.DPI_ComboBox;
+    auto chooseDpi = [dpi](const char* title) { dpi->setCurrentIndex(dpi->findText(QLatin1String(title))); };
+    const struct {
+        const char* title;
+        const char* dpi;
+        const char* field;
+        const char* typed;
+        const char* message;
+    } refused[] = {
+        {"QR Code", "600", "HeightText_2D", "2000", "QR Code size must be a whole number between 21 and 491 pt."},
+        {"QR Code", "600", "HeightText_2D", "492", "QR Code size must be a whole number between 21 and 491 pt."},
+        {"QR Code", "300", "HeightText_2D", "984", "QR Code size must be a whole number between 21 and 983 pt."},
+        {"QR Code", "72", "HeightText_2D", "2001", "QR Code size must be a whole number between 21 and 2000 pt."},
+        {"PDF417", "600", "Pdf_widthText_2D", "5000", "PDF417 width must be a whole number between 0 and 491 pt."},
+        {"PDF417", "300", "pdf_HeightText_2D", "1000",
+         "PDF417 height must be a whole number between 0 and 983 pt."},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(std::string(row.field) + " " + row.typed + " at " + row.dpi);
+        choose(row.title);
+        chooseDpi(row.dpi);
+        auto* field = find<QLineEdit>(row.field);
+        const QString shown = field->text();
+        const qsizetype messages = alerts->messages().size();
+        typeKeysAndTab(field, QLatin1String(row.typed));
+        ASSERT_EQ(alerts->messages().size(), messages + 1);
+        EXPECT_EQ(alerts->messages().last().toStdString(), row.message);
+        EXPECT_EQ(field->text(), shown);
+    }
+
+    // The largest at 600 dpi is written, 4096 pixels a side, and reads back.
+    choose("QR Code");
+    chooseDpi("600");
+    const QString value = QStringLiteral("BIG-000-0001");
+    type2D(value);
+    const qsizetype messages = alerts->messages().size();
+    typeKeysAndTab(find<QLineEdit>("HeightText_2D"), QStringLiteral("491"));
+    EXPECT_EQ(alerts->messages().size(), messages);
+    c->window()->findChild<QAction*>(QStringLiteral("Export_Toolbar_Item"))->trigger();
+    const QStringList files = QDir(out.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << alerts->messages().join(u'\n').toStdString();
+    const QImage written(out.filePath(files.first()));
+    EXPECT_GE(written.width(), 4096);
+    EXPECT_EQ(testdecode::decode(testdecode::onWhite(written.scaledToWidth(1024), 40)).text, value);
+
+    // 983 pt is taken at 300 dpi; 600 dpi is then refused, and 300 stays in use.
+    chooseDpi("300");
+    typeKeysAndTab(find<QLineEdit>("HeightText_2D"), QStringLiteral("983"));
+    EXPECT_EQ(alerts->messages().size(), messages);
+    chooseDpi("600");
+    ASSERT_EQ(alerts->messages().size(), messages + 1);
+    EXPECT_EQ(alerts->messages().last(), QStringLiteral("QR Code takes a size of at most 491 pt at 600 dpi: make the "
+                                                        "QR Code size (983 pt) smaller before choosing 600 dpi."));
+    EXPECT_EQ(dpi->currentText(), QStringLiteral("300"));
+    EXPECT_EQ(USED_DPI_VALUE.load(), 300);
+    typeKeysAndTab(find<QLineEdit>("HeightText_2D"), QStringLiteral("60"));
+    chooseDpi("600");
+    EXPECT_EQ(USED_DPI_VALUE.load(), 600);
+
+    // The advanced QR mode.
+    c->Advance_QR_Mode_Select();
+    auto* size = find<QLineEdit>("ADV_QR_HeightText_2D");
+    typeKeysAndTab(size, QStringLiteral("2000"));
+    ASSERT_EQ(alerts->messages().size(), messages + 2);
+    EXPECT_EQ(alerts->messages().last().toStdString(),
+              QStringLiteral("QR Code size must be a whole number between %1 and 491 pt.")
+                  .arg(find<tw::Stepper>("ADV_QR_HeightStepper_2D")->minimum())
+                  .toStdString());
+    typeKeysAndTab(size, QStringLiteral("491"));
+    EXPECT_EQ(alerts->messages().size(), messages + 2);
+    EXPECT_TRUE(c->advQr.ADV_QR_barcode_error_label->isHidden());
+    EXPECT_TRUE(c->Check_Valid_ADV_QR_Code());
 }
 
 } // namespace

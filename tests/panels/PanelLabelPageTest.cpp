@@ -3,6 +3,8 @@
 #include "PanelFixture.h"
 
 #include "canvas/CanvasSize.h"
+#include "canvas/SKTZoomingScrollView.h"
+#include "canvas/SWCenteringClipView.h"
 #include "canvas/Units.h"
 #include "imagetools/ImageToolWindows.h"
 #include "model/SKTText.h"
@@ -192,6 +194,30 @@ TEST_F(LabelPage, ALabelSizePastTheLayoutBoundsIsRefused) {
     EXPECT_EQ(width->text(), shown);
     EXPECT_EQ(view->bounds().size.width, before);
     EXPECT_EQ(card().Card_Size().width, stored);
+}
+
+// The largest label the size fields take is shown as any other: the card and its shadow behind
+// the canvas are made for the stretch in view, whatever the zoom, never for the whole label (five
+// metres at 400 % would be a picture of gigabytes).
+TEST_F(LabelPage, TheLargestLabelIsShownThroughAPictureOfTheViewOnly) {
+    type(find<QLineEdit>("width_Text"), QStringLiteral("5000"));
+    type(find<QLineEdit>("height_Text"), QStringLiteral("5000"));
+    find<QPushButton>("Apply_Size_btn")->click();
+    ASSERT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(u'\n').toStdString();
+    ASSERT_NEAR(view->bounds().size.width, MM_to_Points_Convert(5000), 0.5);
+    SWCenteringClipView* clip = c->_zoomingScrollView()->clipView();
+    ASSERT_GT(clip->width(), 0);
+    for (int zoomIn = 0; zoomIn < 3; ++zoomIn) {
+        SCOPED_TRACE(zoomIn);
+        if (zoomIn > 0)
+            c->Zoom_In_Toolbar_btn();
+        clip->grab();
+        const QImage& card = clip->shadowedCard();
+        ASSERT_FALSE(card.isNull());
+        // The viewport, the shadow's margin and a step of the grid the stretch is taken on.
+        EXPECT_LE(card.width(), clip->width() + 640);
+        EXPECT_LE(card.height(), clip->height() + 640);
+    }
 }
 
 TEST_F(LabelPage, ABackgroundPictureIsTakenOnlyWhenItCanBeRead) {

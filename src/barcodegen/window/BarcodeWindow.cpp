@@ -5,6 +5,9 @@
 #include "barcodegen/Barcode_Gen.h"
 #include "barcodegen/LogoCache.h"
 #include "barcodegen/PanelCheck.h"
+#include "barcodegen/LargestSymbol.h"
+#include "barcodegen/PreviewFrame.h"
+#include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "barcodegen/window/BarcodeWindowHost.h"
 #include "barcodepanel/BarcodePanelHandlers.h"
@@ -137,6 +140,7 @@ void BarcodeWindow::prepare() {
     c_.dpi_Text->setText(QString::number(c_.dpi_Stepper->value()));
     c_.dpi_Text->hide(); // shown for "Custom" only
     c_.dpi_Stepper->hide();
+    Fit_Symbol_Size_Fields(symbolSizeFields(), chosenResolution());
     _setLabels();
     c_.dm_format_ComboBox->addItems(DataMatrix_Format_Items());
     c_.dm_encoding_ComboBox->addItems(DataMatrix_Encoding_Items());
@@ -249,14 +253,15 @@ void BarcodeWindow::comboBoxSelectionDidChange(QComboBox* combo) {
     }
     const QString title = combo->currentText();
     if (combo == c_.DPI_ComboBox) {
-        const bool custom = title == QLatin1String("Custom");
+        // A resolution the symbol sizes already typed exceed is refused; the list shows the one
+        // in use again.
+        const int dpi = chosenResolution();
+        if (dpi > 0 && !Take_Resolution_Choice(combo, dpi, USED_DPI_VALUE.load(), symbolSizeFields()))
+            return;
+        const bool custom = combo->currentText() == QLatin1String("Custom");
         c_.dpi_Stepper->setVisible(custom);
         c_.dpi_Text->setVisible(custom);
-        if (custom)
-            USED_DPI_VALUE = c_.dpi_Stepper->value();
-        else if (title == QLatin1String("Auto"))
-            USED_DPI_VALUE = 600;
-        else if (const int dpi = title.toInt(); dpi > 0)
+        if (dpi > 0)
             USED_DPI_VALUE = dpi;
         handlers_->Resolution_Changed();
         return;
@@ -691,4 +696,33 @@ void BarcodeWindow::Show_Create_Modeless() {
 
 void BarcodeWindow::Hide_Destroy_Modeless() {
     host_.Hide_Destroy_Modeless();
+}
+
+std::vector<SymbolSizeField> BarcodeWindow::symbolSizeFields() const {
+    return {{c_.HeightStepper_2D, kLargestQRSize, QStringLiteral("QR Code"), QStringLiteral("QR Code size")},
+            {c_.Pdf_widthStepper_2D, kLargestPdf417Width, QStringLiteral("PDF417"), QStringLiteral("PDF417 width")},
+            {c_.pdf_HeightStepper_2D, kLargestPdf417Height, QStringLiteral("PDF417"),
+             QStringLiteral("PDF417 height")}};
+}
+
+int BarcodeWindow::chosenResolution() const {
+    const QString title = c_.DPI_ComboBox->currentText();
+    if (title == QLatin1String("Custom")) {
+        // A graphic loaded shows its custom resolution in the field alone.
+        bool whole = false;
+        const int typed = c_.dpi_Text->text().trimmed().toInt(&whole);
+        return whole && typed >= c_.dpi_Stepper->minimum() && typed <= c_.dpi_Stepper->maximum()
+                   ? typed
+                   : c_.dpi_Stepper->value();
+    }
+    if (title == QLatin1String("Auto"))
+        return 600;
+    return title.toInt();
+}
+
+bool BarcodeWindow::resolutionTaken(int dpi) {
+    if (!Symbol_Sizes_Take_Resolution(symbolSizeFields(), dpi))
+        return false;
+    Fit_Symbol_Size_Fields(symbolSizeFields(), dpi);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "barcodegen/BarcodeGenWindow.h"
 #include "barcodegen/PausedPreview.h"
 #include "barcodegen/window/BarcodeWindowControls.h"
+#include "barcodegen/SymbolSizeFields.h"
 #include "barcodepanel/BarcodePanelHost.h"
 #include "platform/Font.h"
 #include "platform/Picture.h"
@@ -141,11 +142,16 @@ class BarcodeWindow : public QDialog, public BarcodeGenWindow, public BarcodePan
     void Show_Hide_Datasheet_Control() override {}
     void Bind_Data_with_Barcode(int) override {}
     // The window's layouts leave the logo tab alone: loading and the symbology change place it.
+    bool resolutionTaken(int dpi) override;
     void addQrLogoTab() override {}
     void removeQrLogoTab() override {}
 
   private:
     void prepare();
+    // The symbol sizes that follow the resolution (SymbolSizeFields.h), and the resolution the
+    // list (and its custom field) chooses.
+    std::vector<SymbolSizeField> symbolSizeFields() const;
+    int chosenResolution() const;
     void connectControls();
     void redrawKeptBarcode(bool withHeight);
     // The preview's painting, made with its first picture.

@@ -1,6 +1,7 @@
 #include "barcodegen/window/BarcodeWindowControls.h"
 
 #include "barcodegen/BarcodeGraphicSettings.h"
+#include "barcodegen/LargestSymbol.h"
 #include "barcodegen/SmallestSymbol.h"
 #include "barcodegen/SymbologyMenu.h"
 #include "platform/ColorWell.h"
@@ -209,8 +210,8 @@ void Build_Barcode_Window_Controls(QDialog& dialog, BarcodeWindowControls& c) {
         make::fieldWithStepper(box, QStringLiteral("Columns:"), "pdf_col_Text", "pdf_col_Stepper", &c.pdf_col_Text);
     c.pdf_ec_lvl_Stepper = make::fieldWithStepper(box, QStringLiteral("EC level:"), "pdf_ec_lvl_Text",
                                                   "pdf_ec_lvl_Stepper", &c.pdf_ec_lvl_Text);
-    c.pdf_HeightStepper_2D->setRange(1, 1000);
-    c.Pdf_widthStepper_2D->setRange(1, 5000);
+    c.pdf_HeightStepper_2D->setRange(1, kLargestPdf417Height);
+    c.Pdf_widthStepper_2D->setRange(1, kLargestPdf417Width);
     c.pdf_row_Stepper->setRange(0, 90);
     c.pdf_col_Stepper->setRange(0, 30);
     c.pdf_ec_lvl_Stepper->setRange(0, 8);

@@ -95,7 +95,8 @@ void BarcodeWindow::Set_Barcode_Prop_To_Control(SKTGraphic& g, bool only_assign)
         // 5.
         if (only_assign)
             loadDataSource(g);
-        // 6.
+        // 6. The sizes are taken whole: the fields follow the graphic's resolution once it is loaded.
+        Open_Symbol_Size_Fields(symbolSizeFields());
         captionChanged();
         setDecimal(c_.HeightStepper, c_.HeightText, g.linear_height_val);
         setDecimal(c_.widthStepper, c_.widthText, g.linear_width_val);
@@ -142,6 +143,7 @@ void BarcodeWindow::Set_Barcode_Prop_To_Control(SKTGraphic& g, bool only_assign)
         const bool custom = c_.DPI_ComboBox->currentText() == QLatin1String("Custom");
         c_.dpi_Text->setVisible(custom);
         c_.dpi_Stepper->setVisible(custom);
+        Fit_Symbol_Size_Fields(symbolSizeFields(), chosenResolution());
         // 11.
         BARCODE_Unit_Is = 2;
         // 12.
