@@ -24,12 +24,10 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <exception>
 
@@ -45,15 +43,6 @@ int alignmentCode(const QString& title) {
         if (title == QLatin1String(titles[code]))
             return code;
     return -1;
-}
-
-// The value held by a field's stepper, whichever kind of stepper it is.
-int stepperValue(QWidget* stepper) {
-    if (auto* spin = qobject_cast<QSpinBox*>(stepper))
-        return spin->value();
-    if (auto* spin = qobject_cast<QDoubleSpinBox*>(stepper))
-        return static_cast<int>(spin->value());
-    return 0;
 }
 
 // Selects `row` when it is a row of the combo, else row 0.

@@ -310,10 +310,16 @@ TEST(BarcodeGate, RecordValidityBySymbology) {
     auto w = buildWindow(Edition::Full);
     SKTWindowController& c = *w->controller;
     c.Barcode_Mode_Select();
-    // The module sizes a new barcode setting starts with.
-    for (const char* stepper : {"pdf_HeightStepper_2D", "dm_moduleStepper_2D", "Pdf_widthStepper_2D", "pdf_ec_lvl_Stepper"}) {
-        ASSERT_NE(w->find<tw::Stepper>(stepper), nullptr) << stepper;
-        w->find<tw::Stepper>(stepper)->setValue(3);
+    // The module size and error level a new barcode setting starts with, and a PDF417 frame
+    // that gives each of its modules and rows whole pixels, so that only the values decide.
+    const struct {
+        const char* stepper;
+        int value;
+    } sizes[] = {{"dm_moduleStepper_2D", 3}, {"pdf_ec_lvl_Stepper", 3}, {"Pdf_widthStepper_2D", 300},
+                 {"pdf_HeightStepper_2D", 100}};
+    for (const auto& size : sizes) {
+        ASSERT_NE(w->find<tw::Stepper>(size.stepper), nullptr) << size.stepper;
+        w->find<tw::Stepper>(size.stepper)->setValue(size.value);
     }
     // The records' values come from the list, not the value field.
     c.barcode.barcode_value_chk->setChecked(true);

@@ -175,7 +175,7 @@ TEST(RangeFields, TheOutputButtonReadsAFieldWhoseEditNeverEndedByTheSameRule) {
                 const qsizetype told = scene.alerts->messages().size();
                 ASSERT_TRUE(pressAsAssistiveTool(button));
                 // The accessible press clicks the button a moment later.
-                QTest::qWaitFor([&] { return scene.alerts->messages().size() > told; }, 60000);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return scene.alerts->messages().size() > told; }, 60000));
                 ASSERT_GE(scene.alerts->messages().size(), told + 1);
                 EXPECT_TRUE(scene.alerts->messages().value(told).endsWith(
                     QStringLiteral(" must be a whole number between 1 and %1.").arg(kRecords)))
