@@ -186,15 +186,7 @@ QByteArray NKDBarcodeOffscreenView::dataWithPDFInsideRect(const tw::Rect& rect) 
 tw::Picture NKDBarcodeOffscreenView::pictureInsideRect(const tw::Rect& rect) const {
     if (rect.isEmpty() || !std::isfinite(rect.maxX()) || !std::isfinite(rect.maxY()))
         return tw::Picture();
-    if (tw::RecordingForPdf::active() || tw::PaintedWhereDrawn::active())
-        return paintingInside(rect);
-    QPicture recording;
-    QPainter painter;
-    if (!painter.begin(&recording))
-        return tw::Picture();
-    renderInside(painter, rect);
-    painter.end();
-    return tw::Picture::fromDrawing(recording, rect.size);
+    return paintingInside(rect);
 }
 
 // For a PDF the layout is kept and painted straight onto the page whenever the picture is drawn:
