@@ -1,7 +1,6 @@
 #include "symbology/NKDBarcodeOffscreenView.h"
 
 #include "platform/Log.h"
-#include "platform/PaintedWhereDrawn.h"
 #include "platform/PdfRecording.h"
 #include "symbology/BarcodeLayout.h"
 #include "symbology/BarcodePixels.h"
@@ -12,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -186,20 +184,14 @@ QByteArray NKDBarcodeOffscreenView::dataWithPDFInsideRect(const tw::Rect& rect) 
 tw::Picture NKDBarcodeOffscreenView::pictureInsideRect(const tw::Rect& rect) const {
     if (rect.isEmpty() || !std::isfinite(rect.maxX()) || !std::isfinite(rect.maxY()))
         return tw::Picture();
-    if (tw::RecordingForPdf::active() || tw::PaintedWhereDrawn::active())
-        return paintingInside(rect);
-    QPicture recording;
-    QPainter painter;
-    if (!painter.begin(&recording))
-        return tw::Picture();
-    renderInside(painter, rect);
-    painter.end();
-    return tw::Picture::fromDrawing(recording, rect.size);
+    return paintingInside(rect);
 }
 
-// For a PDF the layout is kept and painted straight onto the page whenever the picture is drawn:
-// nothing is recorded and played back, and the value line reaches the page as text. Painted where
-// drawn for the screen, the texts stay outlines, as a recording has them.
+// The layout is kept and painted straight onto whatever the picture is drawn on, never recorded
+// and played back: its bars land on the whole pixels of that raster (the canvas, a label's PNG, a
+// print) or on the 600 dpi grid of a PDF page or a recording, whichever road drew the picture. A
+// recording made once would keep the grid of its own points, off the pixels of every screen. For
+// a PDF the value line reaches the page as text; elsewhere the texts are outlines.
 tw::Picture NKDBarcodeOffscreenView::paintingInside(const tw::Rect& rect) const {
     std::shared_ptr<const BarcodeLayout> laidOut;
     // As in drawRect: a failure of the two-dimensional path draws nothing (logged in label design).

@@ -64,8 +64,8 @@ class NKDBarcodeOffscreenView {
     // when the rectangle has no area or the PDF cannot be made. The page box takes whole points,
     // so a fractional size gains a sliver of empty page on the right and at the bottom.
     QByteArray dataWithPDFInsideRect(const tw::Rect& rect) const;
-    // The same drawing as a vector picture the size of `rect` in points; null when the
-    // rectangle has no area.
+    // The same drawing as a vector picture the size of `rect` in points, painted afresh wherever it
+    // is drawn; null when the rectangle has no area.
     tw::Picture pictureInsideRect(const tw::Rect& rect) const;
     // The whole view painted straight onto a bitmap at `dpi`, its geometry on whole pixels (see
     // BarcodePixels.h); null when the view has no area or the bitmap would be too large.
@@ -82,8 +82,7 @@ class NKDBarcodeOffscreenView {
     // Draws what lies inside `rect` onto a painter whose units are points, origin at the top
     // left of the page, clipped to the rectangle.
     void renderInside(QPainter& painter, const tw::Rect& rect) const;
-    // The picture of pictureInsideRect as a painting of the layout, for a PDF or painted where
-    // drawn (tw::PaintedWhereDrawn).
+    // The picture of pictureInsideRect: a painting of the layout.
     tw::Picture paintingInside(const tw::Rect& rect) const;
 
     NKDBarcode* barcode_ = nullptr;

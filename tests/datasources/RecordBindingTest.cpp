@@ -333,7 +333,9 @@ TEST(RecordBinding, PdfLabelsHeldTogetherShowTheirOwnRecords) {
         const testdecode::Decoded read = testdecode::decode(testdecode::onWhite(pixels, 40));
         EXPECT_TRUE(read.ok) << row;
         EXPECT_EQ(read.text, values[row]) << row;
-        EXPECT_TRUE(pixels == recorded.renderAtResolution(288)) << row;
+        // A recording lays its bars on the 600 dpi grid and a painting on the pixels of the raster
+        // it lands on: the two coincide on that grid.
+        EXPECT_TRUE(painted[size_t(row)].renderAtResolution(600) == recorded.renderAtResolution(600)) << row;
     }
 }
 

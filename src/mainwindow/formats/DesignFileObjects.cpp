@@ -10,7 +10,6 @@
 #include "model/QrCodeBarcode.h"
 #include "model/SKTGraphicKinds.h"
 #include "model/StringHelpers.h"
-#include "platform/PaintedWhereDrawn.h"
 
 #include <cmath>
 
@@ -69,11 +68,8 @@ std::function<tw::Picture()> drawingFromItsSettings(const SKTGraphic& barcode, c
     if (!scratch)
         return {};
     return [settings = Barcode_Settings_From_Graphic(*scratch, true, Barcode_Logo_List()), value,
-            header = barcode.header_val, footer = barcode.footer_val] {
-        // Painted where it is shown: no recording to pack and unpack.
-        const tw::PaintedWhereDrawn painted;
-        return Get_Image_From_Val(settings, value, header, footer);
-    };
+            header = barcode.header_val,
+            footer = barcode.footer_val] { return Get_Image_From_Val(settings, value, header, footer); };
 }
 
 // The picture a design file keeps of a barcode is a 600 dpi bitmap of the picture the barcode

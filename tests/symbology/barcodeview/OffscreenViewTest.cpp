@@ -374,3 +374,56 @@ TEST(OffscreenView, RecordingForPdfKeepsTextsAsTextInPlace) {
     const QString read = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_EQ(read, QStringLiteral("HeaderTagwright128Footer"));
 }
+
+// A barcode's picture drawn onto a raster, off its whole pixels as on the canvas, has its bars on
+// that raster's pixels: every bar and gap is a whole number of modules of the same whole number of
+// pixels, black or white, wherever the picture lands and whatever the resolution.
+TEST(OffscreenView, APictureDrawnOnARasterHasItsBarsOnItsPixels) {
+    auto code128 = Make_Barcode<NKDCode128Barcode>(QStringLiteral("TW-2026-0042"), false);
+    ASSERT_TRUE(code128);
+    code128->setRenderSettings(fixedSettings(1));
+    code128->setBarWidth(1);
+    code128->setHeight(40);
+    code128->calculateWidth();
+    const tw::Picture picture = imageFromBarcode(*code128);
+    ASSERT_TRUE(picture.isValid());
+    const struct {
+        double dpi;
+        QPointF at;       // where the picture lands, in points
+        int modulePixels; // a module of one point in whole pixels at the resolution
+    } cases[] = {{144, {0.3, 0.7}, 2}, {144, {0, 0}, 2}, {300, {0.8, 0.2}, 4}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.dpi << " dpi at " << k.at.x() << ", " << k.at.y());
+        const double scale = k.dpi / 72.0;
+        QImage raster(int(std::ceil((picture.size().width + 2) * scale)),
+                      int(std::ceil((picture.size().height + 2) * scale)), QImage::Format_RGB32);
+        raster.fill(Qt::white);
+        {
+            QPainter painter(&raster);
+            painter.scale(scale, scale);
+            picture.draw(painter, QRectF(k.at, QSizeF(picture.size().width, picture.size().height)));
+        }
+        const int y = raster.height() / 2;
+        std::vector<int> runs;
+        int first = -1, last = -1;
+        for (int x = 0; x < raster.width(); ++x) {
+            const int grey = qGray(raster.pixel(x, y));
+            ASSERT_TRUE(grey == 0 || grey == 255) << "grey " << grey << " at " << x;
+            if (grey == 0) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        ASSERT_GT(last, first);
+        for (int x = first; x <= last;) {
+            const QRgb at = raster.pixel(x, y);
+            int run = 0;
+            for (; x <= last && raster.pixel(x, y) == at; ++x)
+                ++run;
+            runs.push_back(run);
+        }
+        for (size_t i = 0; i < runs.size(); ++i)
+            EXPECT_EQ(runs[i] % k.modulePixels, 0) << "run " << i << " of " << runs[i] << " pixels";
+        EXPECT_EQ(*std::min_element(runs.begin(), runs.end()), k.modulePixels);
+    }
+}
