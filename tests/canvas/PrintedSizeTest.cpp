@@ -100,8 +100,10 @@ struct PrintedLabel : CanvasFixture {
         barcode->Set_Barcode_image(picture);
         barcode->setBounds({at, picture.size()});
         document.addInGraphics(barcode);
-        // The ink of the picture at its own size, where it stands on the label.
-        const int scale = 8;
+        // The ink of the picture at its own size, where it stands on the label, drawn at the
+        // 600 dpi of the barcode output grid: on a raster a module is the whole pixels that fit
+        // it, and only there do they come to its size in points.
+        const double scale = 600.0 / 72.0;
         QImage alone(int(std::ceil(picture.size().width * scale)), int(std::ceil(picture.size().height * scale)),
                      QImage::Format_RGB32);
         alone.fill(Qt::white);
