@@ -121,6 +121,19 @@ struct ImportWizardWindow : ::testing::Test {
         };
         w->find<QAction>("Import_Wzd_Toolbar_Item")->trigger();
     }
+    // The wizard's text road from the menu: the text file at `path` becomes the series `series`.
+    void importTextFile(const QString& path, const QString& series) {
+        Import_Wizard& wizard = *Import_Wizard::defaultInstance();
+        runner->script = [&](QDialog& dialog) {
+            wizard.Text_RD->click();
+            wizard.Text_file_name->setText(series);
+            chooser->answers.push_back(path);
+            wizard.Text_btn->click();
+            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
+            return dialog.result();
+        };
+        w->find<QAction>("import_wizard_menu_item")->trigger();
+    }
 
     std::unique_ptr<BuiltWindow> w;
     SKTWindowController* c = nullptr;
@@ -257,7 +270,6 @@ TEST_F(ImportWizardWindow, OldMacTextAndABulletedListGiveOneValueALine) {
                      R"({\listtext\pard\plain\f3 \'b7\tab}4012345678901\par{\listtext\pard\plain\f3 \'b7\tab}036000291452\par)"
                      R"({\listtext\pard\plain\f3 \'b7\tab}0012345678905\par{\listtext\pard\plain\f3 \'b7\tab}5901234123457\par})"},
     };
-    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = files.filePath(QLatin1String(c.file));
@@ -266,15 +278,7 @@ TEST_F(ImportWizardWindow, OldMacTextAndABulletedListGiveOneValueALine) {
         file.write(c.bytes);
         file.close();
         const QString series = QFileInfo(path).completeBaseName();
-        runner->script = [&](QDialog& dialog) {
-            wizard.Text_RD->click();
-            wizard.Text_file_name->setText(series);
-            chooser->answers.push_back(path);
-            wizard.Text_btn->click();
-            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
-            return dialog.result();
-        };
-        w->find<QAction>("import_wizard_menu_item")->trigger();
+        importTextFile(path, series);
         EXPECT_EQ(Read_Series(Data_Folder_Path, series), codes);
     }
     EXPECT_TRUE(alerts->messages().isEmpty()) << alerts->messages().join(QLatin1Char('|'));
@@ -287,7 +291,6 @@ TEST_F(ImportWizardWindow, OldMacTextAndABulletedListGiveOneValueALine) {
 TEST_F(ImportWizardWindow, ASpreadsheetsUnicodeTextGivesTheCellsItShows) {
     QTemporaryDir files;
     const QString text = QStringLiteral("\"say \"\"hi\"\"\"\r\n\"two\nlines\"\r\n\"12\" long\r\n");
-    Import_Wizard& wizard = *Import_Wizard::defaultInstance();
     for (const SavedAs as : {SavedAs::Utf16LittleEndian, SavedAs::Utf16BigEndian, SavedAs::Utf8}) {
         SCOPED_TRACE(Saved_As_Name(as));
         const QString series = QStringLiteral("Quoted%1").arg(int(as));
@@ -296,16 +299,8 @@ TEST_F(ImportWizardWindow, ASpreadsheetsUnicodeTextGivesTheCellsItShows) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Saved_Text(text, as));
         file.close();
-        runner->script = [&](QDialog& dialog) {
-            wizard.Text_RD->click();
-            wizard.Text_file_name->setText(series);
-            chooser->answers.push_back(path);
-            wizard.Text_btn->click();
-            EXPECT_TRUE(Wait_For_Progress_Jobs(60000));
-            return dialog.result();
-        };
         const qsizetype told = alerts->messages().size();
-        w->find<QAction>("import_wizard_menu_item")->trigger();
+        importTextFile(path, series);
         EXPECT_EQ(Read_Series(Data_Folder_Path, series),
                   (QStringList{"say \"hi\"", "two lines", "\"12\" long"}));
         EXPECT_EQ(alerts->messages().mid(told),
